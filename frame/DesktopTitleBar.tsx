@@ -1,0 +1,82 @@
+import type { MouseEvent } from "react";
+import { BookOpen, Check, ChevronDown, Menu, Minus, Settings, Square, X } from "lucide-react";
+import { isDesktopShell } from "./desktop";
+import type { AppWindow } from "./window";
+
+export interface DesktopTitleBarProps {
+  title: string;
+  onHome?: () => void;
+  onExport?: () => void;
+  onSettings?: () => void;
+}
+
+let windowModule: Promise<typeof import("./window")> | undefined;
+
+/** Runs a window operation; outside the desktop shell it does nothing. */
+function withWindow(operation: (win: AppWindow) => Promise<void>): void {
+  if (!isDesktopShell()) return;
+  windowModule ??= import("./window");
+  // The click does not wait: a failure surfaces as an unhandled rejection.
+  void windowModule.then((module) => operation(module.getCurrentWindow()));
+}
+
+/** Only the bar's own surface is a drag region, never its buttons or labels. */
+function onBarMouseDown(event: MouseEvent<HTMLElement>): void {
+  if (event.button !== 0 || event.target !== event.currentTarget) return;
+  if (event.detail >= 2) {
+    withWindow((win) => win.internalToggleMaximize());
+  } else {
+    withWindow((win) => win.startDragging());
+  }
+}
+
+export function DesktopTitleBar({ title, onHome, onExport, onSettings }: DesktopTitleBarProps) {
+  return (
+    <header className="desktop-topbar" onMouseDown={onBarMouseDown}>
+      <Menu size={15} />
+      <span className="topbar-separator" />
+      <button type="button" className="top-home" onClick={() => onHome?.()}>
+        <BookOpen size={14} />
+        <strong>{title}</strong>
+        <ChevronDown size={12} />
+      </button>
+      <span className="topbar-saved">
+        <Check size={13} /> 已保存到本地
+      </span>
+      <button type="button" className="top-settings" onClick={() => onSettings?.()}>
+        <Settings size={14} />
+      </button>
+      <button type="button" className="top-export" onClick={() => onExport?.()}>
+        导出
+      </button>
+      <span className="topbar-separator" />
+      <button
+        type="button"
+        className="top-minimize"
+        title="最小化"
+        aria-label="最小化窗口"
+        onClick={() => withWindow((win) => win.minimize())}
+      >
+        <Minus size={14} />
+      </button>
+      <button
+        type="button"
+        className="top-maximize"
+        title="最大化或还原"
+        aria-label="最大化或还原窗口"
+        onClick={() => withWindow((win) => win.toggleMaximize())}
+      >
+        <Square size={12} />
+      </button>
+      <button
+        type="button"
+        className="top-close"
+        title="关闭"
+        aria-label="关闭窗口"
+        onClick={() => withWindow((win) => win.close())}
+      >
+        <X size={14} />
+      </button>
+    </header>
+  );
+}

@@ -1,0 +1,35 @@
+import { installAiFirstNavRouter, installLibraryCreateInterceptor } from "../../ui/navigation";
+import { installImportWizard } from "../../io/importWizard";
+import "../../io/importWizard.css";
+import { loadStyleSheet } from "./loadStyleSheet";
+
+const reviewRemediationHref = new URL("../../ui/qv1gReviewRemediation.css", import.meta.url).href;
+
+/** Start-up validation hook; nothing to check in a normal start. */
+export async function runStartupValidation(): Promise<void> {}
+
+/** Validation report hook; nothing to report in a normal start. */
+export async function runValidationReport(): Promise<void> {}
+
+function showStartupFailure(error: unknown): void {
+  const text = `Inkmeadow startup failed: ${String(error)}`;
+  const root = document.getElementById("root");
+  if (root) root.textContent = text;
+  console.error(text);
+}
+
+installLibraryCreateInterceptor();
+installAiFirstNavRouter();
+installImportWizard();
+
+runStartupValidation()
+  // Vite's loader adds the main stylesheet and waits for it before the module runs.
+  .then(() => import("./main"))
+  .then(() => loadStyleSheet(reviewRemediationHref))
+  .then(
+    () =>
+      runValidationReport().catch((error: unknown) => {
+        console.error(`QV-1G automatic validation report failed: ${String(error)}`);
+      }),
+    showStartupFailure,
+  );

@@ -1,0 +1,29 @@
+import { StrictMode } from "react";
+import { createRoot } from "react-dom/client";
+import { AiFirstShell } from "../../ui/AiFirstShell";
+import { App } from "../../ui/App";
+import "../../ui/styles/main.css";
+
+/** Validation fixture hook; nothing to prepare in a normal start. */
+export async function runValidationFixture(): Promise<void> {}
+
+const rootElement = document.getElementById("root");
+
+function showFixtureFailure(error: unknown): void {
+  const text = `QV-1F automatic validation fixture failed: ${String(error)}`;
+  if (rootElement) rootElement.textContent = text;
+  console.error(text);
+}
+
+runValidationFixture()
+  .then(() => {
+    if (!rootElement) throw new Error("Target container is not a DOM element.");
+    createRoot(rootElement).render(
+      <StrictMode>
+        <AiFirstShell>
+          <App />
+        </AiFirstShell>
+      </StrictMode>,
+    );
+  })
+  .catch(showFixtureFailure);

@@ -1,0 +1,38 @@
+// The contract between page calls and back-end code: JSON values in, one JSON
+// answer or one error text out, and channels for values streamed meanwhile.
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace inkmeadow {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// The error of the back-end's commands: its text reaches the page unchanged.
+class CommandError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Streams values to the page while one command runs. Thread-safe; values arrive
+// in the order they were sent and before the command's answer.
+class Channel {
+ public:
+  virtual ~Channel() = default;
+  virtual void send(const std::string& json_text) = 0;
+};
+
+// Answers one page call exactly once, from any thread.
+class Responder {
+ public:
+  virtual ~Responder() = default;
+  virtual void resolve(const std::string& json_text) = 0;
+  virtual void reject(const std::string& message) = 0;
+};
+using ResponderPtr = std::shared_ptr<Responder>;
+
+}  // namespace inkmeadow

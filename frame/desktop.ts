@@ -1,0 +1,22 @@
+// The desktop shell marks the page's global object before any page script runs
+// (see platform/ipc_bridge_script.cpp); a plain browser has no such mark.
+
+export interface DesktopIpc {
+  invoke(cmd: string, args: unknown): Promise<unknown>;
+  registerChannel(id: string, deliver: (data: unknown) => void): void;
+  unregisterChannel(id: string): void;
+}
+
+declare global {
+  interface Window {
+    __INKMEADOW_IPC__?: DesktopIpc;
+  }
+}
+
+export function desktopIpc(): DesktopIpc | undefined {
+  return typeof window === "undefined" ? undefined : window.__INKMEADOW_IPC__;
+}
+
+export function isDesktopShell(): boolean {
+  return desktopIpc() !== undefined;
+}

@@ -1,0 +1,72 @@
+import { desktopIpc } from "./desktop";
+
+/** Marker under which a channel travels inside a command's JSON arguments. */
+const CHANNEL_PREFIX = "__CHANNEL__:";
+
+interface Envelope {
+  ok?: unknown;
+  err?: string;
+  /** Number of chunks the back-end sent on each channel before answering. */
+  sent?: Record<string, number>;
+}
+
+/** A stream of values from the back-end to the page while one command runs. */
+export class Channel<T = unknown> {
+  readonly id: string;
+  onmessage: (value: T) => void;
+  private received = 0;
+  private waiters: Array<{ count: number; resolve: () => void }> = [];
+
+  constructor(onmessage: (value: T) => void = () => {}) {
+    this.id = `${Date.now().toString(36)}${Math.random().toString(36).slice(2, 10)}`;
+    this.onmessage = onmessage;
+  }
+
+  toJSON(): string {
+    return CHANNEL_PREFIX + this.id;
+  }
+
+  /** Called by the transport for every chunk, in order. */
+  deliver(value: T): void {
+    this.received += 1;
+    this.onmessage(value);
+    this.waiters = this.waiters.filter((waiter) => {
+      if (this.received < waiter.count) return true;
+      waiter.resolve();
+      return false;
+    });
+  }
+
+  /** Resolves once `count` chunks have been delivered. */
+  drained(count: number): Promise<void> {
+    if (this.received >= count) return Promise.resolve();
+    return new Promise((resolve) => this.waiters.push({ count, resolve }));
+  }
+}
+
+function channelsIn(args: unknown): Channel[] {
+  if (!args || typeof args !== "object") return [];
+  return Object.values(args as Record<string, unknown>).filter(
+    (value): value is Channel => value instanceof Channel,
+  );
+}
+
+/**
+ * Calls a back-end command. Resolves with its JSON answer or rejects with its
+ * error text (a plain string). The answer never overtakes the last chunk of a
+ * channel passed in the arguments.
+ */
+export async function invoke<T = unknown>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {
+  const ipc = desktopIpc();
+  if (!ipc) throw "desktop shell is not available";
+  const channels = channelsIn(args);
+  for (const channel of channels) ipc.registerChannel(channel.id, (data) => channel.deliver(data));
+  try {
+    const envelope = (await ipc.invoke(cmd, JSON.parse(JSON.stringify(args)))) as Envelope;
+    for (const channel of channels) await channel.drained(envelope.sent?.[channel.id] ?? 0);
+    if (typeof envelope.err === "string") throw envelope.err;
+    return envelope.ok as T;
+  } finally {
+    for (const channel of channels) ipc.unregisterChannel(channel.id);
+  }
+}

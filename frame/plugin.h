@@ -1,0 +1,25 @@
+// A plugin of the application shell: named page commands ("plugin:NAME|cmd"),
+// a set-up step given its compiled-in settings, and an exit step.
+#pragma once
+
+#include <string>
+
+#include "frame/app_handle.h"
+#include "frame/command.h"
+
+namespace inkmeadow {
+
+class Plugin {
+ public:
+  virtual ~Plugin() = default;
+  virtual std::string name() const = 0;
+  // Runs while the application is built; an exception stops start-up.
+  virtual void setup(AppHandle& app, const Json& settings) = 0;
+  // Handles one page call that passed the permission check.
+  virtual void handle(AppHandle& app, const std::string& command, const Json& args,
+                      ResponderPtr responder) = 0;
+  // Runs once when the event loop has ended.
+  virtual void on_exit(AppHandle& app) = 0;
+};
+
+}  // namespace inkmeadow

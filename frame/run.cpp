@@ -1,0 +1,113 @@
+#include "frame/run.h"
+
+#include <pthread.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "frame/config_dir.h"
+#include "frame/dispatcher.h"
+#include "frame/isolated_profile.h"
+#include "update/updater_plugin.h"
+
+namespace inkmeadow {
+
+namespace {
+
+constexpr std::size_t kContextThreadStack = 8 * 1024 * 1024;
+constexpr int kStartupFailureStatus = 101;
+
+[[noreturn]] void fatal_stop(const std::string& text) {
+  std::cerr << text << std::endl;
+  std::exit(kStartupFailureStatus);
+}
+
+struct ContextBuild {
+  std::optional<AppContext> context;
+};
+
+void* build_context_on_thread(void* raw) {
+  auto* build = static_cast<ContextBuild*>(raw);
+  try {
+    build->context = build_app_context();
+  } catch (const std::exception& error) {
+    std::cerr << "thread 'inkmeadow-context' failed: " << error.what() << std::endl;
+  } catch (...) {
+    std::cerr << "thread 'inkmeadow-context' failed with an unknown error" << std::endl;
+  }
+  return nullptr;
+}
+
+// The context is built alone, on a thread with an 8 MiB stack.
+AppContext build_context_with_large_stack() {
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kContextThreadStack);
+  ContextBuild build;
+  pthread_t thread;
+  const int created = pthread_create(&thread, &attributes, build_context_on_thread, &build);
+  pthread_attr_destroy(&attributes);
+  if (created != 0) {
+    fatal_stop(std::string("unable to create thread with 8MiB stack: ") + std::strerror(created) +
+               " (os error " + std::to_string(created) + ")");
+  }
+  pthread_setname_np(thread, "inkmeadow-ctx");
+  pthread_join(thread, nullptr);
+  if (!build.context) fatal_stop("failed to create the application context");
+  return std::move(*build.context);
+}
+
+std::string database_url(const std::optional<std::filesystem::path>& data_root) {
+  if (!data_root) return "sqlite:inkmeadow.db";
+  try {
+    return sqlite_url(*data_root / "inkmeadow.db");
+  } catch (const CommandError& error) {
+    fatal_stop(std::string("cannot build isolated SQLite URL: \"") + error.what() + "\"");
+  }
+}
+
+}  // namespace
+
+void setup_isolated_window(AppHandle& app) {
+  const auto& context = app.context();
+  if (!is_isolated_test_identifier(context.identifier)) return;
+  const auto data_dir = prepare_webview_data_dir(context.identifier);
+  if (context.windows.empty()) {
+    throw CommandError("isolated runtime window configuration is missing");
+  }
+  WindowConfig window = context.windows.front();
+  window.data_directory = data_dir.string();
+  app.create_window(window);
+}
+
+int run(Shell& shell) {
+  AppContext context = build_context_with_large_stack();
+
+  std::optional<std::filesystem::path> data_root;
+  try {
+    data_root = resolve_isolated_data_root(context.identifier);
+  } catch (const CommandError& error) {
+    fatal_stop(std::string("isolated data root validation failed: ") + error.what());
+  }
+  const std::string url = database_url(data_root);
+  (void)url;  // handed to the SQL bridge with its migrations
+
+  AppBuilder app;
+  app.plugins.push_back(build_updater_plugin());
+  app.setup = setup_isolated_window;
+  app.generation_state = std::make_shared<GenerationState>();
+  app.handler = invoke_handler;
+
+  try {
+    return shell.run(std::move(context), std::move(app));
+  } catch (const std::exception& error) {
+    fatal_stop(std::string("启动 Inkmeadow 失败: ") + error.what());
+  }
+}
+
+}  // namespace inkmeadow

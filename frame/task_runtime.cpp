@@ -1,0 +1,59 @@
+#include "frame/task_runtime.h"
+
+#include <chrono>
+#include <thread>
+
+namespace inkmeadow {
+
+namespace {
+constexpr auto kIdleWorkerLifetime = std::chrono::seconds(30);
+}
+
+TaskRuntime::~TaskRuntime() {
+  std::unique_lock lock(mutex_);
+  stopping_ = true;
+  wake_.notify_all();
+  idle_.wait(lock, [this] { return workers_ == 0; });
+}
+
+TaskRuntime& TaskRuntime::shared() {
+  static TaskRuntime runtime;
+  return runtime;
+}
+
+void TaskRuntime::spawn(std::function<void()> task) {
+  std::lock_guard lock(mutex_);
+  queue_.push_back(std::move(task));
+  // Every queued task needs a worker of its own, or a blocked task would hold
+  // back the ones behind it.
+  if (queue_.size() <= waiting_) {
+    wake_.notify_one();
+    return;
+  }
+  ++workers_;
+  std::thread([this] { work(); }).detach();
+}
+
+void TaskRuntime::work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    if (!queue_.empty()) {
+      auto task = std::move(queue_.front());
+      queue_.pop_front();
+      lock.unlock();
+      task();
+      lock.lock();
+      continue;
+    }
+    if (stopping_) break;
+    ++waiting_;
+    const bool woken = wake_.wait_for(lock, kIdleWorkerLifetime,
+                                      [this] { return !queue_.empty() || stopping_; });
+    --waiting_;
+    if (!woken) break;
+  }
+  --workers_;
+  idle_.notify_all();
+}
+
+}  // namespace inkmeadow

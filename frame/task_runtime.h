@@ -1,0 +1,38 @@
+// The multi-threaded runtime on which long commands run: a pool of worker
+// threads that grows while every worker is busy and shrinks when they idle.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <mutex>
+
+namespace inkmeadow {
+
+class TaskRuntime {
+ public:
+  TaskRuntime() = default;
+  TaskRuntime(const TaskRuntime&) = delete;
+  TaskRuntime& operator=(const TaskRuntime&) = delete;
+  // Waits for the queued and running tasks to finish.
+  ~TaskRuntime();
+
+  void spawn(std::function<void()> task);
+
+  // The runtime of the process.
+  static TaskRuntime& shared();
+
+ private:
+  void work();
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable idle_;
+  std::deque<std::function<void()>> queue_;
+  std::size_t workers_ = 0;
+  std::size_t waiting_ = 0;
+  bool stopping_ = false;
+};
+
+}  // namespace inkmeadow

@@ -1,0 +1,87 @@
+#include "frame/testing/test_app.h"
+
+#include <cstdlib>
+#include <random>
+
+namespace inkmeadow::testing {
+
+TempDir::TempDir() {
+  std::random_device random;
+  const auto base = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    auto candidate = base / ("inkmeadow-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(candidate)) {
+      path_ = std::filesystem::canonical(candidate);
+      return;
+    }
+  }
+  throw std::runtime_error("cannot create a temporary folder");
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
+  if (const char* old = std::getenv(name_.c_str())) previous_ = old;
+  if (value) {
+    setenv(name_.c_str(), value->c_str(), 1);
+  } else {
+    unsetenv(name_.c_str());
+  }
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (previous_) {
+    setenv(name_.c_str(), previous_->c_str(), 1);
+  } else {
+    unsetenv(name_.c_str());
+  }
+}
+
+void CollectingChannel::send(const std::string& json_text) {
+  std::lock_guard lock(mutex_);
+  chunks_.push_back(json_text);
+}
+
+std::vector<std::string> CollectingChannel::chunks() const {
+  std::lock_guard lock(mutex_);
+  return chunks_;
+}
+
+TestApp::TestApp()
+    : xdg_("XDG_CONFIG_HOME", home_.path().string()),
+      channel_(std::make_shared<CollectingChannel>()),
+      app_(build_app_context(), std::nullopt, [channel = channel_](const Json& reference) {
+        const bool wanted = reference.is_object() && reference.value("collect", false);
+        return wanted ? std::shared_ptr<Channel>(channel) : nullptr;
+      }) {}
+
+std::filesystem::path TestApp::config_home() const { return app_.platform_config_dir(); }
+
+void WaitingResponder::resolve(const std::string& json_text) { answer(true, json_text); }
+
+void WaitingResponder::reject(const std::string& message) { answer(false, message); }
+
+void WaitingResponder::answer(bool ok, const std::string& text) {
+  {
+    std::lock_guard lock(mutex_);
+    ++count_;
+    if (!answer_) answer_ = Answer{ok, text};
+  }
+  answered_.notify_all();
+}
+
+std::optional<Answer> WaitingResponder::wait(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  answered_.wait_for(lock, timeout, [this] { return answer_.has_value(); });
+  return answer_;
+}
+
+int WaitingResponder::answers() const {
+  std::lock_guard lock(mutex_);
+  return count_;
+}
+
+}  // namespace inkmeadow::testing

@@ -1,0 +1,303 @@
+#include "platform/gtk_shell.h"
+
+#include <stdexcept>
+
+#include "frame/headless_app.h"
+#include "frame/task_runtime.h"
+#include "platform/app_scheme.h"
+#include "platform/window_frame.h"
+
+namespace inkmeadow::platform {
+
+namespace {
+
+gboolean refuse_foreign_navigation(WebKitWebView*, WebKitPolicyDecision* decision,
+                                   WebKitPolicyDecisionType type, gpointer) {
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+      auto* action = webkit_navigation_policy_decision_get_navigation_action(
+          WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+      const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+      if (is_app_uri(uri)) return FALSE;
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void set_icon(GtkWindow* window, const AppContext& context) {
+  if (context.icon_rgba.size() !=
+      static_cast<std::size_t>(context.icon_width * context.icon_height * 4)) {
+    return;
+  }
+  auto* pixbuf = gdk_pixbuf_new_from_data(
+      reinterpret_cast<const guchar*>(context.icon_rgba.data()), GDK_COLORSPACE_RGB, TRUE, 8,
+      context.icon_width, context.icon_height, context.icon_width * 4, nullptr, nullptr);
+  gtk_window_set_icon(window, pixbuf);
+  g_object_unref(pixbuf);
+}
+
+}  // namespace
+
+GtkShell::~GtkShell() {
+  windows_.clear();
+  if (web_context_ != nullptr) g_object_unref(web_context_);
+}
+
+std::filesystem::path GtkShell::platform_config_dir() const {
+  return platform_config_dir_for(context_.identifier);
+}
+
+std::optional<std::filesystem::path> GtkShell::documents_dir() const {
+  const char* documents = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS);
+  if (documents == nullptr) return std::nullopt;
+  return std::filesystem::path(documents);
+}
+
+std::shared_ptr<Channel> GtkShell::open_channel(const Json& reference) {
+  for (auto& [label, window] : windows_) {
+    if (auto channel = window->bridge->open_channel(reference)) return channel;
+  }
+  return nullptr;
+}
+
+TaskRuntime& GtkShell::runtime() { return TaskRuntime::shared(); }
+
+void GtkShell::request_exit(int status) {
+  exit_status_ = status;
+  if (loop_running_) gtk_main_quit();
+}
+
+WebKitWebContext* GtkShell::web_context_for(const WindowConfig& config) {
+  if (web_context_ != nullptr) return web_context_;
+  WebKitWebsiteDataManager* data_manager = nullptr;
+  if (!config.data_directory.empty()) {
+    const std::string cache = config.data_directory + "/cache";
+    data_manager = webkit_website_data_manager_new("base-data-directory",
+                                                   config.data_directory.c_str(),
+                                                   "base-cache-directory", cache.c_str(), nullptr);
+    web_context_ = webkit_web_context_new_with_website_data_manager(data_manager);
+    g_object_unref(data_manager);
+  } else {
+    web_context_ = webkit_web_context_new();
+  }
+  register_app_scheme(web_context_, context_);
+#ifdef INKMEADOW_ISOLATED_TEST_BUILD
+  if (options_.automation) {
+    webkit_web_context_set_automation_allowed(web_context_, TRUE);
+    g_signal_connect(web_context_, "automation-started",
+                     G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session,
+                                    gpointer self) {
+                       auto* info = webkit_application_info_new();
+                       webkit_application_info_set_name(info, "inkmeadow");
+                       webkit_application_info_set_version(info, 1, 4, 5);
+                       webkit_automation_session_set_application_info(session, info);
+                       webkit_application_info_unref(info);
+                       g_signal_connect(
+                           session, "create-web-view",
+                           G_CALLBACK(+[](WebKitAutomationSession*, gpointer shell) -> WebKitWebView* {
+                             auto& windows = static_cast<GtkShell*>(shell)->windows_;
+                             return windows.empty() ? nullptr : windows.begin()->second->view;
+                           }),
+                           self);
+                     }),
+                     this);
+  }
+#endif
+  return web_context_;
+}
+
+void GtkShell::create_window(const WindowConfig& config) {
+  if (windows_.count(config.label) != 0) {
+    throw CommandError("a window with label `" + config.label + "` already exists");
+  }
+  auto window = std::make_unique<Window>();
+  window->label = config.label;
+  WebKitWebContext* web_context = web_context_for(config);
+  auto* content_manager = webkit_user_content_manager_new();
+  window->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
+                                              "user-content-manager", content_manager,
+                                              "is-controlled-by-automation", options_.automation,
+                                              nullptr));
+  g_object_unref(content_manager);
+  auto* settings = webkit_web_view_get_settings(window->view);
+#ifdef INKMEADOW_DEVELOPER_EXTRAS
+  webkit_settings_set_enable_developer_extras(settings, TRUE);
+#else
+  webkit_settings_set_enable_developer_extras(settings, FALSE);
+#endif
+  webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  g_signal_connect(window->view, "decide-policy", G_CALLBACK(refuse_foreign_navigation), nullptr);
+
+  Window* raw = window.get();
+  window->bridge = std::make_unique<IpcBridge>(
+      window->view, [this, raw](const std::string& command, const Json& args, ResponderPtr responder) {
+        handle_call(*raw, command, args, std::move(responder));
+      });
+
+  window->gtk_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  auto* gtk_window = GTK_WINDOW(window->gtk_window);
+  gtk_window_set_title(gtk_window, config.title.c_str());
+  gtk_window_set_default_size(gtk_window, config.width, config.height);
+  gtk_window_set_decorated(gtk_window, config.decorations);
+  gtk_window_set_resizable(gtk_window, config.resizable);
+  gtk_window_set_deletable(gtk_window, config.closable);
+  if (config.center) gtk_window_set_position(gtk_window, GTK_WIN_POS_CENTER);
+  if (config.min_width > 0 || config.min_height > 0) {
+    GdkGeometry hints{};
+    hints.min_width = config.min_width;
+    hints.min_height = config.min_height;
+    gtk_window_set_geometry_hints(gtk_window, nullptr, &hints, GDK_HINT_MIN_SIZE);
+  }
+  set_icon(gtk_window, context_);
+  gtk_container_add(GTK_CONTAINER(gtk_window), GTK_WIDGET(window->view));
+  if (!config.decorations && config.resizable) install_resize_frame(gtk_window);
+
+  g_object_set_data_full(G_OBJECT(gtk_window), "inkmeadow-label", g_strdup(config.label.c_str()),
+                         g_free);
+  g_signal_connect(gtk_window, "destroy", G_CALLBACK(+[](GtkWidget* widget, gpointer self) {
+                     const char* label = static_cast<const char*>(
+                         g_object_get_data(G_OBJECT(widget), "inkmeadow-label"));
+                     static_cast<GtkShell*>(self)->on_window_destroyed(label);
+                   }),
+                   this);
+  // window.close() from the page, or the end of a WebDriver session.
+  g_signal_connect_swapped(window->view, "close", G_CALLBACK(gtk_widget_destroy), gtk_window);
+
+  const std::string uri = std::string(kAppOrigin) + "/" + config.url;
+  webkit_web_view_load_uri(window->view, uri.c_str());
+  if (config.visible) gtk_widget_show_all(window->gtk_window);
+  if (config.focus) gtk_window_present(gtk_window);
+  windows_.emplace(config.label, std::move(window));
+}
+
+void GtkShell::on_window_destroyed(const std::string& label) {
+  auto found = windows_.find(label);
+  if (found == windows_.end()) return;
+  found->second->bridge.reset();
+  windows_.erase(found);
+  if (windows_.empty() && loop_running_) gtk_main_quit();
+}
+
+void GtkShell::handle_call(Window& window, const std::string& command, const Json& args,
+                           ResponderPtr responder) {
+  constexpr std::string_view kPluginPrefix = "plugin:";
+  if (!command.starts_with(kPluginPrefix)) {
+    if (!app_.handler(*this, *app_.generation_state, command, args, responder)) {
+      responder->reject("Command " + command + " not found");
+    }
+    return;
+  }
+  const std::string target = command.substr(kPluginPrefix.size());
+  const auto bar = target.find('|');
+  const std::string module = target.substr(0, bar);
+  const std::string name = bar == std::string::npos ? "" : target.substr(bar + 1);
+  // Every plugin and window command passes the permission list before any of
+  // its code runs.
+  if (bar == std::string::npos || !context_.permits(module, name)) {
+    responder->reject(module + "." + name + " not allowed. Command not found");
+    return;
+  }
+  if (module == "window") {
+    handle_window_command(window, name, std::move(responder));
+    return;
+  }
+  for (auto& plugin : app_.plugins) {
+    if (plugin->name() == module) {
+      plugin->handle(*this, name, args, std::move(responder));
+      return;
+    }
+  }
+  responder->reject("plugin command " + module + "|" + name + " is not supported by this shell");
+}
+
+void GtkShell::handle_window_command(Window& window, const std::string& command,
+                                     ResponderPtr responder) {
+  auto* gtk_window = GTK_WINDOW(window.gtk_window);
+  if (command == "minimize") {
+    gtk_window_iconify(gtk_window);
+  } else if (command == "maximize") {
+    gtk_window_maximize(gtk_window);
+  } else if (command == "toggle_maximize" || command == "internal_toggle_maximize") {
+    if (gtk_window_is_maximized(gtk_window)) {
+      gtk_window_unmaximize(gtk_window);
+    } else {
+      gtk_window_maximize(gtk_window);
+    }
+  } else if (command == "close") {
+    gtk_window_close(gtk_window);
+  } else if (command == "start_dragging") {
+    begin_move_drag(gtk_window);
+  } else if (command == "is_maximized") {
+    responder->resolve(gtk_window_is_maximized(gtk_window) ? "true" : "false");
+    return;
+  } else if (command == "title") {
+    responder->resolve(Json(gtk_window_get_title(gtk_window)).dump());
+    return;
+  } else if (command == "inner_size" || command == "outer_size") {
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(gtk_window, &width, &height);
+    responder->resolve(Json{{"width", width}, {"height", height}}.dump());
+    return;
+  } else {
+    responder->reject("window command " + command + " is not supported by this shell");
+    return;
+  }
+  responder->resolve("null");
+}
+
+int GtkShell::run(AppContext context, AppBuilder app) {
+  context_ = std::move(context);
+  app_ = std::move(app);
+  g_set_prgname("inkmeadow");
+  if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open the display");
+
+  for (auto& plugin : app_.plugins) {
+    const Json settings = context_.plugins.contains(plugin->name())
+                              ? context_.plugins[plugin->name()]
+                              : Json();
+    plugin->setup(*this, settings);
+  }
+  for (const auto& window : context_.windows) {
+    if (window.create) create_window(window);
+  }
+  // The setup hook runs inside the event loop, after the automatic windows.
+  g_idle_add_full(
+      G_PRIORITY_HIGH,
+      +[](gpointer self) -> gboolean {
+        auto* shell = static_cast<GtkShell*>(self);
+        try {
+          if (shell->app_.setup) shell->app_.setup(*shell);
+        } catch (const std::exception& error) {
+          shell->setup_error_ = error.what();
+          gtk_main_quit();
+          return G_SOURCE_REMOVE;
+        }
+        if (shell->windows_.empty()) gtk_main_quit();
+        return G_SOURCE_REMOVE;
+      },
+      this, nullptr);
+
+  loop_running_ = true;
+  gtk_main();
+  loop_running_ = false;
+
+  auto remaining = std::move(windows_);
+  windows_.clear();
+  for (auto& [label, window] : remaining) {
+    window->bridge.reset();
+    gtk_widget_destroy(window->gtk_window);
+  }
+  for (auto& plugin : app_.plugins) plugin->on_exit(*this);
+  if (setup_error_) throw std::runtime_error("setup hook failed: " + *setup_error_);
+  return exit_status_;
+}
+
+}  // namespace inkmeadow::platform

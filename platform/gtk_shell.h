@@ -1,0 +1,64 @@
+// The desktop shell on Linux: one undecorated GTK window whose whole content is
+// a WebKit web view showing the embedded page.
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "frame/shell.h"
+#include "platform/ipc_bridge.h"
+
+namespace inkmeadow::platform {
+
+struct ShellOptions {
+  // Test builds only: allow WebKitWebDriver to drive the window.
+  bool automation = false;
+};
+
+class GtkShell : public Shell, private AppHandle {
+ public:
+  explicit GtkShell(ShellOptions options) : options_(options) {}
+  ~GtkShell() override;
+
+  int run(AppContext context, AppBuilder app) override;
+
+ private:
+  struct Window {
+    std::string label;
+    GtkWidget* gtk_window = nullptr;
+    WebKitWebView* view = nullptr;
+    std::unique_ptr<IpcBridge> bridge;
+  };
+
+  // AppHandle
+  const AppContext& context() const override { return context_; }
+  std::filesystem::path platform_config_dir() const override;
+  std::optional<std::filesystem::path> documents_dir() const override;
+  std::shared_ptr<Channel> open_channel(const Json& reference) override;
+  void create_window(const WindowConfig& config) override;
+  void request_exit(int status) override;
+  TaskRuntime& runtime() override;
+
+  WebKitWebContext* web_context_for(const WindowConfig& config);
+  void handle_call(Window& window, const std::string& command, const Json& args,
+                   ResponderPtr responder);
+  void handle_window_command(Window& window, const std::string& command,
+                             ResponderPtr responder);
+  void on_window_destroyed(const std::string& label);
+
+  ShellOptions options_;
+  AppContext context_;
+  AppBuilder app_;
+  WebKitWebContext* web_context_ = nullptr;
+  std::map<std::string, std::unique_ptr<Window>> windows_;
+  std::optional<std::string> setup_error_;
+  int exit_status_ = 0;
+  bool loop_running_ = false;
+};
+
+}  // namespace inkmeadow::platform

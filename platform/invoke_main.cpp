@@ -1,0 +1,65 @@
+// inkmeadow-invoke COMMAND ['JSON']: runs one of the application's commands
+// through the real dispatcher against the configuration folder of the
+// environment, and prints "ok: <json>" (exit 0) or "err: <text>" (exit 1).
+// A channel argument given as the text "stdout" prints each chunk as one JSON
+// line before the answer.
+#include <glib.h>
+
+#include <chrono>
+#include <iostream>
+#include <mutex>
+
+#include "engine/generation_state.h"
+#include "frame/dispatcher.h"
+#include "frame/headless_app.h"
+#include "frame/testing/test_app.h"
+
+namespace {
+
+class StdoutChannel : public inkmeadow::Channel {
+ public:
+  void send(const std::string& json_text) override {
+    std::lock_guard lock(mutex_);
+    std::cout << json_text << std::endl;
+  }
+
+ private:
+  std::mutex mutex_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace inkmeadow;
+  if (argc < 2 || argc > 3) {
+    std::cerr << "usage: inkmeadow-invoke COMMAND ['JSON']" << std::endl;
+    return 2;
+  }
+  Json args = Json::object();
+  if (argc == 3) {
+    args = Json::parse(argv[2], nullptr, false);
+    if (args.is_discarded()) {
+      std::cerr << "inkmeadow-invoke: the arguments are not valid JSON" << std::endl;
+      return 2;
+    }
+  }
+  std::optional<std::filesystem::path> documents;
+  if (const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOCUMENTS)) documents = folder;
+  auto stdout_channel = std::make_shared<StdoutChannel>();
+  HeadlessApp app(build_app_context(), documents, [stdout_channel](const Json& reference) {
+    return reference == "stdout" ? std::shared_ptr<Channel>(stdout_channel) : nullptr;
+  });
+  GenerationState state;
+  auto responder = std::make_shared<testing::WaitingResponder>();
+  if (!invoke_handler(app, state, argv[1], args, responder)) {
+    std::cout << "err: Command " << argv[1] << " not found" << std::endl;
+    return 1;
+  }
+  const auto answer = responder->wait(std::chrono::hours(24));
+  if (!answer) {
+    std::cout << "err: no answer" << std::endl;
+    return 1;
+  }
+  std::cout << (answer->ok ? "ok: " : "err: ") << answer->text << std::endl;
+  return answer->ok ? 0 : 1;
+}

@@ -1,0 +1,13 @@
+// The front-end build, brotli-compressed and compiled into the program by the
+// build (see scripts/embed-assets.mjs).
+#pragma once
+
+#include <vector>
+
+#include "ui/app_context.h"
+
+namespace inkmeadow {
+
+const std::vector<EmbeddedAsset>& embedded_assets();
+
+}  // namespace inkmeadow
