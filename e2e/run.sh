@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests: the test program in a virtual X display with a
-# window manager, a private D-Bus session and a keyring, driven through
-# WebKitWebDriver.
+# window manager, a private D-Bus session and an unlocked throwaway keyring,
+# driven through WebKitWebDriver (one session at a time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-echo "no end-to-end tests yet"
+mkdir -p e2e/artifacts
+export NO_AT_BRIDGE=1
+exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" dbus-run-session -- sh -c '
+  openbox >/dev/null 2>&1 &
+  eval "$(printf %s inkmeadow-e2e | gnome-keyring-daemon --unlock --components=secrets)"
+  export GNOME_KEYRING_CONTROL
+  sleep 1
+  node --test --test-concurrency=1 --test-timeout=180000 e2e/tests/
+'

@@ -1,0 +1,112 @@
+// Starts the test program through WebKitWebDriver with a fresh isolated data
+// root, and gives the test a webdriverio browser on it.
+import { spawn } from "node:child_process";
+import { mkdirSync, mkdtempSync } from "node:fs";
+import { createServer } from "node:net";
+import { join, resolve } from "node:path";
+import { remote } from "webdriverio";
+
+const repoRoot = resolve(import.meta.dirname, "../..");
+export const isolationRoot = process.env.INKMEADOW_ISOLATION_ROOT ?? "/tmp/Inkmeadow-Dev/QV1B-Isolated";
+export const artifactsDir = join(repoRoot, "e2e", "artifacts");
+
+function freePort() {
+  return new Promise((resolvePort, reject) => {
+    const server = createServer();
+    server.unref();
+    server.on("error", reject);
+    server.listen(0, "127.0.0.1", () => {
+      const { port } = server.address();
+      server.close(() => resolvePort(port));
+    });
+  });
+}
+
+async function waitForDriver(port, driver) {
+  for (let attempt = 0; attempt < 100; attempt += 1) {
+    if (driver.exitCode !== null) throw new Error(`WebKitWebDriver exited with ${driver.exitCode}`);
+    try {
+      const response = await fetch(`http://127.0.0.1:${port}/status`);
+      if (response.ok) return;
+    } catch {
+      // not listening yet
+    }
+    await new Promise((done) => setTimeout(done, 100));
+  }
+  throw new Error("WebKitWebDriver did not start");
+}
+
+/** A fresh profile: data root and web view data folder inside the isolation root. */
+export function freshProfile() {
+  mkdirSync(isolationRoot, { recursive: true });
+  const run = mkdtempSync(join(isolationRoot, "run-"));
+  const dataRoot = join(run, "data");
+  const webviewRoot = join(run, "webview");
+  return { run, dataRoot, webviewRoot };
+}
+
+/**
+ * Opens the program (default build/inkmeadow-test) on `profile` and waits for
+ * the page to load. Returns { browser, profile, close }.
+ */
+export async function openApp({ program = "inkmeadow-test", profile = freshProfile(), env = {} } = {}) {
+  const port = await freePort();
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
+    env: {
+      ...process.env,
+      INKMEADOW_DATA_ROOT: profile.dataRoot,
+      INKMEADOW_WEBVIEW_DATA_ROOT: profile.webviewRoot,
+      ...env,
+    },
+    stdio: ["ignore", "inherit", "inherit"],
+  });
+  try {
+    await waitForDriver(port, driver);
+    const browser = await remote({
+      hostname: "127.0.0.1",
+      port,
+      logLevel: "warn",
+      "wdio:enforceWebDriverClassic": true,
+      capabilities: {
+        "webkitgtk:browserOptions": {
+          binary: join(repoRoot, "build", program),
+          args: ["--automation"],
+        },
+      },
+    });
+    await browser.waitUntil(
+      async () => (await browser.execute(() => document.readyState)) === "complete",
+      { timeout: 20000, timeoutMsg: "the page did not load" },
+    );
+    const close = async () => {
+      try {
+        await browser.deleteSession();
+      } finally {
+        driver.kill();
+      }
+    };
+    return { browser, profile, close };
+  } catch (error) {
+    driver.kill();
+    throw error;
+  }
+}
+
+/** Calls a command through the page's own transport; resolves {ok} or {err}. */
+export function invokeInPage(browser, cmd, args = {}) {
+  return browser.executeAsync(
+    (cmd, args, done) => {
+      window.__INKMEADOW_IPC__
+        .invoke(cmd, args)
+        .then((envelope) => done(envelope), (error) => done({ err: `transport: ${String(error)}` }));
+    },
+    cmd,
+    args,
+  );
+}
+
+/** Keeps a screenshot of the page in e2e/artifacts for people to look at. */
+export async function saveScreenshot(browser, name) {
+  mkdirSync(artifactsDir, { recursive: true });
+  await browser.saveScreenshot(join(artifactsDir, name));
+}

@@ -1,0 +1,156 @@
+// The desktop shell: the window, the page it serves, its security policy and
+// the permission list.
+import assert from "node:assert/strict";
+import { createServer } from "node:http";
+import { after, before, describe, it } from "node:test";
+import { invokeInPage, openApp, saveScreenshot } from "../lib/session.mjs";
+import * as x11 from "../lib/x11.mjs";
+
+describe("desktop shell", () => {
+  let app;
+  let server;
+  let serverPort;
+  const serverHits = [];
+
+  before(async () => {
+    server = createServer((request, response) => {
+      serverHits.push(request.url);
+      response.writeHead(200, {
+        "Content-Type": request.url.endsWith(".js") ? "text/javascript" : "text/plain",
+        "Access-Control-Allow-Origin": "*",
+      });
+      response.end(request.url.endsWith(".js") ? "window.__remoteScriptRan = true;" : "pong");
+    });
+    await new Promise((done) => server.listen(0, "127.0.0.1", done));
+    serverPort = server.address().port;
+    app = await openApp();
+  });
+
+  after(async () => {
+    await app?.close();
+    server?.close();
+  });
+
+  it("opens a frameless 1280 x 760 window in the middle of the screen", async () => {
+    const { browser } = app;
+    await browser.waitUntil(async () => (await browser.$(".desktop-topbar")).isExisting(), {
+      timeout: 10000,
+    });
+    const geometry = x11.geometry();
+    const screen = x11.screenSize();
+    assert.equal(geometry.width, 1280);
+    assert.equal(geometry.height, 760);
+    assert.ok(Math.abs(geometry.x - (screen.width - 1280) / 2) <= 2, `x = ${geometry.x}`);
+    assert.ok(Math.abs(geometry.y - (screen.height - 760) / 2) <= 2, `y = ${geometry.y}`);
+    assert.ok(x11.isUndecorated(), "the window asks for no system frame");
+  });
+
+  it("cannot be made smaller than 1100 x 650", async () => {
+    x11.resize(800, 500);
+    await new Promise((done) => setTimeout(done, 500));
+    const geometry = x11.geometry();
+    assert.ok(geometry.width >= 1100, `width ${geometry.width}`);
+    assert.ok(geometry.height >= 650, `height ${geometry.height}`);
+    x11.resize(1280, 760);
+  });
+
+  it("serves the page with its title, language and a lone root element", async () => {
+    const { browser } = app;
+    const page = await browser.execute(() => ({
+      title: document.title,
+      lang: document.documentElement.lang,
+      bodyChildren: Array.from(document.body.children).map((child) => child.id || child.tagName),
+      barTitle: document.querySelector(".desktop-topbar .top-home")?.textContent,
+    }));
+    assert.equal(page.title, "Inkmeadow · AI 小说写作桌面助手");
+    assert.equal(page.lang, "zh-CN");
+    assert.deepEqual(page.bodyChildren, ["root"]);
+    assert.equal(page.barTitle, "墨甸");
+    await saveScreenshot(browser, "library-placeholder.png");
+  });
+
+  it("maximises, restores and minimises from the title bar", async () => {
+    const { browser } = app;
+    await (await browser.$(".top-maximize")).click();
+    assert.ok(await x11.waitFor(() => x11.isMaximized()), "maximised");
+    await (await browser.$(".top-maximize")).click();
+    assert.ok(await x11.waitFor(() => !x11.isMaximized()), "restored");
+    await (await browser.$(".top-minimize")).click();
+    assert.ok(await x11.waitFor(() => x11.isMinimized()), "minimised");
+    x11.activate();
+    assert.ok(await x11.waitFor(() => !x11.isMinimized()), "shown again");
+  });
+
+  it("toggles maximise on a double press of the bar itself, not of its buttons", async () => {
+    const { browser } = app;
+    const doublePress = (selector) =>
+      browser.execute((selector) => {
+        const target = document.querySelector(selector);
+        target.dispatchEvent(new MouseEvent("mousedown", { bubbles: true, button: 0, detail: 2 }));
+      }, selector);
+    await doublePress(".top-home");
+    await new Promise((done) => setTimeout(done, 500));
+    assert.equal(x11.isMaximized(), false, "a double press on the title button does nothing");
+    await doublePress(".desktop-topbar");
+    assert.ok(await x11.waitFor(() => x11.isMaximized()), "maximised");
+    await doublePress(".desktop-topbar");
+    assert.ok(await x11.waitFor(() => !x11.isMaximized()), "restored");
+  });
+
+  it("checks plugin commands against the permission list before they run", async () => {
+    const { browser } = app;
+    const granted = await invokeInPage(browser, "plugin:sql|execute", {
+      db: "sqlite:inkmeadow.db",
+      query: "select 1",
+      values: [],
+    });
+    assert.ok(!String(granted.err ?? "").includes("not allowed"), JSON.stringify(granted));
+    const refused = await invokeInPage(browser, "plugin:updater|check", {});
+    assert.equal(refused.err, "updater.check not allowed. Command not found");
+    const unknown = await invokeInPage(browser, "Has_api_key", {});
+    assert.equal(unknown.err, "Command Has_api_key not found");
+  });
+
+  it("lets the page reach the local machine over http but nothing else", async () => {
+    const { browser } = app;
+    const result = await browser.executeAsync((port, done) => {
+      const violations = [];
+      document.addEventListener("securitypolicyviolation", (event) =>
+        violations.push({ uri: event.blockedURI, directive: event.violatedDirective }),
+      );
+      const local = fetch(`http://127.0.0.1:${port}/ping`).then((r) => r.text());
+      const foreign = fetch("http://blocked-host.invalid/").then(
+        () => "loaded",
+        () => "blocked",
+      );
+      Promise.all([local, foreign]).then(([localText, foreignOutcome]) =>
+        setTimeout(() => done({ localText, foreignOutcome, violations }), 300),
+      );
+    }, serverPort);
+    assert.equal(result.localText, "pong");
+    assert.equal(result.foreignOutcome, "blocked");
+    assert.ok(
+      result.violations.some((v) => v.directive.startsWith("connect-src") && v.uri.includes("blocked-host.invalid")),
+      JSON.stringify(result.violations),
+    );
+  });
+
+  it("does not load a script from any other origin", async () => {
+    const { browser } = app;
+    const result = await browser.executeAsync((port, done) => {
+      const violations = [];
+      document.addEventListener("securitypolicyviolation", (event) =>
+        violations.push(event.violatedDirective),
+      );
+      const script = document.createElement("script");
+      script.src = `http://127.0.0.1:${port}/remote.js`;
+      script.onload = () => done({ loaded: true, violations });
+      script.onerror = () => setTimeout(() => done({ loaded: false, violations }), 200);
+      document.head.appendChild(script);
+    }, serverPort);
+    assert.equal(result.loaded, false);
+    assert.ok(result.violations.some((d) => d.startsWith("script-src")), JSON.stringify(result));
+    assert.equal(await browser.execute(() => window.__remoteScriptRan === true), false);
+    assert.ok(!serverHits.includes("/remote.js"), "the script was never requested");
+  });
+});

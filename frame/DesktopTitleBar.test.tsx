@@ -1,0 +1,90 @@
+import { cleanup, fireEvent, render } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { DesktopTitleBar } from "./DesktopTitleBar";
+
+interface Call {
+  cmd: string;
+  args: unknown;
+}
+
+function installFakeShell(): Call[] {
+  const calls: Call[] = [];
+  window.__INKMEADOW_IPC__ = {
+    invoke: async (cmd, args) => {
+      calls.push({ cmd, args });
+      return { ok: null };
+    },
+    registerChannel: () => {},
+    unregisterChannel: () => {},
+  };
+  return calls;
+}
+
+/** Lets the lazily loaded window module run the operation. */
+async function settle(): Promise<void> {
+  await import("./window");
+  for (let i = 0; i < 5; i += 1) await new Promise((done) => setTimeout(done, 0));
+}
+
+afterEach(() => {
+  cleanup();
+  delete window.__INKMEADOW_IPC__;
+});
+
+describe("DesktopTitleBar", () => {
+  it("renders the title, the save label and the labelled window buttons", () => {
+    const { container, getByLabelText } = render(<DesktopTitleBar title="墨甸" />);
+    expect(container.querySelector(".desktop-topbar .top-home")?.textContent).toBe("墨甸");
+    expect(container.textContent).toContain(" 已保存到本地");
+    expect(getByLabelText("最小化窗口").getAttribute("title")).toBe("最小化");
+    expect(getByLabelText("最大化或还原窗口").getAttribute("title")).toBe("最大化或还原");
+    expect(getByLabelText("关闭窗口").getAttribute("title")).toBe("关闭");
+  });
+
+  it("calls the actions it was given and ignores the missing ones", () => {
+    const onHome = vi.fn();
+    const onSettings = vi.fn();
+    const { container } = render(<DesktopTitleBar title="书" onHome={onHome} onSettings={onSettings} />);
+    fireEvent.click(container.querySelector(".top-home")!);
+    fireEvent.click(container.querySelector(".top-settings")!);
+    fireEvent.click(container.querySelector(".top-export")!);
+    expect(onHome).toHaveBeenCalledTimes(1);
+    expect(onSettings).toHaveBeenCalledTimes(1);
+  });
+
+  it("does nothing with the window buttons outside the desktop shell", async () => {
+    const { getByLabelText } = render(<DesktopTitleBar title="墨甸" />);
+    fireEvent.click(getByLabelText("最小化窗口"));
+    fireEvent.click(getByLabelText("关闭窗口"));
+    await settle();
+    expect(window.__INKMEADOW_IPC__).toBeUndefined();
+  });
+
+  it.each([
+    ["最小化窗口", "plugin:window|minimize"],
+    ["最大化或还原窗口", "plugin:window|toggle_maximize"],
+    ["关闭窗口", "plugin:window|close"],
+  ])("%s sends %s in the desktop shell", async (label, cmd) => {
+    const calls = installFakeShell();
+    const { getByLabelText } = render(<DesktopTitleBar title="墨甸" />);
+    fireEvent.click(getByLabelText(label));
+    await settle();
+    expect(calls.map((call) => call.cmd)).toEqual([cmd]);
+  });
+
+  it("drags from the bar's own surface only and maximises on a double press", async () => {
+    const calls = installFakeShell();
+    const { container } = render(<DesktopTitleBar title="墨甸" />);
+    const bar = container.querySelector(".desktop-topbar")!;
+    fireEvent.mouseDown(bar, { button: 0, detail: 1 });
+    fireEvent.mouseDown(bar, { button: 0, detail: 2 });
+    fireEvent.mouseDown(bar, { button: 2, detail: 1 });
+    fireEvent.mouseDown(container.querySelector(".top-home strong")!, { button: 0, detail: 1 });
+    fireEvent.mouseDown(container.querySelector(".top-home")!, { button: 0, detail: 2 });
+    await settle();
+    expect(calls.map((call) => call.cmd)).toEqual([
+      "plugin:window|start_dragging",
+      "plugin:window|internal_toggle_maximize",
+    ]);
+  });
+});
