@@ -1,0 +1,35 @@
+// Automatic backups: copies of the workspace document as "auto-<ms>.json"
+// files in the backups folder of the configuration folder.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+#include "frame/app_handle.h"
+#include "frame/command.h"
+
+namespace inkmeadow {
+
+// Accepts a text that parses as JSON and is an object whose "novels" member is
+// an array. Throws CommandError "备份 JSON 格式错误：" + the parser's message,
+// or "备份缺少有效 novels 数组".
+void validate_backup_payload(const std::string& text);
+
+// Writes `payload` unchanged as a new backup, then keeps the newest
+// clamp(max_backups, 2, 100) backups. Answers the new file's BackupFileEntry.
+OrderedJson write_auto_backup(AppHandle& app, const std::string& payload,
+                              std::uint64_t max_backups);
+
+// The same with the time that names the file given by the caller.
+OrderedJson write_auto_backup_at(AppHandle& app, const std::string& payload,
+                                 std::uint64_t max_backups,
+                                 std::chrono::system_clock::time_point now);
+
+// The backups, newest first, as an array of BackupFileEntry.
+OrderedJson list_auto_backups(AppHandle& app);
+
+// The text of the backup `filename` after checking its name and content.
+std::string read_auto_backup(AppHandle& app, const std::string& filename);
+
+}  // namespace inkmeadow

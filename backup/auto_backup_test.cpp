@@ -1,0 +1,226 @@
+#include "backup/auto_backup.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "frame/command.h"
+#include "frame/testing/test_app.h"
+
+namespace inkmeadow {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::milliseconds;
+using std::chrono::system_clock;
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void set_mtime(const fs::path& path, long seconds) {
+  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+system_clock::time_point at(long long millis) {
+  return system_clock::time_point(milliseconds(millis));
+}
+
+class AutoBackupTest : public ::testing::Test {
+ protected:
+  testing::TestApp test_app_;
+  AppHandle& app() { return test_app_.app(); }
+  fs::path folder() const { return test_app_.config_home() / "backups"; }
+
+  std::set<std::string> files() const {
+    std::set<std::string> result;
+    if (!fs::exists(folder())) return result;
+    for (const auto& entry : fs::directory_iterator(folder())) {
+      result.insert(entry.path().filename().string());
+    }
+    return result;
+  }
+
+  std::string error_of(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const CommandError& error) {
+      return error.what();
+    }
+    return "(no error)";
+  }
+};
+
+TEST_F(AutoBackupTest, WritesThePayloadUnchangedAndAnswersItsEntry) {
+  const std::string payload = "{ \"novels\" : [ {\"title\":\"长夜\"} ], \"x\": 1 }";
+  const auto entry = write_auto_backup_at(app(), payload, 10, at(1700000000123));
+  EXPECT_EQ(entry["filename"], "auto-1700000000123.json");
+  EXPECT_EQ(entry["size"], payload.size());
+  EXPECT_EQ(std::vector<std::string>({"filename", "size", "modifiedAt"}),
+            (std::vector<std::string>{entry.begin().key(), std::next(entry.begin()).key(),
+                                      std::next(entry.begin(), 2).key()}));
+  EXPECT_EQ(read_file(folder() / "auto-1700000000123.json"), payload);
+  EXPECT_EQ(files(), std::set<std::string>{"auto-1700000000123.json"});
+}
+
+TEST_F(AutoBackupTest, RefusedPayloadsWriteNothing) {
+  struct Case {
+    std::string payload;
+    std::string error_start;
+  };
+  const Case cases[] = {
+      {R"({"x":1})", "备份缺少有效 novels 数组"},
+      {R"({"novels":{}})", "备份缺少有效 novels 数组"},
+      {R"({"novels":null})", "备份缺少有效 novels 数组"},
+      {R"([{"novels":[]}])", "备份缺少有效 novels 数组"},
+      {R"("novels")", "备份缺少有效 novels 数组"},
+      {R"({"novels":[]})"
+       "trailing",
+       "备份 JSON 格式错误："},
+      {"{\"novels\":[", "备份 JSON 格式错误："},
+      {"", "备份 JSON 格式错误："},
+      {"{\"novels\":[\"\xff\"]}", "备份 JSON 格式错误："},
+  };
+  for (const auto& c : cases) {
+    const auto error = error_of([&] { write_auto_backup(app(), c.payload, 10); });
+    EXPECT_TRUE(error.starts_with(c.error_start)) << c.payload << " -> " << error;
+  }
+  EXPECT_EQ(error_of([&] { write_auto_backup(app(), R"({"x":1})", 10); }),
+            "备份缺少有效 novels 数组");
+  EXPECT_TRUE(files().empty());
+}
+
+TEST_F(AutoBackupTest, ParseErrorCarriesTheParsersMessage) {
+  const auto error = error_of([&] { write_auto_backup(app(), "{oops", 10); });
+  EXPECT_TRUE(error.starts_with("备份 JSON 格式错误：")) << error;
+  EXPECT_GT(error.size(), std::string("备份 JSON 格式错误：").size());
+}
+
+TEST_F(AutoBackupTest, TwoWritesInOneMillisecondGetTheSuffix) {
+  write_auto_backup_at(app(), R"({"novels":[]})", 10, at(1700000000000));
+  const auto second = write_auto_backup_at(app(), R"({"novels":[1]})", 10, at(1700000000000));
+  EXPECT_EQ(second["filename"], "auto-1700000000000-1.json");
+  EXPECT_EQ(read_file(folder() / "auto-1700000000000-1.json"), R"({"novels":[1]})");
+  EXPECT_EQ(files(),
+            (std::set<std::string>{"auto-1700000000000.json", "auto-1700000000000-1.json"}));
+}
+
+TEST_F(AutoBackupTest, RetentionClampsMaxBackups) {
+  struct Case {
+    std::uint64_t max_backups;
+    std::size_t kept;
+  };
+  for (const Case c : {Case{0, 2}, Case{1, 2}, Case{3, 3}, Case{500, 100}}) {
+    fs::remove_all(folder());
+    for (int i = 0; i < 104; ++i) {
+      write_auto_backup_at(app(), R"({"novels":[]})", 1000, at(1000 + i));
+      set_mtime(folder() / ("auto-" + std::to_string(1000 + i) + ".json"), 1000 + i);
+    }
+    write_auto_backup_at(app(), R"({"novels":[]})", c.max_backups, at(5000));
+    EXPECT_EQ(list_auto_backups(app()).size(), c.kept) << c.max_backups;
+    EXPECT_TRUE(fs::exists(folder() / "auto-5000.json"));
+  }
+}
+
+TEST_F(AutoBackupTest, ElevenWritesWithTenKeptDropTheOldest) {
+  for (int i = 0; i < 11; ++i) {
+    write_auto_backup_at(app(), R"({"novels":[]})", 10, at(2000 + i));
+    set_mtime(folder() / ("auto-" + std::to_string(2000 + i) + ".json"), 2000 + i);
+  }
+  const auto list = list_auto_backups(app());
+  ASSERT_EQ(list.size(), 10u);
+  EXPECT_EQ(list.front()["filename"], "auto-2010.json");
+  EXPECT_EQ(list.back()["filename"], "auto-2001.json");
+  EXPECT_FALSE(fs::exists(folder() / "auto-2000.json"));
+}
+
+TEST_F(AutoBackupTest, NewBackupSurvivesRetentionWhenItsTimeLooksOldest) {
+  fs::create_directories(folder());
+  // Backups stamped in the future, as after the clock was set back.
+  for (int i = 0; i < 3; ++i) {
+    const auto path = folder() / ("auto-" + std::to_string(9000 + i) + ".json");
+    std::ofstream(path) << R"({"novels":[]})";
+    set_mtime(path, 4000000000 + i);
+  }
+  const auto entry = write_auto_backup_at(app(), R"({"novels":["new"]})", 2, at(100));
+  EXPECT_EQ(entry["filename"], "auto-100.json");
+  EXPECT_EQ(files(), (std::set<std::string>{"auto-100.json", "auto-9002.json"}));
+}
+
+TEST_F(AutoBackupTest, ListsNewestFirstAndOnlyPlainBackups) {
+  EXPECT_EQ(list_auto_backups(app()), OrderedJson::array());
+  write_auto_backup_at(app(), R"({"novels":[]})", 10, at(1));
+  write_auto_backup_at(app(), R"({"novels":[]})", 10, at(2));
+  write_auto_backup_at(app(), R"({"novels":[]})", 10, at(3));
+  set_mtime(folder() / "auto-1.json", 100);
+  set_mtime(folder() / "auto-2.json", 300);
+  set_mtime(folder() / "auto-3.json", 100);
+  fs::create_directory(folder() / "auto-dir.json");
+  fs::create_symlink(folder() / "auto-2.json", folder() / "auto-link.json");
+  std::ofstream(folder() / "auto-4.json.tmp") << "{}";
+  std::ofstream(folder() / "other.json") << "{}";
+  const auto list = list_auto_backups(app());
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].dump(), R"({"filename":"auto-2.json","size":13,"modifiedAt":300})");
+  EXPECT_EQ(list[1]["filename"], "auto-3.json");
+  EXPECT_EQ(list[2]["filename"], "auto-1.json");
+}
+
+TEST_F(AutoBackupTest, ReadsBackTheTextUnchanged) {
+  const std::string payload = "{\"novels\":[{\"title\":\"雪\"}]}\n";
+  write_auto_backup_at(app(), payload, 10, at(77));
+  EXPECT_EQ(read_auto_backup(app(), "auto-77.json"), payload);
+}
+
+TEST_F(AutoBackupTest, ReadRefusesUnsafeNamesBeforeTouchingTheDisk) {
+  for (const std::string name : {"../a.json", "..\\x.json", "a.json", "auto-1.JSON", "auto-1",
+                                 "auto-1/../../x.json", "", "/tmp/auto-1.json"}) {
+    EXPECT_EQ(error_of([&] { read_auto_backup(app(), name); }), "备份文件名不安全") << name;
+  }
+  EXPECT_FALSE(fs::exists(folder()));
+}
+
+TEST_F(AutoBackupTest, ReadFailuresAnswerTheirOwnTexts) {
+  fs::create_directories(folder());
+  EXPECT_EQ(error_of([&] { read_auto_backup(app(), "auto-404.json"); }),
+            "No such file or directory");
+  std::ofstream(folder() / "auto-1.json") << R"({"chapters":[]})";
+  EXPECT_EQ(error_of([&] { read_auto_backup(app(), "auto-1.json"); }), "备份缺少有效 novels 数组");
+  std::ofstream(folder() / "auto-2.json") << "{\"novels\":[\"\xff\"]}";
+  EXPECT_EQ(error_of([&] { read_auto_backup(app(), "auto-2.json"); }),
+            "stream did not contain valid UTF-8");
+  fs::create_directory(folder() / "auto-3.json");
+  EXPECT_EQ(error_of([&] { read_auto_backup(app(), "auto-3.json"); }), "Is a directory");
+  ASSERT_EQ(::mkfifo((folder() / "auto-4.json").c_str(), 0600), 0);
+  EXPECT_NE(error_of([&] { read_auto_backup(app(), "auto-4.json"); }), "(no error)");
+}
+
+TEST_F(AutoBackupTest, StaleTemporaryFileFailsTheWriteAndIsRemoved) {
+  fs::create_directories(folder());
+  std::ofstream(folder() / "auto-50.json.tmp") << "half";
+  EXPECT_EQ(error_of([&] { write_auto_backup_at(app(), R"({"novels":[]})", 10, at(50)); }),
+            "创建临时备份失败：File exists");
+  EXPECT_TRUE(files().empty());
+  // The next attempt in the same millisecond goes through.
+  write_auto_backup_at(app(), R"({"novels":[]})", 10, at(50));
+  EXPECT_EQ(files(), std::set<std::string>{"auto-50.json"});
+}
+
+TEST_F(AutoBackupTest, BackupsPathThatIsNotAFolderFailsWithoutWriting) {
+  fs::create_directories(test_app_.config_home());
+  std::ofstream(folder()) << "not a folder";
+  EXPECT_ANY_THROW(write_auto_backup(app(), R"({"novels":[]})", 10));
+  EXPECT_ANY_THROW(list_auto_backups(app()));
+  EXPECT_EQ(read_file(folder()), "not a folder");
+}
+
+}  // namespace
+}  // namespace inkmeadow

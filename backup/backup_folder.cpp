@@ -1,0 +1,101 @@
+#include "backup/backup_folder.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "backup/os_error.h"
+#include "frame/command.h"
+
+namespace inkmeadow {
+
+namespace {
+
+struct FamilyFile {
+  std::string name;  // raw bytes as the file system gives them
+  timespec modified{};
+};
+
+struct DirCloser {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+// The regular (non-directory, non-link) entries of `folder` whose names belong
+// to the family. Entries that cannot be inspected are skipped.
+std::vector<FamilyFile> gather_family_files(const std::filesystem::path& folder,
+                                            NamePrefixes prefixes, std::string_view extension) {
+  std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
+  if (!dir) throw CommandError(os_error_text(errno));
+  const int dir_fd = ::dirfd(dir.get());
+  std::vector<FamilyFile> files;
+  while (true) {
+    errno = 0;
+    const dirent* entry = ::readdir(dir.get());
+    if (entry == nullptr) {
+      if (errno != 0) throw CommandError(os_error_text(errno));
+      break;
+    }
+    const std::string_view name(entry->d_name);
+    if (!matches_backup_family(name, prefixes, extension)) continue;
+    struct stat info {};
+    if (::fstatat(dir_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode)) continue;
+    files.push_back(FamilyFile{std::string(name), info.st_mtim});
+  }
+  return files;
+}
+
+bool older(const FamilyFile& a, const FamilyFile& b) {
+  if (a.modified.tv_sec != b.modified.tv_sec) return a.modified.tv_sec < b.modified.tv_sec;
+  if (a.modified.tv_nsec != b.modified.tv_nsec) return a.modified.tv_nsec < b.modified.tv_nsec;
+  return a.name < b.name;
+}
+
+}  // namespace
+
+std::vector<BackupFileEntry> list_dir_entries(const std::filesystem::path& folder,
+                                              NamePrefixes prefixes, std::string_view extension) {
+  std::vector<BackupFileEntry> entries;
+  for (const auto& file : gather_family_files(folder, prefixes, extension)) {
+    try {
+      entries.push_back(backup_file_entry(folder / file.name));
+    } catch (const CommandError&) {
+      // Not UTF-8, gone meanwhile or dated before the epoch: left out.
+    }
+  }
+  std::sort(entries.begin(), entries.end(), [](const BackupFileEntry& a, const BackupFileEntry& b) {
+    if (a.modified_at != b.modified_at) return a.modified_at > b.modified_at;
+    return a.filename > b.filename;
+  });
+  return entries;
+}
+
+void prune_old_files(const std::filesystem::path& folder, NamePrefixes prefixes,
+                     std::string_view extension, std::uint64_t keep,
+                     const std::optional<std::filesystem::path>& newest) {
+  auto files = gather_family_files(folder, prefixes, extension);
+  if (files.size() <= keep) return;
+  std::uint64_t excess = files.size() - keep;
+  std::sort(files.begin(), files.end(), older);
+  const std::string kept_name = newest ? newest->filename().string() : std::string();
+  for (const auto& file : files) {
+    if (excess == 0) break;
+    // Equal or skewed time stamps can rank the file just written among the
+    // oldest; deleting it would lose the backup the caller is about to report.
+    if (newest && file.name == kept_name) continue;
+    const auto path = folder / file.name;
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+      throw CommandError(std::string("清理旧备份失败：") + os_error_text(errno));
+    }
+    --excess;
+  }
+}
+
+}  // namespace inkmeadow

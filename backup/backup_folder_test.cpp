@@ -1,0 +1,159 @@
+#include "backup/backup_folder.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <fstream>
+#include <set>
+
+#include "frame/command.h"
+#include "frame/testing/test_app.h"
+
+namespace inkmeadow {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::array<std::string_view, 1> kAuto{"auto-"};
+constexpr std::array<std::string_view, 1> kInkmeadow{"inkmeadow-"};
+constexpr std::array<std::string_view, 2> kSnapshots{"inkmeadow-", "before-restore-"};
+
+// Writes `bytes` bytes and sets the last-write time to `seconds` + `nanos`.
+void make_file(const fs::path& path, long seconds, long nanos = 0, std::size_t bytes = 3) {
+  std::ofstream(path) << std::string(bytes, 'x');
+  const timespec times[2] = {{seconds, nanos}, {seconds, nanos}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
+
+std::vector<std::string> names(const std::vector<BackupFileEntry>& entries) {
+  std::vector<std::string> result;
+  for (const auto& entry : entries) result.push_back(entry.filename);
+  return result;
+}
+
+std::set<std::string> files_in(const fs::path& folder) {
+  std::set<std::string> result;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    result.insert(entry.path().filename().string());
+  }
+  return result;
+}
+
+class BackupFolderTest : public ::testing::Test {
+ protected:
+  testing::TempDir dir_;
+  fs::path folder() const { return dir_.path(); }
+};
+
+TEST_F(BackupFolderTest, EntryRecordsSizeAndWholeSeconds) {
+  make_file(folder() / "auto-1.json", 1700000000, 999999999, 17);
+  const auto entry = backup_file_entry(folder() / "auto-1.json");
+  EXPECT_EQ(entry.to_json().dump(),
+            R"({"filename":"auto-1.json","size":17,"modifiedAt":1700000000})");
+  EXPECT_THROW(backup_file_entry(folder() / "missing.json"), CommandError);
+}
+
+TEST_F(BackupFolderTest, EntryRefusesANameThatIsNotUtf8) {
+  make_file(folder() / "auto-\xff.json", 100);
+  try {
+    backup_file_entry(folder() / "auto-\xff.json");
+    FAIL() << "expected an error";
+  } catch (const CommandError& error) {
+    EXPECT_STREQ(error.what(), "备份文件名不是有效 Unicode");
+  }
+}
+
+TEST_F(BackupFolderTest, ListsNewestFirstWithTiesByDescendingName) {
+  make_file(folder() / "auto-100.json", 100);
+  make_file(folder() / "auto-300.json", 300);
+  make_file(folder() / "auto-200.json", 200, 100);
+  make_file(folder() / "auto-200-1.json", 200, 900);  // same whole second
+  make_file(folder() / "auto-2000.json", 200);
+  EXPECT_EQ(names(list_dir_entries(folder(), kAuto, ".json")),
+            (std::vector<std::string>{"auto-300.json", "auto-2000.json", "auto-200.json",
+                                      "auto-200-1.json", "auto-100.json"}));
+}
+
+TEST_F(BackupFolderTest, ListingLeavesOutEverythingButPlainFamilyFiles) {
+  make_file(folder() / "auto-1.json", 100);
+  fs::create_directory(folder() / "auto-dir.json");
+  fs::create_symlink(folder() / "auto-1.json", folder() / "auto-link.json");
+  fs::create_symlink(folder() / "nowhere", folder() / "auto-dangling.json");
+  make_file(folder() / "auto-2.json.tmp", 100);
+  make_file(folder() / "AUTO-3.json", 100);
+  make_file(folder() / "auto-4.JSON", 100);
+  make_file(folder() / "notes.json", 100);
+  make_file(folder() / "auto-\xff.json", 100);
+  EXPECT_EQ(names(list_dir_entries(folder(), kAuto, ".json")),
+            std::vector<std::string>{"auto-1.json"});
+}
+
+TEST_F(BackupFolderTest, ListingAnEmptyFolderGivesNothingAndAMissingOneFails) {
+  EXPECT_TRUE(list_dir_entries(folder(), kAuto, ".json").empty());
+  EXPECT_THROW(list_dir_entries(folder() / "missing", kAuto, ".json"), CommandError);
+}
+
+TEST_F(BackupFolderTest, SnapshotListingTakesBothPrefixes) {
+  make_file(folder() / "inkmeadow-1.db", 100);
+  make_file(folder() / "before-restore-2.db", 200);
+  make_file(folder() / "auto-3.db", 300);
+  EXPECT_EQ(names(list_dir_entries(folder(), kSnapshots, ".db")),
+            (std::vector<std::string>{"before-restore-2.db", "inkmeadow-1.db"}));
+}
+
+TEST_F(BackupFolderTest, PruneDeletesTheOldestDownToKeep) {
+  for (int i = 1; i <= 5; ++i) {
+    make_file(folder() / ("auto-" + std::to_string(i) + ".json"), 100 * (6 - i));
+  }
+  prune_old_files(folder(), kAuto, ".json", 2);
+  EXPECT_EQ(files_in(folder()), (std::set<std::string>{"auto-1.json", "auto-2.json"}));
+  // At or under the bound nothing goes.
+  prune_old_files(folder(), kAuto, ".json", 2);
+  prune_old_files(folder(), kAuto, ".json", 10);
+  EXPECT_EQ(files_in(folder()).size(), 2u);
+}
+
+TEST_F(BackupFolderTest, PruneUsesFullTimeResolutionThenAscendingName) {
+  make_file(folder() / "auto-a.json", 100, 500);
+  make_file(folder() / "auto-b.json", 100, 400);  // older by 100 ns
+  make_file(folder() / "auto-c.json", 100, 500);  // ties with a, larger name
+  prune_old_files(folder(), kAuto, ".json", 1);
+  EXPECT_EQ(files_in(folder()), std::set<std::string>{"auto-c.json"});
+}
+
+TEST_F(BackupFolderTest, PruneLeavesOtherFamiliesFoldersAndLinksAlone) {
+  make_file(folder() / "inkmeadow-1.db", 100);
+  make_file(folder() / "inkmeadow-2.db", 200);
+  make_file(folder() / "inkmeadow-3.db", 300);
+  make_file(folder() / "before-restore-1.db", 1);
+  make_file(folder() / "inkmeadow-4.db.tmp", 1);
+  fs::create_directory(folder() / "inkmeadow-0.db");
+  fs::create_symlink(folder() / "inkmeadow-1.db", folder() / "inkmeadow-00.db");
+  prune_old_files(folder(), kInkmeadow, ".db", 2);
+  EXPECT_EQ(files_in(folder()),
+            (std::set<std::string>{"inkmeadow-2.db", "inkmeadow-3.db", "before-restore-1.db",
+                                   "inkmeadow-4.db.tmp", "inkmeadow-0.db", "inkmeadow-00.db"}));
+}
+
+TEST_F(BackupFolderTest, PruneNeverDeletesTheFileJustWritten) {
+  // Same-millisecond names tie on time and the suffixed, newer one sorts first;
+  // a clock set back makes the newest file look oldest.
+  make_file(folder() / "auto-500.json", 500);
+  make_file(folder() / "auto-500-1.json", 500);
+  make_file(folder() / "auto-900.json", 900);
+  make_file(folder() / "auto-50.json", 50);
+  prune_old_files(folder(), kAuto, ".json", 2, folder() / "auto-500-1.json");
+  EXPECT_EQ(files_in(folder()), (std::set<std::string>{"auto-500-1.json", "auto-900.json"}));
+
+  prune_old_files(folder(), kAuto, ".json", 0, folder() / "auto-500-1.json");
+  EXPECT_EQ(files_in(folder()), std::set<std::string>{"auto-500-1.json"});
+}
+
+TEST_F(BackupFolderTest, PruneOfAMissingFolderFailsWithoutDeleting) {
+  EXPECT_THROW(prune_old_files(folder() / "missing", kAuto, ".json", 2), CommandError);
+}
+
+}  // namespace
+}  // namespace inkmeadow

@@ -1,0 +1,63 @@
+#include "backup/backup_names.h"
+
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <string>
+
+#include "backup/backup_file_entry.h"
+#include "backup/utf8.h"
+#include "frame/command.h"
+
+namespace inkmeadow {
+
+namespace {
+
+// A single path component that names a file: both separators are refused so
+// that a name meant for another platform cannot reach a parent folder either.
+bool is_plain_file_name(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+bool exists_without_following(const std::filesystem::path& path) {
+  struct stat info {};
+  return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+bool matches_backup_family(std::string_view name, NamePrefixes prefixes,
+                           std::string_view extension) {
+  if (!is_plain_file_name(name)) return false;
+  for (const auto prefix : prefixes) {
+    // The first prefix that fits decides.
+    if (name.starts_with(prefix)) return name.ends_with(extension);
+  }
+  return false;
+}
+
+bool is_safe_backup_name(std::string_view name, NamePrefixes prefixes, std::string_view extension) {
+  return is_valid_utf8(name) && matches_backup_family(name, prefixes, extension);
+}
+
+std::filesystem::path unique_backup_name(const std::filesystem::path& folder,
+                                         std::string_view prefix, std::string_view extension,
+                                         std::chrono::system_clock::time_point now) {
+  const auto since_epoch = now.time_since_epoch();
+  if (since_epoch.count() < 0) throw CommandError(kClockBeforeEpoch);
+  const auto millis = static_cast<std::uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count());
+  const std::string stem = std::string(prefix) + std::to_string(millis);
+  const std::string dot_extension = "." + std::string(extension);
+  for (int n = 0; n < 1000; ++n) {
+    const std::string name =
+        n == 0 ? stem + dot_extension : stem + "-" + std::to_string(n) + dot_extension;
+    auto candidate = folder / name;
+    // A dangling link still occupies its name, so the test does not follow links.
+    if (!exists_without_following(candidate)) return candidate;
+  }
+  throw CommandError("无法生成唯一备份文件名");
+}
+
+}  // namespace inkmeadow
