@@ -86,7 +86,7 @@ void write_synced_file(const std::filesystem::path& path, std::string_view data,
                        const AtomicWriteTexts& texts) {
   int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
   flags |= mode == TempFileMode::kCreateNew ? O_EXCL : O_TRUNC;
-  FileDescriptor file(::open(path.c_str(), flags, 0644));
+  FileDescriptor file(::open(path.c_str(), flags, 0666));
   if (file.get() < 0) fail(texts.create, errno);
   write_all(file.get(), data, texts.write);
   sync_and_close(file, texts.sync);
