@@ -3,6 +3,9 @@
 // bytes and a C++ file that lists them.
 //
 // usage: node embed-assets.mjs DIST_DIR OUT_DIR [--drop-main-module]
+// With --drop-main-module the table leaves out the page's main module and is
+// named embedded_assets_without_main_module(), so a test program can show the
+// start-up failure.
 import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join, relative } from "node:path";
 import { brotliCompressSync, constants } from "node:zlib";
@@ -13,6 +16,8 @@ if (!distDir || !outDir) {
   process.exit(2);
 }
 const dropMainModule = flags.includes("--drop-main-module");
+const symbolPrefix = dropMainModule ? "inkmeadow_nomain_asset" : "inkmeadow_asset";
+const tableName = dropMainModule ? "embedded_assets_without_main_module" : "embedded_assets";
 
 const mimeTypes = {
   ".html": "text/html; charset=utf-8",
@@ -60,12 +65,12 @@ files.forEach(({ path, urlPath }, index) => {
   const brPath = join(outDir, "br", `asset${index}.br`);
   writeFileSync(brPath, compressed);
   asm.push(
-    `  .global inkmeadow_asset_${index}_begin`,
-    `  .global inkmeadow_asset_${index}_end`,
+    `  .global ${symbolPrefix}_${index}_begin`,
+    `  .global ${symbolPrefix}_${index}_end`,
     `  .balign 16`,
-    `inkmeadow_asset_${index}_begin:`,
+    `${symbolPrefix}_${index}_begin:`,
     `  .incbin ${cString(brPath)}`,
-    `inkmeadow_asset_${index}_end:`,
+    `${symbolPrefix}_${index}_end:`,
   );
   entries.push({ index, urlPath, mime: mimeOf(path), size: bytes.length });
 });
@@ -76,12 +81,12 @@ writeFileSync(
 );
 
 const declarations = entries
-  .map(({ index }) => `extern const char inkmeadow_asset_${index}_begin[], inkmeadow_asset_${index}_end[];`)
+  .map(({ index }) => `extern const char ${symbolPrefix}_${index}_begin[], ${symbolPrefix}_${index}_end[];`)
   .join("\n");
 const rows = entries
   .map(
     ({ index, urlPath, mime, size }) =>
-      `      {${cString(urlPath)}, ${cString(mime)},\n       std::string_view(inkmeadow_asset_${index}_begin, inkmeadow_asset_${index}_end - inkmeadow_asset_${index}_begin), ${size}},`,
+      `      {${cString(urlPath)}, ${cString(mime)},\n       std::string_view(${symbolPrefix}_${index}_begin, ${symbolPrefix}_${index}_end - ${symbolPrefix}_${index}_begin), ${size}},`,
   )
   .join("\n");
 writeFileSync(
@@ -95,7 +100,7 @@ ${declarations}
 
 namespace inkmeadow {
 
-const std::vector<EmbeddedAsset>& embedded_assets() {
+const std::vector<EmbeddedAsset>& ${tableName}() {
   static const std::vector<EmbeddedAsset> table = {
 ${rows}
   };

@@ -134,7 +134,11 @@ AppContext build_app_context() {
   context.icon_width = kAppIconWidth;
   context.icon_height = kAppIconHeight;
   context.icon_rgba = app_icon_rgba();
+#ifdef INKMEADOW_DROP_MAIN_MODULE
+  context.assets = &embedded_assets_without_main_module();
+#else
   context.assets = &embedded_assets();
+#endif
   return context;
 }
 

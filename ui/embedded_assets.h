@@ -10,4 +10,7 @@ namespace inkmeadow {
 
 const std::vector<EmbeddedAsset>& embedded_assets();
 
+// The same table without the page's main module (for a test program only).
+const std::vector<EmbeddedAsset>& embedded_assets_without_main_module();
+
 }  // namespace inkmeadow
