@@ -1,0 +1,205 @@
+// Foreshadows arrive from many writers under slightly different titles; this
+// module decides when two titles mean the same foreshadow, merges duplicates,
+// links a chapter to the records its text mentions and condenses what a
+// chapter changed in the story memory.
+
+import type { Chapter, Foreshadow, Novel } from "../store/workspace/types";
+import { normalizeMatchText } from "./matchText";
+
+const statusRank: Record<string, number> = { 待推进: 0, 推进中: 1, 已回收: 2 };
+
+/** A stored title may be damaged (null, a number); it is read as text. */
+function titleText(title: unknown): string {
+  return String(title ?? "");
+}
+
+/** The comparison key of a foreshadow title: 玉佩来历伏笔回收, 玉佩来历回收 and 玉佩来历 share one. */
+export function normalizeForeshadowTitle(title: string): string {
+  return normalizeMatchText(titleText(title))
+    .replace(/伏笔(?:推进|回收|新增)?$/u, "")
+    .replace(/(?:推进|回收|新增)$/u, "");
+}
+
+function sameKey(left: string, right: string): boolean {
+  // A title of punctuation alone says nothing about which foreshadow it is.
+  if (left === "" || right === "") return false;
+  if (left === right) return true;
+  return Math.min(left.length, right.length) >= 5 && (left.includes(right) || right.includes(left));
+}
+
+/** Equal keys, or the shorter key has at least 5 characters and lies within the other. */
+export function sameForeshadow(left: string, right: string): boolean {
+  return sameKey(normalizeForeshadowTitle(left), normalizeForeshadowTitle(right));
+}
+
+export interface ForeshadowConsolidation {
+  consolidated: Foreshadow[];
+  /** Every input id to the id of the record it ended in; a kept record maps to itself. */
+  remappedIds: Map<string, string>;
+}
+
+/**
+ * Merges foreshadows that are the same one, in stored order. The first keeps
+ * its id, title and introducing chapter; a later duplicate advances its status
+ * and replaces its description, latest chapter and planned resolution when it
+ * has them. The input records are not changed.
+ */
+export function consolidateForeshadows(novel: {
+  foreshadows?: Foreshadow[];
+}): ForeshadowConsolidation {
+  const consolidated: Foreshadow[] = [];
+  const keys: string[] = [];
+  const remappedIds = new Map<string, string>();
+  for (const foreshadow of novel.foreshadows ?? []) {
+    const key = normalizeForeshadowTitle(foreshadow.title);
+    const index = keys.findIndex((existing) => sameKey(existing, key));
+    if (index < 0) {
+      consolidated.push({ ...foreshadow });
+      keys.push(key);
+      remappedIds.set(foreshadow.id, foreshadow.id);
+      continue;
+    }
+    const merged = consolidated[index];
+    remappedIds.set(foreshadow.id, merged.id);
+    const mergedRank = statusRank[merged.status];
+    const joiningRank = statusRank[foreshadow.status];
+    if (mergedRank !== undefined && joiningRank !== undefined && joiningRank > mergedRank) {
+      merged.status = foreshadow.status;
+    }
+    if (foreshadow.description) merged.description = foreshadow.description;
+    if (foreshadow.latestChapterId) merged.latestChapterId = foreshadow.latestChapterId;
+    if (foreshadow.plannedResolution) merged.plannedResolution = foreshadow.plannedResolution;
+  }
+  return { consolidated, remappedIds };
+}
+
+export interface ChapterReferences {
+  characterIds: string[];
+  plotLineIds: string[];
+  foreshadowIds: string[];
+}
+
+function chapterMatchText(chapter: Chapter): string {
+  const content = (chapter.content ?? "").replace(/<[^>]*>/g, " ");
+  const parts = [
+    chapter.title,
+    chapter.goal,
+    chapter.conflict,
+    chapter.turningPoint,
+    chapter.outline,
+    chapter.summary,
+    content,
+  ].filter((part): part is string => typeof part === "string" && part !== "");
+  return normalizeMatchText(parts.join("\n"));
+}
+
+/** The characters, plot lines and foreshadows whose names occur in the chapter, in the novel's order. */
+export function matchChapterReferences(novel: Novel, chapter: Chapter): ChapterReferences {
+  const haystack = chapterMatchText(chapter);
+  const mentioned = (...candidates: Array<string | undefined>) =>
+    candidates.some((candidate) => {
+      const needle = normalizeMatchText(candidate ?? "");
+      return needle.length >= 2 && haystack.includes(needle);
+    });
+  return {
+    characterIds: novel.characters
+      .filter((character) => mentioned(character.name))
+      .map((character) => character.id),
+    plotLineIds: novel.plotLines
+      .filter((plotLine) => mentioned(plotLine.name, plotLine.nextEvent, ...(plotLine.clues ?? [])))
+      .map((plotLine) => plotLine.id),
+    foreshadowIds: novel.foreshadows
+      .filter((foreshadow) => mentioned(titleText(foreshadow.title), foreshadow.plannedResolution))
+      .map((foreshadow) => foreshadow.id),
+  };
+}
+
+export interface ChapterMemoryDigest {
+  characters: string[];
+  relationships: string[];
+  foreshadows: string[];
+  plots: string[];
+  timeline: string[];
+}
+
+const digestLimit = 3;
+const ideographicSpace = "\u3000";
+
+function firstDistinct(lines: string[]): string[] {
+  const kept: string[] = [];
+  for (const line of lines) {
+    const text = line.trim();
+    if (text === "" || kept.includes(text)) continue;
+    kept.push(text);
+    if (kept.length === digestLimit) break;
+  }
+  return kept;
+}
+
+/** What the chapter changed in the story memory, at most three lines per kind, for the workbench's memory card. */
+export function chapterMemoryDigest(novel: Novel, chapter: Chapter): ChapterMemoryDigest {
+  const items = (chapter.intelligenceDraft?.items ?? []).filter((item) => item.selected);
+  const ofType = (...types: string[]) => items.filter((item) => types.includes(item.type));
+  const nameOf = (id: string) =>
+    novel.characters.find((character) => character.id === id)?.name ?? "未知人物";
+
+  const characters = [
+    ...ofType("character_status", "new_character").map(
+      (item) => `${item.characterName || item.title}：${item.status || item.description}`,
+    ),
+    ...novel.characters.flatMap((character) =>
+      (character.memories ?? [])
+        .filter((memory) => memory.chapterId === chapter.id)
+        .map((memory) => `${character.name}：${memory.text}`),
+    ),
+  ];
+  const relationships = [
+    ...ofType("relationship").map(
+      (item) =>
+        `${item.sourceName || "人物"} ↔ ${item.targetName || "人物"}：${item.label || item.description}`,
+    ),
+    ...novel.relationships.flatMap((relationship) =>
+      (relationship.history ?? [])
+        .filter((change) => change.chapterId === chapter.id)
+        .map(
+          (change) =>
+            `${nameOf(relationship.sourceCharacterId)} ↔ ${nameOf(relationship.targetCharacterId)}：${change.text}`,
+        ),
+    ),
+  ];
+  const foreshadows = [
+    ...ofType("foreshadow").map((item) => item.title || item.description),
+    ...novel.foreshadows
+      .filter(
+        (foreshadow) =>
+          foreshadow.introducedChapterId === chapter.id ||
+          foreshadow.latestChapterId === chapter.id,
+      )
+      .map((foreshadow) => titleText(foreshadow.title)),
+  ];
+  const plots = [
+    ...ofType("plot").map(
+      (item) =>
+        `${item.plotName || item.title}：${item.description || item.nextEvent || "发生推进"}`,
+    ),
+    ...(chapter.plotLineIds ?? []).flatMap((id) => {
+      const plotLine = novel.plotLines.find((candidate) => candidate.id === id);
+      return plotLine ? [`${plotLine.type}：${plotLine.name}`] : [];
+    }),
+  ];
+  const timeline = [
+    ...ofType("timeline").map(
+      (item) => `${item.date || `第${chapter.number}章`}${ideographicSpace}${item.title}`,
+    ),
+    ...novel.timeline
+      .filter((event) => event.chapterId === chapter.id)
+      .map((event) => `${event.date}${ideographicSpace}${event.title}`),
+  ];
+  return {
+    characters: firstDistinct(characters),
+    relationships: firstDistinct(relationships),
+    foreshadows: firstDistinct(foreshadows),
+    plots: firstDistinct(plots),
+    timeline: firstDistinct(timeline),
+  };
+}

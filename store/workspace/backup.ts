@@ -1,0 +1,22 @@
+import { normalizeWorkspace } from "./normalize";
+import type { Workspace } from "./types";
+
+export const invalidWorkspaceBackupMessage = "Invalid workspace backup";
+
+/**
+ * Reads a workspace backup text. Fails with the JSON parser's error on text
+ * that is not JSON, and with "Invalid workspace backup" on a value that has no
+ * `novels` list.
+ */
+export function parseWorkspaceBackup(text: string): Workspace {
+  const value: unknown = JSON.parse(text);
+  if (
+    typeof value !== "object" ||
+    value === null ||
+    Array.isArray(value) ||
+    !Array.isArray((value as { novels?: unknown }).novels)
+  ) {
+    throw new Error(invalidWorkspaceBackupMessage);
+  }
+  return normalizeWorkspace(value);
+}

@@ -1,0 +1,15 @@
+// Values shared by the store's page-side modules.
+
+/** The database the SQL bridge opens for the page. */
+export const databaseUrl = "sqlite:inkmeadow.db";
+
+/** Browser-storage entry of the workspace document in the browser build. */
+export const workspaceStorageKey = "inkmeadow-workspace-v1";
+
+/** Target length of a new chapter; also replaces a missing target or a stored 3000 on load. */
+export const defaultChapterTargetWords = 2200;
+
+/** A new random UUID in its canonical lower-case form: the id of every new record. */
+export function newId(): string {
+  return crypto.randomUUID();
+}

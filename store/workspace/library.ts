@@ -1,0 +1,155 @@
+// Operations on the structure of the library: the active novel and chapter,
+// and deleting novels, volumes and chapters with what points at them. Pure:
+// arguments are never changed; "the input itself" is returned when nothing
+// changes, and callers test for that identity.
+
+import { nowIso } from "../../gateway/clock";
+import type { Chapter, Id, Novel, Workspace } from "./types";
+
+/** The active novel (else the first) and its active chapter (else its first), or the input itself. */
+export function repairActiveIds(workspace: Workspace): Workspace {
+  const novel =
+    workspace.novels.find((candidate) => candidate.id === workspace.activeNovelId) ??
+    workspace.novels[0];
+  const chapters = novel?.chapters ?? [];
+  const chapter =
+    chapters.find((candidate) => candidate.id === workspace.activeChapterId) ?? chapters[0];
+  const activeNovelId = novel?.id ?? null;
+  const activeChapterId = chapter?.id ?? null;
+  if (workspace.activeNovelId === activeNovelId && workspace.activeChapterId === activeChapterId)
+    return workspace;
+  return { ...workspace, activeNovelId, activeChapterId };
+}
+
+/** Removes the novel with its generation tasks and agent runs, then repairs the active ids. */
+export function deleteNovel(workspace: Workspace, novelId: Id): Workspace {
+  if (!workspace.novels.some((novel) => novel.id === novelId)) return repairActiveIds(workspace);
+  const wasActive = workspace.activeNovelId === novelId;
+  return repairActiveIds({
+    ...workspace,
+    novels: workspace.novels.filter((novel) => novel.id !== novelId),
+    generationTasks: workspace.generationTasks.filter((task) => task.novelId !== novelId),
+    agentSessions: workspace.agentSessions.filter((session) => session.novelId !== novelId),
+    activeNovelId: wasActive ? null : workspace.activeNovelId,
+    activeChapterId: wasActive ? null : workspace.activeChapterId,
+  });
+}
+
+export interface VolumeDeletionPreview {
+  removedVolumeId: Id;
+  removedTitle: string;
+  fallbackVolumeId: Id;
+  fallbackTitle: string;
+  chapterCount: number;
+}
+
+function volumesInOrder(novel: Novel) {
+  // Array sort is stable, so equal orders keep their list order.
+  return [...novel.volumes].sort((a, b) => a.order - b.order);
+}
+
+/**
+ * What deleting a volume would do: its chapters move to the next volume in
+ * order, or to the previous one when it is the last. Null when the novel has
+ * one volume or fewer or no volume has that id.
+ */
+export function previewVolumeDeletion(novel: Novel, volumeId: Id): VolumeDeletionPreview | null {
+  if (novel.volumes.length <= 1) return null;
+  const ordered = volumesInOrder(novel);
+  const index = ordered.findIndex((volume) => volume.id === volumeId);
+  if (index < 0) return null;
+  const removed = ordered[index];
+  const fallback = index + 1 < ordered.length ? ordered[index + 1] : ordered[index - 1];
+  return {
+    removedVolumeId: removed.id,
+    removedTitle: removed.title,
+    fallbackVolumeId: fallback.id,
+    fallbackTitle: fallback.title,
+    chapterCount: novel.chapters.filter((chapter) => chapter.volumeId === removed.id).length,
+  };
+}
+
+/** Deletes a volume, moving its chapters to the fallback volume; the input itself when there is nothing to delete. */
+export function deleteVolume(novel: Novel, volumeId: Id, updatedAt: string = nowIso()): Novel {
+  const preview = previewVolumeDeletion(novel, volumeId);
+  if (!preview) return novel;
+  return {
+    ...novel,
+    volumes: volumesInOrder(novel)
+      .filter((volume) => volume.id !== volumeId)
+      .map((volume, index) => ({ ...volume, order: index + 1 })),
+    chapters: novel.chapters.map((chapter) =>
+      chapter.volumeId === volumeId ? { ...chapter, volumeId: preview.fallbackVolumeId } : chapter,
+    ),
+    updatedAt,
+  };
+}
+
+/**
+ * Deletes a chapter: the others are renumbered 1 to n in number order, lose
+ * their dependency on it, and memories, relationship changes, timeline events
+ * and foreshadows that named it name no chapter. The caller removes the
+ * chapter's generation tasks and picks the next active chapter.
+ */
+export function deleteChapter(novel: Novel, chapterId: Id, updatedAt: string = nowIso()): Novel {
+  const remaining = novel.chapters
+    .filter((chapter) => chapter.id !== chapterId)
+    .sort((a, b) => a.number - b.number);
+  const remainingIds = new Set(remaining.map((chapter) => chapter.id));
+  const unlink = (id: Id | null | undefined) => (id === chapterId ? null : (id ?? null));
+  return {
+    ...novel,
+    updatedAt,
+    chapters: remaining.map((chapter, index) => {
+      const dependencyIds = [
+        ...new Set(
+          (chapter.dependencyIds ?? []).filter((id) => id !== chapter.id && remainingIds.has(id)),
+        ),
+      ];
+      return { ...chapter, number: index + 1, dependencyIds };
+    }),
+    characters: novel.characters.map((character) => ({
+      ...character,
+      memories: (character.memories ?? []).map((memory) =>
+        memory.chapterId === chapterId ? { ...memory, chapterId: null } : memory,
+      ),
+    })),
+    relationships: novel.relationships.map((relationship) => ({
+      ...relationship,
+      history: (relationship.history ?? []).map((change) =>
+        change.chapterId === chapterId ? { ...change, chapterId: null } : change,
+      ),
+    })),
+    timeline: novel.timeline.map((event) =>
+      event.chapterId === chapterId ? { ...event, chapterId: null } : event,
+    ),
+    foreshadows: novel.foreshadows.map((foreshadow) =>
+      foreshadow.introducedChapterId === chapterId || foreshadow.latestChapterId === chapterId
+        ? {
+            ...foreshadow,
+            introducedChapterId: unlink(foreshadow.introducedChapterId),
+            latestChapterId: unlink(foreshadow.latestChapterId),
+          }
+        : foreshadow,
+    ),
+  };
+}
+
+/**
+ * A deep copy of the chapter with the changes laid over it, without its
+ * history, notes, scenes, dependencies, bookmark, lock, review or story-fact draft.
+ */
+export function copyChapter(chapter: Chapter, changes: Partial<Chapter>): Chapter {
+  return {
+    ...structuredClone(chapter),
+    ...structuredClone(changes),
+    versions: [],
+    annotations: [],
+    sceneCards: [],
+    dependencyIds: [],
+    bookmarked: false,
+    locked: false,
+    reviewReport: null,
+    intelligenceDraft: null,
+  };
+}

@@ -1,0 +1,298 @@
+// Turns a stored workspace document, whatever fields it lacks, into one that
+// satisfies the record rules: defaults filled, dangling references dropped,
+// duplicate foreshadows merged, duplicate relationships removed, built-in
+// providers, styles and skills restored, interrupted work ended. Pure apart
+// from fresh ids and the current time; records left unchanged may be shared
+// with the input.
+
+import { nowIso } from "../../gateway/clock";
+import { defaultProviders, normalizeProvider } from "../../gateway/providers";
+import { recoverAgentSessionAfterRestart } from "../../engine/agentSession";
+import { activeIdIn, loadAgentSkills, loadWritingStyles } from "../../engine/builtinSkills";
+import { consolidateForeshadows } from "../../engine/foreshadows";
+import { recoverTaskAfterRestart } from "../../engine/generationTask";
+import {
+  normalizeAnnotations,
+  normalizeChapterVersions,
+  normalizeSceneCards,
+} from "./chapterAttachments";
+import { defaultChapterTargetWords, newId } from "./constants";
+import { defaultExportTemplateId, defaultExportTemplates, defaultPreferences } from "./defaults";
+import { repairActiveIds } from "./library";
+import type {
+  AgentSession,
+  CanonEntry,
+  Chapter,
+  Character,
+  Foreshadow,
+  GenerationTask,
+  Novel,
+  PlotLine,
+  Preferences,
+  Provider,
+  Relationship,
+  TimelineEvent,
+  Volume,
+  Workspace,
+} from "./types";
+
+type Stored = Record<string, unknown>;
+
+function isRecord(value: unknown): value is Stored {
+  return typeof value === "object" && value !== null && !Array.isArray(value);
+}
+
+/** A damaged document fails to load with a TypeError that names the place. */
+function requireRecord(value: unknown, where: string): Stored {
+  if (!isRecord(value)) throw new TypeError(`${where} is not an object`);
+  return value;
+}
+
+/** The entries of a stored list of records; absent or null is an empty list. */
+function recordsOf<T>(value: unknown, where: string): T[] {
+  if (value === undefined || value === null) return [];
+  if (!Array.isArray(value)) throw new TypeError(`${where} is not a list`);
+  return value.map((entry, index) => requireRecord(entry, `${where}[${index}]`) as T);
+}
+
+/** A stored list of ids; absent or null is an empty list. */
+function idsOf(value: unknown, where: string): unknown[] {
+  if (value === undefined || value === null) return [];
+  if (!Array.isArray(value)) throw new TypeError(`${where} is not a list`);
+  return value;
+}
+
+function unique<T>(values: Iterable<T>): T[] {
+  return [...new Set(values)];
+}
+
+function knownOrNull(id: unknown, known: ReadonlySet<unknown>): string | null {
+  return known.has(id) ? (id as string) : null;
+}
+
+/** Derived from the stored status and text when the chapter carries none. */
+function workflowStatusOf(chapter: Chapter): NonNullable<Chapter["workflowStatus"]> {
+  if (chapter.status === "done") return "done";
+  return typeof chapter.content === "string" && chapter.content !== "" ? "drafting" : "planned";
+}
+
+/** A missing target, and the 3000 that earlier versions stored for every chapter, become the current default. */
+function chapterTargetWords(stored: unknown): number {
+  return !stored || stored === 3000 ? defaultChapterTargetWords : (stored as number);
+}
+
+/**
+ * A novel as stored (from the document, a project package, an import or a
+ * duplicate) with every default filled and its references repaired.
+ */
+export function normalizeNovel(storedNovel: unknown): Novel {
+  const stored = requireRecord(storedNovel, "novel") as unknown as Novel;
+  const storedVolumes = recordsOf<Volume>(stored.volumes, "novel.volumes");
+  const volumes: Volume[] =
+    storedVolumes.length > 0
+      ? storedVolumes
+      : [{ id: newId(), title: "第一卷", outline: "", order: 1 }];
+
+  const storedChapters = recordsOf<Chapter>(stored.chapters, "novel.chapters");
+  const storedCharacters = recordsOf<Character>(stored.characters, "novel.characters");
+  const storedPlotLines = recordsOf<PlotLine>(stored.plotLines, "novel.plotLines");
+  const chapterIds = new Set<unknown>(storedChapters.map((chapter) => chapter.id));
+  const characterIds = new Set<unknown>(storedCharacters.map((character) => character.id));
+  const plotLineIds = new Set<unknown>(storedPlotLines.map((plotLine) => plotLine.id));
+
+  // A title that is not text (a damaged or hand-edited record) is read as text
+  // rather than failing the whole document.
+  const storedForeshadows = recordsOf<Foreshadow>(stored.foreshadows, "novel.foreshadows").map(
+    (foreshadow) =>
+      typeof foreshadow.title === "string"
+        ? foreshadow
+        : { ...foreshadow, title: String(foreshadow.title ?? "") },
+  );
+  const { consolidated, remappedIds } = consolidateForeshadows({ foreshadows: storedForeshadows });
+  const foreshadows = consolidated.map((foreshadow) => ({
+    ...foreshadow,
+    introducedChapterId: knownOrNull(foreshadow.introducedChapterId, chapterIds),
+    latestChapterId: knownOrNull(foreshadow.latestChapterId, chapterIds),
+  }));
+  const foreshadowIds = new Set<unknown>(foreshadows.map((foreshadow) => foreshadow.id));
+
+  const characters = storedCharacters.map((character): Character => ({
+    ...character,
+    appearanceStatus: character.appearanceStatus ?? "未出场",
+    mustAppearNext: character.mustAppearNext ?? false,
+    memories: recordsOf<NonNullable<Character["memories"]>[number]>(
+      character.memories,
+      "character.memories",
+    ).map((memory) => (chapterIds.has(memory.chapterId) ? memory : { ...memory, chapterId: null })),
+  }));
+
+  const chapters = storedChapters.map((chapter): Chapter => {
+    const where = `chapter ${String(chapter.id)}`;
+    return {
+      ...chapter,
+      targetWords: chapterTargetWords(chapter.targetWords),
+      volumeId: chapter.volumeId ?? volumes[0].id,
+      goal: chapter.goal ?? "",
+      conflict: chapter.conflict ?? "",
+      turningPoint: chapter.turningPoint ?? "",
+      pacing: chapter.pacing ?? "slow",
+      characterIds: idsOf(chapter.characterIds, `${where} characterIds`).filter((id) =>
+        characterIds.has(id),
+      ) as string[],
+      plotLineIds: idsOf(chapter.plotLineIds, `${where} plotLineIds`).filter((id) =>
+        plotLineIds.has(id),
+      ) as string[],
+      foreshadowIds: unique(
+        idsOf(chapter.foreshadowIds, `${where} foreshadowIds`)
+          .map((id) => (typeof id === "string" ? (remappedIds.get(id) ?? id) : id))
+          .filter((id) => foreshadowIds.has(id)),
+      ) as string[],
+      locked: chapter.locked ?? false,
+      bookmarked: chapter.bookmarked ?? false,
+      workflowStatus: chapter.workflowStatus ?? workflowStatusOf(chapter),
+      dependencyIds: unique(
+        idsOf(chapter.dependencyIds, `${where} dependencyIds`).filter(
+          (id) => id !== chapter.id && chapterIds.has(id),
+        ),
+      ) as string[],
+      versions: normalizeChapterVersions(chapter.versions, chapter.updatedAt),
+      annotations: normalizeAnnotations(chapter.annotations, chapter.updatedAt),
+      sceneCards: normalizeSceneCards(chapter.sceneCards),
+    };
+  });
+
+  const pairs = new Set<string>();
+  const relationships = recordsOf<Relationship>(stored.relationships, "novel.relationships")
+    .filter(
+      (relationship) =>
+        relationship.sourceCharacterId !== relationship.targetCharacterId &&
+        characterIds.has(relationship.sourceCharacterId) &&
+        characterIds.has(relationship.targetCharacterId),
+    )
+    .filter((relationship) => {
+      const pair = JSON.stringify([relationship.sourceCharacterId, relationship.targetCharacterId]);
+      if (pairs.has(pair)) return false;
+      pairs.add(pair);
+      return true;
+    })
+    .map((relationship): Relationship => ({
+      ...relationship,
+      history: recordsOf<NonNullable<Relationship["history"]>[number]>(
+        relationship.history,
+        "relationship.history",
+      ).map((change) =>
+        chapterIds.has(change.chapterId) ? change : { ...change, chapterId: null },
+      ),
+    }));
+
+  const plotLines = storedPlotLines.map((plotLine): PlotLine => ({
+    ...plotLine,
+    completedEvents: plotLine.completedEvents ?? [],
+    pendingEvents:
+      plotLine.pendingEvents ??
+      (typeof plotLine.nextEvent === "string" && plotLine.nextEvent !== ""
+        ? [plotLine.nextEvent]
+        : []),
+    turningPoints: plotLine.turningPoints ?? [],
+    climax: plotLine.climax ?? "",
+    truthReveals: plotLine.truthReveals ?? [],
+  }));
+
+  const timeline = recordsOf<TimelineEvent>(stored.timeline, "novel.timeline").map(
+    (event): TimelineEvent => ({
+      ...event,
+      chapterId: knownOrNull(event.chapterId, chapterIds),
+      characterIds: idsOf(event.characterIds, "timeline characterIds").filter((id) =>
+        characterIds.has(id),
+      ) as string[],
+      plotLineIds: idsOf(event.plotLineIds, "timeline plotLineIds").filter((id) =>
+        plotLineIds.has(id),
+      ) as string[],
+    }),
+  );
+
+  const canonEntries = recordsOf<CanonEntry>(stored.canonEntries, "novel.canonEntries").map(
+    (entry): CanonEntry => ({
+      ...entry,
+      kind: entry.kind ?? "fact",
+      sourceChapterId: knownOrNull(entry.sourceChapterId, chapterIds),
+      sourceChapterIds: unique(
+        [entry.sourceChapterId, ...idsOf(entry.sourceChapterIds, "canon sourceChapterIds")].filter(
+          (id) => typeof id === "string" && chapterIds.has(id),
+        ),
+      ) as string[],
+      evidence: entry.evidence ?? "",
+      history: entry.history ?? [],
+    }),
+  );
+
+  return {
+    ...stored,
+    characters,
+    chapters,
+    relationships,
+    plotLines,
+    timeline,
+    foreshadows,
+    volumes,
+    bookAuditReport: stored.bookAuditReport ?? null,
+    contextSummaries: stored.contextSummaries ?? [],
+    canonEntries,
+    storyBranches: stored.storyBranches ?? [],
+    memoryIssueResolutions: stored.memoryIssueResolutions ?? [],
+    dailyWordGoal: stored.dailyWordGoal ?? 2000,
+    exportTemplates:
+      Array.isArray(stored.exportTemplates) && stored.exportTemplates.length > 0
+        ? stored.exportTemplates
+        : defaultExportTemplates(),
+    activeExportTemplateId: stored.activeExportTemplateId ?? defaultExportTemplateId,
+  };
+}
+
+function normalizePreferences(stored: unknown): Required<Preferences> {
+  const saved = isRecord(stored) ? stored : {};
+  const preferences = defaultPreferences();
+  for (const key of Object.keys(preferences) as Array<keyof Preferences>) {
+    const value = saved[key];
+    if (value !== undefined && value !== null)
+      (preferences as Record<string, unknown>)[key] = value;
+  }
+  return preferences;
+}
+
+/**
+ * A parsed workspace document (an object whose `novels` is a list) as the page
+ * uses it. `now` stamps the tasks and agent runs that a restart interrupted.
+ */
+export function normalizeWorkspace(document: unknown, now: string = nowIso()): Workspace {
+  const stored = requireRecord(document, "workspace") as unknown as Workspace;
+  if (!Array.isArray(stored.novels)) throw new TypeError("workspace.novels is not a list");
+  const storedProviders = recordsOf<Provider>(stored.aiProviders, "workspace.aiProviders");
+  const aiProviders = (storedProviders.length > 0 ? storedProviders : defaultProviders()).map(
+    normalizeProvider,
+  );
+  const agentSkills = loadAgentSkills(recordsOf(stored.agentSkills, "workspace.agentSkills"));
+  const writingStyles = loadWritingStyles(
+    recordsOf(stored.writingStyles, "workspace.writingStyles"),
+  );
+  return repairActiveIds({
+    ...stored,
+    novels: stored.novels.map((novel, index) =>
+      normalizeNovel(requireRecord(novel, `workspace.novels[${index}]`)),
+    ),
+    aiProviders,
+    activeProviderId: activeIdIn(aiProviders, stored.activeProviderId),
+    generationTasks: recordsOf<GenerationTask>(
+      stored.generationTasks,
+      "workspace.generationTasks",
+    ).map((task) => recoverTaskAfterRestart(task, now)),
+    agentSessions: recordsOf<AgentSession>(stored.agentSessions, "workspace.agentSessions").map(
+      (session) => recoverAgentSessionAfterRestart(session, now),
+    ),
+    agentSkills,
+    activeAgentSkillId: activeIdIn(agentSkills, stored.activeAgentSkillId),
+    writingStyles,
+    activeStyleId: activeIdIn(writingStyles, stored.activeStyleId),
+    preferences: normalizePreferences(stored.preferences),
+  });
+}
