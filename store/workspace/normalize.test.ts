@@ -1,0 +1,668 @@
+import { describe, expect, it } from "vitest";
+import { defaultAgentSkills } from "../../engine/builtinSkills";
+import { normalizeNovel, normalizeWorkspace } from "./normalize";
+import { createSampleNovel } from "./sampleNovel";
+import { deepFreeze } from "./testing/deepFreeze";
+
+const now = "2026-01-02T03:04:05.678Z";
+
+/** A small stored novel: two chapters, two characters, one plot line. */
+function storedNovel(extra: Record<string, unknown> = {}): Record<string, unknown> {
+  return {
+    id: "n1",
+    title: "测试",
+    author: "",
+    genre: "",
+    premise: "",
+    worldview: "",
+    targetWords: 100000,
+    outline: "",
+    createdAt: now,
+    updatedAt: now,
+    volumes: [{ id: "v1", title: "第一卷", outline: "", order: 1 }],
+    chapters: [
+      {
+        id: "c1",
+        number: 1,
+        title: "一",
+        status: "draft",
+        targetWords: 2200,
+        outline: "",
+        content: "",
+        summary: "",
+        updatedAt: now,
+        versions: [],
+      },
+      {
+        id: "c2",
+        number: 2,
+        title: "二",
+        status: "draft",
+        targetWords: 2200,
+        outline: "",
+        content: "",
+        summary: "",
+        updatedAt: now,
+        versions: [],
+      },
+    ],
+    characters: [
+      {
+        id: "a",
+        name: "甲",
+        role: "",
+        age: "",
+        identity: "",
+        personality: "",
+        bio: "",
+        status: "",
+        color: "#000000",
+      },
+      {
+        id: "b",
+        name: "乙",
+        role: "",
+        age: "",
+        identity: "",
+        personality: "",
+        bio: "",
+        status: "",
+        color: "#000000",
+      },
+    ],
+    relationships: [],
+    plotLines: [
+      {
+        id: "p1",
+        name: "主线",
+        type: "主线",
+        status: "进行中",
+        progress: 0,
+        summary: "",
+        nextEvent: "",
+        clues: [],
+      },
+    ],
+    timeline: [],
+    foreshadows: [],
+    ...extra,
+  };
+}
+
+function withChapter(changes: Record<string, unknown>) {
+  const novel = storedNovel();
+  const chapters = novel.chapters as Array<Record<string, unknown>>;
+  return { ...novel, chapters: [{ ...chapters[0], ...changes }, chapters[1]] };
+}
+
+function firstChapter(changes: Record<string, unknown>) {
+  return normalizeNovel(withChapter(changes)).chapters[0];
+}
+
+function workspaceOf(extra: Record<string, unknown> = {}) {
+  return { novels: [storedNovel()], ...extra };
+}
+
+describe("chapter defaults", () => {
+  it.each([
+    [3000, 2200],
+    [2500, 2500],
+    [undefined, 2200],
+    [null, 2200],
+    [0, 2200],
+    [Number.NaN, 2200],
+    ["", 2200],
+    [false, 2200],
+    [3001, 3001],
+  ])("targetWords %s reads back as %s", (stored, expected) => {
+    expect(firstChapter({ targetWords: stored }).targetWords).toBe(expected);
+  });
+
+  it.each([
+    [{ status: "done", content: "" }, "done"],
+    [{ status: "writing", content: "" }, "planned"],
+    [{ status: "draft", content: "<p>有字</p>" }, "drafting"],
+    [{ status: "done", workflowStatus: "review" }, "review"],
+  ])("workflowStatus of %j is %s", (changes, expected) => {
+    expect(firstChapter(changes).workflowStatus).toBe(expected);
+  });
+
+  it("fills the plain defaults and keeps the volume id as stored", () => {
+    const chapter = firstChapter({ volumeId: "gone" });
+    expect(chapter).toMatchObject({
+      volumeId: "gone",
+      goal: "",
+      conflict: "",
+      turningPoint: "",
+      pacing: "slow",
+      locked: false,
+      bookmarked: false,
+      annotations: [],
+      sceneCards: [],
+    });
+    expect(firstChapter({}).volumeId).toBe("v1");
+    expect(firstChapter({ volumeId: null }).volumeId).toBe("v1");
+  });
+
+  it("filters references: own and unknown dependencies, deleted characters; repeats of characters stay", () => {
+    const chapter = firstChapter({
+      dependencyIds: ["c1", "c2", "zz", "c2"],
+      characterIds: ["a", "gone", "a", "b"],
+      plotLineIds: ["p1", "gone"],
+    });
+    expect(chapter.dependencyIds).toEqual(["c2"]);
+    expect(chapter.characterIds).toEqual(["a", "a", "b"]);
+    expect(chapter.plotLineIds).toEqual(["p1"]);
+  });
+});
+
+describe("chapter attachments", () => {
+  it("versions: empty content stays, null content is dropped, missing labels count stored positions", () => {
+    const versions = firstChapter({
+      versions: [
+        { id: "x", content: null },
+        { id: "v-empty", content: "", label: "  手动  ", createdAt: " 2025-01-01T00:00:00.000Z " },
+        "not an object",
+        { id: "v3", content: "<p>旧</p>" },
+        { id: " v3 ", content: "<p>重复</p>" },
+        { content: "<p>无 id</p>" },
+      ],
+    }).versions;
+    expect(versions).toEqual([
+      { id: "v-empty", label: "手动", content: "", createdAt: "2025-01-01T00:00:00.000Z" },
+      { id: "v3", label: "历史版本 4", content: "<p>旧</p>", createdAt: now },
+    ]);
+  });
+
+  it("a dropped entry does not reserve its id", () => {
+    const versions = firstChapter({
+      versions: [
+        { id: "v", content: 5 },
+        { id: "v", content: "ok" },
+      ],
+    }).versions;
+    expect(versions).toEqual([{ id: "v", label: "历史版本 2", content: "ok", createdAt: now }]);
+  });
+
+  it("annotations need an id and a text; only a stored true resolves", () => {
+    const annotations = firstChapter({
+      annotations: [
+        { id: "n1", text: "  注意  ", quote: 3, resolved: "true" },
+        { id: "n2", text: "   " },
+        { id: "n3", text: "好", quote: " 引文 ", resolved: true, createdAt: "t" },
+      ],
+    }).annotations;
+    expect(annotations).toEqual([
+      { id: "n1", text: "注意", quote: "", resolved: false, createdAt: now },
+      { id: "n3", text: "好", quote: "引文", resolved: true, createdAt: "t" },
+    ]);
+  });
+
+  it("scene cards stored with orders 5, 2 and none come back 2, 3, 5 renumbered 1 to 3", () => {
+    const cards = firstChapter({
+      sceneCards: [
+        { id: "s5", title: "五", order: 5, extra: "dropped" },
+        { id: "s2", title: " 二 ", order: 2, location: " 码头 " },
+        { id: "s-none", title: "无序" },
+        { id: "s-untitled", title: "" },
+      ],
+    }).sceneCards!;
+    expect(cards.map((card) => [card.id, card.order])).toEqual([
+      ["s2", 1],
+      ["s-none", 2],
+      ["s5", 3],
+    ]);
+    expect(cards[0]).toEqual({
+      id: "s2",
+      title: "二",
+      location: "码头",
+      time: "",
+      viewpoint: "",
+      goal: "",
+      conflict: "",
+      outcome: "",
+      order: 1,
+    });
+  });
+});
+
+describe("novel records", () => {
+  it("keeps the first of two relationships with one direction, the opposite one, and drops self and dangling ones", () => {
+    const novel = normalizeNovel(
+      storedNovel({
+        relationships: [
+          { id: "r1", sourceCharacterId: "a", targetCharacterId: "b", label: "一" },
+          { id: "r2", sourceCharacterId: "a", targetCharacterId: "b", label: "二" },
+          { id: "r3", sourceCharacterId: "b", targetCharacterId: "a", label: "反向" },
+          { id: "r4", sourceCharacterId: "a", targetCharacterId: "a" },
+          { id: "r5", sourceCharacterId: "a", targetCharacterId: "deleted" },
+        ],
+      }),
+    );
+    expect(novel.relationships.map((relationship) => relationship.id)).toEqual(["r1", "r3"]);
+    expect(novel.relationships[0].history).toEqual([]);
+  });
+
+  it("merged foreshadows: chapters that named the second name the first, once", () => {
+    const novel = normalizeNovel({
+      ...withChapter({ foreshadowIds: ["f2", "f1", "gone", "f3"] }),
+      foreshadows: [
+        {
+          id: "f1",
+          title: "玉佩来历",
+          status: "待推进",
+          description: "",
+          introducedChapterId: "c1",
+          latestChapterId: "deleted",
+          plannedResolution: "",
+        },
+        {
+          id: "f2",
+          title: "玉佩来历伏笔",
+          status: "已回收",
+          description: "新",
+          introducedChapterId: "c2",
+          latestChapterId: "c2",
+          plannedResolution: "",
+        },
+        {
+          id: "f3",
+          title: "灯塔",
+          status: "待推进",
+          description: "",
+          introducedChapterId: null,
+          latestChapterId: null,
+          plannedResolution: "",
+        },
+      ],
+    });
+    expect(novel.foreshadows).toEqual([
+      {
+        id: "f1",
+        title: "玉佩来历",
+        status: "已回收",
+        description: "新",
+        introducedChapterId: "c1",
+        latestChapterId: "c2",
+        plannedResolution: "",
+      },
+      {
+        id: "f3",
+        title: "灯塔",
+        status: "待推进",
+        description: "",
+        introducedChapterId: null,
+        latestChapterId: null,
+        plannedResolution: "",
+      },
+    ]);
+    expect(novel.chapters[0].foreshadowIds).toEqual(["f1", "f3"]);
+  });
+
+  it("a foreshadow whose title is not text still loads, read as text", () => {
+    const novel = normalizeNovel(
+      storedNovel({
+        foreshadows: [
+          {
+            id: "f1",
+            title: null,
+            status: "待推进",
+            description: "",
+            introducedChapterId: null,
+            latestChapterId: null,
+            plannedResolution: "",
+          },
+          {
+            id: "f2",
+            title: 42,
+            status: "待推进",
+            description: "",
+            introducedChapterId: null,
+            latestChapterId: null,
+            plannedResolution: "",
+          },
+          {
+            id: "f3",
+            title: "玉佩",
+            status: "待推进",
+            description: "",
+            introducedChapterId: null,
+            latestChapterId: null,
+            plannedResolution: "",
+          },
+        ],
+      }),
+    );
+    expect(novel.foreshadows.map((foreshadow) => [foreshadow.id, foreshadow.title])).toEqual([
+      ["f1", ""],
+      ["f2", "42"],
+      ["f3", "玉佩"],
+    ]);
+  });
+
+  it("plot-line, timeline, character and canon defaults and references", () => {
+    const novel = normalizeNovel(
+      storedNovel({
+        plotLines: [
+          { id: "p1", name: "主线", nextEvent: "见面", clues: [] },
+          { id: "p2", name: "支线", nextEvent: "", clues: [], pendingEvents: ["已有"] },
+        ],
+        timeline: [
+          {
+            id: "t1",
+            chapterId: "deleted",
+            characterIds: ["a", "gone"],
+            plotLineIds: ["p1", "gone"],
+          },
+        ],
+        characters: [
+          {
+            id: "a",
+            name: "甲",
+            memories: [
+              { id: "m1", chapterId: "deleted" },
+              { id: "m2", chapterId: "c1" },
+            ],
+          },
+        ],
+        canonEntries: [
+          { id: "k1", sourceChapterId: "deleted", sourceChapterIds: ["c2", "deleted", "c2"] },
+          {
+            id: "k2",
+            kind: "rule",
+            sourceChapterId: "c1",
+            sourceChapterIds: ["c2", "c1"],
+            evidence: "证据",
+            history: [{ id: "h" }],
+          },
+        ],
+      }),
+    );
+    expect(novel.plotLines[0]).toMatchObject({
+      completedEvents: [],
+      pendingEvents: ["见面"],
+      turningPoints: [],
+      climax: "",
+      truthReveals: [],
+    });
+    expect(novel.plotLines[1].pendingEvents).toEqual(["已有"]);
+    expect(novel.timeline[0]).toMatchObject({
+      chapterId: null,
+      characterIds: ["a"],
+      plotLineIds: ["p1"],
+    });
+    expect(novel.characters[0]).toMatchObject({
+      appearanceStatus: "未出场",
+      mustAppearNext: false,
+    });
+    expect(novel.characters[0].memories!.map((memory) => memory.chapterId)).toEqual([null, "c1"]);
+    expect(novel.canonEntries![0]).toMatchObject({
+      kind: "fact",
+      sourceChapterId: null,
+      sourceChapterIds: ["c2"],
+      evidence: "",
+      history: [],
+    });
+    expect(novel.canonEntries![1]).toMatchObject({
+      kind: "rule",
+      sourceChapterId: "c1",
+      sourceChapterIds: ["c1", "c2"],
+      evidence: "证据",
+    });
+  });
+
+  it("novel-level defaults; extra fields pass through", () => {
+    const novel = normalizeNovel(
+      storedNovel({ volumes: [], exportTemplates: [], custom: { keep: true } }),
+    );
+    expect(novel.volumes).toHaveLength(1);
+    expect(novel.volumes[0]).toMatchObject({ title: "第一卷", outline: "", order: 1 });
+    expect(novel.chapters[0].volumeId).toBe(novel.volumes[0].id);
+    expect(novel.exportTemplates!.map((template) => template.id)).toEqual([
+      "web-default",
+      "print-a5",
+      "submission-a4",
+    ]);
+    expect(novel).toMatchObject({
+      activeExportTemplateId: "web-default",
+      dailyWordGoal: 2000,
+      bookAuditReport: null,
+      contextSummaries: [],
+      storyBranches: [],
+      memoryIssueResolutions: [],
+      canonEntries: [],
+      custom: { keep: true },
+    });
+    expect(
+      normalizeNovel(storedNovel({ activeExportTemplateId: "missing" })).activeExportTemplateId,
+    ).toBe("missing");
+  });
+});
+
+describe("workspace level", () => {
+  it("an empty provider list reads back with the presets and the first one active", () => {
+    const workspace = normalizeWorkspace(
+      workspaceOf({ aiProviders: [], activeProviderId: "gone" }),
+    );
+    expect(workspace.aiProviders.map((provider) => provider.id)).toEqual([
+      "deepseek",
+      "openai",
+      "local",
+    ]);
+    expect(workspace.activeProviderId).toBe("deepseek");
+  });
+
+  it.each([
+    ["HTTP://LOCALHOST:11434/v1", false],
+    ["https://127.0.0.1/api", false],
+    ["http://192.168.1.20:11434/v1", true],
+    ["https://api.example.com/v1", true],
+    ["http://localhost.evil.example/v1", false],
+  ])("a provider at %s without requiresApiKey reads back with %s", (baseUrl, expected) => {
+    const [provider] = normalizeWorkspace(
+      workspaceOf({ aiProviders: [{ id: "p", baseUrl }] }),
+    ).aiProviders;
+    expect(provider.requiresApiKey).toBe(expected);
+    expect(provider.protocol).toBe("openai");
+  });
+
+  it("keeps a stored requiresApiKey and protocol", () => {
+    const [provider] = normalizeWorkspace(
+      workspaceOf({
+        aiProviders: [
+          { id: "p", baseUrl: "http://localhost", requiresApiKey: true, protocol: "gemini" },
+        ],
+      }),
+    ).aiProviders;
+    expect(provider).toMatchObject({ requiresApiKey: true, protocol: "gemini" });
+  });
+
+  it("restores styles and the active style", () => {
+    const workspace = normalizeWorkspace(
+      workspaceOf({
+        writingStyles: [
+          { id: "mine", name: "我的" },
+          { id: "other", name: "其他" },
+        ],
+        activeStyleId: "deleted",
+      }),
+    );
+    expect(workspace.activeStyleId).toBe("mine");
+    expect(
+      normalizeWorkspace(workspaceOf({ writingStyles: [] })).writingStyles.map((style) => style.id),
+    ).toEqual(["cinematic", "web-fiction"]);
+  });
+
+  it("skills: built-ins appended after custom ones, a reduced built-in regains the memory proposal tool", () => {
+    const builtins = defaultAgentSkills();
+    const reduced = { ...builtins[1], allowedTools: ["read_chapter"] };
+    const custom = { id: "custom", name: "我的", builtin: false, allowedTools: ["read_chapter"] };
+    const workspace = normalizeWorkspace(
+      workspaceOf({ agentSkills: [custom, reduced], activeAgentSkillId: "deleted" }),
+    );
+    expect(workspace.agentSkills.map((skill) => skill.id)).toEqual([
+      "custom",
+      "agent-continuity-reviewer",
+      "agent-longform-planner",
+      "agent-foreshadow-planner",
+      "agent-book-structure-auditor",
+      "agent-timeline-auditor",
+    ]);
+    expect(workspace.agentSkills[0]).toBe(custom);
+    expect(workspace.agentSkills[1].allowedTools).toEqual([
+      "read_chapter",
+      "propose_memory_change",
+    ]);
+    expect(workspace.activeAgentSkillId).toBe("custom");
+  });
+
+  it("preferences keep exactly the nine fields", () => {
+    const workspace = normalizeWorkspace(
+      workspaceOf({ preferences: { theme: "dark", uiScale: 1.2, extra: 1, monthlyBudget: null } }),
+    );
+    expect(workspace.preferences).toEqual({
+      theme: "dark",
+      autoBackupMinutes: 5,
+      maxAutoBackups: 10,
+      onboardingComplete: false,
+      monthlyBudget: 100,
+      uiScale: 1.2,
+      focusMode: false,
+      writingReminderDays: 3,
+      syncDirectory: "",
+    });
+  });
+
+  it("ends interrupted work: running tasks and planning agent runs", () => {
+    const task = {
+      id: "t",
+      novelId: "n1",
+      chapterId: "c1",
+      action: "draft",
+      status: "running",
+      providerId: "deepseek",
+      createdAt: now,
+      updatedAt: now,
+    };
+    const session = {
+      id: "s",
+      novelId: "n1",
+      chapterId: "c1",
+      status: "planning",
+      steps: [],
+      toolCalls: [],
+      updatedAt: now,
+    };
+    const later = "2030-01-01T00:00:00.000Z";
+    const workspace = normalizeWorkspace(
+      workspaceOf({ generationTasks: [task], agentSessions: [session] }),
+      later,
+    );
+    expect(workspace.generationTasks[0]).toMatchObject({
+      status: "queued",
+      recoveryAttempts: 1,
+      updatedAt: later,
+    });
+    expect(workspace.agentSessions[0]).toMatchObject({
+      status: "failed",
+      error: "应用重启时 Agent 任务尚未完成，请重新执行",
+      updatedAt: later,
+    });
+  });
+
+  it("repairs the active ids and keeps unknown top-level fields", () => {
+    const workspace = normalizeWorkspace(
+      workspaceOf({ activeNovelId: "gone", activeChapterId: "c2", future: 1 }),
+    );
+    expect(workspace).toMatchObject({ activeNovelId: "n1", activeChapterId: "c2", future: 1 });
+  });
+
+  it.each([
+    ["a document without a novels list", {}],
+    ["a novel that is not an object", { novels: [3] }],
+    ["a chapter that is not an object", { novels: [storedNovel({ chapters: [null] })] }],
+  ])("refuses %s with a type error", (_name, document) => {
+    expect(() => normalizeWorkspace(document)).toThrow(TypeError);
+  });
+
+  it("never changes its argument", () => {
+    const document = deepFreeze({
+      ...workspaceOf({
+        generationTasks: [{ id: "t", action: "sync", status: "running", partialOutput: "x" }],
+      }),
+      novels: [
+        {
+          ...withChapter({
+            sceneCards: [
+              { id: "s2", title: "b", order: 2 },
+              { id: "s1", title: "a", order: 1 },
+            ],
+          }),
+          foreshadows: [
+            { id: "f1", title: "玉佩来历", status: "待推进" },
+            { id: "f2", title: "玉佩来历回收", status: "已回收" },
+          ],
+        },
+      ],
+    });
+    const snapshot = structuredClone(document);
+    normalizeWorkspace(document);
+    expect(document).toEqual(snapshot);
+  });
+});
+
+describe("normalising twice changes nothing more", () => {
+  const damaged: Array<[string, unknown]> = [
+    ["the sample workspace", { novels: [createSampleNovel()] }],
+    [
+      "a document with merged foreshadows, duplicate relationships and loose attachments",
+      {
+        novels: [
+          {
+            ...withChapter({
+              targetWords: 3000,
+              foreshadowIds: ["f2", "f2"],
+              versions: [
+                { id: "v", content: "" },
+                { id: "v", content: "dup" },
+              ],
+              sceneCards: [
+                { id: "b", title: "b", order: 2 },
+                { id: "a", title: "a", order: 2 },
+                { id: "c", title: "c" },
+              ],
+              annotations: [{ id: "n", text: " x " }],
+            }),
+            volumes: [],
+            foreshadows: [
+              { id: "f1", title: "玉佩来历", status: "待推进", introducedChapterId: "gone" },
+              { id: "f2", title: "玉佩来历伏笔推进", status: "推进中" },
+              { id: "f3", title: "！！", status: "待推进" },
+              { id: "f4", title: "？？", status: "待推进" },
+            ],
+            relationships: [
+              { id: "r1", sourceCharacterId: "a", targetCharacterId: "b" },
+              { id: "r2", sourceCharacterId: "a", targetCharacterId: "b" },
+            ],
+            canonEntries: [{ id: "k", sourceChapterId: "c1", sourceChapterIds: ["c2"] }],
+          },
+        ],
+        aiProviders: [{ id: "x", baseUrl: "http://localhost:1234" }],
+        agentSkills: [{ id: "agent-longform-planner", builtin: true, allowedTools: [] }],
+        generationTasks: [
+          { id: "t1", action: "draft", status: "running", recoveryAttempts: 2 },
+          { id: "t2", action: "rewrite", status: "running" },
+          { id: "t3", action: "review", status: "running", partialOutput: "abc" },
+        ],
+        agentSessions: [{ id: "s", status: "planning" }],
+        preferences: { theme: "light", junk: true },
+      },
+    ],
+    ["an empty library", { novels: [], activeNovelId: "x", preferences: "broken" }],
+  ];
+
+  it.each(damaged)("%s", (_name, document) => {
+    const once = normalizeWorkspace(document, now);
+    expect(normalizeWorkspace(structuredClone(once), now)).toEqual(once);
+  });
+});

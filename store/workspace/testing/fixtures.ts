@@ -1,0 +1,80 @@
+// Small records for the operation tests.
+
+import type { Chapter, GenerationTask, Novel, Workspace } from "../types";
+
+const time = "2026-01-01T00:00:00.000Z";
+
+export function chapter(id: string, number: number, changes: Partial<Chapter> = {}): Chapter {
+  return {
+    id,
+    number,
+    title: `第${number}章`,
+    status: "draft",
+    targetWords: 2200,
+    outline: "",
+    content: "",
+    summary: "",
+    updatedAt: time,
+    versions: [],
+    ...changes,
+  };
+}
+
+export function novel(id: string, changes: Partial<Novel> = {}): Novel {
+  return {
+    id,
+    title: id,
+    author: "",
+    genre: "",
+    premise: "",
+    worldview: "",
+    targetWords: 0,
+    outline: "",
+    createdAt: time,
+    updatedAt: time,
+    volumes: [{ id: `${id}-v1`, title: "第一卷", outline: "", order: 1 }],
+    chapters: [chapter(`${id}-c1`, 1), chapter(`${id}-c2`, 2)],
+    characters: [],
+    relationships: [],
+    plotLines: [],
+    timeline: [],
+    foreshadows: [],
+    ...changes,
+  };
+}
+
+export function task(id: string, novelId: string): GenerationTask {
+  return {
+    id,
+    novelId,
+    chapterId: `${novelId}-c1`,
+    action: "draft",
+    status: "completed",
+    providerId: "deepseek",
+    createdAt: time,
+    updatedAt: time,
+  };
+}
+
+export function workspace(novels: Novel[], changes: Partial<Workspace> = {}): Workspace {
+  return {
+    novels,
+    activeNovelId: novels[0]?.id ?? null,
+    activeChapterId: novels[0]?.chapters[0]?.id ?? null,
+    aiProviders: [],
+    activeProviderId: null,
+    generationTasks: [],
+    agentSessions: [],
+    agentSkills: [],
+    activeAgentSkillId: null,
+    writingStyles: [],
+    activeStyleId: null,
+    preferences: {
+      theme: "system",
+      autoBackupMinutes: 5,
+      maxAutoBackups: 10,
+      onboardingComplete: false,
+    },
+    ...changes,
+  };
+}
