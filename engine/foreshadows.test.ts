@@ -1,0 +1,241 @@
+import { describe, expect, it } from "vitest";
+import { deepFreeze } from "../store/workspace/testing/deepFreeze";
+import { chapter, novel } from "../store/workspace/testing/fixtures";
+import type { Foreshadow } from "../store/workspace/types";
+import {
+  chapterMemoryDigest,
+  consolidateForeshadows,
+  matchChapterReferences,
+  normalizeForeshadowTitle,
+  sameForeshadow,
+} from "./foreshadows";
+
+const foreshadow = (id: string, title: string, changes: Partial<Foreshadow> = {}): Foreshadow => ({
+  id,
+  title,
+  status: "待推进",
+  description: "",
+  introducedChapterId: null,
+  latestChapterId: null,
+  plannedResolution: "",
+  ...changes,
+});
+
+describe("foreshadow titles", () => {
+  it.each([
+    ["玉佩来历伏笔回收", "玉佩来历"],
+    ["玉佩来历回收", "玉佩来历"],
+    ["玉佩来历", "玉佩来历"],
+    ["玉佩来历伏笔", "玉佩来历"],
+    [" 玉佩 · 来历！新增 ", "玉佩来历"],
+    ["Jade Token", "jadetoken"],
+    ["线索回收回收", "线索回收"],
+  ])("%s has the key %s", (title, key) => {
+    expect(normalizeForeshadowTitle(title)).toBe(key);
+  });
+
+  it.each([
+    ["玉佩来历", "玉佩来历伏笔", true],
+    ["玉佩", "玉佩来历", false],
+    ["玉佩来历之谜", "玉佩来历之谜与灯塔", true],
+    ["！！", "？？", false],
+    ["……", "……", false],
+    ["", "", false],
+  ])("%s and %s same: %s", (left, right, expected) => {
+    expect(sameForeshadow(left, right)).toBe(expected);
+  });
+});
+
+describe("consolidateForeshadows", () => {
+  it("merges into the first record with the furthest status and the later non-empty texts", () => {
+    const input = deepFreeze({
+      foreshadows: [
+        foreshadow("f1", "玉佩来历", {
+          description: "旧",
+          introducedChapterId: "c1",
+          status: "推进中",
+        }),
+        foreshadow("f2", "灯塔", {}),
+        foreshadow("f3", "玉佩来历伏笔", {
+          status: "待推进",
+          description: "",
+          latestChapterId: "c4",
+          plannedResolution: "归还",
+        }),
+        foreshadow("f4", "玉佩来历回收", {
+          status: "已回收",
+          description: "新",
+          introducedChapterId: "c9",
+        }),
+      ],
+    });
+    const { consolidated, remappedIds } = consolidateForeshadows(input);
+    expect(consolidated).toEqual([
+      foreshadow("f1", "玉佩来历", {
+        status: "已回收",
+        description: "新",
+        introducedChapterId: "c1",
+        latestChapterId: "c4",
+        plannedResolution: "归还",
+      }),
+      foreshadow("f2", "灯塔"),
+    ]);
+    expect([...remappedIds]).toEqual([
+      ["f1", "f1"],
+      ["f2", "f2"],
+      ["f3", "f1"],
+      ["f4", "f1"],
+    ]);
+  });
+
+  it("a later lower status never lowers the merged one; an unknown status neither replaces nor is replaced", () => {
+    const { consolidated } = consolidateForeshadows({
+      foreshadows: [
+        foreshadow("a", "玉佩来历", { status: "推进中" }),
+        foreshadow("b", "玉佩来历", { status: "待推进" }),
+        foreshadow("c", "铜钥匙", { status: "搁置" as Foreshadow["status"] }),
+        foreshadow("d", "铜钥匙", { status: "已回收" }),
+      ],
+    });
+    expect(consolidated.map((item) => item.status)).toEqual(["推进中", "搁置"]);
+  });
+
+  it("titles made only of punctuation are never merged", () => {
+    const { consolidated } = consolidateForeshadows({
+      foreshadows: [foreshadow("a", "？？"), foreshadow("b", "！！"), foreshadow("c", "")],
+    });
+    expect(consolidated.map((item) => item.id)).toEqual(["a", "b", "c"]);
+  });
+
+  it("a title that is not text is read as text instead of failing", () => {
+    const damaged = [
+      { ...foreshadow("a", ""), title: null },
+      { ...foreshadow("b", ""), title: 7 },
+    ] as unknown as Foreshadow[];
+    expect(consolidateForeshadows({ foreshadows: damaged }).consolidated).toHaveLength(2);
+  });
+
+  it("an absent list is empty", () => {
+    expect(consolidateForeshadows({}).consolidated).toEqual([]);
+  });
+});
+
+describe("matchChapterReferences", () => {
+  const book = novel("n", {
+    characters: [
+      {
+        id: "a",
+        name: "沈砚",
+        role: "",
+        age: "",
+        identity: "",
+        personality: "",
+        bio: "",
+        status: "",
+        color: "",
+      },
+      {
+        id: "b",
+        name: "林",
+        role: "",
+        age: "",
+        identity: "",
+        personality: "",
+        bio: "",
+        status: "",
+        color: "",
+      },
+    ],
+    plotLines: [
+      {
+        id: "p1",
+        name: "母亲失踪",
+        type: "主线",
+        status: "进行中",
+        progress: 0,
+        summary: "",
+        nextEvent: "找到周泊远",
+        clues: [],
+      },
+      {
+        id: "p2",
+        name: "回声区",
+        type: "支线",
+        status: "进行中",
+        progress: 0,
+        summary: "",
+        nextEvent: "",
+        clues: ["异常大潮"],
+      },
+    ],
+    foreshadows: [
+      foreshadow("f1", "缺失的值班记录"),
+      foreshadow("f2", "乳名", { plannedResolution: "旧录音" }),
+    ],
+  });
+
+  it("matches names of two characters or more, next events, clues and planned resolutions", () => {
+    const text = deepFreeze(
+      chapter("c", 1, {
+        content: "<p>沈 砚在码头<b>找到</b>周泊远。</p><p>林看见异常大潮，想起旧录音。</p>",
+      }),
+    );
+    expect(matchChapterReferences(book, text)).toEqual({
+      characterIds: ["a"],
+      plotLineIds: ["p1", "p2"],
+      foreshadowIds: ["f2"],
+    });
+  });
+});
+
+describe("chapterMemoryDigest", () => {
+  it("lists selected draft items first, then records pointing at the chapter, three distinct lines at most", () => {
+    const book = novel("n", {
+      characters: [
+        {
+          id: "a",
+          name: "沈砚",
+          role: "",
+          age: "",
+          identity: "",
+          personality: "",
+          bio: "",
+          status: "",
+          color: "",
+          memories: [
+            { id: "m1", chapterId: "c", text: "收到来信", createdAt: "" },
+            { id: "m2", chapterId: "c", text: "收到来信", createdAt: "" },
+            { id: "m3", chapterId: "c", text: "听见乳名", createdAt: "" },
+            { id: "m4", chapterId: "c", text: "第四条", createdAt: "" },
+          ],
+        },
+      ],
+      timeline: [{ id: "t", date: "第 1 天", title: "抵达", chapterId: "c", description: "" }],
+      foreshadows: [foreshadow("f", "乳名", { latestChapterId: "c" })],
+    });
+    const current = chapter("c", 3, {
+      intelligenceDraft: {
+        id: "d",
+        createdAt: "",
+        summary: "",
+        items: [
+          {
+            id: "i1",
+            type: "character_status",
+            title: "状态",
+            description: "描述",
+            selected: true,
+            characterName: "林晚汐",
+          },
+          { id: "i2", type: "character_status", title: "未选", description: "", selected: false },
+          { id: "i3", type: "timeline", title: "大潮", description: "", selected: true },
+        ],
+      },
+    });
+    const digest = chapterMemoryDigest(book, current);
+    expect(digest.characters).toEqual(["林晚汐：描述", "沈砚：收到来信", "沈砚：听见乳名"]);
+    expect(digest.timeline).toEqual(["第3章\u3000大潮", "第 1 天\u3000抵达"]);
+    expect(digest.foreshadows).toEqual(["乳名"]);
+    expect(digest.relationships).toEqual([]);
+  });
+});
