@@ -666,3 +666,21 @@ describe("normalising twice changes nothing more", () => {
     expect(normalizeWorkspace(structuredClone(once), now)).toEqual(once);
   });
 });
+
+describe("lists that are replaced when they are no list", () => {
+  it.each([
+    ["a text", "broken"],
+    ["an object", { id: "x" }],
+  ])("providers, styles, skills and volumes stored as %s take their defaults", (_name, value) => {
+    const workspace = normalizeWorkspace({
+      novels: [storedNovel({ volumes: value })],
+      aiProviders: value,
+      writingStyles: value,
+      agentSkills: value,
+    });
+    expect(workspace.aiProviders).toHaveLength(3);
+    expect(workspace.writingStyles).toHaveLength(2);
+    expect(workspace.agentSkills).toHaveLength(5);
+    expect(workspace.novels[0].volumes).toHaveLength(1);
+  });
+});

@@ -55,6 +55,11 @@ function recordsOf<T>(value: unknown, where: string): T[] {
   return value.map((entry, index) => requireRecord(entry, `${where}[${index}]`) as T);
 }
 
+/** A stored list that is replaced by its defaults when it is not a non-empty list. */
+function nonEmptyRecordsOf<T>(value: unknown, where: string): T[] {
+  return Array.isArray(value) ? recordsOf<T>(value, where) : [];
+}
+
 /** A stored list of ids; absent or null is an empty list. */
 function idsOf(value: unknown, where: string): unknown[] {
   if (value === undefined || value === null) return [];
@@ -87,7 +92,7 @@ function chapterTargetWords(stored: unknown): number {
  */
 export function normalizeNovel(storedNovel: unknown): Novel {
   const stored = requireRecord(storedNovel, "novel") as unknown as Novel;
-  const storedVolumes = recordsOf<Volume>(stored.volumes, "novel.volumes");
+  const storedVolumes = nonEmptyRecordsOf<Volume>(stored.volumes, "novel.volumes");
   const volumes: Volume[] =
     storedVolumes.length > 0
       ? storedVolumes
@@ -267,13 +272,15 @@ function normalizePreferences(stored: unknown): Required<Preferences> {
 export function normalizeWorkspace(document: unknown, now: string = nowIso()): Workspace {
   const stored = requireRecord(document, "workspace") as unknown as Workspace;
   if (!Array.isArray(stored.novels)) throw new TypeError("workspace.novels is not a list");
-  const storedProviders = recordsOf<Provider>(stored.aiProviders, "workspace.aiProviders");
+  const storedProviders = nonEmptyRecordsOf<Provider>(stored.aiProviders, "workspace.aiProviders");
   const aiProviders = (storedProviders.length > 0 ? storedProviders : defaultProviders()).map(
     normalizeProvider,
   );
-  const agentSkills = loadAgentSkills(recordsOf(stored.agentSkills, "workspace.agentSkills"));
+  const agentSkills = loadAgentSkills(
+    nonEmptyRecordsOf(stored.agentSkills, "workspace.agentSkills"),
+  );
   const writingStyles = loadWritingStyles(
-    recordsOf(stored.writingStyles, "workspace.writingStyles"),
+    nonEmptyRecordsOf(stored.writingStyles, "workspace.writingStyles"),
   );
   return repairActiveIds({
     ...stored,
