@@ -1,0 +1,228 @@
+// Shared ground of the front-end exports: safe file names, unique paths inside
+// ZIP archives, chapter HTML to plain text, downloads and the TXT / Markdown
+// export of a whole novel.
+
+const DEFAULT_FALLBACK = "Inkmeadow-导出";
+const FORBIDDEN_CHARS = /[\u0000-\u001f\u0080-\u009f<>:"/\\|?*]/g;
+const RESERVED_NAME = /^(con|prn|aux|nul|com[1-9]|lpt[1-9])(\..*)?$/i;
+const TRAILING_DOTS_AND_SPACES = /[. ]+$/;
+
+/** Code points, so a character outside the Basic Multilingual Plane counts once. */
+function codePoints(text: string): string[] {
+  return Array.from(text);
+}
+
+function cleanName(text: string): string {
+  return text
+    .normalize("NFKC")
+    .replace(FORBIDDEN_CHARS, "_")
+    .replace(/\s+/g, " ")
+    .trim()
+    .replace(TRAILING_DOTS_AND_SPACES, "");
+}
+
+function guardReserved(name: string): string {
+  return RESERVED_NAME.test(name) ? `_${name}` : name;
+}
+
+/** A file-name base (without extension) that every common file system accepts. */
+export function safeFileBaseName(
+  text: string,
+  fallback: string = DEFAULT_FALLBACK,
+  maxLength = 120,
+): string {
+  const cleanFallback = cleanName(fallback) || DEFAULT_FALLBACK;
+  const cleaned = guardReserved(cleanName(text) || cleanFallback);
+  const limit = Math.max(1, Math.floor(maxLength));
+  const cut = codePoints(cleaned).slice(0, limit).join("").replace(TRAILING_DOTS_AND_SPACES, "");
+  return guardReserved(cut || cleanFallback);
+}
+
+function extensionToken(extension: string): string {
+  const token = extension
+    .replace(/^\.+/, "")
+    .replace(/[^A-Za-z0-9]/g, "")
+    .toLowerCase();
+  return token || "dat";
+}
+
+/** base + "." + extension, at most 180 characters in all. */
+export function exportFileName(
+  title: string,
+  extension: string,
+  fallback: string = DEFAULT_FALLBACK,
+): string {
+  const token = extensionToken(extension);
+  const base = safeFileBaseName(title, fallback, Math.max(1, 180 - token.length - 1));
+  return `${base}.${token}`;
+}
+
+/**
+ * A path inside one archive that is not yet among `usedPaths` (held in lower
+ * case); the answer is added to the set.
+ */
+export function uniqueZipPath(
+  folder: string,
+  name: string,
+  extension: string,
+  usedPaths: Set<string>,
+  fallback = "chapter",
+): string {
+  const folderParts = folder
+    .split("/")
+    .filter((part) => part.trim() !== "")
+    .map((part) => safeFileBaseName(part, "files", 60));
+  const prefix = folderParts.length > 0 ? `${folderParts.join("/")}/` : "";
+  const token = extensionToken(extension);
+  const base = codePoints(safeFileBaseName(name, fallback, 120));
+  for (let n = 1; ; n += 1) {
+    const suffix = n === 1 ? "" : ` (${n})`;
+    const keep = Math.max(1, 120 - codePoints(suffix).length);
+    const candidate = `${prefix}${base.slice(0, keep).join("")}${suffix}.${token}`;
+    const key = candidate.toLocaleLowerCase("en");
+    if (!usedPaths.has(key)) {
+      usedPaths.add(key);
+      return candidate;
+    }
+  }
+}
+
+/** Replaces the characters that Windows refuses in file names by "_". */
+export function replaceFileNameChars(text: string): string {
+  return text.replace(/[\\/:*?"<>|]/g, "_");
+}
+
+const SKIPPED_ELEMENTS = new Set([
+  "script",
+  "style",
+  "iframe",
+  "object",
+  "embed",
+  "form",
+  "input",
+  "textarea",
+  "select",
+  "button",
+  "link",
+  "meta",
+  "svg",
+  "math",
+]);
+
+const BLOCK_ELEMENTS = new Set([
+  "address",
+  "article",
+  "aside",
+  "blockquote",
+  "div",
+  "footer",
+  "h1",
+  "h2",
+  "h3",
+  "h4",
+  "h5",
+  "h6",
+  "header",
+  "li",
+  "main",
+  "nav",
+  "p",
+  "pre",
+  "section",
+]);
+
+function nodeText(node: Node, out: string[]): void {
+  if (node.nodeType === 3) {
+    out.push(node.nodeValue ?? "");
+    return;
+  }
+  if (node.nodeType !== 1) return;
+  const tag = (node as Element).localName.toLowerCase();
+  if (SKIPPED_ELEMENTS.has(tag)) return;
+  if (tag === "br") {
+    out.push("\n");
+    return;
+  }
+  const block = BLOCK_ELEMENTS.has(tag);
+  if (block) out.push("\n");
+  for (const child of Array.from(node.childNodes)) nodeText(child, out);
+  if (block) out.push("\n");
+}
+
+/**
+ * Plain text of chapter HTML: block elements on lines of their own, paragraphs
+ * separated by one blank line. The HTML is parsed in an inert document.
+ */
+export function chapterHtmlToText(html: string): string {
+  const doc = new DOMParser().parseFromString(html, "text/html");
+  const out: string[] = [];
+  for (const child of Array.from(doc.body.childNodes)) nodeText(child, out);
+  return out
+    .join("")
+    .replace(/\u00a0/g, " ")
+    .replace(/[ \t]*\n[ \t]*/g, "\n")
+    .replace(/\n{3,}/g, "\n\n")
+    .trim();
+}
+
+const SIMPLE_ENTITIES: Record<string, string> = {
+  "&nbsp;": " ",
+  "&amp;": "&",
+  "&lt;": "<",
+  "&gt;": ">",
+};
+
+/** Text of chapter HTML by simple tag removal; each reference is decoded once. */
+export function stripChapterTags(html: string): string {
+  return html
+    .replace(/<\/p\s*>/gi, "\n\n")
+    .replace(/<br\s*\/?>/gi, "\n")
+    .replace(/<[^>]*>/g, "")
+    .replace(/&(?:nbsp|amp|lt|gt);/g, (entity) => SIMPLE_ENTITIES[entity])
+    .trim();
+}
+
+/** Starts the browser download of a blob under the given file name. */
+export function saveBlob(filename: string, blob: Blob): void {
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = filename;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+export type PlainTextKind = "txt" | "md";
+
+export interface PlainTextExport {
+  filename: string;
+  content: string;
+  mimeType: string;
+}
+
+/** The fields of a novel that the plain-text export reads. */
+export interface PlainTextNovel {
+  title: string;
+  author: string;
+  chapters: ReadonlyArray<{ number: number; title: string; content: string }>;
+}
+
+/** The TXT or Markdown export of a whole novel. */
+export function buildPlainTextExport(novel: PlainTextNovel, kind: PlainTextKind): PlainTextExport {
+  const markdown = kind === "md";
+  const author = novel.author || "未署名";
+  const header = markdown
+    ? `# ${novel.title}\n\n作者：${author}\n\n`
+    : `${novel.title}\n作者：${author}\n\n`;
+  const chapters = [...novel.chapters]
+    .sort((a, b) => a.number - b.number)
+    .map((chapter) => {
+      const heading = `${markdown ? "## " : ""}第${chapter.number}章 ${chapter.title}`;
+      return `${heading}\n\n${chapterHtmlToText(chapter.content)}`;
+    });
+  return {
+    filename: exportFileName(novel.title, kind, "Inkmeadow-作品"),
+    content: (header + chapters.join("\n\n")).replace(/\n+$/, ""),
+    mimeType: markdown ? "text/markdown;charset=utf-8" : "text/plain;charset=utf-8",
+  };
+}

@@ -1,0 +1,81 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import {
+  countTextChars,
+  downloadPlainTextExport,
+  downloadText,
+  formatClockTime,
+} from "./textHelpers";
+
+describe("countTextChars", () => {
+  it.each([
+    ["two paragraphs", "<p>第一章</p><p>你好，世界</p>", 8],
+    ["inner space", "<p>a b</p>", 2],
+    ["tags and spaces only", "<p> </p>\n<p>\t</p>", 0],
+    ["no-break space entity is not decoded", "<p>&nbsp;</p>", 6],
+    ["ampersand entity", "&amp;", 5],
+    ["emoji outside the BMP", "😀", 2],
+    ["unclosed less-than sign", "a < b", 3],
+    ["ideographic and no-break spaces", "甲\u3000乙\u00a0丙\ufeff\u2028", 3],
+    ["plain text", "Hello, 世界 2026!", 13],
+  ])("%s", (_name, text, expected) => {
+    expect(countTextChars(text)).toBe(expected);
+  });
+});
+
+describe("formatClockTime", () => {
+  it("writes hour and minute with two digits each", () => {
+    const local = new Date(2026, 0, 2, 9, 5, 30);
+    expect(formatClockTime(local.toISOString())).toBe("09:05");
+    expect(formatClockTime(new Date(2026, 0, 2, 23, 59).toISOString())).toBe("23:59");
+    expect(formatClockTime(new Date(2026, 0, 2, 0, 7).toISOString())).toBe("00:07");
+  });
+
+  it("gives nothing for a text that is no time", () => {
+    expect(formatClockTime("not a time")).toBe("");
+  });
+});
+
+describe("downloads", () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  function captureDownload() {
+    const blobs: Blob[] = [];
+    const revoked: string[] = [];
+    vi.spyOn(URL, "createObjectURL").mockImplementation((blob) => {
+      blobs.push(blob as Blob);
+      return `blob:test/${blobs.length}`;
+    });
+    vi.spyOn(URL, "revokeObjectURL").mockImplementation((url) => void revoked.push(url));
+    const clicks: Array<{ download: string; href: string; revokedBefore: number }> = [];
+    vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (
+      this: HTMLAnchorElement,
+    ) {
+      clicks.push({ download: this.download, href: this.href, revokedBefore: revoked.length });
+    });
+    return { blobs, revoked, clicks };
+  }
+
+  it("downloadText clicks one link and revokes its URL right after", async () => {
+    const seen = captureDownload();
+    downloadText("笔记.txt", "你好");
+    expect(seen.clicks).toEqual([{ download: "笔记.txt", href: "blob:test/1", revokedBefore: 0 }]);
+    expect(seen.revoked).toEqual(["blob:test/1"]);
+    expect(seen.blobs[0].type).toBe("text/plain;charset=utf-8");
+    expect(await seen.blobs[0].text()).toBe("你好");
+  });
+
+  it("downloadPlainTextExport saves the Markdown export", async () => {
+    const seen = captureDownload();
+    downloadPlainTextExport(
+      {
+        title: "雾港",
+        author: "",
+        chapters: [{ number: 1, title: "来信", content: "<p>正文</p>" }],
+      },
+      "md",
+    );
+    expect(seen.clicks[0].download).toBe("雾港.md");
+    expect(seen.blobs[0].type).toBe("text/markdown;charset=utf-8");
+    expect(await seen.blobs[0].text()).toBe("# 雾港\n\n作者：未署名\n\n## 第1章 来信\n\n正文");
+  });
+});
