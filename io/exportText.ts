@@ -2,6 +2,8 @@
 // ZIP archives, chapter HTML to plain text, downloads and the TXT / Markdown
 // export of a whole novel.
 
+import type { Chapter, Novel } from "../store/workspace/types";
+
 const DEFAULT_FALLBACK = "Inkmeadow-导出";
 const FORBIDDEN_CHARS = /[\u0000-\u001f\u0080-\u009f<>:"/\\|?*]/g;
 const RESERVED_NAME = /^(con|prn|aux|nul|com[1-9]|lpt[1-9])(\..*)?$/i;
@@ -201,11 +203,9 @@ export interface PlainTextExport {
 }
 
 /** The fields of a novel that the plain-text export reads. */
-export interface PlainTextNovel {
-  title: string;
-  author: string;
-  chapters: ReadonlyArray<{ number: number; title: string; content: string }>;
-}
+export type PlainTextNovel = Pick<Novel, "title" | "author"> & {
+  chapters: ReadonlyArray<Pick<Chapter, "number" | "title" | "content">>;
+};
 
 /** The TXT or Markdown export of a whole novel. */
 export function buildPlainTextExport(novel: PlainTextNovel, kind: PlainTextKind): PlainTextExport {

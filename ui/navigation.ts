@@ -3,7 +3,10 @@
  * are not built yet: both install their capture-phase listener, which passes
  * every click through, so the boot order already holds.
  */
-function installCaptureClickListener(doc: Document, listener: (event: MouseEvent) => void): () => void {
+function installCaptureClickListener(
+  doc: Document,
+  listener: (event: MouseEvent) => void,
+): () => void {
   doc.addEventListener("click", listener, true);
   return () => doc.removeEventListener("click", listener, true);
 }
