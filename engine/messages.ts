@@ -15,3 +15,7 @@ export const parserDefaults = {
   itemTitle: "未命名变化",
   dimensionName: "未命名维度",
 } as const;
+
+export function stageSummarySavedMessage(fromChapter: number, toChapter: number): string {
+  return `已保存第${fromChapter}—${toChapter}章结构化阶段摘要，后续 Agent 会自动使用。`;
+}

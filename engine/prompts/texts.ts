@@ -91,3 +91,100 @@ export function continueTopUpLengthRule(count: number, minimumChars: number): st
 
 export const continueSceneLengthRule =
   "本次续写应形成一个有推进、有反馈的完整场景，不要只写几句便停止。";
+
+// ---------------------------------------------------------------------------
+// Story memory: the texts of summaries, which enter model contexts.
+
+/** The label of each canon kind, in the order the memory centre offers them. */
+export const canonKindLabels = {
+  rule: "世界规则",
+  location: "地点",
+  organization: "势力 / 组织",
+  item: "重要物品",
+  secret: "秘密设定",
+  fact: "故事事实",
+} as const;
+
+export const memoryTexts = {
+  noDigest: "暂无有效摘要",
+  emptyRange: "当前范围还没有章节摘要。",
+  noCharacterStatus: "状态未记录",
+  noNextEvent: "待规划",
+} as const;
+
+export function chapterLine(number: number, text: string): string {
+  return `第${number}章：${text}`;
+}
+
+// ---------------------------------------------------------------------------
+// Unified long-form context: section labels and texts.
+
+export const contextLabels = {
+  marker: "统一上下文",
+  setting: "作品设定",
+  knowledge: "项目知识库",
+  chapter: "当前章节",
+  hierarchy: "层级摘要",
+  stages: "阶段摘要",
+  recent: "最近章节",
+  characters: "人物记忆",
+  relationships: "人物关系",
+  plots: "剧情线",
+  timeline: "时间线",
+  foreshadows: "伏笔",
+} as const;
+
+export const contextTexts = {
+  marker: "【统一长篇上下文｜仅使用当前作品的有效记忆】",
+  none: "暂无",
+  work: "作品：",
+  genre: "题材：",
+  premise: "核心创意：",
+  worldview: "世界观：",
+  bookOutline: "全书大纲：",
+  knowledgeHeading:
+    "项目知识库（权威约束；标记为“秘密设定”的内容仅用于保持连续性，除非当前章目标或章纲明确要求揭示，否则不得在正文或提案中提前泄露）：",
+  evidence: "｜证据：",
+  chapter: "当前章节：",
+  goal: "目标：",
+  conflict: "冲突：",
+  turningPoint: "转折：",
+  chapterOutline: "章纲：",
+  content: "正文：",
+  volume: "当前分卷：",
+  noVolume: "未分卷",
+  volumeSummary: "分卷摘要：",
+  bookSummary: "全书摘要：",
+  stagesHeading: "有效阶段摘要：",
+  noStages: "暂无有效阶段摘要",
+  recentHeading: "最近章节：",
+  charactersHeading: "相关人物与最新记忆：",
+  memories: "｜记忆：",
+  relationshipsHeading: "相关关系：",
+  unknownCharacter: "未知",
+  closeness: "｜亲密度 ",
+  latestChange: "｜最近变化：",
+  plotsHeading: "相关剧情线：",
+  nextEvent: "｜下一事件：",
+  timelineHeading: "相关时间线：",
+  foreshadowsHeading: "相关未决伏笔：",
+  plannedResolution: "｜计划：",
+  compressed: "（已按上下文预算压缩）",
+} as const;
+
+export const contextReasons = {
+  waiting: "等待预算选择",
+  included: "按相关性和优先级纳入",
+  compressed: "核心上下文保留并按预算压缩",
+  excluded: "预算不足，由更高优先级或更新摘要替代",
+} as const;
+
+export const usageCategories = {
+  setting: { label: "作品设定", reason: "核心设定始终保留" },
+  chapter: { label: "本章内容", reason: "当前章节始终保留" },
+  characters: { label: "人物记忆", reason: "优先保留本章关联人物与最新状态" },
+  plots: { label: "剧情与伏笔", reason: "保留活跃剧情线和未回收伏笔" },
+  summaries: { label: "章节摘要", reason: "从近到远保留章节摘要" },
+} as const;
+
+export const usageExcludedReason = "预算不足，已由更新的阶段摘要替代";
