@@ -1,5 +1,9 @@
 #include "engine/generation_state.h"
 
+#include <system_error>
+
+#include "frame/command.h"
+
 namespace inkmeadow {
 
 void CancellationToken::cancel() {
@@ -20,13 +24,26 @@ bool CancellationToken::wait_for(std::chrono::milliseconds timeout) const {
   return changed_.wait_for(lock, timeout, [this] { return cancelled_; });
 }
 
+std::unique_lock<std::mutex> GenerationState::lock() const {
+  try {
+    return std::unique_lock(mutex_);
+  } catch (const std::system_error&) {
+    throw CommandError(std::string(kGenerationLockError));
+  }
+}
+
 void GenerationState::insert(const std::string& task_id, TokenPtr token) {
-  std::lock_guard lock(mutex_);
+  auto held = lock();
   tokens_[task_id] = std::move(token);
 }
 
 void GenerationState::remove(const std::string& task_id, const TokenPtr& token) {
-  std::lock_guard lock(mutex_);
+  std::unique_lock<std::mutex> held;
+  try {
+    held = lock();
+  } catch (const CommandError&) {
+    return;  // the generation's own answer stands
+  }
   auto found = tokens_.find(task_id);
   if (found != tokens_.end() && found->second == token) tokens_.erase(found);
 }
@@ -34,7 +51,7 @@ void GenerationState::remove(const std::string& task_id, const TokenPtr& token) 
 void GenerationState::cancel(const std::string& task_id) {
   TokenPtr token;
   {
-    std::lock_guard lock(mutex_);
+    auto held = lock();
     auto found = tokens_.find(task_id);
     if (found == tokens_.end()) return;
     token = found->second;
@@ -43,8 +60,12 @@ void GenerationState::cancel(const std::string& task_id) {
 }
 
 std::size_t GenerationState::size() const {
-  std::lock_guard lock(mutex_);
+  auto held = lock();
   return tokens_.size();
+}
+
+void cancel_generation(GenerationState& state, const std::string& task_id) {
+  state.cancel(task_id);
 }
 
 }  // namespace inkmeadow

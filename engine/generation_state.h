@@ -4,13 +4,16 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 namespace inkmeadow {
+
+// The answer when the registry's lock cannot be taken.
+inline constexpr std::string_view kGenerationLockError = "生成任务状态锁定失败";
 
 // Cancelled once, from any thread; waits race against it.
 class CancellationToken {
@@ -27,21 +30,31 @@ class CancellationToken {
 };
 using TokenPtr = std::shared_ptr<CancellationToken>;
 
+// The lock is held for one map operation only, never across a wait.
 class GenerationState {
  public:
   // Registers the token of a running generation; an entry under the same id is
-  // replaced without being cancelled.
+  // replaced without being cancelled. Throws CommandError when the lock cannot
+  // be taken.
   void insert(const std::string& task_id, TokenPtr token);
   // Removes the entry of `task_id` only while it still holds `token`, so an
-  // older call that ends late never unregisters a newer one.
+  // older call that ends late never unregisters a newer one. A lock that
+  // cannot be taken leaves the entry in place.
   void remove(const std::string& task_id, const TokenPtr& token);
   // Cancels the token registered under `task_id`; an unknown id does nothing.
+  // Throws CommandError when the lock cannot be taken.
   void cancel(const std::string& task_id);
   std::size_t size() const;
 
  private:
+  std::unique_lock<std::mutex> lock() const;
+
   mutable std::mutex mutex_;
   std::map<std::string, TokenPtr> tokens_;
 };
+
+// The cancel_generation command: cancels the running generation of `task_id`.
+// The entry stays; the generation removes it when it ends.
+void cancel_generation(GenerationState& state, const std::string& task_id);
 
 }  // namespace inkmeadow

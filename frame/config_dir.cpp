@@ -1,25 +1,65 @@
-// Minimal form until the configuration-folder rules land.
 #include "frame/config_dir.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "frame/isolated_profile.h"
+#include "frame/os_error.h"
+#include "frame/utf8.h"
 
 namespace inkmeadow {
 
-std::string sqlite_url(const std::filesystem::path& path) {
-  std::string text = path.string();
+namespace fs = std::filesystem;
+
+namespace {
+
+bool is_separator(char c) { return c == '/' || c == '\\'; }
+
+// The one name that `name` holds as a path, or nothing when it holds more or
+// fewer components: "\\" and "/" both separate, repeated separators count once
+// and a trailing one adds nothing. A leading separator is a component of its
+// own (the root), so "/logs" holds two and "/" none that can be joined.
+std::optional<std::string_view> single_component(std::string_view name) {
+  if (name.empty() || is_separator(name.front())) return std::nullopt;
+  const auto end = std::find_if(name.begin(), name.end(), is_separator);
+  const std::string_view first(name.data(), static_cast<std::size_t>(end - name.begin()));
+  if (!std::all_of(end, name.end(), is_separator)) return std::nullopt;
+  return first;
+}
+
+}  // namespace
+
+std::string sqlite_url(const fs::path& path) {
+  std::string text = path.native();
+  if (!is_valid_utf8(text)) throw CommandError("SQLite path is not valid Unicode");
   for (auto& c : text) {
     if (c == '\\') c = '/';
   }
   return "sqlite:" + text;
 }
 
-std::filesystem::path config_dir(const AppHandle& app) {
-  auto dir = app.platform_config_dir();
-  std::filesystem::create_directories(dir);
+fs::path config_dir(const AppHandle& app) {
+  if (auto data_root = resolve_isolated_data_root(app.context().identifier)) return *data_root;
+  fs::path dir;
+  try {
+    dir = app.platform_config_dir();
+  } catch (const std::exception& error) {
+    throw CommandError(std::string("cannot resolve Inkmeadow config directory: ") + error.what());
+  }
+  std::error_code error;
+  fs::create_directories(dir, error);
+  if (error)
+    throw CommandError("cannot create Inkmeadow config directory: " + os_error_text(error));
   return dir;
 }
 
-std::filesystem::path app_subdir(const AppHandle& app, std::string_view name) {
-  auto dir = config_dir(app) / name;
-  std::filesystem::create_directories(dir);
+fs::path app_subdir(const AppHandle& app, std::string_view name) {
+  const auto component = single_component(name);
+  if (!component) throw CommandError("应用数据子目录名称无效");
+  const fs::path dir = config_dir(app) / *component;
+  std::error_code error;
+  fs::create_directories(dir, error);
+  if (error) throw CommandError(os_error_text(error));
   return dir;
 }
 

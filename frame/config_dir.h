@@ -1,4 +1,5 @@
-// The configuration folder, its subfolders and database URLs.
+// The configuration folder, its subfolders and database URLs. Nothing here is
+// remembered between calls: every call checks and creates its folders afresh.
 #pragma once
 
 #include <filesystem>
@@ -17,7 +18,8 @@ std::string sqlite_url(const std::filesystem::path& path);
 // folder; created on first use. Throws CommandError.
 std::filesystem::path config_dir(const AppHandle& app);
 
-// A named subfolder of the configuration folder, created on first use.
+// A named subfolder of the configuration folder ("logs", "backups", ...),
+// created on first use; the name must be exactly one path component.
 // Throws CommandError.
 std::filesystem::path app_subdir(const AppHandle& app, std::string_view name);
 

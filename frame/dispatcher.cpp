@@ -1,10 +1,173 @@
-// Minimal form until the command dispatcher lands: no command is handled.
 #include "frame/dispatcher.h"
+
+#include <exception>
+#include <string_view>
+
+#include "frame/command_args.h"
+#include "frame/command_bodies.h"
+#include "frame/diagnostic_log.h"
+#include "frame/task_runtime.h"
 
 namespace inkmeadow {
 
-bool invoke_handler(AppHandle&, GenerationState&, const std::string&, const Json&, ResponderPtr) {
-  return false;
+namespace {
+
+// What a command's entry gets: the injected application handle and registry,
+// and the reader of its JSON arguments.
+struct CommandCall {
+  AppHandle& app;
+  GenerationState& state;
+  const CommandArgs& args;
+};
+
+enum class Runs { kCallingThread, kRuntime };
+
+// One entry per command: its name, where it runs, and a function that decodes
+// the arguments in their documented order and then runs the body.
+struct CommandEntry {
+  std::string_view name;
+  Runs runs;
+  OrderedJson (*run)(const CommandCall&);
+};
+
+constexpr CommandEntry kCommands[] = {
+    {"has_api_key", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto provider_id = call.args.text("providerId");
+       return has_api_key_command(provider_id);
+     }},
+    {"save_api_key", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto provider_id = call.args.text("providerId");
+       const auto api_key = call.args.text("apiKey");
+       return save_api_key_command(provider_id, api_key);
+     }},
+    {"delete_api_key", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto provider_id = call.args.text("providerId");
+       return delete_api_key_command(provider_id);
+     }},
+    {"generate_text", Runs::kRuntime,
+     [](const CommandCall& call) {
+       const auto task_id = call.args.text("taskId");
+       const Json& request = call.args.record("request", json_object_record);
+       const auto on_chunk = call.args.channel("onChunk");
+       return generate_text_command(call.state, task_id, request, on_chunk);
+     }},
+    {"cancel_generation", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto task_id = call.args.text("taskId");
+       cancel_generation(call.state, task_id);
+       return OrderedJson();
+     }},
+    {"export_novel_pdf", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const Json& request = call.args.record("request", json_object_record);
+       return export_novel_pdf_command(call.app, request);
+     }},
+    {"write_auto_backup", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto payload = call.args.text("payload");
+       const auto max_backups = call.args.count("maxBackups");
+       return write_auto_backup_command(call.app, payload, max_backups);
+     }},
+    {"list_auto_backups", Runs::kCallingThread,
+     [](const CommandCall& call) { return list_auto_backups_command(call.app); }},
+    {"read_auto_backup", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto filename = call.args.text("filename");
+       return read_auto_backup_command(call.app, filename);
+     }},
+    {"write_sync_snapshot", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto directory = call.args.text("directory");
+       const auto payload = call.args.text("payload");
+       return write_sync_snapshot_command(directory, payload);
+     }},
+    {"read_sync_snapshot", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto directory = call.args.text("directory");
+       return read_sync_snapshot_command(directory);
+     }},
+    {"write_database_snapshot", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto max_backups = call.args.count("maxBackups");
+       return write_database_snapshot_command(call.app, max_backups);
+     }},
+    {"list_database_snapshots", Runs::kCallingThread,
+     [](const CommandCall& call) { return list_database_snapshots_command(call.app); }},
+    {"database_snapshot_url", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto filename = call.args.text("filename");
+       return database_snapshot_url_command(call.app, filename);
+     }},
+    {"restore_database_snapshot", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto filename = call.args.text("filename");
+       return restore_database_snapshot_command(call.app, filename);
+     }},
+    {"check_local_update", Runs::kCallingThread,
+     [](const CommandCall& call) { return check_local_update_command(call.app); }},
+    {"open_local_update_installer", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto installer_path = call.args.text("installerPath");
+       return open_local_update_installer_command(call.app, installer_path);
+     }},
+    {"check_online_update", Runs::kRuntime,
+     [](const CommandCall& call) { return check_online_update_command(call.app); }},
+    {"install_online_update", Runs::kRuntime,
+     [](const CommandCall& call) {
+       const auto expected_version = call.args.text("expectedVersion");
+       return install_online_update_command(call.app, expected_version);
+     }},
+    {"read_diagnostic_log", Runs::kCallingThread,
+     [](const CommandCall& call) { return OrderedJson(read_diagnostic_log(call.app)); }},
+    {"write_diagnostic_log", Runs::kCallingThread,
+     [](const CommandCall& call) {
+       const auto level = call.args.text("level");
+       const auto message = call.args.text("message");
+       write_diagnostic_log(call.app, level, message);
+       return OrderedJson();
+     }},
+};
+
+static_assert(std::size(kCommands) == 21);
+
+const CommandEntry* find_command(std::string_view name) {
+  for (const auto& entry : kCommands) {
+    if (entry.name == name) return &entry;
+  }
+  return nullptr;
+}
+
+// Decodes, runs and answers one call; every failure becomes its rejection.
+void run_command(const CommandEntry& entry, AppHandle& app, GenerationState& state,
+                 const Json& args, Responder& responder) {
+  std::string answer;
+  try {
+    const CommandArgs reader(app, entry.name, args);
+    answer = entry.run(CommandCall{app, state, reader}).dump();
+  } catch (const std::exception& error) {
+    responder.reject(error.what());
+    return;
+  }
+  responder.resolve(answer);
+}
+
+}  // namespace
+
+bool invoke_handler(AppHandle& app, GenerationState& state, const std::string& command,
+                    const Json& args, ResponderPtr responder) {
+  const CommandEntry* entry = find_command(command);
+  if (entry == nullptr) return false;
+  if (entry->runs == Runs::kCallingThread) {
+    run_command(*entry, app, state, args, *responder);
+  } else {
+    app.runtime().spawn([entry, &app, &state, args, responder = std::move(responder)] {
+      run_command(*entry, app, state, args, *responder);
+    });
+  }
+  return true;
 }
 
 }  // namespace inkmeadow

@@ -1,0 +1,132 @@
+#include "engine/generation_state.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "frame/dispatcher.h"
+#include "frame/testing/test_app.h"
+
+namespace inkmeadow {
+namespace {
+
+using testing::TestApp;
+using testing::WaitingResponder;
+
+// A generation as generate_text runs it: register, wait on the token (or the
+// provider), unregister.
+struct RunningGeneration {
+  RunningGeneration(GenerationState& state, std::string id)
+      : state(state), task_id(std::move(id)), token(std::make_shared<CancellationToken>()) {
+    state.insert(task_id, token);
+  }
+  void finish() { state.remove(task_id, token); }
+
+  GenerationState& state;
+  std::string task_id;
+  TokenPtr token;
+};
+
+// The cancel_generation command as the page sends it.
+testing::Answer cancel_command(TestApp& test, GenerationState& state, const Json& args) {
+  auto responder = std::make_shared<WaitingResponder>();
+  EXPECT_TRUE(invoke_handler(test.app(), state, "cancel_generation", args, responder));
+  return responder->wait().value_or(testing::Answer{false, "(no answer)"});
+}
+
+TEST(CancelGeneration, WakesTheWaitOfItsTaskWithinASecond) {
+  TestApp test;
+  GenerationState state;
+  RunningGeneration generation(state, "task-1");
+  std::promise<void> waiting;
+  auto woken = std::async(std::launch::async, [&] {
+    waiting.set_value();
+    return generation.token->wait_for(std::chrono::seconds(1));
+  });
+  waiting.get_future().wait();
+  const auto answer = cancel_command(test, state, {{"taskId", "task-1"}});
+  EXPECT_TRUE(answer.ok);
+  EXPECT_EQ(answer.text, "null");
+  EXPECT_TRUE(woken.get());
+  // The entry stays until the generation itself ends.
+  EXPECT_EQ(state.size(), 1u);
+  generation.finish();
+  EXPECT_EQ(state.size(), 0u);
+  // A second cancel after the end succeeds and does nothing.
+  EXPECT_EQ(cancel_command(test, state, {{"taskId", "task-1"}}).text, "null");
+}
+
+TEST(CancelGeneration, UnknownIdAnswersNullAndTouchesNothing) {
+  TestApp test;
+  GenerationState state;
+  RunningGeneration other(state, "other");
+  for (const char* id : {"missing", "", "OTHER", "other "}) {
+    const auto answer = cancel_command(test, state, {{"taskId", id}});
+    EXPECT_TRUE(answer.ok) << id;
+    EXPECT_EQ(answer.text, "null");
+  }
+  EXPECT_FALSE(other.token->cancelled());
+  EXPECT_EQ(state.size(), 1u);
+}
+
+TEST(CancelGeneration, CancelsOnlyItsOwnTask) {
+  GenerationState state;
+  RunningGeneration first(state, "a");
+  RunningGeneration second(state, "b");
+  cancel_generation(state, "a");
+  EXPECT_TRUE(first.token->cancelled());
+  EXPECT_FALSE(second.token->cancelled());
+}
+
+TEST(GenerationRegistry, LaterCallUnderTheSameIdStaysCancellable) {
+  GenerationState state;
+  RunningGeneration earlier(state, "same");
+  RunningGeneration later(state, "same");
+  // The replaced token is dropped, not cancelled.
+  EXPECT_FALSE(earlier.token->cancelled());
+  // The earlier call ends first; the later call's entry must survive it.
+  earlier.finish();
+  EXPECT_EQ(state.size(), 1u);
+  cancel_generation(state, "same");
+  EXPECT_TRUE(later.token->cancelled());
+  EXPECT_FALSE(earlier.token->cancelled());
+  later.finish();
+  EXPECT_EQ(state.size(), 0u);
+}
+
+TEST(GenerationRegistry, ManyConcurrentGenerationsWithRandomCancelsLeaveItEmpty) {
+  TestApp test;
+  GenerationState state;
+  constexpr int kGenerations = 200;
+  std::atomic<int> started{0};
+  std::atomic<int> cancelled{0};
+  std::vector<std::thread> generations;
+  for (int i = 0; i < kGenerations; ++i) {
+    // Some ids are shared, as retries of one task are.
+    generations.emplace_back([&, i] {
+      RunningGeneration generation(state, "task-" + std::to_string(i % 150));
+      ++started;
+      std::mt19937 random(i);
+      if (generation.token->wait_for(std::chrono::milliseconds(random() % 40))) ++cancelled;
+      generation.finish();
+    });
+  }
+  std::thread canceller([&] {
+    std::mt19937 random(7);
+    for (int i = 0; i < 400; ++i) {
+      cancel_command(test, state, {{"taskId", "task-" + std::to_string(random() % 160)}});
+      if (i % 20 == 0) std::this_thread::yield();
+    }
+  });
+  for (auto& generation : generations) generation.join();
+  canceller.join();
+  EXPECT_EQ(started.load(), kGenerations);
+  EXPECT_EQ(state.size(), 0u);
+}
+
+}  // namespace
+}  // namespace inkmeadow

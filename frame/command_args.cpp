@@ -1,0 +1,79 @@
+#include "frame/command_args.h"
+
+namespace inkmeadow {
+
+namespace {
+
+std::string describe(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "boolean `" + value.dump() + "`";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+      return "integer `" + value.dump() + "`";
+    case Json::value_t::number_float:
+      return "floating point `" + value.dump() + "`";
+    case Json::value_t::string:
+      return "string " + value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    case Json::value_t::array:
+      return "sequence";
+    case Json::value_t::object:
+      return "map";
+    default:
+      return "unsupported value";
+  }
+}
+
+}  // namespace
+
+std::string type_mismatch(const Json& value, std::string_view expected) {
+  return "invalid type: " + describe(value) + ", expected " + std::string(expected);
+}
+
+const Json& json_object_record(const Json& value) {
+  if (!value.is_object()) throw CommandError(type_mismatch(value, "a JSON object"));
+  return value;
+}
+
+const Json& CommandArgs::member(std::string_view key) const {
+  if (args_.is_object()) {
+    auto found = args_.find(key);
+    if (found != args_.end()) return *found;
+  }
+  throw argument_error(
+      key, "command " + std::string(command_) + " missing required key " + std::string(key));
+}
+
+CommandError CommandArgs::argument_error(std::string_view key, std::string_view cause) const {
+  return CommandError("invalid args `" + std::string(key) + "` for command `" +
+                      std::string(command_) + "`: " + std::string(cause));
+}
+
+std::string CommandArgs::text(std::string_view key) const {
+  const Json& value = member(key);
+  if (!value.is_string()) throw argument_error(key, type_mismatch(value, "a string"));
+  return value.get<std::string>();
+}
+
+std::uint64_t CommandArgs::count(std::string_view key) const {
+  const Json& value = member(key);
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>();
+  if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (number >= 0) return static_cast<std::uint64_t>(number);
+    throw argument_error(
+        key, "invalid value: integer `" + value.dump() + "`, expected an unsigned integer");
+  }
+  throw argument_error(key, type_mismatch(value, "an unsigned integer"));
+}
+
+std::shared_ptr<Channel> CommandArgs::channel(std::string_view key) const {
+  const Json& value = member(key);
+  auto channel = app_.open_channel(value);
+  if (!channel) throw argument_error(key, type_mismatch(value, "a channel reference"));
+  return channel;
+}
+
+}  // namespace inkmeadow

@@ -1,0 +1,47 @@
+// The bodies of the application's commands that live in other subsystems: the
+// dispatcher decodes the arguments and calls these. Each subsystem defines its
+// own; a body whose subsystem is not built yet is defined in
+// frame/unbuilt_<subsystem>_commands.cpp and answers kCommandNotBuilt.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/generation_state.h"
+#include "frame/app_handle.h"
+#include "frame/command.h"
+
+namespace inkmeadow {
+
+inline constexpr const char* kCommandNotBuilt = "该命令尚未实现";
+
+// Model gateway: API keys and text generation.
+OrderedJson has_api_key_command(const std::string& provider_id);
+OrderedJson save_api_key_command(const std::string& provider_id, const std::string& api_key);
+OrderedJson delete_api_key_command(const std::string& provider_id);
+OrderedJson generate_text_command(GenerationState& state, const std::string& task_id,
+                                  const Json& request, std::shared_ptr<Channel> on_chunk);
+
+// Import and export.
+OrderedJson export_novel_pdf_command(AppHandle& app, const Json& request);
+
+// Backup and recovery.
+OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload,
+                                      std::uint64_t max_backups);
+OrderedJson list_auto_backups_command(AppHandle& app);
+OrderedJson read_auto_backup_command(AppHandle& app, const std::string& filename);
+OrderedJson write_sync_snapshot_command(const std::string& directory, const std::string& payload);
+OrderedJson read_sync_snapshot_command(const std::string& directory);
+OrderedJson write_database_snapshot_command(AppHandle& app, std::uint64_t max_backups);
+OrderedJson list_database_snapshots_command(AppHandle& app);
+OrderedJson database_snapshot_url_command(AppHandle& app, const std::string& filename);
+OrderedJson restore_database_snapshot_command(AppHandle& app, const std::string& filename);
+
+// Updates.
+OrderedJson check_local_update_command(AppHandle& app);
+OrderedJson open_local_update_installer_command(AppHandle& app, const std::string& installer_path);
+OrderedJson check_online_update_command(AppHandle& app);
+OrderedJson install_online_update_command(AppHandle& app, const std::string& expected_version);
+
+}  // namespace inkmeadow

@@ -1,0 +1,234 @@
+#include "frame/dispatcher.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <thread>
+
+#include "frame/command_bodies.h"
+#include "frame/testing/test_app.h"
+
+namespace inkmeadow {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Answer;
+using testing::ScopedEnv;
+using testing::TestApp;
+using testing::WaitingResponder;
+
+class DispatcherTest : public ::testing::Test {
+ protected:
+  // Dispatches one call and waits for its answer.
+  Answer call(const std::string& command, const Json& args) {
+    auto responder = std::make_shared<WaitingResponder>();
+    EXPECT_TRUE(invoke_handler(test_.app(), state_, command, args, responder)) << command;
+    auto answer = responder->wait();
+    EXPECT_TRUE(answer) << command << " was not answered";
+    return answer.value_or(Answer{false, "(no answer)"});
+  }
+
+  ScopedEnv no_data_root_{"INKMEADOW_DATA_ROOT", std::nullopt};
+  TestApp test_;
+  GenerationState state_;
+};
+
+// Valid arguments for every command, so that each one gets past decoding.
+const std::pair<const char*, Json> kEveryCommand[] = {
+    {"has_api_key", {{"providerId", "p"}}},
+    {"save_api_key", {{"providerId", "p"}, {"apiKey", "k"}}},
+    {"delete_api_key", {{"providerId", "p"}}},
+    {"generate_text",
+     {{"taskId", "t"}, {"request", Json::object()}, {"onChunk", {{"collect", true}}}}},
+    {"cancel_generation", {{"taskId", "t"}}},
+    {"export_novel_pdf", {{"request", Json::object()}}},
+    {"write_auto_backup", {{"payload", "{}"}, {"maxBackups", 0}}},
+    {"list_auto_backups", Json::object()},
+    {"read_auto_backup", {{"filename", "auto-1.json"}}},
+    {"write_sync_snapshot", {{"directory", "/tmp/x"}, {"payload", "{}"}}},
+    {"read_sync_snapshot", {{"directory", ""}}},
+    {"write_database_snapshot", {{"maxBackups", 5}}},
+    {"list_database_snapshots", Json::object()},
+    {"database_snapshot_url", {{"filename", "inkmeadow-1.db"}}},
+    {"restore_database_snapshot", {{"filename", "inkmeadow-1.db"}}},
+    {"check_local_update", Json::object()},
+    {"open_local_update_installer", {{"installerPath", "/tmp/setup.exe"}}},
+    {"check_online_update", Json::object()},
+    {"install_online_update", {{"expectedVersion", "2.0.0"}}},
+    {"read_diagnostic_log", Json::object()},
+    {"write_diagnostic_log", {{"level", "INFO"}, {"message", "m"}}},
+};
+
+TEST_F(DispatcherTest, EveryCommandIsRoutedAndAnswersOnce) {
+  for (const auto& [command, args] : kEveryCommand) {
+    auto responder = std::make_shared<WaitingResponder>();
+    ASSERT_TRUE(invoke_handler(test_.app(), state_, command, args, responder)) << command;
+    const auto answer = responder->wait();
+    ASSERT_TRUE(answer) << command;
+    const std::string name = command;
+    if (name == "cancel_generation" || name == "write_diagnostic_log") {
+      EXPECT_TRUE(answer->ok) << command << ": " << answer->text;
+      EXPECT_EQ(answer->text, "null");
+    } else if (name == "read_diagnostic_log") {
+      EXPECT_TRUE(answer->ok) << answer->text;
+    } else {
+      // Commands whose subsystem is not built answer so once their arguments decode.
+      EXPECT_FALSE(answer->ok) << command;
+      EXPECT_EQ(answer->text, kCommandNotBuilt) << command;
+    }
+    EXPECT_EQ(responder->answers(), 1) << command;
+  }
+}
+
+TEST_F(DispatcherTest, NamesMatchExactlyOrAreNotHandled) {
+  for (const char* name : {"Has_api_key", "HAS_API_KEY", " has_api_key", "has_api_key ", "", "load",
+                           "plugin:sql|load", "has_api_key\n", "generate"}) {
+    auto responder = std::make_shared<WaitingResponder>();
+    EXPECT_FALSE(invoke_handler(test_.app(), state_, name, {{"providerId", "p"}}, responder))
+        << name;
+    EXPECT_EQ(responder->answers(), 0) << name;
+  }
+}
+
+TEST_F(DispatcherTest, ArgumentErrorsNameTheKeyTheCommandAndTheCause) {
+  const struct {
+    const char* command;
+    Json args;
+    const char* error;
+  } cases[] = {
+      {"save_api_key",
+       {{"providerId", "p"}},
+       "invalid args `apiKey` for command `save_api_key`: command save_api_key missing required "
+       "key apiKey"},
+      {"save_api_key",
+       {{"apiKey", "k"}},
+       "invalid args `providerId` for command `save_api_key`: command save_api_key missing "
+       "required key providerId"},
+      {"has_api_key", Json::array({"p"}),
+       "invalid args `providerId` for command `has_api_key`: command has_api_key missing required "
+       "key providerId"},
+      {"has_api_key", Json(),
+       "invalid args `providerId` for command `has_api_key`: command has_api_key missing required "
+       "key providerId"},
+      {"read_sync_snapshot",
+       {{"directory", nullptr}},
+       "invalid args `directory` for command `read_sync_snapshot`: invalid type: null, expected a "
+       "string"},
+      {"cancel_generation",
+       {{"taskId", 42}},
+       "invalid args `taskId` for command `cancel_generation`: invalid type: integer `42`, "
+       "expected a string"},
+      {"write_auto_backup", Json::parse(R"({"payload":"{}","maxBackups":3.0})"),
+       "invalid args `maxBackups` for command `write_auto_backup`: invalid type: floating point "
+       "`3.0`, expected an unsigned integer"},
+      {"write_auto_backup", Json::parse(R"({"payload":"{}","maxBackups":3.5})"),
+       "invalid args `maxBackups` for command `write_auto_backup`: invalid type: floating point "
+       "`3.5`, expected an unsigned integer"},
+      {"write_auto_backup", Json::parse(R"({"payload":"{}","maxBackups":3e0})"),
+       "invalid args `maxBackups` for command `write_auto_backup`: invalid type: floating point "
+       "`3.0`, expected an unsigned integer"},
+      {"write_auto_backup", Json::parse(R"({"payload":"{}","maxBackups":-1})"),
+       "invalid args `maxBackups` for command `write_auto_backup`: invalid value: integer `-1`, "
+       "expected an unsigned integer"},
+      {"write_database_snapshot",
+       {{"maxBackups", "3"}},
+       "invalid args `maxBackups` for command `write_database_snapshot`: invalid type: string "
+       "\"3\", expected an unsigned integer"},
+      // Decoding stops at the first failing argument, in the documented order.
+      {"write_auto_backup",
+       {{"maxBackups", -1}},
+       "invalid args `payload` for command `write_auto_backup`: command write_auto_backup "
+       "missing required key payload"},
+      {"export_novel_pdf",
+       {{"request", "book"}},
+       "invalid args `request` for command `export_novel_pdf`: invalid type: string \"book\", "
+       "expected a JSON object"},
+      {"write_diagnostic_log",
+       {{"level", "E"}, {"message", true}},
+       "invalid args `message` for command `write_diagnostic_log`: invalid type: boolean `true`, "
+       "expected a string"},
+      {"install_online_update",
+       {{"expectedVersion", Json::array()}},
+       "invalid args `expectedVersion` for command `install_online_update`: invalid type: "
+       "sequence, expected a string"},
+  };
+  for (const auto& c : cases) {
+    const Answer answer = call(c.command, c.args);
+    EXPECT_FALSE(answer.ok) << c.command;
+    EXPECT_EQ(answer.text, c.error) << c.args.dump();
+  }
+  // Nothing ran: no log line was written.
+  EXPECT_FALSE(fs::exists(test_.config_home() / "logs"));
+}
+
+TEST_F(DispatcherTest, UnsignedCountAcceptsTheWholeRange) {
+  for (const char* args : {R"({"maxBackups":0})", R"({"maxBackups":18446744073709551615})"}) {
+    EXPECT_EQ(call("write_database_snapshot", Json::parse(args)).text, kCommandNotBuilt) << args;
+  }
+}
+
+TEST_F(DispatcherTest, AppOnlyCommandsNeverLookAtTheArguments) {
+  for (const Json& args : {Json(), Json::array({1}), Json("x"), Json::object({{"app", 1}})}) {
+    const Answer answer = call("read_diagnostic_log", args);
+    EXPECT_TRUE(answer.ok) << args.dump();
+    EXPECT_EQ(answer.text, "\"\"");
+  }
+}
+
+TEST_F(DispatcherTest, InjectedNamesAndExtraMembersAreIgnored) {
+  const Answer answer = call(
+      "write_diagnostic_log",
+      {{"level", "E"}, {"message", "m"}, {"app", "ignored"}, {"state", {{"x", 1}}}, {"extra", 1}});
+  EXPECT_TRUE(answer.ok) << answer.text;
+  EXPECT_TRUE(call("read_diagnostic_log", Json::object()).text.ends_with("] [E] m\\n\""));
+}
+
+TEST_F(DispatcherTest, CommandErrorTextReachesThePageUnchanged) {
+  testing::TempDir scratch;
+  std::ofstream(scratch.path() / "file") << "x";
+  ScopedEnv xdg("XDG_CONFIG_HOME", (scratch.path() / "file").string());
+  const Answer answer = call("write_diagnostic_log", {{"level", "E"}, {"message", "m"}});
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.text, "cannot create Inkmeadow config directory: Not a directory (os error 20)");
+}
+
+TEST_F(DispatcherTest, DiagnosticLogRoundTripThroughTheCommands) {
+  ASSERT_TRUE(
+      call("write_diagnostic_log", {{"level", "ABCDEFGHIJKLMN"}, {"message", "a\r\nb"}}).ok);
+  const Answer read = call("read_diagnostic_log", Json::object());
+  ASSERT_TRUE(read.ok);
+  const std::string text = Json::parse(read.text).get<std::string>();
+  EXPECT_TRUE(text.starts_with("["));
+  EXPECT_TRUE(text.ends_with("] [ABCDEFGHIJKL] a  b\n")) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
+}
+
+TEST_F(DispatcherTest, GenerateTextDecodesOnTheRuntimeAndRegistersNothingOnBadArguments) {
+  const auto caller = std::this_thread::get_id();
+  std::thread::id decoder;
+  HeadlessApp app(build_app_context(), std::nullopt, [&](const Json& reference) {
+    decoder = std::this_thread::get_id();
+    return reference == "chan" ? std::make_shared<testing::CollectingChannel>() : nullptr;
+  });
+  const auto dispatch = [&](const Json& args) {
+    auto responder = std::make_shared<WaitingResponder>();
+    EXPECT_TRUE(invoke_handler(app, state_, "generate_text", args, responder));
+    return responder->wait().value_or(Answer{false, "(no answer)"});
+  };
+
+  EXPECT_EQ(dispatch({{"taskId", "t"}, {"request", 5}, {"onChunk", "chan"}}).text,
+            "invalid args `request` for command `generate_text`: invalid type: integer `5`, "
+            "expected a JSON object");
+  EXPECT_EQ(dispatch({{"taskId", "t"}, {"request", Json::object()}, {"onChunk", "other"}}).text,
+            "invalid args `onChunk` for command `generate_text`: invalid type: string \"other\", "
+            "expected a channel reference");
+  EXPECT_NE(decoder, std::thread::id());
+  EXPECT_NE(decoder, caller) << "the channel argument is decoded inside the task";
+  EXPECT_EQ(dispatch({{"taskId", "t"}, {"request", Json::object()}, {"onChunk", "chan"}}).text,
+            kCommandNotBuilt);
+  EXPECT_EQ(state_.size(), 0u);
+}
+
+}  // namespace
+}  // namespace inkmeadow

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs commands through the real dispatcher with the inkmeadow-invoke tool
+# against a fresh configuration folder.
+# Usage: invoke_tool_test.sh INVOKE_PROGRAM
+set -u
+invoke=$1
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export XDG_CONFIG_HOME=$home
+unset INKMEADOW_DATA_ROOT
+failures=0
+
+# expect EXIT_STATUS OUTPUT_PATTERN COMMAND [JSON]
+expect() {
+  local status=$1 pattern=$2
+  shift 2
+  local output actual
+  output=$("$invoke" "$@")
+  actual=$?
+  if [[ $actual -ne $status || ! $output =~ $pattern ]]; then
+    echo "FAIL: $*"
+    echo "  status $actual, output: $output"
+    echo "  wanted $status, output matching: $pattern"
+    failures=$((failures + 1))
+  fi
+}
+
+expect 0 '^ok: null$' write_diagnostic_log '{"level":"ABCDEFGHIJKLMN","message":"a\r\nb"}'
+expect 0 '^ok: "\[[0-9]+\] \[ABCDEFGHIJKL\] a  b\\n"$' read_diagnostic_log '{}'
+log_file="$home/com.inkmeadow.desktop.qv1btest/logs/inkmeadow.log"
+if [[ $(wc -l <"$log_file") -ne 1 ]]; then
+  echo "FAIL: the log holds more than one line"
+  failures=$((failures + 1))
+fi
+
+expect 1 '^err: invalid args `apiKey` for command `save_api_key`: command save_api_key missing required key apiKey$' \
+  save_api_key '{"providerId":"openai"}'
+expect 1 '^err: Command Has_api_key not found$' Has_api_key '{"providerId":"openai"}'
+expect 1 '^err: invalid args `maxBackups` for command `write_auto_backup`: invalid type: floating point `3.0`' \
+  write_auto_backup '{"payload":"{}","maxBackups":3.0}'
+expect 1 '^err: invalid args `maxBackups` for command `write_auto_backup`: invalid value: integer `-1`' \
+  write_auto_backup '{"payload":"{}","maxBackups":-1}'
+expect 0 '^ok: null$' cancel_generation '{"taskId":"never-started"}'
+exit $((failures > 0))

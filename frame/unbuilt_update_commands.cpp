@@ -1,0 +1,19 @@
+// The update commands until updates are built: each answers that it is not
+// available yet.
+#include "frame/command_bodies.h"
+
+namespace inkmeadow {
+
+OrderedJson check_local_update_command(AppHandle&) { throw CommandError(kCommandNotBuilt); }
+
+OrderedJson open_local_update_installer_command(AppHandle&, const std::string&) {
+  throw CommandError(kCommandNotBuilt);
+}
+
+OrderedJson check_online_update_command(AppHandle&) { throw CommandError(kCommandNotBuilt); }
+
+OrderedJson install_online_update_command(AppHandle&, const std::string&) {
+  throw CommandError(kCommandNotBuilt);
+}
+
+}  // namespace inkmeadow
