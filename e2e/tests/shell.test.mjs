@@ -75,7 +75,9 @@ describe("desktop shell", () => {
     assert.ok(await x11.waitFor(() => x11.isMaximized()), "maximised");
     await (await browser.$(".top-maximize")).click();
     assert.ok(await x11.waitFor(() => !x11.isMaximized()), "restored");
-    await (await browser.$(".top-minimize")).click();
+    // A WebDriver click waits for the page to finish handling it, which a
+    // minimised window may never report; click from the page instead.
+    await browser.execute(() => document.querySelector(".top-minimize").click());
     assert.ok(await x11.waitFor(() => x11.isMinimized()), "minimised");
     x11.activate();
     assert.ok(await x11.waitFor(() => !x11.isMinimized()), "shown again");
