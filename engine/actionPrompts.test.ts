@@ -1,9 +1,13 @@
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
+import { pendingPreviewBlockMessage, registerAiCallBlocker } from "../gateway/aiGate";
+import { defaultProviders, type Provider } from "../gateway/providers";
+import { installFakeShell, removeFakeShell } from "../gateway/testing/fakeShell";
 import type { Chapter, GenerationAction, WritingStyle } from "../store/workspace/types";
 import {
   buildChapterPrompts,
   chapterSystemPrompt,
   clipAtSentence,
+  generateChapterText,
   minimumChapterChars,
   needsTopUp,
   topUpClipLength,
@@ -249,5 +253,94 @@ describe("chapterSystemPrompt", () => {
     ["多用短句", `${base}\n\n当前模型专用要求：多用短句`],
   ])("with suffix %j", (suffix, expected) => {
     expect(chapterSystemPrompt({ systemPromptSuffix: suffix })).toBe(expected);
+  });
+});
+
+describe("generateChapterText", () => {
+  const fullProvider: Provider = {
+    ...defaultProviders()[0],
+    maxTokens: 4096,
+    systemPromptSuffix: "短句",
+  };
+  const chapter = chapterWith({ content: "<p>雨夜</p>" });
+  const story = { ...novel, chapters: [chapter] };
+  let removeBlocker: () => void = () => {};
+
+  afterEach(() => {
+    removeBlocker();
+    removeFakeShell();
+  });
+
+  it("sends the built prompts through generate_text and streams the deltas", async () => {
+    const shell = installFakeShell({
+      chunks: ["他", "推门"],
+      ok: { content: "他推门", promptTokens: 9, completionTokens: 2 },
+    });
+    const deltas: string[] = [];
+    const result = await generateChapterText({
+      provider: fullProvider,
+      novel: story,
+      chapter,
+      action: "continue",
+      taskId: "task-7",
+      passTarget: 600,
+      onChunk: (delta) => deltas.push(delta),
+    });
+    expect(result).toEqual({ content: "他推门", promptTokens: 9, completionTokens: 2 });
+    expect(deltas).toEqual(["他", "推门"]);
+    const expected = buildChapterPrompts({
+      provider: fullProvider,
+      novel: story,
+      chapter,
+      action: "continue",
+      passTarget: 600,
+    });
+    expect(shell.sent).toHaveLength(1);
+    expect(shell.sent[0]).toMatchObject({
+      cmd: "generate_text",
+      args: {
+        taskId: "task-7",
+        request: {
+          providerId: fullProvider.id,
+          systemPrompt: `${chapterSystemPrompt({})}\n\n当前模型专用要求：短句`,
+          userPrompt: expected.userPrompt,
+          maxTokens: 1320,
+          temperature: fullProvider.temperature,
+          apiKeyRequired: fullProvider.requiresApiKey,
+          protocol: "openai",
+        },
+      },
+    });
+  });
+
+  it("refuses while a preview is pending and outside the desktop shell, sending nothing", async () => {
+    const request = {
+      provider: fullProvider,
+      novel: story,
+      chapter,
+      action: "polish" as const,
+      taskId: "t",
+    };
+    await expect(generateChapterText(request)).rejects.toThrow(
+      new Error("真实 AI 调用仅在桌面应用中可用"),
+    );
+    const shell = installFakeShell({ ok: {} });
+    removeBlocker = registerAiCallBlocker(() => pendingPreviewBlockMessage);
+    await expect(generateChapterText(request)).rejects.toThrow(
+      new Error("请先确认或放弃当前 AI 预览，再发起其他 AI 生成。"),
+    );
+    expect(shell.sent).toEqual([]);
+  });
+
+  it("turns a rejected command into an error with the command's text", async () => {
+    installFakeShell({ err: "生成任务已取消" });
+    const failure = generateChapterText({
+      provider: fullProvider,
+      novel: story,
+      chapter,
+      action: "review",
+      taskId: "t",
+    });
+    await expect(failure).rejects.toThrow(new Error("生成任务已取消"));
   });
 });

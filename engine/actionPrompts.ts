@@ -8,6 +8,10 @@ import type {
   Provider,
   WritingStyle,
 } from "../store/workspace/types";
+import { isDesktopShell } from "../frame/desktop";
+import { assertAiCallAllowed } from "../gateway/aiGate";
+import { callModel, desktopOnlyMessage } from "../gateway/callModel";
+import type { GenerateTextResult } from "../gateway/generateText";
 import { countTextChars } from "../ui/textHelpers";
 import { chapterContextText } from "./contextBuilder";
 import {
@@ -189,4 +193,40 @@ export function buildChapterPrompts(request: ChapterPromptRequest): ChapterPromp
     userPrompt: sections.filter((section) => section.trim() !== "").join(sectionSeparator),
     maxTokens,
   };
+}
+
+export interface GenerateChapterTextRequest extends Omit<
+  ChapterPromptRequest,
+  "provider" | "contextText"
+> {
+  provider: Provider;
+  taskId: string;
+  /** Receives every streamed text delta, in order. */
+  onChunk?: (delta: string) => void;
+}
+
+/**
+ * Builds the prompts of one action and runs them through `generate_text`.
+ * The call gate and the desktop check refuse before anything is sent; a
+ * rejected command becomes an Error carrying the command's own text.
+ */
+export async function generateChapterText(
+  request: GenerateChapterTextRequest,
+): Promise<GenerateTextResult> {
+  // Refuse before the (possibly large) context is built.
+  assertAiCallAllowed();
+  if (!isDesktopShell()) throw new Error(desktopOnlyMessage);
+  const { systemPrompt, userPrompt, maxTokens } = buildChapterPrompts(request);
+  try {
+    return await callModel(
+      request.provider,
+      request.taskId,
+      systemPrompt,
+      userPrompt,
+      request.onChunk,
+      maxTokens,
+    );
+  } catch (reason) {
+    throw reason instanceof Error ? reason : new Error(String(reason));
+  }
 }

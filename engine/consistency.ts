@@ -9,7 +9,8 @@ import type {
   TimelineEvent,
 } from "../store/workspace/types";
 import { consistencyTexts as M } from "./messages";
-import { isSummaryFresh, normalizeMatchText, summarySourceFingerprint } from "./storyMemory";
+import { normalizeMatchText } from "./matchText";
+import { isSummaryFresh, summarySourceFingerprint } from "./storyMemory";
 
 export type ConsistencySeverity = "error" | "warning";
 export type ConsistencyCategory =

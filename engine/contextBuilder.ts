@@ -25,8 +25,8 @@ import {
   estimateContextTokens,
   htmlToPlainText,
   isSummaryFresh,
-  normalizeMatchText,
 } from "./storyMemory";
+import { normalizeMatchText } from "./matchText";
 
 export type ContextSectionKey = keyof typeof contextLabels;
 

@@ -7,6 +7,7 @@ import { prefixedId } from "./ids";
 import { chapterLine, memoryTexts } from "./prompts/texts";
 
 export { prefixedId } from "./ids";
+export { normalizeMatchText } from "./matchText";
 export { canonKindLabels } from "./prompts/texts";
 
 /** Most stage summaries a novel keeps. */
@@ -50,14 +51,6 @@ export function plainTextHead(html: string, length: number): string {
 /** Token estimate of context budgets: max(1, ceil(length / 1.7)). */
 export function estimateContextTokens(text: string): number {
   return Math.max(1, Math.ceil(text.length / 1.7));
-}
-
-/** Comparison form of names and titles: no case, whitespace, punctuation or symbols. */
-export function normalizeMatchText(text: string): string {
-  return text
-    .trim()
-    .toLocaleLowerCase()
-    .replace(/[\s\p{P}\p{S}]/gu, "");
 }
 
 /** 32-bit FNV-1a over the UTF-16 code units, as 8 lowercase hex digits. */
