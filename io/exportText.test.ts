@@ -72,6 +72,7 @@ describe("uniqueZipPath", () => {
     const used = new Set<string>();
     expect(uniqueZipPath("书/卷:一", "", ".MD", used)).toBe("书/卷_一/chapter.md");
     expect(uniqueZipPath("a/../b", "x", "md", used, "c")).toBe("a/files/b/x.md");
+    expect(uniqueZipPath("", "  ", "md", used, "c")).toBe("files/c.md");
   });
 
   it("shortens a long base so that the suffix fits", () => {

@@ -70,17 +70,16 @@ export function uniqueZipPath(
   usedPaths: Set<string>,
   fallback = "chapter",
 ): string {
-  const folderParts = folder
+  const prefix = folder
     .split("/")
-    .filter((part) => part.trim() !== "")
-    .map((part) => safeFileBaseName(part, "files", 60));
-  const prefix = folderParts.length > 0 ? `${folderParts.join("/")}/` : "";
+    .map((part) => safeFileBaseName(part, "files", 60))
+    .join("/");
   const token = extensionToken(extension);
   const base = codePoints(safeFileBaseName(name, fallback, 120));
   for (let n = 1; ; n += 1) {
     const suffix = n === 1 ? "" : ` (${n})`;
     const keep = Math.max(1, 120 - codePoints(suffix).length);
-    const candidate = `${prefix}${base.slice(0, keep).join("")}${suffix}.${token}`;
+    const candidate = `${prefix}/${base.slice(0, keep).join("")}${suffix}.${token}`;
     const key = candidate.toLocaleLowerCase("en");
     if (!usedPaths.has(key)) {
       usedPaths.add(key);
