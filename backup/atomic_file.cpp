@@ -7,8 +7,8 @@
 
 #include <cerrno>
 
-#include "backup/os_error.h"
 #include "frame/command.h"
+#include "frame/os_error.h"
 
 namespace inkmeadow {
 

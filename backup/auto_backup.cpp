@@ -15,9 +15,9 @@
 #include "backup/backup_file_entry.h"
 #include "backup/backup_folder.h"
 #include "backup/backup_names.h"
-#include "backup/os_error.h"
-#include "backup/utf8.h"
 #include "frame/config_dir.h"
+#include "frame/os_error.h"
+#include "frame/utf8.h"
 
 namespace inkmeadow {
 

@@ -4,8 +4,8 @@
 
 #include <cerrno>
 
-#include "backup/os_error.h"
-#include "backup/utf8.h"
+#include "frame/os_error.h"
+#include "frame/utf8.h"
 
 namespace inkmeadow {
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "backup/os_error.h"
 #include "frame/command.h"
+#include "frame/os_error.h"
 
 namespace inkmeadow {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "backup/backup_file_entry.h"
-#include "backup/utf8.h"
 #include "frame/command.h"
+#include "frame/utf8.h"
 
 namespace inkmeadow {
 

@@ -61,13 +61,13 @@ TEST_F(ConfigDirTest, UnresolvableOrUncreatableConfigFolderIsReported) {
   std::ofstream(file) << "x";
   ScopedEnv xdg("XDG_CONFIG_HOME", file.string());
   EXPECT_EQ(error_of([&] { app_subdir(test_.app(), "logs"); }),
-            "cannot create Inkmeadow config directory: Not a directory (os error 20)");
+            "cannot create Inkmeadow config directory: Not a directory");
 }
 
 TEST_F(ConfigDirTest, SubfolderCreationFailureIsTheSystemTextAlone) {
   fs::create_directories(test_.config_home());
   std::ofstream(test_.config_home() / "exports") << "in the way";
-  EXPECT_EQ(error_of([&] { app_subdir(test_.app(), "exports"); }), "Not a directory (os error 20)");
+  EXPECT_EQ(error_of([&] { app_subdir(test_.app(), "exports"); }), "Not a directory");
 }
 
 TEST_F(ConfigDirTest, IsolatedDataRootTakesThePlaceOfTheConfigFolder) {

@@ -116,7 +116,7 @@ TEST_F(DiagnosticLogTest, UnopenableLogIsReportedWithTheSystemText) {
     write_diagnostic_log(test_.app(), "ERROR", "x");
     FAIL() << "writing into a folder must fail";
   } catch (const CommandError& error) {
-    EXPECT_STREQ(error.what(), "Is a directory (os error 21)");
+    EXPECT_STREQ(error.what(), "Is a directory");
   }
 }
 

@@ -190,7 +190,7 @@ TEST_F(DispatcherTest, CommandErrorTextReachesThePageUnchanged) {
   ScopedEnv xdg("XDG_CONFIG_HOME", (scratch.path() / "file").string());
   const Answer answer = call("write_diagnostic_log", {{"level", "E"}, {"message", "m"}});
   EXPECT_FALSE(answer.ok);
-  EXPECT_EQ(answer.text, "cannot create Inkmeadow config directory: Not a directory (os error 20)");
+  EXPECT_EQ(answer.text, "cannot create Inkmeadow config directory: Not a directory");
 }
 
 TEST_F(DispatcherTest, DiagnosticLogRoundTripThroughTheCommands) {

@@ -195,7 +195,7 @@ TEST_F(IsolatedProfileTest, PathComponentCheck) {
   EXPECT_TRUE(check_path_components(sandbox_.path() / "link"));
   EXPECT_TRUE(check_path_components(sandbox_.path() / "link" / "deeper"));
   EXPECT_EQ(error_of([&] { check_path_components(sandbox_.path() / "missing" / "child"); }),
-            "无法检查同步目录路径组件：No such file or directory (os error 2)");
+            "无法检查同步目录路径组件：No such file or directory");
 }
 
 }  // namespace

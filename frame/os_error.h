@@ -1,5 +1,5 @@
-// Operating-system error texts as the commands show them: the system's own
-// sentence followed by its error number.
+// Operating-system error texts as the commands pass them on: the system's own
+// sentence for the error ("No such file or directory").
 #pragma once
 
 #include <string>
@@ -7,7 +7,6 @@
 
 namespace inkmeadow {
 
-// "No such file or directory (os error 2)".
 std::string os_error_text(int error_number);
 std::string os_error_text(const std::error_code& error);
 
