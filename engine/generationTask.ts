@@ -35,3 +35,12 @@ export function recoverTaskAfterRestart(task: GenerationTask, now: string): Gene
   if (task.action === "sync" || task.action === "review") delete recovered.partialOutput;
   return recovered;
 }
+
+// The queue's order and the pending preview live in the queue module; the
+// application root reads them from here.
+export {
+  dropChapterTasks,
+  dropPendingPreviewFor,
+  nextQueuedTask,
+  type PendingPreviewState,
+} from "./taskQueue";

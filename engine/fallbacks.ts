@@ -1,0 +1,315 @@
+// What the writing engine does when a model call fails: the shortened retry
+// prompts, the choice of a fallback provider, the content-block detector that
+// words the progress message, and the local story-fact draft and review
+// report that stand in when no model answers an analysis action.
+import { callModel } from "../gateway/callModel";
+import type { GenerateTextResult } from "../gateway/generateText";
+import type {
+  Chapter,
+  GenerationAction,
+  IntelligenceDraft,
+  IntelligenceItem,
+  Novel,
+  Provider,
+  ReviewDimension,
+  ReviewReport,
+} from "../store/workspace/types";
+import { randomUuid } from "./ids";
+import { actionTaskTexts, taskPrefix } from "./prompts/texts";
+
+/** True when the failure reads like a content-safety refusal of the provider. */
+export function isContentBlocked(error: unknown): boolean {
+  const text = error instanceof Error ? error.message : String(error);
+  return /\b451\b|censorship|content[\s\S]*blocked|内容安全|审查拦截/i.test(text);
+}
+
+/** The chapter HTML as one line: tags become spaces, whitespace runs one space. */
+export function chapterPlainText(html: string): string {
+  return (html ?? "")
+    .replace(/<[^>]*>/g, " ")
+    .replace(/\s+/g, " ")
+    .trim();
+}
+
+/** The first other provider of the list that has a model. */
+export function fallbackProviderFor(
+  providers: readonly Provider[],
+  providerId: string,
+): Provider | null {
+  return (
+    providers.find(
+      (provider) => provider.id !== providerId && (provider.model ?? "").trim() !== "",
+    ) ?? null
+  );
+}
+
+// ---------------------------------------------------------------------------
+// Shortened retries
+
+const shortPacing = {
+  fast: "节奏：较快，但保留关键反应与因果。",
+  balanced: "节奏：均衡，只完成一个主要章节目标。",
+  slow: "节奏：慢，只推进一个主要节点；充分展开动作、对话、观察、心理和环境反馈，不得把数章事件压进一章。",
+} as const;
+
+export const minimalDraftSystemPrompt =
+  "你是中文小说写作工具。第一行输出【章名：标题】，随后直接写正文，不解释。";
+export const minimalWritingSystemPrompt =
+  "你是中文小说写作工具。直接完成写作任务，不解释、不添加标题。";
+export const compactAnalysisSystemPrompt =
+  "你是中文文本分析工具。仅依据给定文本返回要求的 JSON，不续写、不复述敏感内容。";
+
+function shortPacingText(pacing: string | undefined): string {
+  return pacing === "fast" || pacing === "balanced" ? shortPacing[pacing] : shortPacing.slow;
+}
+
+/** The prompts of the minimal retry: the task and the text it works on, nothing else. */
+export function minimalWritingPrompts(
+  chapter: Chapter,
+  action: GenerationAction,
+  selection?: string | null,
+): { systemPrompt: string; userPrompt: string } {
+  const plain = chapterPlainText(chapter.content);
+  const workText = selection
+    ? selection
+    : action === "continue"
+      ? plain.slice(-5000)
+      : plain.slice(0, 12000);
+  const outline = (chapter.outline ?? "").trim() ? chapter.outline.slice(0, 4000) : "";
+  const parts = [
+    `章节：第${chapter.number}章 ${chapter.title}`,
+    outline ? `章纲：${outline}` : "",
+    action === "draft" || action === "continue" ? shortPacingText(chapter.pacing) : "",
+    action !== "outline" && action !== "draft" && workText ? `待处理文本：${workText}` : "",
+    taskPrefix + actionTaskTexts[action],
+  ];
+  return {
+    systemPrompt: action === "draft" ? minimalDraftSystemPrompt : minimalWritingSystemPrompt,
+    userPrompt: parts.filter((part) => part !== "").join("\n\n"),
+  };
+}
+
+export function retryWritingMinimal(
+  provider: Provider,
+  chapter: Chapter,
+  action: GenerationAction,
+  taskId: string,
+  selection?: string | null,
+): Promise<GenerateTextResult> {
+  const prompts = minimalWritingPrompts(chapter, action, selection);
+  return callModel(
+    provider,
+    taskId,
+    prompts.systemPrompt,
+    prompts.userPrompt,
+    undefined,
+    provider.maxTokens,
+  );
+}
+
+export function compactAnalysisPrompt(
+  novel: Novel,
+  chapter: Chapter,
+  action: GenerationAction,
+): string {
+  const plain = chapterPlainText(chapter.content).slice(0, 24000);
+  const task = action === "review" ? actionTaskTexts.review : actionTaskTexts.sync;
+  return `作品：${novel.title}\n章节：第${chapter.number}章 ${chapter.title}\n正文：${plain}\n\n${task}`;
+}
+
+export function retryAnalysisCompact(
+  provider: Provider,
+  novel: Novel,
+  chapter: Chapter,
+  action: GenerationAction,
+  taskId: string,
+): Promise<GenerateTextResult> {
+  return callModel(
+    provider,
+    taskId,
+    compactAnalysisSystemPrompt,
+    compactAnalysisPrompt(novel, chapter, action),
+    undefined,
+    Math.min(provider.maxTokens, 4096),
+  );
+}
+
+// ---------------------------------------------------------------------------
+// Local results
+
+function localItem(fields: Omit<IntelligenceItem, "id" | "selected">): IntelligenceItem {
+  return { id: randomUuid(), selected: true, ...fields };
+}
+
+/** A story-fact draft from what the novel already knows about the chapter. */
+export function localIntelligenceDraft(novel: Novel, chapter: Chapter): IntelligenceDraft {
+  const plain = chapterPlainText(chapter.content);
+  const plotIds = new Set(chapter.plotLineIds ?? []);
+  const foreshadowIds = new Set(chapter.foreshadowIds ?? []);
+  const present = novel.characters.filter(
+    (character) => character.name !== "" && plain.includes(character.name),
+  );
+  const plots = novel.plotLines.filter((plot) => plotIds.has(plot.id));
+  const foreshadows = novel.foreshadows.filter((foreshadow) => foreshadowIds.has(foreshadow.id));
+  const items: IntelligenceItem[] = [
+    ...present.map((character) =>
+      localItem({
+        type: "character_status",
+        title: `${character.name}在本章出场`,
+        description: `正文中明确出现人物“${character.name}”，建议将其出场状态更新为已出场。`,
+        characterName: character.name,
+        status: character.status,
+        appearanceStatus: "已出场",
+        mustAppearNext: false,
+      }),
+    ),
+    ...plots.map((plot) =>
+      localItem({
+        type: "plot",
+        title: `推进剧情线：${plot.name}`,
+        description: `本章已关联剧情线“${plot.name}”，请确认实际推进幅度。`,
+        plotName: plot.name,
+        progressDelta: 5,
+        nextEvent: plot.nextEvent,
+      }),
+    ),
+    ...foreshadows.map((foreshadow) =>
+      localItem({
+        type: "foreshadow",
+        title: `推进伏笔：${foreshadow.title}`,
+        description: `本章已关联伏笔“${foreshadow.title}”，请确认是否在正文中得到推进。`,
+        foreshadowStatus: foreshadow.status === "已回收" ? "已回收" : "推进中",
+      }),
+    ),
+    localItem({
+      type: "timeline",
+      title: `第${chapter.number}章：${chapter.title}`,
+      description: plain ? plain.slice(0, 160) : "本章尚无可提取正文。",
+      date: `第${chapter.number}章`,
+      characterNames: present.map((character) => character.name),
+      plotNames: plots.map((plot) => plot.name),
+    }),
+  ];
+  return {
+    id: randomUuid(),
+    createdAt: new Date().toISOString(),
+    summary: plain ? plain.slice(0, 220) : "本章尚无正文。",
+    items,
+  };
+}
+
+/** Distinct sentences that occur more than once, in the order of their second occurrence, at most 3. */
+function repeatedSentences(plain: string): string[] {
+  const sentences = plain
+    .split(/[。！？!?]/)
+    .map((sentence) => sentence.trim())
+    .filter((sentence) => sentence.length >= 6);
+  const seen = new Set<string>();
+  const repeated: string[] = [];
+  for (const sentence of sentences) {
+    if (!seen.has(sentence)) {
+      seen.add(sentence);
+    } else if (!repeated.includes(sentence) && repeated.length < 3) {
+      repeated.push(sentence);
+    }
+  }
+  return repeated;
+}
+
+/** The six-dimension check without a model: length against the target and repeated sentences. */
+export function localReviewReport(chapter: Chapter): ReviewReport {
+  const plain = chapterPlainText(chapter.content);
+  const repeats = repeatedSentences(plain);
+  const short = plain.length < Math.max(500, chapter.targetWords * 0.45);
+  const dimensions: ReviewDimension[] = [
+    {
+      name: "设定一致性",
+      score: 82,
+      issues: [],
+      suggestions: ["结合世界观和人物卡复核本章新增事实。"],
+    },
+    {
+      name: "人物行为",
+      score: 82,
+      issues: [],
+      suggestions: ["检查关键选择是否有充分动机和前文铺垫。"],
+    },
+    {
+      name: "剧情逻辑",
+      score: short ? 74 : 84,
+      issues: short ? ["正文篇幅较短，事件因果可能展开不足。"] : [],
+      suggestions: ["确认每次转折都有可见诱因和结果。"],
+    },
+    {
+      name: "叙事节奏",
+      score: short ? 72 : 83,
+      issues: short ? ["当前篇幅低于章节目标的 45%。"] : [],
+      suggestions: [
+        short ? "补充有效场景、行动反馈或冲突升级。" : "在章节结尾保留明确推进或悬念。",
+      ],
+    },
+    { name: "文风表现", score: 81, issues: [], suggestions: ["统一叙事视角，并删减解释性语句。"] },
+    {
+      name: "重复表达",
+      score: repeats.length > 0 ? 68 : 88,
+      issues: repeats.map((sentence) => `重复句：${sentence.slice(0, 50)}`),
+      suggestions: [
+        repeats.length > 0
+          ? "合并或改写重复句，避免相同信息反复出现。"
+          : "未发现明显的完整句重复。",
+      ],
+    },
+  ];
+  const mean = dimensions.reduce((sum, dimension) => sum + dimension.score, 0) / dimensions.length;
+  return {
+    id: randomUuid(),
+    createdAt: new Date().toISOString(),
+    overallScore: Math.round(mean),
+    summary:
+      `本地六维检查完成：正文约 ${plain.length} 字。` +
+      (short
+        ? "当前篇幅明显低于目标，建议优先补足有效情节。"
+        : "篇幅达到可审阅范围，建议结合具体设定进行人工确认。"),
+    dimensions,
+  };
+}
+
+// ---------------------------------------------------------------------------
+// Progress texts of the chain
+
+export function writingRetryMessage(label: string, error: unknown): string {
+  return (
+    label +
+    (isContentBlocked(error) ? "被模型内容审查拦截" : "首次请求未返回可用文本") +
+    "，正在使用仅包含当前任务的精简提示自动重试…"
+  );
+}
+
+export function analysisRetryMessage(label: string, error: unknown): string {
+  return (
+    label +
+    (isContentBlocked(error) ? "被模型内容审查拦截" : "首次请求未得到有效结果") +
+    "，正在使用精简上下文自动重试…"
+  );
+}
+
+export function writingSwitchMessage(provider: Provider, fallback: Provider): string {
+  return `${provider.name} 连续失败，正在切换到 ${fallback.name} 继续任务…`;
+}
+
+export function analysisSwitchMessage(provider: Provider, fallback: Provider): string {
+  return `${provider.name} 连续失败，正在自动切换到 ${fallback.name}…`;
+}
+
+export function localResultMessage(
+  label: string,
+  action: "sync" | "review",
+  fallbackTried: boolean,
+): string {
+  if (!fallbackTried) return `${label}模型请求失败，已自动完成本地降级处理。`;
+  return `${label}的主模型和备用模型均不可用，已完成本地${action === "sync" ? "情报提取" : "六维检查"}。结果可人工修改确认。`;
+}
+
+export function chainFailureText(first: string, second: string, fallbackTried: boolean): string {
+  return first + (fallbackTried ? "；精简重试和备用模型均失败：" : "；精简重试失败：") + second;
+}

@@ -1,0 +1,313 @@
+// Previews: the result of a writing action as it waits for the author, the
+// builders that make one from model text, and the pure checks and apply
+// functions that write a confirmed preview into the novel. Confirming a text
+// change first keeps the old text as a chapter version with a fixed label.
+import { addChapterVersion } from "../store/workspace/chapterVersions";
+import type { Chapter, GenerationAction, Id, Novel } from "../store/workspace/types";
+import { countTextChars } from "../ui/textHelpers";
+import { matchChapterReferences } from "./foreshadows";
+import { selectionActions } from "./generationTask";
+import {
+  isPlaceholderTitle,
+  parseOutlineJson,
+  splitChapterTitle,
+  textToChapterHtml,
+} from "./outputParsers";
+import { markSummariesStale } from "./storyMemory";
+
+export interface PreviewSelection {
+  from: number;
+  to: number;
+  text: string;
+}
+
+export interface OutlinePreview {
+  action: "outline";
+  title: string;
+  goal: string;
+  conflict: string;
+  turningPoint: string;
+  outline: string;
+  raw: string;
+}
+
+export interface DraftPreview {
+  action: "draft";
+  title: string;
+  /** Plain model text; it becomes paragraph HTML on confirmation. */
+  content: string;
+  wordCount: number;
+  raw: string;
+}
+
+export type EditAction = "continue" | "polish" | "rewrite" | "expand" | "shrink";
+
+export interface EditPreview {
+  action: EditAction;
+  content: string;
+  wordCount: number;
+  raw: string;
+  /** The chapter HTML the edit was made against. */
+  sourceContent: string;
+  /** Only for the selection actions. */
+  selection?: PreviewSelection;
+}
+
+export type Preview = OutlinePreview | DraftPreview | EditPreview;
+
+export const previewErrors = {
+  noOutline: "模型没有返回可确认的章纲",
+  noDraft: "模型没有返回可确认的正文",
+  emptyDraft: "模型返回的正文为空",
+  noEdit: "模型没有返回可确认的编辑结果",
+  selectionLost: "选区已经失效，请重新选择正文后再生成",
+  locked: "本章已锁定，不能确认写入 AI 结果",
+  changedSince: "正文已在预览生成后发生变化，请放弃旧预览并重新生成",
+  emptyEdit: "编辑结果不能为空",
+  emptyContent: "正文不能为空",
+  emptyOutline: "章纲不能为空",
+  noChapter: "目标章节不存在",
+  notContinueOrPolish: "该编辑结果必须按原选区确认写入",
+  notSelectionEdit: "该编辑结果不是选区修改任务",
+  editorUnavailable: "正文编辑器当前不可用，请放弃旧预览后重试",
+} as const;
+
+/** Heading of the confirmation card; without its leading 待确认 it names the result. */
+export const previewLabels: Record<Preview["action"], string> = {
+  outline: "待确认章纲",
+  draft: "待确认正文",
+  continue: "待确认续写",
+  polish: "待确认润色",
+  rewrite: "待确认改写",
+  expand: "待确认扩写",
+  shrink: "待确认缩写",
+};
+
+const versionLabels: Record<EditAction | "draft", string> = {
+  draft: "AI 生成正文前",
+  continue: "AI 续写前",
+  polish: "AI 润色前",
+  rewrite: "AI 改写前",
+  expand: "AI 扩写前",
+  shrink: "AI 缩写前",
+};
+
+export function isSelectionAction(action: GenerationAction | string): boolean {
+  return (selectionActions as readonly string[]).includes(action);
+}
+
+export function isEditAction(action: GenerationAction | string): action is EditAction {
+  return ["continue", "polish", "rewrite", "expand", "shrink"].includes(action);
+}
+
+/** The label of the version that keeps the text before a confirmed change. */
+export function versionLabelForAction(action: EditAction | "draft"): string {
+  return versionLabels[action];
+}
+
+// ---------------------------------------------------------------------------
+// Builders
+
+export function buildOutlinePreview(text: string, chapter: Chapter): OutlinePreview {
+  const raw = text.trim();
+  if (!raw) throw new Error(previewErrors.noOutline);
+  const fallback = {
+    title: chapter.title ?? "",
+    goal: chapter.goal ?? "",
+    conflict: chapter.conflict ?? "",
+    turningPoint: chapter.turningPoint ?? "",
+  };
+  try {
+    const parsed = parseOutlineJson(raw);
+    return {
+      action: "outline",
+      title: parsed.title || fallback.title,
+      goal: parsed.goal || fallback.goal,
+      conflict: parsed.conflict || fallback.conflict,
+      turningPoint: parsed.turningPoint || fallback.turningPoint,
+      outline: parsed.outline,
+      raw,
+    };
+  } catch {
+    // Not a usable JSON outline: the answer is offered as a plain outline.
+    return { action: "outline", ...fallback, outline: raw, raw };
+  }
+}
+
+export function buildDraftPreview(text: string, chapter: Chapter): DraftPreview {
+  const raw = text.trim();
+  if (!raw) throw new Error(previewErrors.noDraft);
+  const split = splitChapterTitle(raw);
+  const content = split.content.trim();
+  if (!content) throw new Error(previewErrors.emptyDraft);
+  return {
+    action: "draft",
+    title: split.title || chapter.title,
+    content,
+    wordCount: countTextChars(content),
+    raw,
+  };
+}
+
+export function buildEditPreview(
+  action: EditAction,
+  text: string,
+  sourceContent: string,
+  selection?: PreviewSelection | null,
+): EditPreview {
+  const raw = text.trim();
+  if (!raw) throw new Error(previewErrors.noEdit);
+  const preview: EditPreview = {
+    action,
+    content: raw,
+    wordCount: countTextChars(raw),
+    raw,
+    sourceContent,
+  };
+  if (!isSelectionAction(action)) return preview;
+  if (
+    !selection ||
+    selection.from < 0 ||
+    selection.to <= selection.from ||
+    selection.text.trim() === ""
+  ) {
+    throw new Error(previewErrors.selectionLost);
+  }
+  return { ...preview, selection: { ...selection } };
+}
+
+// ---------------------------------------------------------------------------
+// Checks and apply functions
+
+/** Refuses an edit preview that may no longer be written into this chapter. */
+export function guardEditPreview(chapter: Chapter, preview: EditPreview): void {
+  if (chapter.locked) throw new Error(previewErrors.locked);
+  if (chapter.content !== preview.sourceContent) throw new Error(previewErrors.changedSince);
+  if (preview.content.trim() === "") throw new Error(previewErrors.emptyEdit);
+}
+
+function chapterOf(novel: Novel, chapterId: Id): Chapter {
+  const chapter = novel.chapters.find((candidate) => candidate.id === chapterId);
+  if (!chapter) throw new Error(previewErrors.noChapter);
+  return chapter;
+}
+
+/** The novel with the chapter replaced, summaries covering it stale, both stamped. */
+function withChapter(novel: Novel, next: Chapter, time: string): Novel {
+  const chapter = { ...next, updatedAt: time };
+  return {
+    ...novel,
+    updatedAt: time,
+    contextSummaries: markSummariesStale(novel.contextSummaries, chapter.number),
+    chapters: novel.chapters.map((item) => (item.id === chapter.id ? chapter : item)),
+  };
+}
+
+function keptVersion(chapter: Chapter, id: Id, label: string, time: string): Chapter {
+  return addChapterVersion(chapter, { id, label, createdAt: time });
+}
+
+export function applyOutlinePreview(
+  novel: Novel,
+  chapterId: Id,
+  preview: OutlinePreview,
+  time: string,
+): Novel {
+  const chapter = chapterOf(novel, chapterId);
+  if (chapter.locked) throw new Error(previewErrors.locked);
+  const outline = preview.outline.trim();
+  if (!outline) throw new Error(previewErrors.emptyOutline);
+  const matches = matchChapterReferences(novel, { ...chapter, outline });
+  const keep = (value: string, current: string | undefined) => value.trim() || current;
+  const next: Chapter = {
+    ...chapter,
+    outline,
+    title: keep(preview.title, chapter.title) ?? "",
+    goal: keep(preview.goal, chapter.goal),
+    conflict: keep(preview.conflict, chapter.conflict),
+    turningPoint: keep(preview.turningPoint, chapter.turningPoint),
+  };
+  if (matches.characterIds.length > 0) next.characterIds = matches.characterIds;
+  if (matches.plotLineIds.length > 0) next.plotLineIds = matches.plotLineIds;
+  if (matches.foreshadowIds.length > 0) next.foreshadowIds = matches.foreshadowIds;
+  return withChapter(novel, next, time);
+}
+
+/** A draft replaces the whole text; there is no check against later edits. */
+export function applyDraftPreview(
+  novel: Novel,
+  chapterId: Id,
+  preview: DraftPreview,
+  versionId: Id,
+  time: string,
+): Novel {
+  const chapter = chapterOf(novel, chapterId);
+  if (chapter.locked) throw new Error(previewErrors.locked);
+  const content = preview.content.trim();
+  if (!content) throw new Error(previewErrors.emptyContent);
+  const title = preview.title.trim();
+  const versioned = keptVersion(chapter, versionId, versionLabels.draft, time);
+  return withChapter(
+    novel,
+    {
+      ...versioned,
+      content: textToChapterHtml(content),
+      title: title && isPlaceholderTitle(chapter.title, chapter.number) ? title : chapter.title,
+    },
+    time,
+  );
+}
+
+export function applyContinueOrPolish(
+  novel: Novel,
+  chapterId: Id,
+  preview: EditPreview,
+  versionId: Id,
+  time: string,
+): Novel {
+  const chapter = chapterOf(novel, chapterId);
+  if (preview.action !== "continue" && preview.action !== "polish") {
+    throw new Error(previewErrors.notContinueOrPolish);
+  }
+  guardEditPreview(chapter, preview);
+  const written = textToChapterHtml(preview.content);
+  const content = preview.action === "continue" ? preview.sourceContent + written : written;
+  const versioned = keptVersion(chapter, versionId, versionLabels[preview.action], time);
+  return withChapter(novel, { ...versioned, content }, time);
+}
+
+export interface SelectionEditPlan {
+  from: number;
+  to: number;
+  content: string;
+  versionLabel: string;
+  sourceContent: string;
+}
+
+export function planSelectionEdit(chapter: Chapter, preview: EditPreview): SelectionEditPlan {
+  guardEditPreview(chapter, preview);
+  if (!isSelectionAction(preview.action) || !preview.selection) {
+    throw new Error(previewErrors.notSelectionEdit);
+  }
+  return {
+    from: preview.selection.from,
+    to: preview.selection.to,
+    content: preview.content,
+    versionLabel: versionLabels[preview.action],
+    sourceContent: preview.sourceContent,
+  };
+}
+
+export function applySelectionEdit(
+  novel: Novel,
+  chapterId: Id,
+  preview: EditPreview,
+  resultingHtml: string,
+  versionId: Id,
+  time: string,
+): Novel {
+  const chapter = chapterOf(novel, chapterId);
+  const plan = planSelectionEdit(chapter, preview);
+  const versioned = keptVersion(chapter, versionId, plan.versionLabel, time);
+  return withChapter(novel, { ...versioned, content: resultingHtml }, time);
+}

@@ -1,0 +1,363 @@
+// The story-fact draft that a sync leaves on a chapter: applying merges the
+// selected items into the novel's records by name and links the chapter to
+// what they touched; discarding removes it. Both are pure over the novel.
+import type {
+  Chapter,
+  Character,
+  Foreshadow,
+  Id,
+  IntelligenceDraft,
+  IntelligenceItem,
+  Novel,
+  PlotLine,
+  Relationship,
+  TimelineEvent,
+} from "../store/workspace/types";
+import { sameForeshadow } from "./foreshadows";
+
+export const storyFactDefaults = {
+  characterColor: "#766A5F",
+  characterRole: "配角",
+  closenessBase: 50,
+  relationshipLabel: "新关系",
+  plotStatus: "进行中",
+  foreshadowStatus: "待推进",
+} as const;
+
+export const storyFactTexts = {
+  discarded: "已放弃本次情报提案，长期记忆没有发生变化。",
+  statusChanged: "状态发生变化",
+  firstAppearance: "首次出现：",
+  relationshipChanged: "关系发生变化",
+  relationshipCreated: "首次建立关系",
+} as const;
+
+export function appliedMessage(count: number): string {
+  return `已确认 ${count} 项变化并写入长期记忆。`;
+}
+
+export interface DraftApplyContext {
+  now: () => string;
+  makeId: () => Id;
+}
+
+const clamp = (value: number) => Math.min(100, Math.max(0, value));
+const delta = (value: number | undefined) =>
+  typeof value === "number" && Number.isFinite(value) ? value : 0;
+const given = (value: string | undefined): value is string =>
+  typeof value === "string" && value !== "";
+
+function uniqueAppend(existing: readonly Id[] | undefined, more: Array<Id | undefined>): Id[] {
+  const result = [...(existing ?? [])];
+  for (const id of more) if (id !== undefined && !result.includes(id)) result.push(id);
+  return result;
+}
+
+interface WorkingLists {
+  characters: Character[];
+  relationships: Relationship[];
+  plotLines: PlotLine[];
+  foreshadows: Foreshadow[];
+  timeline: TimelineEvent[];
+}
+
+function characterNamed(lists: WorkingLists, name: string | undefined): Character | undefined {
+  return name === undefined
+    ? undefined
+    : lists.characters.find((character) => character.name === name);
+}
+
+function plotNamed(lists: WorkingLists, name: string | undefined): PlotLine | undefined {
+  return name === undefined ? undefined : lists.plotLines.find((plot) => plot.name === name);
+}
+
+function foreshadowTitled(lists: WorkingLists, title: string): Foreshadow | undefined {
+  return lists.foreshadows.find((foreshadow) => sameForeshadow(foreshadow.title, title));
+}
+
+function applyItem(
+  lists: WorkingLists,
+  item: IntelligenceItem,
+  chapter: Chapter,
+  context: DraftApplyContext,
+): void {
+  const { now, makeId } = context;
+  switch (item.type) {
+    case "character_status": {
+      lists.characters = lists.characters.map((character) => {
+        if (character.name !== item.characterName) return character;
+        return {
+          ...character,
+          status: item.status || item.description,
+          appearanceStatus: item.appearanceStatus ?? "已出场",
+          mustAppearNext: item.mustAppearNext ?? character.mustAppearNext,
+          memories: [
+            {
+              id: makeId(),
+              chapterId: chapter.id,
+              text: item.description || item.status || storyFactTexts.statusChanged,
+              createdAt: now(),
+            },
+            ...(character.memories ?? []),
+          ],
+        };
+      });
+      return;
+    }
+    case "new_character": {
+      if (!given(item.characterName) || characterNamed(lists, item.characterName)) return;
+      lists.characters = [
+        ...lists.characters,
+        {
+          id: makeId(),
+          name: item.characterName,
+          role: item.role || storyFactDefaults.characterRole,
+          age: "",
+          identity: item.identity ?? "",
+          personality: "",
+          bio: item.description,
+          status: item.status ?? "",
+          color: storyFactDefaults.characterColor,
+          appearanceStatus: item.appearanceStatus ?? "已出场",
+          mustAppearNext: item.mustAppearNext ?? false,
+          memories: [
+            {
+              id: makeId(),
+              chapterId: chapter.id,
+              text: storyFactTexts.firstAppearance + item.description,
+              createdAt: now(),
+            },
+          ],
+        },
+      ];
+      return;
+    }
+    case "relationship": {
+      const source = characterNamed(lists, item.sourceName);
+      const target = characterNamed(lists, item.targetName);
+      if (!source || !target) return;
+      const change = delta(item.closenessDelta);
+      const existing = lists.relationships.find(
+        (relation) =>
+          (relation.sourceCharacterId === source.id && relation.targetCharacterId === target.id) ||
+          (relation.sourceCharacterId === target.id && relation.targetCharacterId === source.id),
+      );
+      if (existing) {
+        const after = clamp(existing.closeness + change);
+        const time = now();
+        lists.relationships = lists.relationships.map((relation) =>
+          relation !== existing
+            ? relation
+            : {
+                ...relation,
+                closeness: after,
+                label: item.label || relation.label,
+                note: item.description || relation.note,
+                updatedAt: time,
+                history: [
+                  {
+                    id: makeId(),
+                    chapterId: chapter.id,
+                    text: item.description || item.label || storyFactTexts.relationshipChanged,
+                    closenessBefore: relation.closeness,
+                    closenessAfter: after,
+                    createdAt: time,
+                  },
+                  ...(relation.history ?? []),
+                ],
+              },
+        );
+        return;
+      }
+      const closeness = clamp(storyFactDefaults.closenessBase + change);
+      const time = now();
+      lists.relationships = [
+        ...lists.relationships,
+        {
+          id: makeId(),
+          sourceCharacterId: source.id,
+          targetCharacterId: target.id,
+          label: item.label || storyFactDefaults.relationshipLabel,
+          closeness,
+          note: item.description,
+          updatedAt: time,
+          history: [
+            {
+              id: makeId(),
+              chapterId: chapter.id,
+              text: item.description || storyFactTexts.relationshipCreated,
+              closenessBefore: storyFactDefaults.closenessBase,
+              closenessAfter: closeness,
+              createdAt: time,
+            },
+          ],
+        },
+      ];
+      return;
+    }
+    case "plot": {
+      const change = delta(item.progressDelta);
+      const existing = plotNamed(lists, item.plotName);
+      if (existing) {
+        lists.plotLines = lists.plotLines.map((plot) =>
+          plot !== existing
+            ? plot
+            : {
+                ...plot,
+                progress: clamp(plot.progress + change),
+                summary: item.description || plot.summary,
+                nextEvent: item.nextEvent || plot.nextEvent,
+              },
+        );
+        return;
+      }
+      if (!given(item.plotName)) return;
+      lists.plotLines = [
+        ...lists.plotLines,
+        {
+          id: makeId(),
+          name: item.plotName,
+          type: lists.plotLines.length === 0 ? "主线" : "支线",
+          status: storyFactDefaults.plotStatus,
+          progress: clamp(change),
+          summary: item.description,
+          nextEvent: item.nextEvent ?? "",
+          clues: [],
+          completedEvents: [],
+          pendingEvents: given(item.nextEvent) ? [item.nextEvent] : [],
+          turningPoints: [],
+          climax: "",
+          truthReveals: [],
+        },
+      ];
+      return;
+    }
+    case "foreshadow": {
+      const existing = foreshadowTitled(lists, item.title);
+      if (existing) {
+        lists.foreshadows = lists.foreshadows.map((foreshadow) =>
+          foreshadow !== existing
+            ? foreshadow
+            : {
+                ...foreshadow,
+                status: item.foreshadowStatus ?? foreshadow.status,
+                description: item.description || foreshadow.description,
+                latestChapterId: chapter.id,
+              },
+        );
+        return;
+      }
+      lists.foreshadows = [
+        ...lists.foreshadows,
+        {
+          id: makeId(),
+          title: item.title,
+          status: item.foreshadowStatus ?? storyFactDefaults.foreshadowStatus,
+          description: item.description,
+          introducedChapterId: chapter.id,
+          latestChapterId: chapter.id,
+          plannedResolution: "",
+        },
+      ];
+      return;
+    }
+    case "timeline": {
+      const characterIds = (item.characterNames ?? [])
+        .map((name) => characterNamed(lists, name)?.id)
+        .filter((id): id is Id => id !== undefined);
+      const plotLineIds = (item.plotNames ?? [])
+        .map((name) => plotNamed(lists, name)?.id)
+        .filter((id): id is Id => id !== undefined);
+      lists.timeline = [
+        ...lists.timeline,
+        {
+          id: makeId(),
+          date: item.date || `第${chapter.number}章`,
+          title: item.title,
+          chapterId: chapter.id,
+          description: item.description,
+          characterIds,
+          plotLineIds,
+        },
+      ];
+      return;
+    }
+  }
+}
+
+export interface DraftApplication {
+  novel: Novel;
+  selectedCount: number;
+  sourceTaskId?: Id;
+}
+
+/**
+ * Merges the selected items of the chapter's draft into the novel, takes the
+ * draft's summary as the chapter summary and removes the draft. Null when the
+ * chapter has no draft. Allowed on a locked chapter: it changes the story
+ * memory and the chapter's links, never its text.
+ */
+export function applyIntelligenceDraft(
+  novel: Novel,
+  chapterId: Id,
+  context: DraftApplyContext,
+): DraftApplication | null {
+  const chapter = novel.chapters.find((item) => item.id === chapterId);
+  const draft: IntelligenceDraft | null | undefined = chapter?.intelligenceDraft;
+  if (!chapter || !draft) return null;
+  const selected = draft.items.filter((item) => item.selected);
+  const lists: WorkingLists = {
+    characters: [...novel.characters],
+    relationships: [...novel.relationships],
+    plotLines: [...novel.plotLines],
+    foreshadows: [...novel.foreshadows],
+    timeline: [...novel.timeline],
+  };
+  for (const item of selected) applyItem(lists, item, chapter, context);
+
+  const characterIds = selected.flatMap((item) =>
+    [item.characterName, item.sourceName, item.targetName, ...(item.characterNames ?? [])].map(
+      (name) => characterNamed(lists, name)?.id,
+    ),
+  );
+  const plotLineIds = selected.flatMap((item) =>
+    [item.plotName, ...(item.plotNames ?? [])].map((name) => plotNamed(lists, name)?.id),
+  );
+  const foreshadowIds = selected
+    .filter((item) => item.type === "foreshadow")
+    .map((item) => foreshadowTitled(lists, item.title)?.id);
+  const updatedChapter: Chapter = {
+    ...chapter,
+    summary: draft.summary,
+    characterIds: uniqueAppend(chapter.characterIds, characterIds),
+    plotLineIds: uniqueAppend(chapter.plotLineIds, plotLineIds),
+    foreshadowIds: uniqueAppend(chapter.foreshadowIds, foreshadowIds),
+    intelligenceDraft: null,
+    updatedAt: context.now(),
+  };
+  return {
+    novel: {
+      ...novel,
+      ...lists,
+      chapters: novel.chapters.map((item) => (item.id === chapterId ? updatedChapter : item)),
+      updatedAt: context.now(),
+    },
+    selectedCount: selected.length,
+    sourceTaskId: draft.sourceTaskId,
+  };
+}
+
+/** One item replaced by the item merged with the fields; the draft itself when it has no such item. */
+export function updateIntelligenceItem(
+  draft: IntelligenceDraft,
+  itemId: Id,
+  fields: Partial<IntelligenceItem>,
+): IntelligenceDraft {
+  if (!draft.items.some((item) => item.id === itemId)) return draft;
+  return {
+    ...draft,
+    items: draft.items.map((item) =>
+      item.id === itemId ? { ...item, ...fields, id: item.id } : item,
+    ),
+  };
+}

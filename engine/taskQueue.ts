@@ -1,0 +1,362 @@
+// The persisted generation queue: action labels, the order in which queued
+// tasks run, the shared task patches, the caps on the task list, batch
+// creation, the requeue rule after a failed run, and the one pending preview
+// of the workspace. Every function is pure.
+import type {
+  GenerationAction,
+  GenerationTask,
+  GenerationTaskStatus,
+  Id,
+  PreviewDisposition,
+  Workspace,
+} from "../store/workspace/types";
+import { maxRecoveryAttempts, selectionActions } from "./generationTask";
+import type { Preview } from "./preview";
+
+/** The text of the workbench button of each action; also the name shown for its task. */
+export const actionLabels: Record<GenerationAction, string> = {
+  outline: "生成章纲",
+  draft: "生成正文",
+  continue: "续写",
+  polish: "润色",
+  rewrite: "改写选中",
+  expand: "扩写选中",
+  shrink: "缩写选中",
+  sync: "同步进展",
+  review: "AI 审稿",
+};
+
+export function actionForLabel(label: string): GenerationAction | null {
+  const entry = Object.entries(actionLabels).find(([, text]) => text === label);
+  return entry ? (entry[0] as GenerationAction) : null;
+}
+
+export const taskStatusLabels: Record<GenerationTaskStatus, string> = {
+  queued: "排队中",
+  running: "生成中",
+  completed: "已完成",
+  failed: "失败",
+  cancelled: "已取消",
+};
+
+export const dispositionLabels: Record<PreviewDisposition, string> = {
+  pending: "结果待确认",
+  accepted: "结果已确认",
+  discarded: "结果已放弃",
+};
+
+/** The one AI result of the workspace that waits for the author; held in memory only. */
+export interface PendingPreviewState {
+  novelId: Id;
+  chapterId: Id;
+  taskId: Id;
+  preview: Preview;
+}
+
+export const taskListCap = 100;
+export const batchTaskListCap = 500;
+
+export const queueTexts = {
+  cancelledError: "用户已取消",
+  cancelledMessage: "生成任务已取消；后续晚到结果将被忽略。",
+  selectionCannotQueue: "选中文字类操作依赖当前选区，不能排队；请等待当前任务完成。",
+  selectionQueuedError: "选中文字类任务无法在恢复队列后执行，请重新选择文字",
+} as const;
+
+export function queuedMessage(label: string): string {
+  return `${label}已加入队列，将在当前任务结束后自动执行。`;
+}
+
+// ---------------------------------------------------------------------------
+// Patches shared by every writer of tasks
+
+export function previewDispositionPatch(
+  disposition: PreviewDisposition,
+  time: string,
+): Partial<GenerationTask> {
+  return disposition === "pending"
+    ? { previewDisposition: disposition, previewResolvedAt: undefined }
+    : { previewDisposition: disposition, previewResolvedAt: time };
+}
+
+/** A patch value `undefined` removes the field when the root merges it. */
+export function cancelledTaskPatch(time: string): Partial<GenerationTask> {
+  return {
+    status: "cancelled",
+    error: queueTexts.cancelledError,
+    cancelledAt: time,
+    partialOutput: undefined,
+  };
+}
+
+/**
+ * Merges a patch into a task: a field set to `undefined` is removed, so that
+ * a stored document never holds it.
+ */
+export function mergeTaskPatch(
+  task: GenerationTask,
+  patch: Partial<GenerationTask>,
+  now: string,
+): GenerationTask {
+  const merged: Record<string, unknown> = { ...task, ...patch, updatedAt: now };
+  for (const [key, value] of Object.entries(merged)) {
+    if (value === undefined) delete merged[key];
+  }
+  return merged as unknown as GenerationTask;
+}
+
+/** `updateTask` of the root: an id that is not in the list changes nothing. */
+export function patchTaskList(
+  tasks: readonly GenerationTask[],
+  id: Id,
+  patch: Partial<GenerationTask>,
+  now: string,
+): GenerationTask[] {
+  if (!tasks.some((task) => task.id === id)) return [...tasks];
+  return tasks.map((task) => (task.id === id ? mergeTaskPatch(task, patch, now) : task));
+}
+
+// ---------------------------------------------------------------------------
+// Caps
+
+export function isFinalStatus(status: GenerationTaskStatus): boolean {
+  return status === "completed" || status === "failed" || status === "cancelled";
+}
+
+/**
+ * Cuts the newest-first list to `cap` entries by dropping the oldest tasks in
+ * a final state. Queued and running tasks are work still owed to the author
+ * and are never dropped, so the list may stay longer than the cap while they
+ * alone exceed it.
+ */
+export function capTaskList(tasks: readonly GenerationTask[], cap: number): GenerationTask[] {
+  let excess = tasks.length - cap;
+  if (excess <= 0) return [...tasks];
+  const kept: GenerationTask[] = [];
+  for (let index = tasks.length - 1; index >= 0; index -= 1) {
+    const task = tasks[index];
+    if (excess > 0 && isFinalStatus(task.status)) {
+      excess -= 1;
+      continue;
+    }
+    kept.push(task);
+  }
+  return kept.reverse();
+}
+
+/** `createTask` of the root: the task first, the list capped at 100. */
+export function addTaskToList(
+  tasks: readonly GenerationTask[],
+  task: GenerationTask,
+): GenerationTask[] {
+  return capTaskList([task, ...tasks], taskListCap);
+}
+
+// ---------------------------------------------------------------------------
+// New tasks and batches
+
+export function newTask(fields: {
+  id: Id;
+  novelId: Id;
+  chapterId: Id;
+  action: GenerationAction;
+  providerId: Id;
+  createdAt: string;
+}): GenerationTask {
+  return {
+    id: fields.id,
+    novelId: fields.novelId,
+    chapterId: fields.chapterId,
+    action: fields.action,
+    status: "queued",
+    providerId: fields.providerId,
+    createdAt: fields.createdAt,
+    updatedAt: fields.createdAt,
+    priority: 0,
+  };
+}
+
+/**
+ * The batch of the tasks page ("批量补齐章纲" = outline, "批量审稿已完成章节"
+ * = review): one queued task per chapter of the active novel that needs the
+ * action and has none queued or running. Times are the start time plus the
+ * chapter's index in milliseconds, so the queue keeps the chapter order. The
+ * workspace itself when there is no active novel or provider.
+ */
+export function enqueueChapterBatch(
+  workspace: Workspace,
+  action: GenerationAction,
+  startMs: number,
+  makeId: () => string,
+): Workspace {
+  const novel = workspace.novels.find((item) => item.id === workspace.activeNovelId);
+  const providerId = workspace.activeProviderId;
+  if (!novel || !providerId) return workspace;
+  const busy = new Set(
+    workspace.generationTasks
+      .filter(
+        (task) =>
+          task.novelId === novel.id &&
+          task.action === action &&
+          (task.status === "queued" || task.status === "running"),
+      )
+      .map((task) => task.chapterId),
+  );
+  const created = novel.chapters
+    .filter((chapter) =>
+      action === "outline"
+        ? (chapter.outline ?? "").trim() === ""
+        : chapter.status === "done" && (chapter.content ?? "") !== "",
+    )
+    .filter((chapter) => !busy.has(chapter.id))
+    .map((chapter, index) =>
+      newTask({
+        id: makeId(),
+        novelId: novel.id,
+        chapterId: chapter.id,
+        action,
+        providerId,
+        createdAt: new Date(startMs + index).toISOString(),
+      }),
+    );
+  if (created.length === 0) return workspace;
+  return {
+    ...workspace,
+    generationTasks: capTaskList([...created, ...workspace.generationTasks], batchTaskListCap),
+  };
+}
+
+// ---------------------------------------------------------------------------
+// Order and dispatch
+
+/**
+ * The queued task to run next: the highest priority, then the oldest. Null
+ * while a preview waits for the author.
+ */
+export function nextQueuedTask(
+  tasks: readonly GenerationTask[],
+  pending: PendingPreviewState | null | undefined,
+  chapterId?: Id,
+): GenerationTask | null {
+  if (pending) return null;
+  let best: GenerationTask | null = null;
+  for (const task of tasks) {
+    if (task.status !== "queued") continue;
+    if (chapterId !== undefined && task.chapterId !== chapterId) continue;
+    if (!best) {
+      best = task;
+      continue;
+    }
+    const priority = task.priority ?? 0;
+    const bestPriority = best.priority ?? 0;
+    if (priority > bestPriority || (priority === bestPriority && task.createdAt < best.createdAt)) {
+      best = task;
+    }
+  }
+  return best;
+}
+
+/** True while the task is still wanted: its chapter exists and it is queued or running. */
+export function taskStillRunnable(workspace: Workspace, task: GenerationTask): boolean {
+  const novel = workspace.novels.find((item) => item.id === task.novelId);
+  if (!novel || !novel.chapters.some((chapter) => chapter.id === task.chapterId)) return false;
+  const current = workspace.generationTasks.find((item) => item.id === task.id);
+  return (
+    current !== undefined &&
+    current.novelId === task.novelId &&
+    current.chapterId === task.chapterId &&
+    (current.status === "queued" || current.status === "running")
+  );
+}
+
+export function dropChapterTasks(
+  tasks: readonly GenerationTask[],
+  novelId: Id,
+  chapterId: Id,
+): GenerationTask[] {
+  return tasks.filter((task) => task.novelId !== novelId || task.chapterId !== chapterId);
+}
+
+export function pendingPreviewFor(
+  state: PendingPreviewState | null | undefined,
+  novelId: Id,
+  chapterId: Id,
+): Preview | null {
+  return state && state.novelId === novelId && state.chapterId === chapterId ? state.preview : null;
+}
+
+export function dropPendingPreviewFor(
+  state: PendingPreviewState | null,
+  novelId: Id,
+  chapterId?: Id,
+): PendingPreviewState | null {
+  if (!state || state.novelId !== novelId) return state;
+  if (chapterId !== undefined && state.chapterId !== chapterId) return state;
+  return null;
+}
+
+/** The workbench's dispatch of its chapter's next queued task. */
+export type WorkbenchDispatch =
+  | { kind: "none" }
+  | { kind: "fail"; task: GenerationTask; patch: Partial<GenerationTask> }
+  | { kind: "run"; task: GenerationTask };
+
+export function workbenchDispatch(
+  tasks: readonly GenerationTask[],
+  pending: PendingPreviewState | null | undefined,
+  chapterId: Id,
+): WorkbenchDispatch {
+  const task = nextQueuedTask(tasks, pending, chapterId);
+  if (!task) return { kind: "none" };
+  if (selectionActions.includes(task.action)) {
+    return {
+      kind: "fail",
+      task,
+      patch: { status: "failed", error: queueTexts.selectionQueuedError },
+    };
+  }
+  return { kind: "run", task };
+}
+
+// ---------------------------------------------------------------------------
+// Requeue after a failed run
+
+/** Actions whose streamed text is kept for a resume. */
+export function keepsPartialOutput(action: GenerationAction): boolean {
+  return action === "outline" || action === "draft" || action === "continue" || action === "polish";
+}
+
+export interface RequeueDecision {
+  patch: Partial<GenerationTask>;
+  message: string;
+  requeued: boolean;
+}
+
+/**
+ * Back into the queue, or failed: a task is requeued unless it is a selection
+ * action, the failure was a cancellation, or it was requeued twice already.
+ * `partial` is everything streamed so far, the saved output it resumed from
+ * included.
+ */
+export function requeueAfterFailure(
+  task: Pick<GenerationTask, "action" | "recoveryAttempts">,
+  label: string,
+  errorText: string,
+  partial: string,
+): RequeueDecision {
+  const attempts = task.recoveryAttempts ?? 0;
+  const cancelled = /cancel/i.test(errorText) || errorText.includes("取消");
+  const partialOutput = keepsPartialOutput(task.action) ? partial : undefined;
+  if (!selectionActions.includes(task.action) && !cancelled && attempts < maxRecoveryAttempts) {
+    return {
+      requeued: true,
+      patch: { status: "queued", error: errorText, recoveryAttempts: attempts + 1, partialOutput },
+      message: `${label}本轮失败，已保存进度并自动重新排队（${attempts + 1}/${maxRecoveryAttempts}）：${errorText}`,
+    };
+  }
+  return {
+    requeued: false,
+    patch: { status: "failed", error: errorText, partialOutput },
+    message: `${label}失败：${errorText}`,
+  };
+}
