@@ -1,0 +1,294 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { deepFreeze } from "../store/workspace/testing/deepFreeze";
+import type { IntelligenceItem, Novel, Workspace } from "../store/workspace/types";
+import { createActionRunner } from "./actionRunner";
+import { applyIntelligenceDraft, updateIntelligenceItem } from "./storyFactDraft";
+import { removeFakeModel } from "./testing/fakeModel";
+import { FakeWorkbench } from "./testing/fakeWorkbench";
+import {
+  makeChapter,
+  makeCharacter,
+  makeForeshadow,
+  makeNovel,
+  makePlotLine,
+  makeRelationship,
+} from "./testing/novelFixture";
+
+const time = "2026-06-06T06:06:06.000Z";
+
+function item(
+  fields: Partial<IntelligenceItem> & Pick<IntelligenceItem, "type">,
+): IntelligenceItem {
+  return { id: `i-${fields.type}`, title: "变化", description: "", selected: true, ...fields };
+}
+
+function novelWithDraft(
+  items: IntelligenceItem[],
+  fields: Partial<Novel> = {},
+  summary = "本章摘要",
+): Novel {
+  return deepFreeze(
+    makeNovel({
+      chapters: [
+        makeChapter(7, {
+          summary: "旧摘要",
+          characterIds: ["a"],
+          intelligenceDraft: { id: "d", createdAt: time, summary, items, sourceTaskId: "task-7" },
+        }),
+      ],
+      characters: [makeCharacter("a", { name: "林岚" }), makeCharacter("b", { name: "周牧" })],
+      ...fields,
+    }),
+  );
+}
+
+let counter = 0;
+const context = { now: () => time, makeId: () => `new-${(counter += 1)}` };
+const apply = (novel: Novel) => applyIntelligenceDraft(novel, "chapter-7", context)!;
+
+describe("applying a story-fact draft", () => {
+  it("updates every character of a shared name and adds a memory; an unknown name changes nothing", () => {
+    const novel = novelWithDraft(
+      [
+        item({
+          type: "character_status",
+          characterName: "林岚",
+          status: "受伤",
+          description: "左臂中刀",
+        }),
+        item({ type: "character_status", characterName: "无名", status: "死亡" }),
+      ],
+      {
+        characters: [
+          makeCharacter("a", { name: "林岚" }),
+          makeCharacter("a2", { name: "林岚", mustAppearNext: true }),
+        ],
+      },
+    );
+    const result = apply(novel);
+    expect(result.novel.characters.map((character) => character.status)).toEqual(["受伤", "受伤"]);
+    expect(result.novel.characters[1]).toMatchObject({
+      appearanceStatus: "已出场",
+      mustAppearNext: true,
+    });
+    expect(result.novel.characters[0].memories?.[0]).toMatchObject({
+      chapterId: "chapter-7",
+      text: "左臂中刀",
+    });
+    expect(result.novel.chapters[0].characterIds).toEqual(["a"]);
+    expect(result.selectedCount).toBe(2);
+  });
+
+  it("adds no character whose name exists, but links the chapter to it", () => {
+    const result = apply(
+      novelWithDraft([item({ type: "new_character", characterName: "周牧", description: "船夫" })]),
+    );
+    expect(result.novel.characters).toHaveLength(2);
+    expect(result.novel.chapters[0].characterIds).toEqual(["a", "b"]);
+  });
+
+  it("creates a new character with the defaults", () => {
+    const result = apply(
+      novelWithDraft([
+        item({ type: "new_character", characterName: "沈舟", description: "灯塔看守" }),
+      ]),
+    );
+    expect(result.novel.characters[2]).toMatchObject({
+      name: "沈舟",
+      role: "配角",
+      color: "#766A5F",
+      bio: "灯塔看守",
+      appearanceStatus: "已出场",
+      mustAppearNext: false,
+      memories: [{ text: "首次出现：灯塔看守", chapterId: "chapter-7" }],
+    });
+  });
+
+  it("finds a relationship stored the other way round and clamps a new pair's closeness", () => {
+    const existing = apply(
+      novelWithDraft(
+        [
+          item({
+            type: "relationship",
+            sourceName: "林岚",
+            targetName: "周牧",
+            closenessDelta: -70,
+          }),
+        ],
+        {
+          relationships: [makeRelationship("r", "b", "a", { closeness: 60, label: "旧识" })],
+        },
+      ),
+    );
+    expect(existing.novel.relationships).toHaveLength(1);
+    expect(existing.novel.relationships[0]).toMatchObject({ closeness: 0, label: "旧识" });
+    expect(existing.novel.relationships[0].history?.[0]).toMatchObject({
+      text: "关系发生变化",
+      closenessBefore: 60,
+      closenessAfter: 0,
+    });
+
+    const created = apply(
+      novelWithDraft([
+        item({ type: "relationship", sourceName: "林岚", targetName: "周牧", closenessDelta: 80 }),
+      ]),
+    );
+    expect(created.novel.relationships[0]).toMatchObject({
+      sourceCharacterId: "a",
+      targetCharacterId: "b",
+      closeness: 100,
+      label: "新关系",
+      history: [{ text: "首次建立关系", closenessBefore: 50, closenessAfter: 100 }],
+    });
+  });
+
+  it("clamps plot progress and gives the first new plot line 主线, the next 支线", () => {
+    const clamped = apply(
+      novelWithDraft([item({ type: "plot", plotName: "旧案", progressDelta: -20 })], {
+        plotLines: [makePlotLine("p", { name: "旧案", progress: 10 })],
+      }),
+    );
+    expect(clamped.novel.plotLines[0].progress).toBe(0);
+
+    const created = apply(
+      novelWithDraft([
+        item({ type: "plot", plotName: "新线一", progressDelta: 30, nextEvent: "开棺" }),
+        item({ type: "plot", plotName: "新线二", progressDelta: Number.NaN }),
+      ]),
+    );
+    expect(
+      created.novel.plotLines.map((plot) => [plot.type, plot.progress, plot.pendingEvents]),
+    ).toEqual([
+      ["主线", 30, ["开棺"]],
+      ["支线", 0, []],
+    ]);
+    expect(created.novel.chapters[0].plotLineIds).toHaveLength(2);
+  });
+
+  it("updates the foreshadow a longer title names, and may move its status back", () => {
+    const result = apply(
+      novelWithDraft(
+        [item({ type: "foreshadow", title: "玉佩来历伏笔回收", foreshadowStatus: "推进中" })],
+        {
+          foreshadows: [makeForeshadow("f", { title: "玉佩来历", status: "已回收" })],
+        },
+      ),
+    );
+    expect(result.novel.foreshadows).toHaveLength(1);
+    expect(result.novel.foreshadows[0]).toMatchObject({
+      status: "推进中",
+      latestChapterId: "chapter-7",
+    });
+    expect(result.novel.chapters[0].foreshadowIds).toEqual(["f"]);
+  });
+
+  it("adds a timeline event with the names it can resolve", () => {
+    const result = apply(
+      novelWithDraft([
+        item({
+          type: "timeline",
+          title: "夜探",
+          characterNames: ["林岚", "无名"],
+          plotNames: ["无线"],
+        }),
+      ]),
+    );
+    expect(result.novel.timeline[0]).toMatchObject({
+      date: "第7章",
+      chapterId: "chapter-7",
+      characterIds: ["a"],
+      plotLineIds: [],
+    });
+  });
+
+  it("takes an empty summary, skips unselected items and removes the draft", () => {
+    const result = apply(
+      novelWithDraft(
+        [{ ...item({ type: "new_character", characterName: "沈舟" }), selected: false }],
+        {},
+        "",
+      ),
+    );
+    expect(result.selectedCount).toBe(0);
+    expect(result.novel.characters).toHaveLength(2);
+    expect(result.novel.chapters[0]).toMatchObject({
+      summary: "",
+      intelligenceDraft: null,
+      updatedAt: time,
+    });
+    expect(result.sourceTaskId).toBe("task-7");
+  });
+
+  it("answers null for a chapter without a draft; an item edit replaces one item", () => {
+    const novel = makeNovel({ chapters: [makeChapter(7)] });
+    expect(applyIntelligenceDraft(novel, "chapter-7", context)).toBeNull();
+    const draft = novelWithDraft([item({ type: "timeline" })]).chapters[0].intelligenceDraft!;
+    const edited = updateIntelligenceItem(draft, "i-timeline", { selected: false, title: "改" });
+    expect(edited.items[0]).toMatchObject({ id: "i-timeline", selected: false, title: "改" });
+    expect(updateIntelligenceItem(draft, "nope", { title: "x" })).toBe(draft);
+  });
+});
+
+describe("the workbench's draft flows on a locked chapter", () => {
+  afterEach(() => removeFakeModel());
+
+  function bench(): FakeWorkbench {
+    const novel = novelWithDraft([item({ type: "new_character", characterName: "沈舟" })]);
+    const locked = { ...novel, chapters: [{ ...novel.chapters[0], locked: true }] };
+    const workspace = {
+      novels: [locked],
+      activeNovelId: "novel-1",
+      activeChapterId: "chapter-7",
+      aiProviders: [],
+      activeProviderId: null,
+      generationTasks: [
+        {
+          id: "task-7",
+          novelId: "novel-1",
+          chapterId: "chapter-7",
+          action: "sync",
+          status: "completed",
+          providerId: "p",
+          createdAt: time,
+          updatedAt: time,
+          previewDisposition: "pending",
+        },
+      ],
+      agentSessions: [],
+      agentSkills: [],
+      activeAgentSkillId: null,
+      writingStyles: [],
+      activeStyleId: null,
+      preferences: {
+        theme: "system",
+        autoBackupMinutes: 5,
+        maxAutoBackups: 10,
+        onboardingComplete: true,
+      },
+    } as Workspace;
+    return new FakeWorkbench(workspace, "novel-1", "chapter-7");
+  }
+
+  it("applying works, links the chapter and accepts the task", () => {
+    const workbench = bench();
+    createActionRunner(workbench, { now: () => time }).applyIntelligenceDraft();
+    expect(workbench.workspace.novels[0].characters.map((character) => character.name)).toContain(
+      "沈舟",
+    );
+    expect(workbench.chapter().intelligenceDraft).toBeNull();
+    expect(workbench.task("task-7")).toMatchObject({
+      previewDisposition: "accepted",
+      previewResolvedAt: time,
+    });
+    expect(workbench.lastMessage).toBe("已确认 1 项变化并写入长期记忆。");
+  });
+
+  it("discarding works and leaves the story memory alone", () => {
+    const workbench = bench();
+    createActionRunner(workbench, { now: () => time }).discardIntelligenceDraft();
+    expect(workbench.chapter().intelligenceDraft).toBeNull();
+    expect(workbench.workspace.novels[0].characters).toHaveLength(2);
+    expect(workbench.task("task-7")).toMatchObject({ previewDisposition: "discarded" });
+    expect(workbench.lastMessage).toBe("已放弃本次情报提案，长期记忆没有发生变化。");
+  });
+});
