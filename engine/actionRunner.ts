@@ -23,12 +23,13 @@ import { newId } from "../store/workspace/constants";
 import { countTextChars } from "../ui/textHelpers";
 import {
   clipAtSentence,
+  generateChapterText,
   minimumChapterChars,
   needsTopUp,
   topUpClipLength,
   topUpPassTarget,
 } from "./actionPrompts";
-import { generateChapterText } from "./chapterWriter";
+
 import {
   analysisRetryMessage,
   analysisSwitchMessage,
