@@ -1,7 +1,13 @@
 // The bodies of the application's commands that live in other subsystems: the
-// dispatcher decodes the arguments and calls these. Each subsystem defines its
-// own; a body whose subsystem is not built yet is defined in
-// frame/unbuilt_<subsystem>_commands.cpp and answers kCommandNotBuilt.
+// dispatcher's table (frame/dispatcher.cpp) decodes each command's arguments
+// and calls its body here. A body whose subsystem is not built yet is defined
+// in frame/unbuilt_<subsystem>_commands.cpp and answers kCommandNotBuilt.
+//
+// Wiring a command: define its body in the owning subsystem and delete its
+// definition from the unbuilt file (or point the command's table entry at the
+// subsystem's own function and drop the declaration here). A record argument
+// is decoded in the table entry with CommandArgs::record and the record's own
+// reader, replacing json_object_record.
 #pragma once
 
 #include <cstdint>
