@@ -289,6 +289,34 @@ class FakeRun {
   }
 }
 
+describe("partial output while streaming", () => {
+  it("saves the first delta at once and later ones at most once a second", async () => {
+    const hold = gate();
+    const times = [0, 600, 1000, 1001, 1500];
+    const model = installFakeModel([
+      { chunks: ["一", "二", "三", "四", "五"], hold: hold.promise },
+    ]);
+    const bench = new FakeWorkbench(
+      workspaceWith([makeChapter(1, { content: startText })]),
+      "novel-1",
+      "chapter-1",
+    );
+    const saved: string[] = [];
+    const updateTask = bench.updateTask.bind(bench);
+    bench.updateTask = (id, patch) => {
+      if (typeof patch.partialOutput === "string") saved.push(patch.partialOutput);
+      updateTask(id, patch);
+    };
+    const runner = createActionRunner(bench, { clock: () => times.shift() ?? 9999 });
+    const running = runner.runAiAction("润色");
+    await model.callsReached(1);
+    expect(saved).toEqual(["一", "一二三四"]);
+    expect(bench.lastMessage).toBe("一二三四五");
+    runner.cancelRunningTask();
+    await running;
+  });
+});
+
 describe("cancellation", () => {
   it("ends a running task cancelled and ignores the deltas and the error that arrive later", async () => {
     const hold = gate();
@@ -468,6 +496,20 @@ describe("guards", () => {
       expect(bench.lastMessage).toBe(message);
     },
   );
+
+  it("a dispatched task that was cancelled meanwhile does not run", async () => {
+    const task = queued("continue");
+    const { model, bench, runner } = setUp(
+      [{ content: prose(100) }],
+      {},
+      {
+        tasks: [{ ...task, status: "cancelled" }],
+      },
+    );
+    await runner.runAiAction("续写", task);
+    expect(model.calls).toHaveLength(0);
+    expect(bench.task("queued-1")?.status).toBe("cancelled");
+  });
 
   it("a click refused by a guard creates no task", async () => {
     const { bench, runner } = setUp([], { locked: true });

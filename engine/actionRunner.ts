@@ -248,10 +248,15 @@ export function createActionRunner(
 
   async function runAiAction(
     label: string,
-    queuedTask: GenerationTask | null = null,
+    dispatched: GenerationTask | null = null,
   ): Promise<void> {
     const action = actionForLabel(label);
     if (!action) return;
+    // A dispatched task runs as the workspace holds it now, and only while it still waits.
+    const queuedTask = dispatched
+      ? (workbench.getWorkspace().generationTasks.find((item) => item.id === dispatched.id) ?? null)
+      : null;
+    if (dispatched && queuedTask?.status !== "queued") return;
     const { novelId, chapterId } = queuedTask ?? workbench.chapterRef();
     const found = locate(workbench.getWorkspace(), novelId, chapterId);
     if (!found) return;
