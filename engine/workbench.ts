@@ -29,7 +29,11 @@ export interface WorkbenchEditor {
 export interface ChapterWorkbench {
   /** The novel and chapter the workbench shows now. */
   chapterRef(): { novelId: Id; chapterId: Id };
-  /** The workspace as last rendered by the root (`getGenerationWorkspace`). */
+  /**
+   * The workspace as the root holds it (`getGenerationWorkspace`). It must
+   * show the runner's own `createTask` and `updateTask` at once, not only
+   * after the next render: every delta is checked against it.
+   */
   getWorkspace(): Workspace;
   createTask(task: GenerationTask): void;
   /** Merges the patch; a field set to undefined is removed; `updatedAt` becomes now. */
