@@ -87,8 +87,7 @@ WebKitWebContext* GtkShell::web_context_for(const WindowConfig& config) {
     web_context_ = webkit_web_context_new();
   }
   register_app_scheme(web_context_, context_);
-#ifdef INKMEADOW_ISOLATED_TEST_BUILD
-  if (options_.automation) {
+  if (options_.automation && context_.automation_allowed) {
     webkit_web_context_set_automation_allowed(web_context_, TRUE);
     g_signal_connect(web_context_, "automation-started",
                      G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session,
@@ -108,7 +107,6 @@ WebKitWebContext* GtkShell::web_context_for(const WindowConfig& config) {
                      }),
                      this);
   }
-#endif
   return web_context_;
 }
 
@@ -122,7 +120,8 @@ void GtkShell::create_window(const WindowConfig& config) {
   auto* content_manager = webkit_user_content_manager_new();
   window->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
                                               "user-content-manager", content_manager,
-                                              "is-controlled-by-automation", options_.automation,
+                                              "is-controlled-by-automation",
+                                              options_.automation && context_.automation_allowed,
                                               nullptr));
   g_object_unref(content_manager);
   auto* settings = webkit_web_view_get_settings(window->view);
@@ -298,6 +297,10 @@ int GtkShell::run(AppContext context, AppBuilder app) {
   for (auto& plugin : app_.plugins) plugin->on_exit(*this);
   if (setup_error_) throw std::runtime_error("setup hook failed: " + *setup_error_);
   return exit_status_;
+}
+
+std::unique_ptr<Shell> make_desktop_shell(ShellOptions options) {
+  return std::make_unique<GtkShell>(options);
 }
 
 }  // namespace inkmeadow::platform

@@ -11,14 +11,10 @@
 #include <string>
 
 #include "frame/shell.h"
+#include "platform/desktop_shell.h"
 #include "platform/ipc_bridge.h"
 
 namespace inkmeadow::platform {
-
-struct ShellOptions {
-  // Test builds only: allow WebKitWebDriver to drive the window.
-  bool automation = false;
-};
 
 class GtkShell : public Shell, private AppHandle {
  public:

@@ -1,8 +1,8 @@
-// The Inkmeadow program: starts the application in the GTK shell.
+// The Inkmeadow program: starts the application in the desktop shell.
 #include <cstring>
 
 #include "frame/run.h"
-#include "platform/gtk_shell.h"
+#include "platform/desktop_shell.h"
 
 int main(int argc, char** argv) {
   inkmeadow::platform::ShellOptions options;
@@ -15,6 +15,6 @@ int main(int argc, char** argv) {
   (void)argc;
   (void)argv;
 #endif
-  inkmeadow::platform::GtkShell shell(options);
-  return inkmeadow::run(shell);
+  auto shell = inkmeadow::platform::make_desktop_shell(options);
+  return inkmeadow::run(*shell);
 }

@@ -112,6 +112,7 @@ AppContext build_app_context() {
   // Under a test identifier the setup hook opens this window itself, with the
   // isolated web view data directory.
   main.create = false;
+  context.automation_allowed = true;
 #endif
   context.windows.push_back(main);
 

@@ -65,6 +65,8 @@ struct AppContext {
   int icon_height = 0;
   std::string_view icon_rgba;
   const std::vector<EmbeddedAsset>* assets = nullptr;
+  // Only the isolated test build may be driven by WebKitWebDriver.
+  bool automation_allowed = false;
 
   std::string csp_header() const;
   bool permits(std::string_view module, std::string_view command) const;
