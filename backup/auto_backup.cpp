@@ -94,7 +94,7 @@ OrderedJson write_auto_backup_at(AppHandle& app, const std::string& payload,
   validate_backup_payload(payload);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) throw CommandError(error.message());
+  if (error) throw CommandError(os_error_text(error));
 
   const auto target = unique_backup_name(folder, kPrefix, "json", now);
   auto temp = target;

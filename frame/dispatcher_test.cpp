@@ -70,8 +70,12 @@ TEST_F(DispatcherTest, EveryCommandIsRoutedAndAnswersOnce) {
     if (name == "cancel_generation" || name == "write_diagnostic_log") {
       EXPECT_TRUE(answer->ok) << command << ": " << answer->text;
       EXPECT_EQ(answer->text, "null");
-    } else if (name == "read_diagnostic_log") {
+    } else if (name == "read_diagnostic_log" || name == "list_auto_backups") {
       EXPECT_TRUE(answer->ok) << answer->text;
+    } else if (name == "write_auto_backup" || name == "read_auto_backup") {
+      // Built commands that refuse these arguments with their own texts.
+      EXPECT_FALSE(answer->ok) << command;
+      EXPECT_NE(answer->text, kCommandNotBuilt) << command;
     } else {
       // Commands whose subsystem is not built answer so once their arguments decode.
       EXPECT_FALSE(answer->ok) << command;

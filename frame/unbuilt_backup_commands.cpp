@@ -1,18 +1,8 @@
-// The backup and snapshot commands until backup and recovery is built: each
+// The sync-folder and database snapshot commands until they are built: each
 // answers that it is not available yet.
 #include "frame/command_bodies.h"
 
 namespace inkmeadow {
-
-OrderedJson write_auto_backup_command(AppHandle&, const std::string&, std::uint64_t) {
-  throw CommandError(kCommandNotBuilt);
-}
-
-OrderedJson list_auto_backups_command(AppHandle&) { throw CommandError(kCommandNotBuilt); }
-
-OrderedJson read_auto_backup_command(AppHandle&, const std::string&) {
-  throw CommandError(kCommandNotBuilt);
-}
 
 OrderedJson write_sync_snapshot_command(const std::string&, const std::string&) {
   throw CommandError(kCommandNotBuilt);
