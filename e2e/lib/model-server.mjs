@@ -1,0 +1,54 @@
+// A real OpenAI-compatible chat-completions server on 127.0.0.1 that streams
+// its answer as server-sent events, standing in for a model provider.
+import { createServer } from "node:http";
+
+/**
+ * Starts the server. `answer(requestBody)` gives the text to stream (default:
+ * a fixed Chinese paragraph). Returns { baseUrl, requests, close }.
+ */
+export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
+  const requests = [];
+  const server = createServer((request, response) => {
+    let body = "";
+    request.on("data", (chunk) => (body += chunk));
+    request.on("end", async () => {
+      const parsed = body ? JSON.parse(body) : {};
+      requests.push({ url: request.url, headers: request.headers, body: parsed });
+      if (request.method !== "POST" || !request.url.endsWith("/chat/completions")) {
+        response.writeHead(404, { "Content-Type": "application/json" });
+        response.end(JSON.stringify({ error: { message: "not found" } }));
+        return;
+      }
+      const text =
+        answer?.(parsed) ??
+        "雾港的汽笛在黄昏里响了三声。林照把那封旧信压在掌心，沿着潮湿的石阶一路走向灯塔，海风把纸角吹得簌簌作响。她知道，今晚必须弄清楚写信人是谁，否则码头上的每一个人都会被卷进这场迟到了十年的风暴。";
+      if (!parsed.stream) {
+        response.writeHead(200, { "Content-Type": "application/json" });
+        response.end(
+          JSON.stringify({
+            choices: [{ message: { role: "assistant", content: text } }],
+            usage: { prompt_tokens: 100, completion_tokens: text.length },
+          }),
+        );
+        return;
+      }
+      response.writeHead(200, { "Content-Type": "text/event-stream", "Cache-Control": "no-cache" });
+      const pieces = Array.from(text.matchAll(/[\s\S]{1,12}/gu), (match) => match[0]);
+      for (const piece of pieces) {
+        response.write(`data: ${JSON.stringify({ choices: [{ delta: { content: piece } }] })}\n\n`);
+        await new Promise((done) => setTimeout(done, chunkDelayMs));
+      }
+      response.write(
+        `data: ${JSON.stringify({ choices: [], usage: { prompt_tokens: 100, completion_tokens: text.length } })}\n\n`,
+      );
+      response.end("data: [DONE]\n\n");
+    });
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  const { port } = server.address();
+  return {
+    baseUrl: `http://127.0.0.1:${port}/v1`,
+    requests,
+    close: () => new Promise((done) => server.close(done)),
+  };
+}
