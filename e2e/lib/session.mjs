@@ -42,7 +42,9 @@ export function freshProfile() {
   const run = mkdtempSync(join(isolationRoot, "run-"));
   const dataRoot = join(run, "data");
   const webviewRoot = join(run, "webview");
-  return { run, dataRoot, webviewRoot };
+  // The platform configuration folder too, so a run never touches the home folder.
+  const configHome = join(run, "config");
+  return { run, dataRoot, webviewRoot, configHome };
 }
 
 /**
@@ -56,6 +58,7 @@ export async function openApp({ program = "inkmeadow-test", profile = freshProfi
       ...process.env,
       INKMEADOW_DATA_ROOT: profile.dataRoot,
       INKMEADOW_WEBVIEW_DATA_ROOT: profile.webviewRoot,
+      XDG_CONFIG_HOME: profile.configHome,
       ...env,
     },
     stdio: ["ignore", "inherit", "inherit"],
