@@ -13,6 +13,8 @@
 #include "frame/config_dir.h"
 #include "frame/dispatcher.h"
 #include "frame/isolated_profile.h"
+#include "store/schema_migrations.h"
+#include "store/sql_plugin.h"
 #include "update/updater_plugin.h"
 
 namespace inkmeadow {
@@ -95,13 +97,17 @@ int run(Shell& shell) {
     fatal_stop(std::string("isolated data root validation failed: ") + error.what());
   }
   const std::string url = database_url(data_root);
-  (void)url;  // handed to the SQL bridge with its migrations
 
   AppBuilder app;
   app.plugins.push_back(build_updater_plugin());
   app.setup = setup_isolated_window;
   app.generation_state = std::make_shared<GenerationState>();
   app.handler = invoke_handler;
+  SqlBridgeBuilder sql;
+  sql.register_migrations(url, schema_migrations());
+  // An isolated profile keeps the page's database in its own folder.
+  if (data_root) sql.serve_url_from("sqlite:inkmeadow.db", url);
+  app.plugins.push_back(build_sql_plugin(std::move(sql)));
 
   try {
     return shell.run(std::move(context), std::move(app));

@@ -1,0 +1,64 @@
+#include "store/database_url.h"
+
+#include <system_error>
+
+#include "store/sql_error.h"
+
+namespace inkmeadow {
+
+namespace {
+
+constexpr std::string_view kScheme = "sqlite";
+
+// The path after "sqlite:", or InvalidDbUrl.
+std::string url_path(const std::string& url) {
+  const auto colon = url.find(':');
+  if (colon == std::string::npos || std::string_view(url).substr(0, colon) != kScheme) {
+    throw SqlBridgeError::invalid_db_url(url);
+  }
+  return url.substr(colon + 1);
+}
+
+}  // namespace
+
+std::filesystem::path relative_database_base(const AppHandle& app) {
+  try {
+    return app.platform_config_dir();
+  } catch (const std::exception&) {
+    throw CommandError("No App config path was found!");
+  }
+}
+
+std::filesystem::path database_file(const std::filesystem::path& base, const std::string& url) {
+  const std::filesystem::path path(url_path(url));
+  if (!path.is_absolute()) return base / path;
+  if (!path.has_relative_path()) {
+    throw SqlBridgeError::invalid_db_url("absolute SQLite path has no parent: " + url);
+  }
+  return path;
+}
+
+std::shared_ptr<ConnectionPool> connect_pool(AppHandle& app, const std::string& url) {
+  const std::filesystem::path path(url_path(url));
+  std::filesystem::path file;
+  if (path.is_absolute()) {
+    file = database_file({}, url);
+    std::error_code error;
+    std::filesystem::create_directories(file.parent_path(), error);
+    if (error) {
+      throw SqlBridgeError::invalid_db_url("cannot create absolute SQLite parent for " + url +
+                                           ": " + error.message());
+    }
+  } else {
+    const auto base = relative_database_base(app);
+    std::error_code error;
+    std::filesystem::create_directories(base, error);
+    if (error) throw CommandError("Couldn't create app config dir");
+    file = database_file(base, url);
+  }
+  std::error_code missing;
+  if (!std::filesystem::exists(file, missing)) SqliteConnection::create_file(file.string());
+  return ConnectionPool::open(file.string());
+}
+
+}  // namespace inkmeadow

@@ -1,0 +1,13 @@
+// The migration list of the application database.
+#pragma once
+
+#include <vector>
+
+#include "store/migration.h"
+
+namespace inkmeadow {
+
+// Versions 1 to 13, in order, each of kind Up.
+std::vector<MigrationDefinition> schema_migrations();
+
+}  // namespace inkmeadow

@@ -1,0 +1,212 @@
+#include "store/sql_bridge.h"
+
+#include <sqlite3.h>
+
+#include <shared_mutex>
+
+#include "store/column_json.h"
+#include "store/database_url.h"
+#include "store/parameter_binding.h"
+#include "store/sql_error.h"
+
+namespace inkmeadow {
+
+namespace {
+
+std::filesystem::path identity(const std::filesystem::path& file) {
+  std::error_code ignored;
+  auto canonical = std::filesystem::weakly_canonical(file, ignored);
+  return ignored ? file.lexically_normal() : canonical;
+}
+
+// Runs every statement of `query` on one connection, binding `values` to
+// each; `on_row` sees each row of every statement.
+template <typename OnRow>
+void run_statements(SqliteConnection& connection, const std::string& query, const Json& values,
+                    OnRow&& on_row) {
+  std::size_t offset = 0;
+  std::size_t next_anonymous = 0;
+  sqlite3* db = connection.handle();
+  while (offset < query.size()) {
+    std::size_t tail = 0;
+    sqlite3_stmt* statement = connection.prepare(std::string_view(query).substr(offset), tail);
+    offset += tail;
+    if (statement == nullptr) break;
+    bind_values(db, statement, values, next_anonymous);
+    try {
+      while (true) {
+        const int code = sqlite3_step(statement);
+        if (code == SQLITE_DONE) break;
+        if (code != SQLITE_ROW) throw SqlBridgeError::from_database(db, code);
+        on_row(statement);
+      }
+    } catch (...) {
+      sqlite3_reset(statement);
+      throw;
+    }
+    sqlite3_reset(statement);
+  }
+}
+
+}  // namespace
+
+SqlBridge::SqlBridge(MigrationLists migrations, std::map<std::string, std::string> aliases)
+    : migrations_(std::move(migrations)), aliases_(std::move(aliases)) {}
+
+const std::string& SqlBridge::target_of(const std::string& url) const {
+  const auto alias = aliases_.find(url);
+  return alias == aliases_.end() ? url : alias->second;
+}
+
+std::filesystem::path SqlBridge::file_of(AppHandle& app, const std::string& url) const {
+  const std::string& target = target_of(url);
+  const auto colon = target.find(':');
+  const bool relative =
+      colon != std::string::npos && !std::filesystem::path(target.substr(colon + 1)).is_absolute();
+  return identity(database_file(relative ? relative_database_base(app) : "", target));
+}
+
+std::shared_ptr<ConnectionPool> SqlBridge::open_and_migrate(AppHandle& app, const std::string& db) {
+  const std::string& target = target_of(db);
+  auto pool = connect_pool(app, target);
+  std::lock_guard registry(migrations_mutex_);
+  const auto list = migrations_.find(target);
+  if (list == migrations_.end()) return pool;
+  // A list is taken before it is tried: it is attempted once per run.
+  const auto resolved = resolve_migrations(list->second);
+  migrations_.erase(list);
+  try {
+    migrate_database(*pool, resolved);
+  } catch (...) {
+    pool->close();
+    throw;
+  }
+  return pool;
+}
+
+void SqlBridge::preload(AppHandle& app, const std::vector<std::string>& urls) {
+  std::vector<std::pair<std::string, std::shared_ptr<ConnectionPool>>> opened;
+  try {
+    for (const auto& url : urls) opened.emplace_back(url, open_and_migrate(app, url));
+  } catch (...) {
+    for (auto& [url, pool] : opened) pool->close();
+    throw;
+  }
+  std::vector<std::shared_ptr<ConnectionPool>> replaced;
+  {
+    std::lock_guard write(instances_lock_);
+    for (auto& [url, pool] : opened) {
+      auto& slot = instances_[url];
+      if (slot) replaced.push_back(slot);
+      slot = pool;
+    }
+  }
+  for (auto& pool : replaced) pool->close();
+}
+
+std::string SqlBridge::load(AppHandle& app, const std::string& db) {
+  const auto file = file_of(app, db);
+  {
+    std::unique_lock swap(swap_mutex_);
+    swap_changed_.wait(swap, [&] { return suspended_[file] == 0; });
+    ++opening_[file];
+  }
+  auto done = [&] {
+    {
+      std::lock_guard swap(swap_mutex_);
+      --opening_[file];
+    }
+    swap_changed_.notify_all();
+  };
+  std::shared_ptr<ConnectionPool> replaced;
+  try {
+    auto pool = open_and_migrate(app, db);
+    std::lock_guard write(instances_lock_);
+    auto& slot = instances_[db];
+    replaced = std::move(slot);
+    slot = std::move(pool);
+  } catch (...) {
+    done();
+    throw;
+  }
+  done();
+  if (replaced) replaced->close();
+  return db;
+}
+
+std::shared_ptr<ConnectionPool> SqlBridge::pool_for(const std::string& db) {
+  const auto found = instances_.find(db);
+  if (found == instances_.end()) throw SqlBridgeError::not_loaded(db);
+  return found->second;
+}
+
+std::pair<std::uint64_t, std::int64_t> SqlBridge::execute(const std::string& db,
+                                                          const std::string& query,
+                                                          const Json& values) {
+  std::shared_lock read(instances_lock_);
+  auto connection = pool_for(db)->acquire();
+  run_statements(*connection, query, values, [](sqlite3_stmt*) {});
+  sqlite3* handle = connection->handle();
+  return {static_cast<std::uint64_t>(sqlite3_changes64(handle)),
+          static_cast<std::int64_t>(sqlite3_last_insert_rowid(handle))};
+}
+
+OrderedJson SqlBridge::select(const std::string& db, const std::string& query, const Json& values) {
+  std::shared_lock read(instances_lock_);
+  auto connection = pool_for(db)->acquire();
+  OrderedJson rows = OrderedJson::array();
+  run_statements(*connection, query, values, [&](sqlite3_stmt* statement) {
+    OrderedJson row = OrderedJson::object();
+    const int columns = sqlite3_column_count(statement);
+    for (int column = 0; column < columns; ++column) {
+      const char* name = sqlite3_column_name(statement, column);
+      // A repeated name keeps its first place and takes the later value.
+      row[name == nullptr ? "" : name] = column_value_to_json(statement, column);
+    }
+    rows.push_back(std::move(row));
+  });
+  return rows;
+}
+
+void SqlBridge::close(const std::optional<std::string>& db) {
+  std::shared_lock read(instances_lock_);
+  if (db) {
+    pool_for(*db)->close();
+    return;
+  }
+  for (auto& [url, pool] : instances_) pool->close();
+}
+
+void SqlBridge::close_all() { close(std::nullopt); }
+
+SqlBridge::Suspension SqlBridge::suspend(AppHandle& app, const std::string& url) {
+  auto file = file_of(app, url);
+  {
+    std::unique_lock swap(swap_mutex_);
+    ++suspended_[file];
+    swap_changed_.wait(swap, [&] { return opening_[file] == 0; });
+  }
+  Suspension suspension(this, file);
+  std::shared_lock read(instances_lock_);
+  for (auto& [key, pool] : instances_) {
+    if (identity(pool->file()) == file) pool->close();
+  }
+  return suspension;
+}
+
+void SqlBridge::resume(const std::filesystem::path& file) {
+  {
+    std::lock_guard swap(swap_mutex_);
+    --suspended_[file];
+  }
+  swap_changed_.notify_all();
+}
+
+SqlBridge::Suspension::Suspension(Suspension&& other) noexcept
+    : bridge_(std::exchange(other.bridge_, nullptr)), file_(std::move(other.file_)) {}
+
+SqlBridge::Suspension::~Suspension() {
+  if (bridge_ != nullptr) bridge_->resume(file_);
+}
+
+}  // namespace inkmeadow

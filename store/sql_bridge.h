@@ -1,0 +1,88 @@
+// The SQL bridge's shared state and its four page commands: the open
+// databases (`DbInstances`, behind a fair read/write lock) and the migration
+// lists not applied yet (`MigrationRegistry`, behind a mutex).
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/app_handle.h"
+#include "store/connection_pool.h"
+#include "store/fair_rw_lock.h"
+#include "store/migration.h"
+
+namespace inkmeadow {
+
+using MigrationLists = std::map<std::string, std::vector<MigrationDefinition>>;
+
+class SqlBridge {
+ public:
+  // `aliases` maps a URL text to the URL whose database it opens and whose
+  // migration list it takes (the isolated test profile serves the page's
+  // default URL from its own folder).
+  SqlBridge(MigrationLists migrations, std::map<std::string, std::string> aliases);
+
+  // Opens and migrates the preloaded URLs in order and registers them all, or
+  // none when one fails. Throws SqlBridgeError or CommandError.
+  void preload(AppHandle& app, const std::vector<std::string>& urls);
+
+  // The four commands. Each throws SqlBridgeError.
+  std::string load(AppHandle& app, const std::string& db);
+  // [rowsAffected, lastInsertId]
+  std::pair<std::uint64_t, std::int64_t> execute(const std::string& db, const std::string& query,
+                                                 const Json& values);
+  OrderedJson select(const std::string& db, const std::string& query, const Json& values);
+  void close(const std::optional<std::string>& db);
+
+  // Closes every open pool (the application's exit).
+  void close_all();
+
+  // While the guard lives, every pool on the database file of `url` is closed
+  // and `load` of any URL naming that file waits; lets a restore replace the
+  // file. Suspensions of one file nest.
+  class Suspension {
+   public:
+    Suspension(Suspension&& other) noexcept;
+    Suspension& operator=(Suspension&&) = delete;
+    ~Suspension();
+
+   private:
+    friend class SqlBridge;
+    Suspension(SqlBridge* bridge, std::filesystem::path file) : bridge_(bridge), file_(file) {}
+    SqlBridge* bridge_;
+    std::filesystem::path file_;
+  };
+  Suspension suspend(AppHandle& app, const std::string& url);
+
+ private:
+  const std::string& target_of(const std::string& url) const;
+  std::filesystem::path file_of(AppHandle& app, const std::string& url) const;
+  // Opens the pool of `db` and applies its registered list, if any.
+  std::shared_ptr<ConnectionPool> open_and_migrate(AppHandle& app, const std::string& db);
+  std::shared_ptr<ConnectionPool> pool_for(const std::string& db);
+  void resume(const std::filesystem::path& file);
+
+  FairRwLock instances_lock_;
+  std::map<std::string, std::shared_ptr<ConnectionPool>> instances_;
+
+  std::mutex migrations_mutex_;
+  MigrationLists migrations_;
+
+  const std::map<std::string, std::string> aliases_;
+
+  // Files suspended for a swap, and loads under way, by file.
+  std::mutex swap_mutex_;
+  std::condition_variable swap_changed_;
+  std::map<std::filesystem::path, int> suspended_;
+  std::map<std::filesystem::path, int> opening_;
+};
+
+}  // namespace inkmeadow

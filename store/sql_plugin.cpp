@@ -1,0 +1,169 @@
+#include "store/sql_plugin.h"
+
+#include <mutex>
+
+#include "frame/task_runtime.h"
+#include "store/sql_bridge.h"
+#include "store/sql_error.h"
+
+namespace inkmeadow {
+
+namespace {
+
+constexpr const char* kPluginName = "sql";
+
+// The running bridge of each application, for back-end commands.
+std::mutex bridges_mutex;
+std::map<const AppHandle*, std::weak_ptr<SqlBridge>> bridges;
+
+std::vector<std::string> preload_list(const Json& settings) {
+  if (settings.is_null()) return {};
+  const auto invalid = [] {
+    return CommandError("invalid configuration of plugin sql: `preload` must be a list of texts");
+  };
+  if (!settings.is_object()) throw invalid();
+  const auto preload = settings.find("preload");
+  if (preload == settings.end()) return {};
+  if (!preload->is_array()) throw invalid();
+  std::vector<std::string> urls;
+  for (const auto& url : *preload) {
+    if (!url.is_string()) throw invalid();
+    urls.push_back(url.get<std::string>());
+  }
+  return urls;
+}
+
+std::string argument_error(const std::string& command, const std::string& key,
+                           const std::string& expected) {
+  return "invalid args `" + key + "` for command `" + command + "`: expected " + expected;
+}
+
+const std::string& text_argument(const std::string& command, const Json& args,
+                                 const std::string& key) {
+  const auto found = args.find(key);
+  if (found == args.end() || !found->is_string()) {
+    throw CommandError(argument_error(command, key, "a string"));
+  }
+  return found->get_ref<const std::string&>();
+}
+
+const Json& values_argument(const std::string& command, const Json& args) {
+  const auto found = args.find("values");
+  if (found == args.end() || !found->is_array()) {
+    throw CommandError(argument_error(command, "values", "an array"));
+  }
+  return *found;
+}
+
+class SqlPlugin : public Plugin {
+ public:
+  explicit SqlPlugin(std::map<std::string, std::vector<MigrationDefinition>> migrations,
+                     std::map<std::string, std::string> aliases)
+      : migrations_(std::move(migrations)), aliases_(std::move(aliases)) {}
+
+  std::string name() const override { return kPluginName; }
+
+  void setup(AppHandle& app, const Json& settings) override {
+    const auto urls = preload_list(settings);
+    auto bridge = std::make_shared<SqlBridge>(std::move(migrations_), aliases_);
+    bridge->preload(app, urls);
+    bridge_ = bridge;
+    std::lock_guard lock(bridges_mutex);
+    bridges[&app] = bridge;
+  }
+
+  void handle(AppHandle& app, const std::string& command, const Json& args,
+              ResponderPtr responder) override {
+    if (command != "load" && command != "execute" && command != "select" && command != "close") {
+      responder->reject("Command plugin:sql|" + command + " not found");
+      return;
+    }
+    auto bridge = bridge_;
+    if (!bridge) {
+      responder->reject("the SQL bridge has not been set up");
+      return;
+    }
+    Json input = args.is_object() ? args : Json::object();
+    // Arguments are checked before the command body starts.
+    try {
+      if (command == "close") {
+        const auto db = input.find("db");
+        if (db != input.end() && !db->is_null() && !db->is_string()) {
+          throw CommandError(argument_error(command, "db", "a string or null"));
+        }
+      } else {
+        text_argument(command, input, "db");
+        if (command != "load") {
+          text_argument(command, input, "query");
+          values_argument(command, input);
+        }
+      }
+    } catch (const CommandError& error) {
+      responder->reject(error.what());
+      return;
+    }
+    app.runtime().spawn([bridge, &app, command, input = std::move(input), responder] {
+      try {
+        responder->resolve(run(*bridge, app, command, input));
+      } catch (const std::exception& error) {
+        responder->reject(error.what());
+      }
+    });
+  }
+
+  void on_exit(AppHandle& app) override {
+    if (bridge_) bridge_->close_all();
+    std::lock_guard lock(bridges_mutex);
+    bridges.erase(&app);
+  }
+
+ private:
+  static std::string run(SqlBridge& bridge, AppHandle& app, const std::string& command,
+                         const Json& args) {
+    if (command == "load") return Json(bridge.load(app, args["db"].get<std::string>())).dump();
+    if (command == "execute") {
+      const auto [rows_affected, last_insert_id] = bridge.execute(
+          args["db"].get<std::string>(), args["query"].get<std::string>(), args["values"]);
+      return Json::array({rows_affected, last_insert_id}).dump();
+    }
+    if (command == "select") {
+      return bridge
+          .select(args["db"].get<std::string>(), args["query"].get<std::string>(), args["values"])
+          .dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    }
+    const auto db = args.find("db");
+    bridge.close(db == args.end() || db->is_null() ? std::nullopt
+                                                   : std::optional(db->get<std::string>()));
+    return "true";
+  }
+
+  std::map<std::string, std::vector<MigrationDefinition>> migrations_;
+  std::map<std::string, std::string> aliases_;
+  std::shared_ptr<SqlBridge> bridge_;
+};
+
+}  // namespace
+
+SqlBridgeBuilder& SqlBridgeBuilder::register_migrations(const std::string& url,
+                                                        std::vector<MigrationDefinition> list) {
+  migrations_[url] = std::move(list);
+  return *this;
+}
+
+SqlBridgeBuilder& SqlBridgeBuilder::serve_url_from(const std::string& url,
+                                                   const std::string& target) {
+  aliases_[url] = target;
+  return *this;
+}
+
+std::unique_ptr<Plugin> build_sql_plugin(SqlBridgeBuilder builder) {
+  return std::make_unique<SqlPlugin>(std::move(builder.migrations_), std::move(builder.aliases_));
+}
+
+std::shared_ptr<SqlBridge> sql_bridge_of(const AppHandle& app) {
+  std::lock_guard lock(bridges_mutex);
+  const auto found = bridges.find(&app);
+  return found == bridges.end() ? nullptr : found->second.lock();
+}
+
+}  // namespace inkmeadow
