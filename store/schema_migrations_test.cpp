@@ -305,6 +305,8 @@ struct BrokenCase {
   const char* error;
 };
 
+void PrintTo(const BrokenCase& broken, std::ostream* out) { *out << broken.name; }
+
 class BrokenDatabase : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenDatabase, SetupFailsWithTheRunnerText) {
