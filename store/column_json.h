@@ -18,6 +18,4 @@ OrderedJson column_value_to_json(sqlite3_stmt* statement, int column);
 // One integer 0..255 per byte, in order.
 OrderedJson blob_to_json_array(std::string_view bytes);
 
-bool is_valid_utf8(std::string_view text);
-
 }  // namespace inkmeadow
