@@ -1,0 +1,140 @@
+import { useState } from "react";
+import type { Chapter, Id, Novel } from "../../store/workspace/types";
+import { countTextChars } from "../textHelpers";
+import { plotProgress, timelineCard, volumeGroups } from "./chapterOps";
+
+export interface ChapterListColumnProps {
+  novel: Novel;
+  chapter: Chapter;
+  busy: boolean;
+  selectChapter: (id: Id) => void;
+  onNewChapter: () => void;
+  onNewVolume: () => void;
+  onDuplicate: () => void;
+  onDelete: () => void;
+  /** A volume made just now starts expanded. */
+  collapsed: ReadonlySet<Id>;
+  setCollapsed: (next: Set<Id>) => void;
+}
+
+const grouped = (value: number) => value.toLocaleString("zh-CN");
+
+/** The first column: chapter search and tools, chapters by volume, plot and timeline cards. */
+export function ChapterListColumn(props: ChapterListColumnProps) {
+  const { novel, chapter, busy, collapsed } = props;
+  const [query, setQuery] = useState("");
+  const searching = query.trim() !== "";
+  const groups = volumeGroups(novel, query);
+  const toggle = (id: Id) => {
+    const next = new Set(collapsed);
+    if (next.has(id)) next.delete(id);
+    else next.add(id);
+    props.setCollapsed(next);
+  };
+  const timeline = timelineCard(novel);
+  const activate = (id: Id | undefined) => id && props.selectChapter(id);
+  return (
+    <aside className="chapter-list">
+      <div className="chapter-tools">
+        <input
+          className="chapter-search"
+          placeholder="搜索章节"
+          value={query}
+          onChange={(event) => setQuery(event.target.value)}
+        />
+        <button type="button" className="icon-button" title="新建章节" onClick={props.onNewChapter}>
+          ＋
+        </button>
+        <button type="button" className="icon-button" title="新建分卷" onClick={props.onNewVolume}>
+          卷
+        </button>
+        <button type="button" className="icon-button" title="复制当前章节" onClick={props.onDuplicate}>
+          ⧉
+        </button>
+        <button
+          type="button"
+          className="icon-button"
+          title={busy ? "请先停止当前生成任务，再删除章节" : "删除当前章节"}
+          disabled={novel.chapters.length <= 1 || busy}
+          onClick={props.onDelete}
+        >
+          🗑
+        </button>
+      </div>
+      <div className="chapter-groups">
+        {groups.map(({ volume, chapters }) => {
+          const open = searching || !collapsed.has(volume.id);
+          return (
+            <div key={volume.id} className="volume-group">
+              <button type="button" className="volume-toggle" onClick={() => toggle(volume.id)}>
+                {volume.title} ({chapters.length})
+              </button>
+              {open &&
+                (chapters.length === 0 ? (
+                  <p className="volume-empty">暂无章节</p>
+                ) : (
+                  chapters.map((item) => (
+                    <button
+                      key={item.id}
+                      type="button"
+                      className={`chapter-row${item.id === chapter.id ? " active" : ""}`}
+                      onClick={() => props.selectChapter(item.id)}
+                    >
+                      <span className={`status-dot ${item.status}`} />
+                      <span className="chapter-row-title">
+                        第{item.number}章{"  "}
+                        {item.title}
+                      </span>
+                      <small>{grouped(countTextChars(item.content))}</small>
+                    </button>
+                  ))
+                ))}
+            </div>
+          );
+        })}
+      </div>
+      <section className="side-card">
+        <h4>剧情线进度</h4>
+        {plotProgress(novel).map((row) => (
+          <div key={row.type} className="plot-progress">
+            <span>{row.type}</span>
+            <div className="plot-track">
+              <div style={{ width: `${row.value}%`, background: row.color }} />
+            </div>
+            <span>{row.value}%</span>
+          </div>
+        ))}
+      </section>
+      <section className="side-card">
+        <h4>
+          时间线 <small>关键事件</small>
+        </h4>
+        {timeline.length === 0 && <p>暂无时间线事件</p>}
+        {timeline.map(({ event, chapter: linked }) => {
+          const body = (
+            <>
+              <strong>{event.title}</strong>
+              <span>{linked ? `第${linked.number}章` : "未关联"}</span>
+              <small>{event.date}</small>
+            </>
+          );
+          const current = linked?.id === chapter.id ? " current" : "";
+          return linked ? (
+            <button
+              key={event.id}
+              type="button"
+              className={`timeline-row${current}`}
+              onClick={() => activate(linked.id)}
+            >
+              {body}
+            </button>
+          ) : (
+            <div key={event.id} className="timeline-row">
+              {body}
+            </div>
+          );
+        })}
+      </section>
+    </aside>
+  );
+}

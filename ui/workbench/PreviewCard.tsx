@@ -1,0 +1,82 @@
+import type { Preview } from "../../engine/preview";
+import { previewLabels } from "../../engine/preview";
+
+export interface PreviewCardProps {
+  preview: Preview;
+  onChange: (preview: Preview) => void;
+  onConfirm: () => void;
+  onDiscard: () => void;
+}
+
+const grouped = (value: number) => value.toLocaleString("zh-CN");
+
+/** Characters without whitespace, the count an edited preview shows. */
+function nonWhitespaceLength(text: string): number {
+  return text.replace(/<[^>]*>/g, "").replace(/\s/g, "").length;
+}
+
+/** The confirmation card of the chapter's pending AI result. */
+export function PreviewCard({ preview, onChange, onConfirm, onDiscard }: PreviewCardProps) {
+  const label = previewLabels[preview.action];
+  let body;
+  let blank: boolean;
+  if (preview.action === "outline") {
+    const line = (title: string, key: "title" | "goal" | "conflict" | "turningPoint") => (
+      <label className="form-field">
+        <span>{title}</span>
+        <input
+          value={preview[key]}
+          onChange={(event) => onChange({ ...preview, [key]: event.target.value })}
+        />
+      </label>
+    );
+    blank = preview.outline.trim() === "";
+    body = (
+      <>
+        {line("章节标题", "title")}
+        {line("本章目标", "goal")}
+        {line("核心冲突", "conflict")}
+        {line("关键转折", "turningPoint")}
+        <textarea
+          rows={9}
+          aria-label="章纲预览"
+          value={preview.outline}
+          onChange={(event) => onChange({ ...preview, outline: event.target.value })}
+        />
+      </>
+    );
+  } else {
+    blank = preview.content.trim() === "";
+    body = (
+      <textarea
+        rows={16}
+        aria-label="结果预览"
+        value={preview.content}
+        onChange={(event) =>
+          onChange({
+            ...preview,
+            content: event.target.value,
+            wordCount: nonWhitespaceLength(event.target.value),
+          })
+        }
+      />
+    );
+  }
+  return (
+    <section className="preview-card">
+      <h3>
+        {preview.action === "outline" ? label : `${label} · ${grouped(preview.wordCount)} 字`}
+      </h3>
+      {body}
+      <div className="preview-actions">
+        <button type="button" className="primary-button" disabled={blank} onClick={onConfirm}>
+          确认写入
+        </button>
+        <button type="button" className="secondary-button" onClick={onDiscard}>
+          放弃
+        </button>
+      </div>
+      <small>确认前不会修改作品；放弃后不保留本次输出。</small>
+    </section>
+  );
+}

@@ -1,0 +1,45 @@
+// The rich-text editor's extensions: the standard kit, block images (data URLs
+// allowed, so pasted pictures stay inside the chapter) and the placeholder of
+// an empty chapter.
+import { mergeAttributes, Node, type Extensions } from "@tiptap/core";
+import StarterKit from "@tiptap/starter-kit";
+import { Placeholder } from "@tiptap/extensions";
+
+export const editorPlaceholder = "从这里开始写下这一章……";
+
+/** Only these sources become images; anything else is dropped when parsed. */
+const safeImageSource = /^(https?:|data:image\/)/i;
+
+export const ChapterImage = Node.create({
+  name: "image",
+  group: "block",
+  draggable: true,
+  atom: true,
+  addAttributes() {
+    return {
+      src: {
+        default: null,
+        parseHTML: (element) => {
+          const src = element.getAttribute("src") ?? "";
+          return safeImageSource.test(src) ? src : null;
+        },
+      },
+      alt: { default: null },
+      title: { default: null },
+    };
+  },
+  parseHTML() {
+    return [{ tag: "img[src]" }];
+  },
+  renderHTML({ HTMLAttributes }) {
+    return ["img", mergeAttributes(HTMLAttributes)];
+  },
+});
+
+export function chapterEditorExtensions(): Extensions {
+  return [
+    StarterKit.configure({ link: { openOnClick: false } }),
+    ChapterImage,
+    Placeholder.configure({ placeholder: editorPlaceholder }),
+  ];
+}

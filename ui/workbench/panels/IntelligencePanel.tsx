@@ -1,0 +1,108 @@
+import type { Chapter, IntelligenceItem, IntelligenceItemType } from "../../../store/workspace/types";
+import { countTextChars } from "../../textHelpers";
+import { ReviewReportView } from "./ReviewReportView";
+
+export const intelligenceTypeLabels: Record<IntelligenceItemType, string> = {
+  character_status: "人物状态",
+  new_character: "新增人物",
+  relationship: "关系变化",
+  plot: "剧情推进",
+  foreshadow: "伏笔变化",
+  timeline: "时间线事件",
+};
+
+export interface IntelligencePanelProps {
+  chapter: Chapter;
+  generating: boolean;
+  onExtract: () => void;
+  onItemUpdate: (itemId: string, fields: Partial<IntelligenceItem>) => void;
+  onConfirm: () => void;
+  onDiscard: () => void;
+  onReviewProposal: () => void;
+}
+
+/** The 情报 tab: the chapter's story-fact draft for review, or the way to extract one. */
+export function IntelligencePanel(props: IntelligencePanelProps) {
+  const { chapter, generating } = props;
+  const draft = chapter.intelligenceDraft;
+  const report = chapter.reviewReport;
+  const hasContent = countTextChars(chapter.content) > 0;
+  if (!draft) {
+    return (
+      <div className="intelligence-panel">
+        <h3>本章情报尚未提取</h3>
+        <p>
+          正文完成后，AI
+          将识别人物状态、关系变化、剧情推进、伏笔和时间线事件，并由你确认后写入长期记忆。
+        </p>
+        <button
+          type="button"
+          className="primary-button"
+          disabled={generating || !hasContent}
+          onClick={props.onExtract}
+        >
+          {generating ? "正在提取…" : "提取章节情报"}
+        </button>
+        <small>{hasContent ? "提取结果不会自动修改长期记忆" : "请先完成本章正文"}</small>
+        {chapter.summary && (
+          <div className="intelligence-summary">
+            <strong>当前摘要</strong>
+            <p>{chapter.summary}</p>
+          </div>
+        )}
+        {report && <ReviewReportView report={report} onProposal={props.onReviewProposal} />}
+      </div>
+    );
+  }
+  const selected = draft.items.filter((item) => item.selected).length;
+  return (
+    <div className="intelligence-panel">
+      <span className="panel-kicker">等待人工确认</span>
+      <h3>本章情报更新</h3>
+      <p>{draft.summary || "暂无章节摘要"}</p>
+      <p className="intelligence-count">
+        {selected} / {draft.items.length} 项将写入
+      </p>
+      {report && <ReviewReportView report={report} onProposal={props.onReviewProposal} />}
+      {draft.items.length === 0 && <p>AI 未发现需要更新的长期情报，你仍可以保留本章摘要。</p>}
+      {draft.items.map((item) => (
+        <div key={item.id} className="intelligence-item">
+          <label>
+            <input
+              type="checkbox"
+              checked={item.selected}
+              onChange={(event) => props.onItemUpdate(item.id, { selected: event.target.checked })}
+            />
+            <span>{intelligenceTypeLabels[item.type] ?? item.type}</span>
+          </label>
+          <input
+            value={item.title}
+            aria-label="情报标题"
+            onChange={(event) => props.onItemUpdate(item.id, { title: event.target.value })}
+          />
+          <textarea
+            value={item.description}
+            aria-label="情报说明"
+            onChange={(event) => props.onItemUpdate(item.id, { description: event.target.value })}
+          />
+        </div>
+      ))}
+      <footer className="intelligence-footer">
+        <button type="button" className="secondary-button" onClick={props.onDiscard}>
+          放弃结果
+        </button>
+        <button
+          type="button"
+          className="secondary-button"
+          disabled={generating}
+          onClick={props.onExtract}
+        >
+          重新提取
+        </button>
+        <button type="button" className="primary-button" onClick={props.onConfirm}>
+          确认并写入长期记忆
+        </button>
+      </footer>
+    </div>
+  );
+}

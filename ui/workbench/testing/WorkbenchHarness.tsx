@@ -1,0 +1,100 @@
+// A small application root for the workbench's tests and benchmark: it holds
+// one workspace in state and hands the workbench the same patch operations as
+// the real root, with the workspace read back through a ref set on render.
+import { useCallback, useEffect, useRef, useState } from "react";
+import type { Chapter, GenerationTask, Id, Novel, Workspace } from "../../../store/workspace/types";
+import { addTaskToList, patchTaskList, type PendingPreviewState } from "../../../engine/taskQueue";
+import { pendingPreviewBlockMessage, registerAiCallBlocker } from "../../../gateway/aiGate";
+import { ChapterWorkbench } from "../ChapterWorkbench";
+
+export interface HarnessHandle {
+  workspace: () => Workspace;
+  pending: () => PendingPreviewState | null;
+  novel: () => Novel;
+  chapter: (id?: Id) => Chapter;
+}
+
+export function WorkbenchHarness({
+  initial,
+  handle,
+  initialShowVersions,
+}: {
+  initial: Workspace;
+  handle: { current: HarnessHandle | null };
+  initialShowVersions?: boolean;
+}) {
+  const [workspace, setWorkspace] = useState(initial);
+  const [pending, setPending] = useState<PendingPreviewState | null>(null);
+  const latest = useRef(workspace);
+  latest.current = workspace;
+  const pendingLatest = useRef(pending);
+  pendingLatest.current = pending;
+
+  useEffect(
+    () => registerAiCallBlocker(() => (pending ? pendingPreviewBlockMessage : null)),
+    [pending],
+  );
+
+  const novel = workspace.novels.find((item) => item.id === workspace.activeNovelId) as Novel;
+  const chapter =
+    novel.chapters.find((item) => item.id === workspace.activeChapterId) ?? novel.chapters[0];
+
+  handle.current = {
+    workspace: () => latest.current,
+    pending: () => pendingLatest.current,
+    novel: () => latest.current.novels.find((item) => item.id === novel.id) as Novel,
+    chapter: (id = chapter.id) =>
+      (latest.current.novels.find((item) => item.id === novel.id) as Novel).chapters.find(
+        (item) => item.id === id,
+      ) as Chapter,
+  };
+
+  const updateNovel = useCallback(
+    (update: (novel: Novel) => Novel) =>
+      setWorkspace((current) => ({
+        ...current,
+        novels: current.novels.map((item) =>
+          item.id === current.activeNovelId ? update(item) : item,
+        ),
+      })),
+    [],
+  );
+
+  return (
+    <ChapterWorkbench
+      key={chapter.id}
+      novel={novel}
+      chapter={chapter}
+      initialShowVersions={initialShowVersions}
+      selectChapter={(id) => setWorkspace((current) => ({ ...current, activeChapterId: id }))}
+      updateNovel={updateNovel}
+      providers={workspace.aiProviders}
+      activeProviderId={workspace.activeProviderId}
+      createTask={(task: GenerationTask) =>
+        setWorkspace((current) => ({
+          ...current,
+          generationTasks: addTaskToList(current.generationTasks, task),
+        }))
+      }
+      updateTask={(id, patch) =>
+        setWorkspace((current) => ({
+          ...current,
+          generationTasks: patchTaskList(current.generationTasks, id, patch, new Date().toISOString()),
+        }))
+      }
+      getGenerationWorkspace={() => latest.current}
+      deleteChapterFromWorkspace={() => undefined}
+      writingStyles={workspace.writingStyles}
+      activeStyleId={workspace.activeStyleId}
+      tasks={workspace.generationTasks}
+      pendingPreviewState={pending}
+      setPendingPreviewState={setPending}
+      openPlotLines={() => undefined}
+      agentSessions={workspace.agentSessions}
+      updateAgentSessions={() => undefined}
+      agentSkills={workspace.agentSkills}
+      activeAgentSkillId={workspace.activeAgentSkillId}
+      selectAgentSkill={() => undefined}
+    />
+  );
+}
