@@ -1,36 +1,47 @@
-import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import type { Editor } from "@tiptap/core";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, prose } from "../../engine/testing/novelFixture";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
 import { runnerTexts } from "../../engine/actionRunner";
+import { queueTexts } from "../../engine/taskQueue";
 import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness";
 import { workspaceWith } from "./testing/workspaceFixture";
 import type { Chapter } from "../../store/workspace/types";
+import { lockedMessage } from "./chapterOps";
 
 const startText = `<p>${prose(120)}</p>`;
 const continuation = prose(150, 3);
 
-function mount(chapter: Partial<Chapter> = {}, options: { initialShowVersions?: boolean } = {}) {
+function mount(chapter: Partial<Chapter> = {}) {
   const handle: { current: HarnessHandle | null } = { current: null };
   const workspace = workspaceWith([
     makeChapter(1, { content: startText, outline: "雨夜查旧信。", ...chapter }),
   ]);
-  const view = render(
-    <WorkbenchHarness initial={workspace} handle={handle} initialShowVersions={options.initialShowVersions} />,
-  );
-  return { handle: handle as { current: HarnessHandle }, view };
+  render(<WorkbenchHarness initial={workspace} handle={handle} />);
+  return handle as { current: HarnessHandle };
 }
 
-function editorElement(): HTMLElement {
-  return document.querySelector(".chapter-editor .ProseMirror") as HTMLElement;
+function editor(): Editor {
+  const dom = document.querySelector(".chapter-editor .ProseMirror") as HTMLElement & {
+    editor: Editor;
+  };
+  return dom.editor;
+}
+
+/** One key press as the editor sees it: a text insertion at the cursor. */
+function typeText(text: string) {
+  act(() => {
+    const instance = editor();
+    instance.view.dispatch(instance.state.tr.insertText(text, instance.state.doc.content.size - 1));
+  });
 }
 
 function message(): string {
   return (document.querySelector(".assistant-message p") as HTMLElement).textContent ?? "";
 }
 
-const continueKeys = () =>
-  fireEvent.keyDown(window, { key: "Enter", ctrlKey: true, shiftKey: true });
+const continueKeys = () => fireEvent.keyDown(window, { key: "Enter", ctrlKey: true, shiftKey: true });
 
 afterEach(() => {
   cleanup();
@@ -40,18 +51,114 @@ afterEach(() => {
 
 describe("ChapterWorkbench editor", () => {
   it("shows 保存中… then 已保存 and the count against the target while typing", async () => {
-    const { handle } = mount();
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const handle = mount();
     fireEvent.click(screen.getByRole("tab", { name: "正文" }));
     expect(screen.getByText("120 / 2,200 字")).toBeTruthy();
-    const editor = (document.querySelector(".chapter-editor") as HTMLElement & { editor?: unknown });
-    expect(editor).toBeTruthy();
-    await act(async () => {
-      const view = (editorElement() as unknown as { pmViewDesc?: unknown }) && null;
-      void view;
+    typeText("雨");
+    expect(screen.getByText("保存中…")).toBeTruthy();
+    expect(screen.getByText("121 / 2,200 字")).toBeTruthy();
+    expect(handle.current.chapter().content).toContain("雨</p>");
+    act(() => vi.advanceTimersByTime(450));
+    expect(screen.getByText("已保存")).toBeTruthy();
+  });
+
+  it("keeps a locked chapter read-only and refuses the one-click layout before the editor changes", () => {
+    const handle = mount({ locked: true, content: "<p>第一行</p><p>  第二行  </p>" });
+    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+    expect(editor().isEditable).toBe(false);
+    const before = editor().getHTML();
+    fireEvent.click(screen.getByRole("button", { name: "一键排版" }));
+    expect(message()).toBe(lockedMessage);
+    expect(editor().getHTML()).toBe(before);
+    expect(handle.current.chapter().content).toBe("<p>第一行</p><p>  第二行  </p>");
+  });
+
+  it("lays out the text as trimmed paragraphs on an open chapter", () => {
+    const handle = mount({ content: "<p>第一行</p><p>  第二行 &amp; 更多 </p>" });
+    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+    fireEvent.click(screen.getByRole("button", { name: "一键排版" }));
+    expect(handle.current.chapter().content).toBe("<p>第一行</p><p>第二行 &amp; 更多</p>");
+    expect(editor().getHTML()).toBe("<p>第一行</p><p>第二行 &amp; 更多</p>");
+  });
+
+  it("refuses a title change on a locked chapter with the lock message", () => {
+    const handle = mount({ locked: true });
+    fireEvent.change(screen.getByLabelText("章节标题"), { target: { value: "新标题" } });
+    expect(handle.current.chapter().title).toBe("标题1");
+    expect(message()).toBe(lockedMessage);
+  });
+});
+
+describe("ChapterWorkbench writing actions", () => {
+  it("streams 续写 from Ctrl+Shift+Enter into the message line, confirms it and keeps the old text", async () => {
+    const hold = gate();
+    const model = installFakeModel([{ chunks: [continuation.slice(0, 60), continuation.slice(60)], hold: hold.promise }]);
+    const handle = mount();
+    await act(async () => continueKeys());
+    await act(() => model.callsReached(1));
+    await waitFor(() => expect(message()).toBe(continuation));
+    expect(screen.getByRole("button", { name: "停止生成（Esc）" })).toBeTruthy();
+    expect(handle.current.workspace().generationTasks[0].status).toBe("running");
+    await act(async () => hold.open());
+    await waitFor(() => expect(screen.getByText(/待确认续写/)).toBeTruthy());
+    expect((screen.getByLabelText("结果预览") as HTMLTextAreaElement).value).toBe(continuation);
+    fireEvent.click(screen.getByRole("button", { name: "确认写入" }));
+    const stored = handle.current.chapter();
+    expect(stored.content).toBe(`${startText}<p>${continuation}</p>`);
+    expect(editor().getHTML()).toBe(stored.content);
+    expect(stored.versions[0].label).toBe("AI 续写前");
+    expect(stored.versions[0].content).toBe(startText);
+    expect(handle.current.workspace().generationTasks[0].previewDisposition).toBe("accepted");
+    expect(handle.current.pending()).toBeNull();
+
+    fireEvent.click(screen.getByTitle("版本历史"));
+    const dialog = screen.getByRole("dialog", { name: "版本管理" });
+    expect(within(dialog).getByText("AI 续写前")).toBeTruthy();
+  });
+
+  it("cancels the running task on Escape and ignores its late answer", async () => {
+    const hold = gate();
+    const model = installFakeModel([{ chunks: [continuation.slice(0, 40)], hold: hold.promise }]);
+    const handle = mount();
+    await act(async () => continueKeys());
+    await act(() => model.callsReached(1));
+    await waitFor(() => expect(handle.current.workspace().generationTasks[0].status).toBe("running"));
+    await act(async () => fireEvent.keyDown(window, { key: "Escape" }));
+    const task = handle.current.workspace().generationTasks[0];
+    expect(task.status).toBe("cancelled");
+    expect(task.error).toBe(queueTexts.cancelledError);
+    expect(message()).toBe(queueTexts.cancelledMessage);
+    await waitFor(() => expect(model.cancels).toEqual([task.id]));
+    await act(async () => hold.open());
+    expect(handle.current.pending()).toBeNull();
+    expect(screen.queryByRole("button", { name: "停止生成（Esc）" })).toBeNull();
+  });
+
+  it("refuses Ctrl+Shift+Enter while a preview is pending and creates no task", async () => {
+    const model = installFakeModel([{ chunks: [continuation] }]);
+    const handle = mount();
+    await act(async () => continueKeys());
+    await waitFor(() => expect(handle.current.pending()).not.toBeNull());
+    await act(async () => continueKeys());
+    expect(message()).toBe(runnerTexts.previewPending);
+    expect(handle.current.workspace().generationTasks).toHaveLength(1);
+    expect(model.calls).toHaveLength(1);
+  });
+
+  it("runs AI 审稿 on a locked chapter and stores the report without touching the text", async () => {
+    const report = JSON.stringify({
+      overallScore: 82,
+      summary: "节奏稳。",
+      dimensions: [{ name: "节奏", score: 80, issues: ["中段略慢"], suggestions: ["压缩回忆"] }],
     });
-    // Type through the editor's own command so the document changes as on a key press.
-    const tiptap = (window as unknown as { __lastEditor?: never }).__lastEditor;
-    void tiptap;
+    installFakeModel([{ chunks: [report] }]);
+    const handle = mount({ locked: true });
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "AI 审稿" })));
+    await waitFor(() => expect(handle.current.chapter().reviewReport?.overallScore).toBe(82));
     expect(handle.current.chapter().content).toBe(startText);
+    expect(screen.getByText("问题：中段略慢")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "润色" }));
+    await waitFor(() => expect(message()).toBe(runnerTexts.chapterLocked));
   });
 });
