@@ -48,7 +48,12 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
         <button type="button" className="icon-button" title="新建分卷" onClick={props.onNewVolume}>
           卷
         </button>
-        <button type="button" className="icon-button" title="复制当前章节" onClick={props.onDuplicate}>
+        <button
+          type="button"
+          className="icon-button"
+          title="复制当前章节"
+          onClick={props.onDuplicate}
+        >
           ⧉
         </button>
         <button

@@ -41,7 +41,8 @@ function message(): string {
   return (document.querySelector(".assistant-message p") as HTMLElement).textContent ?? "";
 }
 
-const continueKeys = () => fireEvent.keyDown(window, { key: "Enter", ctrlKey: true, shiftKey: true });
+const continueKeys = () =>
+  fireEvent.keyDown(window, { key: "Enter", ctrlKey: true, shiftKey: true });
 
 afterEach(() => {
   cleanup();
@@ -93,7 +94,9 @@ describe("ChapterWorkbench editor", () => {
 describe("ChapterWorkbench writing actions", () => {
   it("streams 续写 from Ctrl+Shift+Enter into the message line, confirms it and keeps the old text", async () => {
     const hold = gate();
-    const model = installFakeModel([{ chunks: [continuation.slice(0, 60), continuation.slice(60)], hold: hold.promise }]);
+    const model = installFakeModel([
+      { chunks: [continuation.slice(0, 60), continuation.slice(60)], hold: hold.promise },
+    ]);
     const handle = mount();
     await act(async () => continueKeys());
     await act(() => model.callsReached(1));
@@ -123,7 +126,9 @@ describe("ChapterWorkbench writing actions", () => {
     const handle = mount();
     await act(async () => continueKeys());
     await act(() => model.callsReached(1));
-    await waitFor(() => expect(handle.current.workspace().generationTasks[0].status).toBe("running"));
+    await waitFor(() =>
+      expect(handle.current.workspace().generationTasks[0].status).toBe("running"),
+    );
     await act(async () => fireEvent.keyDown(window, { key: "Escape" }));
     const task = handle.current.workspace().generationTasks[0];
     expect(task.status).toBe("cancelled");

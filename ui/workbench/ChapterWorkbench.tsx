@@ -23,7 +23,10 @@ import { newId } from "../../store/workspace/constants";
 import { deleteChapterVersion } from "../../store/workspace/chapterVersions";
 import { nowIso } from "../../gateway/clock";
 import { createActionRunner, type ActionRunner } from "../../engine/actionRunner";
-import { applyChapterPatch, type ChapterWorkbench as EngineWorkbench } from "../../engine/workbench";
+import {
+  applyChapterPatch,
+  type ChapterWorkbench as EngineWorkbench,
+} from "../../engine/workbench";
 import {
   actionLabels,
   dropPendingPreviewFor,
@@ -142,7 +145,9 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
   const [editorTab, setEditorTab] = useState<EditorTab>("outline");
   const [saveLabel, setSaveLabel] = useState("已保存");
   const [message, setMessage] = useState("选择一项操作开始 AI 创作");
-  const [showVersions, setShowVersions] = useState(props.initialShowVersions === true || !!props.initialVersionId);
+  const [showVersions, setShowVersions] = useState(
+    props.initialShowVersions === true || !!props.initialVersionId,
+  );
   const [comparedId, setComparedId] = useState<Id | null>(props.initialVersionId ?? null);
   const [drawerOpen, setDrawerOpen] = useState(false);
   const [generating, setGenerating] = useState(false);
@@ -223,7 +228,9 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
           ),
         ),
       replaceNovel: (next) =>
-        flushed(() => latest.current.updateNovel((current) => (current.id === next.id ? next : current))),
+        flushed(() =>
+          latest.current.updateNovel((current) => (current.id === next.id ? next : current)),
+        ),
       currentEditorHtml,
       currentSelection: () => editorSelection(editorRef.current),
       editor: () => (editorRef.current && !editorRef.current.isDestroyed ? adapter : null),
@@ -299,7 +306,10 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
   // Versions
 
   const saveManualVersion = () => {
-    const patch = manualVersionPatch(storedChapter(), currentEditorHtml(), { id: newId(), time: nowIso() });
+    const patch = manualVersionPatch(storedChapter(), currentEditorHtml(), {
+      id: newId(),
+      time: nowIso(),
+    });
     if (updateChapter(patch)) setSaveLabel(versionTexts.created);
   };
 
@@ -392,12 +402,15 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
     const dropsPreview = pendingPreviewFor(props.pendingPreviewState, novelId, chapterId) !== null;
     if (!window.confirm(deleteChapterQuestion(chapter, dropsPreview))) return;
     if (dropsPreview) {
-      props.setPendingPreviewState(dropPendingPreviewFor(props.pendingPreviewState, novelId, chapterId));
+      props.setPendingPreviewState(
+        dropPendingPreviewFor(props.pendingPreviewState, novelId, chapterId),
+      );
     }
     props.deleteChapterFromWorkspace(chapterId, nextChapterAfterDelete(novel, chapterId));
   };
 
-  const move = (step: -1 | 1) => props.updateNovel((current) => moveChapter(current, chapterId, step));
+  const move = (step: -1 | 1) =>
+    props.updateNovel((current) => moveChapter(current, chapterId, step));
 
   const saveSummary = () => {
     const { summary } = saveStageSummary(novel, chapter);
@@ -516,12 +529,18 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
       .filter((session) => session.chapterId === chapterId)
       .sort((a, b) => (a.createdAt < b.createdAt ? 1 : -1))[0] ?? null;
   const selectedSkillId = props.activeAgentSkillId ?? props.agentSkills[0]?.id ?? null;
-  const newestSummary = [...(novel.contextSummaries ?? [])].sort((a, b) => b.toChapter - a.toChapter)[0];
+  const newestSummary = [...(novel.contextSummaries ?? [])].sort(
+    (a, b) => b.toChapter - a.toChapter,
+  )[0];
   const editorCount = countTextChars(editorHtml);
   const styleValue = chapter.styleId ?? props.activeStyleId ?? "";
-  const linkedCharacters = novel.characters.filter((item) => chapter.characterIds?.includes(item.id));
+  const linkedCharacters = novel.characters.filter((item) =>
+    chapter.characterIds?.includes(item.id),
+  );
   const linkedPlots = novel.plotLines.filter((item) => chapter.plotLineIds?.includes(item.id));
-  const linkedForeshadows = novel.foreshadows.filter((item) => chapter.foreshadowIds?.includes(item.id));
+  const linkedForeshadows = novel.foreshadows.filter((item) =>
+    chapter.foreshadowIds?.includes(item.id),
+  );
   const versionShown = comparedId
     ? (chapter.versions ?? []).find((version) => version.id === comparedId)
     : undefined;
@@ -542,16 +561,36 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
       <button type="button" className="icon-button" title="章节下移" onClick={() => move(1)}>
         ↓
       </button>
-      <button type="button" className="icon-button" title="撤销" onClick={() => editor?.commands.undo()}>
+      <button
+        type="button"
+        className="icon-button"
+        title="撤销"
+        onClick={() => editor?.commands.undo()}
+      >
         ↶
       </button>
-      <button type="button" className="icon-button" title="重做" onClick={() => editor?.commands.redo()}>
+      <button
+        type="button"
+        className="icon-button"
+        title="重做"
+        onClick={() => editor?.commands.redo()}
+      >
         ↷
       </button>
-      <button type="button" className="icon-button" title="上下文预览" onClick={() => setDrawerOpen(true)}>
+      <button
+        type="button"
+        className="icon-button"
+        title="上下文预览"
+        onClick={() => setDrawerOpen(true)}
+      >
         ◎
       </button>
-      <button type="button" className="icon-button" title="版本历史" onClick={() => setShowVersions(true)}>
+      <button
+        type="button"
+        className="icon-button"
+        title="版本历史"
+        onClick={() => setShowVersions(true)}
+      >
         ⟲
       </button>
       <button type="button" className="icon-button" title="导出" onClick={exportChapter}>
@@ -611,7 +650,11 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
                   <small>出场人物</small>
                   <p>
                     {linkedCharacters.slice(0, 4).map((item) => (
-                      <span key={item.id} className="character-badge" style={{ background: item.color }}>
+                      <span
+                        key={item.id}
+                        className="character-badge"
+                        style={{ background: item.color }}
+                      >
                         {item.name.slice(-1)}
                       </span>
                     ))}
@@ -728,7 +771,11 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
           <div className={`assistant-message${generating ? " streaming" : ""}`} role="status">
             <p>{message}</p>
             {generating && (
-              <button type="button" className="secondary-button" onClick={() => runner.cancelRunningTask()}>
+              <button
+                type="button"
+                className="secondary-button"
+                onClick={() => runner.cancelRunningTask()}
+              >
                 停止生成（Esc）
               </button>
             )}
@@ -874,7 +921,9 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
           onClose={() => setComparedId(null)}
         />
       )}
-      {drawerOpen && <ContextDrawer novel={novel} chapter={chapter} onClose={() => setDrawerOpen(false)} />}
+      {drawerOpen && (
+        <ContextDrawer novel={novel} chapter={chapter} onClose={() => setDrawerOpen(false)} />
+      )}
     </div>
   );
 }

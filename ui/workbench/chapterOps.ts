@@ -39,7 +39,12 @@ function renumber(chapters: Chapter[]): Chapter[] {
   );
 }
 
-export function newChapter(novel: Novel, current: Chapter | undefined, id: Id, now: string): Chapter {
+export function newChapter(
+  novel: Novel,
+  current: Chapter | undefined,
+  id: Id,
+  now: string,
+): Chapter {
   const number = novel.chapters.length + 1;
   const firstVolume = sortByOrder(novel.volumes)[0];
   return {
@@ -157,7 +162,9 @@ export const plotTypeColors: ReadonlyArray<[PlotLineType, string]> = [
 ];
 
 /** Rounded mean progress of each plot-line type; 0 for a type without plot lines. */
-export function plotProgress(novel: Novel): Array<{ type: PlotLineType; color: string; value: number }> {
+export function plotProgress(
+  novel: Novel,
+): Array<{ type: PlotLineType; color: string; value: number }> {
   return plotTypeColors.map(([type, color]) => {
     const lines = novel.plotLines.filter((line) => line.type === type);
     const value =
@@ -169,7 +176,9 @@ export function plotProgress(novel: Novel): Array<{ type: PlotLineType; color: s
 }
 
 /** The last five timeline events in chapter order (no chapter counts 0; ties keep stored order). */
-export function timelineCard(novel: Novel): Array<{ event: TimelineEvent; chapter: Chapter | null }> {
+export function timelineCard(
+  novel: Novel,
+): Array<{ event: TimelineEvent; chapter: Chapter | null }> {
   const numberOf = new Map(novel.chapters.map((chapter) => [chapter.id, chapter]));
   return novel.timeline
     .map((event, index) => ({

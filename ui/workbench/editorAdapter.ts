@@ -12,7 +12,9 @@ function textContent(text: string): JSONContent | JSONContent[] {
   const lines = text.split(/\r?\n/);
   if (lines.length === 1) return { type: "text", text };
   return lines.map((line) =>
-    line === "" ? { type: "paragraph" } : { type: "paragraph", content: [{ type: "text", text: line }] },
+    line === ""
+      ? { type: "paragraph" }
+      : { type: "paragraph", content: [{ type: "text", text: line }] },
   );
 }
 

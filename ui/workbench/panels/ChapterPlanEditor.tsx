@@ -1,5 +1,11 @@
 import { useState } from "react";
-import type { Chapter, ChapterPacing, ChapterStatus, Id, Novel } from "../../../store/workspace/types";
+import type {
+  Chapter,
+  ChapterPacing,
+  ChapterStatus,
+  Id,
+  Novel,
+} from "../../../store/workspace/types";
 import { matchChapterReferences } from "../../../engine/foreshadows";
 import { sortByOrder } from "../../../store/workspace/ordering";
 import { targetWordsFrom } from "../chapterOps";
@@ -68,7 +74,12 @@ const statusOptions: Array<[ChapterStatus, string]> = [
 ];
 
 /** The 章纲 tab's plan fields, meta fields and link checklists. */
-export function ChapterPlanEditor({ novel, chapter, updateChapter, openPlotLines }: ChapterPlanEditorProps) {
+export function ChapterPlanEditor({
+  novel,
+  chapter,
+  updateChapter,
+  openPlotLines,
+}: ChapterPlanEditorProps) {
   const [matchMessage, setMatchMessage] = useState("");
   const rematch = () => {
     const patch = matchChapterReferences(novel, chapter);
@@ -133,7 +144,9 @@ export function ChapterPlanEditor({ novel, chapter, updateChapter, openPlotLines
               min={300}
               step={100}
               value={chapter.targetWords}
-              onChange={(event) => updateChapter({ targetWords: targetWordsFrom(event.target.value) })}
+              onChange={(event) =>
+                updateChapter({ targetWords: targetWordsFrom(event.target.value) })
+              }
             />
           </label>
           <label className="form-field">

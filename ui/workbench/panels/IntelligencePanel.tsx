@@ -1,4 +1,8 @@
-import type { Chapter, IntelligenceItem, IntelligenceItemType } from "../../../store/workspace/types";
+import type {
+  Chapter,
+  IntelligenceItem,
+  IntelligenceItemType,
+} from "../../../store/workspace/types";
 import { countTextChars } from "../../textHelpers";
 import { ReviewReportView } from "./ReviewReportView";
 

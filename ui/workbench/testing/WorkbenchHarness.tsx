@@ -79,7 +79,12 @@ export function WorkbenchHarness({
       updateTask={(id, patch) =>
         setWorkspace((current) => ({
           ...current,
-          generationTasks: patchTaskList(current.generationTasks, id, patch, new Date().toISOString()),
+          generationTasks: patchTaskList(
+            current.generationTasks,
+            id,
+            patch,
+            new Date().toISOString(),
+          ),
         }))
       }
       getGenerationWorkspace={() => latest.current}

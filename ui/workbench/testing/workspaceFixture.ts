@@ -27,6 +27,11 @@ export function workspaceWith(chapters: Chapter[]): Workspace {
     activeAgentSkillId: null,
     writingStyles: [],
     activeStyleId: null,
-    preferences: { theme: "system", autoBackupMinutes: 5, maxAutoBackups: 10, onboardingComplete: true },
+    preferences: {
+      theme: "system",
+      autoBackupMinutes: 5,
+      maxAutoBackups: 10,
+      onboardingComplete: true,
+    },
   };
 }

@@ -12,7 +12,12 @@ export interface VersionCompareModalProps {
 const grouped = (value: number) => value.toLocaleString("zh-CN");
 
 /** A version beside the current draft, paragraph by paragraph. */
-export function VersionCompareModal({ currentHtml, version, onRestoreParagraph, onClose }: VersionCompareModalProps) {
+export function VersionCompareModal({
+  currentHtml,
+  version,
+  onRestoreParagraph,
+  onClose,
+}: VersionCompareModalProps) {
   const result = useMemo(
     () => compareVersion(version.content, currentHtml),
     [version.content, currentHtml],

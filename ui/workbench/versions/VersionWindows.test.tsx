@@ -24,8 +24,9 @@ function mount(chapter: Partial<Chapter> = {}) {
 }
 
 function editorHtml(): string {
-  return (document.querySelector(".chapter-editor .ProseMirror") as HTMLElement & { editor: Editor })
-    .editor.getHTML();
+  return (
+    document.querySelector(".chapter-editor .ProseMirror") as HTMLElement & { editor: Editor }
+  ).editor.getHTML();
 }
 
 afterEach(() => {
@@ -38,7 +39,10 @@ describe("version windows", () => {
     const handle = mount({ versions: [] });
     fireEvent.click(screen.getByRole("button", { name: "保存当前版本" }));
     fireEvent.keyDown(window, { key: "S", ctrlKey: true });
-    expect(handle.current.chapter().versions.map((item) => item.label)).toEqual(["手动版本 2", "手动版本 1"]);
+    expect(handle.current.chapter().versions.map((item) => item.label)).toEqual([
+      "手动版本 2",
+      "手动版本 1",
+    ]);
     expect(screen.getByText("版本已创建")).toBeTruthy();
   });
 
@@ -47,7 +51,10 @@ describe("version windows", () => {
     fireEvent.click(screen.getByText("AI 润色前"));
     const chapter = handle.current.chapter();
     expect(chapter.content).toBe(old.content);
-    expect(chapter.versions[0]).toMatchObject({ label: "恢复前保护 · AI 润色前", content: "<p>开头</p><p>新的段落</p>" });
+    expect(chapter.versions[0]).toMatchObject({
+      label: "恢复前保护 · AI 润色前",
+      content: "<p>开头</p><p>新的段落</p>",
+    });
     expect(editorHtml()).toBe(old.content);
     expect(screen.queryByRole("dialog", { name: "版本管理" })).toBeNull();
     expect(screen.getByText("历史版本已恢复，恢复前正文已保护")).toBeTruthy();
@@ -77,7 +84,10 @@ describe("version windows", () => {
     const chapter = handle.current.chapter();
     expect(chapter.content).toBe("<p>开头</p><p></p><p>旧的 A &amp; B</p>");
     expect(editorHtml()).toContain("旧的 A &amp; B");
-    expect(chapter.versions[0]).toMatchObject({ label: "单段恢复前", content: "<p>开头</p><p></p><p>新的段落</p>" });
+    expect(chapter.versions[0]).toMatchObject({
+      label: "单段恢复前",
+      content: "<p>开头</p><p></p><p>新的段落</p>",
+    });
     expect(screen.queryByRole("dialog", { name: "版本对比" })).toBeNull();
   });
 

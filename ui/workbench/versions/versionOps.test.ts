@@ -20,8 +20,14 @@ const version = (id: string, label: string, content: string): ChapterVersion => 
 describe("manual version and restore", () => {
   it("numbers manual versions from the count before and keeps the editor's text", () => {
     let chapter = makeChapter(1, { content: "<p>旧</p>" });
-    chapter = { ...chapter, ...manualVersionPatch(chapter, "<p>编辑中</p>", { id: "a", time: "t1" }) };
-    chapter = { ...chapter, ...manualVersionPatch(chapter, "<p>再编辑</p>", { id: "b", time: "t2" }) };
+    chapter = {
+      ...chapter,
+      ...manualVersionPatch(chapter, "<p>编辑中</p>", { id: "a", time: "t1" }),
+    };
+    chapter = {
+      ...chapter,
+      ...manualVersionPatch(chapter, "<p>再编辑</p>", { id: "b", time: "t2" }),
+    };
     expect(chapter.versions.map((item) => [item.label, item.content])).toEqual([
       ["手动版本 2", "<p>再编辑</p>"],
       ["手动版本 1", "<p>编辑中</p>"],
@@ -36,7 +42,11 @@ describe("manual version and restore", () => {
     });
     const first = restoreVersionPatch(chapter, "<p>编辑器</p>", "v1", { id: "p1", time: "t" });
     expect(first?.content).toBe("<p>一版</p>");
-    expect(first?.versions[0]).toMatchObject({ id: "p1", label: "恢复前保护 · AI 续写前", content: "<p>编辑器</p>" });
+    expect(first?.versions[0]).toMatchObject({
+      id: "p1",
+      label: "恢复前保护 · AI 续写前",
+      content: "<p>编辑器</p>",
+    });
     const restored = { ...chapter, ...first };
     const second = restoreVersionPatch(restored, "<p>一版</p>", "p1", { id: "p2", time: "t" });
     expect(second?.content).toBe("<p>编辑器</p>");
@@ -73,9 +83,16 @@ describe("paragraphs and paragraph restore", () => {
 
   it("appends a third paragraph onto a text with two and keeps the previous text", () => {
     const chapter = makeChapter(1, { versions: [version("v1", "旧", "<p>x</p>")] });
-    const patch = restoreParagraphPatch(chapter, "<p>一</p><p>二</p>", 2, "三", { id: "s", time: "t" });
+    const patch = restoreParagraphPatch(chapter, "<p>一</p><p>二</p>", 2, "三", {
+      id: "s",
+      time: "t",
+    });
     expect(patch.content).toBe("<p>一</p><p>二</p><p>三</p>");
-    expect(patch.versions[0]).toMatchObject({ id: "s", label: "单段恢复前", content: "<p>一</p><p>二</p>" });
+    expect(patch.versions[0]).toMatchObject({
+      id: "s",
+      label: "单段恢复前",
+      content: "<p>一</p><p>二</p>",
+    });
     expect(patch.versions[1].id).toBe("v1");
   });
 });
