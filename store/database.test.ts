@@ -1,0 +1,91 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { DatabaseHandle } from "./database";
+
+interface Call {
+  cmd: string;
+  args: Record<string, unknown>;
+}
+
+/** A desktop shell whose SQL plugin answers from `answer`. */
+function fakeShell(answer: (call: Call) => { ok?: unknown; err?: string }): Call[] {
+  const calls: Call[] = [];
+  window.__INKMEADOW_IPC__ = {
+    invoke: async (cmd, args) => {
+      const call = { cmd, args: args as Record<string, unknown> };
+      calls.push(call);
+      return { ...answer(call), sent: {} };
+    },
+    registerChannel: () => {},
+    unregisterChannel: () => {},
+  };
+  return calls;
+}
+
+afterEach(() => {
+  delete window.__INKMEADOW_IPC__;
+});
+
+describe("DatabaseHandle", () => {
+  it("loads by URL and keeps the answered text as its path", async () => {
+    const calls = fakeShell(({ args }) => ({ ok: args.db }));
+    const db = await DatabaseHandle.load("sqlite:inkmeadow.db");
+    expect(db.path).toBe("sqlite:inkmeadow.db");
+    expect(calls).toEqual([{ cmd: "plugin:sql|load", args: { db: "sqlite:inkmeadow.db" } }]);
+  });
+
+  it("gets a handle without calling the back-end", () => {
+    const calls = fakeShell(() => ({ ok: null }));
+    expect(DatabaseHandle.get("sqlite:x.db").path).toBe("sqlite:x.db");
+    expect(calls).toHaveLength(0);
+  });
+
+  it("turns the execute pair into rowsAffected and lastInsertId", async () => {
+    const calls = fakeShell(() => ({ ok: [2, 41] }));
+    const db = DatabaseHandle.get("sqlite:inkmeadow.db");
+    await expect(db.execute("UPDATE novels SET title = $1", ["雪夜"])).resolves.toEqual({
+      rowsAffected: 2,
+      lastInsertId: 41,
+    });
+    await db.execute("DELETE FROM novels");
+    expect(calls.map((call) => call.args)).toEqual([
+      { db: "sqlite:inkmeadow.db", query: "UPDATE novels SET title = $1", values: ["雪夜"] },
+      { db: "sqlite:inkmeadow.db", query: "DELETE FROM novels", values: [] },
+    ]);
+    expect(calls.every((call) => call.cmd === "plugin:sql|execute")).toBe(true);
+  });
+
+  it("answers the selected rows as the bridge sent them", async () => {
+    const rows = [{ id: "n1", title: "雪夜长歌" }];
+    const calls = fakeShell(() => ({ ok: rows }));
+    const db = DatabaseHandle.get("sqlite:inkmeadow.db");
+    await expect(db.select("SELECT id, title FROM novels WHERE id = ?", ["n1"])).resolves.toEqual(
+      rows,
+    );
+    expect(calls[0]).toEqual({
+      cmd: "plugin:sql|select",
+      args: {
+        db: "sqlite:inkmeadow.db",
+        query: "SELECT id, title FROM novels WHERE id = ?",
+        values: ["n1"],
+      },
+    });
+  });
+
+  it("closes the named pool, or every pool without an argument", async () => {
+    const calls = fakeShell(() => ({ ok: true }));
+    const db = DatabaseHandle.get("sqlite:inkmeadow.db");
+    await expect(db.close()).resolves.toBe(true);
+    await db.close("sqlite:other.db");
+    expect(calls.map((call) => call.args)).toEqual([{}, { db: "sqlite:other.db" }]);
+  });
+
+  it("rejects with the bridge's error text", async () => {
+    fakeShell(({ args }) => ({ err: `database ${String(args.db)} not loaded` }));
+    await expect(DatabaseHandle.get("sqlite:x.db").select("SELECT 1")).rejects.toBe(
+      "database sqlite:x.db not loaded",
+    );
+    await expect(DatabaseHandle.load("sqlite:x.db")).rejects.toBe(
+      "database sqlite:x.db not loaded",
+    );
+  });
+});
