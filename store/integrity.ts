@@ -1,0 +1,56 @@
+// The settings page's database self-check: SQLite's integrity check must
+// answer "ok" and the four core tables must exist. It changes no data.
+
+import { isDesktopShell } from "../frame/desktop";
+import { openDatabase } from "./persistence/connection";
+import { failureText } from "./persistence/diagnostics";
+import { databaseUrl } from "./workspace/constants";
+
+export const integrityNotCheckedText = "尚未检查";
+export const integritySoundText = "数据库完整，核心表正常";
+export const integritySoundStatus = "数据库自检通过。";
+export const integrityRepairPrefix = "需要修复：";
+export const integrityRepairStatus = "数据库自检异常，请先创建保护副本，再恢复最近 SQLite 快照。";
+export const integrityFailedPrefix = "检查失败：";
+
+export const coreTables = ["novels", "chapters", "ai_providers", "workspace_state"] as const;
+
+const tableExistsSql = "SELECT count(*) as count FROM sqlite_master WHERE type='table' AND name=?";
+
+/** Where the check shows its outcome. */
+export interface IntegrityView {
+  setHealthText(text: string): void;
+  setStatusLine(text: string): void;
+}
+
+/** True while the health text asks for a repair (the page then offers the newest snapshot). */
+export function integrityNeedsRepair(healthText: string): boolean {
+  return healthText.includes("需要修复");
+}
+
+function firstColumn(row: Record<string, unknown> | undefined): unknown {
+  return row === undefined ? undefined : Object.values(row)[0];
+}
+
+export async function checkDatabaseIntegrity(view: IntegrityView): Promise<void> {
+  if (!isDesktopShell()) return;
+  try {
+    const handle = await openDatabase(databaseUrl);
+    const integrityRows = await handle.select("PRAGMA integrity_check");
+    const answer = firstColumn(integrityRows[0]);
+    const result = answer === undefined ? "unknown" : String(answer);
+    const counts = await Promise.all(
+      coreTables.map((table) => handle.select<{ count?: unknown }>(tableExistsSql, [table])),
+    );
+    const tablesPresent = counts.every((rows) => typeof rows[0]?.count === "number" && rows[0].count !== 0);
+    if (result === "ok" && tablesPresent) {
+      view.setHealthText(integritySoundText);
+      view.setStatusLine(integritySoundStatus);
+    } else {
+      view.setHealthText(integrityRepairPrefix + result);
+      view.setStatusLine(integrityRepairStatus);
+    }
+  } catch (error) {
+    view.setHealthText(integrityFailedPrefix + failureText(error));
+  }
+}

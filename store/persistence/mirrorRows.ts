@@ -1,0 +1,379 @@
+// Builds the statements of one mirror run from the workspace document: the
+// deletes of the 21 tables, then one INSERT per record in document order.
+
+import type {
+  AgentSession,
+  CanonEntry,
+  Chapter,
+  ChapterVersion,
+  Character,
+  CharacterMemory,
+  ContextSummary,
+  Foreshadow,
+  GenerationTask,
+  MemoryIssueResolution,
+  Novel,
+  PlotLine,
+  Provider,
+  Relationship,
+  RelationshipChange,
+  TimelineEvent,
+  Volume,
+  Workspace,
+  WritingStyle,
+} from "../workspace/types";
+import { mirrorDeleteOrder, mirrorInsertSql, type MirrorTable } from "./mirrorSql";
+
+/** A value as the SQL bridge binds it: NULL, TEXT or a number. */
+export type SqlValue = string | number | null;
+
+export interface SqlStatement {
+  query: string;
+  values: SqlValue[];
+}
+
+const orNull = (value: string | number | null | undefined): SqlValue => value ?? null;
+const flag = (value: boolean | null | undefined): number => (value === true ? 1 : 0);
+const jsonOrNull = (value: unknown): SqlValue => (value === undefined || value === null ? null : JSON.stringify(value));
+const jsonList = (value: unknown[] | null | undefined): string => JSON.stringify(value ?? []);
+const textOrEmpty = (value: string | null | undefined): string => value ?? "";
+
+/** Chapter text for the full-text table: every HTML tag becomes one space. */
+export function searchableContent(html: string): string {
+  return html.replace(/<[^>]*>/g, " ");
+}
+
+/**
+ * The rows are checked against the chapters that this same run writes: a
+ * chapter reference that names no mirrored chapter (a chapter deleted since
+ * the record was made) would fail its foreign key and with it every later run,
+ * so a nullable reference is written as NULL and an agent session, whose
+ * chapter is required, is left out of the tables with its steps and tool calls.
+ */
+class MirrorBuilder {
+  readonly statements: SqlStatement[] = [];
+  private readonly chapterIds = new Set<string>();
+  private readonly novelIds = new Set<string>();
+
+  constructor(private readonly workspace: Workspace) {
+    for (const novel of workspace.novels) {
+      this.novelIds.add(novel.id);
+      for (const chapter of novel.chapters) this.chapterIds.add(chapter.id);
+    }
+  }
+
+  build(): SqlStatement[] {
+    for (const table of mirrorDeleteOrder) this.statements.push({ query: `DELETE FROM ${table}`, values: [] });
+    for (const novel of this.workspace.novels) this.novel(novel);
+    for (const provider of this.workspace.aiProviders) this.provider(provider);
+    for (const style of this.workspace.writingStyles) this.style(style);
+    for (const task of this.workspace.generationTasks) this.task(task);
+    for (const session of this.workspace.agentSessions) this.session(session);
+    return this.statements;
+  }
+
+  private row(table: MirrorTable, values: SqlValue[]): void {
+    this.statements.push({ query: mirrorInsertSql[table], values });
+  }
+
+  private chapterRef(id: string | null | undefined): SqlValue {
+    return id != null && this.chapterIds.has(id) ? id : null;
+  }
+
+  private novel(novel: Novel): void {
+    this.row("novels", [
+      novel.id,
+      novel.title,
+      novel.author,
+      novel.genre,
+      novel.premise,
+      novel.worldview,
+      novel.targetWords,
+      novel.outline,
+      novel.createdAt,
+      novel.updatedAt,
+      orNull(novel.coverDataUrl),
+      flag(novel.archived),
+      jsonOrNull(novel.bookAuditReport),
+      orNull(novel.summary),
+    ]);
+    for (const volume of novel.volumes) this.volume(novel, volume);
+    for (const character of novel.characters) this.character(novel, character);
+    for (const chapter of novel.chapters) this.chapter(novel, chapter);
+    for (const character of novel.characters) {
+      for (const memory of character.memories ?? []) this.memory(character, memory);
+    }
+    for (const relationship of novel.relationships) this.relationship(novel, relationship);
+    for (const plotLine of novel.plotLines) this.plotLine(novel, plotLine);
+    for (const event of novel.timeline) this.timelineEvent(novel, event);
+    for (const foreshadow of novel.foreshadows) this.foreshadow(novel, foreshadow);
+    for (const summary of novel.contextSummaries ?? []) this.contextSummary(novel, summary);
+    for (const entry of novel.canonEntries ?? []) this.canonEntry(novel, entry);
+    for (const resolution of novel.memoryIssueResolutions ?? []) this.issueResolution(novel, resolution);
+  }
+
+  private volume(novel: Novel, volume: Volume): void {
+    this.row("volumes", [volume.id, novel.id, volume.title, volume.outline, volume.order, orNull(volume.summary)]);
+  }
+
+  private character(novel: Novel, character: Character): void {
+    this.row("characters", [
+      character.id,
+      novel.id,
+      character.name,
+      character.role,
+      character.age,
+      character.identity,
+      character.personality,
+      character.bio,
+      character.status,
+      character.color,
+      character.appearanceStatus ?? "未出场",
+      flag(character.mustAppearNext),
+    ]);
+  }
+
+  private chapter(novel: Novel, chapter: Chapter): void {
+    this.row("chapters", [
+      chapter.id,
+      novel.id,
+      chapter.number,
+      chapter.title,
+      chapter.status,
+      chapter.targetWords,
+      chapter.outline,
+      chapter.content,
+      chapter.summary,
+      chapter.updatedAt,
+      orNull(chapter.volumeId),
+      textOrEmpty(chapter.goal),
+      textOrEmpty(chapter.conflict),
+      textOrEmpty(chapter.turningPoint),
+      jsonList(chapter.characterIds),
+      jsonList(chapter.plotLineIds),
+      jsonList(chapter.foreshadowIds),
+      orNull(chapter.styleId),
+      jsonOrNull(chapter.intelligenceDraft),
+      jsonOrNull(chapter.reviewReport),
+    ]);
+    this.row("chapter_search", [
+      chapter.id,
+      chapter.title,
+      chapter.outline,
+      searchableContent(chapter.content),
+      chapter.summary,
+    ]);
+    for (const version of chapter.versions) this.version(chapter, version);
+  }
+
+  private version(chapter: Chapter, version: ChapterVersion): void {
+    this.row("chapter_versions", [version.id, chapter.id, version.label, version.content, version.createdAt]);
+  }
+
+  private memory(character: Character, memory: CharacterMemory): void {
+    this.row("character_memories", [
+      memory.id,
+      character.id,
+      this.chapterRef(memory.chapterId),
+      memory.text,
+      memory.createdAt,
+    ]);
+  }
+
+  private relationship(novel: Novel, relationship: Relationship): void {
+    this.row("character_relationships", [
+      relationship.id,
+      novel.id,
+      relationship.sourceCharacterId,
+      relationship.targetCharacterId,
+      relationship.label,
+      relationship.closeness,
+      relationship.note,
+      relationship.updatedAt,
+    ]);
+    for (const change of relationship.history ?? []) this.relationshipChange(relationship, change);
+  }
+
+  private relationshipChange(relationship: Relationship, change: RelationshipChange): void {
+    this.row("relationship_history", [
+      change.id,
+      relationship.id,
+      this.chapterRef(change.chapterId),
+      change.text,
+      orNull(change.closenessBefore),
+      orNull(change.closenessAfter),
+      change.createdAt,
+    ]);
+  }
+
+  private plotLine(novel: Novel, plotLine: PlotLine): void {
+    this.row("plot_lines", [
+      plotLine.id,
+      novel.id,
+      plotLine.name,
+      plotLine.type,
+      plotLine.status,
+      plotLine.progress,
+      plotLine.summary,
+      plotLine.nextEvent,
+      jsonOrNull(plotLine.clues),
+      jsonList(plotLine.completedEvents),
+      jsonList(plotLine.pendingEvents),
+      jsonList(plotLine.turningPoints),
+      textOrEmpty(plotLine.climax),
+      jsonList(plotLine.truthReveals),
+    ]);
+  }
+
+  private timelineEvent(novel: Novel, event: TimelineEvent): void {
+    this.row("timeline_events", [
+      event.id,
+      novel.id,
+      event.date,
+      event.title,
+      this.chapterRef(event.chapterId),
+      event.description,
+      jsonOrNull(event.characterIds),
+      jsonOrNull(event.plotLineIds),
+    ]);
+  }
+
+  private foreshadow(novel: Novel, foreshadow: Foreshadow): void {
+    this.row("foreshadows", [
+      foreshadow.id,
+      novel.id,
+      foreshadow.title,
+      foreshadow.status,
+      foreshadow.description,
+      this.chapterRef(foreshadow.introducedChapterId),
+      this.chapterRef(foreshadow.latestChapterId),
+      foreshadow.plannedResolution,
+    ]);
+  }
+
+  private contextSummary(novel: Novel, summary: ContextSummary): void {
+    this.row("context_summaries", [
+      summary.id,
+      novel.id,
+      summary.fromChapter,
+      summary.toChapter,
+      summary.summary,
+      jsonOrNull(summary.majorEvents),
+      jsonOrNull(summary.characterChanges),
+      jsonOrNull(summary.plotProgress),
+      jsonOrNull(summary.foreshadows),
+      jsonOrNull(summary.unresolvedConflicts),
+      summary.createdAt,
+      orNull(summary.sourceFingerprint),
+      flag(summary.stale),
+    ]);
+  }
+
+  private canonEntry(novel: Novel, entry: CanonEntry): void {
+    this.row("canon_entries", [
+      entry.id,
+      novel.id,
+      entry.kind ?? "fact",
+      entry.category,
+      entry.title,
+      entry.content,
+      this.chapterRef(entry.sourceChapterId),
+      jsonList(entry.sourceChapterIds),
+      textOrEmpty(entry.evidence),
+      flag(entry.locked),
+      entry.updatedAt,
+      jsonList(entry.history),
+    ]);
+  }
+
+  private issueResolution(novel: Novel, resolution: MemoryIssueResolution): void {
+    this.row("memory_issue_resolutions", [
+      novel.id,
+      resolution.issueKey,
+      resolution.issueFingerprint,
+      resolution.disposition,
+      resolution.note,
+      resolution.resolvedAt,
+    ]);
+  }
+
+  private provider(provider: Provider): void {
+    this.row("ai_providers", [
+      provider.id,
+      provider.name,
+      provider.baseUrl,
+      provider.model,
+      provider.temperature,
+      provider.maxTokens,
+      flag(provider.requiresApiKey),
+      provider.id === this.workspace.activeProviderId ? 1 : 0,
+      provider.inputPricePerMillion ?? 0,
+      provider.outputPricePerMillion ?? 0,
+      provider.protocol ?? "openai",
+      orNull(provider.systemPromptSuffix),
+      jsonList(provider.promptHistory),
+    ]);
+  }
+
+  private style(style: WritingStyle): void {
+    this.row("writing_styles", [
+      style.id,
+      style.name,
+      JSON.stringify(style),
+      style.id === this.workspace.activeStyleId ? 1 : 0,
+    ]);
+  }
+
+  private task(task: GenerationTask): void {
+    this.row("generation_tasks", [
+      task.id,
+      task.novelId,
+      task.chapterId,
+      task.action,
+      task.status,
+      task.providerId,
+      orNull(task.error),
+      task.createdAt,
+      task.updatedAt,
+      orNull(task.promptTokens),
+      orNull(task.completionTokens),
+      orNull(task.estimatedCost),
+      task.priority ?? 0,
+      orNull(task.partialOutput),
+      task.recoveryAttempts ?? 0,
+      orNull(task.previewDisposition),
+      orNull(task.previewResolvedAt),
+      orNull(task.cancelledAt),
+    ]);
+  }
+
+  private session(session: AgentSession): void {
+    if (!this.novelIds.has(session.novelId) || !this.chapterIds.has(session.chapterId)) return;
+    this.row("agent_sessions", [
+      session.id,
+      session.novelId,
+      session.chapterId,
+      session.providerId,
+      orNull(session.skillId),
+      session.request,
+      session.status,
+      jsonOrNull(session.proposal),
+      jsonOrNull(session.undoSnapshot),
+      orNull(session.error),
+      orNull(session.streamedText),
+      session.createdAt,
+      session.updatedAt,
+    ]);
+    session.steps.forEach((step, position) => {
+      this.row("agent_steps", [step.id, session.id, step.label, step.status, orNull(step.detail), position]);
+    });
+    for (const call of session.toolCalls) {
+      this.row("agent_tool_calls", [call.id, session.id, call.name, call.status, call.summary, call.createdAt]);
+    }
+  }
+}
+
+/** Every statement of one mirror run of `workspace`, in the order they run. */
+export function buildMirrorStatements(workspace: Workspace): SqlStatement[] {
+  return new MirrorBuilder(workspace).build();
+}

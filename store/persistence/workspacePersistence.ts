@@ -1,0 +1,149 @@
+// Loading and saving the workspace document: row 1 of `workspace_state` in the
+// desktop build, the browser-storage entry in a plain browser.
+
+import { isDesktopShell } from "../../frame/desktop";
+import { nowIso } from "../../gateway/clock";
+import { parseWorkspaceBackup } from "../workspace/backup";
+import { databaseUrl, workspaceStorageKey } from "../workspace/constants";
+import type { Workspace } from "../workspace/types";
+import { writeAutoBackupIfDue } from "./autoBackup";
+import { openDatabase, type SqlHandle } from "./connection";
+import { failureText, logError } from "./diagnostics";
+import { getWorkspaceLoadStatus, setWorkspaceLoadStatus } from "./loadStatus";
+import { mirrorRunsSettled, scheduleMirrorSync } from "./mirror";
+import { insertWorkspaceSql, selectWorkspaceSql, upsertWorkspaceSql } from "./mirrorSql";
+
+/** Where an unreadable stored document is kept before anything else is written. */
+const createRejectedTableSql =
+  "CREATE TABLE IF NOT EXISTS workspace_state_rejected (id INTEGER PRIMARY KEY AUTOINCREMENT, payload TEXT NOT NULL, error_text TEXT NOT NULL, rejected_at TEXT NOT NULL)";
+const keepRejectedRowSql =
+  "INSERT INTO workspace_state_rejected (payload, error_text, rejected_at) SELECT payload, $1, $2 FROM workspace_state WHERE id = 1 AND NOT EXISTS (SELECT 1 FROM workspace_state_rejected r WHERE r.payload = workspace_state.payload)";
+
+export const unreadableWorkspaceMessage = "数据库中的工作区数据无法读取，自动保存已暂停：";
+export const unreadableKeptAsideMessage = "数据库中的工作区数据无法读取，原始数据已另存，自动保存已暂停：";
+export const notLoadedWorkspaceMessage = "数据库中的工作区尚未成功读取，为保护已保存的数据，暂不保存。";
+
+class UnreadableWorkspaceError extends Error {}
+
+function readStoredDocument(payload: unknown): Workspace {
+  if (typeof payload !== "string" || payload === "") throw new UnreadableWorkspaceError("empty payload");
+  try {
+    return parseWorkspaceBackup(payload);
+  } catch (error) {
+    throw new UnreadableWorkspaceError(failureText(error));
+  }
+}
+
+async function keepRejectedRow(handle: SqlHandle, cause: string): Promise<void> {
+  await handle.execute(createRejectedTableSql);
+  await handle.execute(keepRejectedRowSql, [cause, nowIso()]);
+}
+
+/**
+ * Reads the stored document, or stores `initial` when there is none. In a
+ * browser `initial` is returned as it is (it already holds the stored entry).
+ * A stored document that cannot be read is copied aside, and saving stays
+ * refused until a later load succeeds or the author lets it be replaced.
+ */
+export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
+  if (!isDesktopShell()) return initial;
+  try {
+    const handle = await openDatabase(databaseUrl);
+    const rows = await handle.select<{ payload?: unknown }>(selectWorkspaceSql);
+    if (rows.length === 0) {
+      await handle.execute(insertWorkspaceSql, [JSON.stringify(initial), nowIso()]);
+      setWorkspaceLoadStatus({ state: "loaded", message: null });
+      return initial;
+    }
+    try {
+      const workspace = readStoredDocument(rows[0].payload);
+      setWorkspaceLoadStatus({ state: "loaded", message: null });
+      return workspace;
+    } catch (error) {
+      if (!(error instanceof UnreadableWorkspaceError)) throw error;
+      try {
+        await keepRejectedRow(handle, error.message);
+      } catch (keepError) {
+        await logError(`Stored workspace could not be read nor kept aside: ${failureText(keepError)}`);
+        throw unreadableWorkspaceMessage + error.message;
+      }
+      await logError(`Stored workspace could not be read and was kept aside: ${error.message}`);
+      throw unreadableKeptAsideMessage + error.message;
+    }
+  } catch (error) {
+    const text = failureText(error);
+    setWorkspaceLoadStatus({ state: "failed", message: text });
+    throw text;
+  }
+}
+
+/**
+ * After a failed load, lets the next save replace the stored document: for the
+ * author's decision to start afresh or to restore a backup. An unreadable
+ * document has already been copied aside by the load.
+ */
+export function allowReplacingStoredWorkspace(): void {
+  setWorkspaceLoadStatus({ state: "loaded", message: null });
+}
+
+async function writeWorkspace(workspace: Workspace): Promise<void> {
+  if (getWorkspaceLoadStatus().state !== "loaded") throw notLoadedWorkspaceMessage;
+  const payload = JSON.stringify(workspace);
+  const handle = await openDatabase(databaseUrl);
+  // A mirror run holds the write lock for its whole transaction; waiting for
+  // it here keeps a long run from timing the save out.
+  await mirrorRunsSettled();
+  await handle.execute(upsertWorkspaceSql, [payload, nowIso()]);
+  scheduleMirrorSync(handle, workspace);
+  await writeAutoBackupIfDue(payload, workspace.preferences);
+}
+
+interface SaveWaiter {
+  resolve: () => void;
+  reject: (reason: unknown) => void;
+}
+
+/** The newest document not yet being written, with everyone waiting for it. */
+let queued: { workspace: Workspace; waiters: SaveWaiter[] } | null = null;
+let writing = false;
+
+async function drainSaves(): Promise<void> {
+  writing = true;
+  while (queued) {
+    const job = queued;
+    queued = null;
+    try {
+      await writeWorkspace(job.workspace);
+      for (const waiter of job.waiters) waiter.resolve();
+    } catch (error) {
+      const text = failureText(error);
+      for (const waiter of job.waiters) waiter.reject(text);
+    }
+  }
+  writing = false;
+}
+
+/**
+ * Stores `workspace`. Saves run one at a time; a save asked for while another
+ * is written waits and is merged with any later one, so only the newest
+ * document is written next and the stored row never goes back to an older
+ * one. The promise settles with the write that stored this document or a newer
+ * one; it rejects when that write failed.
+ */
+export function saveWorkspace(workspace: Workspace): Promise<void> {
+  if (!isDesktopShell()) {
+    return new Promise((resolve) => {
+      localStorage.setItem(workspaceStorageKey, JSON.stringify(workspace));
+      resolve();
+    });
+  }
+  return new Promise((resolve, reject) => {
+    if (queued) {
+      queued.workspace = workspace;
+      queued.waiters.push({ resolve, reject });
+    } else {
+      queued = { workspace, waiters: [{ resolve, reject }] };
+    }
+    if (!writing) void drainSaves();
+  });
+}

@@ -1,0 +1,92 @@
+// The live search over the workspace document in memory: chapters, their
+// saved versions, annotations and scene cards.
+
+import type { Chapter, Novel } from "../workspace/types";
+import { plainTextLength, searchPlainText } from "./plainText";
+import { searchResultLimit, type SearchHit } from "./searchHit";
+import { makeSnippet } from "./snippet";
+
+/** One searchable text of a chapter with the fields of its hits. */
+export type SearchSource = Pick<SearchHit, "searchKey" | "hitType" | "hitId" | "hitLabel" | "targetSection" | "targetStudioTab"> & {
+  text: string;
+};
+
+const joinParts = (parts: string[]): string => parts.filter((part) => part !== "").join("\n");
+
+/** The search sources of a chapter: the chapter, then its versions, annotations and scene cards. */
+export function chapterSearchSources(chapter: Chapter): SearchSource[] {
+  const sources: SearchSource[] = [
+    {
+      searchKey: `chapter:${chapter.id}`,
+      hitType: "chapter",
+      hitLabel: "章节正文",
+      targetSection: "chapters",
+      text: joinParts([chapter.title, chapter.outline, chapter.summary, searchPlainText(chapter.content)]),
+    },
+  ];
+  for (const version of chapter.versions) {
+    sources.push({
+      searchKey: `version:${chapter.id}:${version.id}`,
+      hitType: "version",
+      hitId: version.id,
+      hitLabel: `历史版本 · ${version.label}`,
+      targetSection: "versions",
+      text: joinParts([version.label, searchPlainText(version.content)]),
+    });
+  }
+  for (const annotation of chapter.annotations ?? []) {
+    sources.push({
+      searchKey: `annotation:${chapter.id}:${annotation.id}`,
+      hitType: "annotation",
+      hitId: annotation.id,
+      hitLabel: annotation.resolved ? "批注 · 已完成" : "批注 · 待处理",
+      targetSection: "studio",
+      targetStudioTab: "editing",
+      text: joinParts([annotation.text, annotation.quote, annotation.resolved ? "已完成批注" : "待处理批注"]),
+    });
+  }
+  for (const card of chapter.sceneCards ?? []) {
+    sources.push({
+      searchKey: `scene:${chapter.id}:${card.id}`,
+      hitType: "scene",
+      hitId: card.id,
+      hitLabel: `场景卡 · ${card.title}`,
+      targetSection: "studio",
+      targetStudioTab: "quality",
+      text: joinParts([card.title, card.location, card.time, card.viewpoint, card.goal, card.conflict, card.outcome]),
+    });
+  }
+  return sources;
+}
+
+export interface LiveSearchResult {
+  results: SearchHit[];
+  /** Chapters with a hit of type "chapter", also beyond the first 100 hits. */
+  matchingIds: Set<string>;
+}
+
+export function searchNovelInMemory(novel: Novel, query: string): LiveSearchResult {
+  const needle = query.trim().toLocaleLowerCase();
+  const hits: SearchHit[] = [];
+  const matchingIds = new Set<string>();
+  if (needle === "") return { results: hits, matchingIds };
+  for (const chapter of novel.chapters) {
+    let words: number | undefined;
+    for (const { text, ...source } of chapterSearchSources(chapter)) {
+      if (!text.toLocaleLowerCase().includes(needle)) continue;
+      words ??= plainTextLength(chapter.content);
+      if (source.hitType === "chapter") matchingIds.add(chapter.id);
+      hits.push({
+        id: chapter.id,
+        number: chapter.number,
+        title: chapter.title,
+        updatedAt: chapter.updatedAt,
+        snippet: makeSnippet(text, query),
+        words,
+        ...source,
+      });
+    }
+  }
+  return { results: hits.slice(0, searchResultLimit), matchingIds };
+}
+

@@ -1,0 +1,31 @@
+// Plain text of chapter HTML for matching and snippets, and the LIKE escape.
+
+const blockTag = /<\/?(?:p|div|li|h[1-6])(?:\s[^>]*)?>|<br\s*\/?>/gi;
+const anyTag = /<[^>]*>/g;
+const headingMarks = /(^|\s)#{1,6}\s*/g;
+const emphasisMarks = /\*\*|__|~~/g;
+
+/** The text of chapter HTML (or Markdown-ish text) as the search reads it. */
+export function searchPlainText(html: string): string {
+  return html
+    .replace(blockTag, " ")
+    .replace(anyTag, "")
+    .replace(/&nbsp;/gi, " ")
+    .replace(/&amp;/gi, "&")
+    .replace(/&lt;/gi, "<")
+    .replace(/&gt;/gi, ">")
+    .replace(headingMarks, " ")
+    .replace(emphasisMarks, "")
+    .replace(/\s+/g, " ")
+    .trim();
+}
+
+/** Escapes the LIKE wildcards (and the escape character "\") of a text. */
+export function escapeLike(text: string): string {
+  return text.replace(/[\\%_]/g, "\\$&");
+}
+
+/** The number of non-whitespace characters of a chapter text. */
+export function plainTextLength(html: string): number {
+  return searchPlainText(html).replace(/\s/g, "").length;
+}
