@@ -42,7 +42,9 @@ export async function checkDatabaseIntegrity(view: IntegrityView): Promise<void>
     const counts = await Promise.all(
       coreTables.map((table) => handle.select<{ count?: unknown }>(tableExistsSql, [table])),
     );
-    const tablesPresent = counts.every((rows) => typeof rows[0]?.count === "number" && rows[0].count !== 0);
+    const tablesPresent = counts.every(
+      (rows) => typeof rows[0]?.count === "number" && rows[0].count !== 0,
+    );
     if (result === "ok" && tablesPresent) {
       view.setHealthText(integritySoundText);
       view.setStatusLine(integritySoundStatus);

@@ -9,11 +9,17 @@ import { failureText, logError } from "./diagnostics";
 let lastAutoBackupAt = 0;
 
 /** Writes an automatic backup of `payload` when one is due; a failure is only logged. */
-export async function writeAutoBackupIfDue(payload: string, preferences: Preferences): Promise<void> {
+export async function writeAutoBackupIfDue(
+  payload: string,
+  preferences: Preferences,
+): Promise<void> {
   const intervalMs = Math.max(1, preferences.autoBackupMinutes) * 60_000;
   if (Date.now() - lastAutoBackupAt < intervalMs) return;
   try {
-    await invoke("write_auto_backup", { payload, maxBackups: Math.max(2, preferences.maxAutoBackups) });
+    await invoke("write_auto_backup", {
+      payload,
+      maxBackups: Math.max(2, preferences.maxAutoBackups),
+    });
     lastAutoBackupAt = Date.now();
   } catch (error) {
     await logError(`Automatic workspace backup failed: ${failureText(error)}`);

@@ -18,7 +18,9 @@ export function getWorkspaceLoadStatus(): WorkspaceLoadStatus {
 }
 
 /** Calls `listener` on every change; returns the function that stops it. */
-export function subscribeWorkspaceLoadStatus(listener: (status: WorkspaceLoadStatus) => void): () => void {
+export function subscribeWorkspaceLoadStatus(
+  listener: (status: WorkspaceLoadStatus) => void,
+): () => void {
   listeners.add(listener);
   return () => listeners.delete(listener);
 }

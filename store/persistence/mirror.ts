@@ -1,6 +1,7 @@
 // The table mirror: 3,500 ms after the last save the 21 normalised tables are
 // rewritten from the saved document, one run at a time.
 
+import { nowIso } from "../../gateway/clock";
 import { databaseUrl } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
 import { closeDatabase, openDatabase, type SqlHandle } from "./connection";
@@ -26,7 +27,10 @@ let mirrorTimer: ReturnType<typeof setTimeout> | null = null;
 let mirrorChain: Promise<void> = Promise.resolve();
 
 /** Rewrites the 21 mirrored tables from `workspace`; rejects with the first failure. */
-export async function mirrorWorkspaceTables(handle: SqlHandle, workspace: Workspace): Promise<void> {
+export async function mirrorWorkspaceTables(
+  handle: SqlHandle,
+  workspace: Workspace,
+): Promise<void> {
   for (const statement of buildMirrorStatements(workspace)) {
     await handle.execute(statement.query, statement.values);
   }
@@ -53,7 +57,7 @@ async function mirrorInTransaction(workspace: Workspace): Promise<void> {
 async function recordMirrorFailure(handle: SqlHandle, text: string): Promise<void> {
   try {
     await handle.execute(createSyncDiagnosticsSql);
-    await handle.execute(insertSyncDiagnosticSql, [text, new Date().toISOString()]);
+    await handle.execute(insertSyncDiagnosticSql, [text, nowIso()]);
   } catch {
     // The log line below still tells of the failed run.
   }

@@ -34,7 +34,8 @@ export interface SqlStatement {
 
 const orNull = (value: string | number | null | undefined): SqlValue => value ?? null;
 const flag = (value: boolean | null | undefined): number => (value === true ? 1 : 0);
-const jsonOrNull = (value: unknown): SqlValue => (value === undefined || value === null ? null : JSON.stringify(value));
+const jsonOrNull = (value: unknown): SqlValue =>
+  value === undefined || value === null ? null : JSON.stringify(value);
 const jsonList = (value: unknown[] | null | undefined): string => JSON.stringify(value ?? []);
 const textOrEmpty = (value: string | null | undefined): string => value ?? "";
 
@@ -63,7 +64,8 @@ class MirrorBuilder {
   }
 
   build(): SqlStatement[] {
-    for (const table of mirrorDeleteOrder) this.statements.push({ query: `DELETE FROM ${table}`, values: [] });
+    for (const table of mirrorDeleteOrder)
+      this.statements.push({ query: `DELETE FROM ${table}`, values: [] });
     for (const novel of this.workspace.novels) this.novel(novel);
     for (const provider of this.workspace.aiProviders) this.provider(provider);
     for (const style of this.workspace.writingStyles) this.style(style);
@@ -109,11 +111,19 @@ class MirrorBuilder {
     for (const foreshadow of novel.foreshadows) this.foreshadow(novel, foreshadow);
     for (const summary of novel.contextSummaries ?? []) this.contextSummary(novel, summary);
     for (const entry of novel.canonEntries ?? []) this.canonEntry(novel, entry);
-    for (const resolution of novel.memoryIssueResolutions ?? []) this.issueResolution(novel, resolution);
+    for (const resolution of novel.memoryIssueResolutions ?? [])
+      this.issueResolution(novel, resolution);
   }
 
   private volume(novel: Novel, volume: Volume): void {
-    this.row("volumes", [volume.id, novel.id, volume.title, volume.outline, volume.order, orNull(volume.summary)]);
+    this.row("volumes", [
+      volume.id,
+      novel.id,
+      volume.title,
+      volume.outline,
+      volume.order,
+      orNull(volume.summary),
+    ]);
   }
 
   private character(novel: Novel, character: Character): void {
@@ -167,7 +177,13 @@ class MirrorBuilder {
   }
 
   private version(chapter: Chapter, version: ChapterVersion): void {
-    this.row("chapter_versions", [version.id, chapter.id, version.label, version.content, version.createdAt]);
+    this.row("chapter_versions", [
+      version.id,
+      chapter.id,
+      version.label,
+      version.content,
+      version.createdAt,
+    ]);
   }
 
   private memory(character: Character, memory: CharacterMemory): void {
@@ -365,10 +381,24 @@ class MirrorBuilder {
       session.updatedAt,
     ]);
     session.steps.forEach((step, position) => {
-      this.row("agent_steps", [step.id, session.id, step.label, step.status, orNull(step.detail), position]);
+      this.row("agent_steps", [
+        step.id,
+        session.id,
+        step.label,
+        step.status,
+        orNull(step.detail),
+        position,
+      ]);
     });
     for (const call of session.toolCalls) {
-      this.row("agent_tool_calls", [call.id, session.id, call.name, call.status, call.summary, call.createdAt]);
+      this.row("agent_tool_calls", [
+        call.id,
+        session.id,
+        call.name,
+        call.status,
+        call.summary,
+        call.createdAt,
+      ]);
     }
   }
 }

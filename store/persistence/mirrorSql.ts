@@ -4,7 +4,8 @@
 
 export const selectWorkspaceSql = "SELECT payload FROM workspace_state WHERE id = 1";
 
-export const insertWorkspaceSql = "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, $2)";
+export const insertWorkspaceSql =
+  "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, $2)";
 
 export const upsertWorkspaceSql =
   insertWorkspaceSql +
@@ -40,13 +41,16 @@ export type MirrorTable = (typeof mirrorDeleteOrder)[number];
 export const mirrorInsertSql: Record<MirrorTable, string> = {
   novels:
     "INSERT INTO novels (id,title,author,genre,premise,worldview,target_words,outline,created_at,updated_at,cover_data_url,archived,book_audit_report_json,summary) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13,$14)",
-  volumes: "INSERT INTO volumes (id,novel_id,title,outline,sort_order,summary) VALUES ($1,$2,$3,$4,$5,$6)",
+  volumes:
+    "INSERT INTO volumes (id,novel_id,title,outline,sort_order,summary) VALUES ($1,$2,$3,$4,$5,$6)",
   characters:
     "INSERT INTO characters (id,novel_id,name,role,age,identity_text,personality,biography,current_status,color,appearance_status,must_appear_next) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12)",
   chapters:
     "INSERT INTO chapters (id,novel_id,chapter_number,title,status,target_words,outline,content,summary,updated_at,volume_id,goal,conflict_text,turning_point,character_ids_json,plot_line_ids_json,foreshadow_ids_json,style_id,intelligence_draft_json,review_report_json) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13,$14,$15,$16,$17,$18,$19,$20)",
-  chapter_search: "INSERT INTO chapter_search (chapter_id,title,outline,content,summary) VALUES ($1,$2,$3,$4,$5)",
-  chapter_versions: "INSERT INTO chapter_versions (id,chapter_id,label,content,created_at) VALUES ($1,$2,$3,$4,$5)",
+  chapter_search:
+    "INSERT INTO chapter_search (chapter_id,title,outline,content,summary) VALUES ($1,$2,$3,$4,$5)",
+  chapter_versions:
+    "INSERT INTO chapter_versions (id,chapter_id,label,content,created_at) VALUES ($1,$2,$3,$4,$5)",
   character_memories:
     "INSERT INTO character_memories (id,character_id,chapter_id,memory_text,created_at) VALUES ($1,$2,$3,$4,$5)",
   character_relationships:
@@ -67,12 +71,14 @@ export const mirrorInsertSql: Record<MirrorTable, string> = {
     "INSERT INTO memory_issue_resolutions (novel_id,issue_key,issue_fingerprint,disposition,note,resolved_at) VALUES ($1,$2,$3,$4,$5,$6)",
   ai_providers:
     "INSERT INTO ai_providers (id,name,base_url,model,temperature,max_tokens,requires_api_key,is_active,input_price_per_million,output_price_per_million,protocol,system_prompt_suffix,prompt_history_json) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13)",
-  writing_styles: "INSERT INTO writing_styles (id,name,payload_json,is_active) VALUES ($1,$2,$3,$4)",
+  writing_styles:
+    "INSERT INTO writing_styles (id,name,payload_json,is_active) VALUES ($1,$2,$3,$4)",
   generation_tasks:
     "INSERT INTO generation_tasks (id,novel_id,chapter_id,action,status,provider_id,error,created_at,updated_at,prompt_tokens,completion_tokens,estimated_cost,priority,partial_output,recovery_attempts,preview_disposition,preview_resolved_at,cancelled_at) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13,$14,$15,$16,$17,$18)",
   agent_sessions:
     "INSERT INTO agent_sessions (id,novel_id,chapter_id,provider_id,skill_id,request,status,proposal_json,undo_snapshot_json,error,streamed_text,created_at,updated_at) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13)",
-  agent_steps: "INSERT INTO agent_steps (id,session_id,label,status,detail,sort_order) VALUES ($1,$2,$3,$4,$5,$6)",
+  agent_steps:
+    "INSERT INTO agent_steps (id,session_id,label,status,detail,sort_order) VALUES ($1,$2,$3,$4,$5,$6)",
   agent_tool_calls:
     "INSERT INTO agent_tool_calls (id,session_id,tool_name,status,summary,created_at) VALUES ($1,$2,$3,$4,$5,$6)",
 };
@@ -80,4 +86,5 @@ export const mirrorInsertSql: Record<MirrorTable, string> = {
 export const createSyncDiagnosticsSql =
   "CREATE TABLE IF NOT EXISTS sync_diagnostics (id INTEGER PRIMARY KEY AUTOINCREMENT, error_text TEXT NOT NULL, created_at TEXT NOT NULL)";
 
-export const insertSyncDiagnosticSql = "INSERT INTO sync_diagnostics (error_text, created_at) VALUES ($1,$2)";
+export const insertSyncDiagnosticSql =
+  "INSERT INTO sync_diagnostics (error_text, created_at) VALUES ($1,$2)";

@@ -20,13 +20,16 @@ const keepRejectedRowSql =
   "INSERT INTO workspace_state_rejected (payload, error_text, rejected_at) SELECT payload, $1, $2 FROM workspace_state WHERE id = 1 AND NOT EXISTS (SELECT 1 FROM workspace_state_rejected r WHERE r.payload = workspace_state.payload)";
 
 export const unreadableWorkspaceMessage = "数据库中的工作区数据无法读取，自动保存已暂停：";
-export const unreadableKeptAsideMessage = "数据库中的工作区数据无法读取，原始数据已另存，自动保存已暂停：";
-export const notLoadedWorkspaceMessage = "数据库中的工作区尚未成功读取，为保护已保存的数据，暂不保存。";
+export const unreadableKeptAsideMessage =
+  "数据库中的工作区数据无法读取，原始数据已另存，自动保存已暂停：";
+export const notLoadedWorkspaceMessage =
+  "数据库中的工作区尚未成功读取，为保护已保存的数据，暂不保存。";
 
 class UnreadableWorkspaceError extends Error {}
 
 function readStoredDocument(payload: unknown): Workspace {
-  if (typeof payload !== "string" || payload === "") throw new UnreadableWorkspaceError("empty payload");
+  if (typeof payload !== "string" || payload === "")
+    throw new UnreadableWorkspaceError("empty payload");
   try {
     return parseWorkspaceBackup(payload);
   } catch (error) {
@@ -64,7 +67,9 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
       try {
         await keepRejectedRow(handle, error.message);
       } catch (keepError) {
-        await logError(`Stored workspace could not be read nor kept aside: ${failureText(keepError)}`);
+        await logError(
+          `Stored workspace could not be read nor kept aside: ${failureText(keepError)}`,
+        );
         throw unreadableWorkspaceMessage + error.message;
       }
       await logError(`Stored workspace could not be read and was kept aside: ${error.message}`);

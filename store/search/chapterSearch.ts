@@ -40,7 +40,9 @@ export interface ChapterSearch {
   dispose(): void;
 }
 
-export function createChapterSearch(onResult: (result: ChapterSearchResult) => void): ChapterSearch {
+export function createChapterSearch(
+  onResult: (result: ChapterSearchResult) => void,
+): ChapterSearch {
   let timer: ReturnType<typeof setTimeout> | null = null;
   let generation = 0;
   const cancel = () => {

@@ -7,7 +7,10 @@ import { searchResultLimit, type SearchHit } from "./searchHit";
 import { makeSnippet } from "./snippet";
 
 /** One searchable text of a chapter with the fields of its hits. */
-export type SearchSource = Pick<SearchHit, "searchKey" | "hitType" | "hitId" | "hitLabel" | "targetSection" | "targetStudioTab"> & {
+export type SearchSource = Pick<
+  SearchHit,
+  "searchKey" | "hitType" | "hitId" | "hitLabel" | "targetSection" | "targetStudioTab"
+> & {
   text: string;
 };
 
@@ -21,7 +24,12 @@ export function chapterSearchSources(chapter: Chapter): SearchSource[] {
       hitType: "chapter",
       hitLabel: "章节正文",
       targetSection: "chapters",
-      text: joinParts([chapter.title, chapter.outline, chapter.summary, searchPlainText(chapter.content)]),
+      text: joinParts([
+        chapter.title,
+        chapter.outline,
+        chapter.summary,
+        searchPlainText(chapter.content),
+      ]),
     },
   ];
   for (const version of chapter.versions) {
@@ -42,7 +50,11 @@ export function chapterSearchSources(chapter: Chapter): SearchSource[] {
       hitLabel: annotation.resolved ? "批注 · 已完成" : "批注 · 待处理",
       targetSection: "studio",
       targetStudioTab: "editing",
-      text: joinParts([annotation.text, annotation.quote, annotation.resolved ? "已完成批注" : "待处理批注"]),
+      text: joinParts([
+        annotation.text,
+        annotation.quote,
+        annotation.resolved ? "已完成批注" : "待处理批注",
+      ]),
     });
   }
   for (const card of chapter.sceneCards ?? []) {
@@ -53,7 +65,15 @@ export function chapterSearchSources(chapter: Chapter): SearchSource[] {
       hitLabel: `场景卡 · ${card.title}`,
       targetSection: "studio",
       targetStudioTab: "quality",
-      text: joinParts([card.title, card.location, card.time, card.viewpoint, card.goal, card.conflict, card.outcome]),
+      text: joinParts([
+        card.title,
+        card.location,
+        card.time,
+        card.viewpoint,
+        card.goal,
+        card.conflict,
+        card.outcome,
+      ]),
     });
   }
   return sources;
@@ -89,4 +109,3 @@ export function searchNovelInMemory(novel: Novel, query: string): LiveSearchResu
   }
   return { results: hits.slice(0, searchResultLimit), matchingIds };
 }
-

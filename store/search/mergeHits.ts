@@ -19,12 +19,17 @@ function databaseOnlyHit(hit: DatabaseChapterHit): SearchHit {
   };
 }
 
-export function mergeSearchHits(databaseHits: DatabaseChapterHit[], live: LiveSearchResult): SearchHit[] {
+export function mergeSearchHits(
+  databaseHits: DatabaseChapterHit[],
+  live: LiveSearchResult,
+): SearchHit[] {
   const merged: SearchHit[] = [];
   const keys = new Set<string>();
   for (const hit of databaseHits) {
     if (!live.matchingIds.has(hit.id)) continue;
-    const liveHit = live.results.find((candidate) => candidate.id === hit.id && (candidate.hitType ?? "chapter") === "chapter");
+    const liveHit = live.results.find(
+      (candidate) => candidate.id === hit.id && (candidate.hitType ?? "chapter") === "chapter",
+    );
     const result = liveHit ? { ...hit, ...liveHit } : databaseOnlyHit(hit);
     keys.add(hitKey(result));
     merged.push(result);

@@ -22,7 +22,12 @@ export function fullTextPhrase(query: string): string {
   return `"${query.replace(/"/g, '""')}"`;
 }
 
-async function run(handle: SqlHandle, sql: string, values: string[], query: string): Promise<DatabaseChapterHit[]> {
+async function run(
+  handle: SqlHandle,
+  sql: string,
+  values: string[],
+  query: string,
+): Promise<DatabaseChapterHit[]> {
   const rows = await handle.select<DatabaseChapterHit>(sql, values);
   return rows.map((row) => ({ ...row, snippet: makeSnippet(String(row.snippet ?? ""), query) }));
 }
@@ -32,7 +37,10 @@ async function run(handle: SqlHandle, sql: string, values: string[], query: stri
  * opening the database or the LIKE search can make it fail; a full-text query
  * that fails or finds nothing falls back to LIKE.
  */
-export async function searchChaptersSql(novelId: string, query: string): Promise<DatabaseChapterHit[]> {
+export async function searchChaptersSql(
+  novelId: string,
+  query: string,
+): Promise<DatabaseChapterHit[]> {
   const q = query.trim();
   if (!isDesktopShell() || q === "") return [];
   const handle = await openDatabase(databaseUrl);

@@ -1,0 +1,116 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { checkDatabaseIntegrity, integrityNeedsRepair } from "./integrity";
+import { installFakeShell, removeFakeShell } from "./persistence/testing/fakeShell";
+import { RecordingDatabase } from "./persistence/testing/recordingDatabase";
+
+const bridge = vi.hoisted(() => ({ db: null as unknown, openError: null as string | null }));
+
+vi.mock("./persistence/connection", () => ({
+  openDatabase: async () => {
+    if (bridge.openError) throw bridge.openError;
+    return bridge.db;
+  },
+}));
+
+let db: RecordingDatabase;
+let view: {
+  health: string;
+  status: string;
+  setHealthText(text: string): void;
+  setStatusLine(text: string): void;
+};
+
+function database(integrity: Record<string, unknown>[], missing: string[] = []): void {
+  db.answer = (query, values) => {
+    if (query === "PRAGMA integrity_check") return integrity;
+    return [{ count: missing.includes(String(values[0])) ? 0 : 1 }];
+  };
+}
+
+beforeEach(() => {
+  db = new RecordingDatabase();
+  bridge.db = db;
+  bridge.openError = null;
+  installFakeShell({});
+  view = {
+    health: "尚未检查",
+    status: "设置已保存",
+    setHealthText(text) {
+      this.health = text;
+    },
+    setStatusLine(text) {
+      this.status = text;
+    },
+  };
+});
+
+afterEach(removeFakeShell);
+
+describe("checkDatabaseIntegrity", () => {
+  it.each([
+    [
+      "an intact database with all tables",
+      [{ integrity_check: "ok" }],
+      [],
+      "数据库完整，核心表正常",
+      "数据库自检通过。",
+    ],
+    [
+      "an intact file without chapters",
+      [{ integrity_check: "ok" }],
+      ["chapters"],
+      "需要修复：ok",
+      "数据库自检异常，请先创建保护副本，再恢复最近 SQLite 快照。",
+    ],
+    [
+      "a damaged file (first problem line only)",
+      [
+        { integrity_check: "*** in database main ***\nPage 4: never used" },
+        { integrity_check: "row 2 missing" },
+      ],
+      [],
+      "需要修复：*** in database main ***\nPage 4: never used",
+      "数据库自检异常，请先创建保护副本，再恢复最近 SQLite 快照。",
+    ],
+    [
+      "no answer row",
+      [],
+      [],
+      "需要修复：unknown",
+      "数据库自检异常，请先创建保护副本，再恢复最近 SQLite 快照。",
+    ],
+  ])("%s", async (_case, integrity, missing, health, status) => {
+    database(integrity, missing);
+    await checkDatabaseIntegrity(view);
+    expect([view.health, view.status]).toEqual([health, status]);
+    expect(integrityNeedsRepair(view.health)).toBe(health.startsWith("需要修复"));
+  });
+
+  it("asks for each core table by name", async () => {
+    database([{ integrity_check: "ok" }]);
+    await checkDatabaseIntegrity(view);
+    expect(db.calls.slice(1).map((call) => [call.query, call.values])).toEqual(
+      ["novels", "chapters", "ai_providers", "workspace_state"].map((name) => [
+        "SELECT count(*) as count FROM sqlite_master WHERE type='table' AND name=?",
+        [name],
+      ]),
+    );
+  });
+
+  it("reports a database that cannot be opened and keeps the status line", async () => {
+    bridge.openError = "error returned from database: (code: 26) file is not a database";
+    await checkDatabaseIntegrity(view);
+    expect(view.health).toBe(
+      "检查失败：error returned from database: (code: 26) file is not a database",
+    );
+    expect(view.status).toBe("设置已保存");
+    expect(integrityNeedsRepair(view.health)).toBe(false);
+  });
+
+  it("does nothing in a browser", async () => {
+    removeFakeShell();
+    await checkDatabaseIntegrity(view);
+    expect(view.health).toBe("尚未检查");
+    expect(db.calls).toEqual([]);
+  });
+});

@@ -1,0 +1,32 @@
+// Puts a stand-in for the desktop shell's IPC on the page, so that `invoke`
+// reaches the given command handlers; a handler's throw becomes the error text.
+
+export interface ShellCall {
+  cmd: string;
+  args: Record<string, unknown>;
+}
+
+type Handler = (args: Record<string, unknown>) => unknown;
+
+export function installFakeShell(handlers: Record<string, Handler>): ShellCall[] {
+  const calls: ShellCall[] = [];
+  window.__INKMEADOW_IPC__ = {
+    invoke: async (cmd, args) => {
+      calls.push({ cmd, args: args as Record<string, unknown> });
+      const handler = handlers[cmd];
+      if (!handler) return { err: `Command ${cmd} not found`, sent: {} };
+      try {
+        return { ok: await handler(args as Record<string, unknown>), sent: {} };
+      } catch (error) {
+        return { err: String(error), sent: {} };
+      }
+    },
+    registerChannel: () => undefined,
+    unregisterChannel: () => undefined,
+  };
+  return calls;
+}
+
+export function removeFakeShell(): void {
+  delete window.__INKMEADOW_IPC__;
+}

@@ -1,0 +1,156 @@
+import { describe, expect, it } from "vitest";
+import { chapter, novel } from "../workspace/testing/fixtures";
+import { searchNovelInMemory } from "./liveSearch";
+import { mergeSearchHits } from "./mergeHits";
+import type { DatabaseChapterHit } from "./searchHit";
+
+const time = "2026-01-01T00:00:00.000Z";
+
+const book = novel("n1", {
+  chapters: [
+    chapter("c1", 1, {
+      title: "潮声",
+      content: "<p>灯塔下的<strong>旧信</strong></p>",
+      versions: [
+        { id: "v1", label: "AI 续写前", content: "<p>旧信一</p>", createdAt: time },
+        { id: "v2", label: "手动快照", content: "<p>旧信二</p>", createdAt: time },
+      ],
+      annotations: [
+        { id: "a1", text: "这里要改", quote: "旧信", resolved: false, createdAt: time },
+        { id: "a2", text: "已经改了", quote: "", resolved: true, createdAt: time },
+      ],
+      sceneCards: [
+        {
+          id: "s1",
+          title: "码头",
+          location: "北岸",
+          time: "夜",
+          viewpoint: "林澜",
+          goal: "",
+          conflict: "",
+          outcome: "",
+          order: 1,
+        },
+      ],
+    }),
+    chapter("c2", 2, { title: "雾", content: "<p>没有信的一章</p>", outline: "灯塔亮了" }),
+  ],
+});
+
+const keys = (query: string) =>
+  searchNovelInMemory(book, query).results.map((hit) => hit.searchKey);
+
+describe("searchNovelInMemory", () => {
+  it("finds the chapter first, then its versions in list order", () => {
+    expect(keys("旧信")).toEqual([
+      "chapter:c1",
+      "version:c1:v1",
+      "version:c1:v2",
+      "annotation:c1:a1",
+    ]);
+  });
+
+  it("gives each kind of hit its label, target and chapter fields", () => {
+    const [chapterHit, versionHit] = searchNovelInMemory(book, "旧信").results;
+    expect(chapterHit).toEqual({
+      id: "c1",
+      number: 1,
+      title: "潮声",
+      updatedAt: time,
+      snippet: "潮声 灯塔下的旧信",
+      words: 6,
+      searchKey: "chapter:c1",
+      hitType: "chapter",
+      hitLabel: "章节正文",
+      targetSection: "chapters",
+    });
+    expect(versionHit).toMatchObject({
+      hitId: "v1",
+      hitLabel: "历史版本 · AI 续写前",
+      targetSection: "versions",
+    });
+    expect(searchNovelInMemory(book, "北岸").results[0]).toMatchObject({
+      searchKey: "scene:c1:s1",
+      hitLabel: "场景卡 · 码头",
+      targetSection: "studio",
+      targetStudioTab: "quality",
+    });
+  });
+
+  it("lists every open annotation for 待处理 through its status words", () => {
+    const hits = searchNovelInMemory(book, "待处理").results;
+    expect(hits.map((hit) => [hit.searchKey, hit.hitLabel, hit.targetStudioTab])).toEqual([
+      ["annotation:c1:a1", "批注 · 待处理", "editing"],
+    ]);
+  });
+
+  it("matches plain text, not the markup, and searches outlines too", () => {
+    expect(keys("strong")).toEqual([]);
+    expect(keys("灯塔")).toEqual(["chapter:c1", "chapter:c2"]);
+  });
+
+  it("answers nothing for a blank query", () => {
+    expect(searchNovelInMemory(book, "   ")).toEqual({ results: [], matchingIds: new Set() });
+  });
+
+  it("cuts the results at 100 but keeps every matching chapter id", () => {
+    const many = novel("n2", {
+      chapters: Array.from({ length: 120 }, (_, i) =>
+        chapter(`k${i}`, i + 1, { content: "<p>同一句话</p>" }),
+      ),
+    });
+    const { results, matchingIds } = searchNovelInMemory(many, "同一句");
+    expect(results).toHaveLength(100);
+    expect(matchingIds.size).toBe(120);
+  });
+});
+
+describe("mergeSearchHits", () => {
+  const dbHit = (id: string, number: number): DatabaseChapterHit => ({
+    id,
+    number,
+    title: `库${number}`,
+    snippet: `库片段${number}`,
+    updatedAt: time,
+  });
+
+  it("keeps the database's order, lays the live chapter hit over it, then adds the other live hits", () => {
+    const live = searchNovelInMemory(book, "灯塔");
+    const merged = mergeSearchHits([dbHit("c2", 2), dbHit("c1", 1)], live);
+    expect(merged.map((hit) => [hit.searchKey, hit.snippet])).toEqual([
+      ["chapter:c2", "雾 灯塔亮了 没有信的一章"],
+      ["chapter:c1", "潮声 灯塔下的旧信"],
+    ]);
+  });
+
+  it("drops a chapter that the live search did not match", () => {
+    const live = searchNovelInMemory(book, "旧信");
+    const merged = mergeSearchHits([dbHit("c2", 2)], live);
+    expect(merged.map((hit) => hit.searchKey)).toEqual([
+      "chapter:c1",
+      "version:c1:v1",
+      "version:c1:v2",
+      "annotation:c1:a1",
+    ]);
+  });
+
+  it("completes a chapter whose live hit lies beyond the first 100 as a database-only hit", () => {
+    const many = novel("n2", {
+      chapters: Array.from({ length: 120 }, (_, i) =>
+        chapter(`k${i}`, i + 1, { content: "<p>同一句话</p>" }),
+      ),
+    });
+    const live = searchNovelInMemory(many, "同一句");
+    const merged = mergeSearchHits([dbHit("k110", 111)], live);
+    expect(merged[0]).toEqual({
+      ...dbHit("k110", 111),
+      searchKey: "k110:chapter:k110",
+      hitType: "chapter",
+      hitId: "k110",
+      hitLabel: "章节",
+      targetSection: "chapters",
+    });
+    expect(merged).toHaveLength(100);
+    expect(merged[1].searchKey).toBe("chapter:k0");
+  });
+});

@@ -1,0 +1,59 @@
+import { describe, expect, it } from "vitest";
+import { escapeLike, searchPlainText } from "./plainText";
+import { makeSnippet } from "./snippet";
+
+describe("searchPlainText", () => {
+  it.each([
+    [
+      "block and line-break tags become spaces",
+      "<p>雨</p><P class='x'>夜</P>风<br>声<br />起<h3>题</h3>",
+      "雨 夜 风 声 起 题",
+    ],
+    [
+      "other tags vanish without a space",
+      "<p>雨<strong>夜</strong><span style='a'>里</span></p>",
+      "雨夜里",
+    ],
+    [
+      "a tag name that only starts like a block tag is removed",
+      "甲<pre>乙</pre><details>丙</details>",
+      "甲乙丙",
+    ],
+    [
+      "entities in order, a twice-encoded sign ends as the sign",
+      "a&NBSP;b &amp;lt; &LT;c&gt;",
+      "a b < <c>",
+    ],
+    ["heading marks with their spaces", "## 第一章\n#标题 内文 a#b", "第一章 标题 内文 a#b"],
+    ["emphasis marks", "**重**点 __下__ ~~删~~", "重点 下 删"],
+    ["whitespace runs collapse and are trimmed", "  <div>\n甲\t\t乙 </div>  ", "甲 乙"],
+  ])("%s", (_case, html, plain) => {
+    expect(searchPlainText(html)).toBe(plain);
+  });
+});
+
+describe("escapeLike", () => {
+  it("puts a backslash before every backslash, percent sign and underscore", () => {
+    expect(escapeLike("5%_a\\b")).toBe("5\\%\\_a\\\\b");
+  });
+});
+
+describe("makeSnippet", () => {
+  const filler = (n: number) => "甲".repeat(n);
+
+  it("keeps 55 characters before a match and 110 after it, with ellipses where cut", () => {
+    const text = `${filler(200)}灯塔${filler(300)}`;
+    const snippet = makeSnippet(text, " 灯塔 ");
+    expect(snippet).toBe(`…${filler(55)}灯塔${filler(110)}…`);
+  });
+
+  it("finds the match ignoring case and starts at the text's beginning when the match is near it", () => {
+    expect(makeSnippet("<p>The Lighthouse</p>", "lighthouse")).toBe("The Lighthouse");
+  });
+
+  it("without a match shows the first 110 characters", () => {
+    expect(makeSnippet(filler(110), "无")).toBe(filler(110));
+    expect(makeSnippet(filler(111), "无")).toBe(`${filler(110)}…`);
+    expect(makeSnippet(filler(120), "  ")).toBe(`${filler(110)}…`);
+  });
+});
