@@ -89,6 +89,17 @@ describe("searchNovelInMemory", () => {
     expect(keys("灯塔")).toEqual(["chapter:c1", "chapter:c2"]);
   });
 
+  it("reads an edited chapter afresh (edits make new records)", () => {
+    expect(keys("新写")).toEqual([]);
+    const edited = {
+      ...book,
+      chapters: [{ ...book.chapters[0], content: "<p>新写的一段</p>" }, book.chapters[1]],
+    };
+    expect(searchNovelInMemory(edited, "新写").results.map((hit) => hit.searchKey)).toEqual([
+      "chapter:c1",
+    ]);
+  });
+
   it("answers nothing for a blank query", () => {
     expect(searchNovelInMemory(book, "   ")).toEqual({ results: [], matchingIds: new Set() });
   });

@@ -12,19 +12,44 @@ export type SearchSource = Pick<
   "searchKey" | "hitType" | "hitId" | "hitLabel" | "targetSection" | "targetStudioTab"
 > & {
   text: string;
+  lowerText: string;
 };
 
 const joinParts = (parts: string[]): string => parts.filter((part) => part !== "").join("\n");
 
+/** A source's text with its lower-cased form for matching. */
+function sourceText(parts: string[]): { text: string; lowerText: string } {
+  const text = joinParts(parts);
+  const lower = text.toLocaleLowerCase();
+  // Most Chinese text has no case: share the one string then.
+  return { text, lowerText: lower === text ? text : lower };
+}
+
+/**
+ * Sources by chapter record. Records are never changed in place (every edit
+ * makes a new one), so a chapter's sources are built once per record and a
+ * search of a long novel does not strip the HTML of every text on each key.
+ */
+const sourcesByChapter = new WeakMap<Chapter, SearchSource[]>();
+
 /** The search sources of a chapter: the chapter, then its versions, annotations and scene cards. */
 export function chapterSearchSources(chapter: Chapter): SearchSource[] {
+  let sources = sourcesByChapter.get(chapter);
+  if (!sources) {
+    sources = buildSources(chapter);
+    sourcesByChapter.set(chapter, sources);
+  }
+  return sources;
+}
+
+function buildSources(chapter: Chapter): SearchSource[] {
   const sources: SearchSource[] = [
     {
       searchKey: `chapter:${chapter.id}`,
       hitType: "chapter",
       hitLabel: "章节正文",
       targetSection: "chapters",
-      text: joinParts([
+      ...sourceText([
         chapter.title,
         chapter.outline,
         chapter.summary,
@@ -39,7 +64,7 @@ export function chapterSearchSources(chapter: Chapter): SearchSource[] {
       hitId: version.id,
       hitLabel: `历史版本 · ${version.label}`,
       targetSection: "versions",
-      text: joinParts([version.label, searchPlainText(version.content)]),
+      ...sourceText([version.label, searchPlainText(version.content)]),
     });
   }
   for (const annotation of chapter.annotations ?? []) {
@@ -50,7 +75,7 @@ export function chapterSearchSources(chapter: Chapter): SearchSource[] {
       hitLabel: annotation.resolved ? "批注 · 已完成" : "批注 · 待处理",
       targetSection: "studio",
       targetStudioTab: "editing",
-      text: joinParts([
+      ...sourceText([
         annotation.text,
         annotation.quote,
         annotation.resolved ? "已完成批注" : "待处理批注",
@@ -65,7 +90,7 @@ export function chapterSearchSources(chapter: Chapter): SearchSource[] {
       hitLabel: `场景卡 · ${card.title}`,
       targetSection: "studio",
       targetStudioTab: "quality",
-      text: joinParts([
+      ...sourceText([
         card.title,
         card.location,
         card.time,
@@ -92,10 +117,12 @@ export function searchNovelInMemory(novel: Novel, query: string): LiveSearchResu
   if (needle === "") return { results: hits, matchingIds };
   for (const chapter of novel.chapters) {
     let words: number | undefined;
-    for (const { text, ...source } of chapterSearchSources(chapter)) {
-      if (!text.toLocaleLowerCase().includes(needle)) continue;
-      words ??= plainTextLength(chapter.content);
+    for (const { text, lowerText, ...source } of chapterSearchSources(chapter)) {
+      if (!lowerText.includes(needle)) continue;
       if (source.hitType === "chapter") matchingIds.add(chapter.id);
+      // Hits past the limit only count for matchingIds.
+      if (hits.length >= searchResultLimit) continue;
+      words ??= plainTextLength(chapter.content);
       hits.push({
         id: chapter.id,
         number: chapter.number,
@@ -107,5 +134,5 @@ export function searchNovelInMemory(novel: Novel, query: string): LiveSearchResu
       });
     }
   }
-  return { results: hits.slice(0, searchResultLimit), matchingIds };
+  return { results: hits, matchingIds };
 }

@@ -131,7 +131,7 @@ describe("createChapterSearch", () => {
   it("drops an answer that arrives after the query changed", async () => {
     vi.useFakeTimers();
     const results: ChapterSearchResult[] = [];
-    db.before = (query, values) =>
+    db.before = (_query, values) =>
       values[1] === "%灯%" ? new Promise((resolve) => setTimeout(resolve, 1000)) : undefined;
     const search = createChapterSearch((result) => results.push(result));
     search.update(book, "灯");
