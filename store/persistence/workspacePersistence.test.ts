@@ -74,6 +74,19 @@ describe("loadWorkspace", () => {
     expect(bridge.opened).toEqual(["sqlite:inkmeadow.db"]);
   });
 
+  it("reads the document that a concurrent first load stored before it", async () => {
+    const other = JSON.stringify(titled("另一个"));
+    db.before = (query) => {
+      if (query.startsWith("INSERT INTO workspace_state (") && !db.workspaceRow) {
+        db.workspaceRow = { payload: other, updated_at: "" };
+      }
+    };
+    const loaded = await persistence.loadWorkspace(titled("初始"));
+    expect(loaded.novels[0].title).toBe("另一个");
+    expect(db.workspaceRow?.payload).toBe(other);
+    expect(loadStatus.getWorkspaceLoadStatus().state).toBe("loaded");
+  });
+
   it("returns the stored document normalised", async () => {
     db.workspaceRow = {
       payload: JSON.stringify({ novels: [novel("n1", { title: "存档" })] }),

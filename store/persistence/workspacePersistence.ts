@@ -52,11 +52,18 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
   if (!isDesktopShell()) return initial;
   try {
     const handle = await openDatabase(databaseUrl);
-    const rows = await handle.select<{ payload?: unknown }>(selectWorkspaceSql);
+    let rows = await handle.select<{ payload?: unknown }>(selectWorkspaceSql);
     if (rows.length === 0) {
-      await handle.execute(insertWorkspaceSql, [JSON.stringify(initial), nowIso()]);
-      setWorkspaceLoadStatus({ state: "loaded", message: null });
-      return initial;
+      try {
+        await handle.execute(insertWorkspaceSql, [JSON.stringify(initial), nowIso()]);
+        setWorkspaceLoadStatus({ state: "loaded", message: null });
+        return initial;
+      } catch (error) {
+        // Another load (the shell's and the root's run side by side on the
+        // first start) may have stored its document meanwhile: read that one.
+        rows = await handle.select<{ payload?: unknown }>(selectWorkspaceSql);
+        if (rows.length === 0) throw error;
+      }
     }
     try {
       const workspace = readStoredDocument(rows[0].payload);
