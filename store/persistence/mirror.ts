@@ -18,8 +18,9 @@ export const mirrorDelayMs = 3500;
  * that land on the same connection; the mirror therefore opens the database
  * file under a URL text of its own, whose pool nothing else uses: the calls of
  * a run come strictly one after another, so that pool only ever holds the one
- * connection it opened with. (The bridge keys pools by the exact URL text; the
- * path names the same file as `databaseUrl`.)
+ * connection it opened with; each run loads it afresh. (The bridge keys pools
+ * by the exact URL text; the path names the same file as `databaseUrl`.) While
+ * a run holds the write lock, saves wait for it (`mirrorRunsSettled`).
  */
 export const mirrorDatabaseUrl = databaseUrl.replace("sqlite:", "sqlite:./");
 
@@ -64,6 +65,7 @@ async function recordMirrorFailure(handle: SqlHandle, text: string): Promise<voi
   await logError(`SQLite normalized sync failed: ${text}`);
 }
 
+/** One step of the chain; it never fails, so every later step mirrors again. */
 async function mirrorStep(handle: SqlHandle, workspace: Workspace): Promise<void> {
   try {
     await mirrorInTransaction(workspace);
