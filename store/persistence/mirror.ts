@@ -6,7 +6,7 @@ import { databaseUrl } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
 import { closeDatabase, openDatabase, type SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";
-import { buildMirrorStatements } from "./mirrorRows";
+import { buildMirrorStatements, type SqlStatement } from "./mirrorRows";
 import { createSyncDiagnosticsSql, insertSyncDiagnosticSql } from "./mirrorSql";
 
 export const mirrorDelayMs = 3500;
@@ -27,21 +27,25 @@ export const mirrorDatabaseUrl = databaseUrl.replace("sqlite:", "sqlite:./");
 let mirrorTimer: ReturnType<typeof setTimeout> | null = null;
 let mirrorChain: Promise<void> = Promise.resolve();
 
+async function executeAll(handle: SqlHandle, statements: SqlStatement[]): Promise<void> {
+  for (const statement of statements) await handle.execute(statement.query, statement.values);
+}
+
 /** Rewrites the 21 mirrored tables from `workspace`; rejects with the first failure. */
 export async function mirrorWorkspaceTables(
   handle: SqlHandle,
   workspace: Workspace,
 ): Promise<void> {
-  for (const statement of buildMirrorStatements(workspace)) {
-    await handle.execute(statement.query, statement.values);
-  }
+  await executeAll(handle, buildMirrorStatements(workspace));
 }
 
 async function mirrorInTransaction(workspace: Workspace): Promise<void> {
+  // Built before the write lock is taken.
+  const statements = buildMirrorStatements(workspace);
   const handle = await openDatabase(mirrorDatabaseUrl);
   await handle.execute("BEGIN IMMEDIATE");
   try {
-    await mirrorWorkspaceTables(handle, workspace);
+    await executeAll(handle, statements);
     await handle.execute("COMMIT");
   } catch (error) {
     try {
