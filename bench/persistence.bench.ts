@@ -1,82 +1,24274 @@
-// How long the store's work on a 1,500-chapter novel takes: the save (document
-// text and upsert), one mirror run (statement building, and the whole run on a
-// real SQLite file with and without one transaction), and the searches.
-// Run with: npx vitest bench --run bench/persistence.bench.ts
-
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { afterAll, beforeAll, bench, describe } from "vitest";
-import { buildMirrorStatements } from "../store/persistence/mirrorRows";
-import { upsertWorkspaceSql } from "../store/persistence/mirrorSql";
-import { SqliteBridge } from "../store/persistence/testing/sqliteBridge";
-import { searchNovelInMemory } from "../store/search/liveSearch";
-import { mergeSearchHits } from "../store/search/mergeHits";
-import { fullTextPhrase, fullTextSearchSql, likeSearchSql } from "../store/search/sqlSearch";
-import { escapeLike } from "../store/search/plainText";
-import { largeWorkspace } from "./largeNovel";
-
-const workspace = largeWorkspace();
-const book = workspace.novels[0];
-const folder = mkdtempSync(join(tmpdir(), "inkmeadow-bench-"));
-let bridge: SqliteBridge;
-
-async function timed(label: string, work: () => Promise<unknown>): Promise<number> {
-  const started = performance.now();
-  await work();
-  const ms = performance.now() - started;
-  console.log(`${label}: ${ms.toFixed(0)} ms`);
-  return ms;
-}
-
-async function mirrorRun(transaction: boolean): Promise<void> {
-  if (transaction) await bridge.execute("BEGIN IMMEDIATE");
-  for (const statement of buildMirrorStatements(workspace))
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
     await bridge.execute(statement.query, statement.values);
-  if (transaction) await bridge.execute("COMMIT");
+  }
 }
 
-beforeAll(async () => {
-  const payload = JSON.stringify(workspace);
-  console.log(
-    `workspace: ${book.chapters.length} chapters, document ${(payload.length / 1e6).toFixed(1)} M UTF-16 units, ${(Buffer.byteLength(payload) / 1e6).toFixed(1)} MB UTF-8`,
-  );
-  console.log(`mirror statements per run: ${buildMirrorStatements(workspace).length}`);
-  bridge = await SqliteBridge.migrated(join(folder, "inkmeadow.db"));
-  await timed("save on SQLite (upsert of the document)", () =>
-    bridge.execute(upsertWorkspaceSql, [payload, "t"]),
-  );
-  await timed("mirror run on SQLite, one transaction", () => mirrorRun(true));
-  await timed("mirror run on SQLite, one commit per statement", () => mirrorRun(false));
-  await timed("full-text search on SQLite (3 characters)", () =>
-    bridge.select(fullTextSearchSql, [book.id, fullTextPhrase("灯塔潮")]),
-  );
-  await timed("LIKE search on SQLite (2 characters)", () =>
-    bridge.select(likeSearchSql, [book.id, `%${escapeLike("灯塔")}%`]),
-  );
-}, 600_000);
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
 
-afterAll(() => {
-  bridge.close();
-  rmSync(folder, { recursive: true, force: true });
-});
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
 
-describe("1,500 chapters x 3,000 characters, 2 versions each", () => {
-  bench("save: document as JSON text", () => {
-    JSON.stringify(workspace);
-  });
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
 
-  bench("mirror: build the statements of one run", () => {
-    buildMirrorStatements(workspace);
-  });
+H/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
 
-  bench("search: live search of a 3-character phrase", () => {
-    searchNovelInMemory(book, "灯塔潮");
-  });
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
 
-  bench("search: live search and merge with 100 database hits", () => {
-    const live = searchNovelInMemory(book, "灯塔");
-    const databaseHits = book.chapters.slice(0, 100).map((c) => ({ ...c, snippet: "", id: c.id }));
-    mergeSearchHits(databaseHits, live);
-  });
-});
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+'/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+1/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+5/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+-/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+Q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+L/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+R/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+-/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+-/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+j/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+A/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+A/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+R/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+W/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+B/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+B/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+N/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+I/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+H/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+H/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+T/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+P/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+T/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+L/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+T/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+W/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+N/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+W/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+[/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+]/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+j/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+-/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+-/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+B/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+P/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+</** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+P/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+</** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+-/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+`/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+$/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+$/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+F/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+`/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+R/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+P/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+</** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+B/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+E/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+G/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+I/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+N/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+I/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+E/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+D/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+I/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+A/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+T/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+E/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+C/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+O/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+I/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+T/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+A/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+J/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+O/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+N/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+`/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+$/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+$/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+1/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+6/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+F/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+1/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+U/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+T/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+F/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+-/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+1/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+6/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+$/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+B/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+L/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+//** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+1/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+6/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+F/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+1/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+B/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+U/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+T/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+F/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+-/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+8/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+`/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+`/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+$/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+`/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+B/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+j/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+Q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+L/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+W/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+[/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+]/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+Q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+L/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+R/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+Q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+L/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+R/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+-/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+Q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+L/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+3/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+T/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+[/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+T/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+P/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+灯/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+塔/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+潮/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+]/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+L/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+I/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+K/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+E/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+Q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+L/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+2/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+q/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+[/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+`/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+%/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+$/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+L/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+灯/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+塔/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+%/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+`/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+]/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+6/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+_/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+A/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+1/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+5/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+3/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+2/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+J/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+O/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+N/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+x/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+J/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+O/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+N/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+u/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+f/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+3/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+-/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+N/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+I/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+灯/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+塔/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+潮/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+w/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+1/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+N/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+I/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+M/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+y/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+灯/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+塔/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+H/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+o/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+k/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+1/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+0/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+=/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+>/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+{/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+n/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+p/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+"/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+:/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+./** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+m/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+g/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+S/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+r/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+c/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+h/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+H/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+(/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+d/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+b/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+a/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+H/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+t/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+s/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+,/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+l/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+i/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+v/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+e/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+ /** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+}/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+)/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+;/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+
+
+/** The run without its transaction: one commit per statement. */
+async function mirrorRunStatementByStatement(): Promise<void> {
+  for (const statement of buildMirrorStatements(workspace)) {
+    await bridge.execute(statement.query, statement.values);
+  }
+}
+

@@ -6,7 +6,7 @@ import { databaseUrl } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
 import { closeDatabase, openDatabase, type SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";
-import { buildMirrorStatements, type SqlStatement } from "./mirrorRows";
+import { buildMirrorStatements } from "./mirrorRows";
 import { createSyncDiagnosticsSql, insertSyncDiagnosticSql } from "./mirrorSql";
 
 export const mirrorDelayMs = 3500;
@@ -27,33 +27,22 @@ export const mirrorDatabaseUrl = databaseUrl.replace("sqlite:", "sqlite:./");
 let mirrorTimer: ReturnType<typeof setTimeout> | null = null;
 let mirrorChain: Promise<void> = Promise.resolve();
 
-async function executeAll(handle: SqlHandle, statements: SqlStatement[]): Promise<void> {
-  for (const statement of statements) await handle.execute(statement.query, statement.values);
-}
-
-/** Rewrites the 21 mirrored tables from `workspace`; rejects with the first failure. */
+/**
+ * Rewrites the 21 mirrored tables from `workspace` in one transaction on
+ * `handle`; rejects with the first failure after rolling back.
+ */
 export async function mirrorWorkspaceTables(
   handle: SqlHandle,
   workspace: Workspace,
 ): Promise<void> {
-  await executeAll(handle, buildMirrorStatements(workspace));
-}
-
-async function mirrorInTransaction(workspace: Workspace): Promise<void> {
   // Built before the write lock is taken.
   const statements = buildMirrorStatements(workspace);
-  const handle = await openDatabase(mirrorDatabaseUrl);
   await handle.execute("BEGIN IMMEDIATE");
   try {
-    await executeAll(handle, statements);
+    for (const statement of statements) await handle.execute(statement.query, statement.values);
     await handle.execute("COMMIT");
   } catch (error) {
-    try {
-      await handle.execute("ROLLBACK");
-    } catch {
-      // Closing the pool closes its connection, which ends the transaction.
-      await closeDatabase(mirrorDatabaseUrl).catch(() => undefined);
-    }
+    await handle.execute("ROLLBACK").catch(() => undefined);
     throw error;
   }
 }
@@ -72,8 +61,11 @@ async function recordMirrorFailure(handle: SqlHandle, text: string): Promise<voi
 /** One step of the chain; it never fails, so every later step mirrors again. */
 async function mirrorStep(handle: SqlHandle, workspace: Workspace): Promise<void> {
   try {
-    await mirrorInTransaction(workspace);
+    await mirrorWorkspaceTables(await openDatabase(mirrorDatabaseUrl), workspace);
   } catch (error) {
+    // Closing the pool ends a transaction that a failed rollback left open,
+    // which would otherwise hold the write lock; the next run loads it again.
+    await closeDatabase(mirrorDatabaseUrl).catch(() => undefined);
     await recordMirrorFailure(handle, failureText(error));
   }
 }

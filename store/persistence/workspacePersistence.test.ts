@@ -372,7 +372,7 @@ describe("mirror runs", () => {
     expect(db.queries().at(-1)).toBe("COMMIT");
   });
 
-  it("close their pool when the rollback fails, and the next run still mirrors", async () => {
+  it("close their pool after a failed run, even when the rollback fails, and the next run still mirrors", async () => {
     db.before = (query) => {
       if (query.startsWith("INSERT INTO novels ") || query === "ROLLBACK")
         throw "attempted to acquire a connection on a closed pool";
