@@ -19,6 +19,17 @@ export interface ChapterListColumnProps {
 
 const grouped = (value: number) => value.toLocaleString("zh-CN");
 
+/** Counts by chapter record: typing replaces only the edited chapter's record. */
+const counts = new WeakMap<Chapter, number>();
+function chapterCount(chapter: Chapter): number {
+  let count = counts.get(chapter);
+  if (count === undefined) {
+    count = countTextChars(chapter.content);
+    counts.set(chapter, count);
+  }
+  return count;
+}
+
 /** The first column: chapter search and tools, chapters by volume, plot and timeline cards. */
 export function ChapterListColumn(props: ChapterListColumnProps) {
   const { novel, chapter, busy, collapsed } = props;
@@ -90,7 +101,7 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
                         第{item.number}章{"  "}
                         {item.title}
                       </span>
-                      <small>{grouped(countTextChars(item.content))}</small>
+                      <small>{grouped(chapterCount(item))}</small>
                     </button>
                   ))
                 ))}
