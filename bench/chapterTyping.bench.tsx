@@ -48,7 +48,9 @@ describe("chapter workbench typing", () => {
       act(() => {
         const instance = editor as Editor;
         const at = instance.state.doc.content.size - 1;
-        instance.view.dispatch(instance.state.tr.insertText(alphabet[keys++ % alphabet.length], at));
+        instance.view.dispatch(
+          instance.state.tr.insertText(alphabet[keys++ % alphabet.length], at),
+        );
       });
     },
     { setup: () => (editor ? undefined : setUp()), iterations: 200, time: 0 },

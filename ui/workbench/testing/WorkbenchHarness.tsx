@@ -18,10 +18,12 @@ export function WorkbenchHarness({
   initial,
   handle,
   initialShowVersions,
+  openPlotLines = () => undefined,
 }: {
   initial: Workspace;
   handle: { current: HarnessHandle | null };
   initialShowVersions?: boolean;
+  openPlotLines?: () => void;
 }) {
   const [workspace, setWorkspace] = useState(initial);
   const [pending, setPending] = useState<PendingPreviewState | null>(null);
@@ -94,7 +96,7 @@ export function WorkbenchHarness({
       tasks={workspace.generationTasks}
       pendingPreviewState={pending}
       setPendingPreviewState={setPending}
-      openPlotLines={() => undefined}
+      openPlotLines={openPlotLines}
       agentSessions={workspace.agentSessions}
       updateAgentSessions={() => undefined}
       agentSkills={workspace.agentSkills}
