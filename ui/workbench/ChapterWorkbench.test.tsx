@@ -167,3 +167,19 @@ describe("ChapterWorkbench writing actions", () => {
     await waitFor(() => expect(message()).toBe(runnerTexts.chapterLocked));
   });
 });
+
+describe("ChapterWorkbench background upkeep", () => {
+  it("stores the stage summary of chapters 1-5 once five chapters are done, without a click", async () => {
+    const handle: { current: HarnessHandle | null } = { current: null };
+    const chapters = [1, 2, 3, 4, 5].map((number) =>
+      makeChapter(number, { status: "done", content: `<p>${prose(80, number)}</p>` }),
+    );
+    render(<WorkbenchHarness initial={workspaceWith(chapters)} handle={handle} />);
+    await waitFor(() =>
+      expect(
+        handle.current?.novel().contextSummaries?.map((item) => [item.fromChapter, item.toChapter]),
+      ).toEqual([[1, 5]]),
+    );
+    expect(handle.current?.novel().volumes[0].summary).toContain("第1章");
+  });
+});
