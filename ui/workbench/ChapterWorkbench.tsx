@@ -291,15 +291,16 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
    * editor never shows a text that was not stored.
    */
   const writeEditorText = (html: string, extra: Partial<Chapter> = {}): boolean => {
-    const patch = { content: html, ...extra };
-    if (lockRefuses(storedChapter(), Object.keys(patch))) {
+    if (lockRefuses(storedChapter(), ["content", ...Object.keys(extra)])) {
       show(lockedMessage);
       return false;
     }
     adapter.setHtml(html);
-    setEditorHtml(html);
+    // The editor may normalise the markup; what it shows is what gets stored.
+    const shown = adapter.isAvailable() ? adapter.getHtml() : html;
+    setEditorHtml(shown);
     markSaving();
-    return updateChapter(patch);
+    return updateChapter({ ...extra, content: shown });
   };
 
   // ---------------------------------------------------------------------------
@@ -521,6 +522,13 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
 
   // ---------------------------------------------------------------------------
   // Render
+
+  const messageLine = useRef<HTMLParagraphElement>(null);
+  useEffect(() => {
+    // Streamed text grows at the bottom; keep its newest part in view.
+    const line = messageLine.current;
+    if (line && generating) line.scrollTop = line.scrollHeight;
+  }, [message, generating]);
 
   const preview = pendingPreviewFor(props.pendingPreviewState, novelId, chapterId);
   const digest = useMemo(() => chapterMemoryDigest(novel, chapter), [novel, chapter]);
@@ -769,7 +777,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
           </header>
 
           <div className={`assistant-message${generating ? " streaming" : ""}`} role="status">
-            <p>{message}</p>
+            <p ref={messageLine}>{message}</p>
             {generating && (
               <button
                 type="button"
