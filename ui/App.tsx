@@ -1,17 +1,358 @@
+// The application root: owns the workspace document while the page runs,
+// saves it, and decides which screen and section are showing.
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { DesktopTitleBar } from "../frame/DesktopTitleBar";
+import type { AgentSession, GenerationAction, GenerationTask, Id, Novel, Workspace } from "../store/workspace/types";
+import { ClassicSidebar } from "./ClassicSidebar";
+import { LibraryPage } from "./library/LibraryPage";
+import { restoreWithProtection } from "./library/restore";
+import { applyAppearance, systemPrefersDark } from "./root/appearance";
+import { rootShortcutOf } from "./root/keyboard";
+import { copyNovelWithNewIds, duplicateNovelRecord } from "./root/novelCopy";
+import {
+  activeChapterOf,
+  activeNovelOf,
+  addTask,
+  deleteNovelQuestion,
+  enqueueChapterBatch,
+  filterLibraryNovels,
+  focusSettingsNovel,
+  isShowingTask,
+  openNovelIn,
+  patchTask,
+  replaceActiveNovel,
+  replaceAgentSessions,
+} from "./root/operations";
+import { RootSaver } from "./root/saver";
+import { SectionPage, type RetryRequest, type SearchFocus, type SectionContext } from "./root/sectionPages";
+import * as services from "./root/services";
+import type { PendingPreviewState } from "./root/services";
+import { connectRoot, loadAtStart } from "./root/session";
+import { initialView, type Screen, type WorkspaceSection } from "./sections";
 
-/**
- * Application root. Only the library screen's frame exists so far: the library,
- * the workspace sections and the saving of the workspace are not built yet.
- */
+type WorkspaceChange = Workspace | ((workspace: Workspace) => Workspace);
+
 export function App() {
+  const [workspace, setWorkspace] = useState<Workspace>(() => services.createInitialWorkspace());
+  const [view, setView] = useState(() => initialView(window.location.search));
+  const { screen, section } = view;
+  const [librarySearch, setLibrarySearch] = useState("");
+  const [loaded, setLoaded] = useState(false);
+  const [loadError, setLoadError] = useState<string | null>(null);
+  const [retryRequest, setRetryRequest] = useState<RetryRequest | null>(null);
+  const [pendingPreviewState, setPendingPreviewState] = useState<PendingPreviewState | null>(null);
+  const [searchFocus, setSearchFocus] = useState<SearchFocus | null>(null);
+
+  const latest = useRef(workspace);
+  latest.current = workspace;
+  const initialWorkspace = useRef(workspace);
+  const saver = useMemo(() => new RootSaver((document) => services.saveWorkspace(document)), []);
+  const shownTasks = useRef(new Set<Id>());
+
+  const setScreen = useCallback((next: Screen) => setView((current) => ({ ...current, screen: next })), []);
+  const showSection = useCallback(
+    (next: WorkspaceSection) => setView({ screen: "workspace", section: next }),
+    [],
+  );
+
+  // 1. Start: one load, shared with the shell. Only a successful load enables
+  // saving, so a failed read can never replace the stored library.
+  useEffect(() => {
+    let active = true;
+    loadAtStart(() => services.loadWorkspace(initialWorkspace.current)).then(
+      (stored) => {
+        if (!active) return;
+        setWorkspace(stored);
+        saver.enable();
+        setLoaded(true);
+      },
+      (error: unknown) => {
+        if (!active) return;
+        setLoadError(String(error));
+        setLoaded(true);
+      },
+    );
+    return () => {
+      active = false;
+    };
+  }, [saver]);
+
+  // 2. Debounced save of every change after loading.
+  useEffect(() => {
+    if (loaded) saver.schedule(workspace);
+  }, [loaded, workspace, saver]);
+
+  useEffect(() => () => saver.dispose(), [saver]);
+
+  useEffect(
+    () =>
+      connectRoot({
+        flush: () => saver.flush(),
+        hold: () => saver.hold(),
+        release: () => saver.release(),
+        update: (change) => setWorkspace(change),
+      }),
+    [saver],
+  );
+
+  // 3. Keyboard.
+  useEffect(() => {
+    const onKeyDown = (event: KeyboardEvent) => {
+      const shortcut = rootShortcutOf(event);
+      if (!shortcut) return;
+      event.preventDefault();
+      if (shortcut === "save") void saver.saveNow(latest.current);
+      else
+        setWorkspace((current) => ({
+          ...current,
+          preferences: { ...current.preferences, focusMode: !current.preferences.focusMode },
+        }));
+    };
+    window.addEventListener("keydown", onKeyDown);
+    return () => window.removeEventListener("keydown", onKeyDown);
+  }, [workspace, saver]);
+
+  // 4. Theme, zoom and focus mode.
+  const { theme, uiScale, focusMode } = workspace.preferences;
+  useEffect(() => {
+    applyAppearance(document.documentElement, { theme, uiScale, focusMode }, systemPrefersDark);
+  }, [theme, uiScale, focusMode]);
+
+  // 5. AI-call gate while a preview waits for the author.
+  useEffect(
+    () =>
+      services.registerAiCallBlocker(() => (pendingPreviewState ? services.pendingPreviewBlockMessage : null)),
+    [pendingPreviewState],
+  );
+
+  // 6. Bring the author to the chapter of the next queued task, once per task,
+  // so that leaving that chapter is not undone on the next section change.
+  const tasks = workspace.generationTasks;
+  useEffect(() => {
+    if (!loaded || pendingPreviewState) return;
+    if (tasks.some((task) => task.status === "running")) return;
+    const next = services.nextQueuedTask(tasks, pendingPreviewState);
+    if (!next || shownTasks.current.has(next.id)) return;
+    shownTasks.current.add(next.id);
+    const current = latest.current;
+    if (!current.novels.some((novel) => novel.id === next.novelId)) return;
+    if (isShowingTask({ workspace: current, screen, section }, next)) return;
+    setWorkspace((ws) => ({ ...ws, activeNovelId: next.novelId, activeChapterId: next.chapterId }));
+    setView({ screen: "workspace", section: "chapters" });
+  }, [
+    tasks,
+    workspace.activeNovelId,
+    workspace.activeChapterId,
+    pendingPreviewState,
+    loaded,
+    screen,
+    section,
+  ]);
+
+  // Patch operations.
+  const updateData = useCallback((next: WorkspaceChange) => setWorkspace(next), []);
+  const updateNovel = useCallback(
+    (updater: (novel: Novel) => Novel) => setWorkspace((current) => replaceActiveNovel(current, updater)),
+    [],
+  );
+  const createTask = useCallback((task: GenerationTask) => setWorkspace((current) => addTask(current, task)), []);
+  const updateTask = useCallback(
+    (id: Id, patch: Partial<GenerationTask>) =>
+      setWorkspace((current) => patchTask(current, id, patch, services.nowIso())),
+    [],
+  );
+  const getGenerationWorkspace = useCallback(() => latest.current, []);
+  const updateAgentSessions = useCallback(
+    (update: (sessions: AgentSession[]) => AgentSession[]) =>
+      setWorkspace((current) => replaceAgentSessions(current, update)),
+    [],
+  );
+  const selectChapter = useCallback(
+    (id: Id) => setWorkspace((current) => ({ ...current, activeChapterId: id })),
+    [],
+  );
+  const openChapter = useCallback(
+    (chapterId: Id) => {
+      selectChapter(chapterId);
+      setSearchFocus(null);
+      showSection("chapters");
+    },
+    [selectChapter, showSection],
+  );
+  const setSection = useCallback(
+    (next: WorkspaceSection) => {
+      setSearchFocus(null);
+      showSection(next);
+    },
+    [showSection],
+  );
+
+  const openNovel = (novel: Novel) => {
+    setWorkspace((current) => openNovelIn(current, novel));
+    showSection("chapters");
+  };
+
+  const createBlankNovel = () => {
+    const novel = services.createNovel("未命名作品");
+    setWorkspace((current) => openNovelIn({ ...current, novels: [...current.novels, novel] }, novel));
+    showSection("settings");
+  };
+
+  const confirmDeleteNovel = (id: Id) => {
+    const novel = workspace.novels.find((candidate) => candidate.id === id);
+    if (!novel) return;
+    const dropsPreview =
+      pendingPreviewState !== null && services.dropPendingPreviewFor(pendingPreviewState, id) !== pendingPreviewState;
+    if (!window.confirm(deleteNovelQuestion(novel.title, dropsPreview))) return;
+    if (dropsPreview) setPendingPreviewState(null);
+    setWorkspace((current) => services.deleteNovel(current, id));
+  };
+
+  const novel = activeNovelOf(workspace);
+  const chapter = activeChapterOf(workspace, novel);
+
+  const sectionContext: SectionContext | null = novel
+    ? {
+        section,
+        workspace,
+        novel,
+        chapter,
+        searchFocus,
+        retryRequest,
+        pendingPreviewState,
+        updateNovel,
+        updateData,
+        createTask,
+        updateTask,
+        getGenerationWorkspace,
+        setPendingPreviewState,
+        deleteChapterFromWorkspace: (chapterId, nextActiveChapterId) =>
+          setWorkspace((current) => {
+            const active = activeNovelOf(current);
+            if (!active) return current;
+            const next = replaceActiveNovel(current, (item) => services.deleteChapter(item, chapterId));
+            return {
+              ...next,
+              generationTasks: services.dropChapterTasks(next.generationTasks, active.id, chapterId),
+              activeChapterId: nextActiveChapterId,
+            };
+          }),
+        updateAgentSessions,
+        selectChapter,
+        selectAgentSkill: (id) => setWorkspace((current) => ({ ...current, activeAgentSkillId: id })),
+        enqueueChapterBatch: (action: GenerationAction) =>
+          setWorkspace((current) => enqueueChapterBatch(current, action, Date.now(), services.newId)),
+        openChapter,
+        openTask: (task, retry) => {
+          setWorkspace((current) => ({ ...current, activeNovelId: task.novelId, activeChapterId: task.chapterId }));
+          if (retry) setRetryRequest({ chapterId: task.chapterId, action: task.action });
+          showSection("chapters");
+        },
+        openSearchHit: (hit) => {
+          selectChapter(hit.id);
+          setSearchFocus(hit);
+          showSection(hit.targetSection ?? "chapters");
+        },
+        setSection,
+        clearRetryRequest: () => setRetryRequest(null),
+        saveNow: () => saver.saveNow(latest.current),
+      }
+    : null;
+
+  const libraryNovels = filterLibraryNovels(workspace.novels, librarySearch);
+
   return (
-    <div className="app-frame">
-      <DesktopTitleBar title="墨甸" />
-      <main className="app-placeholder">
-        <h1>墨甸</h1>
-        <p>此页面尚未实现：书库、工作台与设置页面将在后续版本中提供。</p>
-      </main>
+    <div className="desktop-frame">
+      {screen === "library" || !novel ? (
+        <DesktopTitleBar title="墨甸" />
+      ) : (
+        <DesktopTitleBar
+          title={novel.title}
+          onHome={() => setScreen("library")}
+          onSettings={() => setSection("preferences")}
+          onExport={() => {
+            services.exportNovelPdf(novel).catch((error: unknown) => {
+              window.alert(`PDF 导出失败：${String(error)}`);
+            });
+          }}
+        />
+      )}
+      {loadError && (
+        <div className="load-error-banner" role="alert">
+          <strong>读取本地作品库失败：</strong>
+          <span>{loadError}</span>
+          <span>为保护已保存的作品，本次运行不会保存任何更改。请关闭应用后重新打开。</span>
+        </div>
+      )}
+      {screen === "library" ? (
+        <LibraryPage
+          novels={libraryNovels}
+          search={librarySearch}
+          onSearch={setLibrarySearch}
+          onOpen={openNovel}
+          onSettings={() => {
+            const next = focusSettingsNovel(latest.current);
+            if (!next) {
+              createBlankNovel();
+              return;
+            }
+            setWorkspace(next);
+            setSection("preferences");
+          }}
+          onAdd={createBlankNovel}
+          onBackup={() =>
+            services.downloadText(
+              `墨甸工作区备份-${services.nowIso().slice(0, 10)}.json`,
+              JSON.stringify(workspace, null, 2),
+              "application/json;charset=utf-8",
+            )
+          }
+          onRestore={(next, fileName) =>
+            restoreWithProtection({
+              current: latest.current,
+              next,
+              fileName,
+              confirm: (question) => window.confirm(question),
+              alert: (message) => window.alert(message),
+              writeProtection: services.isDesktopShell()
+                ? (payload, maxBackups) => services.invoke("write_auto_backup", { payload, maxBackups })
+                : null,
+              apply: (document) => setWorkspace(document),
+            })
+          }
+          onImport={(imported) =>
+            setWorkspace((current) => ({
+              ...current,
+              novels: [...current.novels, copyNovelWithNewIds(imported, services.newId)],
+            }))
+          }
+          onDuplicate={(source) =>
+            setWorkspace((current) => ({
+              ...current,
+              novels: [
+                ...current.novels,
+                services.normalizeNovel(duplicateNovelRecord(source, services.newId, services.nowIso())),
+              ],
+            }))
+          }
+          onArchive={(id) =>
+            setWorkspace((current) => ({
+              ...current,
+              novels: current.novels.map((item) => (item.id === id ? { ...item, archived: !item.archived } : item)),
+            }))
+          }
+          onDelete={confirmDeleteNovel}
+          parseBackup={services.parseWorkspaceBackup}
+          importFile={services.importNovelFile}
+        />
+      ) : sectionContext ? (
+        <div className="app-shell">
+          <ClassicSidebar section={section} setSection={setSection} />
+          <main className="main-stage">
+            <SectionPage context={sectionContext} />
+          </main>
+        </div>
+      ) : null}
     </div>
   );
 }

@@ -1,0 +1,172 @@
+// The bookshelf of all novels ("作品库").
+import type { ChangeEvent } from "react";
+import { Archive, ArchiveRestore, Copy, Download, FileUp, Plus, Search, Settings, Trash2, Upload } from "lucide-react";
+import type { Novel, Workspace } from "../../store/workspace/types";
+import { novelProgress } from "../root/operations";
+
+export interface LibraryPageProps {
+  novels: Novel[];
+  search: string;
+  onSearch: (text: string) => void;
+  onOpen: (novel: Novel) => void;
+  onSettings: () => void;
+  onAdd: () => void;
+  onBackup: () => void;
+  onRestore: (workspace: Workspace, fileName: string) => void;
+  onImport: (novel: Novel) => void;
+  onDuplicate: (novel: Novel) => void;
+  onArchive: (id: string) => void;
+  onDelete: (id: string) => void;
+  parseBackup: (text: string) => Workspace;
+  importFile: (file: File) => Promise<Novel>;
+}
+
+function formatDate(iso: string): string {
+  const time = new Date(iso);
+  return Number.isNaN(time.getTime()) ? "" : time.toLocaleDateString("zh-CN");
+}
+
+/** Takes the chosen file and clears the input, so the same file can be chosen again. */
+function takeFile(event: ChangeEvent<HTMLInputElement>): File | undefined {
+  const file = event.target.files?.[0];
+  event.target.value = "";
+  return file;
+}
+
+export function LibraryPage(props: LibraryPageProps) {
+  const { novels, search, onSearch } = props;
+
+  const importChosen = async (event: ChangeEvent<HTMLInputElement>) => {
+    const file = takeFile(event);
+    if (!file) return;
+    try {
+      props.onImport(await props.importFile(file));
+    } catch (error) {
+      window.alert(`导入失败：${String(error)}`);
+    }
+  };
+
+  const restoreChosen = async (event: ChangeEvent<HTMLInputElement>) => {
+    const file = takeFile(event);
+    if (!file) return;
+    let next: Workspace;
+    try {
+      next = props.parseBackup(await file.text());
+    } catch {
+      window.alert("备份文件无法读取或格式不正确。");
+      return;
+    }
+    props.onRestore(next, file.name);
+  };
+
+  return (
+    <div className="library-page">
+      <div className="library-inner">
+        <header className="library-header">
+          <div className="brand">
+            <span className="brand-mark">墨</span>
+            <div>
+              <strong>墨甸</strong>
+              <span>AI 小说创作工作台</span>
+            </div>
+          </div>
+          <button type="button" className="icon-button" aria-label="设置" title="设置" onClick={props.onSettings}>
+            <Settings size={18} />
+          </button>
+        </header>
+
+        <section className="library-title">
+          <div>
+            <span className="eyebrow">我的创作空间</span>
+            <h1>作品库</h1>
+            <p>每一个故事，都从这里开始生长。</p>
+          </div>
+          <button type="button" className="primary-button" onClick={props.onAdd}>
+            <Plus size={17} />
+            创建新作品
+          </button>
+        </section>
+
+        <div className="library-tools">
+          <label className="library-search">
+            <Search size={16} />
+            <input
+              value={search}
+              placeholder="搜索作品、作者或题材"
+              onChange={(event) => onSearch(event.target.value)}
+            />
+          </label>
+          <label className="secondary-button file-button">
+            <FileUp size={16} />
+            导入作品
+            <input
+              type="file"
+              accept=".txt,.md,.docx,.epub,.zip,text/plain,text/markdown,application/zip"
+              onChange={(event) => void importChosen(event)}
+            />
+          </label>
+          <button type="button" className="secondary-button" onClick={props.onBackup}>
+            <Download size={16} />
+            备份工作区
+          </button>
+          <label className="secondary-button file-button">
+            <Upload size={16} />
+            恢复备份
+            <input type="file" accept="application/json,.json" onChange={(event) => void restoreChosen(event)} />
+          </label>
+          <span className="library-count">{novels.length} 部作品</span>
+        </div>
+
+        <div className="book-grid">
+          {novels.map((novel, index) => (
+            <div key={novel.id} className={novel.archived ? "book-card-wrap archived" : "book-card-wrap"}>
+              <button type="button" className="book-card" onClick={() => props.onOpen(novel)}>
+                <div className={`cover cover-${index % 4}`}>
+                  {novel.coverDataUrl ? (
+                    <img src={novel.coverDataUrl} alt={`${novel.title}封面`} />
+                  ) : (
+                    <>
+                      <span className="cover-ornament">✦</span>
+                      <strong className="cover-title">{novel.title}</strong>
+                      <span className="cover-genre">{novel.genre}</span>
+                    </>
+                  )}
+                </div>
+                <div className="book-info">
+                  <h3>{novel.title}</h3>
+                  <p className="book-premise">{novel.premise || "在这里写下这个故事的核心创意。"}</p>
+                  <div className="book-progress">
+                    <span style={{ width: `${novelProgress(novel)}%` }} />
+                  </div>
+                  <div className="book-meta">
+                    <span>{novel.chapters.length} 章</span>
+                    <span>更新于 {formatDate(novel.updatedAt)}</span>
+                  </div>
+                </div>
+              </button>
+              <div className="book-actions">
+                <button type="button" onClick={() => props.onDuplicate(novel)}>
+                  <Copy size={13} />
+                  复制
+                </button>
+                <button type="button" onClick={() => props.onArchive(novel.id)}>
+                  {novel.archived ? <ArchiveRestore size={13} /> : <Archive size={13} />}
+                  {novel.archived ? "取消归档" : "归档"}
+                </button>
+                <button type="button" className="danger-text" onClick={() => props.onDelete(novel.id)}>
+                  <Trash2 size={13} />
+                  删除
+                </button>
+              </div>
+            </div>
+          ))}
+          <button type="button" className="book-card new-book-card" onClick={props.onAdd}>
+            <Plus size={30} />
+            <strong>开始一个新故事</strong>
+            <span>创建作品设定与大纲</span>
+          </button>
+        </div>
+      </div>
+    </div>
+  );
+}

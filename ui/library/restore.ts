@@ -1,0 +1,39 @@
+// Restoring a workspace backup from the library replaces every novel and
+// setting, so it asks first and keeps the current document as an automatic
+// backup before anything is replaced.
+import type { Workspace } from "../../store/workspace/types";
+
+export interface RestoreRequest {
+  current: Workspace;
+  next: Workspace;
+  fileName: string;
+  confirm: (question: string) => boolean;
+  alert: (message: string) => void;
+  /** Writes the protection backup; null where the back-end is not available. */
+  writeProtection: ((payload: string, maxBackups: number) => Promise<unknown>) | null;
+  apply: (workspace: Workspace) => void;
+}
+
+export function restoreQuestion(fileName: string, next: Workspace, protectedByBackup: boolean): string {
+  const what = `恢复备份「${fileName}」（${next.novels.length} 部作品）会替换当前工作区中的全部作品和设置。`;
+  return protectedByBackup
+    ? `${what}恢复前会先把当前工作区写入一份自动备份。确定继续吗？`
+    : `${what}当前工作区不会另行备份，建议先点击"备份工作区"。确定继续吗？`;
+}
+
+/** Answers whether the workspace was replaced. */
+export async function restoreWithProtection(request: RestoreRequest): Promise<boolean> {
+  const { current, next, writeProtection } = request;
+  if (!request.confirm(restoreQuestion(request.fileName, next, writeProtection !== null))) return false;
+  if (writeProtection) {
+    const maxBackups = Math.max(2, current.preferences.maxAutoBackups ?? 10);
+    try {
+      await writeProtection(JSON.stringify(current), maxBackups);
+    } catch (error) {
+      request.alert(`恢复已取消：保护备份写入失败：${String(error)}`);
+      return false;
+    }
+  }
+  request.apply(next);
+  return true;
+}

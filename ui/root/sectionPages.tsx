@@ -1,0 +1,63 @@
+// Which page each workspace section shows, and everything the root hands it.
+// Sections whose page is not built yet show `UnbuiltPage`.
+import type {
+  AgentSession,
+  Chapter,
+  GenerationAction,
+  GenerationTask,
+  Id,
+  Novel,
+  Workspace,
+} from "../../store/workspace/types";
+import type { PendingPreviewState } from "./services";
+import { UnbuiltPage } from "../UnbuiltPage";
+import type { WorkspaceSection } from "../sections";
+
+/** The search hit the author opened last (set by the search page, cleared by the sidebar). */
+export interface SearchFocus {
+  id: Id;
+  searchKey: string;
+  hitType: "chapter" | "version" | "annotation" | "scene";
+  hitId?: Id;
+  targetSection?: WorkspaceSection;
+}
+
+export interface RetryRequest {
+  chapterId: Id;
+  action: GenerationAction;
+}
+
+/** The root's state and patch operations as the section pages receive them. */
+export interface SectionContext {
+  section: WorkspaceSection;
+  workspace: Workspace;
+  novel: Novel;
+  chapter: Chapter | undefined;
+  searchFocus: SearchFocus | null;
+  retryRequest: RetryRequest | null;
+  pendingPreviewState: PendingPreviewState | null;
+  updateNovel: (updater: (novel: Novel) => Novel) => void;
+  updateData: (next: Workspace | ((workspace: Workspace) => Workspace)) => void;
+  createTask: (task: GenerationTask) => void;
+  updateTask: (id: Id, patch: Partial<GenerationTask>) => void;
+  getGenerationWorkspace: () => Workspace;
+  setPendingPreviewState: (state: PendingPreviewState | null) => void;
+  deleteChapterFromWorkspace: (chapterId: Id, nextActiveChapterId: Id | null) => void;
+  updateAgentSessions: (update: (sessions: AgentSession[]) => AgentSession[]) => void;
+  selectChapter: (id: Id) => void;
+  selectAgentSkill: (id: Id) => void;
+  enqueueChapterBatch: (action: GenerationAction) => void;
+  openChapter: (chapterId: Id) => void;
+  openTask: (task: GenerationTask, retry: boolean) => void;
+  openSearchHit: (hit: SearchFocus) => void;
+  setSection: (section: WorkspaceSection) => void;
+  clearRetryRequest: () => void;
+  saveNow: () => Promise<void>;
+}
+
+/** The page of the current section. */
+export function SectionPage({ context }: { context: SectionContext }) {
+  const { section, chapter } = context;
+  if ((section === "chapters" || section === "versions") && !chapter) return null;
+  return <UnbuiltPage section={section} />;
+}

@@ -1,0 +1,64 @@
+// What the AI-first shell and the application root share while the page runs:
+// one load of the stored workspace at start, and the root's saving, which the
+// shell flushes and holds before it writes the document itself and reloads.
+import type { Workspace } from "../../store/workspace/types";
+
+let startLoad: Promise<Workspace> | null = null;
+
+/**
+ * The one start-up load. Both the shell and the root wait for the same call, so
+ * a first start stores one initial document, not two different ones.
+ */
+export function loadAtStart(load: () => Promise<Workspace>): Promise<Workspace> {
+  startLoad ??= load();
+  return startLoad;
+}
+
+export interface RootLink {
+  /** Writes the root's pending change now and waits for its saves. */
+  flush(): Promise<void>;
+  /** Stops the root's saves until the page reloads (or `release`). */
+  hold(): void;
+  release(): void;
+  /** Applies a change to the root's document as a patch operation would. */
+  update(change: (workspace: Workspace) => Workspace): void;
+}
+
+let rootLink: RootLink | null = null;
+
+export function connectRoot(link: RootLink): () => void {
+  rootLink = link;
+  return () => {
+    if (rootLink === link) rootLink = null;
+  };
+}
+
+/**
+ * Before a "save then reload": the root's last edits reach the store first,
+ * and nothing the root saves afterwards can overwrite the new document.
+ */
+export async function prepareForReload(): Promise<void> {
+  const link = rootLink;
+  if (!link) return;
+  await link.flush();
+  link.hold();
+}
+
+/** Undoes `prepareForReload` when the write failed and the page stays. */
+export function abandonReload(): void {
+  rootLink?.release();
+}
+
+export async function flushRoot(): Promise<void> {
+  await rootLink?.flush();
+}
+
+export function updateRoot(change: (workspace: Workspace) => Workspace): void {
+  rootLink?.update(change);
+}
+
+/** Forgets the start-up load; only for tests that mount the page again. */
+export function resetSessionForTests(): void {
+  startLoad = null;
+  rootLink = null;
+}
