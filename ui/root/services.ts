@@ -1,11 +1,15 @@
 // Everything the shell and the root use of the other subsystems, in one place,
 // so that tests can stand in for the store and the back-end.
-export { newId } from "../../store/workspace/constants";
+export {
+  createInitialWorkspace,
+  createNovel,
+  deleteChapter,
+  deleteNovel,
+  newId,
+  normalizeNovel,
+  parseWorkspaceBackup,
+} from "../../store/workspace";
 export { nowIso } from "../../gateway/clock";
-export { createNovel } from "../../store/workspace/newNovel";
-export { normalizeNovel } from "../../store/workspace/normalize";
-export { deleteChapter, deleteNovel } from "../../store/workspace/library";
-export { createInitialWorkspace, parseWorkspaceBackup } from "../../store/workspace/initial";
 export { loadWorkspace, saveWorkspace } from "../../store/persistence";
 export { registerAiCallBlocker, pendingPreviewBlockMessage } from "../../gateway/aiGate";
 export { nextQueuedTask, dropChapterTasks, dropPendingPreviewFor, type PendingPreviewState } from "../../engine/generationTask";

@@ -1,0 +1,358 @@
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { GenerationTask, Workspace } from "../store/workspace/types";
+
+const fakes = vi.hoisted(() => ({
+  load: vi.fn<(fallback: Workspace) => Promise<Workspace>>(),
+  save: vi.fn<(workspace: Workspace) => Promise<void>>(),
+  invoke: vi.fn<(cmd: string, args?: Record<string, unknown>) => Promise<unknown>>(),
+  reload: vi.fn<(section: string, extra?: Record<string, string>) => void>(),
+}));
+
+vi.mock("./root/services", async () => {
+  const store = await vi.importActual<typeof import("../store/workspace")>("../store/workspace");
+  const gate = await vi.importActual<typeof import("../gateway/aiGate")>("../gateway/aiGate");
+  return {
+    createInitialWorkspace: store.createInitialWorkspace,
+    createNovel: store.createNovel,
+    deleteChapter: store.deleteChapter,
+    deleteNovel: store.deleteNovel,
+    newId: store.newId,
+    normalizeNovel: store.normalizeNovel,
+    parseWorkspaceBackup: store.parseWorkspaceBackup,
+    nowIso: () => new Date().toISOString(),
+    loadWorkspace: fakes.load,
+    saveWorkspace: fakes.save,
+    registerAiCallBlocker: gate.registerAiCallBlocker,
+    pendingPreviewBlockMessage: gate.pendingPreviewBlockMessage,
+    // Stand-in queue order for these tests: the oldest queued task.
+    nextQueuedTask: (tasks: GenerationTask[], pending: unknown) =>
+      pending ? null : ([...tasks].reverse().find((task) => task.status === "queued") ?? null),
+    dropChapterTasks: (tasks: GenerationTask[], novelId: string, chapterId: string) =>
+      tasks.filter((task) => task.novelId !== novelId || task.chapterId !== chapterId),
+    dropPendingPreviewFor: (state: { novelId: string } | null, novelId: string) =>
+      state && state.novelId === novelId ? null : state,
+    downloadText: vi.fn(),
+    invoke: fakes.invoke,
+    isDesktopShell: () => true,
+    exportNovelPdf: vi.fn(async () => {}),
+    importNovelFile: vi.fn(),
+  };
+});
+
+vi.mock("./navigation", async () => {
+  const actual = await vi.importActual<typeof import("./navigation")>("./navigation");
+  return { ...actual, reloadToSection: fakes.reload };
+});
+
+const { App } = await import("./App");
+const { AiFirstShell } = await import("./AiFirstShell");
+const { resetSessionForTests } = await import("./root/session");
+const { createInitialWorkspace } = await import("../store/workspace");
+
+function stored(change: (workspace: Workspace) => Workspace = (w) => w): Workspace {
+  const base = createInitialWorkspace();
+  return change({ ...base, preferences: { ...base.preferences, onboardingComplete: true } });
+}
+
+async function mount(search: string, document: Workspace | Error = stored()) {
+  window.history.replaceState(null, "", `/index.html${search}`);
+  if (document instanceof Error) fakes.load.mockRejectedValue(document);
+  else fakes.load.mockResolvedValue(document);
+  render(
+    <AiFirstShell>
+      <App />
+    </AiFirstShell>,
+  );
+  await act(async () => {
+    await vi.advanceTimersByTimeAsync(0);
+  });
+}
+
+function press(key: string, options: { shift?: boolean } = {}) {
+  fireEvent.keyDown(window, { key, ctrlKey: true, shiftKey: options.shift ?? false });
+}
+
+async function wait(ms: number) {
+  await act(async () => {
+    await vi.advanceTimersByTimeAsync(ms);
+  });
+}
+
+beforeEach(() => {
+  vi.useFakeTimers();
+  localStorage.clear();
+  resetSessionForTests();
+  fakes.load.mockReset();
+  fakes.save.mockReset().mockResolvedValue(undefined);
+  fakes.invoke.mockReset().mockResolvedValue(null);
+  fakes.reload.mockReset();
+  document.documentElement.removeAttribute("data-theme");
+  document.documentElement.removeAttribute("data-focus");
+});
+
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+});
+
+describe("start and sections", () => {
+  it("opens the section named in the query, and the shell follows it", async () => {
+    await mount("?screen=workspace&section=quality");
+    expect(screen.getByRole("heading", { level: 1, name: "质量检查" })).toBeTruthy();
+    expect(screen.getByText("此页面尚未实现")).toBeTruthy();
+    const nav = document.querySelector(".ai-first-nav")!;
+    expect(nav.querySelector("button.active")?.textContent).toContain("更多工具");
+    expect(nav.textContent).toContain("这些能力继续保留");
+  });
+
+  it("opens chapters for an unknown section and the library for any other screen", async () => {
+    await mount("?screen=workspace&section=nowhere");
+    expect(document.querySelector(".chapter-workbench")).not.toBeNull();
+    cleanup();
+    resetSessionForTests();
+    await mount("?screen=elsewhere&section=quality");
+    expect(document.querySelector(".library-page")).not.toBeNull();
+    expect(document.querySelector(".ai-first-nav")).toBeNull();
+  });
+
+  it("loads the stored workspace once for the shell and the root, and writes it back once", async () => {
+    const document = stored((w) => ({ ...w, novels: [{ ...w.novels[0], title: "已保存的书" }] }));
+    await mount("", document);
+    expect(fakes.load).toHaveBeenCalledTimes(1);
+    expect(screen.getAllByText("已保存的书").length).toBeGreaterThan(0);
+    await wait(399);
+    expect(fakes.save).not.toHaveBeenCalled();
+    await wait(1);
+    expect(fakes.save).toHaveBeenCalledTimes(1);
+    expect(fakes.save.mock.calls[0][0].novels[0].title).toBe("已保存的书");
+  });
+});
+
+describe("saving and keys", () => {
+  it("saves three changes within 400 ms once, 400 ms after the third", async () => {
+    await mount("?screen=workspace&section=chapters");
+    await wait(400);
+    fakes.save.mockClear();
+    press("F", { shift: true });
+    await wait(100);
+    press("f", { shift: true });
+    await wait(100);
+    press("F", { shift: true });
+    expect(document.documentElement.getAttribute("data-focus")).toBe("true");
+    await wait(399);
+    expect(fakes.save).not.toHaveBeenCalled();
+    await wait(1);
+    expect(fakes.save).toHaveBeenCalledTimes(1);
+    expect(fakes.save.mock.calls[0][0].preferences.focusMode).toBe(true);
+  });
+
+  it("saves at once on Ctrl+S, and the pending timer still fires", async () => {
+    await mount("?screen=workspace&section=chapters");
+    await wait(400);
+    fakes.save.mockClear();
+    press("f", { shift: true });
+    press("s");
+    expect(fakes.save).toHaveBeenCalledTimes(1);
+    press("S", { shift: true });
+    expect(fakes.save).toHaveBeenCalledTimes(2);
+    await wait(400);
+    expect(fakes.save).toHaveBeenCalledTimes(3);
+  });
+
+  it("toggles focus mode with Ctrl+Shift+F", async () => {
+    await mount("?screen=workspace&section=chapters");
+    expect(document.documentElement.getAttribute("data-focus")).toBe("false");
+    press("F", { shift: true });
+    expect(document.documentElement.getAttribute("data-focus")).toBe("true");
+    press("f", { shift: true });
+    expect(document.documentElement.getAttribute("data-focus")).toBe("false");
+  });
+
+  it("never saves after a failed load, not even on Ctrl+S, and says so", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await mount("?screen=workspace&section=chapters", new Error("database is locked"));
+    press("f", { shift: true });
+    press("s");
+    await wait(2000);
+    expect(fakes.save).not.toHaveBeenCalled();
+    expect(screen.getByRole("alert").textContent).toContain("读取本地作品库失败");
+    expect(screen.getByRole("alert").textContent).toContain("database is locked");
+  });
+});
+
+describe("theme", () => {
+  it.each([
+    ["dark", false, "dark"],
+    ["light", true, "light"],
+    ["system", true, "dark"],
+    ["system", false, "light"],
+  ] as const)("theme %s (system dark: %s) sets data-theme=%s", async (theme, systemDark, expected) => {
+    vi.spyOn(window, "matchMedia").mockReturnValue({ matches: systemDark } as MediaQueryList);
+    await mount(
+      "",
+      stored((w) => ({ ...w, preferences: { ...w.preferences, theme, uiScale: 1.1 } })),
+    );
+    expect(document.documentElement.getAttribute("data-theme")).toBe(expected);
+    expect(document.documentElement.style.getPropertyValue("zoom")).toBe("1.1");
+  });
+});
+
+describe("queued tasks", () => {
+  function withQueuedTaskInSecondNovel(w: Workspace): { document: Workspace; chapterId: string } {
+    const [first] = w.novels;
+    const second = { ...first, id: "second", title: "第二本书", chapters: first.chapters.map((c) => ({ ...c, id: `s-${c.id}` })) };
+    const chapterId = second.chapters[1].id;
+    const task: GenerationTask = {
+      id: "queued-1",
+      novelId: "second",
+      chapterId,
+      action: "outline",
+      status: "queued",
+      providerId: w.activeProviderId!,
+      createdAt: "2026-01-01T00:00:00.000Z",
+      updatedAt: "2026-01-01T00:00:00.000Z",
+    };
+    return { document: { ...w, novels: [first, second], generationTasks: [task] }, chapterId };
+  }
+
+  it("moves the view to the queued task's chapter once, not on every later section change", async () => {
+    const { document: doc } = withQueuedTaskInSecondNovel(stored());
+    await mount("?screen=workspace&section=quality", doc);
+    expect(document.querySelector(".chapter-workbench")).not.toBeNull();
+    expect(document.querySelector(".top-home")?.textContent).toContain("第二本书");
+
+    const sidebarButton = Array.from(document.querySelectorAll(".sidebar nav button")).find(
+      (button) => button.textContent === "人物角色",
+    )!;
+    fireEvent.click(sidebarButton);
+    await wait(0);
+    expect(screen.getByRole("heading", { level: 1, name: "人物档案" })).toBeTruthy();
+  });
+
+  it("does not move while a task is running", async () => {
+    const { document: doc } = withQueuedTaskInSecondNovel(stored());
+    const running = { ...doc.generationTasks[0], id: "running-1", status: "running" as const };
+    await mount("?screen=workspace&section=quality", { ...doc, generationTasks: [running, ...doc.generationTasks] });
+    expect(screen.getByRole("heading", { level: 1, name: "质量检查" })).toBeTruthy();
+  });
+});
+
+describe("library", () => {
+  it("duplicates a novel at the end of the list, with the source staying active", async () => {
+    await mount("");
+    const before = stored();
+    const source = before.novels[0];
+    fireEvent.click(screen.getByRole("button", { name: /复制/ }));
+    await wait(400);
+    const saved = fakes.save.mock.calls.at(-1)![0];
+    expect(saved.novels.map((novel) => novel.title)).toEqual([source.title, `${source.title}（副本）`]);
+    expect(saved.novels[1].id).not.toBe(saved.novels[0].id);
+    expect(saved.activeNovelId).toBe(saved.novels[0].id);
+    expect(screen.getByText("2 部作品")).toBeTruthy();
+  });
+
+  it("asks before restoring a backup and writes a protection backup first", async () => {
+    await mount("");
+    await wait(400);
+    const confirm = vi.fn(() => true);
+    window.confirm = confirm;
+    const backup = stored((w) => ({ ...w, novels: [{ ...w.novels[0], title: "备份里的书" }] }));
+    const input = screen.getByText("恢复备份").querySelector("input")!;
+    const file = new File([JSON.stringify(backup)], "old.json", { type: "application/json" });
+    fireEvent.change(input, { target: { files: [file] } });
+    await wait(50);
+    expect(confirm).toHaveBeenCalledOnce();
+    expect(fakes.invoke).toHaveBeenCalledWith("write_auto_backup", expect.objectContaining({ maxBackups: 10 }));
+    const protectedDoc = JSON.parse(fakes.invoke.mock.calls[0][1]!.payload as string) as Workspace;
+    expect(protectedDoc.novels[0].title).not.toBe("备份里的书");
+    await wait(400);
+    expect(fakes.save.mock.calls.at(-1)![0].novels[0].title).toBe("备份里的书");
+  });
+
+  it("opens the create dialog from both create buttons without adding a novel", async () => {
+    await mount("");
+    fireEvent.click(screen.getByText("开始一个新故事"));
+    expect(screen.getByRole("dialog", { name: "把你想到的直接说出来" })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "关闭" }));
+    fireEvent.click(screen.getByRole("button", { name: "创建新作品" }));
+    expect(screen.getByRole("dialog")).toBeTruthy();
+    await wait(400);
+    expect(fakes.save.mock.calls.at(-1)![0].novels).toHaveLength(1);
+  });
+});
+
+describe("create dialog and welcome", () => {
+  it("flushes the root's pending change, saves the new novel, and holds the root until the reload", async () => {
+    await mount("");
+    await wait(400);
+    fakes.save.mockClear();
+    press("f", { shift: true }); // a root edit still waiting for its timer
+    fireEvent.click(screen.getByRole("button", { name: "创建新作品" }));
+    fakes.load.mockImplementation(async () => fakes.save.mock.calls.at(-1)![0]);
+    fireEvent.click(screen.getByRole("button", { name: "创建空白作品" }));
+    await wait(0);
+
+    expect(fakes.save).toHaveBeenCalledTimes(2);
+    expect(fakes.save.mock.calls[0][0].preferences.focusMode).toBe(true);
+    const written = fakes.save.mock.calls[1][0];
+    expect(written.preferences.focusMode).toBe(true);
+    expect(written.novels.at(-1)).toMatchObject({ title: "未命名作品", genre: "", targetWords: 1000000 });
+    expect(fakes.reload).toHaveBeenCalledWith("settings");
+
+    press("f", { shift: true });
+    press("s");
+    await wait(1000);
+    expect(fakes.save).toHaveBeenCalledTimes(2);
+  });
+
+  it("asks for an idea before an AI creation", async () => {
+    await mount("");
+    fireEvent.click(screen.getByRole("button", { name: "创建新作品" }));
+    fireEvent.click(screen.getByRole("button", { name: "创建并进入 AI 策划" }));
+    expect(screen.getByText("请先写下题材、主角、核心冲突或你已有的故事想法。")).toBeTruthy();
+    await wait(0);
+    expect(fakes.reload).not.toHaveBeenCalled();
+  });
+
+  it("reports a failed creation and lets the root save again", async () => {
+    await mount("");
+    await wait(400);
+    fireEvent.click(screen.getByRole("button", { name: "创建新作品" }));
+    fakes.load.mockRejectedValue("database is locked");
+    fireEvent.click(screen.getByRole("button", { name: "创建空白作品" }));
+    await wait(0);
+    expect(screen.getByText("创建失败：database is locked")).toBeTruthy();
+    fakes.save.mockClear();
+    fireEvent.click(screen.getByRole("button", { name: "关闭" }));
+    press("f", { shift: true });
+    await wait(400);
+    expect(fakes.save).toHaveBeenCalledTimes(1);
+  });
+
+  it("shows the welcome on a first start; 先配置模型 stores the choice and reloads on the model settings", async () => {
+    const first = createInitialWorkspace();
+    await mount("", first);
+    expect(screen.getByText("先说想法，不必先学会所有功能")).toBeTruthy();
+    fakes.load.mockImplementation(async () => fakes.save.mock.calls.at(-1)?.[0] ?? first);
+    fireEvent.click(screen.getByRole("button", { name: "先配置模型" }));
+    await wait(0);
+    expect(fakes.save.mock.calls.at(-1)![0].preferences.onboardingComplete).toBe(true);
+    expect(fakes.reload).toHaveBeenCalledWith("ai-settings");
+    expect(screen.queryByText("先说想法，不必先学会所有功能")).toBeNull();
+    const saves = fakes.save.mock.calls.length;
+    await wait(1000);
+    expect(fakes.save.mock.calls.length).toBe(saves);
+  });
+
+  it("开始创建小说 ends the welcome in the root's copy too and opens the create dialog", async () => {
+    await mount("", createInitialWorkspace());
+    fakes.load.mockImplementation(async () => fakes.save.mock.calls.at(-1)?.[0] ?? createInitialWorkspace());
+    fireEvent.click(screen.getByRole("button", { name: "开始创建小说" }));
+    await wait(0);
+    expect(screen.getByRole("dialog", { name: "把你想到的直接说出来" })).toBeTruthy();
+    press("f", { shift: true });
+    await wait(400);
+    expect(fakes.save.mock.calls.at(-1)![0].preferences).toMatchObject({ onboardingComplete: true, focusMode: true });
+  });
+});

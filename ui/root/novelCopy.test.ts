@@ -1,0 +1,97 @@
+import { describe, expect, it } from "vitest";
+import { createSampleNovel, newId } from "../../store/workspace";
+import type { Novel } from "../../store/workspace/types";
+import { copyNovelWithNewIds, duplicateNovelRecord } from "./novelCopy";
+
+/** Every id and id reference anywhere in the record. */
+function idValues(value: unknown, key = "", out = new Set<string>()): Set<string> {
+  if (Array.isArray(value)) {
+    for (const item of value) {
+      if (typeof item === "string" && key.endsWith("Ids")) out.add(item);
+      else idValues(item, key, out);
+    }
+  } else if (value && typeof value === "object") {
+    for (const [childKey, child] of Object.entries(value)) {
+      if (childKey === "exportTemplates") continue;
+      if (typeof child === "string" && (childKey === "id" || childKey.endsWith("Id"))) out.add(child);
+      else idValues(child, childKey, out);
+    }
+  }
+  return out;
+}
+
+function richSample(): Novel {
+  const sample = createSampleNovel();
+  const [first, second] = sample.chapters;
+  return {
+    ...sample,
+    chapters: sample.chapters.map((chapter) =>
+      chapter.id === second.id
+        ? {
+            ...chapter,
+            dependencyIds: [first.id],
+            versions: [{ id: "v-1", label: "手动版本 1", content: "<p>旧</p>", createdAt: chapter.updatedAt }],
+            annotations: [{ id: "a-1", text: "注", quote: "", resolved: false, createdAt: chapter.updatedAt }],
+          }
+        : chapter,
+    ),
+    memoryIssueResolutions: [
+      {
+        issueKey: `missing-dependency:${second.id}:${first.id}`,
+        issueFingerprint: "f",
+        disposition: "ignored",
+        note: "",
+        resolvedAt: sample.updatedAt,
+      },
+    ],
+  };
+}
+
+describe("duplicating a novel", () => {
+  it('gives "雾港来信（副本）" with all-new ids and references remapped inside the copy', () => {
+    const source = richSample();
+    const before = JSON.stringify(source);
+    const copy = duplicateNovelRecord(source, newId, "2026-06-01T00:00:00.000Z");
+
+    expect(copy.title).toBe("雾港来信（副本）");
+    expect(copy.createdAt).toBe("2026-06-01T00:00:00.000Z");
+    expect(copy.updatedAt).toBe("2026-06-01T00:00:00.000Z");
+    expect(JSON.stringify(source)).toBe(before);
+
+    const sourceIds = idValues(source);
+    const copyIds = idValues(copy);
+    expect(copyIds.size).toBeGreaterThan(10);
+    for (const id of copyIds) {
+      if (id === copy.activeExportTemplateId || source.chapters.some((c) => c.styleId === id)) continue;
+      expect(sourceIds.has(id), id).toBe(false);
+    }
+
+    // References point at the copy's own records.
+    const chapterIds = new Set(copy.chapters.map((chapter) => chapter.id));
+    const volumeIds = new Set(copy.volumes.map((volume) => volume.id));
+    const characterIds = new Set(copy.characters.map((character) => character.id));
+    for (const chapter of copy.chapters) {
+      if (chapter.volumeId) expect(volumeIds.has(chapter.volumeId)).toBe(true);
+      for (const id of chapter.characterIds ?? []) expect(characterIds.has(id)).toBe(true);
+      for (const id of chapter.dependencyIds ?? []) expect(chapterIds.has(id)).toBe(true);
+    }
+    for (const relation of copy.relationships) {
+      expect(characterIds.has(relation.sourceCharacterId)).toBe(true);
+      expect(characterIds.has(relation.targetCharacterId)).toBe(true);
+    }
+    for (const event of copy.timeline) if (event.chapterId) expect(chapterIds.has(event.chapterId)).toBe(true);
+    const [first, second] = copy.chapters;
+    expect(copy.memoryIssueResolutions?.[0].issueKey).toBe(`missing-dependency:${second.id}:${first.id}`);
+    expect(second.versions[0].id).not.toBe("v-1");
+    expect(second.annotations?.[0].id).not.toBe("a-1");
+  });
+
+  it("keeps shared texts: export template ids and the content of the chapters", () => {
+    const source = { ...richSample(), activeExportTemplateId: "web-default" };
+    const copy = copyNovelWithNewIds(source, newId);
+    expect(copy.activeExportTemplateId).toBe("web-default");
+    expect(copy.exportTemplates).toEqual(source.exportTemplates);
+    expect(copy.chapters.map((chapter) => chapter.content)).toEqual(source.chapters.map((chapter) => chapter.content));
+    expect(copy.id).not.toBe(source.id);
+  });
+});

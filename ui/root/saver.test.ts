@@ -1,0 +1,89 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import type { Workspace } from "../../store/workspace/types";
+import { RootSaver } from "./saver";
+
+const doc = (n: number) => ({ novels: [], activeNovelId: String(n) }) as unknown as Workspace;
+
+beforeEach(() => vi.useFakeTimers());
+afterEach(() => vi.useRealTimers());
+
+function enabledSaver() {
+  const save = vi.fn(async (_workspace: Workspace) => {});
+  const saver = new RootSaver(save, 400);
+  saver.enable();
+  return { save, saver };
+}
+
+describe("root saver", () => {
+  it("saves a burst of changes once, 400 ms after the last, with the last document", async () => {
+    const { save, saver } = enabledSaver();
+    saver.schedule(doc(1));
+    await vi.advanceTimersByTimeAsync(150);
+    saver.schedule(doc(2));
+    await vi.advanceTimersByTimeAsync(150);
+    saver.schedule(doc(3));
+    await vi.advanceTimersByTimeAsync(399);
+    expect(save).not.toHaveBeenCalled();
+    await vi.advanceTimersByTimeAsync(1);
+    expect(save).toHaveBeenCalledTimes(1);
+    expect(save).toHaveBeenCalledWith(doc(3));
+  });
+
+  it("saves at once on request and keeps the pending timer", async () => {
+    const { save, saver } = enabledSaver();
+    saver.schedule(doc(1));
+    await saver.saveNow(doc(2));
+    expect(save).toHaveBeenCalledWith(doc(2));
+    await vi.advanceTimersByTimeAsync(400);
+    expect(save).toHaveBeenCalledTimes(2);
+    expect(save).toHaveBeenLastCalledWith(doc(1));
+  });
+
+  it("saves nothing before it is enabled by a successful load", async () => {
+    const save = vi.fn(async () => {});
+    const saver = new RootSaver(save, 400);
+    saver.schedule(doc(1));
+    await saver.saveNow(doc(1));
+    await saver.flush();
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(save).not.toHaveBeenCalled();
+  });
+
+  it("flushes the pending change, waits for saves under way, then holds", async () => {
+    let finish!: () => void;
+    const save = vi.fn(() => new Promise<void>((resolve) => (finish = resolve)));
+    const saver = new RootSaver(save, 400);
+    saver.enable();
+    saver.schedule(doc(7));
+    let flushed = false;
+    const flushing = saver.flush().then(() => (flushed = true));
+    expect(save).toHaveBeenCalledWith(doc(7));
+    await Promise.resolve();
+    expect(flushed).toBe(false);
+    finish();
+    await flushing;
+    expect(flushed).toBe(true);
+
+    saver.hold();
+    saver.schedule(doc(8));
+    await saver.saveNow(doc(9));
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(save).toHaveBeenCalledTimes(1);
+
+    saver.release();
+    saver.schedule(doc(10));
+    await vi.advanceTimersByTimeAsync(400);
+    expect(save).toHaveBeenLastCalledWith(doc(10));
+  });
+
+  it("keeps working after a failed save", async () => {
+    const save = vi.fn().mockRejectedValueOnce("disk full").mockResolvedValue(undefined);
+    const saver = new RootSaver(save, 400);
+    saver.enable();
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await saver.saveNow(doc(1));
+    saver.schedule(doc(2));
+    await vi.advanceTimersByTimeAsync(400);
+    expect(save).toHaveBeenCalledTimes(2);
+  });
+});
