@@ -55,11 +55,16 @@ describe("downloads", () => {
     return { blobs, revoked, clicks };
   }
 
-  it("downloadText clicks one link and revokes its URL right after", async () => {
+  it("downloadText clicks one link and revokes its URL only once the download has started", async () => {
+    vi.useFakeTimers();
     const seen = captureDownload();
     downloadText("笔记.txt", "你好");
     expect(seen.clicks).toEqual([{ download: "笔记.txt", href: "blob:test/1", revokedBefore: 0 }]);
+    vi.advanceTimersByTime(1000);
+    expect(seen.revoked).toEqual([]);
+    vi.advanceTimersByTime(500);
     expect(seen.revoked).toEqual(["blob:test/1"]);
+    vi.useRealTimers();
     expect(seen.blobs[0].type).toBe("text/plain;charset=utf-8");
     expect(await seen.blobs[0].text()).toBe("你好");
   });

@@ -17,6 +17,13 @@ export function formatClockTime(iso: string): string {
   return time.toLocaleTimeString("zh-CN", { hour: "2-digit", minute: "2-digit", hourCycle: "h23" });
 }
 
+/**
+ * How long an object URL outlives the click that downloads it: the web view
+ * reads the blob after the click returns, so revoking it at once can cancel
+ * the download.
+ */
+export const downloadUrlLifetimeMs = 1500;
+
 /** Saves a text as a file through the web view. */
 export function downloadText(
   filename: string,
@@ -28,7 +35,7 @@ export function downloadText(
   link.href = url;
   link.download = filename;
   link.click();
-  URL.revokeObjectURL(url);
+  setTimeout(() => URL.revokeObjectURL(url), downloadUrlLifetimeMs);
 }
 
 /** Saves the novel's plain-text or Markdown export. */
