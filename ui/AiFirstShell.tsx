@@ -60,7 +60,8 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
     };
     observe();
     const observer = new MutationObserver(observe);
-    observer.observe(document.body, { childList: true, subtree: true });
+    // Text changes count too: two pages built alike differ only in their title text.
+    observer.observe(document.body, { childList: true, subtree: true, characterData: true });
     return () => observer.disconnect();
   }, []);
 

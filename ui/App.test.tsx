@@ -7,6 +7,7 @@ const fakes = vi.hoisted(() => ({
   save: vi.fn<(workspace: Workspace) => Promise<void>>(),
   invoke: vi.fn<(cmd: string, args?: Record<string, unknown>) => Promise<unknown>>(),
   reload: vi.fn<(section: string, extra?: Record<string, string>) => void>(),
+  allowReplacing: vi.fn(),
 }));
 
 vi.mock("./root/services", async () => {
@@ -22,6 +23,7 @@ vi.mock("./root/services", async () => {
     parseWorkspaceBackup: store.parseWorkspaceBackup,
     nowIso: () => new Date().toISOString(),
     loadWorkspace: fakes.load,
+    allowReplacingStoredWorkspace: fakes.allowReplacing,
     saveWorkspace: fakes.save,
     registerAiCallBlocker: gate.registerAiCallBlocker,
     pendingPreviewBlockMessage: gate.pendingPreviewBlockMessage,
@@ -87,6 +89,7 @@ beforeEach(() => {
   fakes.save.mockReset().mockResolvedValue(undefined);
   fakes.invoke.mockReset().mockResolvedValue(null);
   fakes.reload.mockReset();
+  fakes.allowReplacing.mockReset();
   document.documentElement.removeAttribute("data-theme");
   document.documentElement.removeAttribute("data-focus");
 });
@@ -178,6 +181,23 @@ describe("saving and keys", () => {
     expect(fakes.save).not.toHaveBeenCalled();
     expect(screen.getByRole("alert").textContent).toContain("读取本地作品库失败");
     expect(screen.getByRole("alert").textContent).toContain("database is locked");
+  });
+});
+
+describe("after a failed load", () => {
+  it("saves again only once the author restores a backup", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await mount("", new Error("database is locked"));
+    window.confirm = vi.fn(() => true);
+    const backup = stored((w) => ({ ...w, novels: [{ ...w.novels[0], title: "备份里的书" }] }));
+    const input = screen.getByText("恢复备份").querySelector("input")!;
+    fireEvent.change(input, { target: { files: [new File([JSON.stringify(backup)], "b.json")] } });
+    await wait(50);
+    expect(fakes.allowReplacing).toHaveBeenCalledOnce();
+    expect(screen.queryByRole("alert")).toBeNull();
+    await wait(400);
+    expect(fakes.save).toHaveBeenCalledTimes(1);
+    expect(fakes.save.mock.calls[0][0].novels[0].title).toBe("备份里的书");
   });
 });
 

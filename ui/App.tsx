@@ -281,7 +281,9 @@ export function App() {
         <div className="load-error-banner" role="alert">
           <strong>读取本地作品库失败：</strong>
           <span>{loadError}</span>
-          <span>为保护已保存的作品，本次运行不会保存任何更改。请关闭应用后重新打开。</span>
+          <span>
+            为保护已保存的作品，本次运行不会自动保存任何更改。可以关闭应用后重新打开，或在作品库中用"恢复备份"恢复一份备份。
+          </span>
         </div>
       )}
       {screen === "library" ? (
@@ -317,7 +319,16 @@ export function App() {
               writeProtection: services.isDesktopShell()
                 ? (payload, maxBackups) => services.invoke("write_auto_backup", { payload, maxBackups })
                 : null,
-              apply: (document) => setWorkspace(document),
+              apply: (document) => {
+                // After a failed load, restoring a backup is the author's own
+                // decision to replace what is stored.
+                if (!saver.isEnabled) {
+                  services.allowReplacingStoredWorkspace();
+                  saver.enable();
+                  setLoadError(null);
+                }
+                setWorkspace(document);
+              },
             })
           }
           onImport={(imported) =>

@@ -10,7 +10,7 @@ export {
   parseWorkspaceBackup,
 } from "../../store/workspace";
 export { nowIso } from "../../gateway/clock";
-export { loadWorkspace, saveWorkspace } from "../../store/persistence/workspacePersistence";
+export { allowReplacingStoredWorkspace, loadWorkspace, saveWorkspace } from "../../store/persistence/workspacePersistence";
 export { registerAiCallBlocker, pendingPreviewBlockMessage } from "../../gateway/aiGate";
 export { nextQueuedTask, dropChapterTasks, dropPendingPreviewFor, type PendingPreviewState } from "../../engine/generationTask";
 export { downloadText } from "../textHelpers";

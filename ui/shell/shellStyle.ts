@@ -10,6 +10,9 @@ export const shellStyle = `
   display: flex; flex-direction: column; gap: 4px;
   background: #292b2a; color: #ece9e2; border-right: 1px solid #202120;
 }
+.ai-first-nav::-webkit-scrollbar { width: 8px; }
+.ai-first-nav::-webkit-scrollbar-thumb { background: #474a48; border-radius: 4px; }
+.ai-first-nav::-webkit-scrollbar-track { background: transparent; }
 .ai-first-nav .nav-brand { padding: 4px 8px 16px; border-bottom: 1px solid #3a3c3b; margin-bottom: 10px; }
 .ai-first-nav .nav-brand strong { display: block; font-size: 17px; letter-spacing: .02em; color: #fff; }
 .ai-first-nav .nav-brand span { display: block; margin-top: 6px; font-size: 12px; line-height: 1.5; color: #b6b1a8; }
