@@ -5,16 +5,37 @@ import type { Workspace } from "../store/workspace/types";
 import { errorText } from "./errorText";
 import { reloadToSection } from "./navigation";
 import * as services from "./root/services";
-import { abandonReload, flushRoot, loadAtStart, prepareForReload, updateRoot } from "./root/session";
+import {
+  abandonReload,
+  flushRoot,
+  loadAtStart,
+  prepareForReload,
+  updateRoot,
+} from "./root/session";
 import { collapseText, navGroupOf, type Screen, type WorkspaceSection } from "./sections";
 import { AiFirstNav } from "./shell/AiFirstNav";
 import { CreateNovelDialog } from "./shell/CreateNovelDialog";
-import { defaultTargetWords, missingIdeaMessage, withCreatedNovel, type CreateFields } from "./shell/createNovel";
-import { handOffToPlanner, markAdvancedProviderFields, observedScreen, observedSection } from "./shell/observer";
+import {
+  defaultTargetWords,
+  missingIdeaMessage,
+  withCreatedNovel,
+  type CreateFields,
+} from "./shell/createNovel";
+import {
+  handOffToPlanner,
+  markAdvancedProviderFields,
+  observedScreen,
+  observedSection,
+} from "./shell/observer";
 import { shellStyle } from "./shell/shellStyle";
 import { WelcomeDialog, type WelcomeChoice } from "./shell/WelcomeDialog";
 
-const emptyFields: CreateFields = { title: "", genre: "", idea: "", targetWords: String(defaultTargetWords) };
+const emptyFields: CreateFields = {
+  title: "",
+  genre: "",
+  idea: "",
+  targetWords: String(defaultTargetWords),
+};
 
 function markOnboarded(workspace: Workspace): Workspace {
   return { ...workspace, preferences: { ...workspace.preferences, onboardingComplete: true } };
@@ -151,7 +172,11 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
       )}
       {children}
       {welcomeOpen && (
-        <WelcomeDialog busy={welcomeBusy} message={message} onChoose={(choice) => void finishWelcome(choice)} />
+        <WelcomeDialog
+          busy={welcomeBusy}
+          message={message}
+          onChoose={(choice) => void finishWelcome(choice)}
+        />
       )}
       {createOpen && (
         <CreateNovelDialog

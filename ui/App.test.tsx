@@ -207,21 +207,29 @@ describe("theme", () => {
     ["light", true, "light"],
     ["system", true, "dark"],
     ["system", false, "light"],
-  ] as const)("theme %s (system dark: %s) sets data-theme=%s", async (theme, systemDark, expected) => {
-    vi.spyOn(window, "matchMedia").mockReturnValue({ matches: systemDark } as MediaQueryList);
-    await mount(
-      "",
-      stored((w) => ({ ...w, preferences: { ...w.preferences, theme, uiScale: 1.1 } })),
-    );
-    expect(document.documentElement.getAttribute("data-theme")).toBe(expected);
-    expect(document.documentElement.style.getPropertyValue("zoom")).toBe("1.1");
-  });
+  ] as const)(
+    "theme %s (system dark: %s) sets data-theme=%s",
+    async (theme, systemDark, expected) => {
+      vi.spyOn(window, "matchMedia").mockReturnValue({ matches: systemDark } as MediaQueryList);
+      await mount(
+        "",
+        stored((w) => ({ ...w, preferences: { ...w.preferences, theme, uiScale: 1.1 } })),
+      );
+      expect(document.documentElement.getAttribute("data-theme")).toBe(expected);
+      expect(document.documentElement.style.getPropertyValue("zoom")).toBe("1.1");
+    },
+  );
 });
 
 describe("queued tasks", () => {
   function withQueuedTaskInSecondNovel(w: Workspace): { document: Workspace; chapterId: string } {
     const [first] = w.novels;
-    const second = { ...first, id: "second", title: "第二本书", chapters: first.chapters.map((c) => ({ ...c, id: `s-${c.id}` })) };
+    const second = {
+      ...first,
+      id: "second",
+      title: "第二本书",
+      chapters: first.chapters.map((c) => ({ ...c, id: `s-${c.id}` })),
+    };
     const chapterId = second.chapters[1].id;
     const task: GenerationTask = {
       id: "queued-1",
@@ -253,7 +261,10 @@ describe("queued tasks", () => {
   it("does not move while a task is running", async () => {
     const { document: doc } = withQueuedTaskInSecondNovel(stored());
     const running = { ...doc.generationTasks[0], id: "running-1", status: "running" as const };
-    await mount("?screen=workspace&section=quality", { ...doc, generationTasks: [running, ...doc.generationTasks] });
+    await mount("?screen=workspace&section=quality", {
+      ...doc,
+      generationTasks: [running, ...doc.generationTasks],
+    });
     expect(screen.getByRole("heading", { level: 1, name: "质量检查" })).toBeTruthy();
   });
 });
@@ -266,7 +277,10 @@ describe("library", () => {
     fireEvent.click(screen.getByRole("button", { name: /复制/ }));
     await wait(400);
     const saved = fakes.save.mock.calls.at(-1)![0];
-    expect(saved.novels.map((novel) => novel.title)).toEqual([source.title, `${source.title}（副本）`]);
+    expect(saved.novels.map((novel) => novel.title)).toEqual([
+      source.title,
+      `${source.title}（副本）`,
+    ]);
     expect(saved.novels[1].id).not.toBe(saved.novels[0].id);
     expect(saved.activeNovelId).toBe(saved.novels[0].id);
     expect(screen.getByText("2 部作品")).toBeTruthy();
@@ -283,7 +297,10 @@ describe("library", () => {
     fireEvent.change(input, { target: { files: [file] } });
     await wait(50);
     expect(confirm).toHaveBeenCalledOnce();
-    expect(fakes.invoke).toHaveBeenCalledWith("write_auto_backup", expect.objectContaining({ maxBackups: 10 }));
+    expect(fakes.invoke).toHaveBeenCalledWith(
+      "write_auto_backup",
+      expect.objectContaining({ maxBackups: 10 }),
+    );
     const protectedDoc = JSON.parse(fakes.invoke.mock.calls[0][1]!.payload as string) as Workspace;
     expect(protectedDoc.novels[0].title).not.toBe("备份里的书");
     await wait(400);
@@ -317,7 +334,11 @@ describe("create dialog and welcome", () => {
     expect(fakes.save.mock.calls[0][0].preferences.focusMode).toBe(true);
     const written = fakes.save.mock.calls[1][0];
     expect(written.preferences.focusMode).toBe(true);
-    expect(written.novels.at(-1)).toMatchObject({ title: "未命名作品", genre: "", targetWords: 1000000 });
+    expect(written.novels.at(-1)).toMatchObject({
+      title: "未命名作品",
+      genre: "",
+      targetWords: 1000000,
+    });
     expect(fakes.reload).toHaveBeenCalledWith("settings");
 
     press("f", { shift: true });
@@ -367,12 +388,17 @@ describe("create dialog and welcome", () => {
 
   it("开始创建小说 ends the welcome in the root's copy too and opens the create dialog", async () => {
     await mount("", createInitialWorkspace());
-    fakes.load.mockImplementation(async () => fakes.save.mock.calls.at(-1)?.[0] ?? createInitialWorkspace());
+    fakes.load.mockImplementation(
+      async () => fakes.save.mock.calls.at(-1)?.[0] ?? createInitialWorkspace(),
+    );
     fireEvent.click(screen.getByRole("button", { name: "开始创建小说" }));
     await wait(0);
     expect(screen.getByRole("dialog", { name: "把你想到的直接说出来" })).toBeTruthy();
     press("f", { shift: true });
     await wait(400);
-    expect(fakes.save.mock.calls.at(-1)![0].preferences).toMatchObject({ onboardingComplete: true, focusMode: true });
+    expect(fakes.save.mock.calls.at(-1)![0].preferences).toMatchObject({
+      onboardingComplete: true,
+      focusMode: true,
+    });
   });
 });

@@ -2,7 +2,14 @@
 // saves it, and decides which screen and section are showing.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { DesktopTitleBar } from "../frame/DesktopTitleBar";
-import type { AgentSession, GenerationAction, GenerationTask, Id, Novel, Workspace } from "../store/workspace/types";
+import type {
+  AgentSession,
+  GenerationAction,
+  GenerationTask,
+  Id,
+  Novel,
+  Workspace,
+} from "../store/workspace/types";
 import { ClassicSidebar } from "./ClassicSidebar";
 import { LibraryPage } from "./library/LibraryPage";
 import { restoreWithProtection } from "./library/restore";
@@ -24,7 +31,12 @@ import {
   replaceAgentSessions,
 } from "./root/operations";
 import { RootSaver } from "./root/saver";
-import { SectionPage, type RetryRequest, type SearchFocus, type SectionContext } from "./root/sectionPages";
+import {
+  SectionPage,
+  type RetryRequest,
+  type SearchFocus,
+  type SectionContext,
+} from "./root/sectionPages";
 import * as services from "./root/services";
 import type { PendingPreviewState } from "./root/services";
 import { connectRoot, loadAtStart } from "./root/session";
@@ -49,7 +61,10 @@ export function App() {
   const saver = useMemo(() => new RootSaver((document) => services.saveWorkspace(document)), []);
   const shownTasks = useRef(new Set<Id>());
 
-  const setScreen = useCallback((next: Screen) => setView((current) => ({ ...current, screen: next })), []);
+  const setScreen = useCallback(
+    (next: Screen) => setView((current) => ({ ...current, screen: next })),
+    [],
+  );
   const showSection = useCallback(
     (next: WorkspaceSection) => setView({ screen: "workspace", section: next }),
     [],
@@ -121,7 +136,9 @@ export function App() {
   // 5. AI-call gate while a preview waits for the author.
   useEffect(
     () =>
-      services.registerAiCallBlocker(() => (pendingPreviewState ? services.pendingPreviewBlockMessage : null)),
+      services.registerAiCallBlocker(() =>
+        pendingPreviewState ? services.pendingPreviewBlockMessage : null,
+      ),
     [pendingPreviewState],
   );
 
@@ -152,10 +169,14 @@ export function App() {
   // Patch operations.
   const updateData = useCallback((next: WorkspaceChange) => setWorkspace(next), []);
   const updateNovel = useCallback(
-    (updater: (novel: Novel) => Novel) => setWorkspace((current) => replaceActiveNovel(current, updater)),
+    (updater: (novel: Novel) => Novel) =>
+      setWorkspace((current) => replaceActiveNovel(current, updater)),
     [],
   );
-  const createTask = useCallback((task: GenerationTask) => setWorkspace((current) => addTask(current, task)), []);
+  const createTask = useCallback(
+    (task: GenerationTask) => setWorkspace((current) => addTask(current, task)),
+    [],
+  );
   const updateTask = useCallback(
     (id: Id, patch: Partial<GenerationTask>) =>
       setWorkspace((current) => patchTask(current, id, patch, services.nowIso())),
@@ -194,7 +215,9 @@ export function App() {
 
   const createBlankNovel = () => {
     const novel = services.createNovel("未命名作品");
-    setWorkspace((current) => openNovelIn({ ...current, novels: [...current.novels, novel] }, novel));
+    setWorkspace((current) =>
+      openNovelIn({ ...current, novels: [...current.novels, novel] }, novel),
+    );
     showSection("settings");
   };
 
@@ -202,7 +225,8 @@ export function App() {
     const novel = workspace.novels.find((candidate) => candidate.id === id);
     if (!novel) return;
     const dropsPreview =
-      pendingPreviewState !== null && services.dropPendingPreviewFor(pendingPreviewState, id) !== pendingPreviewState;
+      pendingPreviewState !== null &&
+      services.dropPendingPreviewFor(pendingPreviewState, id) !== pendingPreviewState;
     if (!window.confirm(deleteNovelQuestion(novel.title, dropsPreview))) return;
     if (dropsPreview) setPendingPreviewState(null);
     setWorkspace((current) => services.deleteNovel(current, id));
@@ -230,21 +254,34 @@ export function App() {
           setWorkspace((current) => {
             const active = activeNovelOf(current);
             if (!active) return current;
-            const next = replaceActiveNovel(current, (item) => services.deleteChapter(item, chapterId));
+            const next = replaceActiveNovel(current, (item) =>
+              services.deleteChapter(item, chapterId),
+            );
             return {
               ...next,
-              generationTasks: services.dropChapterTasks(next.generationTasks, active.id, chapterId),
+              generationTasks: services.dropChapterTasks(
+                next.generationTasks,
+                active.id,
+                chapterId,
+              ),
               activeChapterId: nextActiveChapterId,
             };
           }),
         updateAgentSessions,
         selectChapter,
-        selectAgentSkill: (id) => setWorkspace((current) => ({ ...current, activeAgentSkillId: id })),
+        selectAgentSkill: (id) =>
+          setWorkspace((current) => ({ ...current, activeAgentSkillId: id })),
         enqueueChapterBatch: (action: GenerationAction) =>
-          setWorkspace((current) => enqueueChapterBatch(current, action, Date.now(), services.newId)),
+          setWorkspace((current) =>
+            enqueueChapterBatch(current, action, Date.now(), services.newId),
+          ),
         openChapter,
         openTask: (task, retry) => {
-          setWorkspace((current) => ({ ...current, activeNovelId: task.novelId, activeChapterId: task.chapterId }));
+          setWorkspace((current) => ({
+            ...current,
+            activeNovelId: task.novelId,
+            activeChapterId: task.chapterId,
+          }));
           if (retry) setRetryRequest({ chapterId: task.chapterId, action: task.action });
           showSection("chapters");
         },
@@ -317,7 +354,8 @@ export function App() {
               confirm: (question) => window.confirm(question),
               alert: (message) => window.alert(message),
               writeProtection: services.isDesktopShell()
-                ? (payload, maxBackups) => services.invoke("write_auto_backup", { payload, maxBackups })
+                ? (payload, maxBackups) =>
+                    services.invoke("write_auto_backup", { payload, maxBackups })
                 : null,
               apply: (document) => {
                 // After a failed load, restoring a backup is the author's own
@@ -342,14 +380,18 @@ export function App() {
               ...current,
               novels: [
                 ...current.novels,
-                services.normalizeNovel(duplicateNovelRecord(source, services.newId, services.nowIso())),
+                services.normalizeNovel(
+                  duplicateNovelRecord(source, services.newId, services.nowIso()),
+                ),
               ],
             }))
           }
           onArchive={(id) =>
             setWorkspace((current) => ({
               ...current,
-              novels: current.novels.map((item) => (item.id === id ? { ...item, archived: !item.archived } : item)),
+              novels: current.novels.map((item) =>
+                item.id === id ? { ...item, archived: !item.archived } : item,
+              ),
             }))
           }
           onDelete={confirmDeleteNovel}

@@ -46,7 +46,9 @@ describe("navigateToSection", () => {
     const runtime = runtimeWith([]);
     expect(navigateToSection("outline", { planner: "1" }, { runtime })).toBe("unavailable");
     expect(runtime.reloaded).toEqual([]);
-    expect(navigateToSection("outline", { planner: "1" }, { runtime, reload: true })).toBe("reloaded");
+    expect(navigateToSection("outline", { planner: "1" }, { runtime, reload: true })).toBe(
+      "reloaded",
+    );
     expect(runtime.reloaded).toEqual(["/index.html?screen=workspace&section=outline&planner=1"]);
   });
 });

@@ -18,7 +18,10 @@ export interface NavigateOptions {
   runtime?: NavigationRuntime;
 }
 
-export function sectionQuery(section: WorkspaceSection, extra: Record<string, string> = {}): string {
+export function sectionQuery(
+  section: WorkspaceSection,
+  extra: Record<string, string> = {},
+): string {
   const query = new URLSearchParams({ screen: "workspace", section, ...extra });
   return `?${query.toString()}`;
 }
@@ -29,12 +32,16 @@ function pageRuntime(doc: Document): NavigationRuntime {
     pathname: win.location.pathname,
     replaceHistory: (url) => win.history.replaceState(win.history.state, "", url),
     reload: (url) => win.location.assign(url),
-    sidebarButtons: () => Array.from(doc.querySelectorAll<HTMLButtonElement>(".sidebar nav button")),
+    sidebarButtons: () =>
+      Array.from(doc.querySelectorAll<HTMLButtonElement>(".sidebar nav button")),
   };
 }
 
 /** Reloads the page on a section; the root starts there. */
-export function reloadToSection(section: WorkspaceSection, extra: Record<string, string> = {}): void {
+export function reloadToSection(
+  section: WorkspaceSection,
+  extra: Record<string, string> = {},
+): void {
   window.location.search = sectionQuery(section, extra);
 }
 
@@ -47,7 +54,9 @@ export function navigateToSection(
   const runtime = options.runtime ?? pageRuntime(document);
   const url = runtime.pathname + sectionQuery(section, extra);
   const label = sectionTitles[section];
-  const button = runtime.sidebarButtons().find((candidate) => collapseText(candidate.textContent) === label);
+  const button = runtime
+    .sidebarButtons()
+    .find((candidate) => collapseText(candidate.textContent) === label);
   if (button) {
     runtime.replaceHistory(url);
     button.click();

@@ -36,7 +36,8 @@ describe("section tables", () => {
   it("maps every page title back to its section, and only the workbench has none", () => {
     const untitled = workspaceSectionIds.filter((id) => pageTitleOf(id) === undefined);
     expect(untitled).toEqual(["chapters", "versions"]);
-    for (const [title, section] of Object.entries(pageTitleSections)) expect(pageTitleOf(section)).toBe(title);
+    for (const [title, section] of Object.entries(pageTitleSections))
+      expect(pageTitleOf(section)).toBe(title);
     expect(pageTitleOf("characters")).toBe("人物档案");
   });
 
@@ -52,7 +53,8 @@ describe("section tables", () => {
   });
 
   it("sends every navigation text to a real section", () => {
-    for (const section of Object.values(aiNavTargets)) expect(workspaceSectionIds).toContain(section);
+    for (const section of Object.values(aiNavTargets))
+      expect(workspaceSectionIds).toContain(section);
     expect(aiNavTargets["模型与 Key"]).toBe("ai-settings");
   });
 

@@ -1,6 +1,17 @@
 // The bookshelf of all novels ("作品库").
 import type { ChangeEvent } from "react";
-import { Archive, ArchiveRestore, Copy, Download, FileUp, Plus, Search, Settings, Trash2, Upload } from "lucide-react";
+import {
+  Archive,
+  ArchiveRestore,
+  Copy,
+  Download,
+  FileUp,
+  Plus,
+  Search,
+  Settings,
+  Trash2,
+  Upload,
+} from "lucide-react";
 import type { Novel, Workspace } from "../../store/workspace/types";
 import { novelProgress } from "../root/operations";
 
@@ -70,7 +81,13 @@ export function LibraryPage(props: LibraryPageProps) {
               <span>AI 小说创作工作台</span>
             </div>
           </div>
-          <button type="button" className="icon-button" aria-label="设置" title="设置" onClick={props.onSettings}>
+          <button
+            type="button"
+            className="icon-button"
+            aria-label="设置"
+            title="设置"
+            onClick={props.onSettings}
+          >
             <Settings size={18} />
           </button>
         </header>
@@ -112,14 +129,21 @@ export function LibraryPage(props: LibraryPageProps) {
           <label className="secondary-button file-button">
             <Upload size={16} />
             恢复备份
-            <input type="file" accept="application/json,.json" onChange={(event) => void restoreChosen(event)} />
+            <input
+              type="file"
+              accept="application/json,.json"
+              onChange={(event) => void restoreChosen(event)}
+            />
           </label>
           <span className="library-count">{novels.length} 部作品</span>
         </div>
 
         <div className="book-grid">
           {novels.map((novel, index) => (
-            <div key={novel.id} className={novel.archived ? "book-card-wrap archived" : "book-card-wrap"}>
+            <div
+              key={novel.id}
+              className={novel.archived ? "book-card-wrap archived" : "book-card-wrap"}
+            >
               <button type="button" className="book-card" onClick={() => props.onOpen(novel)}>
                 <div className={`cover cover-${index % 4}`}>
                   {novel.coverDataUrl ? (
@@ -134,7 +158,9 @@ export function LibraryPage(props: LibraryPageProps) {
                 </div>
                 <div className="book-info">
                   <h3>{novel.title}</h3>
-                  <p className="book-premise">{novel.premise || "在这里写下这个故事的核心创意。"}</p>
+                  <p className="book-premise">
+                    {novel.premise || "在这里写下这个故事的核心创意。"}
+                  </p>
                   <div className="book-progress">
                     <span style={{ width: `${novelProgress(novel)}%` }} />
                   </div>
@@ -153,7 +179,11 @@ export function LibraryPage(props: LibraryPageProps) {
                   {novel.archived ? <ArchiveRestore size={13} /> : <Archive size={13} />}
                   {novel.archived ? "取消归档" : "归档"}
                 </button>
-                <button type="button" className="danger-text" onClick={() => props.onDelete(novel.id)}>
+                <button
+                  type="button"
+                  className="danger-text"
+                  onClick={() => props.onDelete(novel.id)}
+                >
                   <Trash2 size={13} />
                   删除
                 </button>

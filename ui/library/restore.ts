@@ -14,7 +14,11 @@ export interface RestoreRequest {
   apply: (workspace: Workspace) => void;
 }
 
-export function restoreQuestion(fileName: string, next: Workspace, protectedByBackup: boolean): string {
+export function restoreQuestion(
+  fileName: string,
+  next: Workspace,
+  protectedByBackup: boolean,
+): string {
   const what = `恢复备份「${fileName}」（${next.novels.length} 部作品）会替换当前工作区中的全部作品和设置。`;
   return protectedByBackup
     ? `${what}恢复前会先把当前工作区写入一份自动备份。确定继续吗？`
@@ -24,7 +28,8 @@ export function restoreQuestion(fileName: string, next: Workspace, protectedByBa
 /** Answers whether the workspace was replaced. */
 export async function restoreWithProtection(request: RestoreRequest): Promise<boolean> {
   const { current, next, writeProtection } = request;
-  if (!request.confirm(restoreQuestion(request.fileName, next, writeProtection !== null))) return false;
+  if (!request.confirm(restoreQuestion(request.fileName, next, writeProtection !== null)))
+    return false;
   if (writeProtection) {
     const maxBackups = Math.max(2, current.preferences.maxAutoBackups ?? 10);
     try {

@@ -5,9 +5,15 @@ import type { Novel } from "../../store/workspace/types";
 
 type Loader = () => Promise<unknown>;
 
-const ioModules: Record<string, Loader> = import.meta.glob(["../../io/*.ts", "!../../io/*.test.ts"]);
+const ioModules: Record<string, Loader> = import.meta.glob([
+  "../../io/*.ts",
+  "!../../io/*.test.ts",
+]);
 
-async function findExport<T>(name: string, modules: Record<string, Loader>): Promise<T | undefined> {
+async function findExport<T>(
+  name: string,
+  modules: Record<string, Loader>,
+): Promise<T | undefined> {
   for (const load of Object.values(modules)) {
     const module = (await load()) as Record<string, unknown>;
     if (typeof module[name] === "function") return module[name] as T;
@@ -25,12 +31,18 @@ async function requireExport<T>(name: string, what: string): Promise<T> {
 
 /** The title bar's PDF export of the open novel. */
 export async function exportNovelPdf(novel: Novel): Promise<void> {
-  const exportPdfDirect = await requireExport<(novel: Novel) => Promise<void>>("exportPdfDirect", "PDF 导出");
+  const exportPdfDirect = await requireExport<(novel: Novel) => Promise<void>>(
+    "exportPdfDirect",
+    "PDF 导出",
+  );
   await exportPdfDirect(novel);
 }
 
 /** The library's quick import of one file into a new novel. */
 export async function importNovelFile(file: File): Promise<Novel> {
-  const importFileToLibrary = await requireExport<(file: File) => Promise<Novel>>("importFileToLibrary", "作品导入");
+  const importFileToLibrary = await requireExport<(file: File) => Promise<Novel>>(
+    "importFileToLibrary",
+    "作品导入",
+  );
   return importFileToLibrary(file);
 }

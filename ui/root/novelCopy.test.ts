@@ -13,7 +13,8 @@ function idValues(value: unknown, key = "", out = new Set<string>()): Set<string
   } else if (value && typeof value === "object") {
     for (const [childKey, child] of Object.entries(value)) {
       if (childKey === "exportTemplates") continue;
-      if (typeof child === "string" && (childKey === "id" || childKey.endsWith("Id"))) out.add(child);
+      if (typeof child === "string" && (childKey === "id" || childKey.endsWith("Id")))
+        out.add(child);
       else idValues(child, childKey, out);
     }
   }
@@ -30,8 +31,17 @@ function richSample(): Novel {
         ? {
             ...chapter,
             dependencyIds: [first.id],
-            versions: [{ id: "v-1", label: "手动版本 1", content: "<p>旧</p>", createdAt: chapter.updatedAt }],
-            annotations: [{ id: "a-1", text: "注", quote: "", resolved: false, createdAt: chapter.updatedAt }],
+            versions: [
+              {
+                id: "v-1",
+                label: "手动版本 1",
+                content: "<p>旧</p>",
+                createdAt: chapter.updatedAt,
+              },
+            ],
+            annotations: [
+              { id: "a-1", text: "注", quote: "", resolved: false, createdAt: chapter.updatedAt },
+            ],
           }
         : chapter,
     ),
@@ -62,7 +72,8 @@ describe("duplicating a novel", () => {
     const copyIds = idValues(copy);
     expect(copyIds.size).toBeGreaterThan(10);
     for (const id of copyIds) {
-      if (id === copy.activeExportTemplateId || source.chapters.some((c) => c.styleId === id)) continue;
+      if (id === copy.activeExportTemplateId || source.chapters.some((c) => c.styleId === id))
+        continue;
       expect(sourceIds.has(id), id).toBe(false);
     }
 
@@ -79,9 +90,12 @@ describe("duplicating a novel", () => {
       expect(characterIds.has(relation.sourceCharacterId)).toBe(true);
       expect(characterIds.has(relation.targetCharacterId)).toBe(true);
     }
-    for (const event of copy.timeline) if (event.chapterId) expect(chapterIds.has(event.chapterId)).toBe(true);
+    for (const event of copy.timeline)
+      if (event.chapterId) expect(chapterIds.has(event.chapterId)).toBe(true);
     const [first, second] = copy.chapters;
-    expect(copy.memoryIssueResolutions?.[0].issueKey).toBe(`missing-dependency:${second.id}:${first.id}`);
+    expect(copy.memoryIssueResolutions?.[0].issueKey).toBe(
+      `missing-dependency:${second.id}:${first.id}`,
+    );
     expect(second.versions[0].id).not.toBe("v-1");
     expect(second.annotations?.[0].id).not.toBe("a-1");
   });
@@ -91,7 +105,9 @@ describe("duplicating a novel", () => {
     const copy = copyNovelWithNewIds(source, newId);
     expect(copy.activeExportTemplateId).toBe("web-default");
     expect(copy.exportTemplates).toEqual(source.exportTemplates);
-    expect(copy.chapters.map((chapter) => chapter.content)).toEqual(source.chapters.map((chapter) => chapter.content));
+    expect(copy.chapters.map((chapter) => chapter.content)).toEqual(
+      source.chapters.map((chapter) => chapter.content),
+    );
     expect(copy.id).not.toBe(source.id);
   });
 });

@@ -37,14 +37,16 @@ function escapeRegExp(text: string): string {
 
 function remap(value: Json, map: Map<string, string>, keyPattern: RegExp | null, key = ""): Json {
   if (Array.isArray(value)) {
-    if (isIdListKey(key)) return value.map((item) => (typeof item === "string" ? (map.get(item) ?? item) : item));
+    if (isIdListKey(key))
+      return value.map((item) => (typeof item === "string" ? (map.get(item) ?? item) : item));
     return value.map((item) => remap(item, map, keyPattern, key));
   }
   if (value && typeof value === "object") {
     const out: Record<string, Json> = {};
     for (const [childKey, child] of Object.entries(value as Record<string, Json>)) {
       if (keepIdsUnder.has(childKey)) out[childKey] = structuredClone(child);
-      else if (typeof child === "string" && isIdKey(childKey)) out[childKey] = map.get(child) ?? child;
+      else if (typeof child === "string" && isIdKey(childKey))
+        out[childKey] = map.get(child) ?? child;
       else if (typeof child === "string" && childKey === "issueKey" && keyPattern)
         // Issue keys embed the ids of the records they are about.
         out[childKey] = child.replace(keyPattern, (id) => map.get(id) ?? id);

@@ -24,7 +24,12 @@ function workspace(changes: Partial<Workspace> = {}): Workspace {
     activeAgentSkillId: null,
     writingStyles: [],
     activeStyleId: null,
-    preferences: { theme: "system", autoBackupMinutes: 5, maxAutoBackups: 10, onboardingComplete: true },
+    preferences: {
+      theme: "system",
+      autoBackupMinutes: 5,
+      maxAutoBackups: 10,
+      onboardingComplete: true,
+    },
     ...changes,
   };
 }
@@ -63,7 +68,12 @@ describe("enqueueChapterBatch", () => {
       activeNovelId: "n",
       generationTasks: [task("old", { chapterId: "n-c3" })],
     });
-    const next = enqueueChapterBatch(start, "outline", Date.parse("2026-03-01T08:00:00.000Z"), ids());
+    const next = enqueueChapterBatch(
+      start,
+      "outline",
+      Date.parse("2026-03-01T08:00:00.000Z"),
+      ids(),
+    );
     expect(next.generationTasks.map((item) => [item.id, item.chapterId])).toEqual([
       ["t1", "n-c1"],
       ["old", "n-c3"],
@@ -79,10 +89,16 @@ describe("enqueueChapterBatch", () => {
 
   it("queues reviews for finished chapters with text, one millisecond apart in chapter order", () => {
     const done = novel("n", {
-      chapters: [1, 2, 3].map((n) => chapter(`n-c${n}`, n, { status: "done", content: `<p>${n}</p>` })),
+      chapters: [1, 2, 3].map((n) =>
+        chapter(`n-c${n}`, n, { status: "done", content: `<p>${n}</p>` }),
+      ),
     });
     const next = enqueueChapterBatch(
-      workspace({ novels: [done], activeNovelId: "n", generationTasks: [task("r", { action: "review", chapterId: "n-c2", status: "running" })] }),
+      workspace({
+        novels: [done],
+        activeNovelId: "n",
+        generationTasks: [task("r", { action: "review", chapterId: "n-c2", status: "running" })],
+      }),
       "review",
       0,
       ids(),
@@ -105,7 +121,11 @@ describe("enqueueChapterBatch", () => {
     const many = Array.from({ length: 600 }, (_, i) => task(`x${i}`, { status: "completed" }));
     const start = workspace({ novels: [book], activeNovelId: "n", generationTasks: many });
     expect(enqueueChapterBatch(start, "outline", 0, ids()).generationTasks).toHaveLength(500);
-    expect(addTask(start, task("new")).generationTasks.map((item) => item.id).slice(0, 2)).toEqual(["new", "x0"]);
+    expect(
+      addTask(start, task("new"))
+        .generationTasks.map((item) => item.id)
+        .slice(0, 2),
+    ).toEqual(["new", "x0"]);
     expect(addTask(start, task("new")).generationTasks).toHaveLength(100);
   });
 });
@@ -113,8 +133,17 @@ describe("enqueueChapterBatch", () => {
 describe("task patches", () => {
   it("merges the patch and stamps the time; an unknown id changes nothing", () => {
     const start = workspace({ generationTasks: [task("a"), task("b")] });
-    const next = patchTask(start, "b", { status: "failed", error: "超时" }, "2026-05-05T00:00:00.000Z");
-    expect(next.generationTasks[1]).toMatchObject({ status: "failed", error: "超时", updatedAt: "2026-05-05T00:00:00.000Z" });
+    const next = patchTask(
+      start,
+      "b",
+      { status: "failed", error: "超时" },
+      "2026-05-05T00:00:00.000Z",
+    );
+    expect(next.generationTasks[1]).toMatchObject({
+      status: "failed",
+      error: "超时",
+      updatedAt: "2026-05-05T00:00:00.000Z",
+    });
     expect(next.generationTasks[0]).toBe(start.generationTasks[0]);
     expect(patchTask(start, "zz", { status: "failed" }, "t")).toBe(start);
   });
@@ -137,17 +166,23 @@ describe("library helpers", () => {
     [["done", "done", "writing"], 67],
     [[], 0],
   ] as const)("shows progress of %j as %i %%", (statuses, percent) => {
-    const book = novel("n", { chapters: statuses.map((status, i) => chapter(`c${i}`, i + 1, { status })) });
+    const book = novel("n", {
+      chapters: statuses.map((status, i) => chapter(`c${i}`, i + 1, { status })),
+    });
     expect(novelProgress(book)).toBe(percent);
   });
 
   it("opens the settings on the active novel, else the first, keeping a valid active chapter", () => {
     const books = [novel("a"), novel("b")];
-    expect(focusSettingsNovel(workspace({ novels: books, activeNovelId: "b", activeChapterId: "b-c2" }))).toMatchObject({
+    expect(
+      focusSettingsNovel(workspace({ novels: books, activeNovelId: "b", activeChapterId: "b-c2" })),
+    ).toMatchObject({
       activeNovelId: "b",
       activeChapterId: "b-c2",
     });
-    expect(focusSettingsNovel(workspace({ novels: books, activeNovelId: "gone", activeChapterId: "x" }))).toMatchObject({
+    expect(
+      focusSettingsNovel(workspace({ novels: books, activeNovelId: "gone", activeChapterId: "x" })),
+    ).toMatchObject({
       activeNovelId: "a",
       activeChapterId: "a-c1",
     });
@@ -156,8 +191,14 @@ describe("library helpers", () => {
 
   it("knows when the workbench of a task's chapter is showing", () => {
     const ws = workspace({ activeNovelId: "n", activeChapterId: "n-c1" });
-    expect(isShowingTask({ workspace: ws, screen: "workspace", section: "chapters" }, task("a"))).toBe(true);
-    expect(isShowingTask({ workspace: ws, screen: "workspace", section: "tasks" }, task("a"))).toBe(false);
-    expect(isShowingTask({ workspace: ws, screen: "library", section: "chapters" }, task("a"))).toBe(false);
+    expect(
+      isShowingTask({ workspace: ws, screen: "workspace", section: "chapters" }, task("a")),
+    ).toBe(true);
+    expect(isShowingTask({ workspace: ws, screen: "workspace", section: "tasks" }, task("a"))).toBe(
+      false,
+    );
+    expect(
+      isShowingTask({ workspace: ws, screen: "library", section: "chapters" }, task("a")),
+    ).toBe(false);
   });
 });

@@ -18,12 +18,20 @@ export function activeNovelOf(workspace: Workspace): Novel | undefined {
   return workspace.novels.find((novel) => novel.id === workspace.activeNovelId);
 }
 
-export function activeChapterOf(workspace: Workspace, novel = activeNovelOf(workspace)): Chapter | undefined {
+export function activeChapterOf(
+  workspace: Workspace,
+  novel = activeNovelOf(workspace),
+): Chapter | undefined {
   if (!novel) return undefined;
-  return novel.chapters.find((chapter) => chapter.id === workspace.activeChapterId) ?? novel.chapters[0];
+  return (
+    novel.chapters.find((chapter) => chapter.id === workspace.activeChapterId) ?? novel.chapters[0]
+  );
 }
 
-export function replaceActiveNovel(workspace: Workspace, updater: (novel: Novel) => Novel): Workspace {
+export function replaceActiveNovel(
+  workspace: Workspace,
+  updater: (novel: Novel) => Novel,
+): Workspace {
   const activeId = activeNovelOf(workspace)?.id;
   if (activeId === undefined) return workspace;
   return {
@@ -33,10 +41,18 @@ export function replaceActiveNovel(workspace: Workspace, updater: (novel: Novel)
 }
 
 export function addTask(workspace: Workspace, task: GenerationTask): Workspace {
-  return { ...workspace, generationTasks: [task, ...workspace.generationTasks].slice(0, taskListCap) };
+  return {
+    ...workspace,
+    generationTasks: [task, ...workspace.generationTasks].slice(0, taskListCap),
+  };
 }
 
-export function patchTask(workspace: Workspace, id: Id, patch: Partial<GenerationTask>, now: string): Workspace {
+export function patchTask(
+  workspace: Workspace,
+  id: Id,
+  patch: Partial<GenerationTask>,
+  now: string,
+): Workspace {
   if (!workspace.generationTasks.some((task) => task.id === id)) return workspace;
   return {
     ...workspace,
@@ -69,7 +85,9 @@ export function enqueueChapterBatch(
   if (!novel || !providerId) return workspace;
   const busy = new Set(
     workspace.generationTasks
-      .filter((task) => task.action === action && (task.status === "queued" || task.status === "running"))
+      .filter(
+        (task) => task.action === action && (task.status === "queued" || task.status === "running"),
+      )
       .map((task) => task.chapterId),
   );
   const candidates = novel.chapters.filter((chapter) =>
@@ -94,7 +112,10 @@ export function enqueueChapterBatch(
       };
     });
   if (tasks.length === 0) return workspace;
-  return { ...workspace, generationTasks: [...tasks, ...workspace.generationTasks].slice(0, batchTaskListCap) };
+  return {
+    ...workspace,
+    generationTasks: [...tasks, ...workspace.generationTasks].slice(0, batchTaskListCap),
+  };
 }
 
 /** Makes the novel active with its first chapter. */
@@ -117,7 +138,9 @@ export function focusSettingsNovel(workspace: Workspace): Workspace | null {
 /** Novels whose title, author and genre contain the search text, in any letter case. */
 export function filterLibraryNovels(novels: readonly Novel[], search: string): Novel[] {
   const needle = search.toLowerCase();
-  return novels.filter((novel) => [novel.title, novel.author, novel.genre].join(" ").toLowerCase().includes(needle));
+  return novels.filter((novel) =>
+    [novel.title, novel.author, novel.genre].join(" ").toLowerCase().includes(needle),
+  );
 }
 
 /** Share of chapters marked done, as a whole per cent. */

@@ -10,9 +10,18 @@ export {
   parseWorkspaceBackup,
 } from "../../store/workspace";
 export { nowIso } from "../../gateway/clock";
-export { allowReplacingStoredWorkspace, loadWorkspace, saveWorkspace } from "../../store/persistence/workspacePersistence";
+export {
+  allowReplacingStoredWorkspace,
+  loadWorkspace,
+  saveWorkspace,
+} from "../../store/persistence/workspacePersistence";
 export { registerAiCallBlocker, pendingPreviewBlockMessage } from "../../gateway/aiGate";
-export { nextQueuedTask, dropChapterTasks, dropPendingPreviewFor, type PendingPreviewState } from "../../engine/generationTask";
+export {
+  nextQueuedTask,
+  dropChapterTasks,
+  dropPendingPreviewFor,
+  type PendingPreviewState,
+} from "../../engine/generationTask";
 export { downloadText } from "../textHelpers";
 export { invoke } from "../../frame/ipc";
 export { isDesktopShell } from "../../frame/desktop";

@@ -15,7 +15,12 @@ export interface AiFirstNavProps {
   onToggleAdvanced: () => void;
 }
 
-function Entry(props: { label: string; section: WorkspaceSection; active: boolean; icon?: ReactNode }) {
+function Entry(props: {
+  label: string;
+  section: WorkspaceSection;
+  active: boolean;
+  icon?: ReactNode;
+}) {
   return (
     <button
       type="button"
@@ -37,8 +42,18 @@ export function AiFirstNav(props: AiFirstNavProps) {
         <strong>Inkmeadow</strong>
         <span>说清想法，让 AI 完成主要创作。</span>
       </div>
-      <Entry label="AI 创作" section="chapters" active={group === "creation"} icon={<Sparkles size={16} />} />
-      <Entry label="作品资料" section="outline" active={group === "information"} icon={<FolderOpen size={16} />} />
+      <Entry
+        label="AI 创作"
+        section="chapters"
+        active={group === "creation"}
+        icon={<Sparkles size={16} />}
+      />
+      <Entry
+        label="作品资料"
+        section="outline"
+        active={group === "information"}
+        icon={<FolderOpen size={16} />}
+      />
       {group === "information" && (
         <div className="nav-sub">
           <Entry label="全书方案" section="outline" active={section === "outline"} />
@@ -47,7 +62,12 @@ export function AiFirstNav(props: AiFirstNavProps) {
           <Entry label="文风" section="style" active={section === "style"} />
         </div>
       )}
-      <Entry label="全文搜索" section="search" active={group === "search"} icon={<Search size={16} />} />
+      <Entry
+        label="全文搜索"
+        section="search"
+        active={group === "search"}
+        icon={<Search size={16} />}
+      />
       <button
         type="button"
         className={group === "tools" ? "active" : undefined}
@@ -66,7 +86,12 @@ export function AiFirstNav(props: AiFirstNavProps) {
           ))}
         </div>
       )}
-      <Entry label="设置" section="ai-settings" active={group === "settings"} icon={<Settings size={16} />} />
+      <Entry
+        label="设置"
+        section="ai-settings"
+        active={group === "settings"}
+        icon={<Settings size={16} />}
+      />
       {group === "settings" && (
         <div className="nav-sub">
           <Entry label="模型与 Key" section="ai-settings" active={section === "ai-settings"} />

@@ -15,7 +15,8 @@ export function CreateNovelDialog(props: CreateNovelDialogProps) {
   const { fields, busy } = props;
   const ideaRef = useRef<HTMLTextAreaElement>(null);
   useEffect(() => ideaRef.current?.focus(), []);
-  const set = (key: keyof CreateFields, value: string) => props.onFields({ ...fields, [key]: value });
+  const set = (key: keyof CreateFields, value: string) =>
+    props.onFields({ ...fields, [key]: value });
   const close = () => {
     if (!busy) props.onClose();
   };
@@ -27,8 +28,20 @@ export function CreateNovelDialog(props: CreateNovelDialogProps) {
         if (event.target === event.currentTarget) close();
       }}
     >
-      <div className="ai-first-dialog create-dialog" role="dialog" aria-modal="true" aria-labelledby="create-title">
-        <button type="button" className="dialog-close" aria-label="关闭" title="关闭" disabled={busy} onClick={close}>
+      <div
+        className="ai-first-dialog create-dialog"
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="create-title"
+      >
+        <button
+          type="button"
+          className="dialog-close"
+          aria-label="关闭"
+          title="关闭"
+          disabled={busy}
+          onClick={close}
+        >
           ×
         </button>
         <div className="dialog-kicker">创建 AI 小说</div>
@@ -76,7 +89,9 @@ export function CreateNovelDialog(props: CreateNovelDialogProps) {
               disabled={busy}
               onChange={(event) => set("idea", event.target.value)}
             />
-            <span className="dialog-note">不需要逐项填写人物、关系、时间线和伏笔；AI 生成方案后再确认关键内容。</span>
+            <span className="dialog-note">
+              不需要逐项填写人物、关系、时间线和伏笔；AI 生成方案后再确认关键内容。
+            </span>
           </label>
         </div>
         <p className="dialog-message" role="status">
@@ -86,7 +101,12 @@ export function CreateNovelDialog(props: CreateNovelDialogProps) {
           <button type="button" disabled={busy} onClick={() => props.onCreate("blank")}>
             创建空白作品
           </button>
-          <button type="button" className="primary" disabled={busy} onClick={() => props.onCreate("ai")}>
+          <button
+            type="button"
+            className="primary"
+            disabled={busy}
+            onClick={() => props.onCreate("ai")}
+          >
             {busy ? "正在创建…" : "创建并进入 AI 策划"}
           </button>
         </div>

@@ -8,10 +8,19 @@ const steps: Array<[string, string]> = [
   ["生成小说", "生成章节、审核结果，再按意见修改。"],
 ];
 
-export function WelcomeDialog(props: { busy: boolean; message: string; onChoose: (choice: WelcomeChoice) => void }) {
+export function WelcomeDialog(props: {
+  busy: boolean;
+  message: string;
+  onChoose: (choice: WelcomeChoice) => void;
+}) {
   return (
     <div className="ai-first-modal-backdrop">
-      <div className="ai-first-dialog welcome-dialog" role="dialog" aria-modal="true" aria-labelledby="welcome-title">
+      <div
+        className="ai-first-dialog welcome-dialog"
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby="welcome-title"
+      >
         <div className="dialog-kicker">AI 小说生产桌面</div>
         <h2 id="welcome-title">先说想法，不必先学会所有功能</h2>
         <p className="dialog-lead">
@@ -31,7 +40,12 @@ export function WelcomeDialog(props: { busy: boolean; message: string; onChoose:
           <button type="button" disabled={props.busy} onClick={() => props.onChoose("model")}>
             先配置模型
           </button>
-          <button type="button" className="primary" disabled={props.busy} onClick={() => props.onChoose("create")}>
+          <button
+            type="button"
+            className="primary"
+            disabled={props.busy}
+            onClick={() => props.onChoose("create")}
+          >
             开始创建小说
           </button>
         </div>

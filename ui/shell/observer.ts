@@ -31,16 +31,22 @@ export function markAdvancedProviderFields(doc: Document): void {
     const advanced =
       advancedPrefixes.some((prefix) => text.startsWith(prefix)) ||
       advancedFragments.some((fragment) => text.includes(fragment));
-    if (advanced && child.getAttribute("data-ai-advanced") !== "true") child.setAttribute("data-ai-advanced", "true");
+    if (advanced && child.getAttribute("data-ai-advanced") !== "true")
+      child.setAttribute("data-ai-advanced", "true");
   }
   for (const button of Array.from(form.querySelectorAll("button"))) {
-    if (collapseText(button.textContent).includes("删除供应商") && button.getAttribute("data-ai-advanced") !== "true")
+    if (
+      collapseText(button.textContent).includes("删除供应商") &&
+      button.getAttribute("data-ai-advanced") !== "true"
+    )
       button.setAttribute("data-ai-advanced", "true");
   }
 }
 
 export function findButtonByText(doc: Document, text: string): HTMLButtonElement | undefined {
-  return Array.from(doc.querySelectorAll("button")).find((button) => collapseText(button.textContent) === text);
+  return Array.from(doc.querySelectorAll("button")).find(
+    (button) => collapseText(button.textContent) === text,
+  );
 }
 
 /**
@@ -59,5 +65,9 @@ export function handOffToPlanner(doc: Document): void {
   button.click();
   query.delete("planner");
   const search = query.toString();
-  win.history.replaceState(win.history.state, "", win.location.pathname + (search ? `?${search}` : ""));
+  win.history.replaceState(
+    win.history.state,
+    "",
+    win.location.pathname + (search ? `?${search}` : ""),
+  );
 }
