@@ -1,3 +1,4 @@
+import { memo } from "react";
 import type { LucideIcon } from "lucide-react";
 import {
   Bot,
@@ -51,7 +52,7 @@ export interface ClassicSidebarProps {
 }
 
 /** The root's full section list; hidden inside the AI-first shell, which clicks its buttons. */
-export function ClassicSidebar({ section, setSection }: ClassicSidebarProps) {
+export const ClassicSidebar = memo(function ClassicSidebar({ section, setSection }: ClassicSidebarProps) {
   return (
     <aside className="sidebar">
       <div className="nav-caption">作品管理</div>
@@ -80,4 +81,4 @@ export function ClassicSidebar({ section, setSection }: ClassicSidebarProps) {
       </div>
     </aside>
   );
-}
+});

@@ -1,5 +1,5 @@
 // The bookshelf of all novels ("作品库").
-import type { ChangeEvent } from "react";
+import { memo, useMemo, useRef, type ChangeEvent } from "react";
 import {
   Archive,
   ArchiveRestore,
@@ -44,8 +44,74 @@ function takeFile(event: ChangeEvent<HTMLInputElement>): File | undefined {
   return file;
 }
 
+type CardActions = Pick<LibraryPageProps, "onOpen" | "onDuplicate" | "onArchive" | "onDelete">;
+
+/** One novel on the shelf; re-rendered only when its novel or position changes. */
+const BookCard = memo(function BookCard(props: {
+  novel: Novel;
+  index: number;
+  actions: CardActions;
+}) {
+  const { novel, index, actions } = props;
+  return (
+    <div className={novel.archived ? "book-card-wrap archived" : "book-card-wrap"}>
+      <button type="button" className="book-card" onClick={() => actions.onOpen(novel)}>
+        <div className={`cover cover-${index % 4}`}>
+          {novel.coverDataUrl ? (
+            <img src={novel.coverDataUrl} alt={`${novel.title}封面`} />
+          ) : (
+            <>
+              <span className="cover-ornament">✦</span>
+              <strong className="cover-title">{novel.title}</strong>
+              <span className="cover-genre">{novel.genre}</span>
+            </>
+          )}
+        </div>
+        <div className="book-info">
+          <h3>{novel.title}</h3>
+          <p className="book-premise">{novel.premise || "在这里写下这个故事的核心创意。"}</p>
+          <div className="book-progress">
+            <span style={{ width: `${novelProgress(novel)}%` }} />
+          </div>
+          <div className="book-meta">
+            <span>{novel.chapters.length} 章</span>
+            <span>更新于 {formatDate(novel.updatedAt)}</span>
+          </div>
+        </div>
+      </button>
+      <div className="book-actions">
+        <button type="button" onClick={() => actions.onDuplicate(novel)}>
+          <Copy size={13} />
+          复制
+        </button>
+        <button type="button" onClick={() => actions.onArchive(novel.id)}>
+          {novel.archived ? <ArchiveRestore size={13} /> : <Archive size={13} />}
+          {novel.archived ? "取消归档" : "归档"}
+        </button>
+        <button type="button" className="danger-text" onClick={() => actions.onDelete(novel.id)}>
+          <Trash2 size={13} />
+          删除
+        </button>
+      </div>
+    </div>
+  );
+});
+
 export function LibraryPage(props: LibraryPageProps) {
   const { novels, search, onSearch } = props;
+  // The cards call the latest handlers through one stable object, so a search
+  // keystroke re-renders only the cards whose novel or position changed.
+  const latest = useRef(props);
+  latest.current = props;
+  const actions = useMemo<CardActions>(
+    () => ({
+      onOpen: (novel) => latest.current.onOpen(novel),
+      onDuplicate: (novel) => latest.current.onDuplicate(novel),
+      onArchive: (id) => latest.current.onArchive(id),
+      onDelete: (id) => latest.current.onDelete(id),
+    }),
+    [],
+  );
 
   const importChosen = async (event: ChangeEvent<HTMLInputElement>) => {
     const file = takeFile(event);
@@ -140,55 +206,7 @@ export function LibraryPage(props: LibraryPageProps) {
 
         <div className="book-grid">
           {novels.map((novel, index) => (
-            <div
-              key={novel.id}
-              className={novel.archived ? "book-card-wrap archived" : "book-card-wrap"}
-            >
-              <button type="button" className="book-card" onClick={() => props.onOpen(novel)}>
-                <div className={`cover cover-${index % 4}`}>
-                  {novel.coverDataUrl ? (
-                    <img src={novel.coverDataUrl} alt={`${novel.title}封面`} />
-                  ) : (
-                    <>
-                      <span className="cover-ornament">✦</span>
-                      <strong className="cover-title">{novel.title}</strong>
-                      <span className="cover-genre">{novel.genre}</span>
-                    </>
-                  )}
-                </div>
-                <div className="book-info">
-                  <h3>{novel.title}</h3>
-                  <p className="book-premise">
-                    {novel.premise || "在这里写下这个故事的核心创意。"}
-                  </p>
-                  <div className="book-progress">
-                    <span style={{ width: `${novelProgress(novel)}%` }} />
-                  </div>
-                  <div className="book-meta">
-                    <span>{novel.chapters.length} 章</span>
-                    <span>更新于 {formatDate(novel.updatedAt)}</span>
-                  </div>
-                </div>
-              </button>
-              <div className="book-actions">
-                <button type="button" onClick={() => props.onDuplicate(novel)}>
-                  <Copy size={13} />
-                  复制
-                </button>
-                <button type="button" onClick={() => props.onArchive(novel.id)}>
-                  {novel.archived ? <ArchiveRestore size={13} /> : <Archive size={13} />}
-                  {novel.archived ? "取消归档" : "归档"}
-                </button>
-                <button
-                  type="button"
-                  className="danger-text"
-                  onClick={() => props.onDelete(novel.id)}
-                >
-                  <Trash2 size={13} />
-                  删除
-                </button>
-              </div>
-            </div>
+            <BookCard key={novel.id} novel={novel} index={index} actions={actions} />
           ))}
           <button type="button" className="book-card new-book-card" onClick={props.onAdd}>
             <Plus size={30} />
