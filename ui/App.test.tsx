@@ -13,6 +13,7 @@ const fakes = vi.hoisted(() => ({
 vi.mock("./root/services", async () => {
   const store = await vi.importActual<typeof import("../store/workspace")>("../store/workspace");
   const gate = await vi.importActual<typeof import("../gateway/aiGate")>("../gateway/aiGate");
+  const queue = await vi.importActual<typeof import("../engine/taskQueue")>("../engine/taskQueue");
   return {
     createInitialWorkspace: store.createInitialWorkspace,
     createNovel: store.createNovel,
@@ -27,13 +28,12 @@ vi.mock("./root/services", async () => {
     saveWorkspace: fakes.save,
     registerAiCallBlocker: gate.registerAiCallBlocker,
     pendingPreviewBlockMessage: gate.pendingPreviewBlockMessage,
-    // Stand-in queue order for these tests: the oldest queued task.
-    nextQueuedTask: (tasks: GenerationTask[], pending: unknown) =>
-      pending ? null : ([...tasks].reverse().find((task) => task.status === "queued") ?? null),
-    dropChapterTasks: (tasks: GenerationTask[], novelId: string, chapterId: string) =>
-      tasks.filter((task) => task.novelId !== novelId || task.chapterId !== chapterId),
-    dropPendingPreviewFor: (state: { novelId: string } | null, novelId: string) =>
-      state && state.novelId === novelId ? null : state,
+    addTaskToList: queue.addTaskToList,
+    dropChapterTasks: queue.dropChapterTasks,
+    dropPendingPreviewFor: queue.dropPendingPreviewFor,
+    enqueueChapterBatch: queue.enqueueChapterBatch,
+    nextQueuedTask: queue.nextQueuedTask,
+    patchTaskList: queue.patchTaskList,
     downloadText: vi.fn(),
     invoke: fakes.invoke,
     isDesktopShell: () => true,

@@ -19,14 +19,11 @@ import { copyNovelWithNewIds, duplicateNovelRecord } from "./root/novelCopy";
 import {
   activeChapterOf,
   activeNovelOf,
-  addTask,
   deleteNovelQuestion,
-  enqueueChapterBatch,
   filterLibraryNovels,
   focusSettingsNovel,
   isShowingTask,
   openNovelIn,
-  patchTask,
   replaceActiveNovel,
   replaceAgentSessions,
 } from "./root/operations";
@@ -174,12 +171,24 @@ export function App() {
     [],
   );
   const createTask = useCallback(
-    (task: GenerationTask) => setWorkspace((current) => addTask(current, task)),
+    (task: GenerationTask) =>
+      setWorkspace((current) => ({
+        ...current,
+        generationTasks: services.addTaskToList(current.generationTasks, task),
+      })),
     [],
   );
   const updateTask = useCallback(
     (id: Id, patch: Partial<GenerationTask>) =>
-      setWorkspace((current) => patchTask(current, id, patch, services.nowIso())),
+      setWorkspace((current) => ({
+        ...current,
+        generationTasks: services.patchTaskList(
+          current.generationTasks,
+          id,
+          patch,
+          services.nowIso(),
+        ),
+      })),
     [],
   );
   const getGenerationWorkspace = useCallback(() => latest.current, []);
@@ -273,7 +282,7 @@ export function App() {
           setWorkspace((current) => ({ ...current, activeAgentSkillId: id })),
         enqueueChapterBatch: (action: GenerationAction) =>
           setWorkspace((current) =>
-            enqueueChapterBatch(current, action, Date.now(), services.newId),
+            services.enqueueChapterBatch(current, action, Date.now(), services.newId),
           ),
         openChapter,
         openTask: (task, retry) => {

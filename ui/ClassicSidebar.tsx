@@ -52,7 +52,10 @@ export interface ClassicSidebarProps {
 }
 
 /** The root's full section list; hidden inside the AI-first shell, which clicks its buttons. */
-export const ClassicSidebar = memo(function ClassicSidebar({ section, setSection }: ClassicSidebarProps) {
+export const ClassicSidebar = memo(function ClassicSidebar({
+  section,
+  setSection,
+}: ClassicSidebarProps) {
   return (
     <aside className="sidebar">
       <div className="nav-caption">作品管理</div>

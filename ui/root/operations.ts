@@ -3,15 +3,11 @@
 import type {
   AgentSession,
   Chapter,
-  GenerationAction,
   GenerationTask,
-  Id,
   Novel,
   Workspace,
 } from "../../store/workspace/types";
 
-export const taskListCap = 100;
-export const batchTaskListCap = 500;
 export const agentSessionCap = 100;
 
 export function activeNovelOf(workspace: Workspace): Novel | undefined {
@@ -40,82 +36,11 @@ export function replaceActiveNovel(
   };
 }
 
-export function addTask(workspace: Workspace, task: GenerationTask): Workspace {
-  return {
-    ...workspace,
-    generationTasks: [task, ...workspace.generationTasks].slice(0, taskListCap),
-  };
-}
-
-export function patchTask(
-  workspace: Workspace,
-  id: Id,
-  patch: Partial<GenerationTask>,
-  now: string,
-): Workspace {
-  if (!workspace.generationTasks.some((task) => task.id === id)) return workspace;
-  return {
-    ...workspace,
-    generationTasks: workspace.generationTasks.map((task) =>
-      task.id === id ? { ...task, ...patch, updatedAt: now } : task,
-    ),
-  };
-}
-
 export function replaceAgentSessions(
   workspace: Workspace,
   update: (sessions: AgentSession[]) => AgentSession[],
 ): Workspace {
   return { ...workspace, agentSessions: update(workspace.agentSessions).slice(0, agentSessionCap) };
-}
-
-/**
- * Queues one task of `action` for every chapter of the active novel that needs
- * it and has none queued or running. Times are `nowMs` + i milliseconds so the
- * oldest-first queue keeps the chapter order.
- */
-export function enqueueChapterBatch(
-  workspace: Workspace,
-  action: GenerationAction,
-  nowMs: number,
-  makeId: () => string,
-): Workspace {
-  const novel = activeNovelOf(workspace);
-  const providerId = workspace.activeProviderId;
-  if (!novel || !providerId) return workspace;
-  const busy = new Set(
-    workspace.generationTasks
-      .filter(
-        (task) => task.action === action && (task.status === "queued" || task.status === "running"),
-      )
-      .map((task) => task.chapterId),
-  );
-  const candidates = novel.chapters.filter((chapter) =>
-    action === "outline"
-      ? chapter.outline.trim() === ""
-      : chapter.status === "done" && chapter.content !== "",
-  );
-  const tasks: GenerationTask[] = candidates
-    .filter((chapter) => !busy.has(chapter.id))
-    .map((chapter, index) => {
-      const time = new Date(nowMs + index).toISOString();
-      return {
-        id: makeId(),
-        novelId: novel.id,
-        chapterId: chapter.id,
-        action,
-        status: "queued",
-        providerId,
-        createdAt: time,
-        updatedAt: time,
-        priority: 0,
-      };
-    });
-  if (tasks.length === 0) return workspace;
-  return {
-    ...workspace,
-    generationTasks: [...tasks, ...workspace.generationTasks].slice(0, batchTaskListCap),
-  };
 }
 
 /** Makes the novel active with its first chapter. */

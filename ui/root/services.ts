@@ -17,11 +17,14 @@ export {
 } from "../../store/persistence/workspacePersistence";
 export { registerAiCallBlocker, pendingPreviewBlockMessage } from "../../gateway/aiGate";
 export {
-  nextQueuedTask,
+  addTaskToList,
   dropChapterTasks,
   dropPendingPreviewFor,
+  enqueueChapterBatch,
+  nextQueuedTask,
+  patchTaskList,
   type PendingPreviewState,
-} from "../../engine/generationTask";
+} from "../../engine/taskQueue";
 export { downloadText } from "../textHelpers";
 export { invoke } from "../../frame/ipc";
 export { isDesktopShell } from "../../frame/desktop";
