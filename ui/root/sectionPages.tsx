@@ -55,9 +55,22 @@ export interface SectionContext {
   saveNow: () => Promise<void>;
 }
 
+/**
+ * The chapter workbench starts afresh (its local state dropped) whenever the
+ * chapter, the section or the opened search hit changes.
+ */
+export function workbenchKey(context: SectionContext): string {
+  return [context.chapter?.id ?? "", context.section, context.searchFocus?.searchKey ?? ""].join(
+    "-",
+  );
+}
+
 /** The page of the current section. */
 export function SectionPage({ context }: { context: SectionContext }) {
   const { section, chapter } = context;
-  if ((section === "chapters" || section === "versions") && !chapter) return null;
+  if (section === "chapters" || section === "versions") {
+    if (!chapter) return null;
+    return <UnbuiltPage key={workbenchKey(context)} section={section} />;
+  }
   return <UnbuiltPage section={section} />;
 }
