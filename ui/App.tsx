@@ -11,6 +11,7 @@ import type {
   Workspace,
 } from "../store/workspace/types";
 import { ClassicSidebar } from "./ClassicSidebar";
+import { errorText } from "./errorText";
 import { LibraryPage } from "./library/LibraryPage";
 import { restoreWithProtection } from "./library/restore";
 import { applyAppearance, systemPrefersDark } from "./root/appearance";
@@ -80,7 +81,7 @@ export function App() {
       },
       (error: unknown) => {
         if (!active) return;
-        setLoadError(String(error));
+        setLoadError(errorText(error));
         setLoaded(true);
       },
     );
@@ -307,6 +308,16 @@ export function App() {
 
   const libraryNovels = filterLibraryNovels(workspace.novels, librarySearch);
 
+  const loadErrorBanner = loadError && (
+    <div className="load-error-banner" role="alert">
+      <strong>读取本地作品库失败：</strong>
+      <span>{loadError}</span>
+      <span>
+        为保护已保存的作品，本次运行不会自动保存任何更改。可以关闭应用后重新打开，或在作品库中用「恢复备份」恢复一份备份。
+      </span>
+    </div>
+  );
+
   return (
     <div className="desktop-frame">
       {screen === "library" || !novel ? (
@@ -323,15 +334,7 @@ export function App() {
           }}
         />
       )}
-      {loadError && (
-        <div className="load-error-banner" role="alert">
-          <strong>读取本地作品库失败：</strong>
-          <span>{loadError}</span>
-          <span>
-            为保护已保存的作品，本次运行不会自动保存任何更改。可以关闭应用后重新打开，或在作品库中用"恢复备份"恢复一份备份。
-          </span>
-        </div>
-      )}
+      {screen === "library" && loadErrorBanner}
       {screen === "library" ? (
         <LibraryPage
           novels={libraryNovels}
@@ -411,6 +414,7 @@ export function App() {
         <div className="app-shell">
           <ClassicSidebar section={section} setSection={setSection} />
           <main className="main-stage">
+            {loadErrorBanner}
             <SectionPage context={sectionContext} />
           </main>
         </div>
