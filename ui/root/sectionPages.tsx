@@ -11,6 +11,7 @@ import type {
 } from "../../store/workspace/types";
 import type { PendingPreviewState } from "./services";
 import { UnbuiltPage } from "../UnbuiltPage";
+import { ChapterWorkbench } from "../workbench/ChapterWorkbench";
 import type { WorkspaceSection } from "../sections";
 
 /** The search hit the author opened last (set by the search page, cleared by the sidebar). */
@@ -70,7 +71,39 @@ export function SectionPage({ context }: { context: SectionContext }) {
   const { section, chapter } = context;
   if (section === "chapters" || section === "versions") {
     if (!chapter) return null;
-    return <UnbuiltPage key={workbenchKey(context)} section={section} />;
+    const { workspace, novel, searchFocus, retryRequest } = context;
+    return (
+      <ChapterWorkbench
+        key={workbenchKey(context)}
+        novel={novel}
+        chapter={chapter}
+        initialShowVersions={section === "versions"}
+        initialVersionId={
+          section === "versions" && searchFocus?.hitType === "version" ? searchFocus.hitId : null
+        }
+        selectChapter={context.selectChapter}
+        updateNovel={context.updateNovel}
+        providers={workspace.aiProviders}
+        activeProviderId={workspace.activeProviderId}
+        createTask={context.createTask}
+        updateTask={context.updateTask}
+        getGenerationWorkspace={context.getGenerationWorkspace}
+        deleteChapterFromWorkspace={context.deleteChapterFromWorkspace}
+        retryAction={retryRequest?.chapterId === chapter.id ? retryRequest.action : null}
+        onRetryConsumed={context.clearRetryRequest}
+        writingStyles={workspace.writingStyles}
+        activeStyleId={workspace.activeStyleId}
+        tasks={workspace.generationTasks}
+        pendingPreviewState={context.pendingPreviewState}
+        setPendingPreviewState={context.setPendingPreviewState}
+        openPlotLines={() => context.setSection("plots")}
+        agentSessions={workspace.agentSessions.filter((session) => session.novelId === novel.id)}
+        updateAgentSessions={context.updateAgentSessions}
+        agentSkills={workspace.agentSkills}
+        activeAgentSkillId={workspace.activeAgentSkillId}
+        selectAgentSkill={context.selectAgentSkill}
+      />
+    );
   }
   return <UnbuiltPage section={section} />;
 }
