@@ -44,8 +44,9 @@ export const shellStyle = `
 }
 .ai-first-shell:not(.model-advanced-open) [data-ai-advanced="true"],
 .ai-first-shell:not(.model-advanced-open) .provider-list .add-provider { display: none !important; }
+/* The title bar stays usable (move, minimise, close) while a shell dialog is open. */
 .ai-first-modal-backdrop {
-  position: fixed; inset: 0; z-index: 900; display: grid; place-items: center;
+  position: fixed; inset: 30px 0 0 0; z-index: 900; display: grid; place-items: center;
   background: rgba(24, 24, 23, .58); backdrop-filter: blur(5px);
 }
 .ai-first-dialog {
