@@ -1,0 +1,437 @@
+// The model settings page: providers, their API keys in the system's secret
+// store, a connection test, and versions of each provider's own prompt. Keys
+// pass from the password field straight to the back-end and are never kept
+// anywhere on the page or in the workspace.
+import { useEffect, useState } from "react";
+import { Bot, Check, Plus, RefreshCw, Save, ShieldCheck } from "lucide-react";
+import type { Chapter, Novel, Workspace } from "../../store/workspace/types";
+import type { Provider, ProviderProtocol } from "../../gateway/providers";
+import type { GenerateTextRequest, GenerateTextResult } from "../../gateway/generateText";
+import { currentAiCallBlockMessage } from "../../gateway/aiGate";
+import { nowIso } from "../../gateway/clock";
+import { newId } from "../../store/workspace/constants";
+import { Channel, invoke } from "../../frame/ipc";
+import { isDesktopShell } from "../../frame/desktop";
+import { estimateContextUsage } from "../../engine/contextBuilder";
+import { PageFrame } from "../PageFrame";
+import { FormField } from "../FormField";
+import {
+  maxTokensFrom,
+  newProvider,
+  priceFrom,
+  protocolNames,
+  protocolOptions,
+  removeProvider,
+  temperatureFrom,
+  withPromptVersion,
+} from "./providerFields";
+import "./aiSettings.css";
+
+export interface AiSettingsPageProps {
+  providers: Provider[];
+  activeProviderId: string | null;
+  updateData: (update: (workspace: Workspace) => Workspace) => void;
+  novel: Novel | undefined;
+  chapter: Chapter | undefined | null;
+}
+
+export const aiSettingsTexts = {
+  initial: "密钥只保存在 Windows 凭据管理器，不会写入数据库或备份。",
+  saveOutsideDesktop: "请在安装后的桌面应用中保存 API 密钥。",
+  emptyKey: "请输入 API 密钥。",
+  saved: "API 密钥已安全保存。",
+  deleted: "已从 Windows 凭据管理器删除密钥。",
+  testOutsideDesktop: "请在桌面应用中测试模型连接。",
+  testing: "正在发送最小测试提示…",
+  emptyPrompt: "请先填写模型专用提示词，再保存版本。",
+  promptSaved: "模型专用提示词版本已保存。",
+} as const;
+
+function rejectionText(error: unknown): string {
+  return error instanceof Error ? error.message : String(error);
+}
+
+const grouped = (value: number) => value.toLocaleString("zh-CN");
+
+/** A number field that keeps what is being typed ("0.") while storing the converted value. */
+function NumberField(props: { label: string; value: number; onChange: (text: string) => void }) {
+  const [draft, setDraft] = useState<string | null>(null);
+  return (
+    <label className="form-field">
+      <span>{props.label}</span>
+      <input
+        inputMode="decimal"
+        value={draft ?? String(props.value)}
+        onChange={(event) => {
+          setDraft(event.target.value);
+          props.onChange(event.target.value);
+        }}
+        onBlur={() => setDraft(null)}
+      />
+    </label>
+  );
+}
+
+export function AiSettingsPage({
+  providers,
+  activeProviderId,
+  updateData,
+  novel,
+  chapter,
+}: AiSettingsPageProps) {
+  const desktop = isDesktopShell();
+  const [selectedId, setSelectedId] = useState(() => activeProviderId ?? providers[0]?.id ?? "");
+  const [keyInput, setKeyInput] = useState("");
+  const [keyConfigured, setKeyConfigured] = useState(false);
+  const [status, setStatus] = useState<string>(aiSettingsTexts.initial);
+
+  const selected = providers.find((provider) => provider.id === selectedId) ?? null;
+  const needsKey = selected?.requiresApiKey;
+
+  useEffect(() => {
+    if (!selectedId || !desktop || needsKey === undefined) {
+      setKeyConfigured(false);
+      return;
+    }
+    if (!needsKey) {
+      setKeyConfigured(true);
+      return;
+    }
+    let current = true;
+    invoke<boolean>("has_api_key", { providerId: selectedId }).then(
+      (answer) => current && setKeyConfigured(answer === true),
+      (error) => current && setStatus(`读取密钥状态失败：${rejectionText(error)}`),
+    );
+    return () => {
+      current = false;
+    };
+  }, [selectedId, needsKey, desktop]);
+
+  const patchSelected = (fields: Partial<Provider>) =>
+    updateData((workspace) => ({
+      ...workspace,
+      aiProviders: workspace.aiProviders.map((provider) =>
+        provider.id === selectedId ? { ...provider, ...fields } : provider,
+      ),
+    }));
+
+  const saveKey = async () => {
+    if (!desktop) return setStatus(aiSettingsTexts.saveOutsideDesktop);
+    if (keyInput.trim() === "") return setStatus(aiSettingsTexts.emptyKey);
+    try {
+      await invoke("save_api_key", { providerId: selectedId, apiKey: keyInput });
+      setKeyInput("");
+      setKeyConfigured(true);
+      setStatus(aiSettingsTexts.saved);
+    } catch (error) {
+      setStatus(`保存失败：${rejectionText(error)}`);
+    }
+  };
+
+  const deleteKey = async () => {
+    if (!desktop) return;
+    try {
+      await invoke("delete_api_key", { providerId: selectedId });
+      setKeyConfigured(false);
+      setKeyInput("");
+      setStatus(aiSettingsTexts.deleted);
+    } catch (error) {
+      setStatus(`删除失败：${rejectionText(error)}`);
+    }
+  };
+
+  const setActive = () => {
+    updateData((workspace) => ({ ...workspace, activeProviderId: selectedId }));
+    setStatus(`已将 ${selected?.name ?? "当前供应商"} 设为章节生成模型。`);
+  };
+
+  const addProvider = () => {
+    const provider = newProvider(newId());
+    updateData((workspace) => ({
+      ...workspace,
+      aiProviders: [...workspace.aiProviders, provider],
+    }));
+    setSelectedId(provider.id);
+  };
+
+  const deleteProvider = () => {
+    if (!selected || providers.length <= 1) return;
+    if (desktop) invoke("delete_api_key", { providerId: selected.id }).catch(() => undefined);
+    const result = removeProvider(providers, activeProviderId, selected.id);
+    updateData((workspace) => {
+      const next = removeProvider(workspace.aiProviders, workspace.activeProviderId, selected.id);
+      return { ...workspace, aiProviders: next.providers, activeProviderId: next.activeProviderId };
+    });
+    setSelectedId(result.selectedId);
+  };
+
+  const testConnection = async () => {
+    if (!selected) return;
+    const blocked = currentAiCallBlockMessage();
+    if (blocked) return setStatus(blocked);
+    if (!desktop) return setStatus(aiSettingsTexts.testOutsideDesktop);
+    setStatus(aiSettingsTexts.testing);
+    let reply = "";
+    const channel = new Channel<string>((delta) => {
+      reply += delta;
+      setStatus(`模型正在回复：${reply.slice(-180)}`);
+    });
+    const request: GenerateTextRequest = {
+      providerId: selected.id,
+      baseUrl: selected.baseUrl,
+      model: selected.model,
+      systemPrompt: "你是连接测试助手。",
+      userPrompt: "只回复四个字：连接成功",
+      temperature: 0,
+      maxTokens: 256,
+      apiKeyRequired: selected.requiresApiKey,
+      protocol: selected.protocol ?? "openai",
+    };
+    try {
+      const answer = await invoke<GenerateTextResult>("generate_text", {
+        taskId: newId(),
+        onChunk: channel,
+        request,
+      });
+      setStatus(`连接测试成功：${answer.content.trim().slice(0, 120)}`);
+    } catch (error) {
+      setStatus(`连接测试失败：${rejectionText(error)}`);
+    }
+  };
+
+  const savePromptVersion = () => {
+    if (!selected) return;
+    const next = withPromptVersion(selected, newId(), nowIso());
+    if (!next) return setStatus(aiSettingsTexts.emptyPrompt);
+    patchSelected({ promptHistory: next.promptHistory });
+    setStatus(aiSettingsTexts.promptSaved);
+  };
+
+  const usage = novel && chapter ? estimateContextUsage(novel, chapter) : null;
+  const percent = usage?.percent ?? 0;
+
+  return (
+    <PageFrame
+      eyebrow="AI 创作引擎"
+      title="模型设置"
+      action={
+        <span className={`credential-state${keyConfigured ? " ready" : ""}`}>
+          <i />
+          {keyConfigured ? "密钥已配置" : "密钥未配置"}
+        </span>
+      }
+    >
+      <section className="settings-current-model">
+        <label>
+          <span>当前创作模型</span>
+          <select
+            value={activeProviderId ?? ""}
+            onChange={(event) =>
+              updateData((workspace) => ({ ...workspace, activeProviderId: event.target.value }))
+            }
+          >
+            {providers.map((provider) => (
+              <option key={provider.id} value={provider.id}>
+                {provider.name} · {provider.model || "未设置"}
+              </option>
+            ))}
+          </select>
+        </label>
+        <div className="settings-context-usage">
+          <span>
+            当前章节上下文约 {grouped(usage?.estimatedTokens ?? 0)} /{" "}
+            {grouped(usage?.budgetTokens ?? 0)} tokens
+          </span>
+          <div className="usage-track">
+            <div style={{ width: `${Math.max(2, percent)}%` }} />
+          </div>
+          <small>{percent}% · 章节生成时自动裁剪并显示来源</small>
+        </div>
+      </section>
+
+      <div className="ai-settings-layout">
+        <aside className="provider-list">
+          <h3>模型供应商</h3>
+          {providers.map((provider) => (
+            <button
+              key={provider.id}
+              type="button"
+              className={provider.id === selectedId ? "selected" : ""}
+              onClick={() => setSelectedId(provider.id)}
+            >
+              <Bot size={18} />
+              <span>
+                <b>{provider.name}</b>
+                <small>{provider.model || "尚未填写模型"}</small>
+              </span>
+              {provider.id === activeProviderId && <em>使用中</em>}
+            </button>
+          ))}
+          <button type="button" className="add-provider" onClick={addProvider}>
+            <Plus size={18} />
+            <span>
+              <b>新增供应商</b>
+              <small>添加任意主流模型接口</small>
+            </span>
+          </button>
+        </aside>
+
+        {selected && (
+          <section className="provider-form">
+            <div className="provider-title">
+              <div>
+                <h3>{selected.name}</h3>
+                <small>当前协议：{protocolNames[selected.protocol ?? "openai"]}</small>
+              </div>
+              <div className="provider-actions">
+                <button
+                  type="button"
+                  className="secondary-button"
+                  onClick={() => void testConnection()}
+                >
+                  <RefreshCw size={15} /> 测试连接
+                </button>
+                <button type="button" className="secondary-button" onClick={setActive}>
+                  <Check size={15} /> 设为当前模型
+                </button>
+                <button
+                  type="button"
+                  className="secondary-button danger"
+                  disabled={providers.length <= 1}
+                  onClick={deleteProvider}
+                >
+                  删除供应商
+                </button>
+              </div>
+            </div>
+
+            <label className="form-field">
+              <span>接口协议</span>
+              <select
+                value={selected.protocol ?? "openai"}
+                onChange={(event) =>
+                  patchSelected({ protocol: event.target.value as ProviderProtocol })
+                }
+              >
+                {protocolOptions.map(([value, label]) => (
+                  <option key={value} value={value}>
+                    {label}
+                  </option>
+                ))}
+              </select>
+            </label>
+            <div className="form-row">
+              <FormField
+                label="显示名称"
+                value={selected.name}
+                onChange={(name) => patchSelected({ name })}
+              />
+              <FormField
+                label="模型名称"
+                value={selected.model}
+                onChange={(model) => patchSelected({ model })}
+              />
+            </div>
+            <label className="form-field provider-prompt-template">
+              <span>当前模型专用提示词</span>
+              <textarea
+                value={selected.systemPromptSuffix ?? ""}
+                placeholder="例如：本模型容易提前收束，生成正文时必须展开场景并达到目标字数。"
+                onChange={(event) => patchSelected({ systemPromptSuffix: event.target.value })}
+              />
+            </label>
+            <div className="prompt-version-actions">
+              <button type="button" className="secondary-button" onClick={savePromptVersion}>
+                <Save size={15} /> 保存提示词版本
+              </button>
+              {(selected.promptHistory ?? []).slice(0, 5).map((version) => (
+                <button
+                  key={version.id}
+                  type="button"
+                  className="secondary-button"
+                  title={new Date(version.createdAt).toLocaleString("zh-CN")}
+                  onClick={() => patchSelected({ systemPromptSuffix: version.content })}
+                >
+                  恢复{version.label}
+                </button>
+              ))}
+            </div>
+            <FormField
+              label="API 基础地址"
+              value={selected.baseUrl}
+              onChange={(baseUrl) => patchSelected({ baseUrl })}
+            />
+            <div className="form-row">
+              <NumberField
+                label="温度（0–2）"
+                value={selected.temperature}
+                onChange={(text) => patchSelected({ temperature: temperatureFrom(text) })}
+              />
+              <NumberField
+                label="最大输出 Tokens"
+                value={selected.maxTokens}
+                onChange={(text) => patchSelected({ maxTokens: maxTokensFrom(text) })}
+              />
+            </div>
+            <div className="form-row">
+              <NumberField
+                label="输入价格（元 / 百万 Tokens）"
+                value={selected.inputPricePerMillion ?? 0}
+                onChange={(text) => patchSelected({ inputPricePerMillion: priceFrom(text) })}
+              />
+              <NumberField
+                label="输出价格（元 / 百万 Tokens）"
+                value={selected.outputPricePerMillion ?? 0}
+                onChange={(text) => patchSelected({ outputPricePerMillion: priceFrom(text) })}
+              />
+            </div>
+            <label className="no-key-toggle">
+              <input
+                type="checkbox"
+                checked={!selected.requiresApiKey}
+                onChange={(event) => patchSelected({ requiresApiKey: !event.target.checked })}
+              />
+              <span>
+                <b>本地接口无需 API 密钥</b>
+                <small>适用于 Ollama、LM Studio 等本机 OpenAI 兼容服务</small>
+              </span>
+            </label>
+            {selected.requiresApiKey && (
+              <div className="api-key-field">
+                <label className="form-field">
+                  <span>API 密钥</span>
+                  <input
+                    type="password"
+                    autoComplete="new-password"
+                    value={keyInput}
+                    placeholder={keyConfigured ? "已保存；输入新密钥可覆盖" : "输入 API 密钥"}
+                    onChange={(event) => setKeyInput(event.target.value)}
+                  />
+                </label>
+                <button type="button" className="primary-button" onClick={() => void saveKey()}>
+                  安全保存
+                </button>
+                {keyConfigured && (
+                  <button
+                    type="button"
+                    className="secondary-button"
+                    onClick={() => void deleteKey()}
+                  >
+                    删除
+                  </button>
+                )}
+              </div>
+            )}
+            <div className="security-note">
+              <ShieldCheck size={16} />
+              <span>
+                <b>本地安全存储</b>
+                <small role="status">{status}</small>
+              </span>
+            </div>
+          </section>
+        )}
+      </div>
+    </PageFrame>
+  );
+}
