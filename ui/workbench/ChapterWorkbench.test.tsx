@@ -1,5 +1,6 @@
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import type { Editor } from "@tiptap/core";
+import { StrictMode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, prose } from "../../engine/testing/novelFixture";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
@@ -181,5 +182,49 @@ describe("ChapterWorkbench background upkeep", () => {
       ).toEqual([[1, 5]]),
     );
     expect(handle.current?.novel().volumes[0].summary).toContain("第1章");
+  });
+});
+
+describe("ChapterWorkbench selection edits and strict mode", () => {
+  it("rewrites the selected text in place through the editor", async () => {
+    const rewritten = prose(40, 9);
+    const model = installFakeModel([{ chunks: [rewritten] }]);
+    const handle = mount({ content: "<p>甲乙丙丁戊己庚辛</p><p>第二段</p>" });
+    act(() => {
+      editor().commands.setTextSelection({ from: 3, to: 5 });
+    });
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "改写选中" })));
+    await waitFor(() => expect(handle.current.pending()).not.toBeNull());
+    expect(model.calls[0].request.userPrompt).toContain("丙丁");
+    fireEvent.click(screen.getByRole("button", { name: "确认写入" }));
+    const stored = handle.current.chapter();
+    expect(stored.content).toBe(`<p>甲乙${rewritten}戊己庚辛</p><p>第二段</p>`);
+    expect(editor().getHTML()).toBe(stored.content);
+    expect(stored.versions[0]).toMatchObject({
+      label: "AI 改写前",
+      content: "<p>甲乙丙丁戊己庚辛</p><p>第二段</p>",
+    });
+  });
+
+  it("types, streams and confirms under strict mode, as the application renders it", async () => {
+    installFakeModel([{ chunks: [continuation] }]);
+    const handle: { current: HarnessHandle | null } = { current: null };
+    render(
+      <StrictMode>
+        <WorkbenchHarness
+          initial={workspaceWith([makeChapter(1, { content: "<p>起</p>" })])}
+          handle={handle}
+        />
+      </StrictMode>,
+    );
+    act(() => {
+      editor().view.dispatch(editor().state.tr.insertText("字", 2));
+    });
+    expect(handle.current?.chapter().content).toBe("<p>起字</p>");
+    await act(async () => continueKeys());
+    await waitFor(() => expect(handle.current?.pending()).not.toBeNull());
+    fireEvent.click(screen.getByRole("button", { name: "确认写入" }));
+    expect(handle.current?.chapter().versions[0].label).toBe("AI 续写前");
+    expect(editor().getHTML()).toBe(handle.current?.chapter().content);
   });
 });
