@@ -203,4 +203,39 @@ describe("chapter list", () => {
     mount();
     expect((screen.getByTitle("删除当前章节") as HTMLButtonElement).disabled).toBe(true);
   });
+
+  it("shows collapsed volumes expanded while searching and restores the collapse after", () => {
+    mount(
+      {},
+      {
+        edit: (workspace) => {
+          const novel = workspace.novels[0];
+          return {
+            ...workspace,
+            novels: [
+              {
+                ...novel,
+                volumes: [
+                  ...novel.volumes,
+                  { id: "volume-2", title: "第二卷", outline: "", order: 2 },
+                ],
+                chapters: [
+                  ...novel.chapters,
+                  makeChapter(2, { title: "钟楼", volumeId: "volume-2" }),
+                ],
+              },
+            ],
+          };
+        },
+      },
+    );
+    fireEvent.click(screen.getByRole("button", { name: "第一卷 (1)" }));
+    expect(screen.queryByText(/标题1/)).toBeNull();
+    fireEvent.change(screen.getByPlaceholderText("搜索章节"), { target: { value: "标题" } });
+    expect(screen.getByText(/标题1/)).toBeTruthy();
+    expect(screen.queryByRole("button", { name: "第二卷 (0)" })).toBeNull();
+    fireEvent.change(screen.getByPlaceholderText("搜索章节"), { target: { value: "" } });
+    expect(screen.queryByText(/标题1/)).toBeNull();
+    expect(screen.getByRole("button", { name: "第二卷 (1)" })).toBeTruthy();
+  });
 });
