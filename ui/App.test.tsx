@@ -132,6 +132,21 @@ describe("start and sections", () => {
   });
 });
 
+describe("model settings inside the shell", () => {
+  it("marks the advanced provider rows and shows them only on request", async () => {
+    await mount("?screen=workspace&section=ai-settings");
+    expect(screen.getByRole("heading", { level: 1, name: "模型设置" })).toBeTruthy();
+    await wait(0);
+    const marked = document.querySelectorAll('.provider-form [data-ai-advanced="true"]');
+    expect(marked.length).toBeGreaterThan(3);
+    const shell = document.querySelector(".ai-first-shell")!;
+    expect(shell.classList.contains("model-advanced-open")).toBe(false);
+    fireEvent.click(screen.getByRole("button", { name: "显示高级模型设置" }));
+    expect(shell.classList.contains("model-advanced-open")).toBe(true);
+    expect(screen.getByRole("button", { name: "隐藏高级模型设置" })).toBeTruthy();
+  });
+});
+
 describe("saving and keys", () => {
   it("saves three changes within 400 ms once, 400 ms after the third", async () => {
     await mount("?screen=workspace&section=chapters");

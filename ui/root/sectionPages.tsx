@@ -12,6 +12,7 @@ import type {
 import type { PendingPreviewState } from "./services";
 import { UnbuiltPage } from "../UnbuiltPage";
 import { ChapterWorkbench } from "../workbench/ChapterWorkbench";
+import { AiSettingsPage } from "../settings/AiSettingsPage";
 import type { WorkspaceSection } from "../sections";
 
 /** The search hit the author opened last (set by the search page, cleared by the sidebar). */
@@ -102,6 +103,17 @@ export function SectionPage({ context }: { context: SectionContext }) {
         agentSkills={workspace.agentSkills}
         activeAgentSkillId={workspace.activeAgentSkillId}
         selectAgentSkill={context.selectAgentSkill}
+      />
+    );
+  }
+  if (section === "ai-settings") {
+    return (
+      <AiSettingsPage
+        providers={context.workspace.aiProviders}
+        activeProviderId={context.workspace.activeProviderId}
+        updateData={context.updateData}
+        novel={context.novel}
+        chapter={chapter ?? null}
       />
     );
   }
