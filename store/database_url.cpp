@@ -21,28 +21,31 @@ std::string url_path(const std::string& url) {
 
 }  // namespace
 
-std::filesystem::path relative_database_base(const AppHandle& app) {
+ConfigFolder config_folder_of(const AppHandle& app) {
   try {
     return app.platform_config_dir();
   } catch (const std::exception&) {
-    throw CommandError("No App config path was found!");
+    return std::nullopt;
   }
 }
 
-std::filesystem::path database_file(const std::filesystem::path& base, const std::string& url) {
+std::filesystem::path database_file(const ConfigFolder& base, const std::string& url) {
   const std::filesystem::path path(url_path(url));
-  if (!path.is_absolute()) return base / path;
+  if (!path.is_absolute()) {
+    if (!base) throw CommandError("No App config path was found!");
+    return *base / path;
+  }
   if (!path.has_relative_path()) {
     throw SqlBridgeError::invalid_db_url("absolute SQLite path has no parent: " + url);
   }
   return path;
 }
 
-std::shared_ptr<ConnectionPool> connect_pool(AppHandle& app, const std::string& url) {
+std::shared_ptr<ConnectionPool> connect_pool(const ConfigFolder& base, const std::string& url) {
   const std::filesystem::path path(url_path(url));
   std::filesystem::path file;
   if (path.is_absolute()) {
-    file = database_file({}, url);
+    file = database_file(base, url);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     if (error) {
@@ -50,9 +53,9 @@ std::shared_ptr<ConnectionPool> connect_pool(AppHandle& app, const std::string& 
                                            ": " + error.message());
     }
   } else {
-    const auto base = relative_database_base(app);
+    if (!base) throw CommandError("No App config path was found!");
     std::error_code error;
-    std::filesystem::create_directories(base, error);
+    std::filesystem::create_directories(*base, error);
     if (error) throw CommandError("Couldn't create app config dir");
     file = database_file(base, url);
   }

@@ -5,7 +5,6 @@
 #include <shared_mutex>
 
 #include "store/column_json.h"
-#include "store/database_url.h"
 #include "store/parameter_binding.h"
 #include "store/sql_error.h"
 
@@ -50,25 +49,22 @@ void run_statements(SqliteConnection& connection, const std::string& query, cons
 
 }  // namespace
 
-SqlBridge::SqlBridge(MigrationLists migrations, std::map<std::string, std::string> aliases)
-    : migrations_(std::move(migrations)), aliases_(std::move(aliases)) {}
+SqlBridge::SqlBridge(MigrationLists migrations, std::map<std::string, std::string> aliases,
+                     ConfigFolder base)
+    : migrations_(std::move(migrations)), aliases_(std::move(aliases)), base_(std::move(base)) {}
 
 const std::string& SqlBridge::target_of(const std::string& url) const {
   const auto alias = aliases_.find(url);
   return alias == aliases_.end() ? url : alias->second;
 }
 
-std::filesystem::path SqlBridge::file_of(AppHandle& app, const std::string& url) const {
-  const std::string& target = target_of(url);
-  const auto colon = target.find(':');
-  const bool relative =
-      colon != std::string::npos && !std::filesystem::path(target.substr(colon + 1)).is_absolute();
-  return identity(database_file(relative ? relative_database_base(app) : "", target));
+std::filesystem::path SqlBridge::file_of(const std::string& url) const {
+  return identity(database_file(base_, target_of(url)));
 }
 
-std::shared_ptr<ConnectionPool> SqlBridge::open_and_migrate(AppHandle& app, const std::string& db) {
+std::shared_ptr<ConnectionPool> SqlBridge::open_and_migrate(const std::string& db) {
   const std::string& target = target_of(db);
-  auto pool = connect_pool(app, target);
+  auto pool = connect_pool(base_, target);
   std::lock_guard registry(migrations_mutex_);
   const auto list = migrations_.find(target);
   if (list == migrations_.end()) return pool;
@@ -84,10 +80,10 @@ std::shared_ptr<ConnectionPool> SqlBridge::open_and_migrate(AppHandle& app, cons
   return pool;
 }
 
-void SqlBridge::preload(AppHandle& app, const std::vector<std::string>& urls) {
+void SqlBridge::preload(const std::vector<std::string>& urls) {
   std::vector<std::pair<std::string, std::shared_ptr<ConnectionPool>>> opened;
   try {
-    for (const auto& url : urls) opened.emplace_back(url, open_and_migrate(app, url));
+    for (const auto& url : urls) opened.emplace_back(url, open_and_migrate(url));
   } catch (...) {
     for (auto& [url, pool] : opened) pool->close();
     throw;
@@ -104,8 +100,8 @@ void SqlBridge::preload(AppHandle& app, const std::vector<std::string>& urls) {
   for (auto& pool : replaced) pool->close();
 }
 
-std::string SqlBridge::load(AppHandle& app, const std::string& db) {
-  const auto file = file_of(app, db);
+std::string SqlBridge::load(const std::string& db) {
+  const auto file = file_of(db);
   {
     std::unique_lock swap(swap_mutex_);
     swap_changed_.wait(swap, [&] { return suspended_[file] == 0; });
@@ -120,7 +116,7 @@ std::string SqlBridge::load(AppHandle& app, const std::string& db) {
   };
   std::shared_ptr<ConnectionPool> replaced;
   try {
-    auto pool = open_and_migrate(app, db);
+    auto pool = open_and_migrate(db);
     std::lock_guard write(instances_lock_);
     auto& slot = instances_[db];
     replaced = std::move(slot);
@@ -179,8 +175,8 @@ void SqlBridge::close(const std::optional<std::string>& db) {
 
 void SqlBridge::close_all() { close(std::nullopt); }
 
-SqlBridge::Suspension SqlBridge::suspend(AppHandle& app, const std::string& url) {
-  auto file = file_of(app, url);
+SqlBridge::Suspension SqlBridge::suspend(const std::string& url) {
+  auto file = file_of(url);
   {
     std::unique_lock swap(swap_mutex_);
     ++suspended_[file];

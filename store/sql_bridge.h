@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame/app_handle.h"
 #include "store/connection_pool.h"
+#include "store/database_url.h"
 #include "store/fair_rw_lock.h"
 #include "store/migration.h"
 
@@ -27,15 +27,16 @@ class SqlBridge {
  public:
   // `aliases` maps a URL text to the URL whose database it opens and whose
   // migration list it takes (the isolated test profile serves the page's
-  // default URL from its own folder).
-  SqlBridge(MigrationLists migrations, std::map<std::string, std::string> aliases);
+  // default URL from its own folder). Relative URLs resolve in `base`.
+  SqlBridge(MigrationLists migrations, std::map<std::string, std::string> aliases,
+            ConfigFolder base);
 
   // Opens and migrates the preloaded URLs in order and registers them all, or
   // none when one fails. Throws SqlBridgeError or CommandError.
-  void preload(AppHandle& app, const std::vector<std::string>& urls);
+  void preload(const std::vector<std::string>& urls);
 
   // The four commands. Each throws SqlBridgeError.
-  std::string load(AppHandle& app, const std::string& db);
+  std::string load(const std::string& db);
   // [rowsAffected, lastInsertId]
   std::pair<std::uint64_t, std::int64_t> execute(const std::string& db, const std::string& query,
                                                  const Json& values);
@@ -60,13 +61,13 @@ class SqlBridge {
     SqlBridge* bridge_;
     std::filesystem::path file_;
   };
-  Suspension suspend(AppHandle& app, const std::string& url);
+  Suspension suspend(const std::string& url);
 
  private:
   const std::string& target_of(const std::string& url) const;
-  std::filesystem::path file_of(AppHandle& app, const std::string& url) const;
+  std::filesystem::path file_of(const std::string& url) const;
   // Opens the pool of `db` and applies its registered list, if any.
-  std::shared_ptr<ConnectionPool> open_and_migrate(AppHandle& app, const std::string& db);
+  std::shared_ptr<ConnectionPool> open_and_migrate(const std::string& db);
   std::shared_ptr<ConnectionPool> pool_for(const std::string& db);
   void resume(const std::filesystem::path& file);
 
@@ -77,6 +78,7 @@ class SqlBridge {
   MigrationLists migrations_;
 
   const std::map<std::string, std::string> aliases_;
+  const ConfigFolder base_;
 
   // Files suspended for a swap, and loads under way, by file.
   std::mutex swap_mutex_;

@@ -209,6 +209,16 @@ TEST(SqlLoad, UrlsAreCheckedAndResolved) {
       << text;
 }
 
+TEST(SqlLoad, RelativeUrlsNeedAConfigurationFolder) {
+  SqlBridge bridge({}, {}, std::nullopt);
+  try {
+    bridge.load("sqlite:x.db");
+    ADD_FAILURE() << "load succeeded";
+  } catch (const CommandError& error) {
+    EXPECT_STREQ(error.what(), "No App config path was found!");
+  }
+}
+
 TEST(SqlLoad, AnExistingFileKeepsItsJournalMode) {
   Bridge bridge;
   std::filesystem::create_directories(bridge.config());
@@ -261,7 +271,7 @@ TEST(SqlSuspend, ClosesPoolsOfTheFileAndHoldsLoadsUntilReleased) {
   std::atomic<bool> loaded = false;
   std::thread loader;
   {
-    auto guard = sql->suspend(bridge.test.app(), kAppDb);
+    auto guard = sql->suspend(kAppDb);
     EXPECT_EQ(bridge.error("select", args("select 1")),
               "attempted to acquire a connection on a closed pool");
     // The file can be replaced now.

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "frame/task_runtime.h"
+#include "store/database_url.h"
 #include "store/sql_bridge.h"
 #include "store/sql_error.h"
 
@@ -65,8 +66,9 @@ class SqlPlugin : public Plugin {
 
   void setup(AppHandle& app, const Json& settings) override {
     const auto urls = preload_list(settings);
-    auto bridge = std::make_shared<SqlBridge>(std::move(migrations_), aliases_);
-    bridge->preload(app, urls);
+    auto bridge =
+        std::make_shared<SqlBridge>(std::move(migrations_), aliases_, config_folder_of(app));
+    bridge->preload(urls);
     bridge_ = bridge;
     std::lock_guard lock(bridges_mutex);
     bridges[&app] = bridge;
@@ -102,9 +104,9 @@ class SqlPlugin : public Plugin {
       responder->reject(error.what());
       return;
     }
-    app.runtime().spawn([bridge, &app, command, input = std::move(input), responder] {
+    app.runtime().spawn([bridge, command, input = std::move(input), responder] {
       try {
-        responder->resolve(run(*bridge, app, command, input));
+        responder->resolve(run(*bridge, command, input));
       } catch (const std::exception& error) {
         responder->reject(error.what());
       }
@@ -118,9 +120,8 @@ class SqlPlugin : public Plugin {
   }
 
  private:
-  static std::string run(SqlBridge& bridge, AppHandle& app, const std::string& command,
-                         const Json& args) {
-    if (command == "load") return Json(bridge.load(app, args["db"].get<std::string>())).dump();
+  static std::string run(SqlBridge& bridge, const std::string& command, const Json& args) {
+    if (command == "load") return Json(bridge.load(args["db"].get<std::string>())).dump();
     if (command == "execute") {
       const auto [rows_affected, last_insert_id] = bridge.execute(
           args["db"].get<std::string>(), args["query"].get<std::string>(), args["values"]);
