@@ -1,6 +1,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { GenerationTask, Workspace } from "../store/workspace/types";
+import type { SectionContext } from "./root/sectionPages";
 
 const fakes = vi.hoisted(() => ({
   load: vi.fn<(fallback: Workspace) => Promise<Workspace>>(),
@@ -8,7 +9,20 @@ const fakes = vi.hoisted(() => ({
   invoke: vi.fn<(cmd: string, args?: Record<string, unknown>) => Promise<unknown>>(),
   reload: vi.fn<(section: string, extra?: Record<string, string>) => void>(),
   allowReplacing: vi.fn(),
+  context: null as SectionContext | null,
 }));
+
+// The real section pages, with the root's patch operations kept for the tests.
+vi.mock("./root/sectionPages", async () => {
+  const actual = await vi.importActual<typeof import("./root/sectionPages")>("./root/sectionPages");
+  return {
+    ...actual,
+    SectionPage: (props: { context: SectionContext }) => {
+      fakes.context = props.context;
+      return actual.SectionPage(props);
+    },
+  };
+});
 
 vi.mock("./root/services", async () => {
   const store = await vi.importActual<typeof import("../store/workspace")>("../store/workspace");
@@ -50,7 +64,9 @@ vi.mock("./navigation", async () => {
 const { App } = await import("./App");
 const { AiFirstShell } = await import("./AiFirstShell");
 const { resetSessionForTests } = await import("./root/session");
+const { installAiFirstNavRouter } = await import("./navigation");
 const { createInitialWorkspace } = await import("../store/workspace");
+const { assertAiCallAllowed } = await import("../gateway/aiGate");
 
 function stored(change: (workspace: Workspace) => Workspace = (w) => w): Workspace {
   const base = createInitialWorkspace();
@@ -129,6 +145,27 @@ describe("start and sections", () => {
     await wait(1);
     expect(fakes.save).toHaveBeenCalledTimes(1);
     expect(fakes.save.mock.calls[0][0].novels[0].title).toBe("已保存的书");
+  });
+});
+
+describe("side navigation", () => {
+  it("switches to the quality page in place through the router and records the address", async () => {
+    const remove = installAiFirstNavRouter();
+    try {
+      await mount("?screen=workspace&section=settings");
+      fireEvent.click(screen.getByRole("button", { name: /更多工具/ }));
+      const entry = Array.from(document.querySelectorAll(".ai-first-nav .more-tools button")).find(
+        (button) => button.textContent === "质量检查",
+      )!;
+      fireEvent.click(entry);
+      await wait(0);
+      expect(fakes.reload).not.toHaveBeenCalled();
+      expect(screen.getByRole("heading", { level: 1, name: "质量检查" })).toBeTruthy();
+      expect(window.location.search).toBe("?screen=workspace&section=quality");
+      expect(entry.classList.contains("active")).toBe(true);
+    } finally {
+      remove();
+    }
   });
 });
 
@@ -331,6 +368,43 @@ describe("library", () => {
     expect(screen.getByRole("dialog")).toBeTruthy();
     await wait(400);
     expect(fakes.save.mock.calls.at(-1)![0].novels).toHaveLength(1);
+  });
+});
+
+describe("deleting a novel", () => {
+  it("asks the longer question for the novel of the pending preview and opens the AI gate again", async () => {
+    const doc = stored((w) => ({
+      ...w,
+      novels: [w.novels[0], { ...w.novels[0], id: "other", title: "另一本" }],
+    }));
+    await mount("?screen=workspace&section=settings", doc);
+    const owner = doc.novels[0];
+    act(() =>
+      fakes.context!.setPendingPreviewState({
+        novelId: owner.id,
+        chapterId: owner.chapters[0].id,
+        taskId: "t1",
+        preview: {} as never,
+      }),
+    );
+    expect(() => assertAiCallAllowed()).toThrow("请先确认或放弃当前 AI 预览，再发起其他 AI 生成。");
+    fireEvent.click(document.querySelector(".top-home")!);
+    const confirm = vi.fn(() => false);
+    window.confirm = confirm;
+    fireEvent.click(screen.getAllByRole("button", { name: /删除/ })[1]);
+    expect(confirm).toHaveBeenLastCalledWith("确定删除《另一本》吗？此操作不可撤销。");
+    fireEvent.click(screen.getAllByRole("button", { name: /删除/ })[0]);
+    expect(confirm).toHaveBeenLastCalledWith(
+      `确定删除《${owner.title}》吗？此操作会同时放弃该作品尚未确认的 AI 预览，且不可撤销。`,
+    );
+    expect(screen.getByText("2 部作品")).toBeTruthy();
+    expect(() => assertAiCallAllowed()).toThrow();
+
+    confirm.mockReturnValue(true);
+    fireEvent.click(screen.getAllByRole("button", { name: /删除/ })[0]);
+    await wait(0);
+    expect(screen.getByText("1 部作品")).toBeTruthy();
+    expect(() => assertAiCallAllowed()).not.toThrow();
   });
 });
 
