@@ -9,6 +9,7 @@ const fakes = vi.hoisted(() => ({
   invoke: vi.fn<(cmd: string, args?: Record<string, unknown>) => Promise<unknown>>(),
   reload: vi.fn<(section: string, extra?: Record<string, string>) => void>(),
   allowReplacing: vi.fn(),
+  importFile: vi.fn<(file: File) => Promise<unknown>>(),
   context: null as SectionContext | null,
 }));
 
@@ -52,7 +53,7 @@ vi.mock("./root/services", async () => {
     invoke: fakes.invoke,
     isDesktopShell: () => true,
     exportNovelPdf: vi.fn(async () => {}),
-    importNovelFile: vi.fn(),
+    importNovelFile: fakes.importFile,
   };
 });
 
@@ -106,6 +107,7 @@ beforeEach(() => {
   fakes.invoke.mockReset().mockResolvedValue(null);
   fakes.reload.mockReset();
   fakes.allowReplacing.mockReset();
+  fakes.importFile.mockReset();
   document.documentElement.removeAttribute("data-theme");
   document.documentElement.removeAttribute("data-focus");
 });
@@ -336,6 +338,34 @@ describe("library", () => {
     expect(saved.novels[1].id).not.toBe(saved.novels[0].id);
     expect(saved.activeNovelId).toBe(saved.novels[0].id);
     expect(screen.getByText("2 部作品")).toBeTruthy();
+  });
+
+  it("imports a novel with ids of its own, even when the file repeats a stored novel", async () => {
+    const doc = stored();
+    await mount("", doc);
+    fakes.importFile.mockResolvedValue(structuredClone(doc.novels[0]));
+    const input = screen.getByText("导入作品").querySelector("input")!;
+    fireEvent.change(input, { target: { files: [new File(["{}"], "book.zip")] } });
+    await wait(50);
+    await wait(400);
+    const [original, imported] = fakes.save.mock.calls.at(-1)![0].novels;
+    expect(imported.title).toBe(original.title);
+    expect(imported.id).not.toBe(original.id);
+    const originalIds = new Set(original.chapters.map((chapter) => chapter.id));
+    expect(imported.chapters.some((chapter) => originalIds.has(chapter.id))).toBe(false);
+    expect(fakes.save.mock.calls.at(-1)![0].activeNovelId).toBe(original.id);
+  });
+
+  it("reports a failed import and keeps the library", async () => {
+    await mount("");
+    const alert = vi.fn();
+    window.alert = alert;
+    fakes.importFile.mockRejectedValue(new Error("不支持的文件"));
+    const input = screen.getByText("导入作品").querySelector("input")!;
+    fireEvent.change(input, { target: { files: [new File(["x"], "a.pdf")] } });
+    await wait(0);
+    expect(alert).toHaveBeenCalledWith("导入失败：Error: 不支持的文件");
+    expect(screen.getByText("1 部作品")).toBeTruthy();
   });
 
   it("asks before restoring a backup and writes a protection backup first", async () => {
