@@ -40,8 +40,8 @@ export class DatabaseHandle {
   }
 
   /** Runs one query and answers its rows, each keyed by column name in column order. */
-  async select<T = Record<string, unknown>[]>(query: string, values: BindValue[] = []): Promise<T> {
-    return invoke<T>("plugin:sql|select", { db: this.path, query, values });
+  async select<T = Record<string, unknown>>(query: string, values: BindValue[] = []): Promise<T[]> {
+    return invoke<T[]>("plugin:sql|select", { db: this.path, query, values });
   }
 
   /**
