@@ -1,7 +1,8 @@
-import { useState } from "react";
+import { memo, useState } from "react";
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
 import { countTextChars } from "../textHelpers";
 import { plotProgress, timelineCard, volumeGroups } from "./chapterOps";
+import { grouped } from "./numbers";
 
 export interface ChapterListColumnProps {
   novel: Novel;
@@ -17,9 +18,32 @@ export interface ChapterListColumnProps {
   setCollapsed: (next: Set<Id>) => void;
 }
 
-const grouped = (value: number) => value.toLocaleString("zh-CN");
-
 /** Counts by chapter record: typing replaces only the edited chapter's record. */
+const ChapterRow = memo(function ChapterRow({
+  chapter,
+  active,
+  onSelect,
+}: {
+  chapter: Chapter;
+  active: boolean;
+  onSelect: (id: Id) => void;
+}) {
+  return (
+    <button
+      type="button"
+      className={`chapter-row${active ? " active" : ""}`}
+      onClick={() => onSelect(chapter.id)}
+    >
+      <span className={`status-dot ${chapter.status}`} />
+      <span className="chapter-row-title">
+        第{chapter.number}章{"  "}
+        {chapter.title}
+      </span>
+      <small>{grouped(chapterCount(chapter))}</small>
+    </button>
+  );
+});
+
 const counts = new WeakMap<Chapter, number>();
 function chapterCount(chapter: Chapter): number {
   let count = counts.get(chapter);
@@ -90,19 +114,12 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
                   <p className="volume-empty">暂无章节</p>
                 ) : (
                   chapters.map((item) => (
-                    <button
+                    <ChapterRow
                       key={item.id}
-                      type="button"
-                      className={`chapter-row${item.id === chapter.id ? " active" : ""}`}
-                      onClick={() => props.selectChapter(item.id)}
-                    >
-                      <span className={`status-dot ${item.status}`} />
-                      <span className="chapter-row-title">
-                        第{item.number}章{"  "}
-                        {item.title}
-                      </span>
-                      <small>{grouped(chapterCount(item))}</small>
-                    </button>
+                      chapter={item}
+                      active={item.id === chapter.id}
+                      onSelect={props.selectChapter}
+                    />
                   ))
                 ))}
             </div>

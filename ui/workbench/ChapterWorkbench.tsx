@@ -40,6 +40,7 @@ import { stageSummarySavedMessage } from "../../engine/messages";
 import { chapterMemoryDigest } from "../../engine/foreshadows";
 import { countTextChars, downloadText, formatClockTime } from "../textHelpers";
 import { chapterEditorExtensions } from "./editorKit";
+import { serializeEditorHtml } from "./editorHtml";
 import { editorAdapter, editorPlainText, editorSelection } from "./editorAdapter";
 import {
   chapterMarkdown,
@@ -69,6 +70,7 @@ import { IntelligencePanel } from "./panels/IntelligencePanel";
 import { MemoryCard } from "./panels/MemoryCard";
 import { AgentTaskPanel, agentNotBuiltMessage } from "./panels/AgentTaskPanel";
 import "./workbench.css";
+import { grouped } from "./numbers";
 
 export interface ChapterWorkbenchProps {
   novel: Novel;
@@ -118,8 +120,6 @@ const memoryKinds = [
 const savedLabelDelayMs = 450;
 /** Summaries are derived after the author pauses, not on every key. */
 const summaryUpkeepDelayMs = 500;
-
-const grouped = (value: number) => value.toLocaleString("zh-CN");
 
 /**
  * Runs a change of the root's state at once, so that the root's workspace
@@ -183,7 +183,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
     const editor = editorRef.current;
     if (editor && !editor.isDestroyed) {
       try {
-        return editor.getHTML();
+        return serializeEditorHtml(editor);
       } catch {
         // Falls through to the stored text.
       }
@@ -273,11 +273,15 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
   const onEditorChangeRef = useRef(onEditorChange);
   onEditorChangeRef.current = onEditorChange;
 
+  // Options that stay the same object from render to render, so the editor
+  // is not reconfigured on every key.
+  const [extensions] = useState(chapterEditorExtensions);
+  const [initialContent] = useState(chapter.content);
   const editor = useEditor({
-    extensions: chapterEditorExtensions(),
-    content: chapter.content,
+    extensions,
+    content: initialContent,
     editable: !chapter.locked,
-    onUpdate: ({ editor: changed }) => onEditorChangeRef.current(changed.getHTML()),
+    onUpdate: ({ editor: changed }) => onEditorChangeRef.current(serializeEditorHtml(changed)),
   });
   editorRef.current = editor;
 

@@ -1,5 +1,6 @@
 import type { Preview } from "../../engine/preview";
 import { previewLabels } from "../../engine/preview";
+import { grouped } from "./numbers";
 
 export interface PreviewCardProps {
   preview: Preview;
@@ -7,8 +8,6 @@ export interface PreviewCardProps {
   onConfirm: () => void;
   onDiscard: () => void;
 }
-
-const grouped = (value: number) => value.toLocaleString("zh-CN");
 
 /** Characters without whitespace, the count an edited preview shows. */
 function nonWhitespaceLength(text: string): number {

@@ -2,6 +2,7 @@
 // current selection, and plain-text replacement of a range.
 import type { Editor, JSONContent } from "@tiptap/core";
 import type { EditorSelection, WorkbenchEditor } from "../../engine/workbench";
+import { serializeEditorHtml } from "./editorHtml";
 
 function usable(editor: Editor | null): editor is Editor {
   return editor !== null && !editor.isDestroyed;
@@ -27,14 +28,14 @@ export function editorAdapter(
     isAvailable: () => usable(get()),
     getHtml: () => {
       const editor = get();
-      return usable(editor) ? editor.getHTML() : "";
+      return usable(editor) ? serializeEditorHtml(editor) : "";
     },
     setHtml: (html) => {
       const editor = get();
       if (!usable(editor)) return;
       try {
         editor.commands.setContent(html, { emitUpdate: false });
-        onSet(editor.getHTML());
+        onSet(serializeEditorHtml(editor));
       } catch {
         // A destroyed view refuses the change; the stored text stays the truth.
       }
@@ -47,7 +48,7 @@ export function editorAdapter(
       const editor = get();
       if (!usable(editor)) return;
       editor.chain().insertContentAt({ from, to }, textContent(text)).run();
-      onSet(editor.getHTML());
+      onSet(serializeEditorHtml(editor));
     },
   };
 }

@@ -1,7 +1,6 @@
 import type { Chapter, Novel } from "../../../store/workspace/types";
 import { estimateContextUsage } from "../../../engine/contextBuilder";
-
-const grouped = (value: number) => value.toLocaleString("zh-CN");
+import { grouped } from "../numbers";
 
 export interface ContextDrawerProps {
   novel: Novel;

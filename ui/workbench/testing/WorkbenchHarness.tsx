@@ -62,13 +62,18 @@ export function WorkbenchHarness({
     [],
   );
 
+  const selectChapter = useCallback(
+    (id: Id) => setWorkspace((current) => ({ ...current, activeChapterId: id })),
+    [],
+  );
+
   return (
     <ChapterWorkbench
       key={chapter.id}
       novel={novel}
       chapter={chapter}
       initialShowVersions={initialShowVersions}
-      selectChapter={(id) => setWorkspace((current) => ({ ...current, activeChapterId: id }))}
+      selectChapter={selectChapter}
       updateNovel={updateNovel}
       providers={workspace.aiProviders}
       activeProviderId={workspace.activeProviderId}

@@ -1,6 +1,7 @@
 import { useMemo } from "react";
 import type { ChapterVersion } from "../../../store/workspace/types";
 import { compareVersion } from "./versionOps";
+import { grouped } from "../numbers";
 
 export interface VersionCompareModalProps {
   currentHtml: string;
@@ -8,8 +9,6 @@ export interface VersionCompareModalProps {
   onRestoreParagraph: (index: number, text: string) => void;
   onClose: () => void;
 }
-
-const grouped = (value: number) => value.toLocaleString("zh-CN");
 
 /** A version beside the current draft, paragraph by paragraph. */
 export function VersionCompareModal({

@@ -1,6 +1,7 @@
 import { useEffect } from "react";
 import type { Chapter, Id } from "../../../store/workspace/types";
 import { countTextChars, formatClockTime } from "../../textHelpers";
+import { grouped } from "../numbers";
 
 export interface VersionModalProps {
   chapter: Chapter;
@@ -12,8 +13,6 @@ export interface VersionModalProps {
   onCompare: (id: Id) => void;
   onDelete: (id: Id) => void;
 }
-
-const grouped = (value: number) => value.toLocaleString("zh-CN");
 
 function dateTime(iso: string): string {
   const time = new Date(iso);
