@@ -6,9 +6,11 @@
 // about 8,000 elements, so read it as a trend. Goal for the root's own work
 // on one keystroke in a 300-chapter novel (a page's `updateNovel`, the
 // re-render and the save timer): median under 5 ms, 95th percentile under
-// one frame (16 ms). In the real window (WebKitGTK under Xvfb) a library of
-// 200 novels shows its cards about 1.5 s after navigation starts, and a
-// search keystroke that keeps the listed set costs about 3 ms of script.
+// one frame (16 ms). Measured by hand in the real window (WebKitGTK under
+// Xvfb, software rendering): a stored library of 200 novels of 20 chapters
+// (an 8.4 MB document) shows its 200 cards 2 to 3.4 s after navigation, the
+// SQL read and normalisation included; a search keystroke that keeps the
+// listed set costs about 3 ms of script.
 import { act, cleanup, render } from "@testing-library/react";
 import { afterAll, bench, describe, vi } from "vitest";
 import type { Chapter, Novel, Workspace } from "../store/workspace/types";
