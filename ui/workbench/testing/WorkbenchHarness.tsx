@@ -18,11 +18,13 @@ export function WorkbenchHarness({
   initial,
   handle,
   initialShowVersions,
+  initialVersionId = null,
   openPlotLines = () => undefined,
 }: {
   initial: Workspace;
   handle: { current: HarnessHandle | null };
   initialShowVersions?: boolean;
+  initialVersionId?: Id | null;
   openPlotLines?: () => void;
 }) {
   const [workspace, setWorkspace] = useState(initial);
@@ -73,6 +75,7 @@ export function WorkbenchHarness({
       novel={novel}
       chapter={chapter}
       initialShowVersions={initialShowVersions}
+      initialVersionId={initialVersionId}
       selectChapter={selectChapter}
       updateNovel={updateNovel}
       providers={workspace.aiProviders}

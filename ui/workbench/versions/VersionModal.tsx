@@ -25,7 +25,9 @@ export function VersionModal(props: VersionModalProps) {
   useEffect(() => {
     if (!focusVersionId) return;
     const frame = requestAnimationFrame(() => {
-      const row = document.querySelector(`[data-version-id="${CSS.escape(focusVersionId)}"]`);
+      const row = Array.from(document.querySelectorAll("[data-version-id]")).find(
+        (element) => element.getAttribute("data-version-id") === focusVersionId,
+      );
       row?.scrollIntoView?.({ block: "center" });
     });
     return () => cancelAnimationFrame(frame);

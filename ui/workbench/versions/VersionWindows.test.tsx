@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import type { Editor } from "@tiptap/core";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter } from "../../../engine/testing/novelFixture";
@@ -101,5 +101,18 @@ describe("version windows", () => {
     expect(confirm).toHaveBeenLastCalledWith("确定删除这个历史版本吗？当前正文不会改变。");
     expect(handle.current.chapter().versions).toHaveLength(0);
     expect(handle.current.chapter().content).toBe("<p>开头</p><p>新的段落</p>");
+  });
+
+  it("opens a search hit on a version in the compare window above the version window", async () => {
+    const handle: { current: HarnessHandle | null } = { current: null };
+    const scrolled: string[] = [];
+    vi.spyOn(Element.prototype, "scrollIntoView").mockImplementation(function (this: Element) {
+      scrolled.push(this.getAttribute("data-version-id") ?? "");
+    });
+    const workspace = workspaceWith([makeChapter(1, { content: "<p>开头</p>", versions: [old] })]);
+    render(<WorkbenchHarness initial={workspace} handle={handle} initialVersionId="v1" />);
+    expect(screen.getByRole("dialog", { name: "版本管理" })).toBeTruthy();
+    expect(screen.getByRole("heading", { name: "AI 润色前 与当前草稿" })).toBeTruthy();
+    await waitFor(() => expect(scrolled).toEqual(["v1"]));
   });
 });
