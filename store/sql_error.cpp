@@ -21,22 +21,6 @@ std::string error_text(SqlErrorKind kind, const std::string& payload) {
   return payload;
 }
 
-const char* kind_name(SqlErrorKind kind) {
-  switch (kind) {
-    case SqlErrorKind::Sql:
-      return "Sql";
-    case SqlErrorKind::Migration:
-      return "Migration";
-    case SqlErrorKind::InvalidDbUrl:
-      return "InvalidDbUrl";
-    case SqlErrorKind::DatabaseNotLoaded:
-      return "DatabaseNotLoaded";
-    case SqlErrorKind::UnsupportedDatatype:
-      return "UnsupportedDatatype";
-  }
-  return "Sql";
-}
-
 }  // namespace
 
 SqlBridgeError::SqlBridgeError(SqlErrorKind kind, std::string payload)
@@ -44,10 +28,6 @@ SqlBridgeError::SqlBridgeError(SqlErrorKind kind, std::string payload)
 
 SqlBridgeError SqlBridgeError::from_database(sqlite3* db, int code) {
   return sql(database_error_text(db, code));
-}
-
-std::string SqlBridgeError::debug_string() const {
-  return std::string(kind_name(kind_)) + "(" + payload_ + ")";
 }
 
 std::string database_error_text(sqlite3* db, int code) {

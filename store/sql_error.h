@@ -30,8 +30,6 @@ class SqlBridgeError : public CommandError {
 
   SqlErrorKind kind() const { return kind_; }
   const std::string& payload() const { return payload_; }
-  // The variant name with its payload, for logs: Sql(...).
-  std::string debug_string() const;
 
  private:
   SqlErrorKind kind_;
