@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "frame/command.h"
+#include "frame/file_descriptor.h"
 #include "frame/os_error.h"
 
 namespace inkmeadow {
@@ -18,26 +19,6 @@ namespace {
   throw CommandError(prefix + os_error_text(error_number));
 }
 
-// Closes a descriptor on every way out unless it was closed on purpose.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-  // Returns the result of close(2).
-  int close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
 
 void write_all(int fd, std::string_view data, const std::string& error_prefix) {
   while (!data.empty()) {

@@ -8,6 +8,7 @@
 #include <chrono>
 
 #include "frame/config_dir.h"
+#include "frame/file_descriptor.h"
 #include "frame/os_error.h"
 #include "frame/utf8.h"
 
@@ -27,19 +28,6 @@ std::int64_t unix_seconds_now() {
   return std::chrono::duration_cast<std::chrono::seconds>(since_epoch).count();
 }
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
