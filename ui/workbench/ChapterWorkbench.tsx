@@ -62,6 +62,7 @@ import {
 } from "./versions/versionOps";
 import { ChapterListColumn } from "./ChapterListColumn";
 import { PreviewCard } from "./PreviewCard";
+import { TabBar } from "./TabBar";
 import { VersionModal } from "./versions/VersionModal";
 import { VersionCompareModal } from "./versions/VersionCompareModal";
 import { ChapterPlanEditor } from "./panels/ChapterPlanEditor";
@@ -102,6 +103,17 @@ export interface ChapterWorkbenchProps {
 
 type EditorTab = "outline" | "content" | "intel";
 type AssistantTab = "quick" | "agent" | "memory";
+
+const editorTabs: ReadonlyArray<readonly [EditorTab, string]> = [
+  ["outline", "章纲"],
+  ["content", "正文"],
+  ["intel", "情报"],
+];
+const assistantTabs: ReadonlyArray<readonly [AssistantTab, string]> = [
+  ["quick", "快捷创作"],
+  ["agent", "安全 Agent"],
+  ["memory", "记忆"],
+];
 
 const actionGroups: Array<[string, GenerationAction[]]> = [
   ["生成内容", ["outline", "draft", "continue"]],
@@ -628,26 +640,12 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
         />
 
         <main className="editor-panel">
-          <nav className="editor-tabs" role="tablist">
-            {(
-              [
-                ["outline", "章纲"],
-                ["content", "正文"],
-                ["intel", "情报"],
-              ] as const
-            ).map(([id, label]) => (
-              <button
-                key={id}
-                type="button"
-                role="tab"
-                aria-selected={editorTab === id}
-                className={editorTab === id ? "active" : ""}
-                onClick={() => setEditorTab(id)}
-              >
-                {label}
-              </button>
-            ))}
-          </nav>
+          <TabBar
+            className="editor-tabs"
+            tabs={editorTabs}
+            active={editorTab}
+            onSelect={setEditorTab}
+          />
 
           {editorTab !== "intel" && heading}
 
@@ -758,26 +756,12 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
         <aside className="ai-panel">
           <header className="ai-panel-head">
             <h2>AI 创作助手</h2>
-            <nav className="assistant-tabs" role="tablist">
-              {(
-                [
-                  ["quick", "快捷创作"],
-                  ["agent", "安全 Agent"],
-                  ["memory", "记忆"],
-                ] as const
-              ).map(([id, label]) => (
-                <button
-                  key={id}
-                  type="button"
-                  role="tab"
-                  aria-selected={assistantTab === id}
-                  className={assistantTab === id ? "active" : ""}
-                  onClick={() => setAssistantTab(id)}
-                >
-                  {label}
-                </button>
-              ))}
-            </nav>
+            <TabBar
+              className="assistant-tabs"
+              tabs={assistantTabs}
+              active={assistantTab}
+              onSelect={setAssistantTab}
+            />
           </header>
 
           <div className={`assistant-message${generating ? " streaming" : ""}`} role="status">
