@@ -106,7 +106,10 @@ int run(Shell& shell) {
   SqlBridgeBuilder sql;
   sql.register_migrations(url, schema_migrations());
   // An isolated profile keeps the page's database in its own folder.
-  if (data_root) sql.serve_url_from("sqlite:inkmeadow.db", url);
+  if (data_root) {
+    sql.serve_url_from("sqlite:inkmeadow.db", url);
+    sql.resolve_relative_urls_in(*data_root);
+  }
   app.plugins.push_back(build_sql_plugin(std::move(sql)));
 
   try {

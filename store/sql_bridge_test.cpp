@@ -263,6 +263,28 @@ TEST(SqlSetup, AliasServesTheDefaultUrlFromAnotherFile) {
             R"([{"title":"雪夜长歌"}])");
 }
 
+TEST(SqlSetup, IsolatedProfileResolvesEverySpellingOfARelativeUrlInItsFolder) {
+  testing::TempDir root;
+  const std::string isolated = "sqlite:" + (root.path() / "inkmeadow.db").string();
+  SqlBridgeBuilder builder;
+  builder.register_migrations(isolated, schema_migrations());
+  builder.serve_url_from(kAppDb, isolated);
+  builder.resolve_relative_urls_in(root.path());
+  Bridge bridge(std::move(builder));
+  bridge.setup();
+  // A second pool opened under another spelling writes the same file.
+  const Json other = {{"db", "sqlite:./inkmeadow.db"},
+                      {"query",
+                       "INSERT INTO novels (id, title, created_at, updated_at) "
+                       "VALUES ('n1', '雾港来信', 't', 't')"},
+                      {"values", Json::array()}};
+  bridge.ok("load", {{"db", "sqlite:./inkmeadow.db"}});
+  bridge.ok("execute", other);
+  EXPECT_FALSE(std::filesystem::exists(bridge.app_db_file()));
+  EXPECT_EQ(bridge.ok("select", args("select title from novels")).dump(),
+            R"([{"title":"雾港来信"}])");
+}
+
 TEST(SqlSuspend, ClosesPoolsOfTheFileAndHoldsLoadsUntilReleased) {
   Bridge bridge;
   bridge.setup();

@@ -58,16 +58,18 @@ const Json& values_argument(const std::string& command, const Json& args) {
 
 class SqlPlugin : public Plugin {
  public:
-  explicit SqlPlugin(std::map<std::string, std::vector<MigrationDefinition>> migrations,
-                     std::map<std::string, std::string> aliases)
-      : migrations_(std::move(migrations)), aliases_(std::move(aliases)) {}
+  SqlPlugin(std::map<std::string, std::vector<MigrationDefinition>> migrations,
+            std::map<std::string, std::string> aliases, ConfigFolder relative_base)
+      : migrations_(std::move(migrations)),
+        aliases_(std::move(aliases)),
+        relative_base_(std::move(relative_base)) {}
 
   std::string name() const override { return kPluginName; }
 
   void setup(AppHandle& app, const Json& settings) override {
     const auto urls = preload_list(settings);
-    auto bridge =
-        std::make_shared<SqlBridge>(std::move(migrations_), aliases_, config_folder_of(app));
+    auto bridge = std::make_shared<SqlBridge>(
+        std::move(migrations_), aliases_, relative_base_ ? relative_base_ : config_folder_of(app));
     bridge->preload(urls);
     bridge_ = bridge;
     std::lock_guard lock(bridges_mutex);
@@ -140,6 +142,7 @@ class SqlPlugin : public Plugin {
 
   std::map<std::string, std::vector<MigrationDefinition>> migrations_;
   std::map<std::string, std::string> aliases_;
+  ConfigFolder relative_base_;
   std::shared_ptr<SqlBridge> bridge_;
 };
 
@@ -157,8 +160,14 @@ SqlBridgeBuilder& SqlBridgeBuilder::serve_url_from(const std::string& url,
   return *this;
 }
 
+SqlBridgeBuilder& SqlBridgeBuilder::resolve_relative_urls_in(const std::filesystem::path& folder) {
+  relative_base_ = folder;
+  return *this;
+}
+
 std::unique_ptr<Plugin> build_sql_plugin(SqlBridgeBuilder builder) {
-  return std::make_unique<SqlPlugin>(std::move(builder.migrations_), std::move(builder.aliases_));
+  return std::make_unique<SqlPlugin>(std::move(builder.migrations_), std::move(builder.aliases_),
+                                     std::move(builder.relative_base_));
 }
 
 std::shared_ptr<SqlBridge> sql_bridge_of(const AppHandle& app) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frame/plugin.h"
+#include "store/database_url.h"
 #include "store/migration.h"
 
 namespace inkmeadow {
@@ -26,11 +27,16 @@ class SqlBridgeBuilder {
   // isolated test profile serves the page's "sqlite:inkmeadow.db" from its
   // own folder this way.
   SqlBridgeBuilder& serve_url_from(const std::string& url, const std::string& target);
+  // Resolves relative URLs inside `folder` instead of the platform
+  // configuration folder, so every spelling of a relative URL ("sqlite:a.db",
+  // "sqlite:./a.db") names the isolated profile's file.
+  SqlBridgeBuilder& resolve_relative_urls_in(const std::filesystem::path& folder);
 
  private:
   friend std::unique_ptr<Plugin> build_sql_plugin(SqlBridgeBuilder builder);
   std::map<std::string, std::vector<MigrationDefinition>> migrations_;
   std::map<std::string, std::string> aliases_;
+  ConfigFolder relative_base_;
 };
 
 std::unique_ptr<Plugin> build_sql_plugin(SqlBridgeBuilder builder);
