@@ -1,0 +1,37 @@
+// Which base URLs a provider may have: absolute http(s) URLs without
+// credentials, query or fragment, plain http only to this machine. The URL is
+// parsed the way browsers parse it, and the URL finally handed to the HTTP
+// client is parsed again by the client's own parser and must name the same
+// scheme, host and port.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace inkmeadow::gateway {
+
+// Where a request goes: scheme, host (lower case; IPv4 dotted, IPv6 bracketed
+// in its shortest form) and the port, the scheme's default when none is given.
+struct Origin {
+  std::string scheme;
+  std::string host;
+  std::uint16_t port = 0;
+  bool operator==(const Origin&) const = default;
+  std::string text() const;  // "https://example.com:443"
+};
+
+struct CheckedBaseUrl {
+  std::string text;  // as typed, without surrounding blanks and trailing slashes
+  Origin origin;
+};
+
+// Answers the checked base URL or throws CommandError with the user's text.
+CheckedBaseUrl validate_base_url(const std::string& base_url);
+
+// Parses `url` (a checked base URL followed by a protocol tail) with the HTTP
+// client's parser and throws CommandError unless it names `origin`. Returns
+// the URL as the client will send it.
+std::string confirm_request_url(const std::string& url, const Origin& origin);
+
+}  // namespace inkmeadow::gateway

@@ -1,0 +1,66 @@
+#include "gateway/event_stream.h"
+
+#include "gateway/unicode_text.h"
+
+namespace inkmeadow::gateway {
+
+namespace {
+
+// The number of bytes at the end of `bytes` that start a character whose
+// remaining bytes have not arrived yet (0 when the text ends on a boundary or
+// the tail can never become a character).
+std::size_t incomplete_tail(std::string_view bytes) {
+  const std::size_t size = bytes.size();
+  for (std::size_t back = 1; back <= 3 && back <= size; ++back) {
+    const auto lead = static_cast<unsigned char>(bytes[size - back]);
+    if (lead >= 0x80 && lead <= 0xBF) continue;  // continuation byte: look further back
+    std::size_t expected = lead >= 0xF0 && lead <= 0xF4   ? 4
+                           : lead >= 0xE0 && lead <= 0xEF ? 3
+                           : lead >= 0xC2 && lead <= 0xDF ? 2
+                                                          : 0;
+    if (expected <= back) return 0;
+    if (back >= 2) {
+      const auto second = static_cast<unsigned char>(bytes[size - back + 1]);
+      unsigned char low = 0x80, high = 0xBF;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+      if (second < low || second > high) return 0;
+    }
+    return back;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string Utf8StreamDecoder::decode(std::string_view bytes) {
+  pending_.append(bytes);
+  const std::size_t hold = incomplete_tail(pending_);
+  std::string text =
+      decode_utf8_lossy(std::string_view(pending_).substr(0, pending_.size() - hold));
+  pending_.erase(0, pending_.size() - hold);
+  return text;
+}
+
+std::vector<StreamEvent> EventStreamReader::feed(std::string_view bytes) {
+  line_buffer_ += decoder_.decode(bytes);
+  std::vector<StreamEvent> events;
+  std::size_t start = 0;
+  for (std::size_t end = line_buffer_.find('\n'); end != std::string::npos;
+       start = end + 1, end = line_buffer_.find('\n', start)) {
+    const std::string line =
+        trim_white_space(std::string_view(line_buffer_).substr(start, end - start));
+    if (line.rfind("data:", 0) != 0) continue;
+    std::string payload = trim_white_space(std::string_view(line).substr(5));
+    if (payload == "[DONE]") continue;
+    Json value = Json::parse(payload, nullptr, false);
+    if (value.is_discarded()) continue;
+    events.push_back({std::move(payload), std::move(value)});
+  }
+  line_buffer_.erase(0, start);
+  return events;
+}
+
+}  // namespace inkmeadow::gateway

@@ -1,0 +1,41 @@
+// Cuts a server-sent event stream into its JSON data lines. Bytes are decoded
+// as one continuous UTF-8 text (a character split across two network reads is
+// held back until it is complete); only a line feed ends a line; only lines
+// starting with "data:" count, "[DONE]" is skipped and reading goes on.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/command.h"
+
+namespace inkmeadow::gateway {
+
+struct StreamEvent {
+  std::string text;  // the JSON text of the data line
+  Json value;
+};
+
+// Holds the bytes of a character that is not complete yet.
+class Utf8StreamDecoder {
+ public:
+  // The text that the bytes so far complete; ill-formed bytes become U+FFFD.
+  std::string decode(std::string_view bytes);
+
+ private:
+  std::string pending_;
+};
+
+class EventStreamReader {
+ public:
+  // The events of the lines that this chunk completes, in order.
+  std::vector<StreamEvent> feed(std::string_view bytes);
+  // The unfinished last line is dropped when the body ends: nothing to call.
+
+ private:
+  Utf8StreamDecoder decoder_;
+  std::string line_buffer_;
+};
+
+}  // namespace inkmeadow::gateway

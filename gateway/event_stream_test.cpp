@@ -1,0 +1,101 @@
+#include "gateway/event_stream.h"
+
+#include <gtest/gtest.h>
+
+#include "gateway/provider_records.h"
+
+namespace inkmeadow::gateway {
+namespace {
+
+std::vector<std::string> events_of(const std::vector<std::string>& chunks) {
+  EventStreamReader reader;
+  std::vector<std::string> texts;
+  for (const auto& chunk : chunks) {
+    for (const auto& event : reader.feed(chunk)) texts.push_back(event.value.dump());
+  }
+  return texts;
+}
+
+TEST(EventStreamReader, CutsDataLinesOnLineFeedsOnly) {
+  const std::vector<std::string> expected = {R"({"a":1})", R"({"a":2})"};
+  EXPECT_EQ(events_of({"data: {\"a\":1}\n\ndata: {\"a\":2}\n\n"}), expected);
+  EXPECT_EQ(events_of({"data:{\"a\":1}\r\n", "  data:  {\"a\":2}  \r\n"}), expected);
+  EXPECT_EQ(events_of({"da", "ta: {\"a\"", ":1}\nevent: x\nid: 3\n: comment\ndata: [DONE]\n",
+                       "data: not json\ndata: {\"a\":2}\n"}),
+            expected);
+  // A last line without a line feed, and lines ended by carriage returns
+  // alone, are never read.
+  EXPECT_EQ(events_of({"data: {\"a\":1}\ndata: {\"a\":2}"}),
+            std::vector<std::string>{R"({"a":1})"});
+  EXPECT_TRUE(events_of({"data: {\"a\":1}\rdata: {\"a\":2}\r"}).empty());
+  EXPECT_TRUE(events_of({"DATA: {\"a\":1}\n"}).empty());
+}
+
+TEST(EventStreamReader, HoldsACharacterSplitAcrossReads) {
+  const std::string ni = "你";  // three bytes
+  const std::string line = "data: {\"t\":\"" + ni + "\"}\n";
+  const auto at = line.find(ni);
+  for (std::size_t cut = at + 1; cut < at + 3; ++cut) {
+    EXPECT_EQ(events_of({line.substr(0, cut), line.substr(cut)}),
+              std::vector<std::string>{"{\"t\":\"你\"}"});
+  }
+  // Bytes that can never form a character become U+FFFD.
+  Utf8StreamDecoder decoder;
+  EXPECT_EQ(decoder.decode("a\xE4\xBD"), "a");
+  EXPECT_EQ(decoder.decode("\xA0"), "你");
+  EXPECT_EQ(decoder.decode("\xFF"
+                           "b"),
+            "\xEF\xBF\xBD"
+            "b");
+  EXPECT_EQ(decoder.decode("\xE4"
+                           "c"),
+            "\xEF\xBF\xBD"
+            "c");
+}
+
+TEST(ProviderRecords, WholeAnswerIsReadStrictly) {
+  const ChatAnswer answer = read_chat_response(
+      R"({"id":"x","choices":[{"message":{"content":"  你好  "}}],"usage":{"prompt_tokens":12,"completion_tokens":3}})");
+  EXPECT_TRUE(answer.has_choice);
+  EXPECT_EQ(answer.first_content, "  你好  ");
+  EXPECT_EQ(answer.prompt_tokens, 12u);
+  EXPECT_EQ(answer.completion_tokens, 3u);
+
+  const ChatAnswer bare = read_chat_response(R"({"choices":[],"usage":null})");
+  EXPECT_FALSE(bare.has_choice);
+  EXPECT_EQ(bare.prompt_tokens, std::nullopt);
+
+  for (const char* unreadable : {
+           R"({"object":"x"})",
+           R"({"choices":[{"message":{"content":"a"}}],"choices":[]})",
+           R"({"choices":[{"message":{"content":"a","content":"b"}}]})",
+           R"({"choices":[{"message":null}]})",
+           R"({"choices":[{"message":{}},{"nomessage":1}]})",
+           R"({"choices":{}})",
+           R"({"choices":[],"usage":{"prompt_tokens":12.5}})",
+           R"({"choices":[],"usage":{"completion_tokens":-1}})",
+           R"({"choices":[],"usage":{"prompt_tokens":4294967296}})",
+           R"({"choices":[],"usage":{"prompt_tokens":1,"prompt_tokens":2}})",
+           "not json",
+           "",
+       }) {
+    EXPECT_THROW(read_chat_response(unreadable), UnreadableRecord) << unreadable;
+  }
+  // Keys that the record does not list may repeat.
+  EXPECT_NO_THROW(read_chat_response(R"({"id":1,"id":2,"choices":[]})"));
+}
+
+TEST(ProviderRecords, StreamEventGivesTheFirstDeltaContent) {
+  EXPECT_EQ(
+      read_stream_delta(
+          R"({"choices":[{"delta":{"content":"你"}},{"delta":{"content":"x"}}],"usage":{"a":1}})"),
+      Json("你"));
+  EXPECT_EQ(read_stream_delta(R"({"choices":[{"delta":{}}]})"), Json());
+  EXPECT_EQ(read_stream_delta(R"({"choices":[]})"), std::nullopt);
+  EXPECT_EQ(read_stream_delta(R"({"choices":[{"delta":{"content":"a","content":"b"}}]})"),
+            std::nullopt);
+  EXPECT_EQ(read_stream_delta(R"({"choices":[{"nodelta":1}]})"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace inkmeadow::gateway

@@ -1,0 +1,205 @@
+#include "gateway/generate_text.h"
+
+#include <optional>
+
+#include "gateway/api_keys.h"
+#include "gateway/base_url.h"
+#include "gateway/event_stream.h"
+#include "gateway/http_exchange.h"
+#include "gateway/provider_error.h"
+#include "gateway/provider_records.h"
+#include "gateway/unicode_text.h"
+#include "gateway/wire_protocol.h"
+
+namespace inkmeadow::gateway {
+
+namespace {
+
+constexpr char kCancelled[] = "生成任务已取消";
+
+// Removes the call's registry entry on every way out, unless a later call
+// under the same id has replaced it meanwhile.
+class Registration {
+ public:
+  Registration(GenerationState& state, std::string task_id, TokenPtr token)
+      : state_(state), task_id_(std::move(task_id)), token_(std::move(token)) {
+    state_.insert(task_id_, token_);
+  }
+  ~Registration() { state_.remove(task_id_, token_); }
+  Registration(const Registration&) = delete;
+  Registration& operator=(const Registration&) = delete;
+
+ private:
+  GenerationState& state_;
+  std::string task_id_;
+  TokenPtr token_;
+};
+
+// One request in flight, with the two failures every wait can end in.
+struct Sent {
+  std::unique_ptr<HttpExchange> exchange;
+  ResponseHead head;
+};
+
+Sent send(HttpClient& client, const HttpRequest& request) {
+  try {
+    auto exchange = client.post(request);
+    const ResponseHead head = exchange->wait_head();
+    return {std::move(exchange), head};
+  } catch (const HttpFailure& failure) {
+    throw CommandError(std::string("连接模型接口失败：") + failure.what());
+  } catch (const HttpCancelled&) {
+    throw CommandError(kCancelled);
+  }
+}
+
+bool is_success(long status) { return status >= 200 && status <= 299; }
+
+// The provider's failure answer as the author's sentence; an unreadable body
+// counts as empty.
+[[noreturn]] void fail_with_provider_error(Sent& sent) {
+  std::string body;
+  try {
+    body = decode_utf8_lossy(sent.exchange->read_all());
+  } catch (const HttpFailure&) {
+    body.clear();
+  } catch (const HttpCancelled&) {
+    throw CommandError(kCancelled);
+  }
+  throw CommandError(map_provider_error(static_cast<std::uint16_t>(sent.head.status), body));
+}
+
+ChatAnswer read_whole_answer(Sent& sent) {
+  try {
+    return read_chat_response(sent.exchange->read_all());
+  } catch (const HttpCancelled&) {
+    throw CommandError(kCancelled);
+  } catch (const std::exception& failure) {
+    throw CommandError(std::string("无法解析模型返回内容：") + failure.what());
+  }
+}
+
+void forward(const std::shared_ptr<Channel>& on_chunk, const std::string& delta) {
+  if (!on_chunk) return;
+  try {
+    on_chunk->send(Json(delta).dump());
+  } catch (...) {
+    // The page may be gone; the call goes on.
+  }
+}
+
+struct Streamed {
+  std::string text;
+  std::optional<std::uint32_t> input_tokens;
+  std::optional<std::uint32_t> output_tokens;
+};
+
+Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Protocol protocol,
+                           const std::shared_ptr<Channel>& on_chunk) {
+  Streamed streamed;
+  EventStreamReader reader;
+  while (true) {
+    std::optional<std::string> chunk;
+    try {
+      chunk = sent.exchange->next_chunk();
+    } catch (const HttpFailure& failure) {
+      throw CommandError(std::string("读取流式响应失败：") + failure.what());
+    } catch (const HttpCancelled&) {
+      throw CommandError(kCancelled);
+    }
+    if (!chunk) return streamed;
+    for (const StreamEvent& event : reader.feed(*chunk)) {
+      std::optional<std::string> delta;
+      if (protocol == Protocol::kOpenAiCompatible) {
+        if (const auto content = read_stream_delta(event.text)) delta = json_content_text(*content);
+      } else {
+        ProviderDelta parsed = parse_provider_response(request.protocol, event.value);
+        if (parsed.input_tokens) streamed.input_tokens = parsed.input_tokens;
+        if (parsed.output_tokens) streamed.output_tokens = parsed.output_tokens;
+        if (!parsed.text.empty()) delta = std::move(parsed.text);
+      }
+      if (delta) {
+        streamed.text += *delta;
+        forward(on_chunk, *delta);
+      }
+    }
+  }
+}
+
+// The OpenAI-compatible second attempt: the same request without streaming;
+// nothing of it goes to the page's channel.
+GenerateTextResult retry_without_stream(HttpClient& client, const HttpRequest& request) {
+  Sent sent = send(client, request);
+  if (!is_success(sent.head.status)) fail_with_provider_error(sent);
+  const ChatAnswer answer = read_whole_answer(sent);
+  const auto text = answer.has_choice ? json_content_text(answer.first_content) : std::nullopt;
+  if (!text) throw CommandError("模型连续两次没有返回可用文本，请检查模型名称或换用其他模型");
+  return {trim_white_space(*text), answer.prompt_tokens, answer.completion_tokens};
+}
+
+HttpRequest to_http(const ProviderRequest& built, const Origin& origin) {
+  return {confirm_request_url(built.url, origin), built.headers, built.body};
+}
+
+GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& request,
+                       const std::shared_ptr<Channel>& on_chunk, GenerationState& state,
+                       CredentialStore& credentials, std::optional<std::string>& key) {
+  if (trim_white_space(request.model).empty()) throw CommandError("请先填写模型名称");
+  if (request.api_key_required) key = read_api_key(credentials, request.provider_id);
+  const CheckedBaseUrl base = validate_base_url(request.base_url);
+  const Protocol protocol = protocol_of(request.protocol);
+  const HttpRequest first =
+      to_http(build_provider_request(protocol, request, base.text, key, true), base.origin);
+  if (key) bind_api_key(credentials, request.provider_id, base.origin);
+
+  auto token = std::make_shared<CancellationToken>();
+  const Registration registration(state, task_id, token);
+  HttpClient client(*token);
+  Sent sent = send(client, first);
+  if (!is_success(sent.head.status)) fail_with_provider_error(sent);
+
+  const auto retry = [&] {
+    return retry_without_stream(
+        client,
+        to_http(build_provider_request(protocol, request, base.text, key, false), base.origin));
+  };
+  if (protocol == Protocol::kOpenAiCompatible && !is_event_stream(sent.head.content_type)) {
+    const ChatAnswer answer = read_whole_answer(sent);
+    const auto text = answer.has_choice ? json_content_text(answer.first_content) : std::nullopt;
+    if (text) return {*text, answer.prompt_tokens, answer.completion_tokens};
+    sent.exchange.reset();
+    return retry();
+  }
+  Streamed streamed = read_event_stream(sent, request, protocol, on_chunk);
+  if (!is_blank(streamed.text)) {
+    if (protocol == Protocol::kOpenAiCompatible) return {std::move(streamed.text), {}, {}};
+    return {std::move(streamed.text), streamed.input_tokens, streamed.output_tokens};
+  }
+  if (protocol != Protocol::kOpenAiCompatible) throw CommandError("模型没有返回可用文本");
+  sent.exchange.reset();
+  return retry();
+}
+
+// A provider may echo the key in its error message: it never reaches the page.
+std::string without_key(std::string text, const std::optional<std::string>& key) {
+  if (!key || key->empty()) return text;
+  for (auto at = text.find(*key); at != std::string::npos; at = text.find(*key, at + 3)) {
+    text.replace(at, key->size(), "***");
+  }
+  return text;
+}
+
+}  // namespace
+
+GenerateTextResult generate_text(const std::string& task_id, const GenerateTextRequest& request,
+                                 const std::shared_ptr<Channel>& on_chunk, GenerationState& state,
+                                 CredentialStore& credentials) {
+  std::optional<std::string> key;
+  try {
+    return run(task_id, request, on_chunk, state, credentials, key);
+  } catch (const CommandError& error) {
+    throw CommandError(without_key(error.what(), key));
+  }
+}
+
+}  // namespace inkmeadow::gateway

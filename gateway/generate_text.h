@@ -1,0 +1,24 @@
+// `generate_text`: sends one model request in the provider's protocol, streams
+// every kept text delta to the page and answers with the whole text and the
+// provider's token counts.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/generation_state.h"
+#include "frame/command.h"
+#include "gateway/credential_store.h"
+#include "gateway/generate_request.h"
+
+namespace inkmeadow::gateway {
+
+// Runs the call on the calling thread (a runtime worker). The task's token is
+// registered in `state` under `task_id` while anything is in flight, so that
+// `cancel_generation` can stop it. Throws CommandError with the author's text.
+// `on_chunk` may be null; a failed send on it is ignored.
+GenerateTextResult generate_text(const std::string& task_id, const GenerateTextRequest& request,
+                                 const std::shared_ptr<Channel>& on_chunk, GenerationState& state,
+                                 CredentialStore& credentials);
+
+}  // namespace inkmeadow::gateway

@@ -1,0 +1,183 @@
+#include "gateway/http_exchange.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+
+#include "gateway/unicode_text.h"
+
+namespace inkmeadow::gateway {
+
+namespace {
+
+// How long one network wait lasts before the token is looked at again.
+constexpr int kPollMilliseconds = 40;
+
+void global_init() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// libcurl reads only the lower-case `http_proxy` (the upper-case name can be
+// set by CGI servers from a request header). A desktop program honours both
+// spellings, the lower-case one first.
+std::optional<std::string> upper_case_http_proxy(const std::string& url) {
+  if (ascii_lower(url.substr(0, 7)) != "http://") return std::nullopt;
+  if (std::getenv("http_proxy") != nullptr) return std::nullopt;
+  const char* upper = std::getenv("HTTP_PROXY");
+  if (upper == nullptr || *upper == '\0') return std::nullopt;
+  return std::string(upper);
+}
+
+std::string trim_header_value(std::string_view value) {
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r' ||
+                            value.back() == '\n')) {
+    value.remove_suffix(1);
+  }
+  return std::string(value);
+}
+
+}  // namespace
+
+HttpClient::HttpClient(const CancellationToken& token) : token_(token) {
+  global_init();
+  multi_ = curl_multi_init();
+}
+
+HttpClient::~HttpClient() { curl_multi_cleanup(multi_); }
+
+std::unique_ptr<HttpExchange> HttpClient::post(const HttpRequest& request) {
+  if (multi_ == nullptr) throw HttpFailure("failed to create the HTTP client");
+  return std::unique_ptr<HttpExchange>(new HttpExchange(*this, request));
+}
+
+HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
+    : client_(client), body_to_send_(request.body) {
+  easy_ = curl_easy_init();
+  if (easy_ == nullptr) throw HttpFailure("failed to create the HTTP request");
+  for (const auto& [name, value] : request.headers) {
+    headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+  }
+  // No Accept header of the client's own, and no "Expect: 100-continue" wait.
+  headers_ = curl_slist_append(headers_, "Accept:");
+  headers_ = curl_slist_append(headers_, "Expect:");
+
+  curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy_, CURLOPT_VERBOSE, 0L);
+  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  curl_easy_setopt(easy_, CURLOPT_POST, 1L);
+  curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body_to_send_.data());
+  curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                   static_cast<curl_off_t>(body_to_send_.size()));
+  curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_buffer_);
+  curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpExchange::on_header);
+  curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpExchange::on_body);
+  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  if (const auto proxy = upper_case_http_proxy(request.url)) {
+    curl_easy_setopt(easy_, CURLOPT_PROXY, proxy->c_str());
+  }
+  if (curl_multi_add_handle(client_.multi_, easy_) != CURLM_OK) {
+    curl_slist_free_all(headers_);
+    curl_easy_cleanup(easy_);
+    throw HttpFailure("failed to start the HTTP request");
+  }
+}
+
+HttpExchange::~HttpExchange() {
+  curl_multi_remove_handle(client_.multi_, easy_);
+  curl_easy_cleanup(easy_);
+  curl_slist_free_all(headers_);
+}
+
+size_t HttpExchange::on_header(char* data, size_t size, size_t count, void* raw) {
+  auto* self = static_cast<HttpExchange*>(raw);
+  const std::string_view line(data, size * count);
+  if (line.rfind("HTTP/", 0) == 0) {
+    // A new response block (an interim 1xx answer may come first).
+    const auto space = line.find(' ');
+    self->block_status_ =
+        space == line.npos ? 0 : std::atol(std::string(line.substr(space + 1, 3)).c_str());
+    self->block_content_type_.reset();
+  } else if (line == "\r\n" || line == "\n") {
+    if (self->block_status_ >= 200) {
+      self->head_ = ResponseHead{self->block_status_, self->block_content_type_};
+    }
+  } else if (const auto colon = line.find(':'); colon != line.npos) {
+    if (ascii_lower(line.substr(0, colon)) == "content-type") {
+      self->block_content_type_ = trim_header_value(line.substr(colon + 1));
+    }
+  }
+  return size * count;
+}
+
+size_t HttpExchange::on_body(char* data, size_t size, size_t count, void* raw) {
+  auto* self = static_cast<HttpExchange*>(raw);
+  self->received_.append(data, size * count);
+  return size * count;
+}
+
+void HttpExchange::check_cancelled() const {
+  if (client_.token_.cancelled()) throw HttpCancelled();
+}
+
+void HttpExchange::pump() {
+  int running = 0;
+  curl_multi_perform(client_.multi_, &running);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(client_.multi_, &queued)) {
+    if (message->msg == CURLMSG_DONE && message->easy_handle == easy_) {
+      done_ = true;
+      result_ = message->data.result;
+    }
+  }
+  if (!done_ && received_.empty()) {
+    curl_multi_poll(client_.multi_, nullptr, 0, kPollMilliseconds, nullptr);
+  }
+}
+
+std::string HttpExchange::failure_text() const {
+  if (error_buffer_[0] != '\0') return error_buffer_;
+  return curl_easy_strerror(result_);
+}
+
+ResponseHead HttpExchange::wait_head() {
+  while (!head_) {
+    check_cancelled();
+    if (done_) {
+      throw HttpFailure(result_ == CURLE_OK ? "the server sent no response head" : failure_text());
+    }
+    pump();
+  }
+  check_cancelled();
+  return *head_;
+}
+
+std::optional<std::string> HttpExchange::next_chunk() {
+  while (true) {
+    check_cancelled();
+    if (!received_.empty()) return std::exchange(received_, std::string());
+    if (done_) {
+      if (result_ != CURLE_OK) throw HttpFailure(failure_text());
+      return std::nullopt;
+    }
+    pump();
+  }
+}
+
+std::string HttpExchange::read_all() {
+  std::string body;
+  while (auto chunk = next_chunk()) body += *chunk;
+  return body;
+}
+
+}  // namespace inkmeadow::gateway

@@ -1,0 +1,100 @@
+// One HTTP client per model call, built on libcurl: HTTP/1.1, certificates
+// verified, no redirects, the standard proxy variables honoured. Every wait
+// (for the response head, for each body chunk, for a whole body) races the
+// call's cancellation token.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/generation_state.h"
+
+namespace inkmeadow::gateway {
+
+// A failure of the client: no connection, TLS, a broken body. The text is the
+// client's own description and never carries request headers.
+class HttpFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The call's token was cancelled while a wait was pending.
+class HttpCancelled : public std::exception {
+ public:
+  const char* what() const noexcept override { return "cancelled"; }
+};
+
+struct HttpRequest {
+  std::string url;  // confirmed by confirm_request_url
+  std::vector<std::pair<std::string, std::string>> headers;
+  std::string body;
+};
+
+struct ResponseHead {
+  long status = 0;
+  std::optional<std::string> content_type;
+};
+
+class HttpExchange;
+
+// The client of one call: connections may be reused by its exchanges.
+class HttpClient {
+ public:
+  explicit HttpClient(const CancellationToken& token);
+  ~HttpClient();
+  HttpClient(const HttpClient&) = delete;
+  HttpClient& operator=(const HttpClient&) = delete;
+
+  // Starts a POST; throws HttpFailure when the request cannot be built.
+  std::unique_ptr<HttpExchange> post(const HttpRequest& request);
+
+ private:
+  friend class HttpExchange;
+  CURLM* multi_;
+  const CancellationToken& token_;
+};
+
+class HttpExchange {
+ public:
+  ~HttpExchange();
+  HttpExchange(const HttpExchange&) = delete;
+  HttpExchange& operator=(const HttpExchange&) = delete;
+
+  // Waits for the final response head. Throws HttpFailure or HttpCancelled.
+  ResponseHead wait_head();
+  // The next piece of the body, or nothing at its end. Throws HttpFailure or
+  // HttpCancelled.
+  std::optional<std::string> next_chunk();
+  // The rest of the body. Throws HttpFailure or HttpCancelled.
+  std::string read_all();
+
+ private:
+  friend class HttpClient;
+  HttpExchange(HttpClient& client, const HttpRequest& request);
+  // One step of the transfer: waits at most a short moment for the network.
+  void pump();
+  void check_cancelled() const;
+  std::string failure_text() const;
+  static size_t on_header(char* data, size_t size, size_t count, void* self);
+  static size_t on_body(char* data, size_t size, size_t count, void* self);
+
+  HttpClient& client_;
+  CURL* easy_ = nullptr;
+  curl_slist* headers_ = nullptr;
+  std::string body_to_send_;
+  char error_buffer_[CURL_ERROR_SIZE] = {};
+  long block_status_ = 0;
+  std::optional<std::string> block_content_type_;
+  std::optional<ResponseHead> head_;
+  std::string received_;
+  bool done_ = false;
+  CURLcode result_ = CURLE_OK;
+};
+
+}  // namespace inkmeadow::gateway
