@@ -1,0 +1,502 @@
+#include "gateway/generate_text.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "frame/testing/test_app.h"
+#include "gateway/api_keys.h"
+#include "gateway/testing/memory_credential_store.h"
+#include "gateway/testing/provider_server.h"
+
+namespace inkmeadow::gateway {
+namespace {
+
+using inkmeadow::testing::CollectingChannel;
+using inkmeadow::testing::ScopedEnv;
+using testing::MemoryCredentialStore;
+using testing::ProviderServer;
+using testing::send_in_pieces;
+using namespace std::chrono_literals;
+
+constexpr char kCancelled[] = "生成任务已取消";
+
+std::string openai_event(const std::string& content) {
+  return "data: {\"choices\":[{\"delta\":{\"content\":" + Json(content).dump() + "}}]}\n\n";
+}
+
+struct Outcome {
+  bool ok = false;
+  GenerateTextResult result;
+  std::string error;
+};
+
+class GenerateTextTest : public ::testing::Test {
+ protected:
+  GenerateTextRequest request(const std::string& protocol, const std::string& base_url = "") {
+    GenerateTextRequest r;
+    r.provider_id = "provider-1";
+    r.base_url = base_url.empty() ? server.base_url() : base_url;
+    r.model = "m";
+    r.system_prompt = "s";
+    r.user_prompt = "u";
+    r.temperature = 0.7f;
+    r.max_tokens = 4096;
+    r.api_key_required = false;
+    r.protocol = protocol;
+    return r;
+  }
+
+  Outcome call(const GenerateTextRequest& r, const std::string& task_id = "task-1") {
+    Outcome outcome;
+    try {
+      outcome.result = generate_text(task_id, r, channel, state, store);
+      outcome.ok = true;
+    } catch (const CommandError& error) {
+      outcome.error = error.what();
+    }
+    return outcome;
+  }
+
+  std::future<Outcome> call_async(const GenerateTextRequest& r,
+                                  const std::string& task_id = "task-1") {
+    return std::async(std::launch::async, [this, r, task_id] { return call(r, task_id); });
+  }
+
+  std::vector<std::string> chunks() const { return channel->chunks(); }
+
+  ProviderServer server;
+  MemoryCredentialStore store;
+  GenerationState state;
+  std::shared_ptr<CollectingChannel> channel = std::make_shared<CollectingChannel>();
+};
+
+TEST_F(GenerateTextTest, OpenAiStreamForwardsKeptDeltasInOrder) {
+  save_api_key(store, "provider-1", " k ");
+  server.on_request([](const httplib::Request&, httplib::Response& response) {
+    send_in_pieces(response, {openai_event("你"), openai_event("  "),
+                              "data: {\"choices\":[{\"delta\":{\"content\":\"好\"}}],\"usage\":{"
+                              "\"prompt_tokens\":5,\"completion_tokens\":2}}\n\n",
+                              "data: [DONE]\n\n"});
+  });
+  auto r = request("openai");
+  r.api_key_required = true;
+  const Outcome outcome = call(r);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(outcome.result.content, "你好");
+  EXPECT_EQ(outcome.result.prompt_tokens, std::nullopt);
+  EXPECT_EQ(outcome.result.completion_tokens, std::nullopt);
+  EXPECT_EQ(chunks(), (std::vector<std::string>{"\"你\"", "\"好\""}));
+  EXPECT_EQ(state.size(), 0u);
+
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].path, "/v1/chat/completions");
+  EXPECT_EQ(
+      requests[0].body,
+      R"({"model":"m","messages":[{"role":"system","content":"s"},{"role":"user","content":"u"}],"temperature":0.7,"max_tokens":4096,"stream":true})");
+  const auto& headers = requests[0].headers;
+  const auto header = [&](const char* name) {
+    const auto found = headers.find(name);
+    return found == headers.end() ? std::string("<absent>") : found->second;
+  };
+  EXPECT_EQ(header("authorization"), "Bearer k");
+  EXPECT_EQ(header("content-type"), "application/json");
+  EXPECT_EQ(header("accept"), "<absent>");
+  EXPECT_EQ(header("user-agent"), "<absent>");
+  EXPECT_EQ(header("expect"), "<absent>");
+}
+
+TEST_F(GenerateTextTest, OpenAiWholeAnswersAndTheOneRetryWithoutStream) {
+  const struct {
+    std::string first_content_type, first_body, second_body;
+    bool ok;
+    std::string expected;  // the content, or the error text
+    std::optional<std::uint32_t> prompt_tokens;
+    std::size_t requests;
+  } cases[] = {
+      {"application/json",
+       R"({"choices":[{"message":{"content":"  你好  "}}],"usage":{"prompt_tokens":9,"completion_tokens":4}})",
+       "", true, "  你好  ", 9, 1},
+      {"application/json", R"({"choices":[{"message":{"content":"   "}}]})",
+       R"({"choices":[{"message":{"content":" 好 "}}],"usage":{"prompt_tokens":7,"completion_tokens":1}})",
+       true, "好", 7, 2},
+      {"application/json", R"({"choices":[]})",
+       R"({"choices":[{"message":{"content":[{"text":"甲"},{"text":"乙"}]}}]})", true, "甲乙",
+       std::nullopt, 2},
+      {"application/json", R"({"choices":[{"message":{"content":null}}]})",
+       R"({"choices":[{"message":{"content":"  "}}]})", false,
+       "模型连续两次没有返回可用文本，请检查模型名称或换用其他模型", std::nullopt, 2},
+      {"text/event-stream", "data: [DONE]\n\n", R"({"choices":[{"message":{"content":"好"}}]})",
+       true, "好", std::nullopt, 2},
+      {"application/json", R"({"object":"error"})", "", false,
+       "无法解析模型返回内容：missing field `choices`", std::nullopt, 1},
+      {"application/json", R"({"choices":[{"message":{"content":"   "}}]})", R"({"nothing":1})",
+       false, "无法解析模型返回内容：missing field `choices`", std::nullopt, 2},
+  };
+  for (const auto& c : cases) {
+    ProviderServer provider;
+    provider.on_request([&c](const httplib::Request& request, httplib::Response& response) {
+      const bool streamed = request.body.find(R"("stream":true)") != std::string::npos;
+      if (streamed) {
+        response.set_content(c.first_body, c.first_content_type);
+      } else {
+        // The second attempt is read as a whole answer whatever its type.
+        response.set_content(c.second_body, "text/plain");
+      }
+    });
+    auto local_channel = std::make_shared<CollectingChannel>();
+    Outcome outcome;
+    try {
+      outcome.result =
+          generate_text("t", request("openai", provider.base_url()), local_channel, state, store);
+      outcome.ok = true;
+    } catch (const CommandError& error) {
+      outcome.error = error.what();
+    }
+    SCOPED_TRACE(c.first_body);
+    EXPECT_EQ(outcome.ok, c.ok);
+    EXPECT_EQ(outcome.ok ? outcome.result.content : outcome.error, c.expected);
+    EXPECT_EQ(outcome.result.prompt_tokens, c.prompt_tokens);
+    EXPECT_TRUE(local_channel->chunks().empty());
+    const auto requests = provider.requests();
+    ASSERT_EQ(requests.size(), c.requests);
+    if (c.requests == 2) {
+      EXPECT_NE(requests[1].body.find(R"("stream":false})"), std::string::npos);
+      EXPECT_EQ(requests[1].path, "/v1/chat/completions");
+    }
+    EXPECT_EQ(state.size(), 0u);
+  }
+}
+
+TEST_F(GenerateTextTest, AnthropicStreamKeepsTheLastCountsAndJoinsASplitCharacter) {
+  save_api_key(store, "provider-1", "ak");
+  const std::string delta =
+      R"(data: {"type":"content_block_delta","delta":{"type":"text_delta","text":"你"}})";
+  const auto split = delta.find("你") + 1;  // inside the character's three bytes
+  server.on_request([&](const httplib::Request&, httplib::Response& response) {
+    send_in_pieces(
+        response,
+        {"event: message_start\ndata: {\"type\":\"message_start\",\"message\":{\"usage\":{"
+         "\"input_tokens\":25,\"output_tokens\":1}}}\n\n",
+         delta.substr(0, split), delta.substr(split) + "\n\n",
+         "data: {\"type\":\"message_delta\",\"usage\":{\"output_tokens\":3}}\n\n"
+         "data: {\"type\":\"content_block_delta\",\"delta\":{\"text\":\"好\"}}\n\n",
+         "data: {\"type\":\"message_delta\",\"usage\":{\"output_tokens\":40}}\n\n"
+         "data: {\"type\":\"message_stop\"}\n\n"},
+        "application/json");  // the content type is not looked at
+  });
+  auto r = request("anthropic");
+  r.api_key_required = true;
+  r.temperature = 2.5f;
+  const Outcome outcome = call(r);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(outcome.result.content, "你好");
+  EXPECT_EQ(outcome.result.prompt_tokens, 25u);
+  EXPECT_EQ(outcome.result.completion_tokens, 40u);
+  EXPECT_EQ(chunks(), (std::vector<std::string>{"\"你\"", "\"好\""}));
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].path, "/v1/messages");
+  EXPECT_EQ(
+      requests[0].body,
+      R"({"max_tokens":4096,"messages":[{"content":"u","role":"user"}],"model":"m","stream":true,"system":"s","temperature":1.0})");
+  EXPECT_EQ(requests[0].headers.find("x-api-key")->second, "ak");
+  EXPECT_EQ(requests[0].headers.find("anthropic-version")->second, "2023-06-01");
+}
+
+TEST_F(GenerateTextTest, GeminiStreamReportsUsageMetadata) {
+  server.on_request([](const httplib::Request&, httplib::Response& response) {
+    send_in_pieces(
+        response,
+        {R"(data: {"candidates":[{"content":{"parts":[{"text":"甲"},{"text":"乙"}]}}]})"
+         "\r\n\r\n",
+         R"(data: {"candidates":[{"content":{"parts":[{"text":" "}]}}],"usageMetadata":{"promptTokenCount":25,"candidatesTokenCount":40}})"
+         "\n\n"});
+  });
+  auto r = request("gemini", server.base_url("/v1beta"));
+  r.model = " models/gemini-x ";
+  const Outcome outcome = call(r);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(outcome.result.content, "甲乙 ");
+  EXPECT_EQ(outcome.result.prompt_tokens, 25u);
+  EXPECT_EQ(outcome.result.completion_tokens, 40u);
+  EXPECT_EQ(chunks(), (std::vector<std::string>{"\"甲乙\"", "\" \""}));
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].path, "/v1beta/models/gemini-x:streamGenerateContent?alt=sse");
+  EXPECT_EQ(requests[0].headers.count("x-goog-api-key"), 0u);
+}
+
+TEST_F(GenerateTextTest, AnthropicAndGeminiWithoutTextFailWithoutASecondAttempt) {
+  const struct {
+    std::string protocol, body;
+    std::vector<std::string> chunks;
+  } cases[] = {
+      {"anthropic", R"({"content":[{"type":"text","text":"plain JSON"}]})", {}},
+      {"gemini", R"({"candidates":[{"content":{"parts":[{"text":"plain"}]}}]})", {}},
+      {"anthropic",
+       "data: {\"type\":\"content_block_delta\",\"delta\":{\"text\":\"\\n\\n\"}}\n\n",
+       {"\"\\n\\n\""}},
+  };
+  for (const auto& c : cases) {
+    ProviderServer provider;
+    provider.on_request([&c](const httplib::Request&, httplib::Response& response) {
+      response.set_content(c.body, "application/json");
+    });
+    auto local_channel = std::make_shared<CollectingChannel>();
+    std::string error;
+    try {
+      generate_text("t", request(c.protocol, provider.base_url()), local_channel, state, store);
+    } catch (const CommandError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, "模型没有返回可用文本") << c.body;
+    EXPECT_EQ(local_channel->chunks(), c.chunks);
+    EXPECT_EQ(provider.requests().size(), 1u);
+  }
+}
+
+TEST_F(GenerateTextTest, CancellationEndsEveryStalledWaitAtOnce) {
+  enum class Stall { kBeforeHead, kAfterFirstEvent, kInsideWholeAnswer };
+  for (const Stall stall :
+       {Stall::kBeforeHead, Stall::kAfterFirstEvent, Stall::kInsideWholeAnswer}) {
+    ProviderServer provider;
+    provider.on_request([&provider, stall](const httplib::Request&, httplib::Response& response) {
+      if (stall == Stall::kBeforeHead) {
+        provider.stall();
+        response.set_content("{}", "application/json");
+        return;
+      }
+      const bool whole = stall == Stall::kInsideWholeAnswer;
+      response.set_chunked_content_provider(whole ? "application/json" : "text/event-stream",
+                                            [&provider, whole](size_t, httplib::DataSink& sink) {
+                                              const std::string first =
+                                                  whole ? "{\"choices\":[" : openai_event("你");
+                                              sink.write(first.data(), first.size());
+                                              provider.stall();
+                                              return false;
+                                            });
+    });
+    auto local_channel = std::make_shared<CollectingChannel>();
+    auto pending = std::async(std::launch::async, [&] {
+      try {
+        generate_text("task-9", request("openai", provider.base_url()), local_channel, state,
+                      store);
+      } catch (const CommandError& error) {
+        return std::string(error.what());
+      }
+      return std::string("answered");
+    });
+    ASSERT_TRUE(provider.wait_for_requests(1));
+    if (stall == Stall::kAfterFirstEvent) {
+      for (int i = 0; i < 200 && local_channel->chunks().empty(); ++i)
+        std::this_thread::sleep_for(10ms);
+      ASSERT_EQ(local_channel->chunks(), std::vector<std::string>{"\"你\""});
+    } else {
+      std::this_thread::sleep_for(200ms);  // let the call settle into its wait
+    }
+    ASSERT_EQ(state.size(), 1u);
+    const auto cancelled_at = std::chrono::steady_clock::now();
+    state.cancel("task-9");
+    ASSERT_EQ(pending.wait_for(1s), std::future_status::ready) << static_cast<int>(stall);
+    EXPECT_LT(std::chrono::steady_clock::now() - cancelled_at, 1s);
+    EXPECT_EQ(pending.get(), kCancelled);
+    EXPECT_EQ(state.size(), 0u);
+  }
+}
+
+TEST_F(GenerateTextTest, ACancelReachesOnlyTheLatestCallUnderTheSameTaskId) {
+  server.on_request([this](const httplib::Request&, httplib::Response& response) {
+    server.stall();
+    response.set_content(R"({"choices":[{"message":{"content":"早"}}]})", "application/json");
+  });
+  auto first = call_async(request("openai"), "same");
+  ASSERT_TRUE(server.wait_for_requests(1));
+  auto second = call_async(request("openai"), "same");
+  ASSERT_TRUE(server.wait_for_requests(2));
+  std::this_thread::sleep_for(100ms);
+  state.cancel("same");
+  ASSERT_EQ(second.wait_for(1s), std::future_status::ready);
+  EXPECT_EQ(second.get().error, kCancelled);
+  EXPECT_EQ(first.wait_for(100ms), std::future_status::timeout);
+  server.release();
+  const Outcome earlier = first.get();
+  ASSERT_TRUE(earlier.ok) << earlier.error;
+  EXPECT_EQ(earlier.result.content, "早");
+  EXPECT_EQ(state.size(), 0u);
+}
+
+TEST_F(GenerateTextTest, ProviderFailuresMapToTheirSentences) {
+  const struct {
+    int status;
+    std::string message;
+  } cases[] = {
+      {401, "模型鉴权失败（401 Unauthorized），请检查 API 密钥、模型权限和接口地址。提供方拒绝"},
+      {429, "模型请求过于频繁或额度不足（429），请稍后重试并检查账户额度。提供方拒绝"},
+      {451,
+       "模型供应商的内容安全服务拒绝了本次请求（451）。应用会对审稿和情报提取自动精简重试，并在仍被"
+       "拦截时使用本地分析。"},
+      {500,
+       "模型服务暂时不可用（500 Internal Server Error），作品数据未受影响，请稍后重试。提供方拒绝"},
+      {404, "模型或接口地址不存在（404），请核对模型名称与 Base URL。提供方拒绝"},
+  };
+  for (const auto& c : cases) {
+    for (const char* protocol : {"openai", "anthropic", "gemini"}) {
+      server.on_request([&c](const httplib::Request&, httplib::Response& response) {
+        response.status = c.status;
+        response.set_content(R"({"error":{"message":"提供方拒绝","type":"x"}})",
+                             "application/json");
+      });
+      const Outcome outcome = call(request(protocol));
+      EXPECT_EQ(outcome.error, c.message) << c.status << " " << protocol;
+      EXPECT_EQ(state.size(), 0u);
+    }
+  }
+}
+
+TEST_F(GenerateTextTest, ARedirectIsAnsweredNotFollowed) {
+  server.on_request([](const httplib::Request& request, httplib::Response& response) {
+    if (request.path == "/v1/chat/completions") {
+      response.set_redirect("/elsewhere", 302);
+      response.set_content("moved", "text/plain");
+    } else {
+      response.set_content(R"({"choices":[{"message":{"content":"x"}}]})", "application/json");
+    }
+  });
+  EXPECT_EQ(call(request("openai")).error, "模型接口返回 302 Found：moved");
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+TEST_F(GenerateTextTest, TransportFailuresKeepTheirPrefixes) {
+  int closed_port = 0;
+  {
+    ProviderServer gone;
+    closed_port = gone.port();
+  }
+  const Outcome refused =
+      call(request("openai", "http://127.0.0.1:" + std::to_string(closed_port) + "/v1"));
+  EXPECT_EQ(refused.error.rfind("连接模型接口失败：", 0), 0u) << refused.error;
+  EXPECT_GT(refused.error.size(), std::string("连接模型接口失败：").size());
+
+  server.on_request([](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("text/event-stream", [](size_t, httplib::DataSink& sink) {
+      const std::string first = openai_event("前");
+      sink.write(first.data(), first.size());
+      return false;  // the connection drops before the body ends
+    });
+  });
+  const Outcome broken = call(request("openai"));
+  EXPECT_EQ(broken.error.rfind("读取流式响应失败：", 0), 0u) << broken.error;
+  EXPECT_EQ(chunks(), std::vector<std::string>{"\"前\""});
+  EXPECT_EQ(state.size(), 0u);
+}
+
+TEST_F(GenerateTextTest, RefusedRequestsSendNothingAndRegisterNothing) {
+  ProviderServer other("127.0.0.2");
+  const std::string other_port = std::to_string(other.port());
+  store.fail_with(CredentialFailure(CredentialFailure::Kind::kNoAccess, "no store"));
+  const struct {
+    GenerateTextRequest request;
+    std::string error;
+  } cases[] = {
+      {[&] {
+         auto r = request("openai", "not a url");
+         r.model = "  ";
+         r.api_key_required = true;
+         return r;
+       }(),
+       "请先填写模型名称"},
+      {[&] {
+         auto r = request("openai");
+         r.api_key_required = true;
+         return r;
+       }(),
+       "读取 API 密钥失败：no store"},
+      {request("openai", "http://127.0.0.2:" + other_port + "/v1"),
+       "接口地址必须使用 HTTPS；仅本机 localhost、127.0.0.1 或 ::1 可以使用 HTTP"},
+      {request("openai", "http://localhost\\@127.0.0.2:" + other_port + "/"),
+       "接口地址不是有效 URL"},
+      {request("openai", "http://localhost:" + other_port + "@127.0.0.2:" + other_port + "/"),
+       "接口地址不得包含用户名或密码"},
+      {request("openai", server.base_url() + "?x=1"), "接口地址不得包含查询参数或片段"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(call(c.request).error, c.error) << c.request.base_url;
+  store.fail_with(std::nullopt);
+  auto missing = request("openai");
+  missing.api_key_required = true;
+  EXPECT_EQ(call(missing).error, "尚未保存该供应商的 API 密钥");
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_TRUE(other.requests().empty());
+  EXPECT_EQ(state.size(), 0u);
+}
+
+TEST_F(GenerateTextTest, AKeyStaysWithTheOriginItWasFirstSentTo) {
+  save_api_key(store, "provider-1", "secret-key-123");
+  const auto answer = [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"choices":[{"message":{"content":"好"}}]})", "application/json");
+  };
+  server.on_request(answer);
+  ProviderServer other;
+  other.on_request(answer);
+  auto first = request("openai");
+  first.api_key_required = true;
+  ASSERT_TRUE(call(first).ok);
+  EXPECT_EQ(store.read_origin("provider-1"), "http://127.0.0.1:" + std::to_string(server.port()));
+
+  auto moved = request("openai", other.base_url());
+  moved.api_key_required = true;
+  const Outcome refused = call(moved);
+  EXPECT_NE(refused.error.find("请在 AI 设置中重新保存 API 密钥"), std::string::npos)
+      << refused.error;
+  EXPECT_TRUE(other.requests().empty());
+
+  // A request that needs no key goes anywhere; saving the key again frees it.
+  moved.api_key_required = false;
+  EXPECT_TRUE(call(moved).ok);
+  save_api_key(store, "provider-1", "secret-key-123");
+  moved.api_key_required = true;
+  EXPECT_TRUE(call(moved).ok);
+  EXPECT_EQ(other.requests().back().headers.find("authorization")->second, "Bearer secret-key-123");
+}
+
+TEST_F(GenerateTextTest, TheKeyNeverAppearsInAnErrorText) {
+  save_api_key(store, "provider-1", "sk-live-abcdef");
+  server.on_request([](const httplib::Request&, httplib::Response& response) {
+    response.status = 401;
+    response.set_content(R"({"error":{"message":"Incorrect API key provided: sk-live-abcdef."}})",
+                         "application/json");
+  });
+  auto r = request("openai");
+  r.api_key_required = true;
+  const Outcome outcome = call(r);
+  EXPECT_EQ(outcome.error,
+            "模型鉴权失败（401 Unauthorized），请检查 API 密钥、模型权限和接口地址。Incorrect API "
+            "key provided: ***.");
+}
+
+TEST_F(GenerateTextTest, UpperCaseHttpProxyIsHonoured) {
+  ProviderServer proxy;
+  proxy.on_request([](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"choices":[{"message":{"content":"经代理"}}]})", "application/json");
+  });
+  int closed_port = 0;
+  {
+    ProviderServer gone;
+    closed_port = gone.port();
+  }
+  ScopedEnv lower("http_proxy", std::nullopt);
+  ScopedEnv no_lower("no_proxy", std::nullopt);
+  ScopedEnv no_upper("NO_PROXY", std::nullopt);
+  ScopedEnv upper("HTTP_PROXY", "http://127.0.0.1:" + std::to_string(proxy.port()));
+  const Outcome outcome =
+      call(request("openai", "http://localhost:" + std::to_string(closed_port) + "/v1"));
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(outcome.result.content, "经代理");
+  ASSERT_EQ(proxy.requests().size(), 1u);
+  EXPECT_NE(proxy.requests()[0].path.find("/v1/chat/completions"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace inkmeadow::gateway
