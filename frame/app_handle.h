@@ -12,6 +12,9 @@
 namespace inkmeadow {
 
 class TaskRuntime;
+namespace gateway {
+class CredentialStore;
+}
 
 class AppHandle {
  public:
@@ -31,6 +34,8 @@ class AppHandle {
   // Asks the application to end with `status` once the current call returns.
   virtual void request_exit(int status) = 0;
   virtual TaskRuntime& runtime() = 0;
+  // Where providers' API keys are kept (the desktop's Secret Service).
+  virtual gateway::CredentialStore& credentials() = 0;
 };
 
 }  // namespace inkmeadow

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "frame/app_handle.h"
+#include "gateway/credential_store.h"
 
 namespace inkmeadow {
 
@@ -32,6 +33,11 @@ class HeadlessApp : public AppHandle {
   void create_window(const WindowConfig& window) override;
   void request_exit(int status) override { exit_status_ = status; }
   TaskRuntime& runtime() override;
+  // Unreachable until a store is set.
+  gateway::CredentialStore& credentials() override { return *credentials_; }
+  void set_credentials(std::shared_ptr<gateway::CredentialStore> store) {
+    credentials_ = std::move(store);
+  }
 
   std::optional<int> requested_exit() const { return exit_status_; }
 
@@ -40,6 +46,8 @@ class HeadlessApp : public AppHandle {
   std::optional<std::filesystem::path> documents_;
   ChannelFactory channel_factory_;
   std::optional<int> exit_status_;
+  std::shared_ptr<gateway::CredentialStore> credentials_ =
+      std::make_shared<gateway::UnavailableCredentialStore>();
 };
 
 }  // namespace inkmeadow

@@ -13,6 +13,7 @@
 #include "frame/shell.h"
 #include "platform/desktop_shell.h"
 #include "platform/ipc_bridge.h"
+#include "platform/secret_service_store.h"
 
 namespace inkmeadow::platform {
 
@@ -39,12 +40,12 @@ class GtkShell : public Shell, private AppHandle {
   void create_window(const WindowConfig& config) override;
   void request_exit(int status) override;
   TaskRuntime& runtime() override;
+  gateway::CredentialStore& credentials() override { return credentials_; }
 
   WebKitWebContext* web_context_for(const WindowConfig& config);
   void handle_call(Window& window, const std::string& command, const Json& args,
                    ResponderPtr responder);
-  void handle_window_command(Window& window, const std::string& command,
-                             ResponderPtr responder);
+  void handle_window_command(Window& window, const std::string& command, ResponderPtr responder);
   void on_window_destroyed(const std::string& label);
 
   ShellOptions options_;
@@ -55,6 +56,7 @@ class GtkShell : public Shell, private AppHandle {
   std::optional<std::string> setup_error_;
   int exit_status_ = 0;
   bool loop_running_ = false;
+  SecretServiceStore credentials_;
 };
 
 }  // namespace inkmeadow::platform

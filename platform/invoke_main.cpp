@@ -13,6 +13,7 @@
 #include "frame/dispatcher.h"
 #include "frame/headless_app.h"
 #include "frame/testing/test_app.h"
+#include "platform/secret_service_store.h"
 
 namespace {
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
   HeadlessApp app(build_app_context(), documents, [stdout_channel](const Json& reference) {
     return reference == "stdout" ? std::shared_ptr<Channel>(stdout_channel) : nullptr;
   });
+  app.set_credentials(std::make_shared<platform::SecretServiceStore>());
   GenerationState state;
   auto responder = std::make_shared<testing::WaitingResponder>();
   if (!invoke_handler(app, state, argv[1], args, responder)) {
