@@ -17,17 +17,22 @@
 #include "engine/generation_state.h"
 #include "frame/app_handle.h"
 #include "frame/command.h"
+#include "gateway/generate_request.h"
 
 namespace inkmeadow {
 
 inline constexpr const char* kCommandNotBuilt = "该命令尚未实现";
 
-// Model gateway: API keys and text generation.
-OrderedJson has_api_key_command(const std::string& provider_id);
-OrderedJson save_api_key_command(const std::string& provider_id, const std::string& api_key);
-OrderedJson delete_api_key_command(const std::string& provider_id);
-OrderedJson generate_text_command(GenerationState& state, const std::string& task_id,
-                                  const Json& request, std::shared_ptr<Channel> on_chunk);
+// Model gateway: API keys (in the application's credential store) and text
+// generation.
+OrderedJson has_api_key_command(AppHandle& app, const std::string& provider_id);
+OrderedJson save_api_key_command(AppHandle& app, const std::string& provider_id,
+                                 const std::string& api_key);
+OrderedJson delete_api_key_command(AppHandle& app, const std::string& provider_id);
+OrderedJson generate_text_command(AppHandle& app, GenerationState& state,
+                                  const std::string& task_id,
+                                  const gateway::GenerateTextRequest& request,
+                                  std::shared_ptr<Channel> on_chunk);
 
 // Import and export.
 OrderedJson export_novel_pdf_command(AppHandle& app, const Json& request);

@@ -30,29 +30,31 @@ struct CommandEntry {
   OrderedJson (*run)(const CommandCall&);
 };
 
+// The key commands talk to the Secret Service, which may wait on the desktop
+// (an unlock prompt): they run on the runtime, never on the window's thread.
 constexpr CommandEntry kCommands[] = {
-    {"has_api_key", Runs::kCallingThread,
+    {"has_api_key", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto provider_id = call.args.text("providerId");
-       return has_api_key_command(provider_id);
+       return has_api_key_command(call.app, provider_id);
      }},
-    {"save_api_key", Runs::kCallingThread,
+    {"save_api_key", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto provider_id = call.args.text("providerId");
        const auto api_key = call.args.text("apiKey");
-       return save_api_key_command(provider_id, api_key);
+       return save_api_key_command(call.app, provider_id, api_key);
      }},
-    {"delete_api_key", Runs::kCallingThread,
+    {"delete_api_key", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto provider_id = call.args.text("providerId");
-       return delete_api_key_command(provider_id);
+       return delete_api_key_command(call.app, provider_id);
      }},
     {"generate_text", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto task_id = call.args.text("taskId");
-       const Json& request = call.args.record("request", json_object_record);
+       const auto request = call.args.record("request", gateway::decode_generate_text_request);
        const auto on_chunk = call.args.channel("onChunk");
-       return generate_text_command(call.state, task_id, request, on_chunk);
+       return generate_text_command(call.app, call.state, task_id, request, on_chunk);
      }},
     {"cancel_generation", Runs::kCallingThread,
      [](const CommandCall& call) {

@@ -67,7 +67,15 @@ TEST_F(DispatcherTest, EveryCommandIsRoutedAndAnswersOnce) {
     const auto answer = responder->wait();
     ASSERT_TRUE(answer) << command;
     const std::string name = command;
-    if (name == "cancel_generation" || name == "write_diagnostic_log") {
+    if (name == "has_api_key" || name == "save_api_key" || name == "delete_api_key") {
+      // The test application has no credential store.
+      EXPECT_FALSE(answer->ok) << command;
+      EXPECT_NE(answer->text.find("Couldn't access platform secure storage"), std::string::npos)
+          << answer->text;
+    } else if (name == "generate_text") {
+      EXPECT_EQ(answer->text,
+                "invalid args `request` for command `generate_text`: missing field `providerId`");
+    } else if (name == "cancel_generation" || name == "write_diagnostic_log") {
       EXPECT_TRUE(answer->ok) << command << ": " << answer->text;
       EXPECT_EQ(answer->text, "null");
     } else if (name == "read_diagnostic_log" || name == "list_auto_backups") {
@@ -221,16 +229,19 @@ TEST_F(DispatcherTest, GenerateTextDecodesOnTheRuntimeAndRegistersNothingOnBadAr
     return responder->wait().value_or(Answer{false, "(no answer)"});
   };
 
+  const Json request = Json::parse(R"({"providerId":"p","baseUrl":"http://example.com","model":"m",
+    "systemPrompt":"s","userPrompt":"u","temperature":1,"maxTokens":1,"apiKeyRequired":false,
+    "protocol":"openai"})");
   EXPECT_EQ(dispatch({{"taskId", "t"}, {"request", 5}, {"onChunk", "chan"}}).text,
             "invalid args `request` for command `generate_text`: invalid type: integer `5`, "
-            "expected a JSON object");
-  EXPECT_EQ(dispatch({{"taskId", "t"}, {"request", Json::object()}, {"onChunk", "other"}}).text,
+            "expected struct GenerateTextRequest");
+  EXPECT_EQ(dispatch({{"taskId", "t"}, {"request", request}, {"onChunk", "other"}}).text,
             "invalid args `onChunk` for command `generate_text`: invalid type: string \"other\", "
             "expected a channel reference");
   EXPECT_NE(decoder, std::thread::id());
   EXPECT_NE(decoder, caller) << "the channel argument is decoded inside the task";
-  EXPECT_EQ(dispatch({{"taskId", "t"}, {"request", Json::object()}, {"onChunk", "chan"}}).text,
-            kCommandNotBuilt);
+  EXPECT_EQ(dispatch({{"taskId", "t"}, {"request", request}, {"onChunk", "chan"}}).text,
+            "接口地址必须使用 HTTPS；仅本机 localhost、127.0.0.1 或 ::1 可以使用 HTTP");
   EXPECT_EQ(state_.size(), 0u);
 }
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string_view>
 
-#include "gateway/number_format.h"
+#include "frame/command_args.h"
 
 namespace inkmeadow::gateway {
 
@@ -14,8 +14,7 @@ namespace {
 constexpr std::string_view kRecordName = "struct GenerateTextRequest";
 
 [[noreturn]] void invalid_type(const Json& found, std::string_view expected) {
-  throw RecordError("invalid type: " + describe_json_value(found) + ", expected " +
-                    std::string(expected));
+  throw RecordError(type_mismatch(found, expected));
 }
 
 std::string read_text(const Json& value) {
@@ -36,6 +35,9 @@ std::uint32_t read_u32(const Json& value) {
       throw RecordError("invalid value: integer `" + std::to_string(number) + "`, expected u32");
     }
     return static_cast<std::uint32_t>(number);
+  }
+  if (value.is_number_integer() && value.get<std::int64_t>() >= 0) {
+    return read_u32(Json(value.get<std::uint64_t>()));
   }
   if (value.is_number_integer()) {
     throw RecordError("invalid value: integer `" + std::to_string(value.get<std::int64_t>()) +
@@ -70,27 +72,6 @@ const std::array<Field, 9>& fields() {
 }
 
 }  // namespace
-
-std::string describe_json_value(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null:
-      return "null";
-    case Json::value_t::boolean:
-      return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
-    case Json::value_t::string:
-      return "string " + value.dump();
-    case Json::value_t::number_unsigned:
-      return "integer `" + std::to_string(value.get<std::uint64_t>()) + "`";
-    case Json::value_t::number_integer:
-      return "integer `" + std::to_string(value.get<std::int64_t>()) + "`";
-    case Json::value_t::number_float:
-      return "floating point `" + format_float64(value.get<double>()) + "`";
-    case Json::value_t::array:
-      return "sequence";
-    default:
-      return "map";
-  }
-}
 
 GenerateTextRequest decode_generate_text_request(const Json& value) {
   GenerateTextRequest request;

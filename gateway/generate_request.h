@@ -44,7 +44,4 @@ GenerateTextRequest decode_generate_text_request(const Json& value);
 // count is written as null.
 OrderedJson to_json(const GenerateTextResult& result);
 
-// How a JSON value is named in the reader's causes, e.g. "integer `5`".
-std::string describe_json_value(const Json& value);
-
 }  // namespace inkmeadow::gateway

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "gateway/generate_request.h"
+#include "frame/command_args.h"
 
 namespace inkmeadow::gateway {
 
@@ -70,8 +70,7 @@ class RecordReader {
   const Json* member(const Json& record, const std::string& path, const std::string& key,
                      std::string_view record_name) const {
     if (!record.is_object()) {
-      throw UnreadableRecord("invalid type: " + describe_json_value(record) + ", expected struct " +
-                             std::string(record_name));
+      throw UnreadableRecord(type_mismatch(record, "struct " + std::string(record_name)));
     }
     if (document_.duplicates.count({path, key}) != 0) {
       throw UnreadableRecord("duplicate field `" + key + "`");
@@ -93,19 +92,18 @@ class RecordReader {
 
 const Json& require_list(const Json& value, std::string_view what) {
   if (!value.is_array()) {
-    throw UnreadableRecord("invalid type: " + describe_json_value(value) +
-                           ", expected a sequence of " + std::string(what));
+    throw UnreadableRecord(type_mismatch(value, "a sequence of " + std::string(what)));
   }
   return value;
 }
 
 std::optional<std::uint32_t> read_count(const Json* value) {
   if (value == nullptr || value->is_null()) return std::nullopt;
-  if (value->is_number_unsigned() &&
+  if (value->is_number_integer() && value->get<std::int64_t>() >= 0 &&
       value->get<std::uint64_t>() <= std::numeric_limits<std::uint32_t>::max()) {
     return static_cast<std::uint32_t>(value->get<std::uint64_t>());
   }
-  throw UnreadableRecord("invalid value: " + describe_json_value(*value) + ", expected u32");
+  throw UnreadableRecord(type_mismatch(*value, "u32"));
 }
 
 }  // namespace

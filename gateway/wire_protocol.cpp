@@ -75,7 +75,9 @@ std::optional<std::uint32_t> count_at(const Json& event, const char* outer, cons
   }
   if (!node->is_object() || !node->contains(key)) return std::nullopt;
   const Json& value = (*node)[key];
-  if (!value.is_number_unsigned()) return std::nullopt;
+  const bool whole =
+      value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0);
+  if (!whole) return std::nullopt;
   return static_cast<std::uint32_t>(value.get<std::uint64_t>());
 }
 

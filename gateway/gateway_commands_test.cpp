@@ -1,0 +1,114 @@
+// The gateway's commands as the page reaches them: through the dispatcher.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "frame/dispatcher.h"
+#include "frame/testing/test_app.h"
+#include "gateway/testing/memory_credential_store.h"
+#include "gateway/testing/provider_server.h"
+
+namespace inkmeadow::gateway {
+namespace {
+
+using inkmeadow::testing::Answer;
+using inkmeadow::testing::TestApp;
+using inkmeadow::testing::WaitingResponder;
+
+// Remembers the threads the store was used on.
+class WatchedStore : public testing::MemoryCredentialStore {
+ public:
+  std::optional<std::string> read_key(const std::string& id) override {
+    note();
+    return MemoryCredentialStore::read_key(id);
+  }
+  void write_key(const std::string& id, const std::string& key) override {
+    note();
+    MemoryCredentialStore::write_key(id, key);
+  }
+  void remove_key(const std::string& id) override {
+    note();
+    MemoryCredentialStore::remove_key(id);
+  }
+  std::vector<std::thread::id> threads() {
+    std::lock_guard lock(mutex_);
+    return threads_;
+  }
+
+ private:
+  void note() {
+    std::lock_guard lock(mutex_);
+    threads_.push_back(std::this_thread::get_id());
+  }
+  std::mutex mutex_;
+  std::vector<std::thread::id> threads_;
+};
+
+class GatewayCommandsTest : public ::testing::Test {
+ protected:
+  GatewayCommandsTest() { test_.app().set_credentials(store_); }
+
+  Answer call(const std::string& command, const Json& args) {
+    auto responder = std::make_shared<WaitingResponder>();
+    EXPECT_TRUE(invoke_handler(test_.app(), state_, command, args, responder)) << command;
+    return responder->wait().value_or(Answer{false, "(no answer)"});
+  }
+
+  TestApp test_;
+  GenerationState state_;
+  std::shared_ptr<WatchedStore> store_ = std::make_shared<WatchedStore>();
+};
+
+TEST_F(GatewayCommandsTest, KeyCommandsAnswerJsonAndRunOffTheCallingThread) {
+  EXPECT_EQ(call("has_api_key", {{"providerId", "deepseek"}}).text, "false");
+  const Answer saved = call("save_api_key", {{"providerId", "deepseek"}, {"apiKey", " k "}});
+  EXPECT_TRUE(saved.ok);
+  EXPECT_EQ(saved.text, "null");
+  EXPECT_EQ(store_->MemoryCredentialStore::read_key("deepseek"), "k");
+  EXPECT_EQ(call("has_api_key", {{"providerId", "deepseek"}}).text, "true");
+  EXPECT_EQ(call("delete_api_key", {{"providerId", "deepseek"}}).text, "null");
+  EXPECT_EQ(call("has_api_key", {{"providerId", "deepseek"}}).text, "false");
+  const Answer blank = call("save_api_key", {{"providerId", " "}, {"apiKey", " "}});
+  EXPECT_FALSE(blank.ok);
+  EXPECT_EQ(blank.text, "API 密钥不能为空");
+
+  const auto threads = store_->threads();
+  ASSERT_FALSE(threads.empty());
+  for (const auto& thread : threads) EXPECT_NE(thread, std::this_thread::get_id());
+}
+
+TEST_F(GatewayCommandsTest, GenerateTextStreamsToTheChannelAndAnswersTheResult) {
+  testing::ProviderServer server;
+  server.on_request([](const httplib::Request&, httplib::Response& response) {
+    testing::send_in_pieces(
+        response, {"data: {\"choices\":[{\"delta\":{\"content\":\"你\"}}]}\n\n",
+                   "data: {\"choices\":[{\"delta\":{\"content\":\"  \"}}]}\n\n",
+                   "data: {\"choices\":[{\"delta\":{\"content\":\"好\"}}]}\n\ndata: [DONE]\n\n"});
+  });
+  store_->MemoryCredentialStore::write_key("local", "secret");
+  const Json request = {{"providerId", "local"}, {"baseUrl", server.base_url() + "/"},
+                        {"model", "m"},          {"systemPrompt", "s"},
+                        {"userPrompt", "u"},     {"temperature", 0.7},
+                        {"maxTokens", 4096},     {"apiKeyRequired", true},
+                        {"protocol", "openai"}};
+  const Answer answer =
+      call("generate_text",
+           {{"taskId", "task-1"}, {"request", request}, {"onChunk", {{"collect", true}}}});
+  ASSERT_TRUE(answer.ok) << answer.text;
+  EXPECT_EQ(answer.text, R"({"content":"你好","promptTokens":null,"completionTokens":null})");
+  EXPECT_EQ(test_.channel()->chunks(), (std::vector<std::string>{"\"你\"", "\"好\""}));
+  EXPECT_EQ(state_.size(), 0u);
+  ASSERT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(server.requests()[0].headers.find("authorization")->second, "Bearer secret");
+
+  const Answer refused = call(
+      "generate_text",
+      {{"taskId", "task-2"}, {"request", Json::parse("[1]")}, {"onChunk", {{"collect", true}}}});
+  EXPECT_EQ(refused.text,
+            "invalid args `request` for command `generate_text`: invalid type: integer `1`, "
+            "expected a string");
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
+}  // namespace
+}  // namespace inkmeadow::gateway
