@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import type { Chapter, GenerationTask, Novel, Provider, Workspace } from "../store/workspace/types";
+import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
 import { createActionRunner, type ActionRunner } from "./actionRunner";
 import { textToChapterHtml } from "./outputParsers";
 import { gate, installFakeModel, removeFakeModel, type ModelReply } from "./testing/fakeModel";
@@ -35,25 +36,11 @@ function workspaceWith(
 ): Workspace {
   const novel = makeNovel({ chapters, contextSummaries: [makeSummary(1, 5)], ...options.novel });
   const providers = options.providers ?? [main];
-  return {
-    novels: [novel],
-    activeNovelId: novel.id,
-    activeChapterId: chapters[0].id,
+  return onboardedWorkspace([novel], {
     aiProviders: providers,
     activeProviderId: providers[0]?.id ?? null,
     generationTasks: options.tasks ?? [],
-    agentSessions: [],
-    agentSkills: [],
-    activeAgentSkillId: null,
-    writingStyles: [],
-    activeStyleId: null,
-    preferences: {
-      theme: "system",
-      autoBackupMinutes: 5,
-      maxAutoBackups: 10,
-      onboardingComplete: true,
-    },
-  };
+  });
 }
 
 let ids = 0;

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { deepFreeze } from "../store/workspace/testing/deepFreeze";
-import type { IntelligenceItem, Novel, Workspace } from "../store/workspace/types";
+import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
+import type { IntelligenceItem, Novel } from "../store/workspace/types";
 import { createActionRunner } from "./actionRunner";
 import { applyIntelligenceDraft, updateIntelligenceItem } from "./storyFactDraft";
 import { removeFakeModel } from "./testing/fakeModel";
@@ -235,12 +236,9 @@ describe("the workbench's draft flows on a locked chapter", () => {
   function bench(): FakeWorkbench {
     const novel = novelWithDraft([item({ type: "new_character", characterName: "沈舟" })]);
     const locked = { ...novel, chapters: [{ ...novel.chapters[0], locked: true }] };
-    const workspace = {
-      novels: [locked],
+    const workspace = onboardedWorkspace([locked], {
       activeNovelId: "novel-1",
       activeChapterId: "chapter-7",
-      aiProviders: [],
-      activeProviderId: null,
       generationTasks: [
         {
           id: "task-7",
@@ -254,18 +252,7 @@ describe("the workbench's draft flows on a locked chapter", () => {
           previewDisposition: "pending",
         },
       ],
-      agentSessions: [],
-      agentSkills: [],
-      activeAgentSkillId: null,
-      writingStyles: [],
-      activeStyleId: null,
-      preferences: {
-        theme: "system",
-        autoBackupMinutes: 5,
-        maxAutoBackups: 10,
-        onboardingComplete: true,
-      },
-    } as Workspace;
+    });
     return new FakeWorkbench(workspace, "novel-1", "chapter-7");
   }
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { chapter, novel } from "../../store/workspace/testing/fixtures";
+import { chapter, novel, onboardedWorkspace } from "../../store/workspace/testing/fixtures";
 import type { GenerationTask, Workspace } from "../../store/workspace/types";
 import {
   filterLibraryNovels,
@@ -9,26 +9,7 @@ import {
 } from "./operations";
 
 function workspace(changes: Partial<Workspace> = {}): Workspace {
-  return {
-    novels: [],
-    activeNovelId: null,
-    activeChapterId: null,
-    aiProviders: [],
-    activeProviderId: "p1",
-    generationTasks: [],
-    agentSessions: [],
-    agentSkills: [],
-    activeAgentSkillId: null,
-    writingStyles: [],
-    activeStyleId: null,
-    preferences: {
-      theme: "system",
-      autoBackupMinutes: 5,
-      maxAutoBackups: 10,
-      onboardingComplete: true,
-    },
-    ...changes,
-  };
+  return onboardedWorkspace([], { activeProviderId: "p1", ...changes });
 }
 
 const task = (id: string): GenerationTask => ({

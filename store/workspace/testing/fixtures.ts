@@ -56,6 +56,12 @@ export function task(id: string, novelId: string): GenerationTask {
   };
 }
 
+/** A workspace of an author who has finished the welcome. */
+export function onboardedWorkspace(novels: Novel[], changes: Partial<Workspace> = {}): Workspace {
+  const base = workspace(novels, changes);
+  return { ...base, preferences: { ...base.preferences, onboardingComplete: true } };
+}
+
 export function workspace(novels: Novel[], changes: Partial<Workspace> = {}): Workspace {
   return {
     novels,

@@ -1,6 +1,7 @@
 // A one-novel workspace for the workbench's tests and benchmark.
 import type { Chapter, Provider, Workspace } from "../../../store/workspace/types";
 import { makeNovel } from "../../../engine/testing/novelFixture";
+import { onboardedWorkspace } from "../../../store/workspace/testing/fixtures";
 
 export const testProvider: Provider = {
   id: "main",
@@ -15,23 +16,8 @@ export const testProvider: Provider = {
 
 export function workspaceWith(chapters: Chapter[]): Workspace {
   const novel = makeNovel({ chapters });
-  return {
-    novels: [novel],
-    activeNovelId: novel.id,
-    activeChapterId: chapters[0].id,
+  return onboardedWorkspace([novel], {
     aiProviders: [testProvider],
     activeProviderId: testProvider.id,
-    generationTasks: [],
-    agentSessions: [],
-    agentSkills: [],
-    activeAgentSkillId: null,
-    writingStyles: [],
-    activeStyleId: null,
-    preferences: {
-      theme: "system",
-      autoBackupMinutes: 5,
-      maxAutoBackups: 10,
-      onboardingComplete: true,
-    },
-  };
+  });
 }
