@@ -53,11 +53,13 @@ std::vector<StreamEvent> EventStreamReader::feed(std::string_view bytes) {
     const std::string line =
         trim_white_space(std::string_view(line_buffer_).substr(start, end - start));
     if (line.rfind("data:", 0) != 0) continue;
-    std::string payload = trim_white_space(std::string_view(line).substr(5));
+    const std::string payload = trim_white_space(std::string_view(line).substr(5));
     if (payload == "[DONE]") continue;
-    Json value = Json::parse(payload, nullptr, false);
-    if (value.is_discarded()) continue;
-    events.push_back({std::move(payload), std::move(value)});
+    try {
+      events.push_back(parse_json_document(payload));
+    } catch (const Json::exception&) {
+      // Not JSON: the line is skipped.
+    }
   }
   line_buffer_.erase(0, start);
   return events;

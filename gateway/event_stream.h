@@ -8,14 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/command.h"
+#include "gateway/json_document.h"
 
 namespace inkmeadow::gateway {
 
-struct StreamEvent {
-  std::string text;  // the JSON text of the data line
-  Json value;
-};
+// One data line's JSON, parsed once.
+using StreamEvent = JsonDocument;
 
 // Holds the bytes of a character that is not complete yet.
 class Utf8StreamDecoder {

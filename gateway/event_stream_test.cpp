@@ -86,6 +86,9 @@ TEST(ProviderRecords, WholeAnswerIsReadStrictly) {
 }
 
 TEST(ProviderRecords, StreamEventGivesTheFirstDeltaContent) {
+  const auto read_stream_delta = [](std::string_view text) {
+    return gateway::read_stream_delta(parse_json_document(text));
+  };
   EXPECT_EQ(
       read_stream_delta(
           R"({"choices":[{"delta":{"content":"你"}},{"delta":{"content":"x"}}],"usage":{"a":1}})"),

@@ -111,7 +111,7 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
     for (const StreamEvent& event : reader.feed(*chunk)) {
       std::optional<std::string> delta;
       if (protocol == Protocol::kOpenAiCompatible) {
-        if (const auto content = read_stream_delta(event.text)) delta = json_content_text(*content);
+        if (const auto content = read_stream_delta(event)) delta = json_content_text(*content);
       } else {
         ProviderDelta parsed = parse_provider_response(request.protocol, event.value);
         if (parsed.input_tokens) streamed.input_tokens = parsed.input_tokens;

@@ -1,7 +1,6 @@
 #include "gateway/provider_records.h"
 
 #include <limits>
-#include <set>
 #include <vector>
 
 #include "frame/command_args.h"
@@ -10,61 +9,9 @@ namespace inkmeadow::gateway {
 
 namespace {
 
-// The parsed document and every (container path, key) that occurs twice; a
-// path names object members by key and array elements by "*".
-struct ParsedDocument {
-  Json value;
-  std::set<std::pair<std::string, std::string>> duplicates;
-};
-
-ParsedDocument parse_tracking_duplicates(std::string_view text) {
-  struct Frame {
-    bool is_object;
-    std::string path;
-    std::set<std::string> keys;
-    std::string last_key;
-  };
-  ParsedDocument document;
-  std::vector<Frame> stack;
-  auto callback = [&](int, Json::parse_event_t event, Json& parsed) {
-    switch (event) {
-      case Json::parse_event_t::object_start:
-      case Json::parse_event_t::array_start: {
-        std::string path;
-        if (!stack.empty()) {
-          const Frame& parent = stack.back();
-          path = parent.path + "/" + (parent.is_object ? parent.last_key : "*");
-        }
-        stack.push_back({event == Json::parse_event_t::object_start, path, {}, {}});
-        break;
-      }
-      case Json::parse_event_t::object_end:
-      case Json::parse_event_t::array_end:
-        if (!stack.empty()) stack.pop_back();
-        break;
-      case Json::parse_event_t::key: {
-        Frame& frame = stack.back();
-        const auto key = parsed.get<std::string>();
-        if (!frame.keys.insert(key).second) document.duplicates.insert({frame.path, key});
-        frame.last_key = key;
-        break;
-      }
-      default:
-        break;
-    }
-    return true;
-  };
-  try {
-    document.value = Json::parse(text.begin(), text.end(), callback);
-  } catch (const Json::exception& error) {
-    throw UnreadableRecord(error.what());
-  }
-  return document;
-}
-
 class RecordReader {
  public:
-  explicit RecordReader(const ParsedDocument& document) : document_(document) {}
+  explicit RecordReader(const JsonDocument& document) : document_(document) {}
 
   // The member `key` of the record at `path`; nullptr when absent.
   const Json* member(const Json& record, const std::string& path, const std::string& key,
@@ -87,7 +34,7 @@ class RecordReader {
   }
 
  private:
-  const ParsedDocument& document_;
+  const JsonDocument& document_;
 };
 
 const Json& require_list(const Json& value, std::string_view what) {
@@ -109,7 +56,12 @@ std::optional<std::uint32_t> read_count(const Json* value) {
 }  // namespace
 
 ChatAnswer read_chat_response(std::string_view body) {
-  const ParsedDocument document = parse_tracking_duplicates(body);
+  JsonDocument document;
+  try {
+    document = parse_json_document(body);
+  } catch (const Json::exception& error) {
+    throw UnreadableRecord(error.what());
+  }
   const RecordReader reader(document);
   const Json& root = document.value;
   ChatAnswer answer;
@@ -134,9 +86,8 @@ ChatAnswer read_chat_response(std::string_view body) {
   return answer;
 }
 
-std::optional<Json> read_stream_delta(std::string_view event_text) {
+std::optional<Json> read_stream_delta(const JsonDocument& document) {
   try {
-    const ParsedDocument document = parse_tracking_duplicates(event_text);
     const RecordReader reader(document);
     const Json& choices = require_list(
         reader.required(document.value, "", "choices", "StreamResponse"), "StreamChoice");

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "frame/command.h"
+#include "gateway/json_document.h"
 
 namespace inkmeadow::gateway {
 
@@ -29,9 +30,8 @@ struct ChatAnswer {
 // Reads a whole answer body; throws UnreadableRecord with the cause.
 ChatAnswer read_chat_response(std::string_view body);
 
-// Reads one stream event's JSON text; the `content` of the first choice's
-// delta (null when absent), or nothing when the event is unreadable or has no
-// choice.
-std::optional<Json> read_stream_delta(std::string_view event_text);
+// Reads one stream event: the `content` of the first choice's delta (null when
+// absent), or nothing when the event is unreadable or has no choice.
+std::optional<Json> read_stream_delta(const JsonDocument& event);
 
 }  // namespace inkmeadow::gateway
