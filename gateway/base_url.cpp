@@ -382,10 +382,6 @@ bool has_control_character(std::string_view text) {
   return false;
 }
 
-struct CurlUrlDeleter {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
-};
-
 std::optional<std::string> curl_part(CURLU* url, CURLUPart part, unsigned flags = 0) {
   char* value = nullptr;
   if (curl_url_get(url, part, &value, flags) != CURLUE_OK || value == nullptr) {
@@ -444,9 +440,9 @@ CheckedBaseUrl validate_base_url(const std::string& base_url) {
   return {text, origin};
 }
 
-std::string confirm_request_url(const std::string& url, const Origin& origin) {
+ConfirmedUrl confirm_request_url(const std::string& url, const Origin& origin) {
   const std::string encoded = encode_after_authority(url);
-  std::unique_ptr<CURLU, CurlUrlDeleter> handle(curl_url());
+  std::shared_ptr<CURLU> handle(curl_url(), curl_url_cleanup);
   if (!handle || curl_url_set(handle.get(), CURLUPART_URL, encoded.c_str(), 0) != CURLUE_OK) {
     throw CommandError(kNotValid);
   }
@@ -460,7 +456,7 @@ std::string confirm_request_url(const std::string& url, const Origin& origin) {
       *parsed_host != origin.host || *port != std::to_string(origin.port)) {
     throw CommandError(kNotValid);
   }
-  return encoded;
+  return {encoded, std::move(handle)};
 }
 
 }  // namespace inkmeadow::gateway

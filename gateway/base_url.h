@@ -5,7 +5,10 @@
 // scheme, host and port.
 #pragma once
 
+#include <curl/curl.h>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 
@@ -29,9 +32,14 @@ struct CheckedBaseUrl {
 // Answers the checked base URL or throws CommandError with the user's text.
 CheckedBaseUrl validate_base_url(const std::string& base_url);
 
+// A URL as the HTTP client parsed it; the client is handed this very handle.
+struct ConfirmedUrl {
+  std::string text;
+  std::shared_ptr<CURLU> handle;
+};
+
 // Parses `url` (a checked base URL followed by a protocol tail) with the HTTP
-// client's parser and throws CommandError unless it names `origin`. Returns
-// the URL as the client will send it.
-std::string confirm_request_url(const std::string& url, const Origin& origin);
+// client's parser and throws CommandError unless it names `origin`.
+ConfirmedUrl confirm_request_url(const std::string& url, const Origin& origin);
 
 }  // namespace inkmeadow::gateway

@@ -83,7 +83,7 @@ TEST(ValidateBaseUrl, RefusesWithTheRuleThatFailsFirst) {
 
 TEST(ConfirmRequestUrl, TheClientMustSeeTheCheckedOrigin) {
   const CheckedBaseUrl local = validate_base_url("http://localhost:9/v1");
-  EXPECT_EQ(confirm_request_url(local.text + "/chat/completions", local.origin),
+  EXPECT_EQ(confirm_request_url(local.text + "/chat/completions", local.origin).text,
             "http://localhost:9/v1/chat/completions");
 
   // A tail that a parser could read as a new authority never reaches another host.
@@ -96,7 +96,8 @@ TEST(ConfirmRequestUrl, TheClientMustSeeTheCheckedOrigin) {
   // A model name with blanks or non-ASCII letters in a path is encoded.
   const CheckedBaseUrl hosted = validate_base_url("https://example.com/v1");
   EXPECT_EQ(confirm_request_url(hosted.text + "/models/模 型:streamGenerateContent?alt=sse",
-                                hosted.origin),
+                                hosted.origin)
+                .text,
             "https://example.com/v1/models/%E6%A8%A1%20%E5%9E%8B:streamGenerateContent?alt=sse");
 }
 

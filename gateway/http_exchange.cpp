@@ -54,7 +54,7 @@ std::unique_ptr<HttpExchange> HttpClient::post(const HttpRequest& request) {
 }
 
 HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
-    : client_(client), body_to_send_(request.body) {
+    : client_(client), url_(request.url.handle), body_to_send_(request.body) {
   easy_ = curl_easy_init();
   if (easy_ == nullptr) throw HttpFailure("failed to create the HTTP request");
   for (const auto& [name, value] : request.headers) {
@@ -64,7 +64,7 @@ HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
   headers_ = curl_slist_append(headers_, "Accept:");
   headers_ = curl_slist_append(headers_, "Expect:");
 
-  curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
+  curl_easy_setopt(easy_, CURLOPT_CURLU, url_.get());
   curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
@@ -83,7 +83,7 @@ HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
   curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpExchange::on_body);
   curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-  if (const auto proxy = upper_case_http_proxy(request.url)) {
+  if (const auto proxy = upper_case_http_proxy(request.url.text)) {
     curl_easy_setopt(easy_, CURLOPT_PROXY, proxy->c_str());
   }
   if (curl_multi_add_handle(client_.multi_, easy_) != CURLM_OK) {

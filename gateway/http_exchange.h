@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/generation_state.h"
+#include "gateway/base_url.h"
 
 namespace inkmeadow::gateway {
 
@@ -31,7 +32,7 @@ class HttpCancelled : public std::exception {
 };
 
 struct HttpRequest {
-  std::string url;  // confirmed by confirm_request_url
+  ConfirmedUrl url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
 };
@@ -87,6 +88,7 @@ class HttpExchange {
   HttpClient& client_;
   CURL* easy_ = nullptr;
   curl_slist* headers_ = nullptr;
+  std::shared_ptr<CURLU> url_;  // the parsed URL that was checked
   std::string body_to_send_;
   char error_buffer_[CURL_ERROR_SIZE] = {};
   long block_status_ = 0;
