@@ -113,7 +113,8 @@ size_t HttpExchange::on_header(char* data, size_t size, size_t count, void* raw)
       self->head_ = ResponseHead{self->block_status_, self->block_content_type_};
     }
   } else if (const auto colon = line.find(':'); colon != line.npos) {
-    if (ascii_lower(line.substr(0, colon)) == "content-type") {
+    // The first Content-Type of the block counts, as with any header map lookup.
+    if (ascii_lower(line.substr(0, colon)) == "content-type" && !self->block_content_type_) {
       self->block_content_type_ = trim_header_value(line.substr(colon + 1));
     }
   }
