@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the end-to-end tests: the test program in a virtual X display with a
 # window manager, a private D-Bus session and an unlocked throwaway keyring,
-# driven through WebKitWebDriver (one session at a time).
+# driven through WebKitWebDriver (one session at a time). Runs the whole
+# e2e/tests folder, or only the test files given as arguments.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p e2e/artifacts
@@ -11,5 +12,5 @@ exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" dbus-run-session -- s
   eval "$(printf %s inkmeadow-e2e | gnome-keyring-daemon --unlock --components=secrets)"
   export GNOME_KEYRING_CONTROL
   sleep 1
-  node --test --test-concurrency=1 --test-timeout=180000 e2e/tests/
-'
+  node --test --test-concurrency=1 --test-timeout=180000 "$@"
+' sh "${@:-e2e/tests/}"

@@ -108,7 +108,10 @@ export function App() {
     [saver],
   );
 
-  // 3. Keyboard.
+  // 3. Keyboard. One listener for the page's life: it reads the document
+  // through `latest`. Registered anew on every change, it would be removed
+  // while a Ctrl+S is dispatched whenever an earlier listener (the workbench's
+  // manual version) changes the workspace, and Ctrl+S would not save.
   useEffect(() => {
     const onKeyDown = (event: KeyboardEvent) => {
       const shortcut = rootShortcutOf(event);
@@ -123,7 +126,7 @@ export function App() {
     };
     window.addEventListener("keydown", onKeyDown);
     return () => window.removeEventListener("keydown", onKeyDown);
-  }, [workspace, saver]);
+  }, [saver]);
 
   // 4. Theme, zoom and focus mode.
   const { theme, uiScale, focusMode } = workspace.preferences;

@@ -7,8 +7,11 @@ import { join, resolve } from "node:path";
 import { remote } from "webdriverio";
 
 const repoRoot = resolve(import.meta.dirname, "../..");
-export const isolationRoot = process.env.INKMEADOW_ISOLATION_ROOT ?? "/tmp/Inkmeadow-Dev/QV1B-Isolated";
+export const isolationRoot =
+  process.env.INKMEADOW_ISOLATION_ROOT ?? "/tmp/Inkmeadow-Dev/QV1B-Isolated";
 export const artifactsDir = join(repoRoot, "e2e", "artifacts");
+/** The build folder holding the test program, relative to the repository (default build). */
+export const buildDir = resolve(repoRoot, process.env.INKMEADOW_BUILD_DIR ?? "build");
 
 function freePort() {
   return new Promise((resolvePort, reject) => {
@@ -48,10 +51,14 @@ export function freshProfile() {
 }
 
 /**
- * Opens the program (default build/inkmeadow-test) on `profile` and waits for
+ * Opens the program (default inkmeadow-test of `buildDir`) on `profile` and waits for
  * the page to load. Returns { browser, profile, close }.
  */
-export async function openApp({ program = "inkmeadow-test", profile = freshProfile(), env = {} } = {}) {
+export async function openApp({
+  program = "inkmeadow-test",
+  profile = freshProfile(),
+  env = {},
+} = {}) {
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
     env: {
@@ -72,7 +79,7 @@ export async function openApp({ program = "inkmeadow-test", profile = freshProfi
       "wdio:enforceWebDriverClassic": true,
       capabilities: {
         "webkitgtk:browserOptions": {
-          binary: join(repoRoot, "build", program),
+          binary: join(buildDir, program),
           args: ["--automation"],
         },
       },
@@ -99,9 +106,10 @@ export async function openApp({ program = "inkmeadow-test", profile = freshProfi
 export function invokeInPage(browser, cmd, args = {}) {
   return browser.executeAsync(
     (cmd, args, done) => {
-      window.__INKMEADOW_IPC__
-        .invoke(cmd, args)
-        .then((envelope) => done(envelope), (error) => done({ err: `transport: ${String(error)}` }));
+      window.__INKMEADOW_IPC__.invoke(cmd, args).then(
+        (envelope) => done(envelope),
+        (error) => done({ err: `transport: ${String(error)}` }),
+      );
     },
     cmd,
     args,

@@ -1,0 +1,108 @@
+// What the persistence and shell tests share: reading the profile's database
+// with the sqlite3 tool, and the few page steps every such test takes.
+import { execFileSync } from "node:child_process";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { join } from "node:path";
+
+export const sampleTitle = "雾港来信";
+
+export function databaseFile(profile) {
+  return join(profile.dataRoot, "inkmeadow.db");
+}
+
+/**
+ * Runs `query` on the profile's database and returns sqlite3's text output,
+ * trimmed. The program holds the file open, so a busy file is waited for.
+ */
+export function sql(profile, query) {
+  return execFileSync("sqlite3", ["-cmd", ".timeout 5000", databaseFile(profile), query], {
+    encoding: "utf8",
+  }).trim();
+}
+
+/** The stored workspace document (row 1 of workspace_state), parsed. */
+export function storedWorkspace(profile) {
+  return JSON.parse(sql(profile, "SELECT payload FROM workspace_state WHERE id = 1"));
+}
+
+export function storedNovel(profile, title) {
+  return storedWorkspace(profile).novels.find((novel) => novel.title === title);
+}
+
+export function autoBackups(profile) {
+  const folder = join(profile.dataRoot, "backups");
+  if (!existsSync(folder)) return [];
+  return readdirSync(folder).filter((name) => /^auto-.*\.json$/.test(name));
+}
+
+/** The ERROR lines of the diagnostic log in the data root (none when there is no log). */
+export function logErrors(profile) {
+  const file = join(profile.dataRoot, "logs", "inkmeadow.log");
+  if (!existsSync(file)) return [];
+  return readFileSync(file, "utf8")
+    .split("\n")
+    .filter((line) => line.includes("ERROR"));
+}
+
+/** Polls `check` (sync or async) until it returns a truthy value; returns that value. */
+export async function poll(check, { timeout = 10000, interval = 100, message = "condition" } = {}) {
+  const start = Date.now();
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() - start > timeout) throw new Error(`timed out after ${timeout} ms: ${message}`);
+    await new Promise((done) => setTimeout(done, interval));
+  }
+}
+
+/** The XPath of a button whose whole text (whitespace collapsed) is `text`. */
+export function buttonXPath(text, scope = "") {
+  return `${scope}//button[normalize-space()='${text}']`;
+}
+
+export async function waitForElement(browser, selector, timeout = 15000) {
+  const element = await browser.$(selector);
+  await element.waitForExist({ timeout, timeoutMsg: `${selector} did not appear` });
+  return element;
+}
+
+/** Passes the first-start welcome by "开始创建小说" and closes the create dialog it opens. */
+export async function passWelcome(browser) {
+  await (await waitForElement(browser, buttonXPath("开始创建小说"))).click();
+  await (await waitForElement(browser, ".create-dialog .dialog-close")).click();
+  await browser.waitUntil(
+    async () => !(await (await browser.$(".ai-first-modal-backdrop")).isExisting()),
+    {
+      timeout: 10000,
+      timeoutMsg: "the dialog did not close",
+    },
+  );
+}
+
+/** Titles of the novels on the library's shelf. */
+export function shelfTitles(browser) {
+  return browser.execute(() =>
+    Array.from(document.querySelectorAll(".library-page .book-info h3")).map((h) => h.textContent),
+  );
+}
+
+/** Opens `title` from the library and shows the chapter text (the 正文 tab). */
+export async function openNovelText(browser, title) {
+  const card = await waitForElement(
+    browser,
+    `//div[contains(@class,'book-card-wrap')][.//h3[normalize-space()='${title}']]//button[contains(@class,'book-card')]`,
+  );
+  await card.click();
+  await (await waitForElement(browser, "//button[@role='tab'][normalize-space()='正文']")).click();
+  return waitForElement(browser, ".ProseMirror");
+}
+
+/** Puts the caret at the end of the chapter text. */
+export async function caretToEnd(browser) {
+  await (await browser.$(".ProseMirror")).click();
+  await browser.keys(["Control", "End"]);
+}
+
+export function editorText(browser) {
+  return browser.execute(() => document.querySelector(".ProseMirror")?.textContent ?? "");
+}
