@@ -1,0 +1,137 @@
+// The library and the workspace shell in the real window: duplicating a novel
+// and mirroring the copy, sections opened from the address, focus mode, the
+// dark theme, and screenshots of both screens in both themes.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { openApp, saveScreenshot } from "../lib/session.mjs";
+import {
+  logErrors,
+  passWelcome,
+  poll,
+  sampleTitle,
+  shelfTitles,
+  sql,
+  storedWorkspace,
+  waitForElement,
+} from "../lib/workspace.mjs";
+
+const copyTitle = `${sampleTitle}（副本）`;
+const page = (query = "") => `app://localhost/index.html${query}`;
+
+describe("library and workspace shell in the real window", () => {
+  let app;
+  let profile;
+  let browser;
+
+  before(async () => {
+    app = await openApp();
+    ({ browser, profile } = app);
+    await passWelcome(browser);
+  });
+
+  after(async () => app?.close());
+
+  const rootAttribute = (name) =>
+    browser.execute((name) => document.documentElement.getAttribute(name), name);
+
+  it("duplicates a novel with 复制, and the next mirror run stores the copy without an error", async () => {
+    const copyButton = await waitForElement(
+      browser,
+      `//div[contains(@class,'book-card-wrap')][.//h3[normalize-space()='${sampleTitle}']]//button[normalize-space()='复制']`,
+    );
+    await copyButton.click();
+    await browser.waitUntil(async () => (await shelfTitles(browser)).includes(copyTitle), {
+      timeout: 10000,
+      timeoutMsg: "the copy is not on the shelf",
+    });
+    const chaptersOf = (title) =>
+      sql(
+        profile,
+        `SELECT count(*) FROM chapters c JOIN novels n ON n.id = c.novel_id WHERE n.title = '${title}'`,
+      );
+    await poll(() => chaptersOf(copyTitle) !== "0", {
+      timeout: 20000,
+      message: "the copy's chapters in the mirrored tables",
+    });
+    assert.equal(chaptersOf(copyTitle), chaptersOf(sampleTitle));
+    assert.equal(sql(profile, "SELECT count(*) FROM novels"), "2");
+    assert.deepEqual(logErrors(profile), []);
+    const diagnostics = sql(
+      profile,
+      "SELECT count(*) FROM sqlite_master WHERE name = 'sync_diagnostics'",
+    );
+    if (diagnostics === "1")
+      assert.equal(sql(profile, "SELECT count(*) FROM sync_diagnostics"), "0");
+    await saveScreenshot(browser, "library-light.png");
+  });
+
+  it("opens the section named in the address, and the chapters for an unknown one", async () => {
+    await browser.url(page("?screen=workspace&section=quality"));
+    const title = await waitForElement(browser, ".page-frame-header h1");
+    assert.equal(await title.getText(), "质量检查");
+    const activeNav = await browser.execute(() =>
+      Array.from(document.querySelectorAll(".ai-first-nav button.active")).map((b) =>
+        b.textContent.trim(),
+      ),
+    );
+    assert.ok(activeNav.includes("质量检查"), JSON.stringify(activeNav));
+
+    await browser.url(page("?screen=workspace&section=no-such-section"));
+    await waitForElement(browser, ".chapter-workbench .ai-panel");
+    assert.equal(await (await browser.$(".page-frame")).isExisting(), false);
+    assert.equal(await (await browser.$(".unbuilt-workbench")).isExisting(), false);
+    await saveScreenshot(browser, "workspace-chapters-light.png");
+  });
+
+  it("toggles focus mode with Ctrl+Shift+F, hiding the side panels, and stores it", async () => {
+    const panel = await browser.$(".chapter-workbench .ai-panel");
+    assert.equal(await rootAttribute("data-focus"), "false");
+    assert.equal(await panel.isDisplayed(), true);
+    await browser.keys(["Control", "Shift", "f"]);
+    assert.equal(await rootAttribute("data-focus"), "true");
+    assert.equal(await panel.isDisplayed(), false);
+    await poll(() => storedWorkspace(profile).preferences.focusMode === true, {
+      message: "focus mode stored",
+    });
+    await browser.keys(["Control", "Shift", "f"]);
+    assert.equal(await rootAttribute("data-focus"), "false");
+    assert.equal(await panel.isDisplayed(), true);
+    await poll(() => storedWorkspace(profile).preferences.focusMode === false, {
+      message: "focus mode off stored",
+    });
+  });
+
+  it("shows the stored dark theme on both screens", async () => {
+    assert.equal(await rootAttribute("data-theme"), "light");
+    // The page has no control for the theme yet: the stored preference stands in for it.
+    sql(
+      profile,
+      `UPDATE workspace_state SET payload = json_set(payload, '$.preferences.theme', 'dark') WHERE id = 1`,
+    );
+    await browser.url(page());
+    // The page first shows its built-in workspace, then the stored one.
+    await browser.waitUntil(async () => (await rootAttribute("data-theme")) === "dark", {
+      timeout: 10000,
+      timeoutMsg: "the stored dark theme was not applied",
+    });
+    await browser.waitUntil(async () => (await shelfTitles(browser)).includes(copyTitle), {
+      timeout: 10000,
+    });
+    // The colour the library is painted on: its own, or that of the nearest painted ancestor.
+    const background = await browser.execute(() => {
+      for (let node = document.querySelector(".library-page"); node; node = node.parentElement) {
+        const colour = getComputedStyle(node).backgroundColor;
+        if (colour !== "rgba(0, 0, 0, 0)" && colour !== "transparent") return colour;
+      }
+      return getComputedStyle(document.documentElement).backgroundColor;
+    });
+    const channels = background.match(/\d+/g).slice(0, 3).map(Number);
+    assert.ok(Math.max(...channels) < 100, `library background ${background}`);
+    await saveScreenshot(browser, "library-dark.png");
+
+    await browser.url(page("?screen=workspace&section=chapters"));
+    await waitForElement(browser, ".chapter-workbench .ai-panel");
+    assert.equal(await rootAttribute("data-theme"), "dark");
+    await saveScreenshot(browser, "workspace-chapters-dark.png");
+  });
+});
