@@ -34,6 +34,13 @@ describe("library and workspace shell in the real window", () => {
   const rootAttribute = (name) =>
     browser.execute((name) => document.documentElement.getAttribute(name), name);
 
+  // A page load first shows the built-in workspace (light), then the stored one.
+  const waitForDarkTheme = () =>
+    browser.waitUntil(async () => (await rootAttribute("data-theme")) === "dark", {
+      timeout: 10000,
+      timeoutMsg: "the stored dark theme was not applied",
+    });
+
   it("duplicates a novel with 复制, and the next mirror run stores the copy without an error", async () => {
     const copyButton = await waitForElement(
       browser,
@@ -84,18 +91,18 @@ describe("library and workspace shell in the real window", () => {
   });
 
   it("toggles focus mode with Ctrl+Shift+F, hiding the side panels, and stores it", async () => {
-    const panel = await browser.$(".chapter-workbench .ai-panel");
+    const panelShown = async () => (await browser.$(".chapter-workbench .ai-panel")).isDisplayed();
     assert.equal(await rootAttribute("data-focus"), "false");
-    assert.equal(await panel.isDisplayed(), true);
+    assert.equal(await panelShown(), true);
     await browser.keys(["Control", "Shift", "f"]);
     assert.equal(await rootAttribute("data-focus"), "true");
-    assert.equal(await panel.isDisplayed(), false);
+    assert.equal(await panelShown(), false);
     await poll(() => storedWorkspace(profile).preferences.focusMode === true, {
       message: "focus mode stored",
     });
     await browser.keys(["Control", "Shift", "f"]);
     assert.equal(await rootAttribute("data-focus"), "false");
-    assert.equal(await panel.isDisplayed(), true);
+    assert.equal(await panelShown(), true);
     await poll(() => storedWorkspace(profile).preferences.focusMode === false, {
       message: "focus mode off stored",
     });
@@ -109,11 +116,7 @@ describe("library and workspace shell in the real window", () => {
       `UPDATE workspace_state SET payload = json_set(payload, '$.preferences.theme', 'dark') WHERE id = 1`,
     );
     await browser.url(page());
-    // The page first shows its built-in workspace, then the stored one.
-    await browser.waitUntil(async () => (await rootAttribute("data-theme")) === "dark", {
-      timeout: 10000,
-      timeoutMsg: "the stored dark theme was not applied",
-    });
+    await waitForDarkTheme();
     await browser.waitUntil(async () => (await shelfTitles(browser)).includes(copyTitle), {
       timeout: 10000,
     });
@@ -131,7 +134,7 @@ describe("library and workspace shell in the real window", () => {
 
     await browser.url(page("?screen=workspace&section=chapters"));
     await waitForElement(browser, ".chapter-workbench .ai-panel");
-    assert.equal(await rootAttribute("data-theme"), "dark");
+    await waitForDarkTheme();
     await saveScreenshot(browser, "workspace-chapters-dark.png");
   });
 });

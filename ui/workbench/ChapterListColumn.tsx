@@ -1,4 +1,5 @@
 import { memo, useState } from "react";
+import { Copy, Plus, Trash2 } from "lucide-react";
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
 import { countTextChars } from "../textHelpers";
 import { plotProgress, timelineCard, volumeGroups } from "./chapterOps";
@@ -78,7 +79,7 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
           onChange={(event) => setQuery(event.target.value)}
         />
         <button type="button" className="icon-button" title="新建章节" onClick={props.onNewChapter}>
-          ＋
+          <Plus size={15} />
         </button>
         <button type="button" className="icon-button" title="新建分卷" onClick={props.onNewVolume}>
           卷
@@ -89,7 +90,7 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
           title="复制当前章节"
           onClick={props.onDuplicate}
         >
-          ⧉
+          <Copy size={15} />
         </button>
         <button
           type="button"
@@ -98,7 +99,7 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
           disabled={novel.chapters.length <= 1 || busy}
           onClick={props.onDelete}
         >
-          🗑
+          <Trash2 size={15} />
         </button>
       </div>
       <div className="chapter-groups">
