@@ -120,16 +120,25 @@ describe("library and workspace shell in the real window", () => {
     await browser.waitUntil(async () => (await shelfTitles(browser)).includes(copyTitle), {
       timeout: 10000,
     });
-    // The colour the library is painted on: its own, or that of the nearest painted ancestor.
-    const background = await browser.execute(() => {
-      for (let node = document.querySelector(".library-page"); node; node = node.parentElement) {
-        const colour = getComputedStyle(node).backgroundColor;
-        if (colour !== "rgba(0, 0, 0, 0)" && colour !== "transparent") return colour;
-      }
-      return getComputedStyle(document.documentElement).backgroundColor;
-    });
-    const channels = background.match(/\d+/g).slice(0, 3).map(Number);
-    assert.ok(Math.max(...channels) < 100, `library background ${background}`);
+    // The colours the library and its tool buttons are painted in (the nearest
+    // painted ancestor for the library); the buttons fade into the theme.
+    const paint = () =>
+      browser.execute(() => {
+        const painted = (start) => {
+          for (let node = start; node; node = node.parentElement) {
+            const colour = getComputedStyle(node).backgroundColor;
+            if (colour !== "rgba(0, 0, 0, 0)" && colour !== "transparent") return colour;
+          }
+          return getComputedStyle(document.documentElement).backgroundColor;
+        };
+        return [".library-page", ".library-tools .secondary-button"].map((selector) =>
+          painted(document.querySelector(selector)),
+        );
+      });
+    const isDark = (colour) => Math.max(...colour.match(/\d+/g).slice(0, 3).map(Number)) < 100;
+    await browser
+      .waitUntil(async () => (await paint()).every(isDark), { timeout: 5000 })
+      .catch(async () => assert.fail(`library painted ${JSON.stringify(await paint())}`));
     await saveScreenshot(browser, "library-dark.png");
 
     await browser.url(page("?screen=workspace&section=chapters"));
