@@ -1,0 +1,198 @@
+// Steps of the workspace screen shared by the end-to-end tests: sections,
+// the model settings form, the chapter workbench, and the stored document.
+import { execFileSync } from "node:child_process";
+import { rmSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+
+/**
+ * On a first start: answers the welcome with "先配置模型", which reloads the
+ * page on the model settings of the sample novel.
+ */
+export async function startAtModelSettings(browser) {
+  await clickButton(browser, "先配置模型");
+  await (await browser.$(".provider-list")).waitForExist({ timeout: 15000 });
+  // The AI-first shell shows the base URL and the other fields on request.
+  await clickButton(browser, "显示高级模型设置");
+}
+
+/** On a later start: opens a novel from the library by its card. */
+export async function openNovel(browser, title) {
+  const card = await browser.$(`//button[contains(@class,"book-card")][.//*[normalize-space(.)="${title}"]]`);
+  await card.waitForClickable({ timeout: 15000 });
+  await card.click();
+  await (await browser.$(".sidebar")).waitForExist({ timeout: 10000 });
+}
+
+/** Opens a section of the open novel through the classic sidebar (hidden in the AI-first shell). */
+export async function openSection(browser, label) {
+  const clicked = await browser.execute((label) => {
+    const button = Array.from(document.querySelectorAll(".sidebar button")).find(
+      (item) => item.textContent.trim() === label,
+    );
+    button?.click();
+    return Boolean(button);
+  }, label);
+  if (!clicked) throw new Error(`no sidebar button ${label}`);
+}
+
+export async function waitForText(browser, read, expected, timeout = 15000) {
+  let last;
+  await browser.waitUntil(
+    async () => {
+      last = await read();
+      return typeof expected === "function" ? expected(last) : last === expected;
+    },
+    { timeout, interval: 50, timeoutMsg: `text stayed ${JSON.stringify(last)}` },
+  );
+  return last;
+}
+
+// --- model settings -------------------------------------------------------
+
+export const settingsStatus = (browser) =>
+  browser.execute(() => document.querySelector(".security-note [role=status]")?.textContent ?? null);
+
+export async function selectProvider(browser, name) {
+  const button = await browser.$(`//aside[contains(@class,"provider-list")]//button[.//b[text()="${name}"]]`);
+  await button.waitForExist({ timeout: 15000 });
+  await button.click();
+  await browser.$(`//div[contains(@class,"provider-title")]//h3[text()="${name}"]`).waitForExist({
+    timeout: 5000,
+  });
+}
+
+/**
+ * Replaces the text of the settings field labelled `label` by typing, as the
+ * author would; the field is focused from the page since the settings scroll
+ * inside their own pane.
+ */
+export async function typeIntoField(browser, label, value) {
+  const input = await browser.$(`//label[contains(@class,"form-field")][span[text()="${label}"]]//input`);
+  await input.waitForExist({ timeout: 10000 });
+  await typeInto(browser, input, value);
+}
+
+export async function typeInto(browser, input, value) {
+  await browser.execute((element) => {
+    element.scrollIntoView({ block: "center" });
+    element.focus();
+    element.select();
+  }, input);
+  await browser.keys(["Backspace"]);
+  // Element typing, not key actions: those drop a repeated character ("http").
+  if (value !== "") await input.addValue(value);
+  await browser.waitUntil(async () => (await input.getValue()) === value, {
+    timeout: 5000,
+    timeoutMsg: `the field did not take ${value}`,
+  });
+}
+
+export async function clickButton(browser, text, scope = "") {
+  const button = await browser.$(`${scope}//button[normalize-space(.)="${text}"]`);
+  await button.waitForExist({ timeout: 10000 });
+  await browser.execute((element) => element.scrollIntoView({ block: "center" }), button);
+  await button.waitForClickable({ timeout: 10000 });
+  await button.click();
+}
+
+/** Points the built-in local provider at `baseUrl` with `model` and makes it the active one. */
+export async function useLocalProvider(browser, { baseUrl, model }) {
+  await selectProvider(browser, "本地 OpenAI 兼容模型");
+  await typeIntoField(browser, "模型名称", model);
+  await typeIntoField(browser, "API 基础地址", baseUrl);
+  await clickButton(browser, "设为当前模型");
+  await waitForText(browser, () => settingsStatus(browser), "已将 本地 OpenAI 兼容模型 设为章节生成模型。");
+}
+
+// --- chapter workbench ----------------------------------------------------
+
+export const assistantMessage = (browser) =>
+  browser.execute(() => {
+    const box = document.querySelector(".assistant-message");
+    return box ? { text: box.querySelector("p").textContent, streaming: box.classList.contains("streaming") } : null;
+  });
+
+export const editorText = (browser) =>
+  browser.execute(() => document.querySelector(".chapter-editor .ProseMirror")?.textContent ?? null);
+
+export const previewText = (browser) =>
+  browser.execute(() => document.querySelector(".preview-card textarea")?.value ?? null);
+
+/** Opens the chapter whose row reads "第N章 title" and waits for its editor. */
+export async function openChapter(browser, number) {
+  await openSection(browser, "章节列表");
+  const row = await browser.$(`//button[contains(@class,"chapter-row")][.//span[starts-with(normalize-space(.),"第${number}章")]]`);
+  await row.waitForClickable({ timeout: 15000 });
+  await row.click();
+  await browser.$(`//span[@class="chapter-number"][normalize-space(.)="第${number}章"]`).waitForExist({ timeout: 10000 });
+  await browser.$(".chapter-editor .ProseMirror").waitForExist({ timeout: 10000 });
+}
+
+/** Presses a shortcut with the focus outside the editor, as after a click on the assistant panel. */
+export async function pressShortcut(browser, keys) {
+  await (await browser.$(".ai-panel-head h2")).click();
+  await browser.keys(keys);
+}
+
+export const continueShortcut = ["Control", "Shift", "Enter"];
+
+/** The version labels the version window lists, newest first. */
+export async function versionLabels(browser) {
+  await (await browser.$('button[title="版本历史"]')).click();
+  await (await browser.$(".version-modal")).waitForExist({ timeout: 5000 });
+  const rows = await browser.execute(() =>
+    Array.from(document.querySelectorAll(".version-modal .version-restore")).map((row) => ({
+      label: row.querySelector("strong").textContent,
+      detail: row.querySelectorAll("span")[1].textContent,
+    })),
+  );
+  await (await browser.$('.version-modal button[aria-label="关闭"]')).click();
+  return rows;
+}
+
+// --- the stored document --------------------------------------------------
+
+export const databaseFile = (profile) => join(profile.dataRoot, "inkmeadow.db");
+
+/** The workspace document as stored on disk now (the page saves it shortly after each change). */
+export function storedWorkspace(profile) {
+  const payload = execFileSync(
+    "sqlite3",
+    [databaseFile(profile), "SELECT payload FROM workspace_state WHERE id = 1"],
+    { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 },
+  );
+  return JSON.parse(payload);
+}
+
+export async function waitForStored(browser, profile, check, timeoutMsg) {
+  let found;
+  await browser.waitUntil(
+    () => {
+      const workspace = storedWorkspace(profile);
+      found = check(workspace);
+      return Boolean(found);
+    },
+    { timeout: 10000, interval: 100, timeoutMsg },
+  );
+  return found;
+}
+
+export function activeChapterOf(workspace) {
+  const novel = workspace.novels.find((item) => item.id === workspace.activeNovelId);
+  return novel.chapters.find((item) => item.id === workspace.activeChapterId);
+}
+
+/** Rewrites the stored document while the program is closed. */
+export function rewriteStoredWorkspace(profile, change) {
+  const next = change(storedWorkspace(profile));
+  const file = join(profile.run, "workspace.json");
+  writeFileSync(file, JSON.stringify(next));
+  try {
+    execFileSync("sqlite3", [
+      databaseFile(profile),
+      `UPDATE workspace_state SET payload = CAST(readfile('${file}') AS TEXT) WHERE id = 1`,
+    ]);
+  } finally {
+    rmSync(file);
+  }
+}
