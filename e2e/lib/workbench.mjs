@@ -1,8 +1,8 @@
 // Steps of the workspace screen shared by the end-to-end tests: sections,
 // the model settings form, the chapter workbench, and the stored document.
-import { execFileSync } from "node:child_process";
 import { rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { sql, storedWorkspace } from "./workspace.mjs";
 
 /**
  * On a first start: answers the welcome with "先配置模型", which reloads the
@@ -152,17 +152,7 @@ export async function versionLabels(browser) {
 
 // --- the stored document --------------------------------------------------
 
-export const databaseFile = (profile) => join(profile.dataRoot, "inkmeadow.db");
-
-/** The workspace document as stored on disk now (the page saves it shortly after each change). */
-export function storedWorkspace(profile) {
-  const payload = execFileSync(
-    "sqlite3",
-    [databaseFile(profile), "SELECT payload FROM workspace_state WHERE id = 1"],
-    { encoding: "utf8", maxBuffer: 64 * 1024 * 1024 },
-  );
-  return JSON.parse(payload);
-}
+export { storedWorkspace };
 
 export async function waitForStored(browser, profile, check, timeoutMsg) {
   let found;
@@ -188,10 +178,7 @@ export function rewriteStoredWorkspace(profile, change) {
   const file = join(profile.run, "workspace.json");
   writeFileSync(file, JSON.stringify(next));
   try {
-    execFileSync("sqlite3", [
-      databaseFile(profile),
-      `UPDATE workspace_state SET payload = CAST(readfile('${file}') AS TEXT) WHERE id = 1`,
-    ]);
+    sql(profile, `UPDATE workspace_state SET payload = CAST(readfile('${file}') AS TEXT) WHERE id = 1`);
   } finally {
     rmSync(file);
   }
