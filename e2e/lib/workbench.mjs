@@ -17,7 +17,9 @@ export async function startAtModelSettings(browser) {
 
 /** On a later start: opens a novel from the library by its card. */
 export async function openNovel(browser, title) {
-  const card = await browser.$(`//button[contains(@class,"book-card")][.//*[normalize-space(.)="${title}"]]`);
+  const card = await browser.$(
+    `//button[contains(@class,"book-card")][.//*[normalize-space(.)="${title}"]]`,
+  );
   await card.waitForClickable({ timeout: 15000 });
   await card.click();
   await (await browser.$(".sidebar")).waitForExist({ timeout: 10000 });
@@ -50,10 +52,14 @@ export async function waitForText(browser, read, expected, timeout = 15000) {
 // --- model settings -------------------------------------------------------
 
 export const settingsStatus = (browser) =>
-  browser.execute(() => document.querySelector(".security-note [role=status]")?.textContent ?? null);
+  browser.execute(
+    () => document.querySelector(".security-note [role=status]")?.textContent ?? null,
+  );
 
 export async function selectProvider(browser, name) {
-  const button = await browser.$(`//aside[contains(@class,"provider-list")]//button[.//b[text()="${name}"]]`);
+  const button = await browser.$(
+    `//aside[contains(@class,"provider-list")]//button[.//b[text()="${name}"]]`,
+  );
   await button.waitForExist({ timeout: 15000 });
   await button.click();
   await browser.$(`//div[contains(@class,"provider-title")]//h3[text()="${name}"]`).waitForExist({
@@ -67,7 +73,9 @@ export async function selectProvider(browser, name) {
  * inside their own pane.
  */
 export async function typeIntoField(browser, label, value) {
-  const input = await browser.$(`//label[contains(@class,"form-field")][span[text()="${label}"]]//input`);
+  const input = await browser.$(
+    `//label[contains(@class,"form-field")][span[text()="${label}"]]//input`,
+  );
   await input.waitForExist({ timeout: 10000 });
   await typeInto(browser, input, value);
 }
@@ -101,7 +109,11 @@ export async function useLocalProvider(browser, { baseUrl, model }) {
   await typeIntoField(browser, "模型名称", model);
   await typeIntoField(browser, "API 基础地址", baseUrl);
   await clickButton(browser, "设为当前模型");
-  await waitForText(browser, () => settingsStatus(browser), "已将 本地 OpenAI 兼容模型 设为章节生成模型。");
+  await waitForText(
+    browser,
+    () => settingsStatus(browser),
+    "已将 本地 OpenAI 兼容模型 设为章节生成模型。",
+  );
 }
 
 // --- chapter workbench ----------------------------------------------------
@@ -109,23 +121,32 @@ export async function useLocalProvider(browser, { baseUrl, model }) {
 export const assistantMessage = (browser) =>
   browser.execute(() => {
     const box = document.querySelector(".assistant-message");
-    return box ? { text: box.querySelector("p").textContent, streaming: box.classList.contains("streaming") } : null;
+    return box
+      ? { text: box.querySelector("p").textContent, streaming: box.classList.contains("streaming") }
+      : null;
   });
 
 export const editorText = (browser) =>
-  browser.execute(() => document.querySelector(".chapter-editor .ProseMirror")?.textContent ?? null);
+  browser.execute(
+    () => document.querySelector(".chapter-editor .ProseMirror")?.textContent ?? null,
+  );
 
 export const previewText = (browser) =>
   browser.execute(() => document.querySelector(".preview-card textarea")?.value ?? null);
 
-/** Opens the chapter whose row reads "第N章 title" and waits for its editor. */
+/** Opens the chapter whose row reads "第N章 title" on its text tab. */
 export async function openChapter(browser, number) {
   await openSection(browser, "章节列表");
-  const row = await browser.$(`//button[contains(@class,"chapter-row")][.//span[starts-with(normalize-space(.),"第${number}章")]]`);
+  const row = await browser.$(
+    `//button[contains(@class,"chapter-row")][.//span[starts-with(normalize-space(.),"第${number}章")]]`,
+  );
   await row.waitForClickable({ timeout: 15000 });
   await row.click();
-  await browser.$(`//span[@class="chapter-number"][normalize-space(.)="第${number}章"]`).waitForExist({ timeout: 10000 });
-  await browser.$(".chapter-editor .ProseMirror").waitForExist({ timeout: 10000 });
+  await browser
+    .$(`//span[@class="chapter-number"][normalize-space(.)="第${number}章"]`)
+    .waitForExist({ timeout: 10000 });
+  await clickButton(browser, "正文", '//*[contains(@class,"editor-tabs")]');
+  await browser.$(".chapter-editor .ProseMirror").waitForDisplayed({ timeout: 10000 });
 }
 
 /** Presses a shortcut with the focus outside the editor, as after a click on the assistant panel. */
@@ -178,7 +199,10 @@ export function rewriteStoredWorkspace(profile, change) {
   const file = join(profile.run, "workspace.json");
   writeFileSync(file, JSON.stringify(next));
   try {
-    sql(profile, `UPDATE workspace_state SET payload = CAST(readfile('${file}') AS TEXT) WHERE id = 1`);
+    sql(
+      profile,
+      `UPDATE workspace_state SET payload = CAST(readfile('${file}') AS TEXT) WHERE id = 1`,
+    );
   } finally {
     rmSync(file);
   }

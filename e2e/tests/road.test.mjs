@@ -87,13 +87,19 @@ describe("the road of one request", () => {
   it("makes the local provider the one that writes chapters", async () => {
     const { browser } = app;
     await clickButton(browser, "设为当前模型");
-    await waitForText(browser, () => settingsStatus(browser), "已将 本地 OpenAI 兼容模型 设为章节生成模型。");
+    await waitForText(
+      browser,
+      () => settingsStatus(browser),
+      "已将 本地 OpenAI 兼容模型 设为章节生成模型。",
+    );
     const stored = await waitForStored(
       browser,
       app.profile,
       (workspace) =>
         workspace.activeProviderId === "local" &&
-        workspace.aiProviders.find((provider) => provider.id === "local" && provider.model === model),
+        workspace.aiProviders.find(
+          (provider) => provider.id === "local" && provider.model === model,
+        ),
       "the active provider was not saved",
     );
     assert.equal(stored.baseUrl, server.baseUrl);
@@ -120,13 +126,21 @@ describe("the road of one request", () => {
     );
     assert.ok(partial.text.startsWith("潮声"), partial.text);
 
-    await waitForText(browser, () => previewText(browser), (text) => text !== null && textOf(text) === continuation);
-    const card = await browser.execute(() => ({
-      heading: document.querySelector(".preview-card h3").textContent,
-      streaming: document.querySelector(".assistant-message").classList.contains("streaming"),
-    }));
-    assert.match(card.heading, /续写/);
-    assert.equal(card.streaming, false);
+    await waitForText(
+      browser,
+      () => previewText(browser),
+      (text) => text !== null && textOf(text) === continuation,
+    );
+    // The run ends with the preview: the panel stops streaming.
+    await waitForText(
+      browser,
+      () => assistantMessage(browser),
+      (message) => !message.streaming,
+    );
+    const heading = await browser.execute(
+      () => document.querySelector(".preview-card h3").textContent,
+    );
+    assert.match(heading, /续写/);
     await saveScreenshot(browser, "workbench-preview.png");
 
     const request = server.requests.at(-1);
@@ -143,13 +157,14 @@ describe("the road of one request", () => {
     assert.equal(request.headers.authorization, undefined, "a local provider is sent no key");
 
     // While the preview waits, the shortcut is refused and starts nothing.
-    const tasksBefore = (await waitForStored(
-      browser,
-      app.profile,
-      (workspace) =>
-        workspace.generationTasks.length === 1 && workspace.generationTasks,
-      "the task was not saved",
-    )).map((task) => task.id);
+    const tasksBefore = (
+      await waitForStored(
+        browser,
+        app.profile,
+        (workspace) => workspace.generationTasks.length === 1 && workspace.generationTasks,
+        "the task was not saved",
+      )
+    ).map((task) => task.id);
     await pressShortcut(browser, continueShortcut);
     await waitForText(
       browser,
@@ -169,7 +184,11 @@ describe("the road of one request", () => {
   it("appends the confirmed text and keeps the text before it as a version", async () => {
     const { browser } = app;
     await clickButton(browser, "确认写入");
-    const text = await waitForText(browser, () => editorText(browser), (value) => value?.includes(firstSentence));
+    const text = await waitForText(
+      browser,
+      () => editorText(browser),
+      (value) => value?.includes(firstSentence),
+    );
     assert.equal(text, oldText + continuation);
     assert.equal(await previewText(browser), null, "the preview card is gone");
     const versions = await versionLabels(browser);
@@ -215,9 +234,13 @@ function filesBelow(folder) {
 }
 
 const lookupKey = (providerId) =>
-  spawnSync("secret-tool", ["lookup", "service", "com.inkmeadow.studio.ai", "account", providerId], {
-    encoding: "utf8",
-  });
+  spawnSync(
+    "secret-tool",
+    ["lookup", "service", "com.inkmeadow.studio.ai", "account", providerId],
+    {
+      encoding: "utf8",
+    },
+  );
 
 describe("API keys in the system keyring", () => {
   let app;
@@ -227,7 +250,13 @@ describe("API keys in the system keyring", () => {
     app = await openApp();
   });
   after(async () => {
-    spawnSync("secret-tool", ["clear", "service", "com.inkmeadow.studio.ai", "account", "deepseek"]);
+    spawnSync("secret-tool", [
+      "clear",
+      "service",
+      "com.inkmeadow.studio.ai",
+      "account",
+      "deepseek",
+    ]);
     await app?.close();
   });
 
@@ -235,7 +264,8 @@ describe("API keys in the system keyring", () => {
     const { browser } = app;
     await startAtModelSettings(browser);
     await selectProvider(browser, "DeepSeek");
-    const badge = () => browser.execute(() => document.querySelector(".credential-state").textContent);
+    const badge = () =>
+      browser.execute(() => document.querySelector(".credential-state").textContent);
     await waitForText(browser, badge, "密钥未配置");
     const field = await browser.$('.api-key-field input[type="password"]');
     await typeInto(browser, field, key);
@@ -253,16 +283,18 @@ describe("API keys in the system keyring", () => {
     await new Promise((done) => setTimeout(done, 1000));
     const needle = Buffer.from(key, "utf8");
     const files = filesBelow(app.profile.run).filter(
-      (path) => /inkmeadow\.db/.test(path) || path.includes(`${join(app.profile.dataRoot, "logs")}`),
+      (path) =>
+        /inkmeadow\.db/.test(path) || path.includes(`${join(app.profile.dataRoot, "logs")}`),
     );
-    assert.ok(files.some((path) => path.endsWith("inkmeadow.db")), files.join("\n"));
+    assert.ok(
+      files.some((path) => path.endsWith("inkmeadow.db")),
+      files.join("\n"),
+    );
     for (const path of files) {
       assert.equal(readFileSync(path).includes(needle), false, `the key is in ${path}`);
     }
     const grep = spawnSync("grep", ["-r", "-c", "-F", key, app.profile.run], { encoding: "utf8" });
-    const hits = grep.stdout
-      .split("\n")
-      .filter((line) => line && !line.endsWith(":0"));
+    const hits = grep.stdout.split("\n").filter((line) => line && !line.endsWith(":0"));
     assert.deepEqual(hits, [], "no file of the profile holds the key");
   });
 
@@ -350,7 +382,9 @@ describe("cancelling and refusing runs", () => {
     assert.equal(await editorText(browser), before);
     assert.equal(server.requests.length, requestsBefore);
     assert.equal(
-      await browser.execute(() => document.querySelector(".chapter-editor .ProseMirror").contentEditable),
+      await browser.execute(
+        () => document.querySelector(".chapter-editor .ProseMirror").contentEditable,
+      ),
       "false",
     );
   });
