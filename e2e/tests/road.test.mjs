@@ -27,6 +27,7 @@ import {
   versionLabels,
   waitForStored,
   openNovel,
+  openSection,
   startAtModelSettings,
   typeInto,
   waitForText,
@@ -105,7 +106,7 @@ describe("the road of one request", () => {
     assert.equal(stored.baseUrl, server.baseUrl);
   });
 
-  it("streams a continuation into the preview and refuses a second run while it waits", async () => {
+  it("streams a continuation into the preview, which holds back every other model call", async () => {
     const { browser } = app;
     await openChapter(browser, 1);
     oldText = await editorText(browser);
@@ -179,6 +180,20 @@ describe("the road of one request", () => {
     );
     assert.equal(server.requests.length, requestsBefore + 1, "no new request");
     assert.notEqual(await previewText(browser), null, "the preview is still there");
+
+    // The pending preview holds back every other model call, the connection test too,
+    // and waits for the author on the chapter meanwhile.
+    await openSection(browser, "模型设置");
+    await selectProvider(browser, "本地 OpenAI 兼容模型");
+    await clickButton(browser, "测试连接");
+    await waitForText(
+      browser,
+      () => settingsStatus(browser),
+      "请先确认或放弃当前 AI 预览，再发起其他 AI 生成。",
+    );
+    assert.equal(server.requests.length, requestsBefore + 1, "the test sent nothing");
+    await openChapter(browser, 1);
+    assert.equal(textOf(await previewText(browser)), continuation);
   });
 
   it("appends the confirmed text and keeps the text before it as a version", async () => {
