@@ -2,28 +2,8 @@
 # Runs commands through the real dispatcher with the inkmeadow-invoke tool
 # against a fresh configuration folder.
 # Usage: invoke_tool_test.sh INVOKE_PROGRAM
-set -u
-invoke=$1
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export XDG_CONFIG_HOME=$home
-unset INKMEADOW_DATA_ROOT
-failures=0
-
-# expect EXIT_STATUS OUTPUT_PATTERN COMMAND [JSON]
-expect() {
-  local status=$1 pattern=$2
-  shift 2
-  local output actual
-  output=$("$invoke" "$@")
-  actual=$?
-  if [[ $actual -ne $status || ! $output =~ $pattern ]]; then
-    echo "FAIL: $*"
-    echo "  status $actual, output: $output"
-    echo "  wanted $status, output matching: $pattern"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=/dev/null
+source "$(dirname "$0")/testing/invoke_expect.sh" "$1"
 
 expect 0 '^ok: null$' write_diagnostic_log '{"level":"ABCDEFGHIJKLMN","message":"a\r\nb"}'
 expect 0 '^ok: "\[[0-9]+\] \[ABCDEFGHIJKL\] a  b\\n"$' read_diagnostic_log '{}'

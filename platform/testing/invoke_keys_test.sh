@@ -2,28 +2,8 @@
 # The API-key commands through inkmeadow-invoke against the Secret Service:
 # run inside with-keyring.sh, then once more with no reachable session bus.
 # Usage: invoke_keys_test.sh INVOKE_PROGRAM
-set -u
-invoke=$1
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export XDG_CONFIG_HOME=$home
-unset INKMEADOW_DATA_ROOT
-failures=0
-
-# expect EXIT_STATUS OUTPUT_PATTERN COMMAND [JSON]
-expect() {
-  local status=$1 pattern=$2
-  shift 2
-  local output actual
-  output=$("$invoke" "$@")
-  actual=$?
-  if [[ $actual -ne $status || ! $output =~ $pattern ]]; then
-    echo "FAIL: $*"
-    echo "  status $actual, output: $output"
-    echo "  wanted $status, output matching: $pattern"
-    failures=$((failures + 1))
-  fi
-}
+# shellcheck source=/dev/null
+source "$(dirname "$0")/../../frame/testing/invoke_expect.sh" "$1"
 
 id=0b6f4a52-6d1e-4c89-9a57-2f1de0c3b7a4
 expect 0 '^ok: false$' has_api_key "{\"providerId\":\"$id\"}"
