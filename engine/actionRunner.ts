@@ -290,6 +290,15 @@ export function createActionRunner(
     const providerId = queuedTask ? queuedTask.providerId : workspace.activeProviderId;
     const provider = workspace.aiProviders.find((item) => item.id === providerId);
     if (!provider) return refuse(runnerTexts.noProvider);
+    const newActionTask = () =>
+      newTask({
+        id: makeId(),
+        novelId,
+        chapterId,
+        action,
+        providerId: provider.id,
+        createdAt: now(),
+      });
 
     // One generation at a time in the whole workspace: while this workbench
     // or a run elsewhere generates, the action waits in the queue.
@@ -302,30 +311,12 @@ export function createActionRunner(
         workbench.showMessage(queueTexts.selectionCannotQueue);
         return;
       }
-      workbench.createTask(
-        newTask({
-          id: makeId(),
-          novelId,
-          chapterId,
-          action,
-          providerId: provider.id,
-          createdAt: now(),
-        }),
-      );
+      workbench.createTask(newActionTask());
       workbench.showMessage(queuedMessage(label));
       return;
     }
 
-    const task =
-      queuedTask ??
-      newTask({
-        id: makeId(),
-        novelId,
-        chapterId,
-        action,
-        providerId: provider.id,
-        createdAt: now(),
-      });
+    const task = queuedTask ?? newActionTask();
     if (!queuedTask) workbench.createTask(task);
     setFlags(true, task.id);
     workbench.showMessage(startedMessage(label, provider));
