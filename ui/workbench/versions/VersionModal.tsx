@@ -1,4 +1,5 @@
 import { useEffect } from "react";
+import { WorkbenchDialog } from "../WorkbenchDialog";
 import type { Chapter, Id } from "../../../store/workspace/types";
 import { countTextChars, formatClockTime } from "../../textHelpers";
 import { grouped } from "../numbers";
@@ -33,66 +34,54 @@ export function VersionModal(props: VersionModalProps) {
     return () => cancelAnimationFrame(frame);
   }, [focusVersionId]);
   return (
-    <div className="modal-backdrop" onMouseDown={props.onClose}>
-      <div
-        className="version-modal"
-        role="dialog"
-        aria-label="版本管理"
-        onMouseDown={(event) => event.stopPropagation()}
-      >
-        <header className="modal-header">
-          <div>
-            <span className="panel-kicker">版本管理</span>
-            <h3>
-              第 {chapter.number} 章 · {chapter.title}
-            </h3>
-          </div>
-          <button type="button" className="icon-button" aria-label="关闭" onClick={props.onClose}>
-            ×
-          </button>
-        </header>
-        <div className="version-toolbar">
-          <button type="button" className="primary-button" onClick={props.onSave}>
-            保存当前版本
-          </button>
-        </div>
-        <ul className="version-list">
-          <li className="version-row current">
-            <strong>当前草稿</strong>
-            <span>最后编辑 {formatClockTime(chapter.updatedAt)}</span>
-            <span>{grouped(countTextChars(chapter.content))} 字</span>
-          </li>
-          {(chapter.versions ?? []).map((version) => (
-            <li key={version.id} className="version-row" data-version-id={version.id}>
-              <button
-                type="button"
-                className="version-restore"
-                onClick={() => props.onRestore(version.id)}
-              >
-                <strong>{version.label}</strong>
-                <span>{dateTime(version.createdAt)}</span>
-                <span>{grouped(countTextChars(version.content))} 字 · 点击恢复</span>
-              </button>
-              <button
-                type="button"
-                className="secondary-button"
-                title="与当前草稿对比"
-                onClick={() => props.onCompare(version.id)}
-              >
-                对比
-              </button>
-              <button
-                type="button"
-                className="secondary-button danger"
-                title="删除历史版本"
-                onClick={() => props.onDelete(version.id)}
-              >
-                删除
-              </button>
-            </li>
-          ))}
-        </ul>
+    <WorkbenchDialog
+      className="version-modal"
+      label="版本管理"
+      kicker="版本管理"
+      title={`第 ${chapter.number} 章 · ${chapter.title}`}
+      onClose={props.onClose}
+    >
+      <div className="version-toolbar">
+        <button type="button" className="primary-button" onClick={props.onSave}>
+          保存当前版本
+        </button>
       </div>
-    </div>
+      <ul className="version-list">
+        <li className="version-row current">
+          <strong>当前草稿</strong>
+          <span>最后编辑 {formatClockTime(chapter.updatedAt)}</span>
+          <span>{grouped(countTextChars(chapter.content))} 字</span>
+        </li>
+        {(chapter.versions ?? []).map((version) => (
+          <li key={version.id} className="version-row" data-version-id={version.id}>
+            <button
+              type="button"
+              className="version-restore"
+              onClick={() => props.onRestore(version.id)}
+            >
+              <strong>{version.label}</strong>
+              <span>{dateTime(version.createdAt)}</span>
+              <span>{grouped(countTextChars(version.content))} 字 · 点击恢复</span>
+            </button>
+            <button
+              type="button"
+              className="secondary-button"
+              title="与当前草稿对比"
+              onClick={() => props.onCompare(version.id)}
+            >
+              对比
+            </button>
+            <button
+              type="button"
+              className="secondary-button danger"
+              title="删除历史版本"
+              onClick={() => props.onDelete(version.id)}
+            >
+              删除
+            </button>
+          </li>
+        ))}
+      </ul>
+    </WorkbenchDialog>
   );
 }

@@ -1,0 +1,47 @@
+import type { ReactNode } from "react";
+
+export interface WorkbenchDialogProps {
+  /** Extra class of the backdrop, beside "modal-backdrop". */
+  backdropClassName?: string;
+  /** Class of the dialog box itself. */
+  className: string;
+  /** Class of its header ("modal-header" by default). */
+  headerClassName?: string;
+  /** A drawer is an aside; every other dialog a plain box. */
+  drawer?: boolean;
+  label: string;
+  kicker: string;
+  title: ReactNode;
+  onClose: () => void;
+  children?: ReactNode;
+}
+
+/**
+ * A dialog of the workbench over a backdrop: a press on the backdrop closes it,
+ * and its header holds a kicker, a title and the close button.
+ */
+export function WorkbenchDialog(props: WorkbenchDialogProps) {
+  const Box = props.drawer ? "aside" : "div";
+  const backdrop = ["modal-backdrop", props.backdropClassName].filter(Boolean).join(" ");
+  return (
+    <div className={backdrop} onMouseDown={props.onClose}>
+      <Box
+        className={props.className}
+        role="dialog"
+        aria-label={props.label}
+        onMouseDown={(event) => event.stopPropagation()}
+      >
+        <header className={props.headerClassName ?? "modal-header"}>
+          <div>
+            <span className="panel-kicker">{props.kicker}</span>
+            <h3>{props.title}</h3>
+          </div>
+          <button type="button" className="icon-button" aria-label="关闭" onClick={props.onClose}>
+            ×
+          </button>
+        </header>
+        {props.children}
+      </Box>
+    </div>
+  );
+}
