@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { deepFreeze } from "../store/workspace/testing/deepFreeze";
-import { chapter, novel } from "../store/workspace/testing/fixtures";
+import { chapter, character, novel } from "../store/workspace/testing/fixtures";
 import type { Foreshadow } from "../store/workspace/types";
 import {
   chapterMemoryDigest,
@@ -122,30 +122,7 @@ describe("consolidateForeshadows", () => {
 
 describe("matchChapterReferences", () => {
   const book = novel("n", {
-    characters: [
-      {
-        id: "a",
-        name: "沈砚",
-        role: "",
-        age: "",
-        identity: "",
-        personality: "",
-        bio: "",
-        status: "",
-        color: "",
-      },
-      {
-        id: "b",
-        name: "林",
-        role: "",
-        age: "",
-        identity: "",
-        personality: "",
-        bio: "",
-        status: "",
-        color: "",
-      },
-    ],
+    characters: [character("a", "沈砚", ""), character("b", "林", "")],
     plotLines: [
       {
         id: "p1",

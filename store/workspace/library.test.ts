@@ -8,7 +8,7 @@ import {
   repairActiveIds,
 } from "./library";
 import { deepFreeze } from "./testing/deepFreeze";
-import { chapter, novel, task, workspace } from "./testing/fixtures";
+import { chapter, character, novel, task, workspace } from "./testing/fixtures";
 import type { AgentSession, Volume } from "./types";
 
 const later = "2026-06-01T00:00:00.000Z";
@@ -163,17 +163,7 @@ describe("deleteChapter", () => {
             { id: "m2", chapterId: "c1", text: "", createdAt: "" },
           ],
         },
-        {
-          id: "b",
-          name: "乙",
-          role: "",
-          age: "",
-          identity: "",
-          personality: "",
-          bio: "",
-          status: "",
-          color: "#000000",
-        },
+        character("b", "乙"),
       ],
       relationships: [
         {

@@ -3,6 +3,7 @@ import { defaultAgentSkills } from "../../engine/builtinSkills";
 import { normalizeNovel, normalizeWorkspace } from "./normalize";
 import { createSampleNovel } from "./sampleNovel";
 import { deepFreeze } from "./testing/deepFreeze";
+import { character } from "./testing/fixtures";
 
 const now = "2026-01-02T03:04:05.678Z";
 
@@ -46,30 +47,7 @@ function storedNovel(extra: Record<string, unknown> = {}): Record<string, unknow
         versions: [],
       },
     ],
-    characters: [
-      {
-        id: "a",
-        name: "甲",
-        role: "",
-        age: "",
-        identity: "",
-        personality: "",
-        bio: "",
-        status: "",
-        color: "#000000",
-      },
-      {
-        id: "b",
-        name: "乙",
-        role: "",
-        age: "",
-        identity: "",
-        personality: "",
-        bio: "",
-        status: "",
-        color: "#000000",
-      },
-    ],
+    characters: [character("a", "甲"), character("b", "乙")],
     relationships: [],
     plotLines: [
       {

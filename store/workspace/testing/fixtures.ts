@@ -1,6 +1,6 @@
 // Small records for the operation tests.
 
-import type { Chapter, GenerationTask, Novel, Workspace } from "../types";
+import type { Chapter, Character, GenerationTask, Novel, Workspace } from "../types";
 
 const time = "2026-01-01T00:00:00.000Z";
 
@@ -16,6 +16,27 @@ export function chapter(id: string, number: number, changes: Partial<Chapter> = 
     summary: "",
     updatedAt: time,
     versions: [],
+    ...changes,
+  };
+}
+
+/** A character with every text field empty. */
+export function character(
+  id: string,
+  name: string,
+  color = "#000000",
+  changes: Partial<Character> = {},
+): Character {
+  return {
+    id,
+    name,
+    role: "",
+    age: "",
+    identity: "",
+    personality: "",
+    bio: "",
+    status: "",
+    color,
     ...changes,
   };
 }
