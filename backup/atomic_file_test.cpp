@@ -11,25 +11,12 @@
 namespace inkmeadow {
 namespace {
 
+using testing::error_of;
+using testing::read_file;
+
 namespace fs = std::filesystem;
 
 const AtomicWriteTexts kTexts{"create: ", "write: ", "sync: ", "commit: "};
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::string error_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const CommandError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
 
 class AtomicFileTest : public ::testing::Test {
  protected:

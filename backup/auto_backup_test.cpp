@@ -14,16 +14,12 @@
 namespace inkmeadow {
 namespace {
 
+using testing::error_of;
+using testing::read_file;
+
 namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 using std::chrono::system_clock;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void set_mtime(const fs::path& path, long seconds) {
   const timespec times[2] = {{seconds, 0}, {seconds, 0}};
@@ -47,15 +43,6 @@ class AutoBackupTest : public ::testing::Test {
       result.insert(entry.path().filename().string());
     }
     return result;
-  }
-
-  std::string error_of(const std::function<void()>& action) {
-    try {
-      action();
-    } catch (const CommandError& error) {
-      return error.what();
-    }
-    return "(no error)";
   }
 };
 

@@ -11,18 +11,10 @@ namespace inkmeadow {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::error_of;
 using testing::ScopedEnv;
 using testing::TempDir;
 using testing::TestApp;
-
-std::string error_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const CommandError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
 
 class ConfigDirTest : public ::testing::Test {
  protected:

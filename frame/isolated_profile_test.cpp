@@ -13,19 +13,11 @@ namespace inkmeadow {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::error_of;
 using testing::ScopedEnv;
 using testing::TempDir;
 
 constexpr std::string_view kShippedIdentifier = "com.inkmeadow.desktop";
-
-std::string error_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const CommandError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
 
 // A fresh folder inside the test identifier's isolation root, removed with the
 // object (links inside it are removed, never followed).

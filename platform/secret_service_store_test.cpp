@@ -9,10 +9,13 @@
 #include <string>
 
 #include "frame/command.h"
+#include "frame/testing/test_app.h"
 #include "gateway/api_keys.h"
 
 namespace inkmeadow::platform {
 namespace {
+
+using testing::error_of;
 
 using gateway::delete_api_key;
 using gateway::has_api_key;
@@ -42,15 +45,6 @@ int secret_tool_store(const std::string& account, const std::string& bytes) {
   if (pipe == nullptr) return -1;
   std::fwrite(bytes.data(), 1, bytes.size(), pipe);
   return pclose(pipe);
-}
-
-std::string error_of(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const CommandError& error) {
-    return error.what();
-  }
-  return "";
 }
 
 TEST(SecretServiceStore, SavesTrimmedKeysWhereOtherToolsFindThem) {

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,6 +15,12 @@
 #include "frame/headless_app.h"
 
 namespace inkmeadow::testing {
+
+// The text of the CommandError that `action` throws, or "(no error)".
+std::string error_of(const std::function<void()>& action);
+
+// The whole content of a file ("" when it cannot be read).
+std::string read_file(const std::filesystem::path& path);
 
 // A temporary folder removed with the object.
 class TempDir {
