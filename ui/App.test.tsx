@@ -148,6 +148,30 @@ describe("start and sections", () => {
     expect(fakes.save).toHaveBeenCalledTimes(1);
     expect(fakes.save.mock.calls[0][0].novels[0].title).toBe("已保存的书");
   });
+  it("marks the frame busy until the load has answered, whether it succeeds or fails", async () => {
+    for (const answer of [stored(), new Error("磁盘读取失败")]) {
+      let settle: (value: Workspace) => void = () => {};
+      let refuse: (error: Error) => void = () => {};
+      fakes.load.mockReset().mockReturnValue(
+        new Promise<Workspace>((resolve, reject) => {
+          settle = resolve;
+          refuse = reject;
+        }),
+      );
+      window.history.replaceState(null, "", "/index.html");
+      render(<App />);
+      const frame = document.querySelector(".desktop-frame")!;
+      expect(frame.getAttribute("aria-busy")).toBe("true");
+      await act(async () => {
+        if (answer instanceof Error) refuse(answer);
+        else settle(answer);
+        await vi.advanceTimersByTimeAsync(0);
+      });
+      expect(frame.getAttribute("aria-busy")).toBe("false");
+      cleanup();
+      resetSessionForTests();
+    }
+  });
 });
 
 describe("side navigation", () => {

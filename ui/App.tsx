@@ -322,7 +322,8 @@ export function App() {
   );
 
   return (
-    <div className="desktop-frame">
+    // Busy until the stored library has replaced the initial document.
+    <div className="desktop-frame" aria-busy={!loaded}>
       {screen === "library" || !novel ? (
         <DesktopTitleBar title="墨甸" />
       ) : (

@@ -58,6 +58,9 @@ export async function openApp({
   program = "inkmeadow-test",
   profile = freshProfile(),
   env = {},
+  // Wait for the page to replace its initial document by the stored library,
+  // so a test never reads or clicks the placeholder the page shows meanwhile.
+  waitForWorkspace = true,
 } = {}) {
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
@@ -88,6 +91,15 @@ export async function openApp({
       async () => (await browser.execute(() => document.readyState)) === "complete",
       { timeout: 20000, timeoutMsg: "the page did not load" },
     );
+    if (waitForWorkspace) {
+      await browser.waitUntil(
+        async () =>
+          browser.execute(
+            () => document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
+          ),
+        { timeout: 20000, timeoutMsg: "the stored library did not load" },
+      );
+    }
     const close = async () => {
       try {
         await browser.deleteSession();

@@ -6,7 +6,7 @@ import { openApp } from "../lib/session.mjs";
 describe("start-up failure", () => {
   let app;
   before(async () => {
-    app = await openApp({ program: "inkmeadow-test-nomain" });
+    app = await openApp({ program: "inkmeadow-test-nomain", waitForWorkspace: false });
   });
   after(async () => app?.close());
 
