@@ -143,7 +143,8 @@ TEST_F(SqlCommands, PageStatementsCannotReachOtherFilesOrLoadCode) {
   testing::TempDir dir;
   const auto outside = (dir.path() / "outside.db").string();
   for (const std::string& query :
-       {"ATTACH DATABASE '" + outside + "' AS other", std::string("DETACH DATABASE main"),
+       {"ATTACH DATABASE '" + outside + "' AS other", "VACUUM INTO '" + outside + "'",
+        std::string("DETACH DATABASE main"),
         std::string("select load_extension('/usr/lib/x86_64-linux-gnu/libsqlite3.so.0')"),
         std::string("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = '' WHERE 0")}) {
     const auto text = bridge.error("execute", args(query));
