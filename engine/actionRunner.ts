@@ -20,6 +20,7 @@ import type {
   WritingStyle,
 } from "../store/workspace/types";
 import { newId } from "../store/workspace/constants";
+import { errorText } from "../ui/errorText";
 import { countTextChars } from "../ui/textHelpers";
 import {
   clipAtSentence,
@@ -157,10 +158,6 @@ class TaskNoLongerWanted extends Error {
   constructor() {
     super(runnerTexts.noLongerWanted);
   }
-}
-
-export function errorText(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
 }
 
 /**

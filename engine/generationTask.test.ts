@@ -73,7 +73,7 @@ describe("generation task restart rule", () => {
       expect(result).toMatchObject({
         status: "queued",
         recoveryAttempts: 1,
-        error: "应用重启，已从上次保存的输出继续排队",
+        error: "应用重启，任务已自动重新排队",
       });
       expect(result).not.toHaveProperty("partialOutput");
     },

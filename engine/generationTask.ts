@@ -23,16 +23,16 @@ export function recoverTaskAfterRestart(task: GenerationTask, now: string): Gene
   if (attempts >= maxRecoveryAttempts) {
     return { ...task, status: "failed", error: recoveryExhaustedError, updatedAt: now };
   }
-  const hadPartialOutput = typeof task.partialOutput === "string" && task.partialOutput !== "";
   const recovered: GenerationTask = {
     ...task,
     status: "queued",
     recoveryAttempts: attempts + 1,
-    error: hadPartialOutput ? resumedFromPartialOutputNote : requeuedNote,
     updatedAt: now,
   };
   // The analysis actions start over: their output is parsed whole.
   if (task.action === "sync" || task.action === "review") delete recovered.partialOutput;
+  const keepsOutput = typeof recovered.partialOutput === "string" && recovered.partialOutput !== "";
+  recovered.error = keepsOutput ? resumedFromPartialOutputNote : requeuedNote;
   return recovered;
 }
 
