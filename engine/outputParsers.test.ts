@@ -149,6 +149,18 @@ describe("splitChapterTitle", () => {
     ["chapter number line", "第十二章：雨夜\n\n正文", "雨夜", "正文"],
     ["chapter number, title on the next line", "第3章\n雨夜惊变\n正文", "雨夜惊变", "正文"],
     ["numbered title is stripped", "【章名：第3章 雨夜】\n正文", "雨夜", "正文"],
+    [
+      "title with inner spaces and trailing blanks",
+      "标题：雾港 来信 \t\n正文",
+      "雾港 来信",
+      "正文",
+    ],
+    [
+      "title of exactly 40 characters",
+      `【章名：${"长".repeat(40)}  】\n正文`,
+      "长".repeat(40),
+      "正文",
+    ],
     ["fenced answer", "```text\n【章名：雾港来信】\n正文\n```", "雾港来信", "正文"],
   ])("%s", (_name, text, title, content) => {
     expect(splitChapterTitle(text)).toEqual({ title, content });
@@ -156,6 +168,9 @@ describe("splitChapterTitle", () => {
 
   it.each([
     ["one-character title", "章名: X\n正文"],
+    ["one-character title followed by spaces", "章名：X  \n正文"],
+    ["one-character title in brackets, spaces before the bracket", "【章名：雾 】\n正文"],
+    ["one-character title after a chapter number", "第3章 雨 \n正文"],
     ["one-line answer", "【章名：雾港来信】"],
     ["title over 40 characters", `【章名：${"长".repeat(41)}】\n正文`],
   ])("finds no title in a %s", (_name, text) => {

@@ -168,10 +168,12 @@ export function isPlaceholderTitle(title: string, chapterNumber: number): boolea
   );
 }
 
+// A title is 2 to 40 characters that begin and end with a visible one; the
+// spaces around it belong to the line, so "章名：X " has a one-character title.
 const TITLE_LINE_FORMS = [
-  /^\s*【\s*(?:章名|章节标题|标题)\s*[：:]\s*([^】\r\n]{2,40}?)\s*】(?:\r?\n)+/,
-  /^\s*(?:章名|章节标题|标题)[：:][ \t]*(\S[^\r\n]{1,39})(?:\r?\n)+/,
-  /^\s*第[一二三四五六七八九十百千万零〇两\d]+章[：:\s]+(\S[^\r\n]{1,39})(?:\r?\n)+/,
+  /^\s*【\s*(?:章名|章节标题|标题)\s*[：:]\s*([^】\s][^】\r\n]{0,38}[^】\s])\s*】(?:\r?\n)+/,
+  /^\s*(?:章名|章节标题|标题)[：:][ \t]*(\S[^\r\n]{0,38}\S)[ \t]*(?:\r?\n)+/,
+  /^\s*第[一二三四五六七八九十百千万零〇两\d]+章[：:\s]+(\S[^\r\n]{0,38}\S)[ \t]*(?:\r?\n)+/,
 ];
 
 /** Splits a draft's title line from its prose. */
