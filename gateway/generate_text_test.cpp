@@ -476,6 +476,32 @@ TEST_F(GenerateTextTest, TheKeyNeverAppearsInAnErrorText) {
             "key provided: ***.");
 }
 
+TEST_F(GenerateTextTest, AKeyWithAControlCharacterIsNeverSent) {
+  server.on_request([](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"choices":[{"message":{"content":"好"}}]})", "application/json");
+  });
+  // Saving trims only the ends, so a pasted key may keep a line break inside;
+  // sent as it is, it would end its header and start a header of its own.
+  for (const char* key : {"abc\r\nx-injected: yes", "abc\ndef", "abc\x7f"}) {
+    for (const char* protocol : {"openai", "anthropic", "gemini"}) {
+      save_api_key(store, "provider-1", key);
+      auto r = request(protocol);
+      r.api_key_required = true;
+      const Outcome outcome = call(r);
+      EXPECT_EQ(outcome.error.rfind("连接模型接口失败：", 0), 0u) << protocol << outcome.error;
+      EXPECT_EQ(outcome.error.find("abc"), std::string::npos) << outcome.error;
+    }
+  }
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(state.size(), 0u);
+  // A tab is a valid header byte and goes out unchanged.
+  save_api_key(store, "provider-1", "a\tb");
+  auto r = request("openai");
+  r.api_key_required = true;
+  ASSERT_TRUE(call(r).ok);
+  EXPECT_EQ(server.requests().back().headers.find("authorization")->second, "Bearer a\tb");
+}
+
 TEST_F(GenerateTextTest, UpperCaseHttpProxyIsHonoured) {
   ProviderServer proxy;
   proxy.on_request([](const httplib::Request&, httplib::Response& response) {

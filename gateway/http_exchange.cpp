@@ -30,6 +30,16 @@ std::optional<std::string> upper_case_http_proxy(const std::string& url) {
   return std::string(upper);
 }
 
+// A header value may hold tabs and any byte from space on, except DEL. A line
+// break in a stored key would otherwise end its header and start another.
+bool is_valid_header_value(std::string_view value) {
+  for (const char c : value) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7F) return false;
+  }
+  return true;
+}
+
 std::string trim_header_value(std::string_view value) {
   while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
   while (!value.empty() && (value.back() == ' ' || value.back() == '\t' || value.back() == '\r' ||
@@ -50,6 +60,12 @@ HttpClient::~HttpClient() { curl_multi_cleanup(multi_); }
 
 std::unique_ptr<HttpExchange> HttpClient::post(const HttpRequest& request) {
   if (multi_ == nullptr) throw HttpFailure("failed to create the HTTP client");
+  for (const auto& header : request.headers) {
+    // The value is never named: it may be the key.
+    if (!is_valid_header_value(header.second)) {
+      throw HttpFailure("invalid value for the request header " + header.first);
+    }
+  }
   return std::unique_ptr<HttpExchange>(new HttpExchange(*this, request));
 }
 
