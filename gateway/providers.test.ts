@@ -19,7 +19,25 @@ describe("provider presets", () => {
       ["local", "本地 OpenAI 兼容模型", "", false],
     ]);
     for (const provider of presets) {
-      expect(provider).toMatchObject({ temperature: 0.75, maxTokens: 4096, protocol: "openai" });
+      expect(Object.keys(provider)).toEqual([
+        "id",
+        "name",
+        "baseUrl",
+        "model",
+        "temperature",
+        "maxTokens",
+        "requiresApiKey",
+        "inputPricePerMillion",
+        "outputPricePerMillion",
+        "protocol",
+      ]);
+      expect(provider).toMatchObject({
+        temperature: 0.75,
+        maxTokens: 4096,
+        inputPricePerMillion: 0,
+        outputPricePerMillion: 0,
+        protocol: "openai",
+      });
       expect(provider.baseUrl).toMatch(/\/v1$/);
     }
     expect(presets[2].baseUrl).toBe("http://127.0.0.1:11434/v1");

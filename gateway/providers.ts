@@ -35,40 +35,29 @@ export interface Provider {
 
 /** The three built-in presets, as new records on every call; "deepseek" comes first. */
 export function defaultProviders(): Provider[] {
-  const preset = {
+  // Keys in the order of the stored record's fields.
+  const preset = (
+    id: string,
+    name: string,
+    baseUrl: string,
+    model: string,
+    requiresApiKey: boolean,
+  ): Provider => ({
+    id,
+    name,
+    baseUrl,
+    model,
     temperature: 0.75,
     maxTokens: 4096,
+    requiresApiKey,
     inputPricePerMillion: 0,
     outputPricePerMillion: 0,
-  };
+    protocol: "openai",
+  });
   return [
-    {
-      id: "deepseek",
-      name: "DeepSeek",
-      baseUrl: "https://api.deepseek.com/v1",
-      model: "deepseek-chat",
-      requiresApiKey: true,
-      protocol: "openai",
-      ...preset,
-    },
-    {
-      id: "openai",
-      name: "OpenAI",
-      baseUrl: "https://api.openai.com/v1",
-      model: "gpt-4.1",
-      requiresApiKey: true,
-      protocol: "openai",
-      ...preset,
-    },
-    {
-      id: "local",
-      name: "本地 OpenAI 兼容模型",
-      baseUrl: "http://127.0.0.1:11434/v1",
-      model: "",
-      requiresApiKey: false,
-      protocol: "openai",
-      ...preset,
-    },
+    preset("deepseek", "DeepSeek", "https://api.deepseek.com/v1", "deepseek-chat", true),
+    preset("openai", "OpenAI", "https://api.openai.com/v1", "gpt-4.1", true),
+    preset("local", "本地 OpenAI 兼容模型", "http://127.0.0.1:11434/v1", "", false),
   ];
 }
 
