@@ -31,6 +31,7 @@ TEST(MapProviderError, ChoosesTheSentenceByStatusAndAppendsTheDetail) {
        "模型服务暂时不可用（599 <unknown status code>），作品数据未受影响，请稍后重试。x"},
       {400, "", "模型接口返回 400 Bad Request："},
       {302, "", "模型接口返回 302 Found："},
+      {425, "", "模型接口返回 425 Too Early："},
       {499, R"({"error":{"message":""}})", "模型接口返回 499 <unknown status code>："},
       {451, json_error, kBlocked},
       {400, R"({"error":{"message":"Content_Blocked by policy"}})", kBlocked},
