@@ -52,9 +52,13 @@ std::vector<FamilyFile> gather_family_files(const std::filesystem::path& folder,
   return files;
 }
 
+// Last-write times are compared in 100-nanosecond ticks, the resolution that
+// backup folders copied from other systems keep; within one tick the name decides.
 bool older(const FamilyFile& a, const FamilyFile& b) {
   if (a.modified.tv_sec != b.modified.tv_sec) return a.modified.tv_sec < b.modified.tv_sec;
-  if (a.modified.tv_nsec != b.modified.tv_nsec) return a.modified.tv_nsec < b.modified.tv_nsec;
+  const auto a_ticks = a.modified.tv_nsec / 100;
+  const auto b_ticks = b.modified.tv_nsec / 100;
+  if (a_ticks != b_ticks) return a_ticks < b_ticks;
   return a.name < b.name;
 }
 

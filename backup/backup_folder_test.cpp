@@ -115,12 +115,13 @@ TEST_F(BackupFolderTest, PruneDeletesTheOldestDownToKeep) {
   EXPECT_EQ(files_in(folder()).size(), 2u);
 }
 
-TEST_F(BackupFolderTest, PruneUsesFullTimeResolutionThenAscendingName) {
+TEST_F(BackupFolderTest, PruneComparesTimesInTicksOf100NsThenAscendingName) {
   make_file(folder() / "auto-a.json", 100, 500);
-  make_file(folder() / "auto-b.json", 100, 400);  // older by 100 ns
-  make_file(folder() / "auto-c.json", 100, 500);  // ties with a, larger name
+  make_file(folder() / "auto-b.json", 100, 400);  // older by one tick
+  make_file(folder() / "auto-c.json", 100, 599);  // same tick as a, larger name
+  make_file(folder() / "auto-d.json", 100, 501);  // same tick as a and c
   prune_old_files(folder(), kAuto, ".json", 1);
-  EXPECT_EQ(files_in(folder()), std::set<std::string>{"auto-c.json"});
+  EXPECT_EQ(files_in(folder()), std::set<std::string>{"auto-d.json"});
 }
 
 TEST_F(BackupFolderTest, PruneLeavesOtherFamiliesFoldersAndLinksAlone) {
