@@ -73,7 +73,8 @@ void validate_backup_payload(const std::string& text) {
   Json document;
   try {
     document = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    // Besides syntax errors the parser also fails on numbers out of range.
     throw CommandError(std::string("备份 JSON 格式错误：") + error.what());
   }
   const auto novels = document.is_object() ? document.find("novels") : document.end();

@@ -75,6 +75,8 @@ TEST_F(AutoBackupTest, RefusedPayloadsWriteNothing) {
       {"{\"novels\":[", "备份 JSON 格式错误："},
       {"", "备份 JSON 格式错误："},
       {"{\"novels\":[\"\xff\"]}", "备份 JSON 格式错误："},
+      // A number too large for the parser is a parse failure like any other.
+      {R"({"novels":[1e999]})", "备份 JSON 格式错误："},
   };
   for (const auto& c : cases) {
     const auto error = error_of([&] { write_auto_backup(app(), c.payload, 10); });
