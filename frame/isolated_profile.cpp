@@ -27,7 +27,9 @@ constexpr const char* kLinkedDataRoot =
 constexpr const char* kLinkedWebViewPath = "isolated WebView path must not contain symlinks";
 
 // A path as written: whether it starts at the root, and its names. Repeated
-// and trailing separators add nothing.
+// and trailing separators add nothing, and neither does a "." after the
+// first name (only a leading "." of a relative path stays), as the platform
+// path parser reads paths.
 struct PathText {
   bool absolute = false;
   std::vector<std::string> names;
@@ -43,7 +45,9 @@ PathText parse_path(const fs::path& path) {
   while (start <= text.size()) {
     std::size_t end = text.find('/', start);
     if (end == std::string::npos) end = text.size();
-    if (end > start) parsed.names.push_back(text.substr(start, end - start));
+    const std::string name = text.substr(start, end - start);
+    const bool leading = parsed.names.empty() && !parsed.absolute;
+    if (!name.empty() && (name != "." || leading)) parsed.names.push_back(name);
     start = end + 1;
   }
   return parsed;

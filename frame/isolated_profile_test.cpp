@@ -72,9 +72,9 @@ TEST_F(IsolatedProfileTest, ShippedIdentifierIgnoresAnUnsetVariableAndRefusesASe
 TEST_F(IsolatedProfileTest, DataRootMustBeANormalizedNonRootAbsolutePath) {
   const std::string inside = sandbox_.path().string();
   for (const std::string& value :
-       {std::string(), std::string("data"), std::string("/"), std::string("//"),
-        inside + "/../" + sandbox_.path().filename().string() + "/run", inside + "/./run",
-        inside + "/run/.."}) {
+       {std::string(), std::string("data"), std::string("./data"), std::string("/"),
+        std::string("//"), std::string("/."),
+        inside + "/../" + sandbox_.path().filename().string() + "/run", inside + "/run/.."}) {
     ScopedEnv env("INKMEADOW_DATA_ROOT", value);
     EXPECT_EQ(error_of([] { resolve_isolated_data_root(kQv1bTestIdentifier); }),
               "isolated data root must be a normalized non-root absolute path")
@@ -118,6 +118,17 @@ TEST_F(IsolatedProfileTest, GoodDataRootIsCreatedAndReturnedAsWritten) {
   EXPECT_EQ(root->string(), value);
   EXPECT_TRUE(fs::is_directory(sandbox_.path() / "runs" / "run1"));
 
+  // The path parser drops a "." between names, so it is no component.
+  for (const std::string& dotted :
+       {sandbox_.path().string() + "/./run3", sandbox_.path().string() + "/run4/."}) {
+    ScopedEnv dotted_env("INKMEADOW_DATA_ROOT", dotted);
+    const auto dotted_root = resolve_isolated_data_root(kQv1bTestIdentifier);
+    ASSERT_TRUE(dotted_root) << dotted;
+    EXPECT_EQ(dotted_root->string(), dotted);
+  }
+  EXPECT_TRUE(fs::is_directory(sandbox_.path() / "run3"));
+  EXPECT_TRUE(fs::is_directory(sandbox_.path() / "run4"));
+
   // Start-up turns it into the database URL of the isolated database.
   const fs::path plain = sandbox_.path() / "run2";
   ScopedEnv plain_env("INKMEADOW_DATA_ROOT", plain.string());
@@ -144,7 +155,8 @@ TEST_F(IsolatedProfileTest, WebViewFolderRefusals) {
       {"", "isolated WebView data directory must be absolute"},
       {"webview", "isolated WebView data directory must be absolute"},
       {inside + "/../wv", "isolated WebView data directory contains unsafe components"},
-      {inside + "/./wv", "isolated WebView data directory contains unsafe components"},
+      {inside + "/wv/..", "isolated WebView data directory contains unsafe components"},
+      {"./" + inside, "isolated WebView data directory must be absolute"},
       {sandbox_.root().string(),
        "isolated WebView data directory must be a child of its isolation root"},
       {(outside_.path() / "wv").string(),
@@ -177,6 +189,11 @@ TEST_F(IsolatedProfileTest, GoodWebViewFolderIsCreatedAndReturnedAsWritten) {
   ScopedEnv env("INKMEADOW_WEBVIEW_DATA_ROOT", value.string());
   EXPECT_EQ(prepare_webview_data_dir(kQv1bTestIdentifier), value);
   EXPECT_TRUE(fs::is_directory(value));
+
+  const std::string dotted = sandbox_.path().string() + "/./profiles/./wv2";
+  ScopedEnv dotted_env("INKMEADOW_WEBVIEW_DATA_ROOT", dotted);
+  EXPECT_EQ(prepare_webview_data_dir(kQv1bTestIdentifier).string(), dotted);
+  EXPECT_TRUE(fs::is_directory(sandbox_.path() / "profiles" / "wv2"));
 }
 
 TEST_F(IsolatedProfileTest, PathComponentCheck) {
