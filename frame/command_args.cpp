@@ -1,5 +1,7 @@
 #include "frame/command_args.h"
 
+#include <limits>
+
 namespace inkmeadow {
 
 namespace {
@@ -32,9 +34,22 @@ std::string type_mismatch(const Json& value, std::string_view expected) {
   return "invalid type: " + describe(value) + ", expected " + std::string(expected);
 }
 
-const Json& json_object_record(const Json& value) {
-  if (!value.is_object()) throw CommandError(type_mismatch(value, "a JSON object"));
-  return value;
+std::uint64_t unsigned_value(const Json& value, std::uint64_t max, std::string_view expected) {
+  const auto out_of_range = [&] {
+    return CommandError("invalid value: integer `" + value.dump() + "`, expected " +
+                        std::string(expected));
+  };
+  if (value.is_number_unsigned()) {
+    const auto number = value.get<std::uint64_t>();
+    if (number > max) throw out_of_range();
+    return number;
+  }
+  if (value.is_number_integer()) {
+    const auto number = value.get<std::int64_t>();
+    if (number < 0 || static_cast<std::uint64_t>(number) > max) throw out_of_range();
+    return static_cast<std::uint64_t>(number);
+  }
+  throw CommandError(type_mismatch(value, expected));
 }
 
 const Json& CommandArgs::member(std::string_view key) const {
@@ -59,14 +74,11 @@ std::string CommandArgs::text(std::string_view key) const {
 
 std::uint64_t CommandArgs::count(std::string_view key) const {
   const Json& value = member(key);
-  if (value.is_number_unsigned()) return value.get<std::uint64_t>();
-  if (value.is_number_integer()) {
-    const auto number = value.get<std::int64_t>();
-    if (number >= 0) return static_cast<std::uint64_t>(number);
-    throw argument_error(
-        key, "invalid value: integer `" + value.dump() + "`, expected an unsigned integer");
+  try {
+    return unsigned_value(value, std::numeric_limits<std::uint64_t>::max(), "an unsigned integer");
+  } catch (const CommandError& error) {
+    throw argument_error(key, error.what());
   }
-  throw argument_error(key, type_mismatch(value, "an unsigned integer"));
 }
 
 std::shared_ptr<Channel> CommandArgs::channel(std::string_view key) const {

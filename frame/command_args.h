@@ -50,7 +50,9 @@ class CommandArgs {
 // value of the wrong kind.
 std::string type_mismatch(const Json& value, std::string_view expected);
 
-// The reader of records not yet decoded field by field: any JSON object.
-const Json& json_object_record(const Json& value);
+// A JSON integer from 0 to `max` written without fraction or exponent; any
+// other value throws CommandError with the reader's description of it, which
+// names the kind as `expected` ("u32", "an unsigned integer").
+std::uint64_t unsigned_value(const Json& value, std::uint64_t max, std::string_view expected);
 
 }  // namespace inkmeadow

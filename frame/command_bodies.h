@@ -7,7 +7,7 @@
 // definition from the unbuilt file (or point the command's table entry at the
 // subsystem's own function and drop the declaration here). A record argument
 // is decoded in the table entry with CommandArgs::record and the record's own
-// reader, replacing json_object_record.
+// reader.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "frame/app_handle.h"
 #include "frame/command.h"
 #include "gateway/generate_request.h"
+#include "io/pdf_export_request.h"
 
 namespace inkmeadow {
 
@@ -35,7 +36,7 @@ OrderedJson generate_text_command(AppHandle& app, GenerationState& state,
                                   std::shared_ptr<Channel> on_chunk);
 
 // Import and export.
-OrderedJson export_novel_pdf_command(AppHandle& app, const Json& request);
+OrderedJson export_novel_pdf_command(AppHandle& app, const io::PdfExportRequest& request);
 
 // Backup and recovery.
 OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload,

@@ -64,7 +64,7 @@ constexpr CommandEntry kCommands[] = {
      }},
     {"export_novel_pdf", Runs::kCallingThread,
      [](const CommandCall& call) {
-       const Json& request = call.args.record("request", json_object_record);
+       const auto request = call.args.record("request", io::decode_pdf_export_request);
        return export_novel_pdf_command(call.app, request);
      }},
     {"write_auto_backup", Runs::kCallingThread,

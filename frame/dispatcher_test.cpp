@@ -42,7 +42,8 @@ const std::pair<const char*, Json> kEveryCommand[] = {
     {"generate_text",
      {{"taskId", "t"}, {"request", Json::object()}, {"onChunk", {{"collect", true}}}}},
     {"cancel_generation", {{"taskId", "t"}}},
-    {"export_novel_pdf", {{"request", Json::object()}}},
+    {"export_novel_pdf",
+     {{"request", {{"title", "书"}, {"author", "我"}, {"chapters", Json::array()}}}}},
     {"write_auto_backup", {{"payload", "{}"}, {"maxBackups", 0}}},
     {"list_auto_backups", Json::object()},
     {"read_auto_backup", {{"filename", "auto-1.json"}}},
@@ -155,7 +156,10 @@ TEST_F(DispatcherTest, ArgumentErrorsNameTheKeyTheCommandAndTheCause) {
       {"export_novel_pdf",
        {{"request", "book"}},
        "invalid args `request` for command `export_novel_pdf`: invalid type: string \"book\", "
-       "expected a JSON object"},
+       "expected struct PdfExportRequest"},
+      {"export_novel_pdf",
+       {{"request", {{"title", "书"}, {"chapters", Json::array()}}}},
+       "invalid args `request` for command `export_novel_pdf`: missing field `author`"},
       {"write_diagnostic_log",
        {{"level", "E"}, {"message", true}},
        "invalid args `message` for command `write_diagnostic_log`: invalid type: boolean `true`, "

@@ -4,7 +4,7 @@
 
 namespace inkmeadow {
 
-OrderedJson export_novel_pdf_command(AppHandle&, const Json&) {
+OrderedJson export_novel_pdf_command(AppHandle&, const io::PdfExportRequest&) {
   throw CommandError(kCommandNotBuilt);
 }
 
