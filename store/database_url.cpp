@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "frame/utf8.h"
 #include "store/sql_error.h"
 
 namespace inkmeadow {
@@ -58,6 +59,10 @@ std::shared_ptr<ConnectionPool> connect_pool(const ConfigFolder& base, const std
     std::filesystem::create_directories(*base, error);
     if (error) throw CommandError("Couldn't create app config dir");
     file = database_file(base, url);
+    // The connection string is text: the joined path must be Unicode.
+    if (!is_valid_utf8(file.native())) {
+      throw CommandError("Problem creating fully qualified path to Database file!");
+    }
   }
   std::error_code missing;
   if (!std::filesystem::exists(file, missing)) SqliteConnection::create_file(file.string());

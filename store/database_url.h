@@ -26,7 +26,8 @@ std::filesystem::path database_file(const ConfigFolder& base, const std::string&
 // absolute path, or the configuration folder for a relative one, creates a
 // missing file in write-ahead-log mode and opens the pool. An existing file
 // keeps its journal mode. Throws SqlBridgeError, or CommandError for a
-// configuration folder that cannot be found or created.
+// configuration folder that cannot be found or created or a relative path
+// that is not Unicode once joined to it.
 std::shared_ptr<ConnectionPool> connect_pool(const ConfigFolder& base, const std::string& url);
 
 }  // namespace inkmeadow

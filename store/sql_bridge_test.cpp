@@ -220,6 +220,19 @@ TEST(SqlLoad, RelativeUrlsNeedAConfigurationFolder) {
   }
 }
 
+TEST(SqlLoad, ARelativePathMustStayUnicodeInTheConfigurationFolder) {
+  testing::TempDir dir;
+  const auto folder = dir.path() / "conf\xff";
+  SqlBridge bridge({}, {}, folder);
+  try {
+    bridge.load("sqlite:x.db");
+    ADD_FAILURE() << "load succeeded";
+  } catch (const CommandError& error) {
+    EXPECT_STREQ(error.what(), "Problem creating fully qualified path to Database file!");
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "x.db"));
+}
+
 TEST(SqlLoad, AnExistingFileKeepsItsJournalMode) {
   Bridge bridge;
   std::filesystem::create_directories(bridge.config());
