@@ -75,7 +75,7 @@ const BookCard = memo(function BookCard(props: {
           </div>
           <div className="book-meta">
             <span>{novel.chapters.length} 章</span>
-            <span>更新于 {formatDate(novel.updatedAt)}</span>
+            <span>更新于{formatDate(novel.updatedAt)}</span>
           </div>
         </div>
       </button>

@@ -76,6 +76,32 @@ describe("ChapterWorkbench editor", () => {
     expect(handle.current.chapter().content).toBe("<p>第一行</p><p>  第二行  </p>");
   });
 
+  it.each(["加粗", "斜体", "撤销", "重做"])(
+    "refuses %s on a locked chapter without touching the editor or the save label",
+    (title) => {
+      const handle = mount({ locked: true, content: "<p>甲乙丙丁</p>" });
+      fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+      act(() => {
+        editor().commands.setTextSelection({ from: 1, to: 3 });
+      });
+      fireEvent.click(screen.getByTitle(title));
+      expect(editor().getHTML()).toBe("<p>甲乙丙丁</p>");
+      expect(handle.current.chapter().content).toBe("<p>甲乙丙丁</p>");
+      expect(screen.getByText("已保存")).toBeTruthy();
+      expect(message()).toBe(lockedMessage);
+    },
+  );
+
+  it("takes back a change that reaches the editor of a locked chapter", () => {
+    const handle = mount({ locked: true, content: "<p>甲乙丙丁</p>" });
+    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+    typeText("雨");
+    expect(editor().getHTML()).toBe("<p>甲乙丙丁</p>");
+    expect(handle.current.chapter().content).toBe("<p>甲乙丙丁</p>");
+    expect(screen.getByText("已保存")).toBeTruthy();
+    expect(message()).toBe(lockedMessage);
+  });
+
   it("lays out the text as trimmed paragraphs on an open chapter", () => {
     const handle = mount({ content: "<p>第一行</p><p>  第二行 &amp; 更多 </p>" });
     fireEvent.click(screen.getByRole("tab", { name: "正文" }));

@@ -277,7 +277,24 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
     }, savedLabelDelayMs);
   };
 
+  /**
+   * True (with the lock message) when the chapter is locked. Editor commands
+   * change the document even while the editor is read-only, so the format,
+   * undo and redo buttons ask first and leave the editor untouched.
+   */
+  const textLocked = (): boolean => {
+    if (!lockRefuses(storedChapter(), ["content"])) return false;
+    show(lockedMessage);
+    return true;
+  };
+
   const onEditorChange = (html: string) => {
+    if (textLocked()) {
+      // A change that reached the editor anyway is taken back: the editor
+      // shows only what is stored.
+      adapter.setHtml(storedChapter().content);
+      return;
+    }
     setEditorHtml(html);
     markSaving();
     updateChapter({ content: html });
@@ -589,7 +606,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
         type="button"
         className="icon-button"
         title="撤销"
-        onClick={() => editor?.commands.undo()}
+        onClick={() => textLocked() || editor?.commands.undo()}
       >
         ↶
       </button>
@@ -597,7 +614,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
         type="button"
         className="icon-button"
         title="重做"
-        onClick={() => editor?.commands.redo()}
+        onClick={() => textLocked() || editor?.commands.redo()}
       >
         ↷
       </button>
@@ -705,7 +722,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
                 type="button"
                 className="icon-button"
                 title="加粗"
-                onClick={() => editor?.chain().focus().toggleBold().run()}
+                onClick={() => textLocked() || editor?.chain().focus().toggleBold().run()}
               >
                 B
               </button>
@@ -713,7 +730,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
                 type="button"
                 className="icon-button"
                 title="斜体"
-                onClick={() => editor?.chain().focus().toggleItalic().run()}
+                onClick={() => textLocked() || editor?.chain().focus().toggleItalic().run()}
               >
                 I
               </button>

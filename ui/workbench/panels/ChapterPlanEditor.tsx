@@ -81,6 +81,7 @@ export function ChapterPlanEditor({
   openPlotLines,
 }: ChapterPlanEditorProps) {
   const [matchMessage, setMatchMessage] = useState("");
+  const [targetDraft, setTargetDraft] = useState<string | null>(null);
   const rematch = () => {
     const patch = matchChapterReferences(novel, chapter);
     updateChapter(patch);
@@ -143,10 +144,14 @@ export function ChapterPlanEditor({
               type="number"
               min={300}
               step={100}
-              value={chapter.targetWords}
-              onChange={(event) =>
-                updateChapter({ targetWords: targetWordsFrom(event.target.value) })
-              }
+              value={targetDraft ?? chapter.targetWords}
+              onChange={(event) => {
+                // Each keystroke stores at least 300, but the field keeps what
+                // is being typed, so "2500" can be entered digit by digit.
+                if (!chapter.locked) setTargetDraft(event.target.value);
+                updateChapter({ targetWords: targetWordsFrom(event.target.value) });
+              }}
+              onBlur={() => setTargetDraft(null)}
             />
           </label>
           <label className="form-field">

@@ -120,6 +120,29 @@ describe("chapter plan editor", () => {
     });
     expect(locked.current.chapter().goal).toBe("原目标");
   });
+
+  it("keeps the digits being typed in 目标字数 while storing at least 300, and shows the stored value after", () => {
+    const handle = mount();
+    const field = () => screen.getByLabelText("目标字数") as HTMLInputElement;
+    for (const [typed, stored] of [
+      ["2", 300],
+      ["25", 300],
+      ["250", 300],
+      ["2500", 2500],
+    ] as const) {
+      fireEvent.change(field(), { target: { value: typed } });
+      expect(field().value).toBe(typed);
+      expect(handle.current.chapter().targetWords).toBe(stored);
+    }
+    fireEvent.change(field(), { target: { value: "250" } });
+    fireEvent.blur(field());
+    expect(field().value).toBe("300");
+    cleanup();
+    const locked = mount({ locked: true, targetWords: 2200 });
+    fireEvent.change(screen.getByLabelText("目标字数"), { target: { value: "5000" } });
+    expect((screen.getByLabelText("目标字数") as HTMLInputElement).value).toBe("2200");
+    expect(locked.current.chapter().targetWords).toBe(2200);
+  });
 });
 
 describe("context drawer", () => {
