@@ -81,7 +81,13 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
         <button type="button" className="icon-button" title="新建章节" onClick={props.onNewChapter}>
           <Plus size={15} />
         </button>
-        <button type="button" className="icon-button" title="新建分卷" onClick={props.onNewVolume}>
+        <button
+          type="button"
+          className="icon-button"
+          title="新建分卷"
+          aria-label="新建分卷"
+          onClick={props.onNewVolume}
+        >
           卷
         </button>
         <button

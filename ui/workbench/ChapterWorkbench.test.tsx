@@ -110,6 +110,18 @@ describe("ChapterWorkbench editor", () => {
     expect(editor().getHTML()).toBe("<p>第一行</p><p>第二行 &amp; 更多</p>");
   });
 
+  it("opens the context drawer and the version window from the heading buttons named by their tooltips", () => {
+    mount();
+    fireEvent.click(screen.getByRole("button", { name: "上下文预览" }));
+    const drawer = screen.getByRole("dialog", { name: "本章上下文预览" });
+    fireEvent.click(within(drawer).getByRole("button", { name: "确认" }));
+    expect(screen.queryByRole("dialog", { name: "本章上下文预览" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "版本历史" }));
+    expect(screen.getByRole("dialog", { name: "版本管理" })).toBeTruthy();
+    for (const name of ["撤销", "重做", "导出", "新建分卷"])
+      expect(screen.getByRole("button", { name })).toBeTruthy();
+  });
+
   it("refuses a title change on a locked chapter with the lock message", () => {
     const handle = mount({ locked: true });
     fireEvent.change(screen.getByLabelText("章节标题"), { target: { value: "新标题" } });

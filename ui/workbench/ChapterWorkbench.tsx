@@ -606,6 +606,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
         type="button"
         className="icon-button"
         title="撤销"
+        aria-label="撤销"
         onClick={() => textLocked() || editor?.commands.undo()}
       >
         ↶
@@ -614,6 +615,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
         type="button"
         className="icon-button"
         title="重做"
+        aria-label="重做"
         onClick={() => textLocked() || editor?.commands.redo()}
       >
         ↷
@@ -622,6 +624,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
         type="button"
         className="icon-button"
         title="上下文预览"
+        aria-label="上下文预览"
         onClick={() => setDrawerOpen(true)}
       >
         ◎
@@ -630,11 +633,18 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
         type="button"
         className="icon-button"
         title="版本历史"
+        aria-label="版本历史"
         onClick={() => setShowVersions(true)}
       >
         ⟲
       </button>
-      <button type="button" className="icon-button" title="导出" onClick={exportChapter}>
+      <button
+        type="button"
+        className="icon-button"
+        title="导出"
+        aria-label="导出"
+        onClick={exportChapter}
+      >
         ⇩
       </button>
     </div>
