@@ -146,6 +146,7 @@ describe("ChapterWorkbench writing actions", () => {
     await waitFor(() => expect(screen.getByText(/待确认续写/)).toBeTruthy());
     expect((screen.getByLabelText("结果预览") as HTMLTextAreaElement).value).toBe(continuation);
     fireEvent.click(screen.getByRole("button", { name: "确认写入" }));
+    expect(screen.getByText("保存中…")).toBeTruthy();
     const stored = handle.current.chapter();
     expect(stored.content).toBe(`${startText}<p>${continuation}</p>`);
     expect(editor().getHTML()).toBe(stored.content);

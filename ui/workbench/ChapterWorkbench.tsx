@@ -215,12 +215,20 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
     return true;
   };
 
+  // Every text the engine puts into the editor is a change the author sees
+  // being saved, like a typed one.
   const adapter = useMemo(
     () =>
       editorAdapter(
         () => editorRef.current,
-        (html) => mounted.current && setEditorHtml(html),
+        (html) => {
+          if (!mounted.current) return;
+          setEditorHtml(html);
+          markSaving();
+        },
       ),
+    // markSaving reads only state setters and refs.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
     [],
   );
 
@@ -291,8 +299,12 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
   const onEditorChange = (html: string) => {
     if (textLocked()) {
       // A change that reached the editor anyway is taken back: the editor
-      // shows only what is stored.
-      adapter.setHtml(storedChapter().content);
+      // shows only what is stored, and nothing is being saved.
+      const shown = editorRef.current;
+      if (shown && !shown.isDestroyed) {
+        shown.commands.setContent(storedChapter().content, { emitUpdate: false });
+        setEditorHtml(serializeEditorHtml(shown));
+      }
       return;
     }
     setEditorHtml(html);
@@ -332,7 +344,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
     // The editor may normalise the markup; what it shows is what gets stored.
     const shown = adapter.isAvailable() ? adapter.getHtml() : html;
     setEditorHtml(shown);
-    markSaving();
+    if (!adapter.isAvailable()) markSaving();
     return updateChapter({ ...extra, content: shown });
   };
 
