@@ -60,6 +60,7 @@ std::optional<std::filesystem::path> GtkShell::documents_dir() const {
 }
 
 std::shared_ptr<Channel> GtkShell::open_channel(const Json& reference) {
+  std::lock_guard lock(windows_mutex_);
   for (auto& [label, window] : windows_) {
     if (auto channel = window->bridge->open_channel(reference)) return channel;
   }
@@ -78,9 +79,9 @@ WebKitWebContext* GtkShell::web_context_for(const WindowConfig& config) {
   WebKitWebsiteDataManager* data_manager = nullptr;
   if (!config.data_directory.empty()) {
     const std::string cache = config.data_directory + "/cache";
-    data_manager = webkit_website_data_manager_new("base-data-directory",
-                                                   config.data_directory.c_str(),
-                                                   "base-cache-directory", cache.c_str(), nullptr);
+    data_manager =
+        webkit_website_data_manager_new("base-data-directory", config.data_directory.c_str(),
+                                        "base-cache-directory", cache.c_str(), nullptr);
     web_context_ = webkit_web_context_new_with_website_data_manager(data_manager);
     g_object_unref(data_manager);
   } else {
@@ -89,23 +90,23 @@ WebKitWebContext* GtkShell::web_context_for(const WindowConfig& config) {
   register_app_scheme(web_context_, context_);
   if (options_.automation && context_.automation_allowed) {
     webkit_web_context_set_automation_allowed(web_context_, TRUE);
-    g_signal_connect(web_context_, "automation-started",
-                     G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session,
-                                    gpointer self) {
-                       auto* info = webkit_application_info_new();
-                       webkit_application_info_set_name(info, "inkmeadow");
-                       webkit_application_info_set_version(info, 1, 4, 5);
-                       webkit_automation_session_set_application_info(session, info);
-                       webkit_application_info_unref(info);
-                       g_signal_connect(
-                           session, "create-web-view",
-                           G_CALLBACK(+[](WebKitAutomationSession*, gpointer shell) -> WebKitWebView* {
-                             auto& windows = static_cast<GtkShell*>(shell)->windows_;
-                             return windows.empty() ? nullptr : windows.begin()->second->view;
-                           }),
-                           self);
-                     }),
-                     this);
+    g_signal_connect(
+        web_context_, "automation-started",
+        G_CALLBACK(+[](WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+          auto* info = webkit_application_info_new();
+          webkit_application_info_set_name(info, "inkmeadow");
+          webkit_application_info_set_version(info, 1, 4, 5);
+          webkit_automation_session_set_application_info(session, info);
+          webkit_application_info_unref(info);
+          g_signal_connect(
+              session, "create-web-view",
+              G_CALLBACK(+[](WebKitAutomationSession*, gpointer shell) -> WebKitWebView* {
+                auto& windows = static_cast<GtkShell*>(shell)->windows_;
+                return windows.empty() ? nullptr : windows.begin()->second->view;
+              }),
+              self);
+        }),
+        this);
   }
   return web_context_;
 }
@@ -118,11 +119,9 @@ void GtkShell::create_window(const WindowConfig& config) {
   window->label = config.label;
   WebKitWebContext* web_context = web_context_for(config);
   auto* content_manager = webkit_user_content_manager_new();
-  window->view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", web_context,
-                                              "user-content-manager", content_manager,
-                                              "is-controlled-by-automation",
-                                              options_.automation && context_.automation_allowed,
-                                              nullptr));
+  window->view = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", web_context, "user-content-manager", content_manager,
+      "is-controlled-by-automation", options_.automation && context_.automation_allowed, nullptr));
   g_object_unref(content_manager);
   auto* settings = webkit_web_view_get_settings(window->view);
 #ifdef INKMEADOW_DEVELOPER_EXTRAS
@@ -136,7 +135,8 @@ void GtkShell::create_window(const WindowConfig& config) {
 
   Window* raw = window.get();
   window->bridge = std::make_unique<IpcBridge>(
-      window->view, [this, raw](const std::string& command, const Json& args, ResponderPtr responder) {
+      window->view,
+      [this, raw](const std::string& command, const Json& args, ResponderPtr responder) {
         handle_call(*raw, command, args, std::move(responder));
       });
 
@@ -173,14 +173,20 @@ void GtkShell::create_window(const WindowConfig& config) {
   webkit_web_view_load_uri(window->view, uri.c_str());
   if (config.visible) gtk_widget_show_all(window->gtk_window);
   if (config.focus) gtk_window_present(gtk_window);
+  std::lock_guard lock(windows_mutex_);
   windows_.emplace(config.label, std::move(window));
 }
 
 void GtkShell::on_window_destroyed(const std::string& label) {
-  auto found = windows_.find(label);
-  if (found == windows_.end()) return;
-  found->second->bridge.reset();
-  windows_.erase(found);
+  std::unique_ptr<Window> closed;
+  {
+    std::lock_guard lock(windows_mutex_);
+    auto found = windows_.find(label);
+    if (found == windows_.end()) return;
+    closed = std::move(found->second);
+    windows_.erase(found);
+  }
+  closed->bridge.reset();
   if (windows_.empty() && loop_running_) gtk_main_quit();
 }
 
@@ -259,9 +265,8 @@ int GtkShell::run(AppContext context, AppBuilder app) {
   if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open the display");
 
   for (auto& plugin : app_.plugins) {
-    const Json settings = context_.plugins.contains(plugin->name())
-                              ? context_.plugins[plugin->name()]
-                              : Json();
+    const Json settings =
+        context_.plugins.contains(plugin->name()) ? context_.plugins[plugin->name()] : Json();
     plugin->setup(*this, settings);
   }
   for (const auto& window : context_.windows) {
@@ -288,8 +293,12 @@ int GtkShell::run(AppContext context, AppBuilder app) {
   gtk_main();
   loop_running_ = false;
 
-  auto remaining = std::move(windows_);
-  windows_.clear();
+  std::map<std::string, std::unique_ptr<Window>> remaining;
+  {
+    std::lock_guard lock(windows_mutex_);
+    remaining = std::move(windows_);
+    windows_.clear();
+  }
   for (auto& [label, window] : remaining) {
     window->bridge.reset();
     gtk_widget_destroy(window->gtk_window);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -52,7 +53,10 @@ class GtkShell : public Shell, private AppHandle {
   AppContext context_;
   AppBuilder app_;
   WebKitWebContext* web_context_ = nullptr;
+  // Changed on the GTK main thread only; the lock is for commands on worker
+  // threads that look up a channel while a window closes.
   std::map<std::string, std::unique_ptr<Window>> windows_;
+  std::mutex windows_mutex_;
   std::optional<std::string> setup_error_;
   int exit_status_ = 0;
   bool loop_running_ = false;
