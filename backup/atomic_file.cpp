@@ -19,7 +19,6 @@ namespace {
   throw CommandError(prefix + os_error_text(error_number));
 }
 
-
 void write_all(int fd, std::string_view data, const std::string& error_prefix) {
   while (!data.empty()) {
     const ssize_t written = ::write(fd, data.data(), data.size());

@@ -44,7 +44,9 @@ describe("DesktopTitleBar", () => {
   it("calls the actions it was given and ignores the missing ones", () => {
     const onHome = vi.fn();
     const onSettings = vi.fn();
-    const { container } = render(<DesktopTitleBar title="书" onHome={onHome} onSettings={onSettings} />);
+    const { container } = render(
+      <DesktopTitleBar title="书" onHome={onHome} onSettings={onSettings} />,
+    );
     fireEvent.click(container.querySelector(".top-home")!);
     fireEvent.click(container.querySelector(".top-settings")!);
     fireEvent.click(container.querySelector(".top-export")!);

@@ -28,7 +28,6 @@ std::int64_t unix_seconds_now() {
   return std::chrono::duration_cast<std::chrono::seconds>(since_epoch).count();
 }
 
-
 }  // namespace
 
 std::string format_diagnostic_line(std::int64_t unix_seconds, std::string_view level,

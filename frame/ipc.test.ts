@@ -12,7 +12,9 @@ describe("invoke", () => {
       registerChannel: () => {},
       unregisterChannel: () => {},
     };
-    await expect(invoke("read_auto_backup", { filename: "../a.json" })).rejects.toBe("备份文件名不安全");
+    await expect(invoke("read_auto_backup", { filename: "../a.json" })).rejects.toBe(
+      "备份文件名不安全",
+    );
   });
 
   it("answers only after every chunk the back-end sent has arrived", async () => {
@@ -31,13 +33,17 @@ describe("invoke", () => {
       unregisterChannel: (id) => deliverers.delete(id),
     };
     const chunks: unknown[] = [];
-    const answer = await invoke("generate_text", { onChunk: new Channel((chunk) => chunks.push(chunk)) });
+    const answer = await invoke("generate_text", {
+      onChunk: new Channel((chunk) => chunks.push(chunk)),
+    });
     expect(answer).toEqual({ content: "你好" });
     expect(chunks).toEqual(["你", "好"]);
     expect(deliverers.size).toBe(0);
   });
 
   it("refuses outside the desktop shell", async () => {
-    await expect(invoke("has_api_key", { providerId: "p" })).rejects.toBe("desktop shell is not available");
+    await expect(invoke("has_api_key", { providerId: "p" })).rejects.toBe(
+      "desktop shell is not available",
+    );
   });
 });

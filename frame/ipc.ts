@@ -56,7 +56,10 @@ function channelsIn(args: unknown): Channel[] {
  * error text (a plain string). The answer never overtakes the last chunk of a
  * channel passed in the arguments.
  */
-export async function invoke<T = unknown>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {
+export async function invoke<T = unknown>(
+  cmd: string,
+  args: Record<string, unknown> = {},
+): Promise<T> {
   const ipc = desktopIpc();
   if (!ipc) throw "desktop shell is not available";
   const channels = channelsIn(args);

@@ -47,8 +47,8 @@ void TaskRuntime::work() {
     }
     if (stopping_) break;
     ++waiting_;
-    const bool woken = wake_.wait_for(lock, kIdleWorkerLifetime,
-                                      [this] { return !queue_.empty() || stopping_; });
+    const bool woken =
+        wake_.wait_for(lock, kIdleWorkerLifetime, [this] { return !queue_.empty() || stopping_; });
     --waiting_;
     if (!woken) break;
   }

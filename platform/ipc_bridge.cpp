@@ -43,7 +43,8 @@ class IpcBridge::ViewChannel : public Channel {
 
   void send(const std::string& json_text) override {
     sent_.fetch_add(1);
-    std::string script = "window.__INKMEADOW_IPC__.deliver(" + Json(id_).dump() + "," + json_text + ")";
+    std::string script =
+        "window.__INKMEADOW_IPC__.deliver(" + Json(id_).dump() + "," + json_text + ")";
     on_main_thread([view = view_, script = std::move(script)] {
       if (*view == nullptr) return;
       webkit_web_view_evaluate_javascript(*view, script.c_str(), -1, nullptr, nullptr, nullptr,
@@ -117,8 +118,9 @@ IpcBridge::IpcBridge(WebKitWebView* view, CallHandler handler)
       handler_(std::move(handler)),
       alive_view_(std::make_shared<WebKitWebView*>(view)) {
   const char* allow[] = {"app://localhost/*", nullptr};
-  auto* script = webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  auto* script =
+      webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(content_manager_, script);
   webkit_user_script_unref(script);
   webkit_user_content_manager_register_script_message_handler_with_reply(content_manager_,
@@ -142,7 +144,8 @@ gboolean IpcBridge::on_message(WebKitUserContentManager*, JSCValue* value,
 void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply) {
   // Calls are taken only from the application's own page.
   if (!is_app_uri(webkit_web_view_get_uri(view_))) {
-    webkit_script_message_reply_return_error_message(reply, "calls are accepted only from app://localhost");
+    webkit_script_message_reply_return_error_message(
+        reply, "calls are accepted only from app://localhost");
     return;
   }
   gchar* text = jsc_value_to_json(value, 0);
@@ -153,7 +156,8 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
     return;
   }
   Json args = message.contains("args") ? message["args"] : Json::object();
-  auto responder = std::make_shared<ReplyResponder>(this, args, reply, jsc_value_get_context(value));
+  auto responder =
+      std::make_shared<ReplyResponder>(this, args, reply, jsc_value_get_context(value));
   responder->self_ = responder;
   handler_(message["cmd"].get<std::string>(), args, responder);
 }

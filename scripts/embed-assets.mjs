@@ -60,7 +60,10 @@ const entries = [];
 files.forEach(({ path, urlPath }, index) => {
   const bytes = readFileSync(path);
   const compressed = brotliCompressSync(bytes, {
-    params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length },
+    params: {
+      [constants.BROTLI_PARAM_QUALITY]: 11,
+      [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length,
+    },
   });
   const brPath = join(outDir, "br", `asset${index}.br`);
   writeFileSync(brPath, compressed);
@@ -81,7 +84,10 @@ writeFileSync(
 );
 
 const declarations = entries
-  .map(({ index }) => `extern const char ${symbolPrefix}_${index}_begin[], ${symbolPrefix}_${index}_end[];`)
+  .map(
+    ({ index }) =>
+      `extern const char ${symbolPrefix}_${index}_begin[], ${symbolPrefix}_${index}_end[];`,
+  )
   .join("\n");
 const rows = entries
   .map(

@@ -15,7 +15,8 @@ namespace {
 
 // Update-signature public key: base64 of a minisign public-key file.
 constexpr std::string_view kUpdaterPublicKey =
-    "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgMUE2ODU3OUU3NzhCMEI2MwpSV1JqQzR0M25sZG9HbGUvNmJncGVkZDN2MjF3dndSZmZMU1o1TTBQdlVXMlpqNXRrRXd4WjhXawo=";
+    "dW50cnVzdGVkIGNvbW1lbnQ6IG1pbmlzaWduIHB1YmxpYyBrZXkgMUE2ODU3OUU3NzhCMEI2MwpSV1JqQzR0M25sZG9HbG"
+    "UvNmJncGVkZDN2MjF3dndSZmZMU1o1TTBQdlVXMlpqNXRrRXd4WjhXawo=";
 
 void grant(std::set<std::string, std::less<>>& permissions, std::string_view module,
            std::initializer_list<std::string_view> commands) {
@@ -32,10 +33,28 @@ std::set<std::string, std::less<>> main_window_permissions() {
   grant(permissions, "event", {"emit", "emit_to", "listen", "unlisten"});
   grant(permissions, "image", {"from_bytes", "from_path", "new", "rgba", "size"});
   grant(permissions, "menu",
-        {"append", "create_default", "get", "insert", "is_checked", "is_enabled", "items", "new",
-         "popup", "prepend", "remove", "remove_at", "set_accelerator", "set_as_app_menu",
-         "set_as_help_menu_for_nsapp", "set_as_window_menu", "set_as_windows_menu_for_nsapp",
-         "set_checked", "set_enabled", "set_icon", "set_text", "text"});
+        {"append",
+         "create_default",
+         "get",
+         "insert",
+         "is_checked",
+         "is_enabled",
+         "items",
+         "new",
+         "popup",
+         "prepend",
+         "remove",
+         "remove_at",
+         "set_accelerator",
+         "set_as_app_menu",
+         "set_as_help_menu_for_nsapp",
+         "set_as_window_menu",
+         "set_as_windows_menu_for_nsapp",
+         "set_checked",
+         "set_enabled",
+         "set_icon",
+         "set_text",
+         "text"});
   grant(permissions, "path",
         {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
          "resolve_directory"});
@@ -48,13 +67,39 @@ std::set<std::string, std::less<>> main_window_permissions() {
   grant(permissions, "webview",
         {"get_all_webviews", "internal_toggle_devtools", "webview_position", "webview_size"});
   grant(permissions, "window",
-        {"activity_name", "available_monitors", "current_monitor", "cursor_position",
-         "get_all_windows", "inner_position", "inner_size", "is_always_on_top", "is_closable",
-         "is_decorated", "is_enabled", "is_focused", "is_fullscreen", "is_maximizable",
-         "is_maximized", "is_minimizable", "is_minimized", "is_resizable", "is_visible",
-         "monitor_from_point", "outer_position", "outer_size", "primary_monitor", "scale_factor",
-         "scene_identifier", "theme", "title", "internal_toggle_maximize", "close", "maximize",
-         "minimize", "start_dragging", "toggle_maximize"});
+        {"activity_name",
+         "available_monitors",
+         "current_monitor",
+         "cursor_position",
+         "get_all_windows",
+         "inner_position",
+         "inner_size",
+         "is_always_on_top",
+         "is_closable",
+         "is_decorated",
+         "is_enabled",
+         "is_focused",
+         "is_fullscreen",
+         "is_maximizable",
+         "is_maximized",
+         "is_minimizable",
+         "is_minimized",
+         "is_resizable",
+         "is_visible",
+         "monitor_from_point",
+         "outer_position",
+         "outer_size",
+         "primary_monitor",
+         "scale_factor",
+         "scene_identifier",
+         "theme",
+         "title",
+         "internal_toggle_maximize",
+         "close",
+         "maximize",
+         "minimize",
+         "start_dragging",
+         "toggle_maximize"});
   return permissions;
 }
 

@@ -54,7 +54,8 @@ class UpdaterPlugin final : public Plugin {
 
   void handle(AppHandle&, const std::string& command, const Json&,
               ResponderPtr responder) override {
-    responder->reject("updater command " + command + " is not supported; use the application's update commands");
+    responder->reject("updater command " + command +
+                      " is not supported; use the application's update commands");
   }
 
   void on_exit(AppHandle&) override {}

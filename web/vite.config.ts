@@ -12,7 +12,8 @@ export default defineConfig({
   plugins: [react()],
   server: { port: 1420, strictPort: true, fs: { allow: [repoRoot] } },
   build: {
-    outDir: process.env.INKMEADOW_WEB_OUT ?? fileURLToPath(new URL("../build/web-dist", import.meta.url)),
+    outDir:
+      process.env.INKMEADOW_WEB_OUT ?? fileURLToPath(new URL("../build/web-dist", import.meta.url)),
     emptyOutDir: true,
     modulePreload: { polyfill: false },
     assetsInlineLimit: 0,

@@ -132,7 +132,9 @@ describe("desktop shell", () => {
     assert.equal(result.localText, "pong");
     assert.equal(result.foreignOutcome, "blocked");
     assert.ok(
-      result.violations.some((v) => v.directive.startsWith("connect-src") && v.uri.includes("blocked-host.invalid")),
+      result.violations.some(
+        (v) => v.directive.startsWith("connect-src") && v.uri.includes("blocked-host.invalid"),
+      ),
       JSON.stringify(result.violations),
     );
   });
@@ -151,7 +153,10 @@ describe("desktop shell", () => {
       document.head.appendChild(script);
     }, serverPort);
     assert.equal(result.loaded, false);
-    assert.ok(result.violations.some((d) => d.startsWith("script-src")), JSON.stringify(result));
+    assert.ok(
+      result.violations.some((d) => d.startsWith("script-src")),
+      JSON.stringify(result),
+    );
     assert.equal(await browser.execute(() => window.__remoteScriptRan === true), false);
     assert.ok(!serverHits.includes("/remote.js"), "the script was never requested");
   });

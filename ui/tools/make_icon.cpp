@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
       const unsigned a = (*pixel >> 24) & 0xff;
       auto unpremultiply = [a](unsigned c) { return a == 0 ? 0u : (c * 255 + a / 2) / a; };
       const unsigned rgba[4] = {unpremultiply((*pixel >> 16) & 0xff),
-                                unpremultiply((*pixel >> 8) & 0xff), unpremultiply(*pixel & 0xff), a};
+                                unpremultiply((*pixel >> 8) & 0xff), unpremultiply(*pixel & 0xff),
+                                a};
       for (unsigned channel : rgba) out << ' ' << channel << ',';
     }
     out << '\n';
