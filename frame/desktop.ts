@@ -5,6 +5,11 @@ export interface DesktopIpc {
   invoke(cmd: string, args: unknown): Promise<unknown>;
   registerChannel(id: string, deliver: (data: unknown) => void): void;
   unregisterChannel(id: string): void;
+  /**
+   * What the shell awaits before the window closes; answering false keeps it
+   * open. Null removes it. (Test fakes of the transport may leave it out.)
+   */
+  setClosePreparation?(prepare: (() => Promise<boolean>) | null): void;
 }
 
 declare global {

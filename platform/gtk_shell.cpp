@@ -1,6 +1,10 @@
 #include "platform/gtk_shell.h"
 
+#include <glib-unix.h>
+
+#include <csignal>
 #include <stdexcept>
+#include <vector>
 
 #include "frame/headless_app.h"
 #include "frame/task_runtime.h"
@@ -41,6 +45,20 @@ void set_icon(GtkWindow* window, const AppContext& context) {
   gtk_window_set_icon(window, pixbuf);
   g_object_unref(pixbuf);
 }
+
+// How long a close request waits for the page before the window goes anyway,
+// so that a page that never answers cannot keep it open.
+constexpr guint kPagePrepareSeconds = 20;
+
+// Resolves to false only when the page asks to stay open (its last edits could
+// not be stored); a page without the hook closes at once.
+constexpr const char* kPrepareCloseScript = "return await window.__INKMEADOW_IPC__.prepareClose();";
+
+struct CloseCall {
+  GtkShell* shell;
+  std::string label;
+  unsigned request;
+};
 
 }  // namespace
 
@@ -168,6 +186,14 @@ void GtkShell::create_window(const WindowConfig& config) {
                    this);
   // window.close() from the page, or the end of a WebDriver session.
   g_signal_connect_swapped(window->view, "close", G_CALLBACK(gtk_widget_destroy), gtk_window);
+  // The title bar's close button, the window manager and a termination signal.
+  g_signal_connect(gtk_window, "delete-event",
+                   G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer self) -> gboolean {
+                     const char* label = static_cast<const char*>(
+                         g_object_get_data(G_OBJECT(widget), "inkmeadow-label"));
+                     return static_cast<GtkShell*>(self)->on_close_requested(label);
+                   }),
+                   this);
 
   const std::string uri = std::string(kAppOrigin) + "/" + config.url;
   webkit_web_view_load_uri(window->view, uri.c_str());
@@ -188,6 +214,78 @@ void GtkShell::on_window_destroyed(const std::string& label) {
   }
   closed->bridge.reset();
   if (windows_.empty() && loop_running_) gtk_main_quit();
+}
+
+GtkShell::Window* GtkShell::find_window(const std::string& label) {
+  auto found = windows_.find(label);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
+bool GtkShell::on_close_requested(const std::string& label) {
+  Window* window = find_window(label);
+  if (window == nullptr || window->closing == Closing::kConfirmed) return false;
+  if (window->closing == Closing::kWaitingForPage) return true;
+  window->closing = Closing::kWaitingForPage;
+  const unsigned request = ++window->close_request;
+  webkit_web_view_call_async_javascript_function(
+      window->view, kPrepareCloseScript, -1, nullptr, nullptr, nullptr, nullptr,
+      +[](GObject* view, GAsyncResult* result, gpointer data) {
+        std::unique_ptr<CloseCall> call(static_cast<CloseCall*>(data));
+        GError* error = nullptr;
+        JSCValue* value = webkit_web_view_call_async_javascript_function_finish(
+            WEBKIT_WEB_VIEW(view), result, &error);
+        // A page that failed to answer cannot keep the window open.
+        const bool stay =
+            value != nullptr && jsc_value_is_boolean(value) && !jsc_value_to_boolean(value);
+        if (value != nullptr) g_object_unref(value);
+        if (error != nullptr) g_error_free(error);
+        call->shell->on_page_prepared(call->label, call->request, !stay);
+      },
+      new CloseCall{this, label, request});
+  g_timeout_add_seconds_full(
+      G_PRIORITY_DEFAULT, kPagePrepareSeconds,
+      +[](gpointer data) -> gboolean {
+        auto* call = static_cast<CloseCall*>(data);
+        Window* waiting = call->shell->find_window(call->label);
+        if (waiting != nullptr && waiting->closing == Closing::kWaitingForPage &&
+            waiting->close_request == call->request) {
+          call->shell->close_confirmed(*waiting);
+        }
+        return G_SOURCE_REMOVE;
+      },
+      new CloseCall{this, label, request},
+      +[](gpointer data) { delete static_cast<CloseCall*>(data); });
+  return true;
+}
+
+void GtkShell::on_page_prepared(const std::string& label, unsigned request, bool close) {
+  Window* window = find_window(label);
+  if (window == nullptr || window->closing != Closing::kWaitingForPage ||
+      window->close_request != request) {
+    return;
+  }
+  if (close || terminating_) {
+    close_confirmed(*window);
+  } else {
+    window->closing = Closing::kNo;  // the page shows why it stays open
+  }
+}
+
+void GtkShell::close_confirmed(Window& window) {
+  window.closing = Closing::kConfirmed;
+  gtk_window_close(GTK_WINDOW(window.gtk_window));
+}
+
+void GtkShell::on_terminate_signal() {
+  if (terminating_) {
+    // A second signal: stop waiting for the page.
+    if (loop_running_) gtk_main_quit();
+    return;
+  }
+  terminating_ = true;
+  std::vector<GtkWidget*> open;
+  for (auto& [label, window] : windows_) open.push_back(window->gtk_window);
+  for (GtkWidget* widget : open) gtk_window_close(GTK_WINDOW(widget));
 }
 
 void GtkShell::handle_call(Window& window, const std::string& command, const Json& args,
@@ -289,9 +387,18 @@ int GtkShell::run(AppContext context, AppBuilder app) {
       },
       this, nullptr);
 
+  const auto on_signal = +[](gpointer self) -> gboolean {
+    static_cast<GtkShell*>(self)->on_terminate_signal();
+    return G_SOURCE_CONTINUE;
+  };
+  const guint sigterm_source = g_unix_signal_add(SIGTERM, on_signal, this);
+  const guint sigint_source = g_unix_signal_add(SIGINT, on_signal, this);
+
   loop_running_ = true;
   gtk_main();
   loop_running_ = false;
+  g_source_remove(sigterm_source);
+  g_source_remove(sigint_source);
 
   std::map<std::string, std::unique_ptr<Window>> remaining;
   {

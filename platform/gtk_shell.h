@@ -26,11 +26,17 @@ class GtkShell : public Shell, private AppHandle {
   int run(AppContext context, AppBuilder app) override;
 
  private:
+  // A close request first lets the page store its last edits (the root saves
+  // 400 ms after a change); the window goes once the page has answered.
+  enum class Closing { kNo, kWaitingForPage, kConfirmed };
+
   struct Window {
     std::string label;
     GtkWidget* gtk_window = nullptr;
     WebKitWebView* view = nullptr;
     std::unique_ptr<IpcBridge> bridge;
+    Closing closing = Closing::kNo;
+    unsigned close_request = 0;  // counts the requests the page was asked about
   };
 
   // AppHandle
@@ -48,6 +54,12 @@ class GtkShell : public Shell, private AppHandle {
                    ResponderPtr responder);
   void handle_window_command(Window& window, const std::string& command, ResponderPtr responder);
   void on_window_destroyed(const std::string& label);
+  // delete-event: true keeps the window open while the page prepares.
+  bool on_close_requested(const std::string& label);
+  void on_page_prepared(const std::string& label, unsigned request, bool close);
+  void close_confirmed(Window& window);
+  Window* find_window(const std::string& label);
+  void on_terminate_signal();
 
   ShellOptions options_;
   AppContext context_;
@@ -60,6 +72,8 @@ class GtkShell : public Shell, private AppHandle {
   std::optional<std::string> setup_error_;
   int exit_status_ = 0;
   bool loop_running_ = false;
+  // Set by SIGTERM/SIGINT: windows close even when the page could not save.
+  bool terminating_ = false;
   SecretServiceStore credentials_;
 };
 

@@ -17,9 +17,16 @@ constexpr std::string_view kChannelPrefix = "__CHANNEL__:";
 constexpr const char* kBridgeScript = R"JS((() => {
   const handler = window.webkit.messageHandlers.inkmeadow;
   const channels = new Map();
+  let closePreparation = null;
   Object.defineProperty(window, "__INKMEADOW_IPC__", {
     value: Object.freeze({
       invoke: (cmd, args) => handler.postMessage({ cmd, args }),
+      // Before the window closes the shell awaits prepareClose; the page's
+      // preparation answers false to keep the window open.
+      setClosePreparation: (prepare) => {
+        closePreparation = prepare;
+      },
+      prepareClose: async () => (closePreparation ? (await closePreparation()) !== false : true),
       registerChannel: (id, deliver) => channels.set(id, deliver),
       unregisterChannel: (id) => channels.delete(id),
       deliver: (id, data) => {

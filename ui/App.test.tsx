@@ -262,6 +262,80 @@ describe("saving and keys", () => {
   });
 });
 
+describe("a failing save", () => {
+  it("tells the author until a later save stores the document", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await mount("?screen=workspace&section=chapters");
+    await wait(400);
+    expect(screen.queryByRole("alert")).toBeNull();
+    fakes.save.mockRejectedValue("attempt to write a readonly database");
+    press("f", { shift: true });
+    await wait(400);
+    const alert = screen.getByRole("alert");
+    expect(alert.textContent).toContain("保存失败");
+    expect(alert.textContent).toContain("attempt to write a readonly database");
+
+    // Leaving for the library keeps the warning in sight.
+    fireEvent.click(document.querySelector(".top-home")!);
+    await wait(0);
+    expect(screen.getByRole("alert").textContent).toContain("保存失败");
+
+    fakes.save.mockResolvedValue(undefined);
+    press("s");
+    await wait(0);
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+});
+
+describe("closing the window", () => {
+  let prepare: (() => Promise<boolean>) | null = null;
+  beforeEach(() => {
+    prepare = null;
+    window.__INKMEADOW_IPC__ = {
+      invoke: vi.fn(),
+      registerChannel: vi.fn(),
+      unregisterChannel: vi.fn(),
+      setClosePreparation: (next) => (prepare = next),
+    };
+  });
+  afterEach(() => {
+    delete window.__INKMEADOW_IPC__;
+  });
+
+  it("stores a change made inside the 400 ms pause before the window goes", async () => {
+    await mount("?screen=workspace&section=chapters");
+    await wait(400);
+    fakes.save.mockClear();
+    press("f", { shift: true });
+    let close: boolean | undefined;
+    await act(async () => {
+      close = await prepare!();
+    });
+    expect(close).toBe(true);
+    expect(fakes.save).toHaveBeenCalledTimes(1);
+    expect(fakes.save.mock.calls[0][0].preferences.focusMode).toBe(true);
+  });
+
+  it("stays open once when the change cannot be stored, and says what a second close does", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await mount("?screen=workspace&section=chapters");
+    await wait(400);
+    fakes.save.mockRejectedValue("database is locked");
+    press("f", { shift: true });
+    let close: boolean | undefined;
+    await act(async () => {
+      close = await prepare!();
+    });
+    expect(close).toBe(false);
+    expect(screen.getByRole("alert").textContent).toContain("database is locked");
+    expect(screen.getByRole("alert").textContent).toContain("再次关闭将放弃这些更改");
+    await act(async () => {
+      close = await prepare!();
+    });
+    expect(close).toBe(true);
+  });
+});
+
 describe("after a failed load", () => {
   it("saves again only once the author restores a backup", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});

@@ -1,6 +1,7 @@
 // The application root: owns the workspace document while the page runs,
 // saves it, and decides which screen and section are showing.
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { desktopIpc } from "../frame/desktop";
 import { DesktopTitleBar } from "../frame/DesktopTitleBar";
 import type {
   AgentSession,
@@ -49,6 +50,8 @@ export function App() {
   const [librarySearch, setLibrarySearch] = useState("");
   const [loaded, setLoaded] = useState(false);
   const [loadError, setLoadError] = useState<string | null>(null);
+  const [saveError, setSaveError] = useState<string | null>(null);
+  const [closeKeptOpen, setCloseKeptOpen] = useState(false);
   const [retryRequest, setRetryRequest] = useState<RetryRequest | null>(null);
   const [pendingPreviewState, setPendingPreviewState] = useState<PendingPreviewState | null>(null);
   const [searchFocus, setSearchFocus] = useState<SearchFocus | null>(null);
@@ -56,7 +59,18 @@ export function App() {
   const latest = useRef(workspace);
   latest.current = workspace;
   const initialWorkspace = useRef(workspace);
-  const saver = useMemo(() => new RootSaver((document) => services.saveWorkspace(document)), []);
+  const saver = useMemo(
+    () =>
+      new RootSaver(
+        (document) => services.saveWorkspace(document),
+        undefined,
+        (failure) => {
+          setSaveError(failure);
+          if (failure === null) setCloseKeptOpen(false);
+        },
+      ),
+    [],
+  );
   const shownTasks = useRef(new Set<Id>());
 
   const setScreen = useCallback(
@@ -107,6 +121,17 @@ export function App() {
       }),
     [saver],
   );
+
+  // Closing the window stores the pending change first (the shell waits).
+  useEffect(() => {
+    const ipc = desktopIpc();
+    ipc?.setClosePreparation?.(async () => {
+      const close = await saver.prepareClose();
+      if (!close) setCloseKeptOpen(true);
+      return close;
+    });
+    return () => ipc?.setClosePreparation?.(null);
+  }, [saver]);
 
   // 3. Keyboard. One listener for the page's life: it reads the document
   // through `latest`. Registered anew on every change, it would be removed
@@ -321,6 +346,20 @@ export function App() {
     </div>
   );
 
+  // The stored library no longer follows the screen: the author must know
+  // before closing or walking away.
+  const saveErrorBanner = saveError && (
+    <div className="load-error-banner" role="alert">
+      <strong>保存失败：</strong>
+      <span>{saveError}</span>
+      <span>
+        最近的更改还没有写入本地作品库。问题解决后，再次编辑或按 Ctrl+S
+        会重新保存；在此之前请不要关闭应用。
+      </span>
+      {closeKeptOpen && <strong>窗口没有关闭：再次关闭将放弃这些更改。</strong>}
+    </div>
+  );
+
   return (
     // Busy until the stored library has replaced the initial document.
     <div className="desktop-frame" aria-busy={!loaded}>
@@ -339,6 +378,7 @@ export function App() {
         />
       )}
       {screen === "library" && loadErrorBanner}
+      {screen === "library" && saveErrorBanner}
       {screen === "library" ? (
         <LibraryPage
           novels={libraryNovels}
@@ -419,6 +459,7 @@ export function App() {
           <ClassicSidebar section={section} setSection={setSection} />
           <main className="main-stage">
             {loadErrorBanner}
+            {saveErrorBanner}
             <SectionPage context={sectionContext} />
           </main>
         </div>

@@ -86,4 +86,48 @@ describe("root saver", () => {
     await vi.advanceTimersByTimeAsync(400);
     expect(save).toHaveBeenCalledTimes(2);
   });
+
+  it("reports every outcome, and lets the window close only once the change is stored", async () => {
+    const save = vi.fn(async (_workspace: Workspace) => {});
+    const outcomes: (string | null)[] = [];
+    const saver = new RootSaver(save, 400, (failure) => outcomes.push(failure));
+    saver.enable();
+    vi.spyOn(console, "error").mockImplementation(() => {});
+
+    // A change still inside the 400 ms pause is stored before the window goes.
+    saver.schedule(doc(1));
+    expect(await saver.prepareClose()).toBe(true);
+    expect(save).toHaveBeenLastCalledWith(doc(1));
+
+    // A failed save keeps the window open once; the next request tries the
+    // document again and goes whatever the outcome.
+    save.mockRejectedValue(new Error("database or disk is full"));
+    saver.schedule(doc(2));
+    expect(await saver.prepareClose()).toBe(false);
+    expect(saver.failure).toBe("database or disk is full");
+    save.mockClear();
+    expect(await saver.prepareClose()).toBe(true);
+    expect(save).toHaveBeenCalledExactlyOnceWith(doc(2));
+
+    // After a save that works, the next failure keeps it open again; once the
+    // cause is gone, the retry of the close request stores the change.
+    save.mockResolvedValue(undefined);
+    await saver.saveNow(doc(2));
+    save.mockRejectedValue("database is locked");
+    saver.schedule(doc(3));
+    expect(await saver.prepareClose()).toBe(false);
+    save.mockResolvedValue(undefined);
+    save.mockClear();
+    expect(await saver.prepareClose()).toBe(true);
+    expect(save).toHaveBeenCalledExactlyOnceWith(doc(3));
+    expect(saver.failure).toBeNull();
+    expect(outcomes).toEqual([
+      null,
+      "database or disk is full",
+      "database or disk is full",
+      null,
+      "database is locked",
+      null,
+    ]);
+  });
 });

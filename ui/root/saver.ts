@@ -1,6 +1,7 @@
 // The root's saving: 400 ms after the last change, at once on request, never
 // before a successful load, and never while a "save then reload" is under way.
 import type { Workspace } from "../../store/workspace/types";
+import { errorText } from "../errorText";
 
 export const saveDelayMs = 400;
 
@@ -10,10 +11,19 @@ export class RootSaver {
   private timer: ReturnType<typeof setTimeout> | null = null;
   private pending: Workspace | null = null;
   private inFlight = new Set<Promise<void>>();
+  private lastFailure: string | null = null;
+  private keptOpenAtClose = false;
+  /** The document of the latest save asked for. */
+  private lastAsked: Workspace | null = null;
 
+  /**
+   * `report` hears the outcome of every save: the failure's text, or null once
+   * a save has stored the document.
+   */
   constructor(
     private readonly save: (workspace: Workspace) => Promise<void>,
     private readonly delayMs = saveDelayMs,
+    private readonly report: (failure: string | null) => void = () => {},
   ) {}
 
   /** Saving starts only once the stored document has been read. */
@@ -23,6 +33,11 @@ export class RootSaver {
 
   get isEnabled(): boolean {
     return this.enabled;
+  }
+
+  /** The failure of the latest save that has ended, or null when it stored the document. */
+  get failure(): string | null {
+    return this.lastFailure;
   }
 
   /** (Re)starts the debounce timer for this version of the document. */
@@ -54,6 +69,23 @@ export class RootSaver {
     await Promise.all([...this.inFlight]);
   }
 
+  /**
+   * Before the window closes: stores the pending change, or tries a failed
+   * save once more, and answers whether the window may go. While saving fails
+   * it stays open once, so the author sees why; a second request gives the
+   * change up.
+   */
+  async prepareClose(): Promise<boolean> {
+    const writesNow = this.pending !== null || this.inFlight.size > 0;
+    await this.flush();
+    if (!writesNow && this.lastFailure !== null && this.lastAsked && this.enabled && !this.held) {
+      await this.run(this.lastAsked);
+    }
+    if (this.lastFailure === null || this.keptOpenAtClose) return true;
+    this.keptOpenAtClose = true;
+    return false;
+  }
+
   /** Stops all further saves (a reload follows). */
   hold(): void {
     this.held = true;
@@ -75,12 +107,22 @@ export class RootSaver {
   }
 
   private run(workspace: Workspace): Promise<void> {
-    const done = this.save(workspace).catch((error: unknown) => {
-      // The save reports its own failures to the diagnostic log.
-      console.error(`Workspace save failed: ${String(error)}`);
-    });
+    this.lastAsked = workspace;
+    const done = this.save(workspace).then(
+      () => this.settle(null),
+      (error: unknown) => {
+        console.error(`Workspace save failed: ${String(error)}`);
+        this.settle(errorText(error));
+      },
+    );
     const tracked = done.finally(() => this.inFlight.delete(tracked));
     this.inFlight.add(tracked);
     return tracked;
+  }
+
+  private settle(failure: string | null): void {
+    this.lastFailure = failure;
+    if (failure === null) this.keptOpenAtClose = false;
+    this.report(failure);
   }
 }
