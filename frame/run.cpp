@@ -12,7 +12,9 @@
 
 #include "frame/config_dir.h"
 #include "frame/dispatcher.h"
+#include "frame/headless_app.h"
 #include "frame/isolated_profile.h"
+#include "frame/profile_lock.h"
 #include "store/schema_migrations.h"
 #include "store/sql_plugin.h"
 #include "update/updater_plugin.h"
@@ -23,6 +25,8 @@ namespace {
 
 constexpr std::size_t kContextThreadStack = 8 * 1024 * 1024;
 constexpr int kStartupFailureStatus = 101;
+// How long a start waits for an earlier copy that is still closing.
+constexpr std::chrono::seconds kProfileLockPatience{5};
 
 [[noreturn]] void fatal_stop(const std::string& text) {
   std::cerr << text << std::endl;
@@ -73,6 +77,25 @@ std::string database_url(const std::optional<std::filesystem::path>& data_root) 
   }
 }
 
+// Keeps a second copy of the program off the data folder of a running one
+// (profile_lock.h). A folder that cannot be named or created is left to the
+// SQL bridge, which stops start-up with its own text.
+void hold_profile_lock(const std::optional<std::filesystem::path>& data_root,
+                       const std::string& identifier) {
+  std::filesystem::path folder;
+  int fd = -1;
+  try {
+    folder = data_root ? *data_root : platform_config_dir_for(identifier);
+    fd = lock_profile(folder, kProfileLockPatience);
+  } catch (const CommandError&) {
+    return;
+  }
+  if (fd < 0) {
+    fatal_stop("Inkmeadow is already running with the data folder " + folder.string());
+  }
+  // The descriptor stays open, and the folder locked, until the process ends.
+}
+
 }  // namespace
 
 void setup_isolated_window(AppHandle& app) {
@@ -97,6 +120,7 @@ int run(Shell& shell) {
     fatal_stop(std::string("isolated data root validation failed: ") + error.what());
   }
   const std::string url = database_url(data_root);
+  hold_profile_lock(data_root, context.identifier);
 
   AppBuilder app;
   app.plugins.push_back(build_updater_plugin());

@@ -1,0 +1,131 @@
+// Ending the program must not lose what the author has just typed: closing the
+// window or a termination signal first stores the change still waiting out
+// the 400 ms pause, a save that fails keeps the window open once and says why,
+// and a second copy of the program never runs on the same data folder.
+import assert from "node:assert/strict";
+import { execFileSync, spawn } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, describe, it } from "node:test";
+import { buildDir, freshProfile, openApp } from "../lib/session.mjs";
+import {
+  caretToEnd,
+  databaseFile,
+  editorText,
+  openNovelText,
+  passWelcome,
+  poll,
+  sampleTitle,
+  storedNovel,
+} from "../lib/workspace.mjs";
+
+const pause = (ms) => new Promise((done) => setTimeout(done, ms));
+
+/** The id of the test program started on `profile` (its data root is in its environment). */
+function programOf(profile) {
+  const ids = execFileSync("sh", ["-c", "pgrep -x inkmeadow-test || true"], { encoding: "utf8" });
+  for (const id of ids.split("\n").filter(Boolean)) {
+    try {
+      const environment = readFileSync(`/proc/${id}/environ`, "utf8").split("\0");
+      if (environment.includes(`INKMEADOW_DATA_ROOT=${profile.dataRoot}`)) return Number(id);
+    } catch {
+      // ended meanwhile
+    }
+  }
+  throw new Error("the program of this profile is not running");
+}
+
+function running(id) {
+  try {
+    process.kill(id, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+const storedText = (profile) => storedNovel(profile, sampleTitle).chapters[0].content;
+const alertText = (browser) =>
+  browser.execute(() => document.querySelector("[role=alert]")?.textContent ?? "");
+
+describe("ending the program", () => {
+  const profile = freshProfile();
+  let app;
+  const start = async () => {
+    await app?.close().catch(() => {});
+    app = await openApp({ profile });
+    return app.browser;
+  };
+  after(async () => app?.close().catch(() => {}));
+
+  it("stores the text typed just before the close button or SIGTERM", async () => {
+    let browser = await start();
+    await passWelcome(browser);
+    await openNovelText(browser, sampleTitle);
+    await caretToEnd(browser);
+    await browser.keys("【关窗前】");
+    const program = programOf(profile);
+    // Well inside the 400 ms pause that the save waits for.
+    await browser.execute(() => document.querySelector(".top-close").click());
+    await poll(() => !running(program), { message: "the program ends" });
+    assert.ok(storedText(profile).includes("【关窗前】"));
+
+    browser = await start();
+    await openNovelText(browser, sampleTitle);
+    assert.ok((await editorText(browser)).includes("【关窗前】"));
+    await caretToEnd(browser);
+    await browser.keys("【终止前】");
+    const restarted = programOf(profile);
+    process.kill(restarted, "SIGTERM");
+    await poll(() => !running(restarted), { message: "the program ends on SIGTERM" });
+    assert.ok(storedText(profile).includes("【终止前】"));
+  });
+
+  it("keeps the window open once when the change cannot be stored, then stores it", async () => {
+    const browser = await start();
+    await openNovelText(browser, sampleTitle);
+    // Another program holds the database's write lock past the 5 s busy timeout.
+    const holder = spawn("sqlite3", [databaseFile(profile)], {
+      stdio: ["pipe", "ignore", "ignore"],
+    });
+    holder.stdin.write("BEGIN IMMEDIATE; UPDATE novels SET title = title;\n");
+    await pause(300);
+    await caretToEnd(browser);
+    await browser.keys("【锁住时】");
+    await browser.execute(() => document.querySelector(".top-close").click());
+    await browser.waitUntil(async () => (await alertText(browser)).includes("再次关闭将放弃"), {
+      timeout: 15000,
+      timeoutMsg: "no word of the failed save",
+    });
+    assert.match(await alertText(browser), /保存失败：.*database is locked/);
+    assert.ok(!storedText(profile).includes("【锁住时】"));
+
+    holder.stdin.end("ROLLBACK;\n.quit\n");
+    await new Promise((done) => holder.on("exit", done));
+    const program = programOf(profile);
+    await browser.execute(() => document.querySelector(".top-close").click());
+    await poll(() => !running(program), { message: "the second close ends the program" });
+    assert.ok(storedText(profile).includes("【锁住时】"));
+  });
+
+  it("refuses a second copy on the same data folder", async () => {
+    const browser = await start();
+    const second = spawn(join(buildDir, "inkmeadow-test"), [], {
+      env: {
+        ...process.env,
+        INKMEADOW_DATA_ROOT: profile.dataRoot,
+        INKMEADOW_WEBVIEW_DATA_ROOT: `${profile.webviewRoot}-second`,
+        XDG_CONFIG_HOME: profile.configHome,
+      },
+      stdio: ["ignore", "ignore", "pipe"],
+    });
+    let stderr = "";
+    second.stderr.on("data", (chunk) => (stderr += chunk));
+    const status = await new Promise((done) => second.on("exit", done));
+    assert.equal(status, 101);
+    assert.match(stderr, /Inkmeadow is already running with the data folder .*\/data/);
+    // The first copy goes on as before.
+    await openNovelText(browser, sampleTitle);
+    assert.ok((await editorText(browser)).includes("【锁住时】"));
+  });
+});
