@@ -2,8 +2,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -201,6 +203,43 @@ TEST_F(AutoBackupTest, StaleTemporaryFileFailsTheWriteAndIsRemoved) {
   // The next attempt in the same millisecond goes through.
   write_auto_backup_at(app(), R"({"novels":[]})", 10, at(50));
   EXPECT_EQ(files(), std::set<std::string>{"auto-50.json"});
+}
+
+// A disk that fills up in the middle of a backup: the process may write no
+// more than a few bytes to any file (the size limit answers like a full disk).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limited{bytes, saved_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previous_handler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*previous_handler_)(int) = nullptr;
+};
+
+TEST_F(AutoBackupTest, AWriteCutShortLeavesNoFileAndKeepsTheEarlierBackups) {
+  const std::string earlier = R"({"novels":[{"title":"旧稿"}]})";
+  write_auto_backup_at(app(), earlier, 10, at(1000));
+  const std::string payload = R"({"novels":[{"title":")" + std::string(4096, 'x') + R"("}]})";
+  std::string error;
+  {
+    FileSizeLimit limit(1024);
+    error = error_of([&] { write_auto_backup_at(app(), payload, 10, at(2000)); });
+  }
+  EXPECT_EQ(error, "写入临时备份失败：File too large");
+  EXPECT_EQ(files(), std::set<std::string>{"auto-1000.json"}) << "no half-written file";
+  EXPECT_EQ(read_file(folder() / "auto-1000.json"), earlier);
+  // With room again the same backup goes through.
+  write_auto_backup_at(app(), payload, 10, at(2000));
+  EXPECT_EQ(read_file(folder() / "auto-2000.json"), payload);
 }
 
 TEST_F(AutoBackupTest, BackupsPathThatIsNotAFolderFailsWithoutWriting) {
