@@ -564,6 +564,35 @@ describe("create dialog and welcome", () => {
     expect(fakes.save).toHaveBeenCalledTimes(2);
   });
 
+  it("refuses to create while the root's change cannot be stored, so the reload cannot drop it", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await mount("");
+    await wait(400);
+    fakes.save.mockRejectedValue("database or disk is full");
+    press("f", { shift: true });
+    await wait(400);
+    fireEvent.click(screen.getByRole("button", { name: "创建新作品" }));
+    fakes.load.mockResolvedValue(stored());
+    fakes.save.mockClear();
+    fireEvent.click(screen.getByRole("button", { name: "创建空白作品" }));
+    await wait(0);
+    expect(screen.getByText("创建失败：database or disk is full")).toBeTruthy();
+    // The failed document was tried once more, and nothing else was written.
+    expect(fakes.save).toHaveBeenCalledTimes(1);
+    expect(fakes.save.mock.calls[0][0].preferences.focusMode).toBe(true);
+    expect(fakes.reload).not.toHaveBeenCalled();
+
+    // Once the store works again, the same click keeps the change and creates.
+    fakes.save.mockResolvedValue(undefined);
+    fakes.save.mockClear();
+    fakes.load.mockImplementation(async () => fakes.save.mock.calls.at(-1)![0]);
+    fireEvent.click(screen.getByRole("button", { name: "创建空白作品" }));
+    await wait(0);
+    expect(fakes.save).toHaveBeenCalledTimes(2);
+    expect(fakes.save.mock.calls[1][0].preferences.focusMode).toBe(true);
+    expect(fakes.reload).toHaveBeenCalledWith("settings");
+  });
+
   it("asks for an idea before an AI creation", async () => {
     await mount("");
     fireEvent.click(screen.getByRole("button", { name: "创建新作品" }));

@@ -114,7 +114,7 @@ export function App() {
   useEffect(
     () =>
       connectRoot({
-        flush: () => saver.flush(),
+        flush: () => saver.storeAll(),
         hold: () => saver.hold(),
         release: () => saver.release(),
         update: (change) => setWorkspace(change),

@@ -70,20 +70,33 @@ export class RootSaver {
   }
 
   /**
-   * Before the window closes: stores the pending change, or tries a failed
-   * save once more, and answers whether the window may go. While saving fails
-   * it stays open once, so the author sees why; a second request gives the
-   * change up.
+   * Stores the pending change, or the document of a failed save once more;
+   * rejects with the failure when the document is still not stored. For
+   * whoever is about to replace or leave the page's document.
    */
-  async prepareClose(): Promise<boolean> {
+  async storeAll(): Promise<void> {
     const writesNow = this.pending !== null || this.inFlight.size > 0;
     await this.flush();
     if (!writesNow && this.lastFailure !== null && this.lastAsked && this.enabled && !this.held) {
       await this.run(this.lastAsked);
     }
-    if (this.lastFailure === null || this.keptOpenAtClose) return true;
-    this.keptOpenAtClose = true;
-    return false;
+    if (this.lastFailure !== null) throw this.lastFailure;
+  }
+
+  /**
+   * Before the window closes: `storeAll`, and whether the window may go. While
+   * saving fails it stays open once, so the author sees why; a second request
+   * gives the change up.
+   */
+  async prepareClose(): Promise<boolean> {
+    try {
+      await this.storeAll();
+      return true;
+    } catch {
+      if (this.keptOpenAtClose) return true;
+      this.keptOpenAtClose = true;
+      return false;
+    }
   }
 
   /** Stops all further saves (a reload follows). */

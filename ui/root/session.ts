@@ -15,7 +15,11 @@ export function loadAtStart(load: () => Promise<Workspace>): Promise<Workspace> 
 }
 
 export interface RootLink {
-  /** Writes the root's pending change now and waits for its saves. */
+  /**
+   * Writes the root's pending change now and waits for its saves; rejects when
+   * the root's document could not be stored, so that nothing read back from
+   * the store replaces it.
+   */
   flush(): Promise<void>;
   /** Stops the root's saves until the page reloads (or `release`). */
   hold(): void;
