@@ -137,6 +137,16 @@ describe("start and sections", () => {
     expect(document.querySelector(".ai-first-nav")).toBeNull();
   });
 
+  it("shows the library for a workspace address when no novel is left, so the author is not stuck", async () => {
+    const empty = stored((w) => ({ ...w, novels: [], activeNovelId: null, activeChapterId: null }));
+    await mount("?screen=workspace&section=ai-settings", empty);
+    expect(document.querySelector(".library-page")).not.toBeNull();
+    expect(screen.getByText("0 部作品")).toBeTruthy();
+    expect(document.querySelector(".ai-first-nav")).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "创建新作品" }));
+    expect(screen.getByRole("dialog", { name: "把你想到的直接说出来" })).toBeTruthy();
+  });
+
   it("loads the stored workspace once for the shell and the root, and writes it back once", async () => {
     const document = stored((w) => ({ ...w, novels: [{ ...w.novels[0], title: "已保存的书" }] }));
     await mount("", document);

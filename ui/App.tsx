@@ -335,6 +335,9 @@ export function App() {
     : null;
 
   const libraryNovels = filterLibraryNovels(workspace.novels, librarySearch);
+  // A workspace address with no novel left to show (all were deleted or a
+  // restored backup holds none) shows the library, where a novel can be made.
+  const showLibrary = screen === "library" || !novel;
 
   const loadErrorBanner = loadError && (
     <div className="load-error-banner" role="alert">
@@ -363,7 +366,7 @@ export function App() {
   return (
     // Busy until the stored library has replaced the initial document.
     <div className="desktop-frame" aria-busy={!loaded}>
-      {screen === "library" || !novel ? (
+      {showLibrary ? (
         <DesktopTitleBar title="墨甸" />
       ) : (
         <DesktopTitleBar
@@ -377,9 +380,9 @@ export function App() {
           }}
         />
       )}
-      {screen === "library" && loadErrorBanner}
-      {screen === "library" && saveErrorBanner}
-      {screen === "library" ? (
+      {showLibrary && loadErrorBanner}
+      {showLibrary && saveErrorBanner}
+      {showLibrary ? (
         <LibraryPage
           novels={libraryNovels}
           search={librarySearch}
