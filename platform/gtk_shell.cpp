@@ -9,6 +9,7 @@
 #include "frame/headless_app.h"
 #include "frame/task_runtime.h"
 #include "platform/app_scheme.h"
+#include "platform/downloads.h"
 #include "platform/window_frame.h"
 
 namespace inkmeadow::platform {
@@ -23,6 +24,11 @@ gboolean refuse_foreign_navigation(WebKitWebView*, WebKitPolicyDecision* decisio
           WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
       if (is_app_uri(uri)) return FALSE;
+      // The page's own object URLs are saved as files, never shown.
+      if (is_app_blob_uri(uri)) {
+        webkit_policy_decision_download(decision);
+        return TRUE;
+      }
       webkit_policy_decision_ignore(decision);
       return TRUE;
     }
@@ -106,6 +112,7 @@ WebKitWebContext* GtkShell::web_context_for(const WindowConfig& config) {
     web_context_ = webkit_web_context_new();
   }
   register_app_scheme(web_context_, context_);
+  save_downloads_to_user_folder(web_context_);
   if (options_.automation && context_.automation_allowed) {
     webkit_web_context_set_automation_allowed(web_context_, TRUE);
     g_signal_connect(

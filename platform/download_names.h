@@ -1,0 +1,19 @@
+// Where a file the page downloads is saved: a plain name inside the downloads
+// folder that does not replace a file already there.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace inkmeadow::platform {
+
+// `suggested` (the page's download name) made a plain file name inside
+// `folder`: the characters a file name may not hold become underscores, an
+// empty name or a dot name becomes "download". When that file exists,
+// " (1)" to " (999)" goes before the extension; the first free one wins.
+// Beyond that the last candidate is answered, which the download refuses to
+// overwrite.
+std::filesystem::path unique_download_path(const std::filesystem::path& folder,
+                                           std::string_view suggested);
+
+}  // namespace inkmeadow::platform

@@ -1,0 +1,53 @@
+#include "platform/download_names.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "frame/testing/test_app.h"
+
+namespace inkmeadow::platform {
+namespace {
+
+using inkmeadow::testing::TempDir;
+
+void touch(const std::filesystem::path& path) { std::ofstream(path) << "x"; }
+
+TEST(UniqueDownloadPath, KeepsAFreeNameAndNumbersTakenOnesBeforeTheExtension) {
+  TempDir folder;
+  const std::string name = "墨甸工作区备份-2026-12-13.json";
+  EXPECT_EQ(unique_download_path(folder.path(), name), folder.path() / name);
+  touch(folder.path() / name);
+  EXPECT_EQ(unique_download_path(folder.path(), name),
+            folder.path() / "墨甸工作区备份-2026-12-13 (1).json");
+  touch(folder.path() / "墨甸工作区备份-2026-12-13 (1).json");
+  EXPECT_EQ(unique_download_path(folder.path(), name),
+            folder.path() / "墨甸工作区备份-2026-12-13 (2).json");
+  touch(folder.path() / "README");
+  EXPECT_EQ(unique_download_path(folder.path(), "README"), folder.path() / "README (1)");
+  touch(folder.path() / ".hidden");
+  EXPECT_EQ(unique_download_path(folder.path(), ".hidden"), folder.path() / ".hidden (1)");
+}
+
+TEST(UniqueDownloadPath, NeverLeavesTheFolder) {
+  TempDir folder;
+  const struct {
+    std::string suggested;
+    std::string expected;
+  } cases[] = {
+      {"../../etc/passwd", ".._.._etc_passwd"},
+      {"a/b\\c.txt", "a_b_c.txt"},
+      {"..", "download"},
+      {".", "download"},
+      {"", "download"},
+      {std::string("x\0y.md", 6), "xy.md"},
+  };
+  for (const auto& item : cases) {
+    const auto path = unique_download_path(folder.path(), item.suggested);
+    EXPECT_EQ(path, folder.path() / item.expected) << item.suggested;
+    EXPECT_EQ(path.parent_path(), folder.path()) << item.suggested;
+  }
+}
+
+}  // namespace
+}  // namespace inkmeadow::platform

@@ -1,0 +1,16 @@
+// Files the page downloads (object URLs clicked through a link with a
+// download name) are saved in the user's downloads folder.
+#pragma once
+
+#include <webkit2/webkit2.h>
+
+namespace inkmeadow::platform {
+
+// True for an object URL the page made ("blob:app://localhost/...").
+bool is_app_blob_uri(const char* uri);
+
+// Saves every download of `web_context` under a free name in the downloads
+// folder (the home folder when none is configured), creating the folder.
+void save_downloads_to_user_folder(WebKitWebContext* web_context);
+
+}  // namespace inkmeadow::platform
