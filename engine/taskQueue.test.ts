@@ -84,6 +84,14 @@ describe("queue order", () => {
     });
     expect(workbenchDispatch([older], pending, "chapter-1")).toEqual({ kind: "none" });
   });
+
+  it("holds a queued task back while a task of another chapter still runs", () => {
+    const elsewhere = task("elsewhere", { chapterId: "chapter-2", status: "running" });
+    expect(workbenchDispatch([older, elsewhere], null, "chapter-1")).toEqual({ kind: "none" });
+    expect(
+      workbenchDispatch([older, { ...elsewhere, status: "completed" }], null, "chapter-1"),
+    ).toMatchObject({ kind: "run", task: older });
+  });
 });
 
 describe("restart recovery through loading the workspace", () => {

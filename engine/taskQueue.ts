@@ -315,6 +315,10 @@ export function workbenchDispatch(
       patch: { status: "failed", error: queueTexts.selectionQueuedError },
     };
   }
+  // The runner starts nothing while any task of the workspace runs (a run
+  // left going in another chapter's workbench): the queued task waits for the
+  // task list to change instead of being handed over again and again.
+  if (tasks.some((item) => item.status === "running")) return { kind: "none" };
   return { kind: "run", task };
 }
 

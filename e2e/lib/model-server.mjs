@@ -2,9 +2,17 @@
 // its answer as server-sent events, standing in for a model provider.
 import { createServer } from "node:http";
 
+const defaultText =
+  "雾港的汽笛在黄昏里响了三声。林照把那封旧信压在掌心，沿着潮湿的石阶一路走向灯塔，海风把纸角吹得簌簌作响。她知道，今晚必须弄清楚写信人是谁，否则码头上的每一个人都会被卷进这场迟到了十年的风暴。";
+
 /**
- * Starts the server. `answer(requestBody)` gives the text to stream (default:
- * a fixed Chinese paragraph). Returns { baseUrl, requests, close }.
+ * Starts the server. `answer(requestBody)` decides the reply (default: a fixed
+ * Chinese paragraph):
+ * - a text: streamed (or sent whole when the request does not stream);
+ * - { status, body }: a failure status with that body (an object is sent as JSON);
+ * - { text, breakAfter }: streams the first `breakAfter` pieces of the text and
+ *   then drops the connection without ending the stream.
+ * Returns { baseUrl, requests, close }.
  */
 export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
   const requests = [];
@@ -19,10 +27,22 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
         response.end(JSON.stringify({ error: { message: "not found" } }));
         return;
       }
-      const text =
-        answer?.(parsed) ??
-        "雾港的汽笛在黄昏里响了三声。林照把那封旧信压在掌心，沿着潮湿的石阶一路走向灯塔，海风把纸角吹得簌簌作响。她知道，今晚必须弄清楚写信人是谁，否则码头上的每一个人都会被卷进这场迟到了十年的风暴。";
+      const reply = answer?.(parsed) ?? defaultText;
+      if (typeof reply === "object" && reply.status) {
+        const json = typeof reply.body !== "string";
+        response.writeHead(reply.status, {
+          "Content-Type": json ? "application/json" : "text/plain; charset=utf-8",
+        });
+        response.end(json ? JSON.stringify(reply.body) : reply.body);
+        return;
+      }
+      const text = typeof reply === "string" ? reply : reply.text;
+      const breakAfter = typeof reply === "object" ? reply.breakAfter : undefined;
       if (!parsed.stream) {
+        if (breakAfter !== undefined) {
+          response.socket.destroy();
+          return;
+        }
         response.writeHead(200, { "Content-Type": "application/json" });
         response.end(
           JSON.stringify({
@@ -34,7 +54,11 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
       }
       response.writeHead(200, { "Content-Type": "text/event-stream", "Cache-Control": "no-cache" });
       const pieces = Array.from(text.matchAll(/[\s\S]{1,12}/gu), (match) => match[0]);
-      for (const piece of pieces) {
+      for (const [index, piece] of pieces.entries()) {
+        if (index === breakAfter) {
+          response.socket.destroy();
+          return;
+        }
         response.write(`data: ${JSON.stringify({ choices: [{ delta: { content: piece } }] })}\n\n`);
         await new Promise((done) => setTimeout(done, chunkDelayMs));
       }
@@ -49,6 +73,10 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
   return {
     baseUrl: `http://127.0.0.1:${port}/v1`,
     requests,
-    close: () => new Promise((done) => server.close(done)),
+    close: () =>
+      new Promise((done) => {
+        server.closeAllConnections?.();
+        server.close(done);
+      }),
   };
 }

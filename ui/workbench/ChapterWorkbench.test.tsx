@@ -267,3 +267,43 @@ describe("ChapterWorkbench selection edits and strict mode", () => {
     expect(editor().getHTML()).toBe(handle.current?.chapter().content);
   });
 });
+
+describe("ChapterWorkbench queue across chapters", () => {
+  it("keeps an action queued on another chapter until the run left going ends, then runs it", async () => {
+    const hold = gate();
+    const report = JSON.stringify({ summary: "雨夜。", items: [] });
+    const model = installFakeModel([
+      { chunks: [report], hold: hold.promise },
+      { chunks: [continuation] },
+    ]);
+    const handle: { current: HarnessHandle | null } = { current: null };
+    const chapters = [
+      makeChapter(1, { content: startText }),
+      makeChapter(2, { content: `<p>${prose(90, 2)}</p>` }),
+    ];
+    render(<WorkbenchHarness initial={workspaceWith(chapters)} handle={handle} />);
+    const [first, second] = chapters;
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "同步进展" })));
+    await act(() => model.callsReached(1));
+
+    // The author opens chapter 2 while chapter 1 still syncs, and asks for a continuation.
+    fireEvent.click(screen.getByRole("button", { name: /第2章/ }));
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "续写" })));
+    expect(message()).toBe("续写已加入队列，将在当前任务结束后自动执行。");
+    // Waiting does not hand the task to the runner over and over: the page stays
+    // responsive and the task stays as it was queued.
+    const queued = () =>
+      handle.current?.workspace().generationTasks.find((task) => task.chapterId === second.id);
+    const updatedAt = queued()?.updatedAt;
+    await act(async () => {
+      for (let turn = 0; turn < 20; turn += 1) await new Promise((done) => setTimeout(done, 0));
+    });
+    expect(queued()).toMatchObject({ status: "queued", updatedAt });
+    expect(model.calls).toHaveLength(1);
+
+    await act(async () => hold.open());
+    await waitFor(() => expect(handle.current?.pending()?.chapterId).toBe(second.id));
+    expect(model.calls[1].taskId).toBe(queued()?.id);
+    expect(handle.current?.chapter(first.id).intelligenceDraft?.summary).toBe("雨夜。");
+  });
+});
