@@ -11,7 +11,8 @@ const defaultText =
  * - a text: streamed (or sent whole when the request does not stream);
  * - { status, body }: a failure status with that body (an object is sent as JSON);
  * - { text, breakAfter }: streams the first `breakAfter` pieces of the text and
- *   then drops the connection without ending the stream.
+ *   then drops the connection without ending the stream;
+ * - { text, chunkDelayMs }: streams the text with its own pause between pieces.
  * Returns { baseUrl, requests, close }.
  */
 export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
@@ -38,6 +39,7 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
       }
       const text = typeof reply === "string" ? reply : reply.text;
       const breakAfter = typeof reply === "object" ? reply.breakAfter : undefined;
+      const pause = (typeof reply === "object" && reply.chunkDelayMs) || chunkDelayMs;
       if (!parsed.stream) {
         if (breakAfter !== undefined) {
           response.socket.destroy();
@@ -60,7 +62,7 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
           return;
         }
         response.write(`data: ${JSON.stringify({ choices: [{ delta: { content: piece } }] })}\n\n`);
-        await new Promise((done) => setTimeout(done, chunkDelayMs));
+        await new Promise((done) => setTimeout(done, pause));
       }
       response.write(
         `data: ${JSON.stringify({ choices: [], usage: { prompt_tokens: 100, completion_tokens: text.length } })}\n\n`,

@@ -149,6 +149,30 @@ export async function openChapter(browser, number) {
   await browser.$(".chapter-editor .ProseMirror").waitForDisplayed({ timeout: 10000 });
 }
 
+/**
+ * Selects characters `start`..`end` of the editor's paragraph `paragraph` (from 0)
+ * as a mouse drag would, and answers the selected text.
+ */
+export function selectEditorText(browser, paragraph, start, end) {
+  return browser.execute(
+    (paragraph, start, end) => {
+      const root = document.querySelector(".chapter-editor .ProseMirror");
+      root.focus();
+      const text = root.querySelectorAll("p")[paragraph].firstChild;
+      const range = document.createRange();
+      range.setStart(text, start);
+      range.setEnd(text, end);
+      const selection = document.getSelection();
+      selection.removeAllRanges();
+      selection.addRange(range);
+      return range.toString();
+    },
+    paragraph,
+    start,
+    end,
+  );
+}
+
 /** Presses a shortcut with the focus outside the editor, as after a click on the assistant panel. */
 export async function pressShortcut(browser, keys) {
   await (await browser.$(".ai-panel-head h2")).click();
