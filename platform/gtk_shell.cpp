@@ -284,8 +284,8 @@ void GtkShell::close_confirmed(Window& window) {
 }
 
 void GtkShell::on_terminate_signal() {
-  if (terminating_) {
-    // A second signal: stop waiting for the page.
+  // A second signal, or no window to close: stop without waiting for a page.
+  if (terminating_ || windows_.empty()) {
     if (loop_running_) gtk_main_quit();
     return;
   }
