@@ -1,9 +1,11 @@
 // The library and the workspace shell in the real window: duplicating a novel
 // and mirroring the copy, sections opened from the address, focus mode, the
-// dark theme, and screenshots of both screens in both themes.
+// dark theme, long titles in the smallest window, and screenshots of both
+// screens in both themes.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { openApp, saveScreenshot } from "../lib/session.mjs";
+import * as x11 from "../lib/x11.mjs";
 import {
   logErrors,
   passWelcome,
@@ -145,5 +147,55 @@ describe("library and workspace shell in the real window", () => {
     await waitForElement(browser, ".chapter-workbench .ai-panel");
     await waitForDarkTheme();
     await saveScreenshot(browser, "workspace-chapters-dark.png");
+  });
+  it("keeps long titles, genres and premises inside their cards in the smallest window", async () => {
+    const latin = "TheLighthouseKeeperWhoNeverSleptAndTheTideThatNeverCameBack";
+    const chinese = "雾港来信之灯塔守望者与永不退去的潮水以及那封没有寄出的旧信".repeat(2);
+    sql(
+      profile,
+      `UPDATE workspace_state SET payload = json_set(payload,
+        '$.novels[0].title', '${latin}', '$.novels[0].premise', '${latin.repeat(3)}',
+        '$.novels[1].title', '${chinese}', '$.novels[1].genre', '${"悬疑·都市幻想·".repeat(8)}')
+        WHERE id = 1`,
+    );
+    x11.resize(1100, 650);
+    try {
+      await browser.url(page());
+      await browser.waitUntil(async () => (await shelfTitles(browser)).includes(latin), {
+        timeout: 10000,
+      });
+      const overflows = await browser.execute(() => {
+        const inside = (inner, outer) => {
+          const a = inner.getBoundingClientRect();
+          const b = outer.getBoundingClientRect();
+          return a.left >= b.left - 1 && a.right <= b.right + 1 && a.top >= b.top - 1;
+        };
+        const found = [];
+        for (const card of document.querySelectorAll(".book-card-wrap")) {
+          const name = card.querySelector("h3").textContent.slice(0, 12);
+          const cover = card.querySelector(".cover");
+          // The genre ends in an ellipsis when it is cut, so only its place counts.
+          for (const selector of [".cover-title", ".cover-genre"]) {
+            if (!inside(card.querySelector(selector), cover)) found.push(`${name} ${selector}`);
+          }
+          const titleText = document.createRange();
+          titleText.selectNodeContents(card.querySelector(".cover-title"));
+          const ornament = card.querySelector(".cover-ornament").getBoundingClientRect();
+          for (const line of titleText.getClientRects()) {
+            if (line.right > ornament.left && line.top < ornament.bottom)
+              found.push(`${name} title under the ornament`);
+          }
+          for (const selector of [".cover-title", "h3", ".book-premise"]) {
+            const element = card.querySelector(selector);
+            if (element.scrollWidth > element.clientWidth + 1) found.push(`${name} ${selector}`);
+          }
+        }
+        return found;
+      });
+      await saveScreenshot(browser, "library-long-titles.png");
+      assert.deepEqual(overflows, []);
+    } finally {
+      x11.resize(1280, 760);
+    }
   });
 });

@@ -68,7 +68,7 @@ const BookCard = memo(function BookCard(props: {
           )}
         </div>
         <div className="book-info">
-          <h3>{novel.title}</h3>
+          <h3 title={novel.title}>{novel.title}</h3>
           <p className="book-premise">{novel.premise || "在这里写下这个故事的核心创意。"}</p>
           <div className="book-progress">
             <span style={{ width: `${novelProgress(novel)}%` }} />
