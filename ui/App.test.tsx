@@ -497,6 +497,33 @@ describe("library", () => {
     expect(fakes.save.mock.calls.at(-1)![0].novels[0].title).toBe("备份里的书");
   });
 
+  it("drops a pending AI preview when a backup replaces the workspace, so model calls are allowed again", async () => {
+    const doc = stored();
+    await mount("?screen=workspace&section=settings", doc);
+    const owner = doc.novels[0];
+    act(() =>
+      fakes.context!.setPendingPreviewState({
+        novelId: owner.id,
+        chapterId: owner.chapters[0].id,
+        taskId: "t1",
+        preview: {} as never,
+      }),
+    );
+    fireEvent.click(document.querySelector(".top-home")!);
+    window.confirm = vi.fn(() => true);
+    const backup = stored((w) => ({
+      ...w,
+      novels: [{ ...w.novels[0], id: "restored", title: "备份里的书" }],
+    }));
+    const input = screen.getByText("恢复备份").querySelector("input")!;
+    fireEvent.change(input, {
+      target: { files: [new File([JSON.stringify(backup)], "old.json")] },
+    });
+    await wait(50);
+    expect(screen.getByRole("heading", { level: 3, name: "备份里的书" })).toBeTruthy();
+    expect(() => assertAiCallAllowed()).not.toThrow();
+  });
+
   it("opens the create dialog from both create buttons without adding a novel", async () => {
     await mount("");
     fireEvent.click(screen.getByText("开始一个新故事"));

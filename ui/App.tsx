@@ -424,6 +424,9 @@ export function App() {
                   saver.enable();
                   setLoadError(null);
                 }
+                // A waiting preview belongs to the replaced text; kept, it
+                // would hold back every model call with nothing to confirm.
+                setPendingPreviewState(null);
                 setWorkspace(document);
               },
             })
