@@ -264,6 +264,27 @@ describe("the chapter workbench's writing actions", () => {
     await clickButton(browser, "放弃");
   });
 
+  it("keeps the chapter title readable in a window of the least size", async () => {
+    const { browser } = app;
+    const { width, height } = await browser.getWindowSize();
+    await browser.setWindowSize(1100, 650);
+    try {
+      await openChapter(browser, 1);
+      const title = await browser.execute(() => {
+        const input = document.querySelector(".chapter-title-input");
+        return { value: input.value, shown: input.clientWidth, needed: input.scrollWidth };
+      });
+      assert.equal(title.value, "潮声里的旧信");
+      assert.ok(
+        title.shown >= title.needed,
+        `the title needs ${title.needed}px, has ${title.shown}px`,
+      );
+      await saveScreenshot(browser, "workbench-least-size.png");
+    } finally {
+      await browser.setWindowSize(width, height);
+    }
+  });
+
   const failures = [
     [
       "401",
