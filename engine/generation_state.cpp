@@ -1,6 +1,7 @@
 #include "engine/generation_state.h"
 
 #include <system_error>
+#include <vector>
 
 #include "frame/command.h"
 
@@ -33,8 +34,13 @@ std::unique_lock<std::mutex> GenerationState::lock() const {
 }
 
 void GenerationState::insert(const std::string& task_id, TokenPtr token) {
-  auto held = lock();
-  tokens_[task_id] = std::move(token);
+  bool ending = false;
+  {
+    auto held = lock();
+    tokens_[task_id] = token;
+    ending = ending_;
+  }
+  if (ending) token->cancel();
 }
 
 void GenerationState::remove(const std::string& task_id, const TokenPtr& token) {
@@ -57,6 +63,16 @@ void GenerationState::cancel(const std::string& task_id) {
     token = found->second;
   }
   token->cancel();
+}
+
+void GenerationState::cancel_all() {
+  std::vector<TokenPtr> running;
+  {
+    auto held = lock();
+    ending_ = true;
+    for (const auto& [task_id, token] : tokens_) running.push_back(token);
+  }
+  for (const auto& token : running) token->cancel();
 }
 
 std::size_t GenerationState::size() const {

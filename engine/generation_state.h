@@ -44,6 +44,9 @@ class GenerationState {
   // Cancels the token registered under `task_id`; an unknown id does nothing.
   // Throws CommandError when the lock cannot be taken.
   void cancel(const std::string& task_id);
+  // Cancels every registered generation and, from then on, each one as it
+  // registers: the program is ending, and no provider may keep it waiting.
+  void cancel_all();
   std::size_t size() const;
 
  private:
@@ -51,6 +54,7 @@ class GenerationState {
 
   mutable std::mutex mutex_;
   std::map<std::string, TokenPtr> tokens_;
+  bool ending_ = false;
 };
 
 // The cancel_generation command: cancels the running generation of `task_id`.

@@ -82,6 +82,21 @@ TEST(CancelGeneration, CancelsOnlyItsOwnTask) {
   EXPECT_FALSE(second.token->cancelled());
 }
 
+TEST(GenerationRegistry, CancelAllStopsEveryGenerationAndEachOneRegisteredAfter) {
+  GenerationState state;
+  RunningGeneration first(state, "a");
+  RunningGeneration second(state, "b");
+  state.cancel_all();
+  EXPECT_TRUE(first.token->cancelled());
+  EXPECT_TRUE(second.token->cancelled());
+  // A call that was still checking its request registers afterwards: it is
+  // cancelled as it registers, so its first wait ends at once.
+  RunningGeneration late(state, "c");
+  EXPECT_TRUE(late.token->cancelled());
+  for (auto* generation : {&first, &second, &late}) generation->finish();
+  EXPECT_EQ(state.size(), 0u);
+}
+
 TEST(GenerationRegistry, LaterCallUnderTheSameIdStaysCancellable) {
   GenerationState state;
   RunningGeneration earlier(state, "same");

@@ -15,6 +15,7 @@
 #include "frame/headless_app.h"
 #include "frame/isolated_profile.h"
 #include "frame/profile_lock.h"
+#include "frame/task_runtime.h"
 #include "store/schema_migrations.h"
 #include "store/sql_plugin.h"
 #include "update/updater_plugin.h"
@@ -125,7 +126,8 @@ int run(Shell& shell) {
   AppBuilder app;
   app.plugins.push_back(build_updater_plugin());
   app.setup = setup_isolated_window;
-  app.generation_state = std::make_shared<GenerationState>();
+  const auto generations = std::make_shared<GenerationState>();
+  app.generation_state = generations;
   app.handler = invoke_handler;
   SqlBridgeBuilder sql;
   sql.register_migrations(url, schema_migrations());
@@ -136,11 +138,18 @@ int run(Shell& shell) {
   }
   app.plugins.push_back(build_sql_plugin(std::move(sql)));
 
+  int status = 0;
   try {
-    return shell.run(std::move(context), std::move(app));
+    status = shell.run(std::move(context), std::move(app));
   } catch (const std::exception& error) {
     fatal_stop(std::string("启动 Inkmeadow 失败: ") + error.what());
   }
+  // The window is gone: a generation still waiting for its provider (one that
+  // never answers holds it for good) is cancelled, and every task ends while
+  // the shell it answers through is still there.
+  generations->cancel_all();
+  TaskRuntime::shared().wait_idle();
+  return status;
 }
 
 }  // namespace inkmeadow

@@ -34,15 +34,22 @@ void TaskRuntime::spawn(std::function<void()> task) {
   std::thread([this] { work(); }).detach();
 }
 
+void TaskRuntime::wait_idle() {
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });
+}
+
 void TaskRuntime::work() {
   std::unique_lock lock(mutex_);
   while (true) {
     if (!queue_.empty()) {
       auto task = std::move(queue_.front());
       queue_.pop_front();
+      ++running_;
       lock.unlock();
       task();
       lock.lock();
+      if (--running_ == 0 && queue_.empty()) idle_.notify_all();
       continue;
     }
     if (stopping_) break;

@@ -19,6 +19,8 @@ class TaskRuntime {
   ~TaskRuntime();
 
   void spawn(std::function<void()> task);
+  // Waits until no task is queued or running.
+  void wait_idle();
 
   // The runtime of the process.
   static TaskRuntime& shared();
@@ -32,6 +34,7 @@ class TaskRuntime {
   std::deque<std::function<void()>> queue_;
   std::size_t workers_ = 0;
   std::size_t waiting_ = 0;
+  std::size_t running_ = 0;
   bool stopping_ = false;
 };
 

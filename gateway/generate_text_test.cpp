@@ -307,6 +307,24 @@ TEST_F(GenerateTextTest, CancellationEndsEveryStalledWaitAtOnce) {
   }
 }
 
+TEST_F(GenerateTextTest, TheProgramsEndStopsCallsWaitingForASilentProvider) {
+  server.on_request([this](const httplib::Request&, httplib::Response& response) {
+    server.stall();
+    response.set_content(R"({"choices":[{"message":{"content":"晚"}}]})", "application/json");
+  });
+  auto waiting = call_async(request("openai"), "test-1");
+  ASSERT_TRUE(server.wait_for_requests(1));
+  state.cancel_all();
+  ASSERT_EQ(waiting.wait_for(1s), std::future_status::ready);
+  EXPECT_EQ(waiting.get().error, kCancelled);
+  // A call that registers after the end began does not wait either.
+  auto late = call_async(request("anthropic"), "test-2");
+  ASSERT_EQ(late.wait_for(1s), std::future_status::ready);
+  EXPECT_EQ(late.get().error, kCancelled);
+  EXPECT_EQ(state.size(), 0u);
+  server.release();
+}
+
 TEST_F(GenerateTextTest, ACancelReachesOnlyTheLatestCallUnderTheSameTaskId) {
   server.on_request([this](const httplib::Request&, httplib::Response& response) {
     server.stall();
