@@ -86,7 +86,7 @@ void bind_api_key(CredentialStore& store, const std::string& provider_id, const 
   }
   if (*bound != wanted) {
     throw CommandError("该供应商的 API 密钥只发送给 " + *bound + "，当前接口地址指向 " + wanted +
-                       "。如确认要改用新地址，请在 AI 设置中重新保存 API 密钥。");
+                       "。如确认要改用新地址，请在模型设置中重新保存 API 密钥。");
   }
 }
 

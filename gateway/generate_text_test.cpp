@@ -466,7 +466,7 @@ TEST_F(GenerateTextTest, AKeyStaysWithTheOriginItWasFirstSentTo) {
   auto moved = request("openai", other.base_url());
   moved.api_key_required = true;
   const Outcome refused = call(moved);
-  EXPECT_NE(refused.error.find("请在 AI 设置中重新保存 API 密钥"), std::string::npos)
+  EXPECT_NE(refused.error.find("请在模型设置中重新保存 API 密钥"), std::string::npos)
       << refused.error;
   EXPECT_TRUE(other.requests().empty());
 

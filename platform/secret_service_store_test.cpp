@@ -109,7 +109,7 @@ TEST(SecretServiceStore, TheOriginBindingLivesBesideTheKeyAndResetsOnSave) {
   const gateway::Origin other{"http", "localhost", 11434};
   EXPECT_NE(error_of([&] {
               gateway::bind_api_key(store, "bound", other);
-            }).find("请在 AI 设置中重新保存 API 密钥"),
+            }).find("请在模型设置中重新保存 API 密钥"),
             std::string::npos);
 
   save_api_key(store, "bound", "key");
