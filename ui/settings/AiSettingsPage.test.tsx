@@ -129,6 +129,20 @@ describe("AiSettingsPage keys", () => {
     expect(screen.getByText("密钥未配置")).toBeTruthy();
   });
 
+  it("drops a key typed but not saved when another provider is chosen", async () => {
+    const shell = installShell();
+    mount();
+    fireEvent.change(screen.getByPlaceholderText("输入 API 密钥"), {
+      target: { value: "sk-deepseek-unsaved" },
+    });
+    fireEvent.click(screen.getByRole("button", { name: /^OpenAI/ }));
+    const field = screen.getByLabelText("API 密钥") as HTMLInputElement;
+    expect(field.value).toBe("");
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "安全保存" })));
+    expect(status()).toBe("请输入 API 密钥。");
+    expect(shell.sent.some((call) => call.cmd === "save_api_key")).toBe(false);
+  });
+
   it("reports a failed key-status read with the back-end's text", async () => {
     installShell({ hasKeyError: "无法连接系统密钥服务" });
     mount();

@@ -82,6 +82,11 @@ export function AiSettingsPage({
   const desktop = isDesktopShell();
   const [selectedId, setSelectedId] = useState(() => activeProviderId ?? providers[0]?.id ?? "");
   const [keyInput, setKeyInput] = useState("");
+  // A key typed for one provider is never offered to another one's save button.
+  const selectProvider = (id: string) => {
+    setSelectedId(id);
+    setKeyInput("");
+  };
   const [keyConfigured, setKeyConfigured] = useState(false);
   const [status, setStatus] = useState<string>(aiSettingsTexts.initial);
 
@@ -151,7 +156,7 @@ export function AiSettingsPage({
       ...workspace,
       aiProviders: [...workspace.aiProviders, provider],
     }));
-    setSelectedId(provider.id);
+    selectProvider(provider.id);
   };
 
   const deleteProvider = () => {
@@ -162,7 +167,7 @@ export function AiSettingsPage({
       const next = removeProvider(workspace.aiProviders, workspace.activeProviderId, selected.id);
       return { ...workspace, aiProviders: next.providers, activeProviderId: next.activeProviderId };
     });
-    setSelectedId(result.selectedId);
+    selectProvider(result.selectedId);
   };
 
   const testConnection = async () => {
@@ -257,7 +262,7 @@ export function AiSettingsPage({
               key={provider.id}
               type="button"
               className={provider.id === selectedId ? "selected" : ""}
-              onClick={() => setSelectedId(provider.id)}
+              onClick={() => selectProvider(provider.id)}
             >
               <Bot size={18} />
               <span>
