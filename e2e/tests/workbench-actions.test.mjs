@@ -266,14 +266,25 @@ describe("the chapter workbench's writing actions", () => {
 
   it("keeps the chapter title readable in a window of the least size", async () => {
     const { browser } = app;
+    const heading = () =>
+      browser.execute(() => {
+        const input = document.querySelector(".chapter-title-input");
+        const buttons = document.querySelectorAll(".chapter-heading button");
+        return {
+          value: input.value,
+          shown: input.clientWidth,
+          needed: input.scrollWidth,
+          oneLine:
+            buttons[buttons.length - 1].getBoundingClientRect().top <
+            input.getBoundingClientRect().bottom,
+        };
+      });
+    await openChapter(browser, 1);
+    assert.equal((await heading()).oneLine, true, "one line in the window as it opens");
     const { width, height } = await browser.getWindowSize();
     await browser.setWindowSize(1100, 650);
     try {
-      await openChapter(browser, 1);
-      const title = await browser.execute(() => {
-        const input = document.querySelector(".chapter-title-input");
-        return { value: input.value, shown: input.clientWidth, needed: input.scrollWidth };
-      });
+      const title = await heading();
       assert.equal(title.value, "潮声里的旧信");
       assert.ok(
         title.shown >= title.needed,
