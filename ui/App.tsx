@@ -195,8 +195,8 @@ export function App() {
   // Patch operations.
   const updateData = useCallback((next: WorkspaceChange) => setWorkspace(next), []);
   const updateNovel = useCallback(
-    (updater: (novel: Novel) => Novel) =>
-      setWorkspace((current) => replaceActiveNovel(current, updater)),
+    (updater: (novel: Novel) => Novel, novelId?: Id) =>
+      setWorkspace((current) => replaceActiveNovel(current, updater, novelId)),
     [],
   );
   const createTask = useCallback(

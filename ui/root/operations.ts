@@ -4,6 +4,7 @@ import type {
   AgentSession,
   Chapter,
   GenerationTask,
+  Id,
   Novel,
   Workspace,
 } from "../../store/workspace/types";
@@ -24,15 +25,20 @@ export function activeChapterOf(
   );
 }
 
+/**
+ * Replaces the active novel by the updater's result, or the novel `novelId`
+ * when given: a run left going in another novel's workbench writes there.
+ */
 export function replaceActiveNovel(
   workspace: Workspace,
   updater: (novel: Novel) => Novel,
+  novelId?: Id,
 ): Workspace {
-  const activeId = activeNovelOf(workspace)?.id;
-  if (activeId === undefined) return workspace;
+  const targetId = novelId ?? activeNovelOf(workspace)?.id;
+  if (targetId === undefined) return workspace;
   return {
     ...workspace,
-    novels: workspace.novels.map((novel) => (novel.id === activeId ? updater(novel) : novel)),
+    novels: workspace.novels.map((novel) => (novel.id === targetId ? updater(novel) : novel)),
   };
 }
 

@@ -38,7 +38,7 @@ export interface SectionContext {
   searchFocus: SearchFocus | null;
   retryRequest: RetryRequest | null;
   pendingPreviewState: PendingPreviewState | null;
-  updateNovel: (updater: (novel: Novel) => Novel) => void;
+  updateNovel: (updater: (novel: Novel) => Novel, novelId?: Id) => void;
   updateData: (next: Workspace | ((workspace: Workspace) => Workspace)) => void;
   createTask: (task: GenerationTask) => void;
   updateTask: (id: Id, patch: Partial<GenerationTask>) => void;

@@ -2,7 +2,7 @@ import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testi
 import type { Editor } from "@tiptap/core";
 import { StrictMode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { makeChapter, prose } from "../../engine/testing/novelFixture";
+import { makeChapter, makeNovel, prose } from "../../engine/testing/novelFixture";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
 import { runnerTexts } from "../../engine/actionRunner";
 import { queueTexts } from "../../engine/taskQueue";
@@ -305,5 +305,40 @@ describe("ChapterWorkbench queue across chapters", () => {
     await waitFor(() => expect(handle.current?.pending()?.chapterId).toBe(second.id));
     expect(model.calls[1].taskId).toBe(queued()?.id);
     expect(handle.current?.chapter(first.id).intelligenceDraft?.summary).toBe("雨夜。");
+  });
+});
+
+describe("ChapterWorkbench runs left going in another novel", () => {
+  it("stores the review report of a run whose author opened another novel meanwhile", async () => {
+    const hold = gate();
+    const report = JSON.stringify({
+      overallScore: 81,
+      summary: "结尾有力。",
+      dimensions: [{ name: "节奏", score: 80, issues: [], suggestions: ["保留钩子"] }],
+    });
+    installFakeModel([{ chunks: [report], hold: hold.promise }]);
+    const handle: { current: HarnessHandle | null } = { current: null };
+    const workspace = workspaceWith([makeChapter(1, { content: startText })]);
+    const other = makeNovel({
+      id: "novel-2",
+      title: "另一部",
+      chapters: [makeChapter(1, { id: "other-chapter-1", title: "别处", content: "<p>别处</p>" })],
+    });
+    render(
+      <WorkbenchHarness
+        initial={{ ...workspace, novels: [...workspace.novels, other] }}
+        handle={handle}
+      />,
+    );
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "AI 审稿" })));
+    act(() => handle.current?.openNovel("novel-2"));
+    expect(screen.getByLabelText("章节标题")).toHaveProperty("value", "别处");
+    await act(async () => hold.open());
+
+    const novels = () => handle.current?.workspace().novels ?? [];
+    await waitFor(() => expect(novels()[0].chapters[0].reviewReport?.summary).toBe("结尾有力。"));
+    expect(handle.current?.workspace().generationTasks[0].status).toBe("completed");
+    expect(novels()[1].chapters[0].reviewReport).toBeUndefined();
+    expect(novels()[1]).toEqual(other);
   });
 });

@@ -79,7 +79,8 @@ export interface ChapterWorkbenchProps {
   initialShowVersions?: boolean;
   initialVersionId?: Id | null;
   selectChapter: (id: Id) => void;
-  updateNovel: (update: (novel: Novel) => Novel) => void;
+  /** Changes the active novel, or the novel `novelId` (a run's own) when given. */
+  updateNovel: (update: (novel: Novel) => Novel, novelId?: Id) => void;
   providers: Provider[];
   activeProviderId: Id | null;
   createTask: (task: GenerationTask) => void;
@@ -239,17 +240,23 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
       getWorkspace: () => latest.current.getGenerationWorkspace(),
       createTask: (task) => flushed(() => latest.current.createTask(task)),
       updateTask: (id, patch) => flushed(() => latest.current.updateTask(id, patch)),
+      // A run goes on when the author opens another novel: its writes name their novel.
       updateChapter: (targetNovelId, targetChapterId, patch) =>
         flushed(() =>
-          latest.current.updateNovel((current) =>
-            current.id === targetNovelId
-              ? applyChapterPatch(current, targetChapterId, patch, nowIso())
-              : current,
+          latest.current.updateNovel(
+            (current) =>
+              current.id === targetNovelId
+                ? applyChapterPatch(current, targetChapterId, patch, nowIso())
+                : current,
+            targetNovelId,
           ),
         ),
       replaceNovel: (next) =>
         flushed(() =>
-          latest.current.updateNovel((current) => (current.id === next.id ? next : current)),
+          latest.current.updateNovel(
+            (current) => (current.id === next.id ? next : current),
+            next.id,
+          ),
         ),
       currentEditorHtml,
       currentSelection: () => editorSelection(editorRef.current),

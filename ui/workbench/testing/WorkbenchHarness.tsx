@@ -5,6 +5,7 @@ import { useCallback, useEffect, useRef, useState } from "react";
 import type { Chapter, GenerationTask, Id, Novel, Workspace } from "../../../store/workspace/types";
 import { addTaskToList, patchTaskList, type PendingPreviewState } from "../../../engine/taskQueue";
 import { pendingPreviewBlockMessage, registerAiCallBlocker } from "../../../gateway/aiGate";
+import { replaceActiveNovel } from "../../root/operations";
 import { ChapterWorkbench } from "../ChapterWorkbench";
 
 export interface HarnessHandle {
@@ -12,6 +13,8 @@ export interface HarnessHandle {
   pending: () => PendingPreviewState | null;
   novel: () => Novel;
   chapter: (id?: Id) => Chapter;
+  /** Opens another novel on its first chapter, as the library does. */
+  openNovel: (id: Id) => void;
 }
 
 export function WorkbenchHarness({
@@ -51,16 +54,17 @@ export function WorkbenchHarness({
       (latest.current.novels.find((item) => item.id === novel.id) as Novel).chapters.find(
         (item) => item.id === id,
       ) as Chapter,
+    openNovel: (id) =>
+      setWorkspace((current) => ({
+        ...current,
+        activeNovelId: id,
+        activeChapterId: current.novels.find((item) => item.id === id)?.chapters[0]?.id ?? null,
+      })),
   };
 
   const updateNovel = useCallback(
-    (update: (novel: Novel) => Novel) =>
-      setWorkspace((current) => ({
-        ...current,
-        novels: current.novels.map((item) =>
-          item.id === current.activeNovelId ? update(item) : item,
-        ),
-      })),
+    (update: (novel: Novel) => Novel, novelId?: Id) =>
+      setWorkspace((current) => replaceActiveNovel(current, update, novelId)),
     [],
   );
 
