@@ -180,8 +180,11 @@ void GtkShell::create_window(const WindowConfig& config) {
     gtk_window_set_geometry_hints(gtk_window, nullptr, &hints, GDK_HINT_MIN_SIZE);
   }
   set_icon(gtk_window, context_);
-  gtk_container_add(GTK_CONTAINER(gtk_window), GTK_WIDGET(window->view));
-  if (!config.decorations && config.resizable) install_resize_frame(gtk_window);
+  if (!config.decorations && config.resizable) {
+    add_with_resize_frame(gtk_window, GTK_WIDGET(window->view));
+  } else {
+    gtk_container_add(GTK_CONTAINER(gtk_window), GTK_WIDGET(window->view));
+  }
 
   g_object_set_data_full(G_OBJECT(gtk_window), "inkmeadow-label", g_strdup(config.label.c_str()),
                          g_free);

@@ -59,32 +59,60 @@ const char* cursor_name(std::optional<GdkWindowEdge> edge) {
   }
 }
 
-bool is_maximized(GtkWidget* widget) { return gtk_window_is_maximized(GTK_WINDOW(widget)); }
+bool is_maximized(GtkWidget* window) { return gtk_window_is_maximized(GTK_WINDOW(window)); }
 
-gboolean on_motion(GtkWidget* widget, GdkEventMotion* event, gpointer) {
-  auto edge = is_maximized(widget) ? std::nullopt : edge_at(widget, event->x, event->y);
-  auto* cursor = gdk_cursor_new_from_name(gtk_widget_get_display(widget), cursor_name(edge));
-  gdk_window_set_cursor(gtk_widget_get_window(widget), cursor);
+// The edge under an event on one of the frame's strips, in window coordinates.
+std::optional<GdkWindowEdge> edge_of(GtkWidget* strip, double x, double y) {
+  GtkWidget* window = gtk_widget_get_toplevel(strip);
+  if (is_maximized(window)) return std::nullopt;
+  int window_x = 0;
+  int window_y = 0;
+  gtk_widget_translate_coordinates(strip, window, static_cast<int>(x), static_cast<int>(y),
+                                   &window_x, &window_y);
+  return edge_at(window, window_x, window_y);
+}
+
+gboolean on_motion(GtkWidget* strip, GdkEventMotion* event, gpointer) {
+  auto* cursor = gdk_cursor_new_from_name(gtk_widget_get_display(strip),
+                                          cursor_name(edge_of(strip, event->x, event->y)));
+  gdk_window_set_cursor(gtk_widget_get_window(strip), cursor);
   if (cursor != nullptr) g_object_unref(cursor);
   return FALSE;
 }
 
-gboolean on_press(GtkWidget* widget, GdkEventButton* event, gpointer) {
+gboolean on_press(GtkWidget* strip, GdkEventButton* event, gpointer) {
   if (event->button != GDK_BUTTON_PRIMARY || event->type != GDK_BUTTON_PRESS) return FALSE;
-  if (is_maximized(widget)) return FALSE;
-  auto edge = edge_at(widget, event->x, event->y);
+  auto edge = edge_of(strip, event->x, event->y);
   if (!edge) return FALSE;
-  gtk_window_begin_resize_drag(GTK_WINDOW(widget), *edge, static_cast<gint>(event->button),
-                               static_cast<gint>(event->x_root), static_cast<gint>(event->y_root),
-                               event->time);
+  gtk_window_begin_resize_drag(GTK_WINDOW(gtk_widget_get_toplevel(strip)), *edge,
+                               static_cast<gint>(event->button), static_cast<gint>(event->x_root),
+                               static_cast<gint>(event->y_root), event->time);
   return TRUE;
 }
 
-// The frame disappears while the window is maximised.
-gboolean on_state(GtkWidget* widget, GdkEventWindowState* event, gpointer) {
+// A maximised window has no frame to pull.
+gboolean on_state(GtkWidget*, GdkEventWindowState* event, gpointer overlay) {
   const bool maximized = (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
-  gtk_container_set_border_width(GTK_CONTAINER(widget), maximized ? 0 : kFrameWidth);
+  gtk_container_foreach(
+      GTK_CONTAINER(overlay),
+      +[](GtkWidget* child, gpointer shown) {
+        if (GTK_IS_EVENT_BOX(child)) gtk_widget_set_visible(child, GPOINTER_TO_INT(shown));
+      },
+      GINT_TO_POINTER(!maximized));
   return FALSE;
+}
+
+// An invisible strip along one edge of the overlay that takes the pointer.
+void add_strip(GtkOverlay* overlay, GtkAlign halign, GtkAlign valign) {
+  auto* strip = gtk_event_box_new();
+  gtk_widget_set_halign(strip, halign);
+  gtk_widget_set_valign(strip, valign);
+  gtk_widget_set_size_request(strip, halign == GTK_ALIGN_FILL ? -1 : kFrameWidth,
+                              valign == GTK_ALIGN_FILL ? -1 : kFrameWidth);
+  gtk_widget_add_events(strip, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK);
+  g_signal_connect(strip, "motion-notify-event", G_CALLBACK(on_motion), nullptr);
+  g_signal_connect(strip, "button-press-event", G_CALLBACK(on_press), nullptr);
+  gtk_overlay_add_overlay(overlay, strip);
 }
 
 }  // namespace
@@ -96,19 +124,15 @@ void begin_move_drag(GtkWindow* window) {
   gtk_window_begin_move_drag(window, GDK_BUTTON_PRIMARY, x, y, GDK_CURRENT_TIME);
 }
 
-void install_resize_frame(GtkWindow* window) {
-  auto* widget = GTK_WIDGET(window);
-  gtk_container_set_border_width(GTK_CONTAINER(window), kFrameWidth);
-  gtk_widget_add_events(widget, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK);
-  g_signal_connect(widget, "motion-notify-event", G_CALLBACK(on_motion), nullptr);
-  g_signal_connect(widget, "button-press-event", G_CALLBACK(on_press), nullptr);
-  g_signal_connect(widget, "window-state-event", G_CALLBACK(on_state), nullptr);
-  // The frame takes the page's paper colour.
-  auto* css = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(css, "window { background-color: #f5f2eb; }", -1, nullptr);
-  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(css),
-                                 GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(css);
+void add_with_resize_frame(GtkWindow* window, GtkWidget* content) {
+  auto* overlay = gtk_overlay_new();
+  gtk_container_add(GTK_CONTAINER(overlay), content);
+  add_strip(GTK_OVERLAY(overlay), GTK_ALIGN_FILL, GTK_ALIGN_START);
+  add_strip(GTK_OVERLAY(overlay), GTK_ALIGN_FILL, GTK_ALIGN_END);
+  add_strip(GTK_OVERLAY(overlay), GTK_ALIGN_START, GTK_ALIGN_FILL);
+  add_strip(GTK_OVERLAY(overlay), GTK_ALIGN_END, GTK_ALIGN_FILL);
+  gtk_container_add(GTK_CONTAINER(window), overlay);
+  g_signal_connect(window, "window-state-event", G_CALLBACK(on_state), overlay);
 }
 
 }  // namespace inkmeadow::platform

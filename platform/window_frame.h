@@ -1,5 +1,6 @@
 // Moving and resizing an undecorated window: the page asks for a move drag, and
-// a thin frame around the web view lets the pointer resize the window.
+// thin invisible strips over the edges of the web view let the pointer resize
+// the window, so the page still fills the whole window.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -9,7 +10,7 @@ namespace inkmeadow::platform {
 // Starts moving the window with the pointer, as a press on a title bar would.
 void begin_move_drag(GtkWindow* window);
 
-// Gives an undecorated window a resize frame of its own.
-void install_resize_frame(GtkWindow* window);
+// Puts `content` into the undecorated `window` under a resize frame of its own.
+void add_with_resize_frame(GtkWindow* window, GtkWidget* content);
 
 }  // namespace inkmeadow::platform
