@@ -7,6 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p e2e/artifacts
 export NO_AT_BRIDGE=1
+# The virtual display has only Mesa's software GL, whose paths in the web
+# process's compositor and GPU painting crash now and then; paint on the CPU.
+export WEBKIT_SKIA_ENABLE_CPU_RENDERING=1
 exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" dbus-run-session -- sh -c '
   openbox >/dev/null 2>&1 &
   eval "$(printf %s inkmeadow-e2e | gnome-keyring-daemon --unlock --components=secrets)"

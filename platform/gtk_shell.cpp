@@ -16,6 +16,18 @@ namespace inkmeadow::platform {
 
 namespace {
 
+// A page whose web process died would leave the window blank for good. The
+// library is stored, so the page is loaded again; only a change still inside
+// its save pause is lost, and the reason goes to the error output.
+void reload_after_web_process_ended(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                                    gpointer) {
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  g_printerr(
+      "the page's web process %s; loading the page again\n",
+      reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit" : "crashed");
+  webkit_web_view_reload(view);
+}
+
 gboolean refuse_foreign_navigation(WebKitWebView*, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer) {
   switch (type) {
@@ -157,6 +169,8 @@ void GtkShell::create_window(const WindowConfig& config) {
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   g_signal_connect(window->view, "decide-policy", G_CALLBACK(refuse_foreign_navigation), nullptr);
+  g_signal_connect(window->view, "web-process-terminated",
+                   G_CALLBACK(reload_after_web_process_ended), nullptr);
 
   Window* raw = window.get();
   window->bridge = std::make_unique<IpcBridge>(

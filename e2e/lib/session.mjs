@@ -1,6 +1,6 @@
 // Starts the test program through WebKitWebDriver with a fresh isolated data
 // root, and gives the test a webdriverio browser on it.
-import { spawn } from "node:child_process";
+import { spawn, spawnSync } from "node:child_process";
 import { mkdirSync, mkdtempSync } from "node:fs";
 import { createServer } from "node:net";
 import { join, resolve } from "node:path";
@@ -100,14 +100,30 @@ export async function openApp({
         { timeout: 20000, timeoutMsg: "the stored library did not load" },
       );
     }
+    // Ends the program at once, whatever state its page is in.
+    const kill = () => {
+      const program = programPid(profile);
+      if (program) process.kill(Number(program), "SIGKILL");
+      driver.kill();
+    };
+    // A session whose page died never ends: the program is killed instead, and
+    // the test that closes it fails rather than hanging.
     const close = async () => {
+      let timer;
+      const stuck = new Promise((_, fail) => {
+        timer = setTimeout(() => fail(new Error("the WebDriver session did not end")), 20000);
+      });
       try {
-        await browser.deleteSession();
+        await Promise.race([browser.deleteSession(), stuck]);
+      } catch (error) {
+        kill();
+        throw error;
       } finally {
+        clearTimeout(timer);
         driver.kill();
       }
     };
-    return { browser, profile, close };
+    return { browser, profile, close, kill };
   } catch (error) {
     driver.kill();
     throw error;
@@ -132,4 +148,16 @@ export function invokeInPage(browser, cmd, args = {}) {
 export async function saveScreenshot(browser, name) {
   mkdirSync(artifactsDir, { recursive: true });
   await browser.saveScreenshot(join(artifactsDir, name));
+}
+
+/** The pid of the test program's process that runs on `profile`, found by its environment. */
+export function programPid(profile) {
+  const found = spawnSync("pgrep", ["-f", "inkmeadow-test --automation"], { encoding: "utf8" });
+  return found.stdout
+    .split("\n")
+    .filter(Boolean)
+    .find((pid) => {
+      const environ = spawnSync("cat", [`/proc/${pid}/environ`], { encoding: "latin1" }).stdout;
+      return environ.includes(profile.dataRoot);
+    });
 }

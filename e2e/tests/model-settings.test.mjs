@@ -7,7 +7,7 @@ import { spawnSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { after, before, describe, it } from "node:test";
 import { startProviderServer } from "../lib/provider-server.mjs";
-import { openApp, saveScreenshot } from "../lib/session.mjs";
+import { openApp, programPid, saveScreenshot } from "../lib/session.mjs";
 import { poll } from "../lib/workspace.mjs";
 import {
   clickButton,
@@ -50,18 +50,6 @@ const pageText = (browser) =>
       document.documentElement.outerHTML +
       Array.from(document.querySelectorAll("input, textarea"), (field) => field.value).join("\n"),
   );
-
-/** The test program's process that runs on `profile`, found by its environment. */
-function programPid(profile) {
-  const found = spawnSync("pgrep", ["-f", "inkmeadow-test --automation"], { encoding: "utf8" });
-  return found.stdout
-    .split("\n")
-    .filter(Boolean)
-    .find((pid) => {
-      const environ = spawnSync("cat", [`/proc/${pid}/environ`], { encoding: "latin1" }).stdout;
-      return environ.includes(profile.dataRoot);
-    });
-}
 
 const storedProviderId = (app, name) =>
   waitForStored(

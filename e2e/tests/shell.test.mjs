@@ -1,9 +1,11 @@
 // The desktop shell: the window, the page it serves, its security policy and
 // the permission list.
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import { createServer } from "node:http";
 import { after, before, describe, it } from "node:test";
-import { invokeInPage, openApp, saveScreenshot } from "../lib/session.mjs";
+import { invokeInPage, openApp, programPid, saveScreenshot } from "../lib/session.mjs";
+import { poll } from "../lib/workspace.mjs";
 import * as x11 from "../lib/x11.mjs";
 
 describe("desktop shell", () => {
@@ -159,5 +161,28 @@ describe("desktop shell", () => {
     );
     assert.equal(await browser.execute(() => window.__remoteScriptRan === true), false);
     assert.ok(!serverHits.includes("/remote.js"), "the script was never requested");
+  });
+
+  // Last in this file: WebDriver's session does not survive the page's web
+  // process, so the test ends the program itself.
+  it("loads the page again when its web process dies, instead of leaving the window blank", async () => {
+    const program = programPid(app.profile);
+    assert.ok(program, "the program's process is found");
+    const webProcesses = () =>
+      spawnSync("pgrep", ["-P", program, "-f", "WebKitWebProcess"], { encoding: "utf8" })
+        .stdout.split("\n")
+        .filter(Boolean);
+    const [first] = webProcesses();
+    assert.match(first ?? "", /^\d+$/, "the page's web process is found");
+    process.kill(Number(first), "SIGKILL");
+    try {
+      await poll(() => webProcesses().some((pid) => pid !== first), {
+        timeout: 15000,
+        message: "a new web process for the page",
+      });
+    } finally {
+      app.kill();
+      app = null;
+    }
   });
 });
