@@ -88,6 +88,18 @@ async function mount(search: string, document: Workspace | Error = stored()) {
   });
 }
 
+/** Leaves an AI preview of the novel's first chapter waiting, as a finished run does. */
+function holdPreviewOn(novel: Workspace["novels"][number]) {
+  act(() =>
+    fakes.context!.setPendingPreviewState({
+      novelId: novel.id,
+      chapterId: novel.chapters[0].id,
+      taskId: "t1",
+      preview: {} as never,
+    }),
+  );
+}
+
 function press(key: string, options: { shift?: boolean } = {}) {
   fireEvent.keyDown(window, { key, ctrlKey: true, shiftKey: options.shift ?? false });
 }
@@ -501,14 +513,7 @@ describe("library", () => {
     const doc = stored();
     await mount("?screen=workspace&section=settings", doc);
     const owner = doc.novels[0];
-    act(() =>
-      fakes.context!.setPendingPreviewState({
-        novelId: owner.id,
-        chapterId: owner.chapters[0].id,
-        taskId: "t1",
-        preview: {} as never,
-      }),
-    );
+    holdPreviewOn(owner);
     fireEvent.click(document.querySelector(".top-home")!);
     window.confirm = vi.fn(() => true);
     const backup = stored((w) => ({
@@ -544,14 +549,7 @@ describe("deleting a novel", () => {
     }));
     await mount("?screen=workspace&section=settings", doc);
     const owner = doc.novels[0];
-    act(() =>
-      fakes.context!.setPendingPreviewState({
-        novelId: owner.id,
-        chapterId: owner.chapters[0].id,
-        taskId: "t1",
-        preview: {} as never,
-      }),
-    );
+    holdPreviewOn(owner);
     expect(() => assertAiCallAllowed()).toThrow("请先确认或放弃当前 AI 预览，再发起其他 AI 生成。");
     fireEvent.click(document.querySelector(".top-home")!);
     const confirm = vi.fn(() => false);
