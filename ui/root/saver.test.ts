@@ -104,7 +104,7 @@ describe("root saver", () => {
     save.mockRejectedValue(new Error("database or disk is full"));
     saver.schedule(doc(2));
     expect(await saver.prepareClose()).toBe(false);
-    expect(saver.failure).toBe("database or disk is full");
+    expect(outcomes.at(-1)).toBe("database or disk is full");
     save.mockClear();
     expect(await saver.prepareClose()).toBe(true);
     expect(save).toHaveBeenCalledExactlyOnceWith(doc(2));
@@ -120,7 +120,7 @@ describe("root saver", () => {
     save.mockClear();
     expect(await saver.prepareClose()).toBe(true);
     expect(save).toHaveBeenCalledExactlyOnceWith(doc(3));
-    expect(saver.failure).toBeNull();
+    expect(outcomes.at(-1)).toBeNull();
     expect(outcomes).toEqual([
       null,
       "database or disk is full",

@@ -35,11 +35,6 @@ export class RootSaver {
     return this.enabled;
   }
 
-  /** The failure of the latest save that has ended, or null when it stored the document. */
-  get failure(): string | null {
-    return this.lastFailure;
-  }
-
   /** (Re)starts the debounce timer for this version of the document. */
   schedule(workspace: Workspace): void {
     if (!this.enabled || this.held) return;
