@@ -1,7 +1,7 @@
 // Starts the test program through WebKitWebDriver with a fresh isolated data
 // root, and gives the test a webdriverio browser on it.
 import { spawn, spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { join, resolve } from "node:path";
 import { remote } from "webdriverio";
@@ -153,11 +153,15 @@ export async function saveScreenshot(browser, name) {
 /** The pid of the test program's process that runs on `profile`, found by its environment. */
 export function programPid(profile) {
   const found = spawnSync("pgrep", ["-f", "inkmeadow-test --automation"], { encoding: "utf8" });
+  const environment = (pid) => {
+    try {
+      return readFileSync(`/proc/${pid}/environ`, "latin1");
+    } catch {
+      return ""; // the process has ended meanwhile
+    }
+  };
   return found.stdout
     .split("\n")
     .filter(Boolean)
-    .find((pid) => {
-      const environ = spawnSync("cat", [`/proc/${pid}/environ`], { encoding: "latin1" }).stdout;
-      return environ.includes(profile.dataRoot);
-    });
+    .find((pid) => environment(pid).includes(profile.dataRoot));
 }
