@@ -46,4 +46,5 @@ if [[ ! -f node_modules/.package-lock.json ]] || ! cmp -s package-lock.json node
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+# INKMEADOW_JOBS limits parallel compiles (several builds sharing one machine).
+cmake --build build -j"${INKMEADOW_JOBS:-$(nproc)}"

@@ -7,7 +7,7 @@ scripts/setup.sh
 
 status=0
 echo "== C++ tests"
-(cd build && ctest --output-on-failure -j"$(nproc)") || status=1
+(cd build && ctest --output-on-failure -j"${INKMEADOW_JOBS:-$(nproc)}") || status=1
 echo "== Page tests"
 npx --no-install tsc --noEmit -p tsconfig.json || status=1
 npx --no-install vitest run || status=1
