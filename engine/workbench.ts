@@ -56,6 +56,23 @@ export interface ChapterWorkbench {
   onGeneratingChange?(generating: boolean, runningTaskId: Id | null): void;
 }
 
+/** A chapter with its novel, as a workspace holds them now. */
+export interface LocatedChapter {
+  workspace: Workspace;
+  novel: Novel;
+  chapter: Chapter;
+}
+
+export function locateChapter(
+  workspace: Workspace,
+  novelId: Id,
+  chapterId: Id,
+): LocatedChapter | null {
+  const novel = workspace.novels.find((item) => item.id === novelId);
+  const chapter = novel?.chapters.find((item) => item.id === chapterId);
+  return novel && chapter ? { workspace, novel, chapter } : null;
+}
+
 /** The fields a chapter patch may change on a locked chapter. */
 const lockedChapterFields = new Set<keyof Chapter>([
   "reviewReport",

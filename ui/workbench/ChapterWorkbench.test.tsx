@@ -4,7 +4,7 @@ import { StrictMode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, makeNovel, prose } from "../../engine/testing/novelFixture";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
-import { runnerTexts } from "../../engine/actionRunner";
+import { runnerTexts } from "../../engine/texts/tasks";
 import { queueTexts } from "../../engine/taskQueue";
 import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness";
 import { workspaceWith } from "./testing/workspaceFixture";

@@ -1,0 +1,478 @@
+// One run of a generation task, from the first model call to the result that
+// waits for the author: streams the answer while saving the partial output,
+// checks its length, walks the retry and fallback chain, tops up a short
+// draft, and leaves a preview, a story-fact draft or a review report; on
+// failure it requeues or fails the task.
+import type { GenerateTextResult } from "../gateway/generateText";
+import type {
+  Chapter,
+  GenerationAction,
+  GenerationTask,
+  Id,
+  Novel,
+  Provider,
+  WritingStyle,
+} from "../store/workspace/types";
+import { errorText } from "../ui/errorText";
+import { countTextChars } from "../ui/textHelpers";
+import type { StartableAction } from "./actionGuards";
+import {
+  clipAtSentence,
+  generateChapterText,
+  minimumChapterChars,
+  needsTopUp,
+  topUpClipLength,
+  topUpPassTarget,
+} from "./actionPrompts";
+import {
+  analysisRetryMessage,
+  analysisSwitchMessage,
+  chainFailureText,
+  fallbackProviderFor,
+  localIntelligenceDraft,
+  localResultMessage,
+  localReviewReport,
+  retryAnalysisCompact,
+  retryWritingMinimal,
+  writingRetryMessage,
+  writingSwitchMessage,
+} from "./fallbacks";
+import {
+  parseIntelligenceDraft,
+  parseReviewReport,
+  splitChapterTitle,
+  textToChapterHtml,
+} from "./outputParsers";
+import {
+  buildDraftPreview,
+  buildEditPreview,
+  buildOutlinePreview,
+  isEditAction,
+  isSelectionAction,
+  type Preview,
+} from "./preview";
+import {
+  keepsPartialOutput,
+  previewDispositionPatch,
+  requeueAfterFailure,
+  taskStillRunnable,
+} from "./taskQueue";
+import { joinTopUp, taskUsage, type AnswerSegment } from "./taskUsage";
+import {
+  draftReadyMessage,
+  editReadyMessage,
+  runnerTexts,
+  shortDraftReadyMessage,
+  tooShortMessage,
+  topUpMessage,
+} from "./texts/tasks";
+import { locateChapter, type ChapterWorkbench } from "./workbench";
+
+/**
+ * The least length of a writing action's answer, in characters without tags
+ * and whitespace; null for the analysis actions.
+ */
+export function minimumResultLength(
+  action: GenerationAction,
+  chapter: Pick<Chapter, "targetWords" | "content">,
+  selectionText = "",
+): number | null {
+  const nearest = (value: number) => Math.floor(value + 0.5);
+  switch (action) {
+    case "outline":
+      return 120;
+    case "draft":
+      return Math.min(800, Math.max(180, nearest(chapter.targetWords * 0.15)));
+    case "continue":
+      return 80;
+    case "polish":
+      return Math.min(500, Math.max(80, nearest(countTextChars(chapter.content) * 0.35)));
+    case "expand":
+      return Math.max(40, nearest(selectionText.length * 0.8));
+    case "rewrite":
+    case "shrink":
+      return 30;
+    default:
+      return null;
+  }
+}
+
+/** Thrown when the task is no longer wanted; it ends the run without a trace. */
+class TaskNoLongerWanted extends Error {
+  constructor() {
+    super(runnerTexts.noLongerWanted);
+  }
+}
+
+export interface RunDeps {
+  /** Milliseconds of the save throttle's clock. */
+  clock: () => number;
+  now: () => string;
+  /** True once the author cancelled the task in this workbench. */
+  isCancelled: (taskId: Id) => boolean;
+}
+
+interface Answered {
+  answer: GenerateTextResult;
+  provider: Provider;
+}
+
+export class ActionRun {
+  private readonly action: GenerationAction;
+  private readonly analysis: boolean;
+  private readonly resumeText: string;
+  private readonly runChapter: Chapter;
+  private readonly style: WritingStyle | null;
+  private partial: string;
+  private lastSave: number | null = null;
+
+  constructor(
+    private readonly workbench: ChapterWorkbench,
+    private readonly start: StartableAction,
+    private readonly task: GenerationTask,
+    private readonly deps: RunDeps,
+  ) {
+    this.action = start.action;
+    this.analysis = start.action === "sync" || start.action === "review";
+    this.resumeText = keepsPartialOutput(start.action) ? (task.partialOutput ?? "") : "";
+    this.partial = this.resumeText;
+    this.runChapter = { ...start.chapter, content: start.sourceContent };
+    this.style = styleFor(start);
+  }
+
+  /** Runs the task to its end; never throws. */
+  async run(): Promise<void> {
+    try {
+      const first = await this.firstAnswer();
+      if (!first) return;
+      let { answer } = first;
+      const segments: AnswerSegment[] = [
+        {
+          provider: first.provider,
+          promptTokens: answer.promptTokens,
+          completionTokens: answer.completionTokens,
+          text: answer.content,
+        },
+      ];
+      if (this.action === "draft") answer = await this.topUpDraft(answer, segments);
+      this.ensureTaskWanted();
+      const message = this.analysis
+        ? this.storeAnalysis(answer, first.degraded)
+        : this.leavePreview(answer);
+      if (message === null) return;
+      this.workbench.showMessage(message);
+      const usage = taskUsage(answer, segments, this.start.novel, this.start.chapter);
+      this.workbench.updateTask(this.task.id, {
+        status: "completed",
+        promptTokens: usage.promptTokens,
+        completionTokens: usage.completionTokens,
+        estimatedCost: usage.estimatedCost,
+        partialOutput: undefined,
+        error: undefined,
+        ...(this.action === "review" ? {} : previewDispositionPatch("pending", this.deps.now())),
+      });
+    } catch (error) {
+      this.fail(error);
+    }
+  }
+
+  // ---------------------------------------------------------------------------
+  // Whether the run still matters
+
+  private isTaskWanted(): boolean {
+    return (
+      !this.deps.isCancelled(this.task.id) &&
+      taskStillRunnable(this.workbench.getWorkspace(), this.task)
+    );
+  }
+
+  private ensureTaskWanted(): void {
+    if (!this.isTaskWanted()) throw new TaskNoLongerWanted();
+  }
+
+  private stopIfUnwanted(error: unknown): void {
+    if (error instanceof TaskNoLongerWanted || !this.isTaskWanted()) throw new TaskNoLongerWanted();
+  }
+
+  // ---------------------------------------------------------------------------
+  // Model calls
+
+  private readonly onChunk = (delta: string): void => {
+    if (!this.isTaskWanted()) return;
+    this.partial += delta;
+    this.workbench.showMessage(this.partial.slice(-5000));
+    const time = this.deps.clock();
+    if (this.lastSave === null || time - this.lastSave > 1000) {
+      this.workbench.updateTask(this.task.id, { partialOutput: this.partial });
+      this.lastSave = time;
+    }
+  };
+
+  private checkLength(result: GenerateTextResult): void {
+    const minimum = minimumResultLength(
+      this.action,
+      this.start.chapter,
+      this.start.selected?.text ?? "",
+    );
+    const count = countTextChars(result.content);
+    if (minimum !== null && count < minimum) throw new Error(tooShortMessage(count, minimum));
+  }
+
+  private currentNovel(): Novel {
+    const { novelId, chapterId } = this.start;
+    return (
+      locateChapter(this.workbench.getWorkspace(), novelId, chapterId)?.novel ?? this.start.novel
+    );
+  }
+
+  /** The first answer that passed, through the retry chain when needed; null when a local result ended the run. */
+  private async firstAnswer(): Promise<(Answered & { degraded: boolean }) | null> {
+    const { provider, novel, selected } = this.start;
+    try {
+      const answer = await generateChapterText({
+        provider,
+        novel,
+        chapter: this.runChapter,
+        action: this.action,
+        taskId: this.task.id,
+        style: this.style,
+        onChunk: this.onChunk,
+        selection: selected?.text ?? null,
+        resumeText: this.resumeText || null,
+      });
+      this.ensureTaskWanted();
+      this.checkLength(answer);
+      return { answer, provider, degraded: false };
+    } catch (firstError) {
+      this.stopIfUnwanted(firstError);
+      const retried = await this.retryChain(firstError);
+      return retried ? { ...retried, degraded: this.analysis } : null;
+    }
+  }
+
+  /** The chain after a failed first attempt; null when a local result ended the run. */
+  private async retryChain(firstError: unknown): Promise<Answered | null> {
+    const { label, provider, selected } = this.start;
+    const analysis = this.analysis;
+    this.workbench.showMessage(
+      analysis ? analysisRetryMessage(label, firstError) : writingRetryMessage(label, firstError),
+    );
+    const retry = (on: Provider) =>
+      analysis
+        ? retryAnalysisCompact(
+            on,
+            this.currentNovel(),
+            this.runChapter,
+            this.action as "sync" | "review",
+            this.task.id,
+          )
+        : retryWritingMinimal(
+            on,
+            this.runChapter,
+            this.action,
+            this.task.id,
+            selected?.text ?? null,
+          );
+    const attempt = async (on: Provider): Promise<Answered> => {
+      const answer = await retry(on);
+      this.ensureTaskWanted();
+      if (!analysis) this.checkLength(answer);
+      return { answer, provider: on };
+    };
+    try {
+      return await attempt(provider);
+    } catch (secondError) {
+      this.stopIfUnwanted(secondError);
+      const fallback = fallbackProviderFor(this.workbench.getWorkspace().aiProviders, provider.id);
+      if (fallback) {
+        this.workbench.showMessage(
+          analysis
+            ? analysisSwitchMessage(provider, fallback)
+            : writingSwitchMessage(provider, fallback),
+        );
+        try {
+          const result = await attempt(fallback);
+          this.workbench.updateTask(this.task.id, { providerId: fallback.id });
+          return result;
+        } catch (thirdError) {
+          this.stopIfUnwanted(thirdError);
+          if (!analysis) {
+            throw new Error(chainFailureText(errorText(firstError), errorText(thirdError), true));
+          }
+        }
+      } else if (!analysis) {
+        throw new Error(chainFailureText(errorText(firstError), errorText(secondError), false));
+      }
+      this.completeLocally(fallback !== null);
+      return null;
+    }
+  }
+
+  /** Completes an analysis task with a result made without any model. */
+  private completeLocally(fallbackTried: boolean): void {
+    this.ensureTaskWanted();
+    const { novelId, chapterId, label } = this.start;
+    if (this.action === "sync") {
+      const draft = {
+        ...localIntelligenceDraft(this.currentNovel(), this.runChapter),
+        sourceTaskId: this.task.id,
+      };
+      this.workbench.updateChapter(novelId, chapterId, { intelligenceDraft: draft });
+    } else {
+      this.workbench.updateChapter(novelId, chapterId, {
+        reviewReport: localReviewReport(this.runChapter),
+      });
+    }
+    this.workbench.showView("intel");
+    this.workbench.showMessage(
+      localResultMessage(label, this.action as "sync" | "review", fallbackTried),
+    );
+    this.workbench.updateTask(this.task.id, {
+      status: "completed",
+      promptTokens: 0,
+      completionTokens: 0,
+      estimatedCost: 0,
+      partialOutput: undefined,
+      error: undefined,
+      ...(this.action === "sync" ? previewDispositionPatch("pending", this.deps.now()) : {}),
+    });
+  }
+
+  /** Continues a draft that is still short of the chapter's least length, at most three passes. */
+  private async topUpDraft(
+    first: GenerateTextResult,
+    segments: AnswerSegment[],
+  ): Promise<GenerateTextResult> {
+    const { chapter, provider, novel } = this.start;
+    const minimum = minimumChapterChars(chapter.targetWords);
+    const lengthOf = (answer: GenerateTextResult) =>
+      countTextChars(textToChapterHtml(this.resumeText + answer.content));
+    let answer = first;
+    let passes = 0;
+    let current = lengthOf(answer);
+    while (needsTopUp(current, chapter.targetWords, passes)) {
+      passes += 1;
+      this.workbench.showMessage(topUpMessage(current, minimum, passes));
+      const passTarget = topUpPassTarget(current, chapter.targetWords);
+      let pass: GenerateTextResult;
+      try {
+        pass = await generateChapterText({
+          provider,
+          novel,
+          chapter: {
+            ...this.runChapter,
+            content: textToChapterHtml(this.resumeText + answer.content),
+          },
+          action: "continue",
+          taskId: this.task.id,
+          style: this.style,
+          onChunk: this.onChunk,
+          passTarget,
+        });
+        this.ensureTaskWanted();
+      } catch (error) {
+        this.stopIfUnwanted(error);
+        break;
+      }
+      const clipped = clipAtSentence(pass.content, topUpClipLength(passTarget));
+      if (countTextChars(textToChapterHtml(clipped)) < 40) break;
+      segments.push({
+        provider,
+        promptTokens: pass.promptTokens,
+        completionTokens: pass.completionTokens,
+        text: clipped,
+      });
+      answer = joinTopUp(answer, pass, clipped);
+      current = lengthOf(answer);
+    }
+    return answer;
+  }
+
+  // ---------------------------------------------------------------------------
+  // Results
+
+  /** Stores a story-fact draft or a review report on the chapter; answers the message. */
+  private storeAnalysis(answer: GenerateTextResult, degradedBefore: boolean): string {
+    const { novelId, chapterId } = this.start;
+    let degraded = degradedBefore;
+    if (this.action === "sync") {
+      let draft;
+      try {
+        draft = parseIntelligenceDraft(answer.content);
+      } catch {
+        draft = localIntelligenceDraft(this.currentNovel(), this.runChapter);
+        degraded = true;
+      }
+      this.workbench.updateChapter(novelId, chapterId, {
+        intelligenceDraft: { ...draft, sourceTaskId: this.task.id },
+      });
+    } else {
+      let report;
+      try {
+        report = parseReviewReport(answer.content);
+      } catch {
+        report = localReviewReport(this.runChapter);
+        degraded = true;
+      }
+      this.workbench.updateChapter(novelId, chapterId, { reviewReport: report });
+    }
+    this.workbench.showView("intel");
+    return (
+      (degraded ? runnerTexts.degraded : "") +
+      (this.action === "sync" ? runnerTexts.syncDone : runnerTexts.reviewDone)
+    );
+  }
+
+  /** Makes the answer the workspace's pending preview; answers the message. */
+  private leavePreview(answer: GenerateTextResult): string | null {
+    const { action } = this;
+    const { chapter, novelId, chapterId, sourceContent, selected, label } = this.start;
+    const full = this.resumeText + answer.content;
+    let preview: Preview;
+    if (action === "outline") preview = buildOutlinePreview(full, chapter);
+    else if (action === "draft") preview = buildDraftPreview(full, chapter);
+    else if (isEditAction(action)) {
+      preview = buildEditPreview(
+        action,
+        full,
+        sourceContent,
+        isSelectionAction(action) ? selected : null,
+      );
+    } else return null;
+    // A result never replaces another task's preview that waits for the author.
+    const waiting = this.workbench.getPendingPreview();
+    if (waiting && waiting.taskId !== this.task.id) throw new Error(runnerTexts.previewPending);
+    this.workbench.setPendingPreview({ novelId, chapterId, taskId: this.task.id, preview });
+    this.workbench.showView(action === "outline" ? "outline" : "content");
+    if (action === "outline") return runnerTexts.outlineReady;
+    const content = action === "draft" ? splitChapterTitle(full).content : full;
+    const length = countTextChars(textToChapterHtml(content));
+    if (action === "draft") {
+      const minimum = minimumChapterChars(chapter.targetWords);
+      return length < minimum
+        ? shortDraftReadyMessage(length, minimum)
+        : draftReadyMessage(length, answer.completionTokens);
+    }
+    return editReadyMessage(label, length, answer.completionTokens);
+  }
+
+  /** A failed run of a task that is still wanted goes back to the queue or fails. */
+  private fail(error: unknown): void {
+    if (error instanceof TaskNoLongerWanted || !this.isTaskWanted()) return;
+    const stored =
+      this.workbench.getWorkspace().generationTasks.find((item) => item.id === this.task.id) ??
+      this.task;
+    const decision = requeueAfterFailure(stored, this.start.label, errorText(error), this.partial);
+    this.workbench.updateTask(this.task.id, decision.patch);
+    this.workbench.showMessage(decision.message);
+  }
+}
+
+function styleFor(start: StartableAction): WritingStyle | null {
+  const styles = start.workspace.writingStyles ?? [];
+  return (
+    styles.find((style) => style.id === start.chapter.styleId) ??
+    styles.find((style) => style.id === start.workspace.activeStyleId) ??
+    null
+  );
+}

@@ -1,0 +1,140 @@
+// The chapter list's and the heading's commands: new chapter and volume,
+// duplicate, delete, move, the stage summary and the chapter export.
+import { useState } from "react";
+import type { Id } from "../../store/workspace/types";
+import { newId } from "../../store/workspace/constants";
+import { nowIso } from "../../gateway/clock";
+import { dropPendingPreviewFor, pendingPreviewFor } from "../../engine/taskQueue";
+import { textToChapterHtml } from "../../engine/outputParsers";
+import { saveStageSummary } from "../../engine/storyMemory";
+import { stageSummarySavedMessage } from "../../engine/messages";
+import { downloadText } from "../textHelpers";
+import { editorPlainText } from "./editorAdapter";
+import {
+  chapterMarkdown,
+  deleteChapterQuestion,
+  duplicateChapter,
+  lockedMessage,
+  lockRefuses,
+  moveChapter,
+  newChapter,
+  newVolume,
+  newVolumeMessage,
+  nextChapterAfterDelete,
+} from "./chapterOps";
+import type { ChapterText } from "./useChapterText";
+import type { WorkbenchCore } from "./useWorkbenchCore";
+import type { WorkbenchRunner } from "./useWorkbenchRunner";
+
+export interface ChapterActions {
+  /** Generating here, or a task of this workbench still running: the chapter cannot go. */
+  busy: boolean;
+  collapsed: ReadonlySet<Id>;
+  setCollapsed: (next: Set<Id>) => void;
+  addChapter: () => void;
+  addVolume: () => void;
+  copyCurrent: () => void;
+  removeChapter: () => void;
+  move: (step: -1 | 1) => void;
+  oneClickLayout: () => void;
+  saveSummary: () => void;
+  exportChapter: () => void;
+}
+
+export function useChapterActions(
+  core: WorkbenchCore,
+  text: ChapterText,
+  running: WorkbenchRunner,
+): ChapterActions {
+  const { latest, novelId, chapterId, show, storedChapter } = core;
+  const { novel, chapter } = latest.current;
+  const [collapsed, setCollapsed] = useState<Set<Id>>(() => new Set());
+  const busy = running.generating || running.runningTaskId !== null;
+
+  const oneClickLayout = () => {
+    if (lockRefuses(storedChapter(), ["content"])) {
+      show(lockedMessage);
+      return;
+    }
+    text.writeEditorText(
+      textToChapterHtml(editorPlainText(text.editorRef.current, storedChapter().content)),
+    );
+  };
+
+  const addChapter = () => {
+    const id = newId();
+    latest.current.updateNovel((current) => ({
+      ...current,
+      chapters: [...current.chapters, newChapter(current, storedChapter(), id, nowIso())],
+    }));
+    latest.current.selectChapter(id);
+  };
+
+  const addVolume = () => {
+    const volume = newVolume(novel, newId());
+    latest.current.updateNovel((current) => ({
+      ...current,
+      updatedAt: nowIso(),
+      volumes: [...current.volumes, { ...volume, order: newVolume(current, volume.id).order }],
+    }));
+    const next = new Set(collapsed);
+    next.delete(volume.id);
+    setCollapsed(next);
+    show(newVolumeMessage(volume.title));
+  };
+
+  const copyCurrent = () => {
+    const id = newId();
+    const time = nowIso();
+    latest.current.updateNovel(
+      (current) => duplicateChapter(current, storedChapter(), id, time).novel,
+    );
+    latest.current.selectChapter(id);
+  };
+
+  const removeChapter = () => {
+    if (novel.chapters.length <= 1) return;
+    if (busy || running.runner.isGenerating() || running.runner.runningTaskId()) {
+      show("当前章节仍在生成。请先停止生成并等待任务结束，再删除章节。");
+      return;
+    }
+    const pending = latest.current.pendingPreviewState;
+    const dropsPreview = pendingPreviewFor(pending, novelId, chapterId) !== null;
+    if (!window.confirm(deleteChapterQuestion(chapter, dropsPreview))) return;
+    if (dropsPreview) {
+      latest.current.setPendingPreviewState(dropPendingPreviewFor(pending, novelId, chapterId));
+    }
+    latest.current.deleteChapterFromWorkspace(chapterId, nextChapterAfterDelete(novel, chapterId));
+  };
+
+  const move = (step: -1 | 1) =>
+    latest.current.updateNovel((current) => moveChapter(current, chapterId, step));
+
+  const saveSummary = () => {
+    const { summary } = saveStageSummary(novel, chapter);
+    latest.current.updateNovel((current) => {
+      const target = current.chapters.find((item) => item.id === chapterId);
+      return target ? { ...saveStageSummary(current, target).novel, updatedAt: nowIso() } : current;
+    });
+    show(stageSummarySavedMessage(summary.fromChapter, summary.toChapter));
+  };
+
+  const exportChapter = () => {
+    const file = chapterMarkdown(novel, chapter, text.currentEditorHtml());
+    downloadText(file.filename, file.text, "text/markdown;charset=utf-8");
+  };
+
+  return {
+    busy,
+    collapsed,
+    setCollapsed,
+    addChapter,
+    addVolume,
+    copyCurrent,
+    removeChapter,
+    move,
+    oneClickLayout,
+    saveSummary,
+    exportChapter,
+  };
+}
