@@ -102,13 +102,16 @@ describe("workspace persistence in the real window", () => {
        END;`,
     );
     await caretToEnd(browser);
-    const firstEditAt = Date.now();
+    // The edits count as one burst for the mirror while no two saves lie its
+    // 3.5 s wait apart; a slow machine may take longer over the typing itself.
+    let lastEditAt = Date.now();
     for (const [index, edit] of quickEdits.entries()) {
       if (index > 0) await pause(600);
       await browser.keys(edit);
+      const editedAt = Date.now();
+      assert.ok(editedAt - lastEditAt < 3000, `an edit took ${editedAt - lastEditAt} ms`);
+      lastEditAt = editedAt;
     }
-    const lastEditAt = Date.now();
-    assert.ok(lastEditAt - firstEditAt < 2000, `the edits took ${lastEditAt - firstEditAt} ms`);
 
     const runsWithEdits = () =>
       sql(profile, "SELECT at_ms || '|' || content FROM e2e_mirror_runs")
