@@ -338,7 +338,9 @@ describe("ChapterWorkbench runs left going in another novel", () => {
     const novels = () => handle.current?.workspace().novels ?? [];
     await waitFor(() => expect(novels()[0].chapters[0].reviewReport?.summary).toBe("结尾有力。"));
     expect(handle.current?.workspace().generationTasks[0].status).toBe("completed");
-    expect(novels()[1].chapters[0].reviewReport).toBeUndefined();
-    expect(novels()[1]).toEqual(other);
+    // The run wrote nothing into the novel open now (whose workbench may keep
+    // its own derived summaries current meanwhile).
+    expect(novels()[1].chapters).toEqual(other.chapters);
+    expect(novels()[1].updatedAt).toBe(other.updatedAt);
   });
 });
