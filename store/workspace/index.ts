@@ -10,6 +10,8 @@ export * from "./chapterVersions";
 export * from "./annotations";
 export * from "./sceneCards";
 export * from "./relationships";
+export * from "./storyRecords";
+export * from "./volumes";
 export * from "./chapterAttachments";
 export * from "./normalize";
 export * from "./newNovel";

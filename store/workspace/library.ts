@@ -5,6 +5,7 @@
 
 import { nowIso } from "../../gateway/clock";
 import type { Chapter, Id, Novel, Workspace } from "./types";
+import { volumesByOrder } from "./volumes";
 
 /** The active novel (else the first) and its active chapter (else its first), or the input itself. */
 export function repairActiveIds(workspace: Workspace): Workspace {
@@ -43,11 +44,6 @@ export interface VolumeDeletionPreview {
   chapterCount: number;
 }
 
-function volumesInOrder(novel: Novel) {
-  // Array sort is stable, so equal orders keep their list order.
-  return [...novel.volumes].sort((a, b) => a.order - b.order);
-}
-
 /**
  * What deleting a volume would do: its chapters move to the next volume in
  * order, or to the previous one when it is the last. Null when the novel has
@@ -55,7 +51,7 @@ function volumesInOrder(novel: Novel) {
  */
 export function previewVolumeDeletion(novel: Novel, volumeId: Id): VolumeDeletionPreview | null {
   if (novel.volumes.length <= 1) return null;
-  const ordered = volumesInOrder(novel);
+  const ordered = volumesByOrder(novel.volumes);
   const index = ordered.findIndex((volume) => volume.id === volumeId);
   if (index < 0) return null;
   const removed = ordered[index];
@@ -75,7 +71,7 @@ export function deleteVolume(novel: Novel, volumeId: Id, updatedAt: string = now
   if (!preview) return novel;
   return {
     ...novel,
-    volumes: volumesInOrder(novel)
+    volumes: volumesByOrder(novel.volumes)
       .filter((volume) => volume.id !== volumeId)
       .map((volume, index) => ({ ...volume, order: index + 1 })),
     chapters: novel.chapters.map((chapter) =>

@@ -13,6 +13,11 @@ import type { PendingPreviewState } from "./services";
 import { UnbuiltPage } from "../UnbuiltPage";
 import { ChapterWorkbench } from "../workbench/ChapterWorkbench";
 import { AiSettingsPage } from "../settings/AiSettingsPage";
+import { CharactersPage } from "../characters/CharactersPage";
+import { RelationsPage } from "../relations/RelationsPage";
+import { PlotLinesPage } from "../plots/PlotLinesPage";
+import { TimelinePage } from "../timeline/TimelinePage";
+import { ForeshadowsPage } from "../foreshadow/ForeshadowsPage";
 import type { WorkspaceSection } from "../sections";
 
 /** The search hit the author opened last (set by the search page, cleared by the sidebar). */
@@ -116,6 +121,19 @@ export function SectionPage({ context }: { context: SectionContext }) {
         chapter={chapter ?? null}
       />
     );
+  }
+  const { novel, updateNovel, openChapter } = context;
+  switch (section) {
+    case "characters":
+      return <CharactersPage novel={novel} updateNovel={updateNovel} />;
+    case "relations":
+      return <RelationsPage novel={novel} updateNovel={updateNovel} />;
+    case "plots":
+      return <PlotLinesPage novel={novel} updateNovel={updateNovel} />;
+    case "timeline":
+      return <TimelinePage novel={novel} updateNovel={updateNovel} onOpen={openChapter} />;
+    case "foreshadow":
+      return <ForeshadowsPage novel={novel} updateNovel={updateNovel} onOpen={openChapter} />;
   }
   return <UnbuiltPage section={section} />;
 }

@@ -1,0 +1,89 @@
+// Steps shared by the tests of the story pages: opening a section and reading
+// its frame, and the screenshots of pages at both window sizes in both themes.
+import { saveScreenshot } from "./session.mjs";
+import { openSection } from "./workbench.mjs";
+import * as x11 from "./x11.mjs";
+
+/** The frame of the page that shows: kicker, title, and whether it is the "not built" stand-in. */
+export function pageFrame(browser) {
+  return browser.execute(() => {
+    const header = document.querySelector(".page-frame > header");
+    return {
+      eyebrow: header?.querySelector("span")?.textContent ?? null,
+      title: header?.querySelector("h1")?.textContent ?? null,
+      unbuilt: document.body.textContent.includes("此页面尚未实现"),
+    };
+  });
+}
+
+/** Opens a section through the classic sidebar and waits for its page title. */
+export async function showSection(browser, label, title) {
+  await openSection(browser, label);
+  await browser.waitUntil(async () => (await pageFrame(browser)).title === title, {
+    timeout: 10000,
+    timeoutMsg: `${label} did not show ${title}`,
+  });
+}
+
+/** How far the page frame's content runs past its width (0 when nothing is cut off at the side). */
+export function horizontalOverflow(browser) {
+  return browser.execute(() => {
+    const frame = document.querySelector(".page-frame");
+    return frame ? frame.scrollWidth - frame.clientWidth : 0;
+  });
+}
+
+export const windowSizes = [
+  [1280, 760],
+  [1100, 650],
+];
+
+/** Waits until the page has laid itself out for the window's new size. */
+async function resizeTo(browser, width, height) {
+  x11.resize(width, height);
+  await browser.waitUntil(
+    async () =>
+      browser.execute(
+        (width, height) => window.innerWidth === width && window.innerHeight === height,
+        width,
+        height,
+      ),
+    { timeout: 5000, timeoutMsg: `the window did not become ${width} x ${height}` },
+  );
+  // Two frames, so the page has painted at the new size.
+  await browser.executeAsync((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
+}
+
+function setTheme(browser, theme) {
+  return browser.execute(
+    (theme) => document.documentElement.setAttribute("data-theme", theme),
+    theme,
+  );
+}
+
+/**
+ * Shows every section of `sections` ([sidebar label, page title, file name])
+ * at both window sizes in both themes, keeps a screenshot of each in
+ * e2e/artifacts, and answers the pages whose content ran past the frame's side.
+ */
+export async function screenshotSections(browser, sections) {
+  const overflowing = [];
+  try {
+    for (const [width, height] of windowSizes) {
+      await resizeTo(browser, width, height);
+      for (const theme of ["light", "dark"]) {
+        await setTheme(browser, theme);
+        for (const [label, title, name] of sections) {
+          await showSection(browser, label, title);
+          await browser.executeAsync((done) => requestAnimationFrame(() => done()));
+          if ((await horizontalOverflow(browser)) > 0) overflowing.push(`${name} ${width}`);
+          await saveScreenshot(browser, `${name}-${width}x${height}-${theme}.png`);
+        }
+      }
+    }
+  } finally {
+    await setTheme(browser, "light");
+    await resizeTo(browser, 1280, 760);
+  }
+  return overflowing;
+}

@@ -1,0 +1,94 @@
+import { useMemo } from "react";
+import { Plus, Trash2 } from "lucide-react";
+import { nowIso } from "../../gateway/clock";
+import { newId } from "../../store/workspace/constants";
+import { patchRecord } from "../../store/workspace/storyRecords";
+import type { Chapter, CharacterMemory } from "../../store/workspace/types";
+import { chapterById, chapterOptions, localeDateTime } from "../common/chapterChoices";
+import { newMemory } from "./newRecords";
+import { characterTexts } from "./texts";
+
+function memoryOrigin(memory: CharacterMemory, chapters: readonly Chapter[]): string {
+  if (!memory.chapterId) return characterTexts.manualMemory;
+  const chapter = chapterById(chapters, memory.chapterId);
+  return `第${chapter ? chapter.number : "-"}章`;
+}
+
+/** The memories of one character, newest first, each edited in place. */
+export function MemoryHistory({
+  name,
+  memories,
+  chapters,
+  onChange,
+}: {
+  name: string;
+  memories: CharacterMemory[];
+  chapters: readonly Chapter[];
+  onChange: (memories: CharacterMemory[]) => void;
+}) {
+  const options = useMemo(
+    () =>
+      chapterOptions(chapters, characterTexts.unlinkedChapter).map((option) => (
+        <option key={option.value} value={option.value}>
+          {option.label}
+        </option>
+      )),
+    [chapters],
+  );
+  return (
+    <section className="detail-section">
+      <div className="detail-section-head">
+        <h3>人物记忆历史</h3>
+        <button
+          type="button"
+          className="secondary-button small"
+          onClick={() => onChange([newMemory(newId(), nowIso()), ...memories])}
+        >
+          <Plus size={14} /> 添加
+        </button>
+      </div>
+      {memories.length === 0 ? (
+        <p className="muted-line">{characterTexts.noMemories}</p>
+      ) : (
+        <ul className="memory-list">
+          {memories.map((memory) => (
+            <li key={memory.id}>
+              <textarea
+                aria-label={`${name}记忆`}
+                value={memory.text}
+                onChange={(event) =>
+                  onChange(patchRecord(memories, memory.id, { text: event.target.value }))
+                }
+              />
+              <div className="memory-meta">
+                <select
+                  aria-label={`${name}记忆关联章节`}
+                  value={memory.chapterId ?? ""}
+                  onChange={(event) =>
+                    onChange(
+                      patchRecord(memories, memory.id, { chapterId: event.target.value || null }),
+                    )
+                  }
+                >
+                  {options}
+                </select>
+                <span className="muted-line">
+                  {memoryOrigin(memory, chapters)} · {localeDateTime(memory.createdAt)}
+                </span>
+                <button
+                  type="button"
+                  className="icon-button small"
+                  aria-label="删除记忆"
+                  title="删除记忆"
+                  onClick={() => onChange(memories.filter((item) => item.id !== memory.id))}
+                >
+                  <Trash2 size={15} />
+                </button>
+              </div>
+            </li>
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}

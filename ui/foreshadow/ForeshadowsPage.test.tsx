@@ -1,0 +1,76 @@
+import { cleanup, fireEvent, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { chapter, novel } from "../../store/workspace/testing/fixtures";
+import type { Foreshadow } from "../../store/workspace/types";
+import { renderNovelPage } from "../testing/novelPageHarness";
+import { ForeshadowsPage } from "./ForeshadowsPage";
+
+afterEach(cleanup);
+
+const foreshadow = (id: string, changes: Partial<Foreshadow> = {}): Foreshadow => ({
+  id,
+  title: id,
+  status: "待推进",
+  description: "",
+  introducedChapterId: null,
+  latestChapterId: null,
+  plannedResolution: "",
+  ...changes,
+});
+
+const book = novel("n", {
+  chapters: [chapter("c1", 1, { title: "雾起", foreshadowIds: ["f1", "f2"] })],
+  foreshadows: [
+    foreshadow("f1", { status: "已回收", introducedChapterId: "c1", latestChapterId: "c1" }),
+    foreshadow("f2", { introducedChapterId: "deleted" }),
+    foreshadow("f3", { status: "推进中" }),
+  ],
+});
+
+function mount(onOpen = vi.fn()) {
+  return renderNovelPage(book, (props) => <ForeshadowsPage {...props} onOpen={onOpen} />);
+}
+
+const filters = () =>
+  Array.from(document.querySelectorAll(".filter-chip"), (chip) => chip.textContent);
+const listed = () =>
+  Array.from(document.querySelectorAll(".foreshadow-card strong"), (title) => title.textContent);
+
+describe("ForeshadowsPage", () => {
+  it("counts each status and shows the introducing chapter or 未设置", () => {
+    mount();
+    expect(filters()).toEqual(["全部 3", "待推进 1", "推进中 1", "已回收 1"]);
+    const cards = Array.from(document.querySelectorAll(".foreshadow-card"));
+    expect(cards[0].querySelector(".memory-status")?.className).toBe("memory-status status-已回收");
+    expect(cards.map((card) => card.textContent?.split("暂无说明")[1])).toEqual([
+      "首次出现：雾起",
+      "首次出现：未设置",
+      "首次出现：未设置",
+    ]);
+  });
+
+  it("keeps a foreshadow selected when a status change takes it out of the filter", () => {
+    const page = mount();
+    fireEvent.click(screen.getByRole("button", { name: "已回收 1" }));
+    expect(listed()).toEqual(["f1"]);
+    fireEvent.change(screen.getByLabelText("状态"), { target: { value: "推进中" } });
+    expect(page.novel().foreshadows[0].status).toBe("推进中");
+    expect(listed()).toEqual([]);
+    expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("f1");
+    expect(filters()).toEqual(["全部 3", "待推进 1", "推进中 2", "已回收 0"]);
+  });
+
+  it("opens the linked chapters and deletes with the chapter references", () => {
+    const onOpen = vi.fn();
+    const page = mount(onOpen);
+    fireEvent.click(screen.getByRole("button", { name: "跳转首次出现" }));
+    fireEvent.click(screen.getByRole("button", { name: "跳转最新推进" }));
+    expect(onOpen.mock.calls).toEqual([["c1"], ["c1"]]);
+    window.confirm = vi.fn(() => true);
+    fireEvent.click(screen.getByRole("button", { name: "删除伏笔" }));
+    expect(window.confirm).toHaveBeenCalledWith("删除伏笔“f1”并清理章节引用吗？");
+    expect(page.novel().chapters[0].foreshadowIds).toEqual(["f2"]);
+    expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("f2");
+    expect(screen.queryByRole("button", { name: "跳转首次出现" })).toBeNull();
+  });
+});

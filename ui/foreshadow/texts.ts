@@ -1,0 +1,11 @@
+// What the foreshadow page says to the author.
+
+export const foreshadowTexts = {
+  confirmDelete: (title: string) => `删除伏笔“${title}”并清理章节引用吗？`,
+  noDescription: "暂无说明",
+  introducedIn: (title: string | undefined) => `首次出现：${title ?? "未设置"}`,
+  unlinkedChapter: "未关联章节",
+  emptyTitle: "还没有伏笔",
+  emptyText: "点击「新建伏笔」记录埋下的线索，并跟踪它的推进与回收。",
+  emptyFilter: "当前筛选下没有伏笔。",
+};

@@ -1,0 +1,143 @@
+import { act, cleanup, fireEvent, screen } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { character, novel } from "../../store/workspace/testing/fixtures";
+import type { Relationship } from "../../store/workspace/types";
+import { renderNovelPage } from "../testing/novelPageHarness";
+import { RelationsPage } from "./RelationsPage";
+
+const time = "2026-01-01T00:00:00.000Z";
+const alert = vi.fn();
+const confirm = vi.fn(() => true);
+
+beforeEach(() => {
+  window.alert = alert;
+  window.confirm = confirm;
+});
+afterEach(() => {
+  cleanup();
+  alert.mockReset();
+});
+
+function relation(
+  id: string,
+  source: string,
+  target: string,
+  changes: Partial<Relationship> = {},
+): Relationship {
+  return {
+    id,
+    sourceCharacterId: source,
+    targetCharacterId: target,
+    label: "旧识",
+    closeness: 50,
+    note: "",
+    updatedAt: time,
+    ...changes,
+  };
+}
+
+const people = [character("a", "林照"), character("b", "周沉"), character("c", "许澄")];
+
+function mount(relationships: Relationship[], characters = people) {
+  return renderNovelPage(novel("n", { characters, relationships }), (props) => (
+    <RelationsPage {...props} />
+  ));
+}
+
+const slider = () => document.querySelector('input[type="range"]') as HTMLInputElement;
+
+describe("RelationsPage", () => {
+  it("creates the first free pair in list order, then refuses when none is left", () => {
+    const page = mount([relation("ab", "a", "b"), relation("ac", "a", "c")]);
+    fireEvent.click(screen.getByRole("button", { name: "新建关系" }));
+    expect(page.novel().relationships[2]).toMatchObject({
+      sourceCharacterId: "b",
+      targetCharacterId: "a",
+      label: "新关系",
+      closeness: 50,
+      note: "",
+    });
+    expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("周沉 与 林照");
+    for (let i = 0; i < 3; i += 1)
+      fireEvent.click(screen.getByRole("button", { name: "新建关系" }));
+    expect(page.novel().relationships).toHaveLength(6);
+    fireEvent.click(screen.getByRole("button", { name: "新建关系" }));
+    expect(alert).toHaveBeenCalledWith("没有可新增的同方向人物关系。");
+    expect(page.novel().relationships).toHaveLength(6);
+  });
+
+  it.each([
+    ["人物 B", "a", "人物关系的双方不能是同一人物。"],
+    ["人物 B", "c", "相同方向的人物关系已存在。"],
+  ])("refuses %s = %s with an alert and keeps the relationship", (label, value, message) => {
+    const page = mount([relation("ab", "a", "b"), relation("ac", "a", "c")]);
+    const before = page.novel().relationships[0];
+    fireEvent.change(screen.getByLabelText(label), { target: { value } });
+    expect(alert).toHaveBeenCalledWith(message);
+    expect(page.novel().relationships[0]).toBe(before);
+  });
+
+  it("records a slider change only when the released value differs", () => {
+    const page = mount([relation("ab", "a", "b")]);
+    fireEvent.pointerDown(slider());
+    fireEvent.change(slider(), { target: { value: "70" } });
+    fireEvent.change(slider(), { target: { value: "50" } });
+    fireEvent.pointerUp(slider());
+    expect(page.novel().relationships[0].history ?? []).toEqual([]);
+    fireEvent.pointerDown(slider());
+    fireEvent.change(slider(), { target: { value: "70" } });
+    fireEvent.pointerUp(slider());
+    fireEvent.change(screen.getByLabelText("关系变化与最新记忆"), { target: { value: "和解" } });
+    fireEvent.click(screen.getByRole("button", { name: "记录当前手工变化" }));
+    expect(page.novel().relationships[0].history).toMatchObject([
+      { text: "和解", closenessBefore: 70, closenessAfter: 70, chapterId: null },
+      { text: "手工调整关系：旧识", closenessBefore: 50, closenessAfter: 70, chapterId: null },
+    ]);
+    expect(screen.getByText("50 → 70")).toBeTruthy();
+  });
+
+  it("asks before deleting and names a missing character 未知人物", () => {
+    const page = mount([relation("ax", "a", "x"), relation("ab", "a", "b")]);
+    fireEvent.click(screen.getByRole("button", { name: "删除关系" }));
+    expect(confirm).toHaveBeenCalledWith("删除“林照 × 未知人物”关系吗？");
+    expect(page.novel().relationships.map((item) => item.id)).toEqual(["ab"]);
+    expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("林照 与 周沉");
+  });
+});
+
+describe("RelationshipGraph", () => {
+  it("draws at most 50 characters and says how many of all it shows", () => {
+    const many = Array.from({ length: 60 }, (_, i) => character(`k${i}`, `人物${i}`));
+    mount(
+      [relation("r", "k0", "k59"), relation("s", "k0", "k1", { label: "一二三四五六七八九十" })],
+      many,
+    );
+    expect(screen.getByText("显示 50 / 60 人")).toBeTruthy();
+    expect(document.querySelectorAll(".graph-node")).toHaveLength(50);
+    expect(
+      Array.from(document.querySelectorAll(".graph-edge text"), (text) => text.textContent),
+    ).toEqual(["一二三四五六七八"]);
+  });
+
+  it("is not drawn for fewer than two characters", () => {
+    mount([], [character("a", "林照")]);
+    expect(document.querySelector(".relationship-graph")).toBeNull();
+    expect(screen.getByText("还没有人物关系")).toBeTruthy();
+  });
+
+  it("zooms by wheel without scrolling the page, and by buttons within its limits", () => {
+    mount([relation("ab", "a", "b")]);
+    const canvas = document.querySelector(".graph-canvas") as HTMLElement;
+    const wheel = new WheelEvent("wheel", { deltaY: -100, cancelable: true, bubbles: true });
+    act(() => {
+      canvas.dispatchEvent(wheel);
+    });
+    expect(wheel.defaultPrevented).toBe(true);
+    expect(screen.getByText("110%")).toBeTruthy();
+    for (let i = 0; i < 20; i += 1) fireEvent.click(screen.getByRole("button", { name: "放大" }));
+    expect(screen.getByText("250%")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "复位" }));
+    for (let i = 0; i < 20; i += 1) fireEvent.click(screen.getByRole("button", { name: "缩小" }));
+    expect(screen.getByText("55%")).toBeTruthy();
+  });
+});
