@@ -5,5 +5,9 @@ export default defineConfig({
     environment: "happy-dom",
     include: ["{frame,store,gateway,engine,ui,io,backup,update,web}/**/*.test.{ts,tsx}"],
     restoreMocks: true,
+    // The machine is shared by several builds at once; a page test that renders
+    // the whole application can take several seconds under that load. Speed
+    // goals live in bench/, never here.
+    testTimeout: 30_000,
   },
 });
