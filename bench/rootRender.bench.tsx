@@ -41,8 +41,9 @@ vi.mock("../ui/root/services", async () => {
     downloadText: () => {},
     invoke: async () => null,
     isDesktopShell: () => true,
-    exportNovelPdf: async () => {},
-    importNovelFile: async () => {},
+    exportPdfDirect: async () => null,
+    pdfFailedMessage: String,
+    importFileToLibrary: async () => {},
   };
 });
 

@@ -62,7 +62,8 @@ constexpr CommandEntry kCommands[] = {
        cancel_generation(call.state, task_id);
        return OrderedJson();
      }},
-    {"export_novel_pdf", Runs::kCallingThread,
+    // A long book takes seconds to typeset: off the window's thread.
+    {"export_novel_pdf", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto request = call.args.record("request", io::decode_pdf_export_request);
        return export_novel_pdf_command(call.app, request);

@@ -81,6 +81,10 @@ TEST_F(DispatcherTest, EveryCommandIsRoutedAndAnswersOnce) {
       EXPECT_EQ(answer->text, "null");
     } else if (name == "read_diagnostic_log" || name == "list_auto_backups") {
       EXPECT_TRUE(answer->ok) << answer->text;
+    } else if (name == "export_novel_pdf") {
+      // The path of the written book.
+      EXPECT_TRUE(answer->ok) << answer->text;
+      EXPECT_TRUE(answer->text.ends_with(".pdf\"")) << answer->text;
     } else if (name == "write_auto_backup" || name == "read_auto_backup") {
       // Built commands that refuse these arguments with their own texts.
       EXPECT_FALSE(answer->ok) << command;

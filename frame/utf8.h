@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace inkmeadow {
@@ -14,5 +15,12 @@ std::string_view utf8_head(std::string_view text, std::size_t count);
 
 // The last `count` characters of `text` (all of it when shorter).
 std::string_view utf8_tail(std::string_view text, std::size_t count);
+
+// The code points of `text`; each invalid sequence becomes U+FFFD.
+std::u32string utf8_decode_lossy(std::string_view text);
+
+// Appends the UTF-8 form of `code` (U+FFFD for a surrogate or a value beyond
+// Unicode).
+void append_utf8(std::string& out, char32_t code);
 
 }  // namespace inkmeadow

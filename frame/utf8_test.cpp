@@ -38,5 +38,15 @@ TEST(Utf8, HeadAndTailCountCharactersNotBytes) {
   EXPECT_EQ(utf8_tail(text, 9), text);
 }
 
+TEST(Utf8, DecodesLossilyAndEncodesBackEveryPlane) {
+  EXPECT_EQ(utf8_decode_lossy("a中\U0001F600"), U"a中\U0001F600");
+  // Each invalid byte becomes one replacement character; what follows survives.
+  EXPECT_EQ(utf8_decode_lossy("a\xe4\xb8" "b\xff\xed\xa0\x80"), U"a\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD\uFFFD");
+  std::string out;
+  for (char32_t code : std::u32string(U"a\u00e9中\U0001F600")) append_utf8(out, code);
+  append_utf8(out, 0xD800);
+  EXPECT_EQ(out, "a\u00e9中\U0001F600\uFFFD");
+}
+
 }  // namespace
 }  // namespace inkmeadow

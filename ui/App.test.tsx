@@ -52,8 +52,11 @@ vi.mock("./root/services", async () => {
     downloadText: vi.fn(),
     invoke: fakes.invoke,
     isDesktopShell: () => true,
-    exportNovelPdf: vi.fn(async () => {}),
-    importNovelFile: fakes.importFile,
+    exportPdfDirect: vi.fn(async () => null),
+    pdfFailedMessage: (
+      await vi.importActual<typeof import("../io/exportMessages")>("../io/exportMessages")
+    ).pdfFailedMessage,
+    importFileToLibrary: fakes.importFile,
   };
 });
 

@@ -374,8 +374,8 @@ export function App() {
           onHome={() => setScreen("library")}
           onSettings={() => setSection("preferences")}
           onExport={() => {
-            services.exportNovelPdf(novel).catch((error: unknown) => {
-              window.alert(`PDF 导出失败：${String(error)}`);
+            services.exportPdfDirect(novel).catch((error: unknown) => {
+              window.alert(services.pdfFailedMessage(error));
             });
           }}
         />
@@ -458,7 +458,7 @@ export function App() {
           }
           onDelete={confirmDeleteNovel}
           parseBackup={services.parseWorkspaceBackup}
-          importFile={services.importNovelFile}
+          importFile={services.importFileToLibrary}
         />
       ) : sectionContext ? (
         <div className="app-shell">

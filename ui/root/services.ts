@@ -28,4 +28,6 @@ export {
 export { downloadText } from "../textHelpers";
 export { invoke } from "../../frame/ipc";
 export { isDesktopShell } from "../../frame/desktop";
-export { exportNovelPdf, importNovelFile } from "./lateFeatures";
+export { exportPdfDirect } from "../../io/pdfExport";
+export { pdfFailedMessage } from "../../io/exportMessages";
+export { importFileToLibrary } from "../../io/libraryImport";

@@ -1,0 +1,86 @@
+// PDF export of a 2,000,000-character book: time and size of the whole
+// export (font, layout, drawing, file), beside two floors measured in the
+// same run: the layout alone and writing the book's plain text to a file.
+// Goal: under 2 s and under 5 MB. Run: build/bench/pdf_export_bench
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frame/command_bodies.h"
+#include "frame/headless_app.h"
+#include "frame/testing/test_app.h"
+#include "frame/utf8.h"
+#include "io/pdf_layout.h"
+#include "ui/app_context.h"
+
+namespace {
+
+using inkmeadow::io::PdfChapter;
+using inkmeadow::io::PdfExportRequest;
+
+// 2,000,000 characters over 3,500 ideographs with the uneven spread of real
+// Chinese prose (a character's frequency falls with its rank, as 1 / rank):
+// the spread decides both the embedded font subset and how well the pages
+// compress. 100 chapters of 200-character paragraphs.
+PdfExportRequest big_book() {
+  constexpr int kDistinct = 3500;
+  std::vector<double> cumulative(kDistinct);
+  double total = 0;
+  for (int rank = 0; rank < kDistinct; ++rank) cumulative[rank] = total += 1.0 / (rank + 1);
+  PdfExportRequest request;
+  request.title = "两百万字";
+  request.author = "基准";
+  request.font_size = 12;
+  std::uint32_t state = 12345;
+  for (int c = 0; c < 100; ++c) {
+    PdfChapter chapter{static_cast<std::uint32_t>(c + 1), "第" + std::to_string(c + 1) + "章", ""};
+    for (int i = 0; i < 20000; ++i) {
+      state = state * 1664525u + 1013904223u;
+      const double pick = (state >> 8) / double(1u << 24) * total;
+      const auto rank = std::lower_bound(cumulative.begin(), cumulative.end(), pick) - cumulative.begin();
+      // Ranks spread over the ideograph block, so neighbours in rank are not neighbours in code.
+      inkmeadow::append_utf8(chapter.content, U'\u4E00' + (rank * 7919) % 20000);
+      if (i % 200 == 199) chapter.content += '\n';
+    }
+    request.chapters.push_back(std::move(chapter));
+  }
+  return request;
+}
+
+template <typename Work>
+double seconds(Work work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main() {
+  inkmeadow::testing::TempDir home;
+  inkmeadow::testing::ScopedEnv xdg("XDG_CONFIG_HOME", home.path().string());
+  inkmeadow::testing::ScopedEnv no_root("INKMEADOW_DATA_ROOT", std::nullopt);
+  inkmeadow::HeadlessApp app(inkmeadow::build_app_context(), home.path() / "docs",
+                             [](const inkmeadow::Json&) { return nullptr; });
+  const PdfExportRequest book = big_book();
+
+  std::size_t pages = 0;
+  const double layout = seconds([&] { pages = inkmeadow::io::lay_out_book(book).pages.size(); });
+  const double text = seconds([&] {
+    std::ofstream out(home.path() / "book.txt", std::ios::binary);
+    for (const auto& chapter : book.chapters) out << chapter.title << '\n' << chapter.content;
+  });
+  std::string path;
+  const double pdf =
+      seconds([&] { path = inkmeadow::export_novel_pdf_command(app, book).get<std::string>(); });
+  const double megabytes = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
+
+  std::printf("book: 2,000,000 characters, %zu pages\n", pages);
+  std::printf("PDF export: %.2f s, %.2f MB (goal: under 2 s and 5 MB)\n", pdf, megabytes);
+  std::printf("floors: layout alone %.2f s, plain text file %.3f s\n", layout, text);
+  return pdf < 2.0 && megabytes < 5.0 ? 0 : 1;
+}

@@ -1,0 +1,65 @@
+// The title bar's 导出 in the real window: the back-end typesets the open
+// novel as a PDF in the export folder and the page says where it went; a
+// second export keeps the first file; a failure is reported, not swallowed.
+import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
+import { existsSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
+import { openNovelText, passWelcome, sampleTitle } from "../lib/workspace.mjs";
+
+describe("PDF export from the title bar", () => {
+  let app;
+  let browser;
+  let profile;
+
+  before(async () => {
+    profile = freshProfile();
+    app = await openApp({ profile });
+    ({ browser } = app);
+    await passWelcome(browser);
+    await openNovelText(browser, sampleTitle);
+  });
+
+  after(async () => app?.close());
+
+  const exportsFolder = () => join(profile.dataRoot, "exports");
+
+  async function exportAndReadAlert() {
+    await (await browser.$("button.top-export")).click();
+    let text = null;
+    await browser.waitUntil(
+      async () => (text = await browser.getAlertText().catch(() => null)) !== null,
+      { timeout: 20000, timeoutMsg: "no message after 导出" },
+    );
+    await browser.acceptAlert();
+    return text;
+  }
+
+  it("writes the open novel as a PDF into the export folder and says where", async () => {
+    const message = await exportAndReadAlert();
+    const match = /^PDF 已直接导出到：\n(.+)$/.exec(message);
+    assert.ok(match, message);
+    const file = match[1];
+    assert.equal(file, join(exportsFolder(), `${sampleTitle}.pdf`));
+    const info = spawnSync("pdfinfo", [file], { encoding: "utf8" });
+    assert.equal(info.status, 0, info.stderr);
+    assert.match(info.stdout, new RegExp(`Title:\\s+${sampleTitle}`));
+    const text = spawnSync("pdftotext", ["-enc", "UTF-8", file, "-"], { encoding: "utf8" });
+    assert.match(text.stdout, /作者：/);
+    await saveScreenshot(browser, "export-pdf-done.png");
+
+    const second = /^PDF 已直接导出到：\n(.+)$/.exec(await exportAndReadAlert());
+    assert.match(second[1], new RegExp(`${sampleTitle}-\\d{10}(-\\d+)?\\.pdf$`));
+    assert.equal(readdirSync(exportsFolder()).length, 2);
+  });
+
+  it("reports a failure in an alert and writes nothing", async () => {
+    rmSync(exportsFolder(), { recursive: true, force: true });
+    writeFileSync(exportsFolder(), "");
+    const message = await exportAndReadAlert();
+    assert.match(message, /^PDF 导出失败：/);
+    assert.ok(existsSync(exportsFolder()));
+  });
+});

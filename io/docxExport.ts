@@ -1,0 +1,155 @@
+// The novel as one Word document: an optional cover picture, the title, the
+// author line, and every chapter from a new page with its heading and body
+// paragraphs, typeset with the novel's active export template.
+//
+// The DOCX writer builds the package (styles with the template's defaults,
+// the cover, title and author); the chapters' paragraphs, which are most of
+// the book, are written as WordprocessingML here, a chapter at a time with
+// the page given back in between: the writer would build a long novel in one
+// stretch of seconds during which the page could not even paint.
+import { unzipSync } from "fflate";
+import { AlignmentType, Document, HeadingLevel, ImageRun, Packer, Paragraph, TextRun } from "docx";
+import type { Chapter, Novel } from "../store/workspace/types";
+import { chapterParagraphs } from "./chapterParagraphs";
+import { base64Bytes, rasterCover } from "./coverImage";
+import { exportFileName, saveBlob } from "./exportText";
+import { chaptersInOrder, templateValues } from "./exportTemplate";
+import { StoredZip } from "./storedZip";
+import { escapeXml } from "./xmlText";
+import { workSlices } from "./yieldToPage";
+
+export type DocxNovel = Pick<
+  Novel,
+  "title" | "author" | "coverDataUrl" | "exportTemplates" | "activeExportTemplateId"
+> & { chapters: ReadonlyArray<Pick<Chapter, "number" | "title" | "content">> };
+
+const COVER_WIDTH_PX = 405;
+const COVER_HEIGHT_PX = 540;
+const SPACE_AFTER_TWIPS = 120;
+const DEFAULT_DOCX_FONT = "宋体";
+const DOCX_TYPE = "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
+/** Stands in the writer's document for the chapters, which replace it. */
+const CHAPTERS_MARK = "INKMEADOW-CHAPTERS-8f3c1d2e";
+
+export interface DocxMeasures {
+  font: string;
+  /** Default run size in half-points. */
+  halfPoints: number;
+  /** Line spacing in 240ths of a line. */
+  line: number;
+  /** First-line indent of body paragraphs in twips. */
+  firstLineIndent: number;
+}
+
+/** The document values of the active template (clamped like the print values). */
+export function docxMeasures(novel: DocxNovel): DocxMeasures {
+  const values = templateValues(novel);
+  return {
+    font: values.fontFamily || DEFAULT_DOCX_FONT,
+    halfPoints: Math.round(values.fontSize * 2),
+    line: Math.round(values.lineHeight * 240),
+    firstLineIndent: Math.round(values.paragraphIndent * values.fontSize * 20),
+  };
+}
+
+function run(text: string, lineBreakBefore = false): string {
+  return `<w:r>${lineBreakBefore ? "<w:br/>" : ""}<w:t xml:space="preserve">${escapeXml(text)}</w:t></w:r>`;
+}
+
+function headingXml(label: string): string {
+  return `<w:p><w:pPr><w:pStyle w:val="Heading1"/><w:pageBreakBefore/></w:pPr>${run(label)}</w:p>`;
+}
+
+/** A body paragraph; its line feeds become line breaks. */
+function bodyXml(text: string, measures: DocxMeasures): string {
+  const runs = text
+    .split("\n")
+    .map((line, index) => run(line, index > 0))
+    .join("");
+  return `<w:p><w:pPr><w:spacing w:line="${measures.line}" w:after="${SPACE_AFTER_TWIPS}"/><w:ind w:firstLine="${measures.firstLineIndent}"/></w:pPr>${runs}</w:p>`;
+}
+
+/** The package of the front matter, with the chapters' place marked. */
+async function frontMatterPackage(novel: DocxNovel, measures: DocxMeasures): Promise<ArrayBuffer> {
+  const children: Paragraph[] = [];
+  const cover = rasterCover(novel.coverDataUrl);
+  if (cover) {
+    children.push(
+      new Paragraph({
+        alignment: AlignmentType.CENTER,
+        children: [
+          new ImageRun({
+            type: cover.kind,
+            data: base64Bytes(cover.base64),
+            transformation: { width: COVER_WIDTH_PX, height: COVER_HEIGHT_PX },
+            altText: { title: novel.title, description: `${novel.title}封面`, name: "cover" },
+          }),
+        ],
+      }),
+    );
+  }
+  children.push(
+    new Paragraph({ heading: HeadingLevel.TITLE, children: [new TextRun(novel.title)] }),
+  );
+  children.push(
+    new Paragraph({
+      children: [new TextRun({ text: `作者：${novel.author || "未署名"}`, italics: true })],
+    }),
+  );
+  children.push(new Paragraph({ children: [new TextRun(CHAPTERS_MARK)] }));
+  const font = measures.font;
+  const document = new Document({
+    title: novel.title,
+    creator: novel.author || "未署名",
+    styles: {
+      default: {
+        document: {
+          run: {
+            font: { ascii: font, eastAsia: font, cs: font, hAnsi: font },
+            size: measures.halfPoints,
+          },
+          paragraph: { spacing: { line: measures.line, after: SPACE_AFTER_TWIPS } },
+        },
+      },
+    },
+    sections: [{ children }],
+  });
+  return Packer.toArrayBuffer(document);
+}
+
+export async function buildDocxBlob(novel: DocxNovel): Promise<Blob> {
+  const measures = docxMeasures(novel);
+  const slices = workSlices();
+  // One piece of WordprocessingML per chapter.
+  const chapterXml: string[] = [];
+  for (const chapter of chaptersInOrder(novel.chapters)) {
+    const paragraphs = chapterParagraphs(chapter.content).map((text) => bodyXml(text, measures));
+    chapterXml.push(headingXml(`第${chapter.number}章 ${chapter.title}`) + paragraphs.join(""));
+    await slices.pause();
+  }
+
+  const parts = unzipSync(new Uint8Array(await frontMatterPackage(novel, measures)));
+  const decoder = new TextDecoder();
+  const zip = new StoredZip({ folderEntries: false });
+  for (const [name, bytes] of Object.entries(parts)) {
+    if (name !== "word/document.xml") {
+      await zip.add(name, bytes);
+      continue;
+    }
+    const document = decoder.decode(bytes);
+    const mark = document.indexOf(CHAPTERS_MARK);
+    const start = document.lastIndexOf("<w:p>", mark);
+    const end = document.indexOf("</w:p>", mark) + "</w:p>".length;
+    if (mark < 0 || start < 0) throw new Error("DOCX 文档结构异常");
+    await zip.addPieces(name, [document.slice(0, start), ...chapterXml, document.slice(end)]);
+  }
+  return await zip.finish(DOCX_TYPE);
+}
+
+/** Downloads the novel's DOCX and answers the file name it was offered under. */
+export async function exportDocx(novel: DocxNovel): Promise<string> {
+  const blob = await buildDocxBlob(novel);
+  const filename = exportFileName(novel.title, "docx", "Inkmeadow-作品");
+  saveBlob(filename, blob);
+  return filename;
+}

@@ -1,0 +1,155 @@
+// The novel as an EPUB 3 e-book: one XHTML page per chapter, a navigation
+// page, a style sheet from the active export template and, when the novel
+// has a JPEG or PNG cover, that cover.
+import type { Chapter, Novel } from "../store/workspace/types";
+import { chapterParagraphs } from "./chapterParagraphs";
+import { base64Bytes, rasterCover } from "./coverImage";
+import { emptyEpubMessage } from "./exportMessages";
+import { exportFileName, saveBlob } from "./exportText";
+import { chaptersInOrder, templateValues } from "./exportTemplate";
+import { StoredZip } from "./storedZip";
+import { dropXmlForbidden, escapeXml } from "./xmlText";
+
+export type EpubNovel = Pick<
+  Novel,
+  "id" | "title" | "author" | "coverDataUrl" | "exportTemplates" | "activeExportTemplateId"
+> & { chapters: ReadonlyArray<Pick<Chapter, "number" | "title" | "content">> };
+
+const EPUB_FONT_SIZE_PX = 16;
+const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/i;
+
+/**
+ * A CSS string literal. Quotes, backslashes and line breaks are written as
+ * hexadecimal escapes, which every CSS reader (e-book checkers included)
+ * understands.
+ */
+export function cssString(text: string): string {
+  const body = dropXmlForbidden(text).replace(/["\\\r\n\f]/g, (character) => {
+    return `\\${character.charCodeAt(0).toString(16)} `;
+  });
+  return `"${body}"`;
+}
+
+function chapterLabel(number: number, title: string): string {
+  return title.trim() ? `第${number}章 ${title}` : `第${number}章`;
+}
+
+function modifiedStamp(now: Date): string {
+  return `${now.toISOString().slice(0, 19)}Z`;
+}
+
+const CONTAINER = `<?xml version="1.0"?>
+<container version="1.0" xmlns="urn:oasis:names:tc:opendocument:xmlns:container">
+  <rootfiles>
+    <rootfile full-path="OEBPS/content.opf" media-type="application/oebps-package+xml"/>
+  </rootfiles>
+</container>
+`;
+
+function xhtmlPage(title: string, body: string, head = ""): string {
+  return `<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE html>
+<html xmlns="http://www.w3.org/1999/xhtml" xmlns:epub="http://www.idpf.org/2007/ops" xml:lang="zh-CN" lang="zh-CN">
+<head><meta charset="UTF-8"/><title>${title}</title>${head}</head>
+<body>
+${body}
+</body>
+</html>
+`;
+}
+
+export function epubStyleSheet(novel: EpubNovel): string {
+  const values = templateValues(novel, EPUB_FONT_SIZE_PX);
+  const family = values.fontFamily ? `${cssString(values.fontFamily)}, serif` : "serif";
+  return `body { font-family: ${family}; font-size: ${values.fontSize}px; line-height: ${values.lineHeight}; margin: 8%; }
+h1 { text-align: center; }
+p { text-indent: ${values.paragraphIndent}em; margin: .7em 0; }
+`;
+}
+
+/** The archive of the e-book; a novel without chapters is refused. */
+export async function buildEpubBlob(novel: EpubNovel, now = new Date()): Promise<Blob> {
+  const chapters = chaptersInOrder(novel.chapters);
+  if (chapters.length === 0) throw new Error(emptyEpubMessage);
+  const zip = new StoredZip();
+  await zip.add("mimetype", "application/epub+zip");
+  await zip.add("META-INF/container.xml", CONTAINER);
+
+  const cover = rasterCover(novel.coverDataUrl);
+  if (cover) await zip.add(`OEBPS/cover.${cover.kind}`, base64Bytes(cover.base64));
+
+  const title = escapeXml(novel.title);
+  const identifier = UUID.test(novel.id)
+    ? `urn:uuid:${novel.id.toLowerCase()}`
+    : `urn:inkmeadow:novel:${escapeXml(novel.id)}`;
+  const manifest = [
+    `<item id="nav" href="nav.xhtml" media-type="application/xhtml+xml" properties="nav"/>`,
+    `<item id="css" href="style.css" media-type="text/css"/>`,
+    ...(cover
+      ? [
+          `<item id="cover-image" href="cover.${cover.kind}" media-type="${cover.mediaType}" properties="cover-image"/>`,
+        ]
+      : []),
+    ...chapters.map(
+      (_, index) =>
+        `<item id="c${index + 1}" href="chapter-${index + 1}.xhtml" media-type="application/xhtml+xml"/>`,
+    ),
+  ];
+  const spine = chapters.map((_, index) => `<itemref idref="c${index + 1}"/>`);
+  await zip.add(
+    "OEBPS/content.opf",
+    `<?xml version="1.0" encoding="UTF-8"?>
+<package xmlns="http://www.idpf.org/2007/opf" unique-identifier="bookid" version="3.0">
+  <metadata xmlns:dc="http://purl.org/dc/elements/1.1/">
+    <dc:identifier id="bookid">${identifier}</dc:identifier>
+    <dc:title>${title || "未命名小说"}</dc:title>
+    <dc:creator>${escapeXml(novel.author) || "未署名"}</dc:creator>
+    <dc:language>zh-CN</dc:language>
+    <meta property="dcterms:modified">${modifiedStamp(now)}</meta>
+${cover ? '    <meta name="cover" content="cover-image"/>\n' : ""}  </metadata>
+  <manifest>
+    ${manifest.join("\n    ")}
+  </manifest>
+  <spine>
+    ${spine.join("\n    ")}
+  </spine>
+</package>
+`,
+  );
+
+  const toc = chapters
+    .map(
+      (chapter, index) =>
+        `<li><a href="chapter-${index + 1}.xhtml">${escapeXml(chapterLabel(chapter.number, chapter.title))}</a></li>`,
+    )
+    .join("\n");
+  await zip.add(
+    "OEBPS/nav.xhtml",
+    xhtmlPage("目录", `<nav epub:type="toc" id="toc"><h1>目录</h1><ol>\n${toc}\n</ol></nav>`),
+  );
+  await zip.add("OEBPS/style.css", epubStyleSheet(novel));
+
+  for (const [index, chapter] of chapters.entries()) {
+    const paragraphs = chapterParagraphs(chapter.content)
+      .map((text) => `<p>${escapeXml(text)}</p>`)
+      .join("\n");
+    const pageTitle = escapeXml(chapter.title.trim()) || `第${chapter.number}章`;
+    await zip.add(
+      `OEBPS/chapter-${index + 1}.xhtml`,
+      xhtmlPage(
+        pageTitle,
+        `<h1>${escapeXml(chapterLabel(chapter.number, chapter.title))}</h1>\n${paragraphs}`,
+        `<link rel="stylesheet" type="text/css" href="style.css"/>`,
+      ),
+    );
+  }
+  return await zip.finish("application/epub+zip");
+}
+
+/** Downloads the novel's EPUB and answers the file name it was offered under. */
+export async function exportEpub(novel: EpubNovel): Promise<string> {
+  const blob = await buildEpubBlob(novel);
+  const filename = exportFileName(novel.title, "epub", "Inkmeadow-作品");
+  saveBlob(filename, blob);
+  return filename;
+}

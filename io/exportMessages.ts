@@ -1,0 +1,19 @@
+// What the exports tell the author.
+
+/** The alert after the back-end wrote a PDF. */
+export function pdfSavedMessage(path: string): string {
+  return `PDF 已直接导出到：\n${path}`;
+}
+
+/** The alert when a PDF export failed (a back-end text or an error). */
+export function pdfFailedMessage(error: unknown): string {
+  return `PDF 导出失败：${error instanceof Error ? error.message : String(error)}`;
+}
+
+/** The status after a file was handed to the web view's download. */
+export function downloadedMessage(kind: string, filename: string): string {
+  return `${kind} 已导出为“${filename}”，保存在下载文件夹。`;
+}
+
+export const emptyEpubMessage = "这部作品还没有章节，无法生成 EPUB：请先添加至少一章。";
+export const notMirrorMessage = "这不是墨甸导出的 Markdown 工程镜像";

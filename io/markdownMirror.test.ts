@@ -1,0 +1,125 @@
+import { strToU8, unzipSync, zipSync } from "fflate";
+import { describe, expect, it } from "vitest";
+import { chapter, character } from "../store/workspace/testing/fixtures";
+import { analyzeMarkdownMirror, buildMarkdownMirrorBlob } from "./markdownMirror";
+import { sampleNovel } from "./testing/exportFixtures";
+
+const NOW = new Date("2026-03-04T05:06:07Z");
+
+async function files(blob: Blob): Promise<Record<string, string>> {
+  const decoder = new TextDecoder();
+  return Object.fromEntries(
+    Object.entries(unzipSync(new Uint8Array(await blob.arrayBuffer()))).map(([name, bytes]) => [
+      name,
+      decoder.decode(bytes),
+    ]),
+  );
+}
+
+function rezip(entries: Record<string, string>): Blob {
+  return new Blob([
+    zipSync(
+      Object.fromEntries(Object.entries(entries).map(([name, text]) => [name, strToU8(text)])),
+    ),
+  ]);
+}
+
+const book = sampleNovel({
+  characters: [character("k1", "林/雾"), character("k2", "林/雾", "#ffffff", { bio: "另一个" })],
+  chapters: [
+    chapter("c1", 1, { title: "灯塔", content: "<p>雾从海上来。</p><p>“你回来了？”</p>" }),
+    chapter("c2", 2, { title: "", content: "<p>无题之章。</p>" }),
+    chapter("c3", 3, { title: "空章", content: "" }),
+    chapter("c4", 12000, { title: "万章之后", content: "<p>很远。</p>" }),
+  ],
+});
+
+describe("buildMarkdownMirrorBlob", () => {
+  it("writes the novel as Markdown files, every folder present and every path unique", async () => {
+    const mirror = await files(await buildMarkdownMirrorBlob({ ...book, plotLines: [] }, NOW));
+    expect(Object.keys(mirror)).toEqual(
+      expect.arrayContaining([
+        "README.md",
+        "作品设定.md",
+        "全书大纲.md",
+        "人物/",
+        "剧情线/",
+        "章节/",
+        "伏笔.md",
+        "时间线.md",
+        "阶段摘要.md",
+      ]),
+    );
+    expect(mirror["人物/林_雾.md"]).toContain("# 林/雾");
+    expect(mirror["人物/林_雾 (2).md"]).toContain("另一个");
+    expect(mirror["章节/0001-灯塔.md"]).toBe(
+      "# 第1章 灯塔\n\n> 状态：draft · 目标字数：2200\n\n## 章纲\n\n暂无\n\n## 正文\n\n雾从海上来。\n\n“你回来了？”\n\n## 章节摘要\n\n暂无\n",
+    );
+    expect(Object.keys(mirror)).toEqual(
+      expect.arrayContaining(["章节/0002-.md", "章节/12000-万章之后.md"]),
+    );
+    expect(mirror["伏笔.md"]).toBe("# 伏笔\n\n暂无\n");
+    expect(mirror["作品设定.md"]).toContain("- 作者：沈砚\n- 题材：悬疑\n");
+  });
+});
+
+describe("analyzeMarkdownMirror", () => {
+  it("finds nothing in an unchanged mirror, the empty chapter's placeholder included", async () => {
+    const blob = await buildMarkdownMirrorBlob(book, NOW);
+    await expect(analyzeMarkdownMirror(blob, book)).resolves.toEqual([]);
+  });
+
+  it("reads back edited titles and texts, chapters from 10000 on and blank titles", async () => {
+    const mirror = await files(await buildMarkdownMirrorBlob(book, NOW));
+    mirror["章节/0001-灯塔.md"] = mirror["章节/0001-灯塔.md"]
+      .replace("# 第1章 灯塔", "# 第1章 新灯塔")
+      .replace(/\n/g, "\r\n");
+    mirror["章节/0002-.md"] = mirror["章节/0002-.md"].replace("无题之章。", "改过的无题之章。");
+    mirror["章节/12000-万章之后.md"] = mirror["章节/12000-万章之后.md"].replace("很远。", "更远。");
+    const changes = await analyzeMarkdownMirror(rezip(mirror), book);
+    expect(changes).toEqual([
+      {
+        chapterNumber: 1,
+        title: "新灯塔",
+        content: "雾从海上来。\n\n“你回来了？”",
+        oldLength: 13,
+        newLength: 13,
+      },
+      { chapterNumber: 2, title: "", content: "改过的无题之章。", oldLength: 5, newLength: 8 },
+      { chapterNumber: 12000, title: "万章之后", content: "更远。", oldLength: 3, newLength: 3 },
+    ]);
+  });
+
+  it("ignores files outside the chapter folder, with three digits or a padded fifth, and unknown numbers", async () => {
+    const mirror = await files(await buildMarkdownMirrorBlob(book, NOW));
+    const edited = mirror["章节/0001-灯塔.md"].replace("雾从海上来。", "改。");
+    const changes = await analyzeMarkdownMirror(
+      rezip({
+        "README.md": mirror["README.md"],
+        "作品设定.md": mirror["作品设定.md"],
+        "章节/001-灯塔.md": edited,
+        "章节/00001-灯塔.md": edited,
+        "其他/0001-灯塔.md": edited,
+        "章节/0009-无此章.md": edited,
+        "章节/0001-灯塔.md": mirror["章节/0001-灯塔.md"]
+          .replace("## 章纲\n\n暂无", "## 章纲\n\n改了章纲")
+          .replace("## 章节摘要\n\n暂无", "## 章节摘要\n\n改了摘要"),
+      }),
+      book,
+    );
+    expect(changes).toEqual([]);
+  });
+
+  it("never empties a chapter whose text part was deleted", async () => {
+    const mirror = await files(await buildMarkdownMirrorBlob(book, NOW));
+    mirror["章节/0001-灯塔.md"] = "# 第1章 灯塔\n\n## 正文\n\n\n## 章节摘要\n\n暂无\n";
+    await expect(analyzeMarkdownMirror(rezip(mirror), book)).resolves.toEqual([]);
+  });
+
+  it("rejects an archive that is no mirror", async () => {
+    await expect(analyzeMarkdownMirror(rezip({ "README.md": "#" }), book)).rejects.toThrow(
+      "这不是墨甸导出的 Markdown 工程镜像",
+    );
+    await expect(analyzeMarkdownMirror(new Blob(["not a zip"]), book)).rejects.toThrow();
+  });
+});

@@ -1,0 +1,317 @@
+// The Markdown mirror: a read-only copy of one novel as Markdown files in a
+// ZIP archive, for reading, searching and version control outside the
+// program, and the analysis that finds the chapters edited in such a copy.
+import { unzipSync, type UnzipFileInfo } from "fflate";
+import type { Chapter, Novel } from "../store/workspace/types";
+import { notMirrorMessage } from "./exportMessages";
+import { replaceFileNameChars, saveBlob, stripChapterTags } from "./exportText";
+import { chaptersInOrder } from "./exportTemplate";
+import { StoredZip } from "./storedZip";
+
+export type MirrorNovel = Pick<
+  Novel,
+  | "title"
+  | "author"
+  | "genre"
+  | "targetWords"
+  | "premise"
+  | "worldview"
+  | "outline"
+  | "characters"
+  | "plotLines"
+  | "foreshadows"
+  | "timeline"
+  | "contextSummaries"
+> & {
+  chapters: ReadonlyArray<
+    Pick<Chapter, "number" | "title" | "content" | "status" | "targetWords" | "outline" | "summary">
+  >;
+};
+
+export interface MirrorChange {
+  chapterNumber: number;
+  title: string;
+  content: string;
+  oldLength: number;
+  newLength: number;
+}
+
+const CHAPTER_FOLDER = "章节";
+const README = "README.md";
+const SETTINGS = "作品设定.md";
+// Four digits (numbers below 10000 are padded to four) or the plain number
+// from 10000 on; the title part may be empty.
+const CHAPTER_ENTRY = /^章节\/(\d{4}|[1-9]\d{4,9})-.*\.md$/s;
+// What the analysis reads: the two marker files and chapter files, each
+// bounded, so a hostile archive cannot exhaust memory.
+const MAX_ENTRY_BYTES = 32 * 1024 * 1024;
+const MAX_READ_BYTES = 512 * 1024 * 1024;
+
+const EMPTY_PLACEHOLDER = "暂无";
+const CONTROL_CHARS = /[\u0000-\u001f\u007f-\u009f]/g;
+
+/** A name made safe for a path inside the archive. */
+function safeName(text: string): string {
+  return replaceFileNameChars(text).replace(CONTROL_CHARS, "_");
+}
+
+/** Paths unique in one archive (letter case ignored): " (2)" and on before ".md". */
+function uniquePaths(): (folder: string, name: string) => string {
+  const used = new Set<string>();
+  return (folder, name) => {
+    for (let n = 1; ; n += 1) {
+      const path = `${folder}/${name}${n === 1 ? "" : ` (${n})`}.md`;
+      if (!used.has(path.toLowerCase())) {
+        used.add(path.toLowerCase());
+        return path;
+      }
+    }
+  };
+}
+
+function lines(...parts: string[]): string {
+  return `${parts.join("\n")}\n`;
+}
+
+function listOr(items: readonly string[] | undefined, none: string, prefix = "- "): string {
+  return items && items.length > 0 ? items.map((item) => `${prefix}${item}`).join("\n") : none;
+}
+
+function characterFile(character: MirrorNovel["characters"][number]): string {
+  const memories = (character.memories ?? []).map((memory) => memory.text);
+  return lines(
+    `# ${character.name}`,
+    "",
+    `- 角色：${character.role}`,
+    `- 年龄：${character.age}`,
+    `- 身份：${character.identity}`,
+    `- 当前状态：${character.status}`,
+    `- 出场状态：${character.appearanceStatus || "未出场"}`,
+    `- 下章必现：${character.mustAppearNext ? "是" : "否"}`,
+    "",
+    "## 性格",
+    "",
+    character.personality,
+    "",
+    "## 人物小传",
+    "",
+    character.bio,
+    "",
+    "## 最新记忆",
+    "",
+    listOr(memories, "暂无"),
+  );
+}
+
+function plotLineFile(plot: MirrorNovel["plotLines"][number]): string {
+  return lines(
+    `# ${plot.name}`,
+    "",
+    `- 类型：${plot.type}`,
+    `- 状态：${plot.status}`,
+    `- 进度：${plot.progress}%`,
+    "",
+    plot.summary,
+    "",
+    "## 下一事件",
+    "",
+    plot.nextEvent || "暂无",
+    "",
+    "## 线索",
+    "",
+    listOr(plot.clues, "暂无"),
+  );
+}
+
+function foreshadowFile(novel: MirrorNovel): string {
+  const blocks = novel.foreshadows.map((item) =>
+    [
+      `## ${item.title}`,
+      "",
+      `- 状态：${item.status}`,
+      `- 说明：${item.description}`,
+      `- 计划回收：${item.plannedResolution || "未设置"}`,
+    ].join("\n"),
+  );
+  return lines("# 伏笔", "", blocks.length > 0 ? blocks.join("\n\n") : "暂无");
+}
+
+function timelineFile(novel: MirrorNovel): string {
+  const events = novel.timeline.map(
+    (event) => `- **${event.date || "日期未定"} · ${event.title}**：${event.description}`,
+  );
+  return lines("# 时间线", "", events.length > 0 ? events.join("\n") : "暂无");
+}
+
+function summariesFile(novel: MirrorNovel): string {
+  const blocks = (novel.contextSummaries ?? []).map((summary) =>
+    [
+      `## 第${summary.fromChapter}—${summary.toChapter}章`,
+      "",
+      summary.summary,
+      "",
+      "### 主要事件",
+      listOr(summary.majorEvents, "- 暂无"),
+      "",
+      "### 未解决冲突",
+      listOr(summary.unresolvedConflicts, "- 暂无"),
+    ].join("\n"),
+  );
+  return lines("# 阶段性长篇摘要", "", blocks.length > 0 ? blocks.join("\n\n") : "暂无");
+}
+
+function chapterFile(chapter: MirrorNovel["chapters"][number]): string {
+  return lines(
+    `# 第${chapter.number}章 ${chapter.title}`,
+    "",
+    `> 状态：${chapter.status} · 目标字数：${chapter.targetWords}`,
+    "",
+    "## 章纲",
+    "",
+    chapter.outline || "暂无",
+    "",
+    "## 正文",
+    "",
+    stripChapterTags(chapter.content) || EMPTY_PLACEHOLDER,
+    "",
+    "## 章节摘要",
+    "",
+    chapter.summary || "暂无",
+  );
+}
+
+function paddedNumber(number: number): string {
+  return String(number).padStart(4, "0");
+}
+
+export async function buildMarkdownMirrorBlob(novel: MirrorNovel, now = new Date()): Promise<Blob> {
+  const zip = new StoredZip();
+  const path = uniquePaths();
+  await zip.add(
+    README,
+    lines(
+      `# ${novel.title} · Markdown 工程镜像`,
+      "",
+      "这是从墨甸 AI 小说工作台导出的只读、安全镜像。你可以查看、搜索和版本管理这些 Markdown 文件；修改文件不会自动覆盖应用数据库。",
+      "",
+      `导出时间：${now.toLocaleString("zh-CN")}`,
+    ),
+  );
+  await zip.add(
+    SETTINGS,
+    lines(
+      `# ${novel.title}`,
+      "",
+      `- 作者：${novel.author || "未署名"}`,
+      `- 题材：${novel.genre || "未设置"}`,
+      `- 目标字数：${novel.targetWords}`,
+      "",
+      "## 创作思路",
+      "",
+      novel.premise || "暂无",
+      "",
+      "## 世界观",
+      "",
+      novel.worldview || "暂无",
+    ),
+  );
+  await zip.add("全书大纲.md", lines("# 全书大纲", "", novel.outline || "暂无"));
+  zip.addFolder("人物");
+  for (const character of novel.characters) {
+    await zip.add(path("人物", safeName(character.name)), characterFile(character));
+  }
+  zip.addFolder("剧情线");
+  for (const plot of novel.plotLines) {
+    await zip.add(path("剧情线", safeName(plot.name)), plotLineFile(plot));
+  }
+  await zip.add("伏笔.md", foreshadowFile(novel));
+  await zip.add("时间线.md", timelineFile(novel));
+  await zip.add("阶段摘要.md", summariesFile(novel));
+  zip.addFolder(CHAPTER_FOLDER);
+  for (const chapter of chaptersInOrder(novel.chapters)) {
+    const name = `${paddedNumber(chapter.number)}-${safeName(chapter.title)}`;
+    await zip.add(path(CHAPTER_FOLDER, name), chapterFile(chapter));
+  }
+  return await zip.finish("application/zip");
+}
+
+/** Downloads the mirror and answers the file name it was offered under. */
+export async function exportMarkdownMirror(novel: MirrorNovel): Promise<string> {
+  const blob = await buildMarkdownMirrorBlob(novel);
+  const filename = `${replaceFileNameChars(novel.title)}-Markdown镜像.zip`;
+  saveBlob(filename, blob);
+  return filename;
+}
+
+/** Length as the comparison counts it: non-white-space UTF-16 code units. */
+function textLength(text: string): number {
+  return text.replace(/\s/g, "").length;
+}
+
+const TITLE_LINE = /^#[^\S\n]+第\d+章[^\S\n](.*)$/m;
+const BODY_START = "## 正文";
+const BODY_END = /\n## 章节摘要/;
+
+function readChapterFile(text: string): { title: string | null; body: string } {
+  const titleMatch = TITLE_LINE.exec(text);
+  const title = titleMatch ? titleMatch[1].trim() : "";
+  const start = text.indexOf(BODY_START);
+  if (start < 0) return { title: title || null, body: "" };
+  // The end is sought before the white space after the heading is skipped,
+  // so an emptied text part ends at the summary heading, not inside it.
+  const rest = text.slice(start + BODY_START.length);
+  const end = BODY_END.exec(rest);
+  return { title: title || null, body: (end ? rest.slice(0, end.index) : rest).trim() };
+}
+
+function comparable(text: string): string {
+  return text.replace(/\r\n/g, "\n").trim();
+}
+
+/**
+ * The chapters of `novel` that an edited mirror archive changes, by chapter
+ * number. Rejects an archive that is no mirror.
+ */
+export async function analyzeMarkdownMirror(
+  file: Blob,
+  novel: Pick<MirrorNovel, "chapters">,
+): Promise<MirrorChange[]> {
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  let budget = MAX_READ_BYTES;
+  const wanted = (info: UnzipFileInfo) => {
+    const relevant =
+      info.name === README || info.name === SETTINGS || CHAPTER_ENTRY.test(info.name);
+    if (!relevant || info.originalSize > MAX_ENTRY_BYTES || info.originalSize > budget) {
+      return false;
+    }
+    budget -= info.originalSize;
+    return true;
+  };
+  const entries = unzipSync(bytes, { filter: wanted });
+  if (!(README in entries) || !(SETTINGS in entries)) throw new Error(notMirrorMessage);
+
+  const decoder = new TextDecoder("utf-8");
+  const changes: MirrorChange[] = [];
+  for (const [name, data] of Object.entries(entries)) {
+    const match = CHAPTER_ENTRY.exec(name);
+    if (!match) continue;
+    const number = Number(match[1]);
+    const chapter = novel.chapters.find((candidate) => candidate.number === number);
+    if (!chapter) continue;
+    const read = readChapterFile(decoder.decode(data));
+    const title = read.title ?? chapter.title;
+    const current = comparable(stripChapterTags(chapter.content));
+    // An empty chapter is written as the placeholder; reading that back is no change.
+    const body = read.body === EMPTY_PLACEHOLDER && current === "" ? "" : comparable(read.body);
+    if ((body !== "" && body !== current) || title !== chapter.title) {
+      changes.push({
+        chapterNumber: number,
+        title,
+        content: body,
+        oldLength: textLength(current),
+        newLength: textLength(body),
+      });
+    }
+  }
+  return changes.sort((a, b) => a.chapterNumber - b.chapterNumber);
+}

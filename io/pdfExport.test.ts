@@ -1,0 +1,165 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { chapter, novel } from "../store/workspace/testing/fixtures";
+import { defaultExportTemplates } from "../store/workspace/defaults";
+import type { ExportTemplate } from "../store/workspace/types";
+import {
+  buildPdfExportRequest,
+  buildPdfPrintHtml,
+  exportPdfDirect,
+  printNovelPdfSafely,
+} from "./pdfExport";
+
+const originalAlert = window.alert;
+
+/** The blocking alert, replaced by a recorder (the test DOM has none). */
+function recordAlerts() {
+  const alert = vi.fn();
+  window.alert = alert;
+  return alert;
+}
+
+function withTemplate(changes: Partial<Record<keyof ExportTemplate, unknown>>) {
+  const template = { ...defaultExportTemplates()[0], ...changes } as ExportTemplate;
+  return novel("n", { exportTemplates: [template], activeExportTemplateId: template.id });
+}
+
+afterEach(() => {
+  delete window.__INKMEADOW_IPC__;
+  window.alert = originalAlert;
+  document.body.innerHTML = "";
+  vi.useRealTimers();
+});
+
+describe("buildPdfExportRequest", () => {
+  it.each([
+    ["the default web template", {}, ["A4", 16, 1.8, 2]],
+    ["A5", { pageSize: "A5" }, ["A5", 16, 1.8, 2]],
+    ["a font size typed as text", { fontSize: "14" }, ["A4", 12, 1.8, 2]],
+    [
+      "NaN and a negative indent",
+      { fontSize: Number.NaN, paragraphIndent: -3 },
+      ["A4", 12, 1.8, 0],
+    ],
+    [
+      "values beyond the range",
+      { fontSize: 40, lineHeight: 4, paragraphIndent: 2.6 },
+      ["A4", 22, 3, 3],
+    ],
+    [
+      "values below the range",
+      { fontSize: 2, lineHeight: 0.2, paragraphIndent: 99 },
+      ["A4", 8, 1, 8],
+    ],
+  ])("clamps %s", (_name, changes, [pageSize, fontSize, lineHeight, paragraphIndent]) => {
+    expect(buildPdfExportRequest(withTemplate(changes))).toMatchObject({
+      pageSize,
+      fontSize,
+      lineHeight,
+      paragraphIndent,
+    });
+  });
+
+  it("uses the defaults when the active template is missing", () => {
+    const request = buildPdfExportRequest(novel("n", { activeExportTemplateId: "gone" }));
+    expect(request).toMatchObject({
+      pageSize: "A4",
+      fontSize: 12,
+      lineHeight: 1.8,
+      paragraphIndent: 2,
+    });
+  });
+
+  it("orders chapters by number, numbers the unnumbered by position and names the untitled", () => {
+    const request = buildPdfExportRequest(
+      novel("n", {
+        title: "  ",
+        author: " 沈砚 ",
+        chapters: [
+          chapter("a", 3, { title: "三" }),
+          chapter("b", 1, { title: "一甲", content: "<p>甲</p><p>乙<br>丙</p>" }),
+          chapter("c", 1, { title: "一乙" }),
+          chapter("d", 0, { title: " " }),
+          chapter("e", 2.6, { title: "近三" }),
+        ],
+      }),
+    );
+    expect(request.title).toBe("未命名小说");
+    expect(request.author).toBe("沈砚");
+    expect(request.chapters).toEqual([
+      { number: 1, title: "第1章", content: "" },
+      { number: 1, title: "一甲", content: "甲\n\n乙\n丙" },
+      { number: 1, title: "一乙", content: "" },
+      { number: 3, title: "近三", content: "" },
+      { number: 3, title: "三", content: "" },
+    ]);
+  });
+});
+
+describe("buildPdfPrintHtml", () => {
+  it("keeps the font family inside one CSS string and the text out of the markup", () => {
+    const html = buildPdfPrintHtml(
+      novel("n", {
+        title: "<雾>",
+        exportTemplates: [{ ...defaultExportTemplates()[0], fontFamily: 'Kai";}body{x:y' }],
+        activeExportTemplateId: "web-default",
+        chapters: [chapter("a", 1, { title: "a&b", content: "<p>1 &lt; 2<br>行</p><p>'引'</p>" })],
+      }),
+    );
+    expect(html).toContain('font-family:"Kai body x y","Microsoft YaHei",serif');
+    expect(html).toContain("<title>&lt;雾&gt;</title>");
+    expect(html).toContain("<h2>第1章 a&amp;b</h2><p>1 &lt; 2<br>行</p><p>&#39;引&#39;</p>");
+    expect(html).toContain("@page{size:A4;margin:22mm 19mm 20mm}");
+    expect(html).toContain("<p>作者：未署名</p>");
+    const doc = new DOMParser().parseFromString(html, "text/html");
+    expect(doc.querySelectorAll("section")).toHaveLength(1);
+    expect(doc.querySelector("section p")?.textContent).toBe("1 < 2行");
+  });
+
+  it("falls back to Noto Serif SC for an empty family", () => {
+    const html = buildPdfPrintHtml(withTemplate({ fontFamily: " ;; " }));
+    expect(html).toContain('font-family:"Noto Serif SC"');
+  });
+});
+
+describe("exportPdfDirect", () => {
+  function fakeShell(answer: { ok?: unknown; err?: string }) {
+    const calls: Array<{ cmd: string; args: unknown }> = [];
+    window.__INKMEADOW_IPC__ = {
+      invoke: async (cmd, args) => {
+        calls.push({ cmd, args });
+        return { ...answer, sent: {} };
+      },
+      registerChannel: () => {},
+      unregisterChannel: () => {},
+    };
+    return calls;
+  }
+
+  it("asks the back-end for the file and tells where it went", async () => {
+    const calls = fakeShell({ ok: "/导出/雾港.pdf" });
+    const alert = recordAlerts();
+    const book = withTemplate({ pageSize: "A5" });
+    await expect(exportPdfDirect(book)).resolves.toBe("/导出/雾港.pdf");
+    expect(calls).toEqual([
+      { cmd: "export_novel_pdf", args: { request: buildPdfExportRequest(book) } },
+    ]);
+    expect(alert).toHaveBeenCalledWith("PDF 已直接导出到：\n/导出/雾港.pdf");
+  });
+
+  it("passes the back-end's error text on unchanged", async () => {
+    fakeShell({ err: "载入中文字体失败：字体格式不受支持" });
+    const alert = recordAlerts();
+    await expect(exportPdfDirect(novel("n"))).rejects.toBe("载入中文字体失败：字体格式不受支持");
+    expect(alert).not.toHaveBeenCalled();
+  });
+
+  it("prints through a hidden frame outside the desktop program", async () => {
+    vi.useFakeTimers();
+    await expect(exportPdfDirect(novel("n", { title: "雾港" }))).resolves.toBeNull();
+    const frame = document.querySelector("iframe");
+    expect(frame?.style.opacity).toBe("0");
+    expect(frame?.srcdoc).toContain("<h1>雾港</h1>");
+    printNovelPdfSafely(novel("m"));
+    expect(document.querySelectorAll("iframe")).toHaveLength(2);
+  });
+});

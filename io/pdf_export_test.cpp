@@ -1,0 +1,284 @@
+// The PDF export against real fonts, real folders and the PDF tools readers
+// use (poppler's pdffonts, pdftotext and pdfinfo, and qpdf's checker).
+#include "io/pdf_export.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "frame/command_bodies.h"
+#include "frame/isolated_profile.h"
+#include "frame/testing/test_app.h"
+#include "io/pdf_font.h"
+#include "io/pdf_layout.h"
+
+namespace inkmeadow::io {
+namespace {
+
+using testing::error_of;
+using testing::ScopedEnv;
+using testing::TempDir;
+namespace fs = std::filesystem;
+
+struct Output {
+  int status;
+  std::string text;
+};
+
+// Runs a shell command and collects its standard output.
+Output run(const std::string& command) {
+  Output output{-1, ""};
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  std::array<char, 4096> buffer{};
+  std::size_t read = 0;
+  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    output.text.append(buffer.data(), read);
+  }
+  output.status = ::pclose(pipe);
+  return output;
+}
+
+// The text without ASCII white space, form feeds and ideographic spaces.
+std::string without_spaces(const std::string& text) {
+  std::string out = std::regex_replace(text, std::regex("\u3000"), "");
+  out.erase(
+      std::remove_if(out.begin(), out.end(), [](unsigned char c) { return std::isspace(c) != 0; }),
+      out.end());
+  return out;
+}
+
+std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+void write_file(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(PdfBaseName, MakesEveryTitleAUsableFileName) {
+  const std::string eighty(80, 'x');
+  std::string emoji;
+  for (int i = 0; i < 80; ++i) emoji += "\U0001F600";
+  const std::pair<std::string, std::string> cases[] = {
+      {"雾港夜雨", "雾港夜雨"},
+      {"", "未命名小说"},
+      {"  \u3000 ", "未命名小说"},
+      {"...", "未命名小说"},
+      {" a/b:c*d?e\"f<g>h|i\\j ", "a_b_c_d_e_f_g_h_i_j"},
+      {"书名. .", "书名. "},
+      {"书名。", "书名。"},
+      {"a\tb\x01\x7f\xc2\x85", "a_b___"},
+      {eighty + "yz", eighty},
+      // 80 four-byte characters would pass the file system's 255 bytes.
+      {emoji, emoji.substr(0, 57 * 4)},
+  };
+  for (const auto& [title, base] : cases) {
+    EXPECT_EQ(pdf_base_name(title), base) << ::testing::PrintToString(title);
+  }
+}
+
+TEST(FreePdfPath, AddsTheSecondsOnlyWhenTheNameIsTaken) {
+  TempDir dir;
+  int asked = 0;
+  const auto clock = [&asked] {
+    ++asked;
+    return std::int64_t{1700000000};
+  };
+  EXPECT_EQ(free_pdf_path(dir.path(), "书", clock), dir.path() / "书.pdf");
+  EXPECT_EQ(asked, 0);
+  write_file(dir.path() / "书.pdf", "1");
+  EXPECT_EQ(free_pdf_path(dir.path(), "书", clock), dir.path() / "书-1700000000.pdf");
+  // A dangling link still holds its name.
+  fs::create_symlink(dir.path() / "nowhere", dir.path() / "书-1700000000.pdf");
+  EXPECT_EQ(free_pdf_path(dir.path(), "书", clock), dir.path() / "书-1700000000-2.pdf");
+}
+
+class PdfExportTest : public ::testing::Test {
+ protected:
+  // The isolated data root is left out, so the documents folder decides.
+  ScopedEnv no_data_root_{"INKMEADOW_DATA_ROOT", std::nullopt};
+  ScopedEnv no_windir_{"WINDIR", std::nullopt};
+  TempDir home_;
+  ScopedEnv xdg_{"XDG_CONFIG_HOME", (home_.path() / "config").string()};
+  fs::path documents_ = home_.path() / "文档";
+  HeadlessApp app_{build_app_context(), documents_, [](const Json&) { return nullptr; }};
+
+  static PdfExportRequest sample_book() {
+    PdfExportRequest request;
+    request.title = "雾港夜雨：第一卷";
+    request.author = "沈砚";
+    std::string long_text;
+    for (int i = 0; i < 60; ++i) {
+      long_text += "潮水退去的时候，码头上只剩下一盏灯，他数着缆绳上的结，等那艘不会回来的船。第" +
+                   std::to_string(i) + "段。\n\n";
+    }
+    request.chapters = {
+        {1, "灯塔", "雾从海上来。\n她推开门，看见灯塔还亮着。\r\n\r\n“你回来了？”"},
+        {2, "空章", ""},
+        {3, "潮汐", long_text},
+    };
+    return request;
+  }
+
+  fs::path export_book(const PdfExportRequest& request) {
+    const OrderedJson answer = export_novel_pdf_command(app_, request);
+    return fs::path(answer.get<std::string>());
+  }
+};
+
+TEST_F(PdfExportTest, WritesABookThatPdfToolsReadBack) {
+  for (const char* page_size : {"A4", "A5"}) {
+    PdfExportRequest request = sample_book();
+    request.page_size = page_size;
+    request.font_size = 12;
+    const fs::path file = export_book(request);
+    SCOPED_TRACE(file.string());
+    ASSERT_TRUE(fs::is_regular_file(file));
+    EXPECT_EQ(file.parent_path(), documents_ / "Inkmeadow Exports");
+    const PdfLayout layout = lay_out_book(request);
+
+    const Output check = run("qpdf --check " + quoted(file) + " 2>&1");
+    EXPECT_EQ(check.status, 0) << check.text;
+
+    // One font, embedded as subsets with maps back to Unicode: its CJK
+    // subset, and (as cairo writes Latin letters and digits apart) at most
+    // one simple subset of the same font.
+    const Output fonts = run("pdffonts " + quoted(file));
+    ASSERT_EQ(fonts.status, 0);
+    std::istringstream font_lines(fonts.text);
+    std::string line;
+    std::set<std::string> names;
+    int cid_subsets = 0;
+    int rows = 0;
+    const std::regex row(
+        R"(^[A-Z]{6}\+(\S+)\s+(CID TrueType|TrueType)\s+\S+\s+yes\s+yes\s+yes\s+\d+\s+\d+\s*$)");
+    while (std::getline(font_lines, line)) {
+      if (line.empty() || line.rfind("name", 0) == 0 || line.rfind("----", 0) == 0) continue;
+      std::smatch match;
+      ASSERT_TRUE(std::regex_match(line, match, row)) << "not an embedded Unicode subset: " << line;
+      names.insert(match[1]);
+      if (match[2] == "CID TrueType") ++cid_subsets;
+      ++rows;
+    }
+    EXPECT_EQ(names.size(), 1u) << fonts.text;
+    EXPECT_EQ(cid_subsets, 1) << fonts.text;
+    EXPECT_LE(rows, 2) << fonts.text;
+
+    const Output info = run("pdfinfo " + quoted(file));
+    ASSERT_EQ(info.status, 0);
+    EXPECT_NE(info.text.find("Title:           雾港夜雨：第一卷"), std::string::npos) << info.text;
+    EXPECT_NE(info.text.find("Pages:           " + std::to_string(layout.pages.size()) + "\n"),
+              std::string::npos)
+        << info.text;
+    const std::string size =
+        std::string(page_size) == "A4" ? "595.276 x 841.89 pts (A4)" : "419.528 x 595.276 pts";
+    EXPECT_NE(info.text.find("Page size:       " + size), std::string::npos) << info.text;
+
+    // Every line drawn comes back as one line of text, in drawing order
+    // (white space aside: the reader turns ideographic spaces into gaps).
+    const Output text = run("pdftotext -raw -enc UTF-8 " + quoted(file) + " -");
+    ASSERT_EQ(text.status, 0);
+    std::vector<std::string> drawn;
+    for (const PdfPage& page : layout.pages) {
+      for (const TextRun& line_run : page.runs) drawn.push_back(without_spaces(line_run.text));
+    }
+    std::vector<std::string> read;
+    std::istringstream text_lines(text.text);
+    while (std::getline(text_lines, line)) {
+      const std::string compact = without_spaces(line);
+      if (!compact.empty()) read.push_back(compact);
+    }
+    EXPECT_EQ(read, drawn);
+  }
+}
+
+TEST_F(PdfExportTest, ASecondExportOfTheSameTitleGetsTheSecondsAndKeepsTheFirst) {
+  const fs::path first = export_book(sample_book());
+  EXPECT_EQ(first.filename(), "雾港夜雨：第一卷.pdf");
+  const std::string first_bytes = testing::read_file(first);
+  PdfExportRequest other = sample_book();
+  other.chapters.pop_back();
+  const fs::path second = export_book(other);
+  EXPECT_TRUE(std::regex_match(second.filename().string(),
+                               std::regex("雾港夜雨：第一卷-[0-9]{10}(-[0-9]+)?\\.pdf")))
+      << second;
+  EXPECT_EQ(testing::read_file(first), first_bytes);
+  // No temporary file is left beside them.
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(first.parent_path())) {
+    EXPECT_EQ(entry.path().extension(), ".pdf") << entry.path();
+    ++files;
+  }
+  EXPECT_EQ(files, 2u);
+}
+
+TEST_F(PdfExportTest, GoesToTheConfigurationFolderUnderAnIsolatedRootOrWithoutDocuments) {
+  HeadlessApp no_documents{build_app_context(), std::nullopt, [](const Json&) { return nullptr; }};
+  const fs::path file =
+      fs::path(export_novel_pdf_command(no_documents, sample_book()).get<std::string>());
+  EXPECT_EQ(file.parent_path(), no_documents.platform_config_dir() / "exports");
+
+  const fs::path isolation = *isolation_root_for(kQv1bTestIdentifier);
+  fs::create_directories(isolation);
+  TempDir holder;  // only for a unique name
+  const fs::path root = isolation / ("pdf-test-" + holder.path().filename().string());
+  ScopedEnv data_root{"INKMEADOW_DATA_ROOT", root.string()};
+  const fs::path isolated = export_book(sample_book());
+  EXPECT_EQ(isolated.parent_path(), root / "exports");
+  fs::remove_all(root);
+}
+
+TEST_F(PdfExportTest, FontAndFolderFailuresNameTheirCauseAndWriteNothing) {
+  TempDir windows;
+  {
+    ScopedEnv windir{"WINDIR", windows.path().string()};
+    EXPECT_EQ(error_of([&] { export_book(sample_book()); }),
+              "未找到可用的 Windows 中文字体，无法生成中文 PDF（已查找：" +
+                  (windows.path() / "Fonts/simfang.ttf").string() + "、" +
+                  (windows.path() / "Fonts/simsun.ttc").string() + "、" +
+                  (windows.path() / "Fonts/msyh.ttc").string() + "、" +
+                  (windows.path() / "Fonts/msyhbd.ttc").string() + "）");
+
+    // The first file found is used, garbage or not: no fallback to the next.
+    fs::create_directories(windows.path() / "Fonts");
+    write_file(windows.path() / "Fonts/simsun.ttc", "this is not a font");
+    fs::copy_file("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc",
+                  windows.path() / "Fonts/msyh.ttc");
+    EXPECT_EQ(error_of([&] { export_book(sample_book()); }), "载入中文字体失败：字体格式不受支持");
+    EXPECT_FALSE(fs::exists(documents_ / "Inkmeadow Exports"));
+
+    fs::remove(windows.path() / "Fonts/simsun.ttc");
+    EXPECT_TRUE(fs::is_regular_file(export_book(sample_book())));
+  }
+
+  // The export folder's name is taken by a file.
+  fs::remove_all(documents_ / "Inkmeadow Exports");
+  fs::create_directories(documents_);
+  write_file(documents_ / "Inkmeadow Exports", "");
+  EXPECT_TRUE(error_of([&] { export_book(sample_book()); }).starts_with("无法创建导出目录："));
+}
+
+TEST(PdfFontCandidates, WindowsFolderWhenWindirIsSetElseDebianCollections) {
+  EXPECT_EQ(font_candidates(std::string("/w")),
+            (std::vector<fs::path>{"/w/Fonts/simfang.ttf", "/w/Fonts/simsun.ttc",
+                                   "/w/Fonts/msyh.ttc", "/w/Fonts/msyhbd.ttc"}));
+  EXPECT_EQ(font_candidates(std::nullopt),
+            (std::vector<fs::path>{"/usr/share/fonts/truetype/arphic/uming.ttc",
+                                   "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"}));
+  TempDir dir;
+  const std::vector<fs::path> none = {dir.path() / "a.ttc", dir.path() / "b.ttc"};
+  EXPECT_EQ(error_of([&] { find_font_file(none, false); }),
+            "未找到可用的中文字体，无法生成中文 PDF（已查找：" + none[0].string() + "、" +
+                none[1].string() + "；请安装 fonts-arphic-uming 或 fonts-wqy-zenhei）");
+  write_file(none[1], "x");
+  EXPECT_EQ(find_font_file(none, false), none[1]);
+}
+
+}  // namespace
+}  // namespace inkmeadow::io

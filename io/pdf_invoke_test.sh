@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# export_novel_pdf through the real dispatcher with the inkmeadow-invoke tool:
+# the answer is the written file's path, a second export of the same title
+# gets the seconds in its name, and the font errors name their cause.
+# Usage: pdf_invoke_test.sh INVOKE_PROGRAM
+# shellcheck source=/dev/null
+source "$(dirname "$0")/../frame/testing/invoke_expect.sh" "$1"
+unset WINDIR
+documents=$home/文档
+printf 'XDG_DOCUMENTS_DIR="%s"\n' "$documents" >"$home/user-dirs.dirs"
+folder="$documents/Inkmeadow Exports"
+request='{"request":{"title":"雾港/夜雨","author":"沈砚","chapters":[{"number":1,"title":"灯塔","content":"雾从海上来。"}]}}'
+
+expect 0 "^ok: \"$folder/雾港_夜雨\\.pdf\"\$" export_novel_pdf "$request"
+expect 0 "^ok: \"$folder/雾港_夜雨-[0-9]{10}(-[0-9]+)?\\.pdf\"\$" export_novel_pdf "$request"
+if ! pdfinfo "$folder/雾港_夜雨.pdf" | grep -q '^Pages: *2$'; then
+  echo "FAIL: the exported file is not a two-page PDF"
+  failures=$((failures + 1))
+fi
+
+windows=$(mktemp -d)
+trap 'rm -rf "$home" "$windows"' EXIT
+export WINDIR=$windows
+expect 1 '^err: 未找到可用的 Windows 中文字体，无法生成中文 PDF（已查找：.*/Fonts/simfang\.ttf、.*/Fonts/msyhbd\.ttc）$' \
+  export_novel_pdf "$request"
+mkdir "$windows/Fonts"
+echo "not a font" >"$windows/Fonts/msyh.ttc"
+expect 1 '^err: 载入中文字体失败：字体格式不受支持$' export_novel_pdf "$request"
+unset WINDIR
+expect 1 '^err: invalid args `request` for command `export_novel_pdf`: missing field `chapters`' \
+  export_novel_pdf '{"request":{"title":"t","author":"a"}}'
+exit $((failures > 0))

@@ -1,0 +1,158 @@
+#include "io/pdf_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/utf8.h"
+
+namespace inkmeadow::io {
+
+namespace {
+
+constexpr char32_t kIdeographicSpace = U'\u3000';
+
+constexpr double kTitleSize = 25;
+constexpr double kAuthorSize = 12;
+constexpr double kHeadingSize = 17;
+constexpr double kTitleLeftMm = 25;
+constexpr double kBodyLeftMm = 22;
+constexpr double kFirstBodyLineBelowTopMm = 44;
+constexpr double kContinuationBelowTopMm = 27;
+constexpr double kHeadingBelowTopMm = 27;
+constexpr double kBottomLimitMm = 22;
+constexpr double kParagraphGapMm = 4.5;
+// A line may reach as near to the right edge as the body starts from the left.
+constexpr double kRightMarginMm = kBodyLeftMm;
+// An ideographic character is one em wide: the font size in millimetres.
+constexpr double kMillimetresPerPoint = 0.3528;
+
+bool is_white_space(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
+         c == 0x3000;
+}
+
+std::string to_utf8(std::u32string_view codes) {
+  std::string out;
+  out.reserve(codes.size() * 3);
+  for (char32_t code : codes) append_utf8(out, code);
+  return out;
+}
+
+// Invalid UTF-8 made valid, so that every run can be drawn.
+std::string clean_text(std::string_view text) { return to_utf8(utf8_decode_lossy(text)); }
+
+// Characters per line: the count the text width suggests (at least 18), but
+// never more than fit between the margins beside the paragraph's opening
+// spaces, so no line runs off the paper.
+std::size_t characters_per_line(const PageGeometry& page, double font_size, unsigned indent) {
+  const auto suggested = std::max<std::size_t>(
+      18, static_cast<std::size_t>(std::floor(page.text_width_mm / (0.38 * font_size))));
+  const double glyph_mm = kMillimetresPerPoint * font_size;
+  const auto fitting = static_cast<std::size_t>(
+      std::floor((page.width_mm - kBodyLeftMm - kRightMarginMm) / glyph_mm));
+  const std::size_t room = fitting > indent ? fitting - indent : 1;
+  return std::max<std::size_t>(1, std::min(suggested, room));
+}
+
+// Lays out pages one after another: holds the page being filled and where the
+// next line goes.
+class PageWriter {
+ public:
+  explicit PageWriter(std::vector<PdfPage>& pages) : pages_(pages) {}
+
+  void start_page() { pages_.emplace_back(); }
+  void draw(double x_mm, double y_mm, double size, std::string text) {
+    pages_.back().runs.push_back({x_mm, y_mm, size, std::move(text)});
+  }
+
+ private:
+  std::vector<PdfPage>& pages_;
+};
+
+// The paragraphs of a chapter's plain text: split at line feeds (CR LF counts
+// as one), each trimmed of white space, empty ones dropped.
+std::vector<std::u32string_view> paragraphs_of(std::u32string_view text) {
+  std::vector<std::u32string_view> paragraphs;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t end = text.find(U'\n', start);
+    if (end == std::u32string_view::npos) end = text.size();
+    std::size_t first = start;
+    std::size_t last = end;
+    while (first < last && is_white_space(text[first])) ++first;
+    while (last > first && is_white_space(text[last - 1])) --last;
+    if (last > first) paragraphs.push_back(text.substr(first, last - first));
+    start = end + 1;
+  }
+  return paragraphs;
+}
+
+void lay_out_chapter(const PdfChapter& chapter, const LayoutParameters& p, PageWriter& out) {
+  const double height = p.page.height_mm;
+  const double advance = kMillimetresPerPoint * p.font_size * p.line_height;
+  const std::string indent = to_utf8(std::u32string(p.indent, kIdeographicSpace));
+
+  out.start_page();
+  out.draw(kTitleLeftMm, height - kHeadingBelowTopMm, kHeadingSize,
+           "第" + std::to_string(chapter.number) + "章\u3000" + clean_text(chapter.title));
+
+  double y = height - kFirstBodyLineBelowTopMm;
+  const auto next_entry = [&] {
+    if (y < kBottomLimitMm) {
+      out.start_page();
+      y = height - kContinuationBelowTopMm;
+    }
+  };
+  const std::u32string text = utf8_decode_lossy(chapter.content);
+  for (std::u32string_view paragraph : paragraphs_of(text)) {
+    for (std::size_t at = 0; at < paragraph.size(); at += p.chars_per_line) {
+      next_entry();
+      std::string line = at == 0 ? indent : std::string();
+      line += to_utf8(paragraph.substr(at, p.chars_per_line));
+      out.draw(kBodyLeftMm, y, p.font_size, std::move(line));
+      y -= advance;
+    }
+    next_entry();
+    y -= kParagraphGapMm;
+  }
+}
+
+}  // namespace
+
+PageGeometry a4_geometry() { return {595.2756, 841.8898, 210, 297, 166}; }
+PageGeometry a5_geometry() { return {419.5276, 595.2756, 148, 210, 104}; }
+
+LayoutParameters layout_parameters(const PdfExportRequest& request) {
+  LayoutParameters p{};
+  p.page = request.page_size == "A5" ? a5_geometry() : a4_geometry();
+  p.font_size = std::clamp(request.font_size.value_or(11.5), 8.0, 22.0);
+  p.line_height = std::clamp(request.line_height.value_or(1.8), 1.0, 3.0);
+  p.indent =
+      static_cast<unsigned>(std::min<std::uint64_t>(request.paragraph_indent.value_or(2), 8));
+  p.chars_per_line = characters_per_line(p.page, p.font_size, p.indent);
+  return p;
+}
+
+PdfLayout lay_out_book(const PdfExportRequest& request) {
+  PdfLayout layout{layout_parameters(request), {}};
+  const double height = layout.parameters.page.height_mm;
+  PageWriter out(layout.pages);
+
+  std::string author = clean_text(request.author);
+  const std::u32string author_codes = utf8_decode_lossy(author);
+  std::u32string_view trimmed(author_codes);
+  while (!trimmed.empty() && is_white_space(trimmed.front())) trimmed.remove_prefix(1);
+  while (!trimmed.empty() && is_white_space(trimmed.back())) trimmed.remove_suffix(1);
+  author = trimmed.empty() ? "未署名" : to_utf8(trimmed);
+
+  out.start_page();
+  out.draw(kTitleLeftMm, 0.69 * height, kTitleSize, clean_text(request.title));
+  out.draw(kTitleLeftMm, 0.63 * height, kAuthorSize, "作者：" + author);
+
+  for (const PdfChapter& chapter : request.chapters)
+    lay_out_chapter(chapter, layout.parameters, out);
+  return layout;
+}
+
+}  // namespace inkmeadow::io
