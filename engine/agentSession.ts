@@ -1,12 +1,152 @@
-// Restart rule of agent runs: a run that was still planning when the
-// application stopped cannot resume and is marked failed on the next load.
+// The agent task record: its states and labels, its four steps, the restart
+// rule, and the operations on a record that the workbench's agent tab and the
+// agent task centre share (discard and undo).
 
-import type { AgentSession } from "../store/workspace/types";
+import type {
+  AgentSession,
+  AgentSessionStatus,
+  AgentStep,
+  Id,
+  Novel,
+  Workspace,
+} from "../store/workspace/types";
+import { undoAgentChanges } from "./agentApply";
 
 export const agentInterruptedError = "应用重启时 Agent 任务尚未完成，请重新执行";
+
+export const agentStatusLabels: Record<AgentSessionStatus, string> = {
+  planning: "执行中",
+  awaiting_confirmation: "待确认",
+  completed: "已应用",
+  cancelled: "已放弃",
+  failed: "失败",
+};
+
+/** The label of a status; anything unknown reads "失败". */
+export function agentStatusLabel(status: string): string {
+  return agentStatusLabels[status as AgentSessionStatus] ?? agentStatusLabels.failed;
+}
+
+export const agentStepLabels = [
+  "读取受控上下文",
+  "分析任务并制定计划",
+  "生成章节变更提案",
+  "等待作者确认",
+] as const;
+
+export const agentSessionTexts = {
+  discarded: "已放弃 Agent 方案，没有写入任何章节变化。",
+  undone: "已撤销该 Agent 任务写入的章节变化。",
+  keptAfterUndo: (labels: readonly string[]) =>
+    `以下记录在应用后又被修改，已保留现状：${labels.join("、")}。`,
+} as const;
+
+/** The four steps of a new run: the first completed, the second running. */
+export function initialAgentSteps(makeId: () => Id): AgentStep[] {
+  return agentStepLabels.map((label, index) => ({
+    id: makeId(),
+    label,
+    status: index === 0 ? "completed" : index === 1 ? "running" : "pending",
+  }));
+}
+
+/** The steps with those before `index` completed, `index` running and the rest as they were. */
+export function advanceSteps(steps: readonly AgentStep[], index: number): AgentStep[] {
+  return steps.map((step, position) =>
+    position < index
+      ? { ...step, status: "completed" }
+      : position === index
+        ? { ...step, status: "running" }
+        : step,
+  );
+}
+
+export function completeAllSteps(steps: readonly AgentStep[]): AgentStep[] {
+  return steps.map((step) => ({ ...step, status: "completed" }));
+}
+
+export function failRunningSteps(steps: readonly AgentStep[]): AgentStep[] {
+  return steps.map((step) => (step.status === "running" ? { ...step, status: "failed" } : step));
+}
 
 /** A session still "planning" becomes "failed"; any other session is returned itself. */
 export function recoverAgentSessionAfterRestart(session: AgentSession, now: string): AgentSession {
   if (session.status !== "planning") return session;
   return { ...session, status: "failed", error: agentInterruptedError, updatedAt: now };
+}
+
+/** The chapter's newest record (largest `createdAt`), or null. */
+export function newestSessionOf(
+  sessions: readonly AgentSession[],
+  chapterId: Id,
+): AgentSession | null {
+  let newest: AgentSession | null = null;
+  for (const session of sessions) {
+    if (session.chapterId !== chapterId) continue;
+    if (!newest || session.createdAt > newest.createdAt) newest = session;
+  }
+  return newest;
+}
+
+/**
+ * Rejects a proposal that waits for the author: the record becomes
+ * "cancelled"; the novel is not touched. Null when the record does not wait
+ * (already decided).
+ */
+export function discardSession(session: AgentSession, now: string): AgentSession | null {
+  if (session.status !== "awaiting_confirmation") return null;
+  return {
+    ...session,
+    status: "cancelled",
+    steps: failRunningSteps(session.steps),
+    updatedAt: now,
+  };
+}
+
+/**
+ * Undoes the apply of a record that still holds its undo snapshot: the
+ * records the apply changed are put back unless the author has changed them
+ * since. The record loses its snapshot, so it is undone once. Null when there
+ * is nothing to undo.
+ */
+export function undoSession(
+  novel: Novel,
+  session: AgentSession,
+  now: string,
+): { novel: Novel; session: AgentSession; message: string } | null {
+  const snapshot = session.undoSnapshot;
+  if (!snapshot || session.novelId !== novel.id) return null;
+  const undone = undoAgentChanges(novel, snapshot, now);
+  const rest: AgentSession = { ...session, updatedAt: now };
+  delete rest.undoSnapshot;
+  const message =
+    undone.kept.length > 0
+      ? `${agentSessionTexts.undone}${agentSessionTexts.keptAfterUndo(undone.kept)}`
+      : agentSessionTexts.undone;
+  return { novel: undone.novel, session: rest, message };
+}
+
+/**
+ * Undo of a record inside the whole workspace (the agent task centre's
+ * button), with the message for the author; null when there is nothing to undo.
+ */
+export function undoSessionIn(
+  workspace: Workspace,
+  id: Id,
+  now: string,
+): { workspace: Workspace; message: string } | null {
+  const session = workspace.agentSessions.find((item) => item.id === id);
+  const novel = workspace.novels.find((item) => item.id === session?.novelId);
+  const undone = session && novel ? undoSession(novel, session, now) : null;
+  if (!undone) return null;
+  return {
+    message: undone.message,
+    workspace: {
+      ...workspace,
+      novels: workspace.novels.map((item) => (item.id === undone.novel.id ? undone.novel : item)),
+      agentSessions: workspace.agentSessions.map((item) =>
+        item.id === id ? undone.session : item,
+      ),
+    },
+  };
 }

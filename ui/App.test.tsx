@@ -136,7 +136,7 @@ describe("start and sections", () => {
   it("opens the section named in the query, and the shell follows it", async () => {
     await mount("?screen=workspace&section=quality");
     expect(screen.getByRole("heading", { level: 1, name: "质量检查" })).toBeTruthy();
-    expect(screen.getByText("此页面尚未实现")).toBeTruthy();
+    expect(screen.getByText(/^本地检查 \d+ 项$/)).toBeTruthy();
     const nav = document.querySelector(".ai-first-nav")!;
     expect(nav.querySelector("button.active")?.textContent).toContain("更多工具");
     expect(nav.textContent).toContain("这些能力继续保留");

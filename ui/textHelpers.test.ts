@@ -4,6 +4,7 @@ import {
   downloadPlainTextExport,
   downloadText,
   formatClockTime,
+  formatDateTime,
 } from "./textHelpers";
 
 describe("countTextChars", () => {
@@ -32,6 +33,15 @@ describe("formatClockTime", () => {
 
   it("gives nothing for a text that is no time", () => {
     expect(formatClockTime("not a time")).toBe("");
+  });
+});
+
+describe("formatDateTime", () => {
+  it("writes what toLocaleString writes in zh-CN, and keeps a text that is no time", () => {
+    for (const local of [new Date(2026, 0, 5, 8, 0, 0), new Date(2026, 11, 13, 19, 40, 25)]) {
+      expect(formatDateTime(local.toISOString())).toBe(local.toLocaleString("zh-CN"));
+    }
+    expect(formatDateTime("昨天")).toBe("昨天");
   });
 });
 

@@ -17,6 +17,24 @@ export function formatClockTime(iso: string): string {
   return time.toLocaleTimeString("zh-CN", { hour: "2-digit", minute: "2-digit", hourCycle: "h23" });
 }
 
+// One formatter for every date shown: the web view builds a new one on each
+// `toLocaleString` call, about a millisecond apiece, which a list of a few
+// hundred dates turns into a visible pause.
+const dateTimeFormat = new Intl.DateTimeFormat("zh-CN", {
+  year: "numeric",
+  month: "numeric",
+  day: "numeric",
+  hour: "numeric",
+  minute: "numeric",
+  second: "numeric",
+});
+
+/** Local date and time of an ISO time in the zh-CN form ("2026/1/5 08:00:00"); the text itself when it is no time. */
+export function formatDateTime(iso: string): string {
+  const time = new Date(iso);
+  return Number.isNaN(time.getTime()) ? iso : dateTimeFormat.format(time);
+}
+
 /**
  * How long an object URL outlives the click that downloads it: the web view
  * reads the blob after the click returns, so revoking it at once can cancel
@@ -24,18 +42,23 @@ export function formatClockTime(iso: string): string {
  */
 export const downloadUrlLifetimeMs = 1500;
 
+/** Saves a blob as a file through the web view: a link with a download name, clicked once. */
+export function downloadBlob(filename: string, blob: Blob): void {
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = filename;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(url), downloadUrlLifetimeMs);
+}
+
 /** Saves a text as a file through the web view. */
 export function downloadText(
   filename: string,
   text: string,
   type = "text/plain;charset=utf-8",
 ): void {
-  const url = URL.createObjectURL(new Blob([text], { type }));
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = filename;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(url), downloadUrlLifetimeMs);
+  downloadBlob(filename, new Blob([text], { type }));
 }
 
 /** Saves the novel's plain-text or Markdown export. */

@@ -504,17 +504,19 @@ export interface AgentCharacterChange {
   personality: string;
   bio: string;
   status: string;
-  mustAppearNext: boolean;
+  /** Absent when an update does not name it: the character keeps its own. */
+  mustAppearNext?: boolean;
 }
 
+/** Type, status and progress are absent when an update does not give them (a create always has them). */
 export interface AgentPlotLineChange {
   id: Id;
   selected: boolean;
   operation: AgentChangeOperation;
   name: string;
-  type: PlotLineType;
-  status: PlotLineStatus;
-  progress: number;
+  type?: PlotLineType;
+  status?: PlotLineStatus;
+  progress?: number;
   summary: string;
   nextEvent: string;
   clues: string[];
@@ -525,7 +527,8 @@ export interface AgentForeshadowChange {
   selected: boolean;
   operation: AgentChangeOperation;
   title: string;
-  status: ForeshadowStatus;
+  /** Absent when an update does not give it (a create always has it). */
+  status?: ForeshadowStatus;
   description: string;
   plannedResolution: string;
 }
@@ -560,10 +563,31 @@ export interface AgentProposal {
   settingChange?: AgentSettingChange;
 }
 
+export type AgentRecordKind =
+  "chapter" | "character" | "plotLine" | "foreshadow" | "timeline" | "setting";
+
+/**
+ * One record an agent apply changed: the fields it set, as they were before
+ * (a field missing from `before` was absent) and as the apply left them. The
+ * setting record is the novel's premise, worldview and outline; its id is
+ * the novel's.
+ */
+export interface AgentRecordChange {
+  kind: AgentRecordKind;
+  id: Id;
+  /** The apply created the record; undo removes it. */
+  created: boolean;
+  fields: string[];
+  before: Record<string, unknown>;
+  after: Record<string, unknown>;
+}
+
 export interface AgentUndoSnapshot {
+  /** The chapters the apply updated, as they were before. */
   previousChapters: Chapter[];
   createdChapterIds: Id[];
-  previousNovel: Novel;
+  /** Every record the apply changed; undo restores those the author has not changed since. */
+  changes?: AgentRecordChange[];
 }
 
 export type AgentSessionStatus =

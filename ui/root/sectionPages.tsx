@@ -18,6 +18,13 @@ import { RelationsPage } from "../relations/RelationsPage";
 import { PlotLinesPage } from "../plots/PlotLinesPage";
 import { TimelinePage } from "../timeline/TimelinePage";
 import { ForeshadowsPage } from "../foreshadow/ForeshadowsPage";
+import { AgentSkillsPage } from "../toolPages/AgentSkillsPage";
+import { AgentTaskCenterPage } from "../toolPages/AgentTaskCenterPage";
+import { GenerationTasksPage } from "../toolPages/GenerationTasksPage";
+import { QualityPage } from "../toolPages/QualityPage";
+import { StyleLibraryPage } from "../toolPages/StyleLibraryPage";
+import { undoSessionIn } from "../../engine/agentSession";
+import { nowIso } from "../../gateway/clock";
 import type { WorkspaceSection } from "../sections";
 
 /** The search hit the author opened last (set by the search page, cleared by the sidebar). */
@@ -122,7 +129,7 @@ export function SectionPage({ context }: { context: SectionContext }) {
       />
     );
   }
-  const { novel, updateNovel, openChapter } = context;
+  const { workspace, novel, updateNovel, openChapter } = context;
   switch (section) {
     case "characters":
       return <CharactersPage novel={novel} updateNovel={updateNovel} />;
@@ -134,6 +141,66 @@ export function SectionPage({ context }: { context: SectionContext }) {
       return <TimelinePage novel={novel} updateNovel={updateNovel} onOpen={openChapter} />;
     case "foreshadow":
       return <ForeshadowsPage novel={novel} updateNovel={updateNovel} onOpen={openChapter} />;
+    case "quality":
+      return (
+        <QualityPage
+          novel={novel}
+          providers={workspace.aiProviders}
+          activeProviderId={workspace.activeProviderId}
+          updateNovel={context.updateNovel}
+          onOpen={context.openChapter}
+        />
+      );
+    case "style":
+      return (
+        <StyleLibraryPage
+          styles={workspace.writingStyles}
+          activeStyleId={workspace.activeStyleId}
+          updateData={context.updateData}
+        />
+      );
+    case "skills":
+      return (
+        <AgentSkillsPage
+          skills={workspace.agentSkills}
+          activeSkillId={workspace.activeAgentSkillId}
+          updateData={context.updateData}
+        />
+      );
+    case "agent-tasks":
+      return (
+        <AgentTaskCenterPage
+          sessions={workspace.agentSessions.filter((session) => session.novelId === novel.id)}
+          novel={novel}
+          onOpen={(session) => context.openChapter(session.chapterId)}
+          onUpdate={(id, change) =>
+            context.updateAgentSessions((sessions) =>
+              sessions.map((session) => (session.id === id ? change(session) : session)),
+            )
+          }
+          onUndo={(session) => {
+            const time = nowIso();
+            const undone = undoSessionIn(workspace, session.id, time);
+            if (!undone) return null;
+            context.updateData(
+              (current) => undoSessionIn(current, session.id, time)?.workspace ?? current,
+            );
+            return undone.message;
+          }}
+        />
+      );
+    case "tasks":
+      return (
+        <GenerationTasksPage
+          tasks={workspace.generationTasks}
+          novels={workspace.novels}
+          onOpen={(task) => context.openTask(task, false)}
+          onRetry={(task) => context.openTask(task, true)}
+          onUpdate={context.updateTask}
+          onBatch={context.enqueueChapterBatch}
+        />
+      );
+    default:
+      return <UnbuiltPage section={section} />;
   }
-  return <UnbuiltPage section={section} />;
 }

@@ -1,7 +1,7 @@
 import { useEffect } from "react";
 import { WorkbenchDialog } from "../WorkbenchDialog";
 import type { Chapter, Id } from "../../../store/workspace/types";
-import { countTextChars, formatClockTime } from "../../textHelpers";
+import { countTextChars, formatClockTime, formatDateTime } from "../../textHelpers";
 import { grouped } from "../numbers";
 
 export interface VersionModalProps {
@@ -13,11 +13,6 @@ export interface VersionModalProps {
   onRestore: (id: Id) => void;
   onCompare: (id: Id) => void;
   onDelete: (id: Id) => void;
-}
-
-function dateTime(iso: string): string {
-  const time = new Date(iso);
-  return Number.isNaN(time.getTime()) ? iso : time.toLocaleString("zh-CN");
 }
 
 /** The version management window of the open chapter. */
@@ -60,7 +55,7 @@ export function VersionModal(props: VersionModalProps) {
               onClick={() => props.onRestore(version.id)}
             >
               <strong>{version.label}</strong>
-              <span>{dateTime(version.createdAt)}</span>
+              <span>{formatDateTime(version.createdAt)}</span>
               <span>{grouped(countTextChars(version.content))} 字 · 点击恢复</span>
             </button>
             <button

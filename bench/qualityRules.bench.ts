@@ -1,0 +1,78 @@
+// The local checks of a 1,500-chapter novel of 3,000 characters a chapter: the
+// studio's text, logic and to-do rules, the quality page's book rules and one
+// similarity query, each beside a reference floor measured in the same run
+// (one pass that only reads every chapter's text).
+// Run with: npx vitest bench --run bench/qualityRules.bench.ts
+// Goal: the studio's quality rules under 200 ms (median).
+import { afterAll, bench, describe } from "vitest";
+import type { Novel } from "../store/workspace/types";
+import { defaultWritingStyles } from "../engine/builtinSkills";
+import { localBookIssues } from "../engine/bookRules";
+import { localQualityIssues } from "../engine/qualityRules";
+import { semanticSearchResults } from "../engine/similarity";
+import { htmlToLines } from "../engine/studioText";
+import { makeCanonEntry, makeCharacter, makeTimelineEvent } from "../engine/testing/novelFixture";
+import { largeWorkspace } from "./largeNovel";
+
+const base = largeWorkspace().novels[0];
+const novel: Novel = {
+  ...base,
+  characters: Array.from({ length: 120 }, (_, i) =>
+    makeCharacter(`character-${i}`, { name: `人物${i}`, age: i % 10 === 0 ? "三十" : "30" }),
+  ),
+  timeline: Array.from({ length: 2000 }, (_, i) =>
+    makeTimelineEvent(`event-${i}`, {
+      date: `第${Math.floor(i / 3) + 1}天`,
+      chapterId: `chapter-${Math.floor((i * 1500) / 2000) + 1}`,
+    }),
+  ),
+  canonEntries: Array.from({ length: 500 }, (_, i) =>
+    makeCanonEntry(`canon-${i}`, { title: `设定${i % 400}`, content: `内容${i}` }),
+  ),
+};
+const styles = defaultWritingStyles();
+
+const samples: Record<string, number[]> = {};
+function timed(name: string, work: () => unknown) {
+  const started = performance.now();
+  work();
+  (samples[name] ??= []).push(performance.now() - started);
+}
+const median = (values: number[]) =>
+  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+afterAll(() => {
+  const floor = median(samples.floor);
+  for (const [name, values] of Object.entries(samples)) {
+    const ms = median(values);
+    console.log(
+      `${name}: median ${ms.toFixed(1)} ms (${(ms / floor).toFixed(1)} x the floor, ${values.length} runs)`,
+    );
+  }
+});
+
+const options = { iterations: 20, time: 2000, warmupIterations: 2 };
+
+describe("local checks of 1,500 chapters", () => {
+  bench(
+    "floor: plain text of every chapter",
+    () =>
+      timed("floor", () => novel.chapters.map((chapter) => htmlToLines(chapter.content).length)),
+    options,
+  );
+  bench(
+    "studio quality rules",
+    () => timed("studio quality rules", () => localQualityIssues(novel, styles, "cinematic")),
+    options,
+  );
+  bench(
+    "quality page book rules",
+    () => timed("quality page book rules", () => localBookIssues(novel)),
+    options,
+  );
+  bench(
+    "similarity query",
+    () => timed("similarity query", () => semanticSearchResults("灯塔下的旧信", novel.chapters)),
+    options,
+  );
+});

@@ -1,0 +1,91 @@
+// The generation tasks page with 500 tasks (the batch cap) in the real window:
+// how long the page takes from the click on its section to a laid-out page
+// (showing its first 50 cards),
+// beside a floor measured in the same run (the same click to the agent task
+// centre, which shows no record). Goal: median under 50 ms.
+// Run after a build, under the end-to-end environment:
+//   e2e/run.sh bench/tasksPage.window.mjs
+import { after, before, test } from "node:test";
+import { openApp } from "../e2e/lib/session.mjs";
+import { passWelcome, storedWorkspace } from "../e2e/lib/workspace.mjs";
+import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+
+const page = (query = "") => `app://localhost/index.html${query}`;
+const statuses = ["completed", "failed", "cancelled"];
+const runs = 15;
+
+let app;
+before(async () => {
+  app = await openApp();
+  await passWelcome(app.browser);
+  // The first save of the sample library, before the program is closed.
+  const deadline = Date.now() + 10000;
+  while (!storedWorkspace(app.profile).novels?.length && Date.now() < deadline) {
+    await new Promise((done) => setTimeout(done, 100));
+  }
+});
+after(() => app?.close());
+
+test("500 tasks", async () => {
+  const { browser, profile } = app;
+  rewriteStoredWorkspace(profile, (workspace) => {
+    const novel = workspace.novels[0];
+    // Finished tasks only: a waiting one would take the page to its chapter.
+    const tasks = Array.from({ length: 500 }, (_, i) => ({
+      id: `bench-${i}`,
+      novelId: novel.id,
+      chapterId: novel.chapters[i % novel.chapters.length].id,
+      action: i % 2 === 0 ? "outline" : "review",
+      status: statuses[i % statuses.length],
+      providerId: "local",
+      createdAt: new Date(Date.UTC(2026, 0, 1, 0, 0, i)).toISOString(),
+      updatedAt: "2026-01-01T00:00:00.000Z",
+      priority: i % 7 === 0 ? 1 : 0,
+      promptTokens: 1200 + i,
+      completionTokens: 800,
+      estimatedCost: 0.0042,
+      ...(i % 3 === 0 ? { previewDisposition: "accepted" } : {}),
+      ...(i % 3 === 1 ? { error: "模型服务返回 500" } : {}),
+    }));
+    return { ...workspace, generationTasks: tasks };
+  });
+  await browser.url(page("?screen=workspace&section=chapters"));
+  await browser.waitUntil(
+    () => browser.execute(() => document.querySelector(".chapter-workbench") !== null),
+    { timeout: 15000 },
+  );
+
+  // One click on a sidebar button, timed to the laid-out page (React commits
+  // a click's update before the event returns).
+  const open = (label, selector, count) =>
+    browser.execute(
+      (label, selector, count) => {
+        const button = Array.from(document.querySelectorAll(".sidebar button")).find(
+          (item) => item.textContent.trim() === label,
+        );
+        const started = performance.now();
+        button.click();
+        void document.body.offsetHeight;
+        const elapsed = performance.now() - started;
+        const found = document.querySelectorAll(selector).length;
+        if (found !== count) throw new Error(`${label}: ${found} of ${count} ${selector}`);
+        return elapsed;
+      },
+      label,
+      selector,
+      count,
+    );
+  const times = { floor: [], tasks: [] };
+  for (let run = 0; run < runs; run += 1) {
+    times.floor.push(await open("Agent 任务", ".tool-empty", 1));
+    // The page shows the first 50 of its 500 tasks and more as the author scrolls.
+    times.tasks.push(await open("生成任务", ".task-card", 50));
+  }
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const floor = median(times.floor);
+  const tasks = median(times.tasks);
+  console.log(`floor (empty agent task centre): median ${floor.toFixed(1)} ms`);
+  console.log(
+    `tasks page, 500 tasks: median ${tasks.toFixed(1)} ms (${(tasks / floor).toFixed(1)} x the floor, ${runs} runs)`,
+  );
+});

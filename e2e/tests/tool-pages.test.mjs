@@ -1,0 +1,297 @@
+// The quality, style, agent task, skill and generation task pages in the real
+// window, against a model server on this machine: a running task cancelled
+// from the task page, batches pressed twice, the whole-book audit and the
+// health score, and screenshots of the five pages at both sizes and themes.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { startModelServer } from "../lib/model-server.mjs";
+import { openApp, saveScreenshot } from "../lib/session.mjs";
+import * as x11 from "../lib/x11.mjs";
+import {
+  assistantMessage,
+  clickButton,
+  openChapter,
+  openSection,
+  rewriteStoredWorkspace,
+  startAtModelSettings,
+  storedWorkspace,
+  useLocalProvider,
+  waitForStored,
+  waitForText,
+} from "../lib/workbench.mjs";
+import { poll } from "../lib/workspace.mjs";
+
+const page = (query = "") => `app://localhost/index.html${query}`;
+const slowContinuation = "雾气沿着石阶一级级爬上来，把灯塔的影子泡得发胀。".repeat(10);
+const auditAnswer = JSON.stringify({
+  summary: "主线推进清楚，人物档案需要整理。",
+  issues: [
+    {
+      category: "人物一致性",
+      severity: "error",
+      title: "同名人物档案重复",
+      detail: "六张人物卡同名。",
+      chapterNumbers: [1],
+      evidence: "人物列表",
+      suggestion: "合并重复档案。",
+    },
+    { category: "时间线", severity: "warning", title: "无对应章节", chapterNumbers: [40] },
+  ],
+});
+
+const answer = (body) => {
+  const system = body.messages?.[0]?.content ?? "";
+  if (system.startsWith("你是长篇小说连续性编辑")) return auditAnswer;
+  return { text: slowContinuation, chunkDelayMs: 300 };
+};
+
+const sections = [
+  ["quality", "质量检查", "本地规则 + AI 全书审稿", "质量检查"],
+  ["style", "文风库", "写作偏好", "文风库"],
+  ["agent-tasks", "Agent 任务", "受控工具与变更记录", "Agent 任务中心"],
+  ["skills", "Agent 技能", "可配置创作能力", "Agent 技能库"],
+  ["tasks", "生成任务", "本地持久化队列", "生成任务"],
+];
+
+describe("quality, style, agent and task pages", () => {
+  let server;
+  let app;
+  let browser;
+
+  before(async () => {
+    server = await startModelServer({ answer });
+    app = await openApp();
+    ({ browser } = app);
+    await startAtModelSettings(browser);
+    await useLocalProvider(browser, { baseUrl: server.baseUrl, model: "inkmeadow-e2e" });
+    await waitForStored(
+      browser,
+      app.profile,
+      (workspace) => workspace.activeProviderId === "local",
+      "the provider was not stored",
+    );
+  });
+  after(async () => {
+    await app?.close();
+    await server?.close();
+  });
+
+  const frameHeading = () =>
+    browser.execute(() => {
+      const header = document.querySelector(".page-frame > header");
+      return header
+        ? [header.querySelector("span").textContent, header.querySelector("h1").textContent]
+        : null;
+    });
+  const showSection = async (label, title) => {
+    await openSection(browser, label);
+    await waitForText(browser, async () => (await frameHeading())?.[1], title);
+  };
+  const statusOfTask = (id) =>
+    browser.execute(
+      (id) => document.querySelector(`[data-task-id="${id}"] .task-status`)?.textContent ?? null,
+      id,
+    );
+
+  it("cancels a running task from the task page at once, ignores its late text, and queues a batch once", async () => {
+    await openChapter(browser, 1);
+    const before = storedWorkspace(app.profile);
+    const sample = before.novels.find((novel) => novel.id === before.activeNovelId);
+    const oldContent = sample.chapters.find((chapter) => chapter.number === 1).content;
+    await clickButton(browser, "续写");
+    await waitForText(
+      browser,
+      () => assistantMessage(browser),
+      (line) => line?.streaming && line.text.startsWith("雾气"),
+    );
+    await showSection("生成任务", "生成任务");
+    const running = {
+      id: await browser.execute(() =>
+        document.querySelector(".task-card.status-running")?.getAttribute("data-task-id"),
+      ),
+    };
+    assert.ok(running.id, "the continuation runs");
+    assert.equal(await statusOfTask(running.id), "生成中");
+
+    // Twice in a row: the second press finds both chapters queued already.
+    await clickButton(browser, "批量补齐章纲");
+    await clickButton(browser, "批量补齐章纲");
+    const queued = await waitForStored(
+      browser,
+      app.profile,
+      (workspace) => {
+        const outlines = workspace.generationTasks.filter((task) => task.action === "outline");
+        return outlines.length > 0 && outlines;
+      },
+      "the batch was not stored",
+    );
+    const blank = sample.chapters.filter((chapter) => chapter.outline.trim() === "");
+    assert.deepEqual(
+      queued.map((task) => task.chapterId).sort(),
+      blank.map((chapter) => chapter.id).sort(),
+    );
+    assert.ok(queued.every((task) => task.status === "queued"));
+    assert.match(
+      await browser.execute(() => document.querySelector(".page-summary").textContent),
+      /^3 个进行中 · [\d,]+ tokens · ¥\d+\.\d{4}$/,
+    );
+    for (const task of queued) {
+      await clickButton(browser, "取消", `//*[@data-task-id="${task.id}"]`);
+    }
+
+    // The label changes with the click itself, before any answer of the back-end.
+    const shown = await browser.execute((id) => {
+      const card = document.querySelector(`[data-task-id="${id}"]`);
+      Array.from(card.querySelectorAll("button"))
+        .find((button) => button.textContent === "取消")
+        .click();
+      return card.querySelector(".task-status").textContent;
+    }, running.id);
+    assert.equal(shown, "已取消");
+    await saveScreenshot(browser, "tool-tasks-cancelled.png");
+    const requests = server.requests.length;
+    // Well past the stream's own end: nothing it sent may land anywhere.
+    await new Promise((done) => setTimeout(done, 2500));
+    const after = storedWorkspace(app.profile);
+    const task = after.generationTasks.find((item) => item.id === running.id);
+    assert.equal(task.status, "cancelled");
+    assert.equal(task.partialOutput, undefined);
+    const chapter = after.novels
+      .find((novel) => novel.id === after.activeNovelId)
+      .chapters.find((item) => item.number === 1);
+    assert.equal(chapter.content, oldContent);
+    assert.equal(await statusOfTask(running.id), "已取消");
+    assert.equal(server.requests.length, requests, "no task started after the cancellations");
+    await openChapter(browser, 1);
+    assert.equal(await browser.$(".preview-card").isExisting(), false, "no preview waits");
+  });
+
+  it("shows the five sections, the health score and the audit, and keeps screenshots", async () => {
+    // A novel whose local checks find exactly five errors and five warnings,
+    // and tasks with their costs.
+    const base = storedWorkspace(app.profile);
+    const sample = base.novels.find((novel) => novel.id === base.activeNovelId);
+    rewriteStoredWorkspace(app.profile, (workspace) => {
+      const checked = structuredClone(sample);
+      checked.id = "quality-novel";
+      checked.title = "质检样本";
+      checked.chapters = [
+        {
+          ...sample.chapters[0],
+          id: "quality-chapter",
+          title: "终章",
+          content: "",
+          outline: "",
+          characterIds: [],
+        },
+      ];
+      checked.characters = Array.from({ length: 6 }, (_, index) => ({
+        ...sample.characters[0],
+        id: `twin-${index}`,
+        name: "双生人",
+        mustAppearNext: index > 0,
+      }));
+      checked.relationships = [];
+      checked.timeline = [];
+      checked.foreshadows = [];
+      checked.bookAuditReport = null;
+      const costed = (id, action, status, prompt, completion, cost, extra = {}) => ({
+        id,
+        novelId: sample.id,
+        chapterId: sample.chapters[0].id,
+        action,
+        status,
+        providerId: "local",
+        createdAt: "2026-01-05T08:00:00.000Z",
+        updatedAt: "2026-01-05T08:00:00.000Z",
+        promptTokens: prompt,
+        completionTokens: completion,
+        estimatedCost: cost,
+        ...extra,
+      });
+      return {
+        ...workspace,
+        novels: [...workspace.novels, checked],
+        activeNovelId: checked.id,
+        activeChapterId: "quality-chapter",
+        generationTasks: [
+          costed("seed-draft", "draft", "completed", 1200, 2300, 0.01234, {
+            previewDisposition: "accepted",
+          }),
+          costed("seed-review", "review", "failed", 900, 0, 0.0009, { error: "模型服务返回 500" }),
+          // Only finished work: a waiting task would take the page to its chapter.
+          ...workspace.generationTasks.filter(
+            (task) => task.status !== "queued" && task.status !== "running",
+          ),
+        ],
+      };
+    });
+    await browser.url(page("?screen=workspace&section=quality"));
+    await waitForText(browser, async () => (await frameHeading())?.[1], "质量检查");
+    const figures = () =>
+      browser.execute(() =>
+        Array.from(document.querySelectorAll(".quality-card"), (card) =>
+          card.textContent.replace(/\s+/g, ""),
+        ),
+      );
+    await waitForText(
+      browser,
+      async () => (await figures()).join(" "),
+      "严重问题5 需要确认5 优化建议0 基础健康度0",
+    );
+
+    await clickButton(browser, "AI 全书审稿");
+    await waitForText(
+      browser,
+      () => browser.execute(() => document.querySelector(".audit-message")?.textContent),
+      "全书审稿完成，发现 2 项需要检查。",
+    );
+    const arrows = await browser.execute(() =>
+      Array.from(document.querySelectorAll(".audit-report .finding"), (item) =>
+        Boolean(item.querySelector(".finding-arrow")),
+      ),
+    );
+    assert.deepEqual(arrows, [true, false]);
+    const stored = await waitForStored(
+      browser,
+      app.profile,
+      (workspace) =>
+        workspace.novels.find((novel) => novel.id === "quality-novel")?.bookAuditReport,
+      "the audit report was not stored",
+    );
+    assert.equal(stored.issues.length, 2);
+
+    for (const [, label, kicker, title] of sections) {
+      await showSection(label, title);
+      assert.deepEqual(await frameHeading(), [kicker, title]);
+    }
+    assert.match(
+      await browser.execute(() => document.querySelector(".page-summary").textContent),
+      /^0 个进行中 · [\d,]+ tokens · ¥0\.\d{4}$/,
+    );
+
+    try {
+      for (const [width, height] of [
+        [1280, 760],
+        [1100, 650],
+      ]) {
+        x11.resize(width, height);
+        await poll(async () => (await browser.execute(() => window.innerWidth)) === width, {
+          message: `the window is ${width} wide`,
+        });
+        for (const theme of ["light", "dark"]) {
+          await browser.execute(
+            (theme) => document.documentElement.setAttribute("data-theme", theme),
+            theme,
+          );
+          for (const [id, label, , title] of sections) {
+            await showSection(label, title);
+            await saveScreenshot(browser, `tool-${id}-${width}x${height}-${theme}.png`);
+          }
+        }
+      }
+    } finally {
+      x11.resize(1280, 760);
+    }
+  });
+});

@@ -1,0 +1,363 @@
+import { describe, expect, it } from "vitest";
+import type { AgentProposal, Novel } from "../store/workspace/types";
+import { normalizeNovel } from "../store/workspace/normalize";
+import { agentVersionLabel, applyAgentProposal, skipReasons, undoAgentChanges } from "./agentApply";
+import { parseAgentProposal } from "./agentProposal";
+import {
+  makeChapter,
+  makeCharacter,
+  makeForeshadow,
+  makeNovel,
+  makePlotLine,
+  makeRelationship,
+  makeSummary,
+  makeTimelineEvent,
+} from "./testing/novelFixture";
+
+const applyTime = "2026-03-03T03:03:03.000Z";
+const undoTime = "2026-04-04T04:04:04.000Z";
+
+function novelFixture(): Novel {
+  return makeNovel({
+    premise: "旧信牵出十年前的海难。",
+    volumes: [
+      { id: "volume-1", title: "第一卷", outline: "", order: 1 },
+      { id: "volume-2", title: "第二卷", outline: "", order: 2 },
+    ],
+    chapters: [
+      makeChapter(1, { title: "雨夜", outline: "旧纲一", content: "<p>第一章原文</p>" }),
+      makeChapter(2, {
+        title: "灯塔",
+        outline: "旧纲二",
+        content: "<p>第二章原文</p>",
+        locked: true,
+      }),
+      makeChapter(3, { title: "码头", outline: "旧纲三", volumeId: "volume-2" }),
+    ],
+    characters: [
+      makeCharacter("c1", {
+        name: "林照",
+        role: "主角",
+        age: "28",
+        identity: "记者",
+        status: "调查中",
+        mustAppearNext: true,
+      }),
+      makeCharacter("c2", { name: "沈砚", role: "配角" }),
+    ],
+    plotLines: [
+      makePlotLine("p1", {
+        name: "旧信之谜",
+        type: "主线",
+        status: "暂停",
+        progress: 60,
+        summary: "旧",
+      }),
+    ],
+    foreshadows: [makeForeshadow("f1", { title: "炎虎符", status: "推进中", description: "半块" })],
+    timeline: [
+      makeTimelineEvent("t1", { title: "灯塔熄灭", date: "第1天", chapterId: "chapter-1" }),
+    ],
+    contextSummaries: [makeSummary(1, 3)],
+  });
+}
+
+let counter = 0;
+const makeId = () => `new-${(counter += 1)}`;
+
+function proposalOf(novel: Novel, answer: unknown): AgentProposal {
+  return parseAgentProposal(JSON.stringify(answer), novel, makeId);
+}
+
+function apply(novel: Novel, proposal: AgentProposal) {
+  return applyAgentProposal(novel, proposal, { now: applyTime, makeId });
+}
+
+describe("applying a proposal", () => {
+  it("updates an open chapter field by field and keeps its old text as a version", () => {
+    const novel = novelFixture();
+    const result = apply(
+      novel,
+      proposalOf(novel, {
+        changes: [
+          {
+            operation: "update",
+            chapterNumber: 1,
+            title: "",
+            goal: "找到写信人",
+            outline: "新纲一",
+            content: "新的第一段。\n新的第二段。",
+            characterNames: [" 沈砚 ", "无名氏"],
+            plotLineNames: [],
+          },
+        ],
+      }),
+    );
+    const chapter = result.novel.chapters[0];
+    expect(chapter).toMatchObject({
+      title: "雨夜",
+      goal: "找到写信人",
+      outline: "新纲一",
+      content: "<p>新的第一段。</p><p>新的第二段。</p>",
+      characterIds: ["c2"],
+      plotLineIds: [],
+      updatedAt: applyTime,
+    });
+    expect(chapter.versions[0]).toMatchObject({
+      label: agentVersionLabel,
+      content: "<p>第一章原文</p>",
+    });
+    expect(result.snapshot.previousChapters).toEqual([novel.chapters[0]]);
+    expect(result.novel.contextSummaries?.[0].stale).toBe(true);
+    expect(result).toMatchObject({ applied: 1, skipped: [] });
+  });
+
+  it("skips an update aimed at a locked chapter, leaving it byte-identical and uncounted", () => {
+    const novel = novelFixture();
+    const before = JSON.stringify(novel.chapters[1]);
+    const result = apply(
+      novel,
+      proposalOf(novel, {
+        changes: [
+          {
+            operation: "update",
+            chapterNumber: 2,
+            title: "改名",
+            outline: "新纲",
+            content: "新文",
+          },
+          { operation: "update", chapterNumber: 3, outline: "新纲三" },
+        ],
+      }),
+    );
+    expect(JSON.stringify(result.novel.chapters[1])).toBe(before);
+    expect(result.snapshot.previousChapters.map((chapter) => chapter.id)).toEqual(["chapter-3"]);
+    expect(result.applied).toBe(1);
+    expect(result.skipped).toEqual([{ label: "第2章", reason: skipReasons.locked }]);
+  });
+
+  it("creates chapters with consecutive numbers in the last chapter's volume", () => {
+    const novel = novelFixture();
+    const result = apply(
+      novel,
+      proposalOf(novel, {
+        changes: [
+          { operation: "create", title: "新港", outline: "纲四", characterNames: ["林照"] },
+          { operation: "create", outline: "纲五", content: "第五章正文。" },
+        ],
+      }),
+    );
+    const [fourth, fifth] = result.novel.chapters.slice(3);
+    expect(fourth).toMatchObject({
+      number: 4,
+      title: "新港",
+      volumeId: "volume-2",
+      characterIds: ["c1"],
+    });
+    expect(fifth).toMatchObject({
+      number: 5,
+      title: "第5章",
+      content: "<p>第五章正文。</p>",
+      status: "draft",
+    });
+    expect(result.snapshot.createdChapterIds).toEqual([fourth.id, fifth.id]);
+  });
+
+  it("changes only the fields the model gave on characters, plot lines and foreshadows", () => {
+    const novel = novelFixture();
+    const result = apply(
+      novel,
+      proposalOf(novel, {
+        characterChanges: [{ operation: "update", name: "林照", status: "受伤", bio: "新小传" }],
+        plotLineChanges: [{ operation: "update", name: "旧信之谜", nextEvent: "开箱" }],
+        foreshadowChanges: [{ operation: "update", title: "炎虎符", plannedResolution: "终章" }],
+      }),
+    );
+    expect(result.novel.characters[0]).toEqual({
+      ...novel.characters[0],
+      status: "受伤",
+      bio: "新小传",
+    });
+    expect(result.novel.plotLines[0]).toEqual({ ...novel.plotLines[0], nextEvent: "开箱" });
+    expect(result.novel.foreshadows[0]).toEqual({
+      ...novel.foreshadows[0],
+      plannedResolution: "终章",
+    });
+    expect(result.applied).toBe(3);
+  });
+
+  it("skips creates under taken names, updates of vanished records and unticked items", () => {
+    const novel = novelFixture();
+    const proposal = proposalOf(novel, {
+      characterChanges: [
+        { operation: "create", name: "新人" },
+        { operation: "create", name: "新人" },
+        { operation: "update", name: "沈砚", status: "离港" },
+      ],
+      plotLineChanges: [{ operation: "update", name: "旧信之谜", summary: "不要" }],
+      settingChange: { premise: "  " },
+    });
+    proposal.plotLineChanges![0].selected = false;
+    const renamed = { ...novel, characters: novel.characters.filter((item) => item.id !== "c2") };
+    const result = apply(renamed, proposal);
+    expect(result.novel.characters.map((item) => item.name)).toEqual(["林照", "新人"]);
+    expect(result.novel.characters[1]).toMatchObject({
+      role: "配角",
+      color: "#786f68",
+      appearanceStatus: "未出场",
+    });
+    expect(result.novel.plotLines).toEqual(novel.plotLines);
+    expect(result.applied).toBe(1);
+    expect(result.skipped).toEqual([
+      { label: "人物“新人”", reason: skipReasons.nameTaken },
+      { label: "人物“沈砚”", reason: skipReasons.missingRecord },
+      { label: "作品设定", reason: skipReasons.emptySetting },
+    ]);
+  });
+
+  it("links timeline events to chapters, characters and plot lines the same proposal created", () => {
+    const novel = novelFixture();
+    const result = apply(
+      novel,
+      proposalOf(novel, {
+        changes: [{ operation: "create", outline: "纲四" }],
+        characterChanges: [{ operation: "create", name: "哑巴船夫" }],
+        plotLineChanges: [{ operation: "create", name: "海难真相" }],
+        timelineChanges: [
+          {
+            operation: "create",
+            title: "船夫现身",
+            chapterNumber: 3,
+            characterNames: ["哑巴船夫", "林照"],
+          },
+          { operation: "update", title: "灯塔熄灭", plotLineNames: ["海难真相"], date: "" },
+        ],
+        settingChange: { worldview: "雾港有宵禁。" },
+      }),
+    );
+    const boatman = result.novel.characters.find((item) => item.name === "哑巴船夫")!;
+    const truth = result.novel.plotLines.find((item) => item.name === "海难真相")!;
+    expect(result.novel.timeline[1]).toMatchObject({
+      title: "船夫现身",
+      chapterId: "chapter-3",
+      characterIds: ["c1", boatman.id],
+    });
+    expect(result.novel.timeline[0]).toMatchObject({ date: "第1天", plotLineIds: [truth.id] });
+    expect(result.novel).toMatchObject({
+      worldview: "雾港有宵禁。",
+      premise: novel.premise,
+      updatedAt: applyTime,
+    });
+  });
+});
+
+describe("undoing an apply", () => {
+  const request = {
+    changes: [
+      { operation: "update", chapterNumber: 1, outline: "新纲一", content: "新文一" },
+      { operation: "update", chapterNumber: 3, outline: "新纲三" },
+      { operation: "create", title: "新港", outline: "纲四" },
+    ],
+    characterChanges: [
+      { operation: "update", name: "林照", status: "受伤" },
+      { operation: "create", name: "哑巴船夫" },
+    ],
+    plotLineChanges: [{ operation: "create", name: "海难真相" }],
+    settingChange: { premise: "新思路" },
+  };
+
+  function applied() {
+    const original = novelFixture();
+    const result = apply(original, proposalOf(original, request));
+    return { original, after: result.novel, snapshot: result.snapshot };
+  }
+
+  it("puts back every record the apply changed and removes what it created", () => {
+    const { original: novel, after, snapshot } = applied();
+    const undone = undoAgentChanges(after, snapshot, undoTime);
+    expect(undone.kept).toEqual([]);
+    expect(undone.restored).toBe(7);
+    const restored = undone.novel;
+    expect(
+      restored.chapters.map((chapter) => [chapter.number, chapter.outline, chapter.content]),
+    ).toEqual(novel.chapters.map((chapter) => [chapter.number, chapter.outline, chapter.content]));
+    expect(restored.characters).toEqual(novel.characters);
+    expect(restored.plotLines).toEqual(novel.plotLines);
+    expect(restored.premise).toBe(novel.premise);
+    expect(restored.updatedAt).toBe(undoTime);
+  });
+
+  it("leaves the author's later edits alone: other records and records changed since", () => {
+    const { original: novel, after, snapshot } = applied();
+    const edited: Novel = {
+      ...after,
+      chapters: after.chapters.map((chapter) =>
+        chapter.number === 3
+          ? { ...chapter, outline: "作者改过的纲三" }
+          : chapter.number === 2
+            ? { ...chapter, title: "作者改的标题" }
+            : chapter.number === 4
+              ? { ...chapter, content: "<p>作者在新章里写了字</p>" }
+              : chapter,
+      ),
+      characters: after.characters.map((character) =>
+        character.name === "林照" ? { ...character, age: "29" } : character,
+      ),
+    };
+    const undone = undoAgentChanges(edited, snapshot, undoTime);
+    expect(undone.kept).toEqual(["第3章", "第4章"]);
+    const chapters = undone.novel.chapters;
+    expect(chapters.map((chapter) => chapter.outline)).toEqual([
+      "旧纲一",
+      "旧纲二",
+      "作者改过的纲三",
+      "纲四",
+    ]);
+    expect(chapters[1].title).toBe("作者改的标题");
+    // An unrelated field of an undone record keeps the author's change.
+    expect(undone.novel.characters[0]).toEqual({ ...novel.characters[0], age: "29" });
+  });
+
+  it("keeps a created character that a relationship names, and unlinks a removed plot line", () => {
+    const { after, snapshot } = applied();
+    const boatman = after.characters.find((item) => item.name === "哑巴船夫")!;
+    const truth = after.plotLines.find((item) => item.name === "海难真相")!;
+    const edited: Novel = {
+      ...after,
+      relationships: [makeRelationship("r1", "c1", boatman.id)],
+      chapters: after.chapters.map((chapter) =>
+        chapter.number === 1 ? { ...chapter, plotLineIds: [truth.id] } : chapter,
+      ),
+    };
+    const undone = undoAgentChanges(edited, snapshot, undoTime);
+    expect(undone.kept).toEqual(["人物“哑巴船夫”"]);
+    expect(undone.novel.plotLines.map((item) => item.id)).toEqual(["p1"]);
+    expect(undone.novel.chapters[0].plotLineIds).toEqual([]);
+  });
+
+  it("still undoes after the document was stored and loaded again", () => {
+    const { original: novel, after, snapshot } = applied();
+    const reloaded = normalizeNovel(JSON.parse(JSON.stringify(after)));
+    const storedSnapshot = JSON.parse(JSON.stringify(snapshot));
+    const undone = undoAgentChanges(reloaded, storedSnapshot, undoTime);
+    expect(undone.kept).toEqual([]);
+    expect(undone.novel.chapters).toHaveLength(3);
+    expect(undone.novel.characters.map((item) => item.name)).toEqual(["林照", "沈砚"]);
+    expect(undone.novel.premise).toBe(novel.premise);
+  });
+
+  it("restores only chapters from a snapshot that records no field changes", () => {
+    const { original: novel, after, snapshot } = applied();
+    const undone = undoAgentChanges(
+      after,
+      {
+        previousChapters: snapshot.previousChapters,
+        createdChapterIds: snapshot.createdChapterIds,
+      },
+      undoTime,
+    );
+    expect(undone.novel.chapters).toEqual(novel.chapters);
+    expect(undone.novel.characters).toEqual(after.characters);
+    expect(undone.restored).toBe(3);
+  });
+});

@@ -1,0 +1,229 @@
+// The AI whole-book audit: the novel's records and its chapters, in batches of
+// thirty, go to the model; more than one batch ends with a merge pass that
+// also looks for contradictions across batches. The report replaces the
+// novel's previous one. Not a generation task: no queue, no preview.
+import { callModel } from "../gateway/callModel";
+import type {
+  BookAuditIssue,
+  BookAuditReport,
+  BookAuditSeverity,
+  Chapter,
+  Id,
+  Novel,
+  Provider,
+} from "../store/workspace/types";
+import { randomUuid } from "./ids";
+import { repairModelJson } from "./outputParsers";
+import {
+  auditBatchSystemPrompt,
+  auditBatchUserPrompt,
+  auditMergeSystemPrompt,
+  auditMergeUserPrompt,
+} from "./prompts/auditTexts";
+
+export const auditBatchSize = 30;
+export const auditExcerptChars = 260;
+const auditMinTokens = 8192;
+
+export const auditTexts = {
+  noProvider: "请先在模型设置中选择当前模型。",
+  started: (providerName: string) => `正在使用 ${providerName} 审查全书结构…`,
+  batch: (index: number, total: number) => `正在分批审查第 ${index} / ${total} 组章节…`,
+  merging: "正在合并各批次结果并检查跨批次矛盾…",
+  done: (count: number) => `全书审稿完成，发现 ${count} 项需要检查。`,
+  failed: (text: string) => `全书审稿失败：${text}`,
+  noJson: "模型没有返回有效的全书审稿 JSON",
+  noIssues: "全书审稿结果缺少 issues 数组",
+  defaultCategory: "综合问题",
+  defaultTitle: "未命名问题",
+} as const;
+
+const severities: readonly BookAuditSeverity[] = ["error", "warning", "info"];
+
+function textOf(value: unknown): string {
+  if (typeof value === "string") return value;
+  if (typeof value === "number" || typeof value === "boolean") return String(value);
+  return "";
+}
+
+/** The report of an audit answer; fails with a message for the author. */
+export function parseBookAudit(
+  text: string,
+  options: { makeId?: () => Id; now?: string } = {},
+): BookAuditReport {
+  const unfenced = text
+    .trim()
+    .replace(/^```(?:json)?\s*/i, "")
+    .replace(/\s*```$/, "");
+  const start = unfenced.indexOf("{");
+  const end = unfenced.lastIndexOf("}");
+  if (start < 0 || end <= start) throw new Error(auditTexts.noJson);
+  const parsed = repairModelJson(unfenced.slice(start, end + 1));
+  if (!Array.isArray(parsed.issues)) throw new Error(auditTexts.noIssues);
+  const issues: BookAuditIssue[] = parsed.issues
+    .filter(
+      (item): item is Record<string, unknown> =>
+        typeof item === "object" && item !== null && !Array.isArray(item),
+    )
+    .map((item) => ({
+      category: textOf(item.category) || auditTexts.defaultCategory,
+      severity: severities.includes(item.severity as BookAuditSeverity)
+        ? (item.severity as BookAuditSeverity)
+        : "warning",
+      title: textOf(item.title) || auditTexts.defaultTitle,
+      detail: textOf(item.detail),
+      chapterNumbers: Array.isArray(item.chapterNumbers)
+        ? item.chapterNumbers
+            .map((value) => Number(value))
+            .filter((value) => Number.isFinite(value))
+        : [],
+      evidence: textOf(item.evidence),
+      suggestion: textOf(item.suggestion),
+    }));
+  return {
+    id: (options.makeId ?? randomUuid)(),
+    createdAt: options.now ?? new Date().toISOString(),
+    summary: textOf(parsed.summary),
+    issues,
+  };
+}
+
+/** The first 260 characters of the chapter's text: tags as spaces, whitespace runs as one. */
+export function auditExcerpt(content: string): string {
+  return content
+    .replace(/<[^>]*>/g, " ")
+    .replace(/\s+/g, " ")
+    .trim()
+    .slice(0, auditExcerptChars);
+}
+
+const byNumber = (chapters: readonly Chapter[]) =>
+  [...chapters].sort((a, b) => a.number - b.number);
+
+/** What every batch sends besides its chapters, keys in the order the model reads them. */
+export function auditCommonMaterial(novel: Novel) {
+  const numberOf = new Map(novel.chapters.map((chapter) => [chapter.id, chapter.number]));
+  return {
+    setting: {
+      title: novel.title,
+      genre: novel.genre,
+      premise: novel.premise,
+      worldview: novel.worldview,
+      outline: novel.outline,
+    },
+    characters: novel.characters.map((character) => ({
+      name: character.name,
+      role: character.role,
+      identity: character.identity,
+      personality: character.personality,
+      bio: character.bio,
+      status: character.status,
+      appearanceStatus: character.appearanceStatus,
+    })),
+    plotLines: novel.plotLines,
+    foreshadows: novel.foreshadows.map((foreshadow) => ({
+      title: foreshadow.title,
+      status: foreshadow.status,
+      description: foreshadow.description,
+      plannedResolution: foreshadow.plannedResolution,
+    })),
+    timeline: novel.timeline.map((event) => ({
+      date: event.date,
+      title: event.title,
+      chapter: event.chapterId === null ? undefined : numberOf.get(event.chapterId),
+      description: event.description,
+    })),
+  };
+}
+
+/** The chapters in number order, cut into batches of thirty; one empty batch without chapters. */
+export function auditBatches(novel: Novel) {
+  const chapters = byNumber(novel.chapters).map((chapter) => ({
+    number: chapter.number,
+    title: chapter.title,
+    summary: chapter.summary,
+    outline: chapter.outline,
+    goal: chapter.goal,
+    conflict: chapter.conflict,
+    turningPoint: chapter.turningPoint,
+    excerpt: auditExcerpt(chapter.content ?? ""),
+  }));
+  const batches: (typeof chapters)[] = [];
+  for (let start = 0; start < chapters.length; start += auditBatchSize) {
+    batches.push(chapters.slice(start, start + auditBatchSize));
+  }
+  return batches.length > 0 ? batches : [[]];
+}
+
+export interface BookAuditRun {
+  novel: Novel;
+  provider: Provider | null;
+  /** Stores the report on the audited novel (named by id: the author may open another meanwhile). */
+  updateNovel: (update: (novel: Novel) => Novel, novelId: Id) => void;
+  setStatus: (text: string) => void;
+  setRunning: (running: boolean) => void;
+  makeId?: () => Id;
+  now?: () => string;
+}
+
+/** Audits the novel with the provider and stores the report; the outcome goes to the status line. */
+export async function runBookAudit(run: BookAuditRun): Promise<void> {
+  const { novel, provider, setStatus, setRunning } = run;
+  if (!provider) {
+    setStatus(auditTexts.noProvider);
+    return;
+  }
+  const makeId = run.makeId ?? randomUuid;
+  const now = run.now ?? (() => new Date().toISOString());
+  const maxTokens = Math.max(provider.maxTokens, auditMinTokens);
+  setRunning(true);
+  setStatus(auditTexts.started(provider.name));
+  try {
+    const common = auditCommonMaterial(novel);
+    const batches = auditBatches(novel);
+    const reports: BookAuditReport[] = [];
+    for (const [index, chapters] of batches.entries()) {
+      setStatus(auditTexts.batch(index + 1, batches.length));
+      const material = JSON.stringify({ ...common, chapters });
+      const answer = await callModel(
+        provider,
+        makeId(),
+        auditBatchSystemPrompt,
+        auditBatchUserPrompt(material),
+        undefined,
+        maxTokens,
+      );
+      reports.push(parseBookAudit(answer.content, { makeId, now: now() }));
+    }
+    let result = reports[0];
+    if (reports.length > 1) {
+      setStatus(auditTexts.merging);
+      const summaries = byNumber(novel.chapters).map((chapter) => ({
+        number: chapter.number,
+        title: chapter.title,
+        summary: chapter.summary,
+        outline: chapter.outline,
+      }));
+      const answer = await callModel(
+        provider,
+        makeId(),
+        auditMergeSystemPrompt,
+        auditMergeUserPrompt(JSON.stringify(reports), JSON.stringify(summaries)),
+        undefined,
+        maxTokens,
+      );
+      result = parseBookAudit(answer.content, { makeId, now: now() });
+    }
+    const time = now();
+    run.updateNovel(
+      (current) => ({ ...current, bookAuditReport: result, updatedAt: time }),
+      novel.id,
+    );
+    setStatus(auditTexts.done(result.issues.length));
+  } catch (error) {
+    // A page failure reads "Error: …", a back-end refusal its own text.
+    setStatus(auditTexts.failed(String(error)));
+  } finally {
+    setRunning(false);
+  }
+}

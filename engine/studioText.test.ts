@@ -1,0 +1,20 @@
+import { describe, expect, it } from "vitest";
+import { htmlToLines, linesToParagraphHtml, studioTextLength } from "./studioText";
+
+describe("studio text helpers", () => {
+  it("turns breaks and paragraph ends into lines and decodes only &nbsp; and &amp;", () => {
+    expect(htmlToLines("<p>甲<BR/>乙<br >丙</P><p>A&amp;B&nbsp;C&lt;D</p>")).toBe(
+      "甲\n乙\n丙\nA&B C&lt;D\n",
+    );
+  });
+
+  it("makes one escaped paragraph per non-empty line", () => {
+    expect(linesToParagraphHtml("  第一行 \r\n\n\n<b>&</b>\n   \n末行")).toBe(
+      "<p>第一行</p><p>&lt;b&gt;&amp;&lt;/b&gt;</p><p>末行</p>",
+    );
+  });
+
+  it("counts decoded entities but no whitespace", () => {
+    expect(studioTextLength("<p>甲 乙&nbsp;丙&amp;</p>\n<p> </p>")).toBe(4);
+  });
+});

@@ -1,0 +1,43 @@
+// Text helpers of the studio's local analyses and exports: chapter HTML to
+// plain lines and back, and the length the studio counts.
+
+/**
+ * Plain text with line breaks: every `<br>` and `</p>` becomes a line feed,
+ * other tags are removed, and only `&nbsp;` and `&amp;` are decoded.
+ */
+export function htmlToLines(html: string): string {
+  return html
+    .replace(/<br\s*\/?\s*>/gi, "\n")
+    .replace(/<\/p>/gi, "\n")
+    .replace(/<[^>]*>/g, "")
+    .replace(/&nbsp;/g, " ")
+    .replace(/&amp;/g, "&");
+}
+
+const escapeHtml = (text: string) =>
+  text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+
+/** Chapter HTML of plain text: one paragraph per non-empty line. */
+export function linesToParagraphHtml(text: string): string {
+  return text
+    .replace(/\r/g, "")
+    .split(/\n+/)
+    .map((line) => line.trim())
+    .filter((line) => line !== "")
+    .map((line) => `<p>${escapeHtml(line)}</p>`)
+    .join("");
+}
+
+/** The studio's length of chapter HTML: `htmlToLines` without any whitespace. */
+export function studioTextLength(html: string): number {
+  return htmlToLines(html).replace(/\s/g, "").length;
+}
+
+/**
+ * A copy of a short piece of a long text. A plain slice may keep the whole
+ * text alive as long as the piece lives: findings over a whole book would
+ * hold every chapter's text in memory.
+ */
+export function detachedText(piece: string): string {
+  return piece.split("").join("");
+}

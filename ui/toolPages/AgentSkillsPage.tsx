@@ -1,0 +1,167 @@
+import { useState } from "react";
+import { Copy, Plus } from "lucide-react";
+import type { AgentSkill, Id, Workspace } from "../../store/workspace/types";
+import { newId } from "../../store/workspace/constants";
+import { FormField } from "../FormField";
+import { PageFrame } from "../PageFrame";
+import "./toolPages.css";
+
+export interface AgentSkillsPageProps {
+  skills: AgentSkill[];
+  activeSkillId: Id | null;
+  updateData: (change: (workspace: Workspace) => Workspace) => void;
+}
+
+/** The tools a skill can be given here, with their names for the author. */
+export const offeredTools: ReadonlyArray<readonly [string, string]> = [
+  ["read_novel_setting", "读取作品设定"],
+  ["read_chapter", "读取章节"],
+  ["read_characters", "读取人物"],
+  ["read_plot_lines", "读取剧情线"],
+  ["read_foreshadows", "读取伏笔"],
+  ["propose_chapter_change", "提出章节修改"],
+];
+
+export function newAgentSkill(id: Id): AgentSkill {
+  return {
+    id,
+    name: "新 Agent 技能",
+    description: "说明这个技能适合处理什么创作任务。",
+    instructions: "写下模型执行任务时必须遵守的规则。",
+    allowedTools: ["read_chapter", "propose_chapter_change"],
+    requireConfirmation: true,
+    builtin: false,
+  };
+}
+
+/** The agent skills of the workspace: copy, create, edit, choose the default. */
+export function AgentSkillsPage({ skills, activeSkillId, updateData }: AgentSkillsPageProps) {
+  const [selectedId, setSelectedId] = useState<Id>(activeSkillId ?? skills[0]?.id ?? "");
+  const selected = skills.find((skill) => skill.id === selectedId);
+
+  /** Appends the skill, makes it the workspace's default and selects it. */
+  const addSkill = (skill: AgentSkill) => {
+    updateData((workspace) => ({
+      ...workspace,
+      agentSkills: [...workspace.agentSkills, skill],
+      activeAgentSkillId: skill.id,
+    }));
+    setSelectedId(skill.id);
+  };
+  const edit = (patch: Partial<AgentSkill>) =>
+    updateData((workspace) => ({
+      ...workspace,
+      agentSkills: workspace.agentSkills.map((skill) =>
+        skill.id === selectedId ? { ...skill, ...patch } : skill,
+      ),
+    }));
+  const toggleTool = (tool: string, on: boolean) => {
+    if (!selected) return;
+    const tools = selected.allowedTools ?? [];
+    edit({
+      allowedTools: on
+        ? [...tools.filter((item) => item !== tool), tool]
+        : tools.filter((item) => item !== tool),
+    });
+  };
+
+  return (
+    <PageFrame
+      eyebrow="可配置创作能力"
+      title="Agent 技能库"
+      action={
+        <div className="page-actions">
+          <button
+            type="button"
+            className="secondary-button"
+            disabled={!selected}
+            onClick={() =>
+              selected &&
+              addSkill({ ...selected, id: newId(), name: `${selected.name} 副本`, builtin: false })
+            }
+          >
+            <Copy size={16} />
+            复制技能
+          </button>
+          <button
+            type="button"
+            className="primary-button"
+            onClick={() => addSkill(newAgentSkill(newId()))}
+          >
+            <Plus size={16} />
+            {" 新建技能"}
+          </button>
+        </div>
+      }
+    >
+      <div className="library-layout">
+        <aside className="library-list">
+          {skills.map((skill) => (
+            <button
+              key={skill.id}
+              type="button"
+              className={`skill-button${skill.id === selectedId ? " selected" : ""}`}
+              onClick={() => setSelectedId(skill.id)}
+            >
+              <small>{skill.builtin ? "内置" : "自定义"}</small>
+              <strong>{skill.name}</strong>
+              <span>{skill.description}</span>
+            </button>
+          ))}
+        </aside>
+        {selected && (
+          <section className="library-detail">
+            <header className="library-detail-head">
+              <div>
+                <h2>{selected.name}</h2>
+                <p>所有 Agent 修改仍然必须经过人工确认</p>
+              </div>
+              {selected.id === activeSkillId ? (
+                <button type="button" className="secondary-button" disabled>
+                  当前默认
+                </button>
+              ) : (
+                <button
+                  type="button"
+                  className="secondary-button"
+                  onClick={() =>
+                    updateData((workspace) => ({ ...workspace, activeAgentSkillId: selected.id }))
+                  }
+                >
+                  设为默认
+                </button>
+              )}
+            </header>
+            <FormField label="技能名称" value={selected.name} onChange={(name) => edit({ name })} />
+            <FormField
+              label="适用场景"
+              multiline
+              value={selected.description}
+              onChange={(description) => edit({ description })}
+            />
+            <FormField
+              label="技能执行规则"
+              multiline
+              value={selected.instructions}
+              onChange={(instructions) => edit({ instructions })}
+            />
+            <fieldset className="tool-choices">
+              <legend>允许调用的工具</legend>
+              {offeredTools.map(([tool, label]) => (
+                <label key={tool}>
+                  <input
+                    type="checkbox"
+                    checked={(selected.allowedTools ?? []).includes(tool)}
+                    onChange={(event) => toggleTool(tool, event.target.checked)}
+                  />
+                  <span>{label}</span>
+                  <code>{tool}</code>
+                </label>
+              ))}
+            </fieldset>
+          </section>
+        )}
+      </div>
+    </PageFrame>
+  );
+}

@@ -1,0 +1,200 @@
+import { useMemo } from "react";
+import { Ban, CircleCheck, CircleX, Clock, LoaderCircle, type LucideIcon } from "lucide-react";
+import type {
+  GenerationAction,
+  GenerationTask,
+  GenerationTaskStatus,
+  Id,
+  Novel,
+} from "../../store/workspace/types";
+import { actionLabels, dispositionLabels, taskStatusLabels } from "../../engine/taskQueue";
+import { cancelGenerationTask } from "../../engine/actionRunner";
+import { PageFrame } from "../PageFrame";
+import { EmptyState } from "./EmptyState";
+import { ProgressiveList } from "./ProgressiveList";
+import { formatDateTime } from "../textHelpers";
+import { grouped } from "../workbench/numbers";
+
+export interface GenerationTasksPageProps {
+  tasks: GenerationTask[];
+  novels: Novel[];
+  onOpen: (task: GenerationTask) => void;
+  onRetry: (task: GenerationTask) => void;
+  onUpdate: (id: Id, patch: Partial<GenerationTask>) => void;
+  onBatch: (action: GenerationAction) => void;
+}
+
+const statusIcons: Record<GenerationTaskStatus, LucideIcon> = {
+  completed: CircleCheck,
+  running: LoaderCircle,
+  failed: CircleX,
+  cancelled: Ban,
+  queued: Clock,
+};
+
+/** Priority first, then the newest. */
+export function sortTasks(tasks: readonly GenerationTask[]): GenerationTask[] {
+  return [...tasks].sort(
+    (a, b) =>
+      (b.priority ?? 0) - (a.priority ?? 0) ||
+      (a.createdAt < b.createdAt ? 1 : a.createdAt > b.createdAt ? -1 : 0),
+  );
+}
+
+/** "{a} 个进行中 · {t} tokens · ¥{c}" over all tasks. */
+export function taskTotals(tasks: readonly GenerationTask[]): string {
+  let active = 0;
+  let tokens = 0;
+  let cost = 0;
+  for (const task of tasks) {
+    if (task.status === "queued" || task.status === "running") active += 1;
+    tokens += (task.promptTokens ?? 0) + (task.completionTokens ?? 0);
+    cost += task.estimatedCost ?? 0;
+  }
+  return `${active} 个进行中 · ${grouped(tokens)} tokens · ¥${cost.toFixed(4)}`;
+}
+
+/** Every generation task of the workspace, with its cost, and the queue's controls. */
+export function GenerationTasksPage({
+  tasks,
+  novels,
+  onOpen,
+  onRetry,
+  onUpdate,
+  onBatch,
+}: GenerationTasksPageProps) {
+  // Names of every novel and chapter, looked up once per render of the list.
+  const names = useMemo(() => {
+    const map = new Map<
+      Id,
+      { title: string; chapters: Map<Id, { number: number; title: string }> }
+    >();
+    for (const novel of novels) {
+      map.set(novel.id, {
+        title: novel.title,
+        chapters: new Map(novel.chapters.map((chapter) => [chapter.id, chapter])),
+      });
+    }
+    return map;
+  }, [novels]);
+  const sorted = useMemo(() => sortTasks(tasks), [tasks]);
+
+  const targetLabel = (task: GenerationTask) => {
+    const novel = names.get(task.novelId);
+    const chapter = novel?.chapters.get(task.chapterId);
+    return `${novel?.title ?? "未知作品"} · ${chapter ? `第${chapter.number}章 ${chapter.title}` : "未知章节"}`;
+  };
+
+  return (
+    <PageFrame
+      eyebrow="本地持久化队列"
+      title="生成任务"
+      action={
+        <div className="page-actions">
+          <button type="button" className="secondary-button" onClick={() => onBatch("outline")}>
+            批量补齐章纲
+          </button>
+          <button type="button" className="secondary-button" onClick={() => onBatch("review")}>
+            批量审稿已完成章节
+          </button>
+          <small className="page-summary">{taskTotals(tasks)}</small>
+        </div>
+      }
+    >
+      {sorted.length === 0 ? (
+        <EmptyState
+          title="还没有生成任务"
+          text="在章节工作台运行 AI 操作后，任务进度和失败原因会保存在这里。"
+        />
+      ) : (
+        <ProgressiveList
+          className="task-list"
+          items={sorted}
+          renderItem={(task) => {
+            const Icon = statusIcons[task.status] ?? Clock;
+            const usage =
+              task.promptTokens !== undefined && task.promptTokens !== null
+                ? ` · 输入 ${task.promptTokens} / 输出 ${task.completionTokens ?? 0} tokens · ¥${(task.estimatedCost ?? 0).toFixed(4)}`
+                : "";
+            const disposition = task.previewDisposition
+              ? ` · ${dispositionLabels[task.previewDisposition]}`
+              : "";
+            return (
+              <article
+                key={task.id}
+                className={`task-card status-${task.status}`}
+                data-task-id={task.id}
+              >
+                <Icon className="task-status-icon" size={20} aria-hidden="true" />
+                <div className="task-body">
+                  <div className="task-title">
+                    <strong>{actionLabels[task.action] ?? task.action}</strong>
+                    <span className="task-status">
+                      {taskStatusLabels[task.status] ?? task.status}
+                    </span>
+                  </div>
+                  <button type="button" className="link-button" onClick={() => onOpen(task)}>
+                    {targetLabel(task)}
+                  </button>
+                  <small className="task-meta">
+                    {formatDateTime(task.createdAt)} · {task.providerId}
+                    {usage}
+                    {disposition}
+                  </small>
+                  {task.error && <p className="task-error">{task.error}</p>}
+                </div>
+                <div className="task-buttons">
+                  {task.status === "queued" && (
+                    <>
+                      <button
+                        type="button"
+                        className="icon-button"
+                        title="提高优先级"
+                        aria-label="提高优先级"
+                        onClick={() => onUpdate(task.id, { priority: (task.priority ?? 0) + 1 })}
+                      >
+                        ↑
+                      </button>
+                      <button
+                        type="button"
+                        className="icon-button"
+                        title="降低优先级"
+                        aria-label="降低优先级"
+                        onClick={() => onUpdate(task.id, { priority: (task.priority ?? 0) - 1 })}
+                      >
+                        ↓
+                      </button>
+                    </>
+                  )}
+                  {(task.status === "queued" || task.status === "running") && (
+                    <button
+                      type="button"
+                      className="secondary-button"
+                      onClick={() => cancelGenerationTask(onUpdate, task.id)}
+                    >
+                      取消
+                    </button>
+                  )}
+                  {task.status === "failed" && (
+                    <button
+                      type="button"
+                      className="secondary-button"
+                      onClick={() => onRetry(task)}
+                    >
+                      重试
+                    </button>
+                  )}
+                  {(task.status === "completed" || task.status === "cancelled") && (
+                    <button type="button" className="secondary-button" onClick={() => onOpen(task)}>
+                      打开章节
+                    </button>
+                  )}
+                </div>
+              </article>
+            );
+          }}
+        />
+      )}
+    </PageFrame>
+  );
+}

@@ -1,0 +1,157 @@
+import { useMemo, useState } from "react";
+import { ChevronRight } from "lucide-react";
+import type { BookAuditIssue, Id, Novel, Provider } from "../../store/workspace/types";
+import { runBookAudit } from "../../engine/bookAudit";
+import {
+  bookHealthScore,
+  countByLevel,
+  localBookIssues,
+  type BookRuleLevel,
+} from "../../engine/bookRules";
+import { PageFrame } from "../PageFrame";
+import { formatDateTime } from "../textHelpers";
+import { EmptyState } from "./EmptyState";
+import { ProgressiveList } from "./ProgressiveList";
+
+export interface QualityPageProps {
+  novel: Novel;
+  providers: Provider[];
+  activeProviderId: Id | null;
+  updateNovel: (update: (novel: Novel) => Novel, novelId?: Id) => void;
+  /** Makes the chapter active and shows it in the workbench. */
+  onOpen: (chapterId: Id) => void;
+}
+
+const levelLabels: Record<BookRuleLevel, string> = { error: "严重", warning: "警告", info: "建议" };
+
+/** The chapter an audit issue opens: the first, in the novel's order, among its numbers. */
+export function auditIssueChapter(novel: Novel, issue: BookAuditIssue): Id | null {
+  return (
+    novel.chapters.find((chapter) => issue.chapterNumbers.includes(chapter.number))?.id ?? null
+  );
+}
+
+/** The local book rules and the AI whole-book audit of the open novel. */
+export function QualityPage({
+  novel,
+  providers,
+  activeProviderId,
+  updateNovel,
+  onOpen,
+}: QualityPageProps) {
+  const [running, setRunning] = useState(false);
+  const [status, setStatus] = useState("");
+  // The rules walk the whole book: only when the novel changes.
+  const issues = useMemo(() => localBookIssues(novel), [novel]);
+  const counts = countByLevel(issues);
+  const report = novel.bookAuditReport;
+
+  const audit = () =>
+    void runBookAudit({
+      novel,
+      provider: providers.find((provider) => provider.id === activeProviderId) ?? null,
+      updateNovel,
+      setStatus,
+      setRunning,
+    });
+
+  const score = bookHealthScore(counts);
+  const figures: Array<[string, number, string]> = [
+    ["严重问题", counts.error, "error"],
+    ["需要确认", counts.warning, "warning"],
+    ["优化建议", counts.info, "info"],
+    ["基础健康度", score, score < 60 ? "error" : score < 85 ? "warning" : "score"],
+  ];
+
+  return (
+    <PageFrame
+      eyebrow="本地规则 + AI 全书审稿"
+      title="质量检查"
+      action={
+        <div className="page-actions">
+          <small className="page-summary">{`本地检查 ${issues.length} 项`}</small>
+          <button type="button" className="primary-button" disabled={running} onClick={audit}>
+            {running ? "全书审查中…" : "AI 全书审稿"}
+          </button>
+        </div>
+      }
+    >
+      {status && (
+        <p className="page-status audit-message" role="status">
+          {status}
+        </p>
+      )}
+      {report && (
+        <section className="audit-report">
+          <header>
+            <div>
+              <small>最近一次 AI 全书审稿</small>
+              <strong>{report.summary || "审稿完成"}</strong>
+            </div>
+            <span>
+              {formatDateTime(report.createdAt)} · {report.issues.length} 项
+            </span>
+          </header>
+          {report.issues.map((issue, index) => {
+            const target = auditIssueChapter(novel, issue);
+            return (
+              <button
+                key={index}
+                type="button"
+                className={`finding severity-${issue.severity}`}
+                onClick={() => target && onOpen(target)}
+              >
+                <span className="finding-text">
+                  <small>{issue.category}</small>
+                  <strong>{issue.title}</strong>
+                  {issue.detail && <span>{issue.detail}</span>}
+                  {issue.evidence && <span>{`证据：${issue.evidence}`}</span>}
+                  {issue.suggestion && <span>{`建议：${issue.suggestion}`}</span>}
+                </span>
+                {target && (
+                  <ChevronRight className="finding-arrow" size={18} aria-label="打开章节" />
+                )}
+              </button>
+            );
+          })}
+        </section>
+      )}
+      <div className="quality-figures">
+        {figures.map(([label, value, kind]) => (
+          <div key={label} className={`quality-card figure-${kind}`}>
+            <small>{label}</small>
+            <strong>{value}</strong>
+          </div>
+        ))}
+      </div>
+      {issues.length === 0 ? (
+        <EmptyState
+          title="没有发现明显问题"
+          text="人物登记、时间线、伏笔、章节摘要与重复段落检查均已通过。"
+        />
+      ) : (
+        <ProgressiveList
+          className="finding-list"
+          items={issues}
+          renderItem={(issue, index) => (
+            <button
+              key={index}
+              type="button"
+              className={`finding severity-${issue.level}`}
+              onClick={() => issue.chapterId && onOpen(issue.chapterId)}
+            >
+              <span className="finding-level">{levelLabels[issue.level]}</span>
+              <span className="finding-text">
+                <strong>{issue.title}</strong>
+                <span>{issue.detail}</span>
+              </span>
+              {issue.chapterId && (
+                <ChevronRight className="finding-arrow" size={18} aria-label="打开章节" />
+              )}
+            </button>
+          )}
+        />
+      )}
+    </PageFrame>
+  );
+}
