@@ -20,6 +20,7 @@ import { testProvider } from "../workbench/testing/workspaceFixture";
 import { AgentSkillsPage } from "./AgentSkillsPage";
 import { AgentTaskCenterPage } from "./AgentTaskCenterPage";
 import { GenerationTasksPage, taskTotals } from "./GenerationTasksPage";
+import { ProgressiveList } from "./ProgressiveList";
 import { QualityPage } from "./QualityPage";
 import { deleteWritingStyle, StyleLibraryPage } from "./StyleLibraryPage";
 
@@ -408,6 +409,43 @@ describe("agent task centre", () => {
   });
 });
 
+describe("progressive list", () => {
+  it("shows a page of items, more by the button and more when its end comes into view", () => {
+    let reachEnd = () => {};
+    const original = window.IntersectionObserver;
+    window.IntersectionObserver = class {
+      constructor(callback: IntersectionObserverCallback) {
+        reachEnd = () =>
+          act(() =>
+            callback([{ isIntersecting: true } as IntersectionObserverEntry], this as never),
+          );
+      }
+      observe() {}
+      disconnect() {}
+    } as unknown as typeof IntersectionObserver;
+    try {
+      render(
+        <ProgressiveList
+          className="list"
+          items={["甲", "乙", "丙", "丁", "戊"]}
+          pageSize={2}
+          renderItem={(item) => <p key={item}>{item}</p>}
+        />,
+      );
+      const shown = () =>
+        Array.from(document.querySelectorAll(".list p"), (item) => item.textContent);
+      expect(shown()).toEqual(["甲", "乙"]);
+      fireEvent.click(screen.getByRole("button", { name: "显示更多（还有 3 项）" }));
+      expect(shown()).toEqual(["甲", "乙", "丙", "丁"]);
+      reachEnd();
+      expect(shown()).toHaveLength(5);
+      expect(screen.queryByRole("button")).toBeNull();
+    } finally {
+      window.IntersectionObserver = original;
+    }
+  });
+});
+
 describe("generation tasks page", () => {
   const task = (id: string, fields: Partial<GenerationTask>): GenerationTask => ({
     id,
@@ -514,32 +552,6 @@ describe("generation tasks page", () => {
     expect(read().generationTasks[0].partialOutput).toBeUndefined();
     expect(text(document.querySelector(".task-status"))).toBe("已取消");
     await vi.waitFor(() => expect(model.cancels).toEqual(["run"]));
-  });
-
-  it("shows a long list fifty cards at a time, and more at its end", () => {
-    let reachEnd = () => {};
-    window.IntersectionObserver = class {
-      constructor(callback: IntersectionObserverCallback) {
-        reachEnd = () =>
-          act(() =>
-            callback([{ isIntersecting: true } as IntersectionObserverEntry], this as never),
-          );
-      }
-      observe() {}
-      disconnect() {}
-    } as unknown as typeof IntersectionObserver;
-    try {
-      mount(Array.from({ length: 120 }, (_, i) => task(`t${i}`, { status: "completed" })));
-      expect(document.querySelectorAll(".task-card")).toHaveLength(50);
-      fireEvent.click(screen.getByRole("button", { name: "显示更多（还有 70 项）" }));
-      expect(document.querySelectorAll(".task-card")).toHaveLength(100);
-      reachEnd();
-      expect(document.querySelectorAll(".task-card")).toHaveLength(120);
-      expect(screen.queryByRole("button", { name: /显示更多/ })).toBeNull();
-      expect(text(document.querySelector(".page-summary"))).toBe("0 个进行中 · 0 tokens · ¥0.0000");
-    } finally {
-      delete (window as { IntersectionObserver?: unknown }).IntersectionObserver;
-    }
   });
 
   it("offers the batches and says so when there is no task", () => {
