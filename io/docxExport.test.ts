@@ -1,4 +1,3 @@
-import { unzipSync } from "fflate";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, describe, expect, it } from "vitest";
@@ -7,23 +6,17 @@ import { defaultExportTemplates } from "../store/workspace/defaults";
 import { buildDocxBlob } from "./docxExport";
 import { buildPlainTextExport } from "./exportText";
 import { buildCoverDataUrl } from "./localPublishing";
-import { PNG_COVER, runTool, sampleNovel, tempFolder, writeBlob } from "./testing/exportFixtures";
+import {
+  PNG_COVER,
+  runTool,
+  sampleNovel,
+  tempFolder,
+  writeBlob,
+  zipTexts,
+} from "./testing/exportFixtures";
 
 const folder = tempFolder();
 afterAll(() => folder.remove());
-
-async function parts(blob: Blob): Promise<Record<string, string>> {
-  const entries = unzipSync(new Uint8Array(await blob.arrayBuffer()));
-  const decoder = new TextDecoder();
-  return Object.fromEntries(
-    Object.entries(entries).map(([name, bytes]) => [
-      name,
-      name.endsWith(".xml") || name.endsWith(".rels")
-        ? decoder.decode(bytes)
-        : `(${bytes.length} bytes)`,
-    ]),
-  );
-}
 
 describe("buildDocxBlob", () => {
   it("opens in LibreOffice and reads back as the book's text", async () => {
@@ -54,7 +47,7 @@ describe("buildDocxBlob", () => {
   }, 300_000);
 
   it("writes the template's sizes into the document and its default style", async () => {
-    const xml = await parts(await buildDocxBlob(sampleNovel()));
+    const xml = await zipTexts(await buildDocxBlob(sampleNovel()));
     const document = xml["word/document.xml"];
     const styles = xml["word/styles.xml"];
     // The default web template: 16 pt, line 1.8, indent 2 characters.
@@ -105,14 +98,14 @@ describe("buildDocxBlob", () => {
       "思源宋体",
     ],
   ])("%s", async (_name, changes, halfPoints, indent, font) => {
-    const xml = await parts(await buildDocxBlob(sampleNovel(changes)));
+    const xml = await zipTexts(await buildDocxBlob(sampleNovel(changes)));
     expect(xml["word/styles.xml"]).toContain(`<w:sz w:val="${halfPoints}"/>`);
     expect(xml["word/styles.xml"]).toContain(`w:eastAsia="${font}"`);
     expect(xml["word/document.xml"]).toContain(`<w:ind w:firstLine="${indent}"/>`);
   });
 
   it("puts a PNG cover centred above the title and leaves an SVG cover out", async () => {
-    const withPng = await parts(await buildDocxBlob(sampleNovel({ coverDataUrl: PNG_COVER })));
+    const withPng = await zipTexts(await buildDocxBlob(sampleNovel({ coverDataUrl: PNG_COVER })));
     const media = Object.keys(withPng).filter((name) => name.startsWith("word/media/"));
     expect(media).toHaveLength(1);
     const document = withPng["word/document.xml"];
@@ -122,14 +115,14 @@ describe("buildDocxBlob", () => {
     expect(document).toMatch(/<wp:docPr [^>]*name="cover" descr="雾港夜雨封面" title="雾港夜雨"/);
 
     const svg = sampleNovel();
-    const withSvg = await parts(
+    const withSvg = await zipTexts(
       await buildDocxBlob({ ...svg, coverDataUrl: buildCoverDataUrl(svg) }),
     );
     expect(Object.keys(withSvg).filter((name) => name.startsWith("word/media/"))).toEqual([]);
   });
 
   it("gives an empty chapter its heading only and never writes empty paragraphs", async () => {
-    const xml = await parts(
+    const xml = await zipTexts(
       await buildDocxBlob(
         sampleNovel({
           chapters: [

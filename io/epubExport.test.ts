@@ -1,4 +1,3 @@
-import { unzipSync } from "fflate";
 import { readFileSync } from "node:fs";
 import { afterAll, describe, expect, it } from "vitest";
 import { chapter } from "../store/workspace/testing/fixtures";
@@ -12,22 +11,13 @@ import {
   sampleNovel,
   tempFolder,
   writeBlob,
+  zipTexts,
 } from "./testing/exportFixtures";
 
 const folder = tempFolder();
 afterAll(() => folder.remove());
 
 const NOW = new Date("2026-03-04T05:06:07.890Z");
-
-async function entries(blob: Blob): Promise<Record<string, string>> {
-  const decoder = new TextDecoder();
-  return Object.fromEntries(
-    Object.entries(unzipSync(new Uint8Array(await blob.arrayBuffer()))).map(([name, bytes]) => [
-      name,
-      decoder.decode(bytes),
-    ]),
-  );
-}
 
 /** The sample with a cover, and one novel with every edge that once broke the package. */
 const CHECKED_NOVELS = {
@@ -95,7 +85,7 @@ describe("buildEpubBlob", () => {
   });
 
   it("writes the package, navigation and chapter pages the reader needs", async () => {
-    const files = await entries(await buildEpubBlob(sampleNovel({ author: "" }), NOW));
+    const files = await zipTexts(await buildEpubBlob(sampleNovel({ author: "" }), NOW));
     const opf = files["OEBPS/content.opf"];
     expect(opf).toContain(
       '<dc:identifier id="bookid">urn:uuid:8b1f0c3e-2f6a-4c1d-9d7e-0a5b6c7d8e9f</dc:identifier>',
@@ -116,7 +106,7 @@ describe("buildEpubBlob", () => {
   });
 
   it("orders equal numbers as stored and names a blank title by its number", async () => {
-    const files = await entries(
+    const files = await zipTexts(
       await buildEpubBlob(
         sampleNovel({
           chapters: [
@@ -135,14 +125,14 @@ describe("buildEpubBlob", () => {
   });
 
   it("carries a PNG cover and leaves the generated SVG cover out", async () => {
-    const png = await entries(await buildEpubBlob(sampleNovel({ coverDataUrl: PNG_COVER }), NOW));
+    const png = await zipTexts(await buildEpubBlob(sampleNovel({ coverDataUrl: PNG_COVER }), NOW));
     expect(Object.keys(png)).toContain("OEBPS/cover.png");
     expect(png["OEBPS/content.opf"]).toContain('<meta name="cover" content="cover-image"/>');
     expect(png["OEBPS/content.opf"]).toContain(
       '<item id="cover-image" href="cover.png" media-type="image/png" properties="cover-image"/>',
     );
     const book = sampleNovel();
-    const svg = await entries(
+    const svg = await zipTexts(
       await buildEpubBlob({ ...book, coverDataUrl: buildCoverDataUrl(book) }, NOW),
     );
     expect(Object.keys(svg).some((name) => name.includes("cover"))).toBe(false);

@@ -1,20 +1,10 @@
-import { strToU8, unzipSync, zipSync } from "fflate";
+import { strToU8, zipSync } from "fflate";
 import { describe, expect, it } from "vitest";
 import { chapter, character } from "../store/workspace/testing/fixtures";
 import { analyzeMarkdownMirror, buildMarkdownMirrorBlob } from "./markdownMirror";
-import { sampleNovel } from "./testing/exportFixtures";
+import { sampleNovel, zipTexts } from "./testing/exportFixtures";
 
 const NOW = new Date("2026-03-04T05:06:07Z");
-
-async function files(blob: Blob): Promise<Record<string, string>> {
-  const decoder = new TextDecoder();
-  return Object.fromEntries(
-    Object.entries(unzipSync(new Uint8Array(await blob.arrayBuffer()))).map(([name, bytes]) => [
-      name,
-      decoder.decode(bytes),
-    ]),
-  );
-}
 
 function rezip(entries: Record<string, string>): Blob {
   return new Blob([
@@ -36,7 +26,7 @@ const book = sampleNovel({
 
 describe("buildMarkdownMirrorBlob", () => {
   it("writes the novel as Markdown files, every folder present and every path unique", async () => {
-    const mirror = await files(await buildMarkdownMirrorBlob({ ...book, plotLines: [] }, NOW));
+    const mirror = await zipTexts(await buildMarkdownMirrorBlob({ ...book, plotLines: [] }, NOW));
     expect(Object.keys(mirror)).toEqual(
       expect.arrayContaining([
         "README.md",
@@ -70,7 +60,7 @@ describe("analyzeMarkdownMirror", () => {
   });
 
   it("reads back edited titles and texts, chapters from 10000 on and blank titles", async () => {
-    const mirror = await files(await buildMarkdownMirrorBlob(book, NOW));
+    const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
     mirror["章节/0001-灯塔.md"] = mirror["章节/0001-灯塔.md"]
       .replace("# 第1章 灯塔", "# 第1章 新灯塔")
       .replace(/\n/g, "\r\n");
@@ -91,7 +81,7 @@ describe("analyzeMarkdownMirror", () => {
   });
 
   it("ignores files outside the chapter folder, with three digits or a padded fifth, and unknown numbers", async () => {
-    const mirror = await files(await buildMarkdownMirrorBlob(book, NOW));
+    const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
     const edited = mirror["章节/0001-灯塔.md"].replace("雾从海上来。", "改。");
     const changes = await analyzeMarkdownMirror(
       rezip({
@@ -111,7 +101,7 @@ describe("analyzeMarkdownMirror", () => {
   });
 
   it("never empties a chapter whose text part was deleted", async () => {
-    const mirror = await files(await buildMarkdownMirrorBlob(book, NOW));
+    const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
     mirror["章节/0001-灯塔.md"] = "# 第1章 灯塔\n\n## 正文\n\n\n## 章节摘要\n\n暂无\n";
     await expect(analyzeMarkdownMirror(rezip(mirror), book)).resolves.toEqual([]);
   });

@@ -1,5 +1,6 @@
 // Test support for the export tests: a small novel with the awkward parts
 // real books have, a real PNG cover, and the formats' own tools run on files.
+import { unzipSync } from "fflate";
 import { execFile } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -79,4 +80,13 @@ export async function writeBlob(folder: string, name: string, blob: Blob): Promi
   const path = join(folder, name);
   writeFileSync(path, new Uint8Array(await blob.arrayBuffer()));
   return path;
+}
+
+/** The entries of a ZIP archive as text (UTF-8), by name. */
+export async function zipTexts(blob: Blob): Promise<Record<string, string>> {
+  const decoder = new TextDecoder();
+  const entries = unzipSync(new Uint8Array(await blob.arrayBuffer()));
+  return Object.fromEntries(
+    Object.entries(entries).map(([name, bytes]) => [name, decoder.decode(bytes)]),
+  );
 }
