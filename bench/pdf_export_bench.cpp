@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -41,7 +42,8 @@ PdfExportRequest big_book() {
     for (int i = 0; i < 20000; ++i) {
       state = state * 1664525u + 1013904223u;
       const double pick = (state >> 8) / double(1u << 24) * total;
-      const auto rank = std::lower_bound(cumulative.begin(), cumulative.end(), pick) - cumulative.begin();
+      const auto rank =
+          std::lower_bound(cumulative.begin(), cumulative.end(), pick) - cumulative.begin();
       // Ranks spread over the ideograph block, so neighbours in rank are not neighbours in code.
       inkmeadow::append_utf8(chapter.content, U'\u4E00' + (rank * 7919) % 20000);
       if (i % 200 == 199) chapter.content += '\n';
@@ -51,10 +53,16 @@ PdfExportRequest big_book() {
   return request;
 }
 
+double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+// Wall-clock seconds of `work`; its processor seconds go to `cpu` (on a
+// shared machine the wall clock also counts the time others held the cores).
 template <typename Work>
-double seconds(Work work) {
+double seconds(Work work, double* cpu = nullptr) {
+  const double cpu_start = cpu_seconds();
   const auto start = std::chrono::steady_clock::now();
   work();
+  if (cpu != nullptr) *cpu = cpu_seconds() - cpu_start;
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -75,12 +83,14 @@ int main() {
     for (const auto& chapter : book.chapters) out << chapter.title << '\n' << chapter.content;
   });
   std::string path;
-  const double pdf =
-      seconds([&] { path = inkmeadow::export_novel_pdf_command(app, book).get<std::string>(); });
+  double pdf_cpu = 0;
+  const double pdf = seconds(
+      [&] { path = inkmeadow::export_novel_pdf_command(app, book).get<std::string>(); }, &pdf_cpu);
   const double megabytes = static_cast<double>(std::filesystem::file_size(path)) / 1e6;
 
   std::printf("book: 2,000,000 characters, %zu pages\n", pages);
-  std::printf("PDF export: %.2f s, %.2f MB (goal: under 2 s and 5 MB)\n", pdf, megabytes);
+  std::printf("PDF export: %.2f s (%.2f s of processor time), %.2f MB (goal: under 2 s and 5 MB)\n",
+              pdf, pdf_cpu, megabytes);
   std::printf("floors: layout alone %.2f s, plain text file %.3f s\n", layout, text);
   return pdf < 2.0 && megabytes < 5.0 ? 0 : 1;
 }
