@@ -25,6 +25,8 @@ export const mirrorDelayMs = 3500;
 export const mirrorDatabaseUrl = databaseUrl.replace("sqlite:", "sqlite:./");
 
 let mirrorTimer: ReturnType<typeof setTimeout> | null = null;
+/** Starts the run that `mirrorTimer` waits for. */
+let startScheduledRun: (() => void) | null = null;
 let mirrorChain: Promise<void> = Promise.resolve();
 
 /**
@@ -77,10 +79,23 @@ async function mirrorStep(handle: SqlHandle, workspace: Workspace): Promise<void
  */
 export function scheduleMirrorSync(handle: SqlHandle, workspace: Workspace): void {
   if (mirrorTimer !== null) clearTimeout(mirrorTimer);
-  mirrorTimer = setTimeout(() => {
+  const start = () => {
     mirrorTimer = null;
+    startScheduledRun = null;
     mirrorChain = mirrorChain.then(() => mirrorStep(handle, workspace));
-  }, mirrorDelayMs);
+  };
+  startScheduledRun = start;
+  mirrorTimer = setTimeout(start, mirrorDelayMs);
+}
+
+/**
+ * Starts a waiting run at once and resolves when every run has ended: for a
+ * page that saves and then reloads, whose waiting run would otherwise be lost.
+ */
+export function flushMirrorSync(): Promise<void> {
+  if (mirrorTimer !== null) clearTimeout(mirrorTimer);
+  startScheduledRun?.();
+  return mirrorChain;
 }
 
 /** Resolves once no mirror run is under way (a run that is only scheduled does not count). */

@@ -1,5 +1,7 @@
 // Everything the shell and the root use of the other subsystems, in one place,
 // so that tests can stand in for the store and the back-end.
+import type { Novel } from "../../store/workspace/types";
+
 export {
   createInitialWorkspace,
   createNovel,
@@ -30,4 +32,8 @@ export { invoke } from "../../frame/ipc";
 export { isDesktopShell } from "../../frame/desktop";
 export { exportPdfDirect } from "../../io/pdfExport";
 export { pdfFailedMessage } from "../../io/exportMessages";
-export { importFileToLibrary } from "../../io/libraryImport";
+
+/** The library's quick import of one file into a new novel; its readers load on first use. */
+export async function importFileToLibrary(file: File): Promise<Novel> {
+  return (await import("../../io/libraryImport")).importFileToLibrary(file);
+}

@@ -1,0 +1,286 @@
+// The import wizard in the real window: one launcher on the library however
+// often it is shown, a GB18030 text file imported through the four steps with
+// one name mapped (still there after a restart), a remix writing two novels, a
+// hostile EPUB imported with nothing of it running, and screenshots of the
+// steps at both window sizes in both themes.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { readFileSync, writeFileSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { openApp, saveScreenshot } from "../lib/session.mjs";
+import * as x11 from "../lib/x11.mjs";
+import {
+  passWelcome,
+  poll,
+  sampleTitle,
+  shelfTitles,
+  sql,
+  storedWorkspace,
+  waitForElement,
+} from "../lib/workspace.mjs";
+import { clickButton, openNovel } from "../lib/workbench.mjs";
+
+const page = (query = "") => `app://localhost/index.html${query}`;
+const fixtures = resolve(import.meta.dirname, "../../io/testing/fixtures");
+
+const novelText = [
+  "书名：雾港旧事",
+  "作者：林深",
+  "",
+  "第一卷 南港",
+  "第一章 风起",
+  "李云说道：“雨要来了。”",
+  "",
+  "李云飞看着港口，李云点头。",
+  "第二章 夜谈",
+  "夜里，李云说：“明天出海。”",
+  "第三章 归来",
+  "船回来了。",
+].join("\n");
+
+describe("import wizard in the real window", () => {
+  let app;
+  let profile;
+  let browser;
+  let textFile;
+
+  before(async () => {
+    app = await openApp();
+    ({ browser, profile } = app);
+    textFile = join(profile.run, "雾港旧事.txt");
+    writeFileSync(
+      textFile,
+      execFileSync("iconv", ["-f", "UTF-8", "-t", "GB18030"], { input: novelText }),
+    );
+    await passWelcome(browser);
+  });
+
+  after(async () => app?.close());
+
+  const launcherCount = () =>
+    browser.execute(() => document.querySelectorAll(".qv1ia-import-button").length);
+  const dialogText = () =>
+    browser.execute(() => document.querySelector(".qv1ia-dialog")?.textContent ?? "");
+  const stepTitle = () =>
+    browser.execute(
+      () => document.querySelector(".qv1ia-steps .qv1ia-active strong")?.textContent ?? "",
+    );
+
+  async function choose(path) {
+    const input = await waitForElement(browser, "[data-qv1ia-file-input]");
+    await input.addValue(path);
+    await browser.waitUntil(
+      async () => (await stepTitle()) !== "" || (await dialogText()).includes("导入解析失败"),
+      {
+        timeout: 20000,
+        timeoutMsg: "the wizard did not read the file",
+      },
+    );
+  }
+
+  async function wizardButton(text) {
+    await clickButton(browser, text, "//section[contains(@class,'qv1ia-dialog')]");
+  }
+
+  async function mapName(source, target) {
+    const changed = await browser.execute(
+      (source, target) => {
+        const row = Array.from(document.querySelectorAll(".qv1ia-mappings tbody tr")).find(
+          (item) => item.querySelector("input[aria-label='原名称']")?.value === source,
+        );
+        if (!row) return false;
+        const field = row.querySelector("input[aria-label='新名称']");
+        field.value = target;
+        field.dispatchEvent(new Event("input", { bubbles: true }));
+        row.querySelector("input[type=checkbox]").click();
+        return true;
+      },
+      source,
+      target,
+    );
+    assert.ok(changed, `no candidate ${source}`);
+  }
+
+  /** Confirms step 4 and waits for the stored document to hold more novels and the page to reload. */
+  async function confirmAndWait(before) {
+    await wizardButton("确认写入");
+    await poll(() => storedWorkspace(profile).novels.length > before, {
+      timeout: 20000,
+      message: "the import in the stored document",
+    });
+    await browser.waitUntil(
+      async () =>
+        (await dialogText()) === "" &&
+        (await browser.execute(
+          () =>
+            document.readyState === "complete" &&
+            document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
+        )),
+      { timeout: 20000, timeoutMsg: "the page did not reload after the import" },
+    );
+  }
+
+  it("shows exactly one import button, also after leaving and re-entering the library", async () => {
+    await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 10000 });
+    const original = await browser.$("//label[contains(normalize-space(.),'导入作品')]");
+    assert.equal(await original.isDisplayed(), false);
+    await openNovel(browser, sampleTitle);
+    await (await browser.$(".top-home")).click();
+    await browser.waitUntil(async () => (await shelfTitles(browser)).includes(sampleTitle), {
+      timeout: 10000,
+    });
+    assert.equal(await launcherCount(), 1);
+  });
+
+  it("imports a GB18030 text file with one name mapped, and keeps it after a restart", async () => {
+    const before = storedWorkspace(profile).novels.length;
+    await choose(textFile);
+    assert.match(await dialogText(), /GB18030\/GBK/);
+    assert.match(await dialogText(), /3正文字符|拟导入章节/);
+    await saveScreenshot(browser, "import-wizard-1-preview-light.png");
+    await wizardButton("下一步");
+    assert.equal(await stepTitle(), "2. 章节校正");
+    await saveScreenshot(browser, "import-wizard-2-chapters-light.png");
+    await wizardButton("下一步");
+    await mapName("李云", "周衡");
+    await saveScreenshot(browser, "import-wizard-3-mapping-light.png");
+    await wizardButton("下一步");
+    await (await browser.$("input[name='qv1ia-mode'][value='direct']")).click();
+    await saveScreenshot(browser, "import-wizard-4-output-light.png");
+    await confirmAndWait(before);
+
+    const imported = () =>
+      storedWorkspace(profile).novels.find((novel) => novel.title === "雾港旧事");
+    const check = () => {
+      const novel = imported();
+      assert.ok(novel, "the imported novel is stored");
+      assert.equal(novel.author, "林深");
+      assert.deepEqual(
+        novel.chapters.map((chapter) => chapter.title),
+        ["风起", "夜谈", "归来"],
+      );
+      assert.equal(
+        novel.chapters[0].content,
+        "<p>周衡说道：“雨要来了。”</p><p>周衡飞看着港口，周衡点头。</p>",
+      );
+      assert.ok(novel.characters.some((character) => character.name === "周衡"));
+    };
+    check();
+    await app.close();
+    app = await openApp({ profile });
+    ({ browser } = app);
+    check();
+    await browser.url(page());
+    await browser.waitUntil(async () => (await shelfTitles(browser)).includes("雾港旧事"), {
+      timeout: 15000,
+    });
+  });
+
+  it("stores a remix as two new novels: the locked reference and the re-creation", async () => {
+    const before = storedWorkspace(profile).novels.length;
+    await choose(textFile);
+    for (let step = 0; step < 3; step += 1) await wizardButton("下一步");
+    assert.match(await dialogText(), /配置检查通过/);
+    await confirmAndWait(before);
+    const novels = storedWorkspace(profile).novels;
+    assert.equal(novels.length, before + 2);
+    const [reference, remix] = novels.slice(-2);
+    assert.equal(reference.title, "雾港旧事（参考原作）");
+    assert.equal(remix.title, "雾港旧事（二次创作）");
+    assert.ok(reference.chapters.every((chapter) => chapter.locked));
+    assert.ok(remix.chapters.every((chapter) => !chapter.locked));
+    const referenceIds = new Set(reference.chapters.map((chapter) => chapter.id));
+    assert.ok(remix.chapters.every((chapter) => !referenceIds.has(chapter.id)));
+    assert.equal(sql(profile, `SELECT count(*) FROM novels WHERE title LIKE '雾港旧事%'`), "3");
+  });
+
+  it("imports a hostile EPUB with nothing of it running in the page", async () => {
+    const source = join(fixtures, "hostile-epub");
+    const epub = join(profile.run, "hostile.epub");
+    execFileSync("zip", ["-X", "-0", "-q", epub, "mimetype"], { cwd: source });
+    execFileSync("zip", ["-X", "-q", "-r", epub, "META-INF", "OEBPS"], { cwd: source });
+    await browser.url(page());
+    await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 15000 });
+    const before = storedWorkspace(profile).novels.length;
+    await choose(epub);
+    assert.match(await dialogText(), /EPUB XHTML/);
+    for (let step = 0; step < 3; step += 1) await wizardButton("下一步");
+    await (await browser.$("input[name='qv1ia-mode'][value='direct']")).click();
+    await confirmAndWait(before);
+
+    const novel = storedWorkspace(profile).novels.at(-1);
+    const html = novel.chapters.map((chapter) => chapter.content).join("\n");
+    assert.match(html, /港口的雾气很重。/);
+    assert.doesNotMatch(
+      html,
+      /alert|javascript:|onerror|onload|<script|<iframe|<svg|<base|<style|<form|data:text/i,
+    );
+
+    // Opened in the editor: the page stays without a dialog raised by the book.
+    await browser.url(page());
+    await openNovel(browser, novel.title);
+    await (
+      await waitForElement(browser, "//button[@role='tab'][normalize-space()='正文']")
+    ).click();
+    await browser.waitUntil(
+      async () =>
+        (
+          await browser.execute(() => document.querySelector(".ProseMirror")?.textContent ?? "")
+        ).includes("港口的雾气很重"),
+      { timeout: 15000 },
+    );
+    await assert.rejects(browser.getAlertText(), "no alert is open");
+    const active = await browser.execute(() =>
+      Array.from(document.querySelectorAll(".ProseMirror *")).flatMap((element) =>
+        Array.from(element.attributes)
+          .filter(
+            (attribute) => /^on/i.test(attribute.name) || /^\s*javascript:/i.test(attribute.value),
+          )
+          .map((attribute) => `${element.localName}[${attribute.name}]`),
+      ),
+    );
+    assert.deepEqual(active, []);
+  });
+
+  it("fits both window sizes in both themes", async () => {
+    const shoot = async (name) => {
+      await browser.url(page());
+      await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 15000 });
+      await choose(textFile);
+      await saveScreenshot(browser, `import-wizard-1-preview-${name}.png`);
+      const fits = await browser.execute(() => {
+        const dialog = document.querySelector(".qv1ia-dialog").getBoundingClientRect();
+        return (
+          dialog.top >= 0 &&
+          dialog.left >= 0 &&
+          dialog.bottom <= innerHeight &&
+          dialog.right <= innerWidth
+        );
+      });
+      assert.ok(fits, `the dialog fits the window (${name})`);
+      await wizardButton("下一步");
+      await wizardButton("下一步");
+      await saveScreenshot(browser, `import-wizard-3-mapping-${name}.png`);
+      await wizardButton("下一步");
+      await saveScreenshot(browser, `import-wizard-4-output-${name}.png`);
+      const footerVisible = await browser.execute(() => {
+        const footer = document.querySelector(".qv1ia-footer").getBoundingClientRect();
+        return footer.bottom <= innerHeight;
+      });
+      assert.ok(footerVisible, `the confirm button is on screen (${name})`);
+    };
+    x11.resize(1100, 650);
+    try {
+      await shoot("light-1100x650");
+      sql(
+        profile,
+        `UPDATE workspace_state SET payload = json_set(payload, '$.preferences.theme', 'dark') WHERE id = 1`,
+      );
+      await shoot("dark-1100x650");
+    } finally {
+      x11.resize(1280, 760);
+    }
+    await shoot("dark");
+  });
+});

@@ -1,0 +1,328 @@
+// The DOCX reader: WordprocessingML paragraphs become editor paragraphs and
+// headings, chapters start at heading paragraphs and "第…章" lines, pictures
+// are embedded, footnotes gathered at the end of the book.
+import { ArchiveImages, resolveArchivePath } from "./archivePaths";
+import { sanitizeHtml } from "./htmlSanitizer";
+import { richDocumentMessages } from "./importMessages";
+import { escapeImportHtml } from "./importText";
+import {
+  chapterPattern,
+  chapterTitleOf,
+  flatText,
+  type RichChapter,
+  type RichDocument,
+} from "./richDocument";
+import { attr, childElements, descendants, parseXml } from "./xmlParts";
+import { utf8Text, type ZipArchive } from "./zipArchive";
+
+const parts = {
+  document: "word/document.xml",
+  relationships: "word/_rels/document.xml.rels",
+  footnotes: "word/footnotes.xml",
+  styles: "word/styles.xml",
+};
+
+interface Relationship {
+  target: string;
+  external: boolean;
+}
+
+interface DocxParts {
+  relationships: Map<string, Relationship>;
+  footnotes: Map<string, string>;
+  styleNames: Map<string, string>;
+  images: ArchiveImages;
+}
+
+interface Paragraph {
+  html: string;
+  text: string;
+  heading: boolean;
+}
+
+/** Containers whose runs belong to the paragraph's text (tracked insertions, fields, content controls…). */
+const runContainers = new Set([
+  "ins",
+  "moveTo",
+  "smartTag",
+  "customXml",
+  "sdt",
+  "sdtContent",
+  "fldSimple",
+  "bdo",
+  "dir",
+]);
+
+/**
+ * An alternative content block offers the same content twice (a text box as a
+ * drawing and again as a legacy shape): only its first choice is read.
+ */
+const skipAlternative = (element: Element) => element.localName === "Fallback";
+
+function textOf(element: Element): string {
+  return descendants(element, ["t"])
+    .map((t) => t.textContent ?? "")
+    .join("");
+}
+
+function readRelationships(xml: string | undefined): Map<string, Relationship> {
+  const map = new Map<string, Relationship>();
+  if (xml === undefined) return map;
+  for (const element of descendants(parseXml(xml, parts.relationships), ["Relationship"])) {
+    const id = element.getAttribute("Id");
+    const target = element.getAttribute("Target");
+    if (id && target !== null)
+      map.set(id, { target, external: element.getAttribute("TargetMode") === "External" });
+  }
+  return map;
+}
+
+function readFootnotes(xml: string | undefined): Map<string, string> {
+  const map = new Map<string, string>();
+  if (xml === undefined) return map;
+  for (const note of descendants(parseXml(xml, parts.footnotes), ["footnote"])) {
+    const id = attr(note, "id") ?? "";
+    const text = textOf(note);
+    if (id !== "" && !id.startsWith("-") && text !== "") map.set(id, text);
+  }
+  return map;
+}
+
+function readStyleNames(xml: string | undefined): Map<string, string> {
+  const map = new Map<string, string>();
+  if (xml === undefined) return map;
+  for (const style of descendants(parseXml(xml, parts.styles), ["style"])) {
+    const id = attr(style, "styleId");
+    const name = childElements(style, "name")[0];
+    if (id && name) map.set(id, attr(name, "val") ?? "");
+  }
+  return map;
+}
+
+const headingStyle = /(?:heading|标题)\s*([1-6])/i;
+
+/** Heading level 1 to 6 of a paragraph style (by its id, or the name the styles part gives it), or 0. */
+function headingLevel(styleId: string, styleNames: Map<string, string>): number {
+  const match = headingStyle.exec(styleId) ?? headingStyle.exec(styleNames.get(styleId) ?? "");
+  return match ? Number(match[1]) : 0;
+}
+
+/** A toggle property is on unless its value says off (`w:b w:val="0"` is not bold). */
+function isOn(property: Element | undefined, offValues: readonly string[] = []): boolean {
+  if (!property) return false;
+  const value = (attr(property, "val") ?? "").toLowerCase();
+  return !["0", "false", "off", ...offValues].includes(value);
+}
+
+interface RunResult {
+  html: string;
+  text: string;
+}
+
+function runHtml(run: Element, docx: DocxParts, notes: Map<string, string>): RunResult {
+  let html = "";
+  let text = "";
+  for (const child of Array.from(run.children)) {
+    switch (child.localName) {
+      case "t":
+        html += escapeImportHtml(child.textContent ?? "");
+        text += child.textContent ?? "";
+        break;
+      case "tab":
+        html += "&emsp;";
+        break;
+      case "br":
+      case "cr":
+        html += "<br>";
+        break;
+    }
+  }
+  for (const reference of descendants(run, ["footnoteReference"], skipAlternative)) {
+    const id = attr(reference, "id") ?? "";
+    const note = docx.footnotes.get(id);
+    if (note === undefined) continue;
+    notes.set(id, note);
+    html += `<sup data-footnote="${escapeImportHtml(id)}">[${escapeImportHtml(id)}]</sup>`;
+  }
+  const blip = descendants(run, ["blip"], skipAlternative).find((element) =>
+    attr(element, "embed"),
+  );
+  const picture = blip && docx.relationships.get(attr(blip, "embed") ?? "");
+  if (picture && !picture.external) {
+    const url = docx.images.dataUrl(resolveArchivePath("word", picture.target));
+    if (url)
+      html += `<img src="${escapeImportHtml(url)}" alt="${richDocumentMessages.importedImage}">`;
+  }
+  const properties = childElements(run, "rPr")[0];
+  if (properties && html !== "") {
+    const has = (name: string, off?: readonly string[]) =>
+      isOn(childElements(properties, name)[0], off);
+    if (has("b")) html = `<strong>${html}</strong>`;
+    if (has("i")) html = `<em>${html}</em>`;
+    if (has("u", ["none"])) html = `<u>${html}</u>`;
+    if (has("strike") || has("dstrike")) html = `<s>${html}</s>`;
+  }
+  return { html, text };
+}
+
+/** The runs of a paragraph or hyperlink, in order, with those of the containers that hold text. */
+function contentOf(
+  container: Element,
+  docx: DocxParts,
+  notes: Map<string, string>,
+  inLink = false,
+): RunResult {
+  let html = "";
+  let text = "";
+  for (const child of Array.from(container.children)) {
+    let part: RunResult | null = null;
+    if (child.localName === "r") part = runHtml(child, docx, notes);
+    else if (child.localName === "hyperlink") {
+      part = contentOf(child, docx, notes, true);
+      const link = docx.relationships.get(attr(child, "id") ?? "");
+      if (!inLink && link && /^http/i.test(link.target))
+        part = { ...part, html: `<a href="${escapeImportHtml(link.target)}">${part.html}</a>` };
+    } else if (runContainers.has(child.localName)) part = contentOf(child, docx, notes, inLink);
+    if (part) {
+      html += part.html;
+      text += part.text;
+    }
+  }
+  return { html, text };
+}
+
+function readParagraph(paragraph: Element, docx: DocxParts, notes: Map<string, string>): Paragraph {
+  const properties = childElements(paragraph, "pPr")[0];
+  const styleElement = properties && childElements(properties, "pStyle")[0];
+  const style = styleElement ? (attr(styleElement, "val") ?? "") : "";
+  const content = contentOf(paragraph, docx, notes);
+  const level = headingLevel(style, docx.styleNames);
+  const html = level
+    ? `<h${level}>${content.html}</h${level}>`
+    : `<p>${content.html === "" ? "<br>" : content.html}</p>`;
+  return { html, text: content.text.trim(), heading: level > 0 };
+}
+
+interface OpenChapter extends RichChapter {
+  /** Started by a "第…章" heading (not the leading "正文" part). */
+  byHeading: boolean;
+}
+
+function splitChapters(paragraphs: Paragraph[]): RichChapter[] {
+  const chapters: RichChapter[] = [];
+  let current: OpenChapter = {
+    title: richDocumentMessages.defaultChapter,
+    html: "",
+    byHeading: false,
+  };
+  const close = () => {
+    if (current.html.trim() !== "" || current.byHeading)
+      chapters.push({ title: current.title, html: current.html });
+  };
+  for (const paragraph of paragraphs) {
+    const numbered = chapterPattern.test(paragraph.text);
+    const blank = current.html.trim() === "";
+    // A "第…章" line also ends a chapter that has no text yet, so an empty
+    // chapter is kept instead of swallowing the next one; the very first
+    // such line names the first chapter instead of staying in its text.
+    if ((paragraph.heading || numbered) && (!blank || (numbered && current.byHeading))) {
+      close();
+      current = {
+        title: chapterTitleOf(paragraph.text, chapters.length + 1),
+        html: "",
+        byHeading: numbered,
+      };
+    } else if (numbered && blank && chapters.length === 0) {
+      current = { title: chapterTitleOf(paragraph.text, 1), html: "", byHeading: true };
+    } else {
+      current.html += paragraph.html;
+    }
+  }
+  close();
+  return chapters;
+}
+
+function footnoteList(notes: Map<string, string>): string {
+  const items = [...notes]
+    .map(
+      ([id, text]) =>
+        `<li data-footnote-id="${escapeImportHtml(id)}">${escapeImportHtml(text)}</li>`,
+    )
+    .join("");
+  return `<hr><h3>${richDocumentMessages.footnotes}</h3><ol>${items}</ol>`;
+}
+
+/**
+ * The book title and author from the text before the first "第…章" line, and
+ * the leading chapter dropped when it held nothing but them.
+ */
+function applyFrontMatter(document: RichDocument, texts: string[]): RichDocument {
+  const firstChapter = texts.findIndex((text) => chapterPattern.test(text));
+  const front = firstChapter === -1 ? texts : texts.slice(0, firstChapter);
+  const authorLine = front.find((text) => /^作者\s*[：:]/.test(text));
+  const author = authorLine ? authorLine.replace(/^作者\s*[：:]/, "").trim() : "";
+  const title = front.find((text) => text !== authorLine) ?? document.title;
+  const chapters = [...document.chapters];
+  if (chapters.length > 1 && chapters[0].title === richDocumentMessages.defaultChapter) {
+    let rest = flatText(chapters[0].html);
+    const removeOnce = (part: string) => {
+      const clean = part.replace(/\s+/g, " ").trim();
+      if (clean !== "") rest = rest.replace(clean, "").trim();
+    };
+    removeOnce(title);
+    if (author !== "") {
+      if (authorLine) removeOnce(authorLine);
+      removeOnce(`作者：${author}`);
+      removeOnce(author);
+    }
+    if (rest === "") chapters.shift();
+  }
+  return { title: title || document.title, author, chapters };
+}
+
+export function readDocx(zip: ZipArchive, fallbackTitle: string): RichDocument {
+  const files = zip.readMany(Object.values(parts));
+  const text = (name: string) => {
+    const bytes = files.get(name);
+    return bytes === undefined ? undefined : utf8Text(bytes);
+  };
+  const documentXml = text(parts.document);
+  if (documentXml === undefined) throw new Error(richDocumentMessages.missingDocx);
+  const doc = parseXml(documentXml, parts.document);
+  const docx: DocxParts = {
+    relationships: readRelationships(text(parts.relationships)),
+    footnotes: readFootnotes(text(parts.footnotes)),
+    styleNames: readStyleNames(text(parts.styles)),
+    images: new ArchiveImages(zip),
+  };
+  docx.images.preload(
+    [...docx.relationships.values()]
+      .filter((relation) => !relation.external)
+      .map((relation) => resolveArchivePath("word", relation.target))
+      .filter((path) => path.startsWith("word/media/") || path.startsWith("media/")),
+  );
+
+  const body = descendants(doc, ["body"])[0];
+  const notes = new Map<string, string>();
+  const paragraphs = body
+    ? descendants(body, ["p"], skipAlternative).map((paragraph) =>
+        readParagraph(paragraph, docx, notes),
+      )
+    : [];
+  const chapters = splitChapters(paragraphs);
+  if (notes.size > 0 && chapters.length > 0)
+    chapters[chapters.length - 1].html += footnoteList(notes);
+
+  const document: RichDocument = {
+    title: fallbackTitle,
+    author: "",
+    chapters: chapters.map((chapter) => ({
+      title: chapter.title,
+      html: sanitizeHtml(chapter.html).trim(),
+    })),
+  };
+  return applyFrontMatter(
+    document,
+    paragraphs.map((paragraph) => paragraph.text).filter((text) => text !== ""),
+  );
+}

@@ -1,0 +1,88 @@
+// The EPUB reader: the spine's pages in order, each parsed into an inert HTML
+// document, cleaned, its archive pictures embedded, its first heading taken as
+// the chapter title.
+import { ArchiveImages, folderOf, resolveArchivePath } from "./archivePaths";
+import { sanitizeHtml } from "./htmlSanitizer";
+import { richDocumentMessages } from "./importMessages";
+import { chapterTitleOf, type RichChapter, type RichDocument } from "./richDocument";
+import { descendants, namespaces, parseXml } from "./xmlParts";
+import { utf8Text, type ZipArchive } from "./zipArchive";
+
+/** Removed with everything inside them before the allowlist sanitiser runs. */
+const removedElements =
+  "script, style, iframe, object, embed, form, button, input, textarea, select, link, meta";
+
+function dublinCore(opf: Document, name: string): string {
+  const element = descendants(opf, [name]).find(
+    (candidate) =>
+      candidate.namespaceURI === namespaces.dublinCore || candidate.tagName === `dc:${name}`,
+  );
+  return element?.textContent?.trim() ?? "";
+}
+
+function isKeptSource(source: string): boolean {
+  return source === "" || /^(data:|https?:)/i.test(source);
+}
+
+function readChapter(
+  html: string,
+  chapterPath: string,
+  images: ArchiveImages,
+  position: number,
+): RichChapter | null {
+  const page = new DOMParser().parseFromString(html, "text/html");
+  for (const element of Array.from(page.querySelectorAll(removedElements))) element.remove();
+  const folder = folderOf(chapterPath);
+  for (const image of Array.from(page.querySelectorAll("img"))) {
+    const source = image.getAttribute("src") ?? "";
+    if (isKeptSource(source.trim())) continue;
+    const url = images.dataUrl(resolveArchivePath(folder, source));
+    if (url) image.setAttribute("src", url);
+    else image.remove();
+  }
+  const heading = page.querySelector("h1, h2, h3");
+  const headingText = heading?.textContent?.trim() ?? "";
+  const titleText = headingText || page.title.trim();
+  heading?.remove();
+  const body = sanitizeHtml(page.body?.innerHTML ?? "").trim();
+  if (body === "") return null;
+  return { title: titleText ? chapterTitleOf(titleText, position) : `第${position}章`, html: body };
+}
+
+export function readEpub(zip: ZipArchive, fallbackTitle: string): RichDocument {
+  const containerXml = zip.text("META-INF/container.xml");
+  if (containerXml === undefined) throw new Error(richDocumentMessages.missingContainer);
+  const rootfile = descendants(parseXml(containerXml, "META-INF/container.xml"), ["rootfile"])[0];
+  const packagePath = rootfile?.getAttribute("full-path") ?? "";
+  if (packagePath === "") throw new Error(richDocumentMessages.noRootfile);
+  const packageXml = zip.text(packagePath);
+  if (packageXml === undefined) throw new Error(richDocumentMessages.missingPackage);
+  const opf = parseXml(packageXml, packagePath);
+  const packageFolder = folderOf(packagePath);
+
+  const hrefs = new Map<string, string>();
+  for (const item of descendants(opf, ["item"])) {
+    const id = item.getAttribute("id");
+    const href = item.getAttribute("href");
+    if (id && href !== null) hrefs.set(id, href);
+  }
+  const pagePaths = descendants(opf, ["itemref"]).flatMap((itemref) => {
+    const href = hrefs.get(itemref.getAttribute("idref") ?? "");
+    return href === undefined ? [] : [resolveArchivePath(packageFolder, href)];
+  });
+  const pages = zip.readMany(pagePaths);
+  const images = new ArchiveImages(zip);
+
+  const chapters: RichChapter[] = [];
+  for (const path of pagePaths) {
+    const bytes = pages.get(path);
+    if (bytes === undefined) continue;
+    const chapter = readChapter(utf8Text(bytes), path, images, chapters.length + 1);
+    if (chapter) chapters.push(chapter);
+  }
+  return {
+    title: dublinCore(opf, "title") || fallbackTitle,
+    author: dublinCore(opf, "creator"),
+    chapters,
+  };
+}

@@ -1,0 +1,209 @@
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { workspaceStorageKey } from "../store/workspace/constants";
+import type { Workspace } from "../store/workspace/types";
+import { LibraryPage } from "../ui/library/LibraryPage";
+import { installImportWizard } from "./importWizard";
+import { defaultWizardServices, type WizardServices } from "./importWizardDialog";
+import { fileOf, iconvBytes } from "./testing/realFiles";
+
+function library() {
+  return (
+    <LibraryPage
+      novels={[]}
+      search=""
+      onSearch={vi.fn()}
+      onOpen={vi.fn()}
+      onSettings={vi.fn()}
+      onAdd={vi.fn()}
+      onBackup={vi.fn()}
+      onRestore={vi.fn()}
+      onImport={vi.fn()}
+      onDuplicate={vi.fn()}
+      onArchive={vi.fn()}
+      onDelete={vi.fn()}
+      parseBackup={vi.fn()}
+      importFile={vi.fn()}
+    />
+  );
+}
+
+let uninstall: () => void = () => {};
+const reload = vi.fn();
+
+function install(services: Partial<WizardServices> = {}) {
+  uninstall = installImportWizard({ ...defaultWizardServices, reload, ...services });
+}
+
+beforeEach(() => {
+  localStorage.clear();
+  reload.mockReset();
+});
+
+afterEach(() => {
+  uninstall();
+  cleanup();
+});
+
+const launchers = () => document.querySelectorAll(".qv1ia-import-button");
+const dialog = () => screen.getByRole("dialog", { name: "小说导入与二次创作" });
+const button = (name: string) => within(dialog()).getByRole("button", { name });
+const status = () => dialog().querySelector(".qv1ia-status")!.textContent;
+
+async function choose(file: File) {
+  const input = document.querySelector<HTMLInputElement>("[data-qv1ia-file-input]")!;
+  Object.defineProperty(input, "files", { value: [file], configurable: true });
+  fireEvent.change(input);
+  await waitFor(() => expect(dialog().querySelector(".qv1ia-loading")).toBeNull(), {
+    timeout: 15_000,
+  });
+}
+
+describe("the launcher", () => {
+  it("takes the place of the library's own import control, once per showing of the library", async () => {
+    install();
+    const first = render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    const original = document.querySelector<HTMLElement>("[data-qv1ia-original-import]")!;
+    expect(original.textContent).toContain("导入作品");
+    expect(original.hidden).toBe(true);
+    expect(launchers()[0].textContent).toBe("导入 / 二次创作");
+    expect(launchers()[0].querySelector("svg")).not.toBeNull();
+    expect(launchers()[0].previousElementSibling).toBe(original);
+
+    first.unmount();
+    const second = render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    second.rerender(library());
+    await Promise.resolve();
+    expect(launchers()).toHaveLength(1);
+
+    uninstall();
+    expect(launchers()).toHaveLength(0);
+    expect(document.querySelector<HTMLElement>(".library-tools label.file-button")!.hidden).toBe(
+      false,
+    );
+  });
+});
+
+describe("the dialog", () => {
+  it("shows why a file cannot be read, and closes without writing", async () => {
+    install();
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    await choose(fileOf("%PDF", "book.pdf"));
+    expect(within(dialog()).getByText("导入解析失败")).toBeTruthy();
+    expect(
+      within(dialog()).getByText("仅支持 TXT、Markdown、DOCX、EPUB 和 Inkmeadow 工程 ZIP"),
+    ).toBeTruthy();
+    fireEvent.click(within(dialog()).getAllByRole("button", { name: "关闭" }).at(-1)!);
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(localStorage.getItem(workspaceStorageKey)).toBeNull();
+  });
+
+  it("walks a GB18030 novel through the four steps and writes it once confirmed", async () => {
+    install();
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    const text =
+      "书名：雾港来信\n作者：林深\n第一章 风起\n李云说道：“<b>走</b>。”\n第二章 夜谈\n李云飞和李云。\n第三章 归来\n归来了。";
+    await choose(fileOf(iconvBytes(text, "GB18030"), "雾港.txt"));
+
+    // Step 1: the summary, escaped as text.
+    expect(within(dialog()).getByText("GB18030/GBK")).toBeTruthy();
+    expect(within(dialog()).getByText("TXT")).toBeTruthy();
+    expect(dialog().querySelector("b")).toBeNull();
+    expect(dialog().textContent).toContain("李云说道：“<b>走</b>。”");
+    const title = within(dialog()).getByRole("textbox", { name: "作品名称" }) as HTMLInputElement;
+    expect(title.value).toBe("雾港来信");
+    fireEvent.input(title, { target: { value: "  " } });
+    fireEvent.click(button("下一步"));
+    expect(status()).toBe("作品名称不能为空。");
+    fireEvent.input(within(dialog()).getByRole("textbox", { name: "作品名称" }), {
+      target: { value: "雾港新编" },
+    });
+    fireEvent.click(button("下一步"));
+
+    // Step 2: renumbering moves a chapter; unticking every chapter is refused.
+    expect(dialog().querySelector(".qv1ia-count")!.textContent).toBe("3 / 3 章已选择");
+    const checks = within(dialog()).getAllByRole("checkbox") as HTMLInputElement[];
+    for (const check of checks) fireEvent.click(check);
+    expect(dialog().querySelector(".qv1ia-count")!.textContent).toBe("0 / 3 章已选择");
+    fireEvent.click(button("下一步"));
+    expect(status()).toBe("至少需要选择一个章节。");
+    for (const check of within(dialog()).getAllByRole("checkbox")) fireEvent.click(check);
+    const numbers = within(dialog()).getAllByRole("spinbutton", { name: "序号" });
+    fireEvent.input(numbers[2], { target: { value: "0" } });
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("上一步"));
+    expect(
+      (within(dialog()).getAllByRole("textbox", { name: "章节标题" }) as HTMLInputElement[]).map(
+        (input) => input.value,
+      ),
+    ).toEqual(["风起", "归来", "夜谈"]);
+    fireEvent.click(button("下一步"));
+
+    // Step 3: the candidates, disabled; one enabled and renamed.
+    const sources = (
+      within(dialog()).getAllByRole("textbox", { name: "原名称" }) as HTMLInputElement[]
+    ).map((input) => input.value);
+    expect(sources).toContain("李云");
+    const row = within(dialog())
+      .getAllByRole("textbox", { name: "原名称" })
+      .find((input) => (input as HTMLInputElement).value === "李云")!
+      .closest("tr")!;
+    expect(within(row).getByText("3 处")).toBeTruthy();
+    fireEvent.input(within(row).getByRole("textbox", { name: "新名称" }), {
+      target: { value: "周衡" },
+    });
+    fireEvent.click(within(row).getByRole("checkbox"));
+    expect(button("添加人物关系").hasAttribute("disabled")).toBe(true);
+    fireEvent.click(button("下一步"));
+
+    // Step 4: direct import.
+    fireEvent.click(within(dialog()).getByRole("radio", { name: /直接导入/ }));
+    expect(within(dialog()).getByText("配置检查通过。确认后才会一次性写入工作区。")).toBeTruthy();
+    vi.useFakeTimers({ toFake: ["setTimeout"] });
+    try {
+      fireEvent.click(button("确认写入"));
+      await vi.waitFor(() => expect(status()).toBe("已写入 1 部作品，正在重新载入书库…"));
+      expect(reload).not.toHaveBeenCalled();
+      vi.advanceTimersByTime(120);
+      expect(reload).toHaveBeenCalledTimes(1);
+    } finally {
+      vi.useRealTimers();
+    }
+    const stored = JSON.parse(localStorage.getItem(workspaceStorageKey)!) as Workspace;
+    const imported = stored.novels.at(-1)!;
+    expect(imported.title).toBe("雾港新编");
+    expect(stored.activeNovelId).toBe(imported.id);
+    expect(imported.chapters.map((chapter) => [chapter.number, chapter.title])).toEqual([
+      [1, "风起"],
+      [2, "归来"],
+      [3, "夜谈"],
+    ]);
+    // Only 李云 is mapped, so it is replaced inside 李云飞 too.
+    expect(imported.chapters[2].content).toBe("<p>周衡飞和周衡。</p>");
+    expect(imported.characters.map((character) => character.name)).toContain("周衡");
+  });
+
+  it("keeps 确认写入 disabled while the check lists issues, and shows a failed write", async () => {
+    install({ writeImport: () => Promise.reject(new Error("磁盘已满")) });
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    await choose(fileOf("第一章 甲\n正文", "a.txt"));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("添加映射"));
+    fireEvent.click(button("下一步"));
+    expect(within(dialog()).getByText("启用的映射必须填写原名称和新名称。")).toBeTruthy();
+    expect(button("确认写入").hasAttribute("disabled")).toBe(true);
+    fireEvent.click(button("上一步"));
+    fireEvent.click(within(dialog()).getByRole("button", { name: "删除" }));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("确认写入"));
+    await waitFor(() => expect(status()).toBe("写入失败：磁盘已满"));
+    expect(button("确认写入").hasAttribute("disabled")).toBe(false);
+    expect(reload).not.toHaveBeenCalled();
+  });
+});

@@ -1,0 +1,335 @@
+// The import wizard's dialog: reading the chosen file into a draft, the four
+// steps, and the confirmation that appends the new novels to the stored
+// workspace. The root's pending save is written first and its further saves
+// are held while the import writes and the page reloads, so a save that was
+// waiting can never overwrite the import.
+import { createInitialWorkspace } from "../store/workspace";
+import { flushMirrorSync } from "../store/persistence/mirror";
+import { loadWorkspace, saveWorkspace } from "../store/persistence/workspacePersistence";
+import { abandonReload, prepareForReload } from "../ui/root/session";
+import { errorText } from "../ui/errorText";
+import { extractNameCandidates, newEntityMapping, validateImport } from "./entityMapping";
+import type { ImportDraft } from "./importDraft";
+import { wizardTexts as t } from "./importMessages";
+import { MappingHitCache } from "./mappingHitCache";
+import { h } from "./wizardDom";
+import {
+  chapterStep,
+  fileStep,
+  mappingStep,
+  outputStep,
+  type StepContext,
+  type WizardState,
+} from "./wizardSteps";
+
+export interface WizardServices {
+  readImportFile(file: File): Promise<ImportDraft>;
+  /** Appends the novels built from the wizard's state to the stored workspace; answers how many. */
+  writeImport(state: WizardState & { draft: ImportDraft }): Promise<number>;
+  reload(): void;
+}
+
+/** How long the status line shows the outcome before the page reloads. */
+export const reloadDelayMs = 120;
+
+const maxInitialMappings = 30;
+
+function initialState(): WizardState {
+  return {
+    draft: null,
+    mappings: [],
+    relationships: [],
+    step: 1,
+    mode: "remix",
+    busy: false,
+    status: "",
+  };
+}
+
+/** The stored workspace with the import's novels appended, saved around the root. */
+export async function writeImportToStore(
+  state: WizardState & { draft: ImportDraft },
+): Promise<number> {
+  const { buildImportOutput, appendImportedNovels } = await import("./importOutput");
+  const novels = buildImportOutput(state.draft, state.mappings, state.relationships, {
+    mode: state.mode,
+    sourceLabel: state.draft.fileName,
+  });
+  await prepareForReload();
+  try {
+    const stored = await loadWorkspace(createInitialWorkspace());
+    await saveWorkspace(appendImportedNovels(stored, novels));
+  } catch (error) {
+    abandonReload();
+    throw error;
+  }
+  // The tables the search reads follow the stored document before the page reloads.
+  await flushMirrorSync();
+  return novels.length;
+}
+
+export const defaultWizardServices: WizardServices = {
+  readImportFile: async (file) => (await import("./importDraft")).readImportFile(file),
+  writeImport: writeImportToStore,
+  reload: () => window.location.reload(),
+};
+
+export class ImportWizardDialog {
+  private overlay: HTMLElement | null = null;
+  private state = initialState();
+  private hits = new MappingHitCache();
+  private opening = 0;
+  /** The step the dialog shows, 0 while it shows no step. */
+  private renderedStep = 0;
+
+  constructor(private readonly services: WizardServices = defaultWizardServices) {}
+
+  get isOpen(): boolean {
+    return this.overlay !== null;
+  }
+
+  async open(file: File): Promise<void> {
+    const attempt = ++this.opening;
+    this.state = initialState();
+    this.hits = new MappingHitCache();
+    this.show(
+      this.frame(
+        { kicker: t.kicker, heading: t.loadingHeading, note: file.name },
+        this.loadingBody(),
+      ),
+    );
+    let draft: ImportDraft;
+    try {
+      draft = await this.services.readImportFile(file);
+    } catch (error) {
+      if (this.overlay && attempt === this.opening) this.showFailure(errorText(error));
+      return;
+    }
+    if (!this.overlay || attempt !== this.opening) return;
+    const names = [
+      ...draft.sourceNovel.characters
+        .map((character) => character.name)
+        .filter((name) => name && name.trim() !== ""),
+      ...extractNameCandidates(draft.chapters),
+    ];
+    this.state = {
+      ...initialState(),
+      draft,
+      mappings: [...new Set(names)]
+        .slice(0, maxInitialMappings)
+        .map((name) => newEntityMapping(name, false)),
+    };
+    this.render();
+  }
+
+  close(): void {
+    this.opening += 1;
+    this.overlay?.remove();
+    this.overlay = null;
+    this.state = initialState();
+  }
+
+  private show(dialog: HTMLElement): void {
+    this.renderedStep = 0;
+    const overlay = h("div", { className: "qv1ia-backdrop" }, dialog);
+    overlay.addEventListener("keydown", (event) => {
+      if (event.key === "Escape" && !this.state.busy) {
+        event.stopPropagation();
+        this.close();
+      }
+    });
+    if (this.overlay) this.overlay.replaceWith(overlay);
+    else document.body.append(overlay);
+    this.overlay = overlay;
+    // Keys (Tab, Escape) stay with the dialog after it is rebuilt.
+    dialog.focus({ preventScroll: true });
+  }
+
+  private closeButton(): HTMLButtonElement {
+    const button = h(
+      "button",
+      { type: "button", className: "qv1ia-close", "aria-label": t.close, title: t.close },
+      "×",
+    );
+    button.addEventListener("click", () => {
+      if (!this.state.busy) this.close();
+    });
+    return button;
+  }
+
+  private frame(
+    header: { kicker: string; heading: string; note: string },
+    body: Node,
+    footer?: Node,
+  ): HTMLElement {
+    return h(
+      "section",
+      {
+        className: "qv1ia-dialog",
+        role: "dialog",
+        "aria-modal": "true",
+        "aria-label": t.heading,
+        tabindex: -1,
+      },
+      h(
+        "header",
+        { className: "qv1ia-header" },
+        h(
+          "div",
+          {},
+          h("span", { className: "qv1ia-kicker" }, header.kicker),
+          h("h2", {}, header.heading),
+          h("p", {}, header.note),
+        ),
+        this.closeButton(),
+      ),
+      h("div", { className: "qv1ia-body" }, body),
+      footer ?? null,
+    );
+  }
+
+  private loadingBody(): HTMLElement {
+    return h(
+      "div",
+      { className: "qv1ia-loading" },
+      h("strong", {}, t.loadingLine),
+      h("p", {}, t.loadingNote),
+    );
+  }
+
+  private showFailure(message: string): void {
+    const close = h("button", { type: "button", className: "qv1ia-button" }, t.close);
+    close.addEventListener("click", () => this.close());
+    this.show(
+      this.frame(
+        { kicker: t.kicker, heading: t.failedHeading, note: t.failedNote },
+        h("ul", { className: "qv1ia-issues" }, h("li", {}, message)),
+        h(
+          "footer",
+          { className: "qv1ia-footer" },
+          h("span", { className: "qv1ia-status" }),
+          h("div", { className: "qv1ia-actions" }, close),
+        ),
+      ),
+    );
+  }
+
+  private stepsBar(): HTMLElement {
+    return h(
+      "ol",
+      { className: "qv1ia-steps" },
+      ...t.steps.map(([title, note], index) =>
+        h(
+          "li",
+          {
+            className: index + 1 === this.state.step ? "qv1ia-active" : "",
+            "aria-current": index + 1 === this.state.step ? "step" : null,
+          },
+          h("strong", {}, `${index + 1}. ${title}`),
+          h("span", {}, note),
+        ),
+      ),
+    );
+  }
+
+  private footer(draft: ImportDraft): HTMLElement {
+    const { step, busy, status } = this.state;
+    const actions = h("div", { className: "qv1ia-actions" });
+    if (step > 1) {
+      const previous = h(
+        "button",
+        { type: "button", className: "qv1ia-button", disabled: busy },
+        t.previous,
+      );
+      previous.addEventListener("click", () => this.previous());
+      actions.append(previous);
+    }
+    if (step < 4) {
+      const next = h("button", { type: "button", className: "qv1ia-button qv1ia-primary" }, t.next);
+      next.addEventListener("click", () => this.next());
+      actions.append(next);
+    } else {
+      const blocked =
+        validateImport(draft, this.state.mappings, this.state.relationships).length > 0;
+      const confirm = h(
+        "button",
+        { type: "button", className: "qv1ia-button qv1ia-primary", disabled: busy || blocked },
+        t.confirm,
+      );
+      confirm.addEventListener("click", () => void this.confirm());
+      actions.append(confirm);
+    }
+    return h(
+      "footer",
+      { className: "qv1ia-footer" },
+      h("span", { className: "qv1ia-status", role: "status" }, status),
+      actions,
+    );
+  }
+
+  private render(): void {
+    const draft = this.state.draft;
+    if (!this.overlay || !draft) return;
+    const context: StepContext = {
+      state: this.state,
+      draft,
+      hits: this.hits,
+      render: () => this.render(),
+    };
+    const views = [fileStep, chapterStep, mappingStep, outputStep];
+    const scroll = this.overlay.querySelector(".qv1ia-body")?.scrollTop ?? 0;
+    const sameStep = this.renderedStep === this.state.step;
+    this.show(
+      this.frame(
+        { kicker: t.headerKicker, heading: t.heading, note: t.headerNote },
+        h("div", {}, this.stepsBar(), views[this.state.step - 1](context)),
+        this.footer(draft),
+      ),
+    );
+    // A change within a step keeps the author's place; a new step starts at the top.
+    if (sameStep) this.overlay!.querySelector(".qv1ia-body")!.scrollTop = scroll;
+    this.renderedStep = this.state.step;
+  }
+
+  private next(): void {
+    const draft = this.state.draft!;
+    if (draft.title.trim() === "") return this.setStatus(t.titleRequired);
+    if (this.state.step === 2) {
+      draft.chapters.sort((a, b) => a.number - b.number || a.sourceIndex - b.sourceIndex);
+      if (!draft.chapters.some((chapter) => chapter.include))
+        return this.setStatus(t.chapterRequired);
+    }
+    this.state.status = "";
+    this.state.step = Math.min(4, this.state.step + 1);
+    this.render();
+  }
+
+  private previous(): void {
+    this.state.status = "";
+    this.state.step = Math.max(1, this.state.step - 1);
+    this.render();
+  }
+
+  private setStatus(status: string): void {
+    this.state.status = status;
+    this.render();
+  }
+
+  private async confirm(): Promise<void> {
+    const state = this.state;
+    const draft = state.draft;
+    if (state.busy || !draft) return;
+    const issues = validateImport(draft, state.mappings, state.relationships);
+    if (issues.length > 0) return this.setStatus(issues[0].message);
+    state.busy = true;
+    this.setStatus(t.writing);
+    try {
+      const written = await this.services.writeImport({ ...state, draft });
+      this.setStatus(t.written(written));
+      setTimeout(() => this.services.reload(), reloadDelayMs);
+    } catch (error) {
+      state.busy = false;
+      this.setStatus(t.writeFailed(errorText(error)));
+    }
+  }
+}

@@ -1,0 +1,152 @@
+// The application's own packages: the project package (one novel, read back by
+// the imports) and the workspace package (the whole document, read back by the
+// settings page's restore). Both carry readable copies of the chapters for
+// people; only `project.json` and `workspace.json` are ever read back.
+import { normalizeNovel } from "../store/workspace";
+import type { Novel, Workspace } from "../store/workspace/types";
+import { sanitizeHtml } from "./htmlSanitizer";
+import {
+  chapterHtmlToText,
+  exportFileName,
+  replaceFileNameChars,
+  saveBlob,
+  stripChapterTags,
+  uniqueZipPath,
+} from "./exportText";
+import { packageMessages } from "./importMessages";
+import { ZipArchive } from "./zipArchive";
+import { decodeDataUrl, ZipBuilder } from "./zipWriter";
+
+const coverTypes = ["image/jpeg", "image/png", "image/webp"];
+const coverExtension: Record<string, string> = {
+  "image/jpeg": "jpg",
+  "image/png": "png",
+  "image/webp": "webp",
+};
+
+const pad = (value: number, width: number) => String(value).padStart(width, "0");
+
+/** Chapters ordered by number; equal numbers keep their stored order. */
+function byNumber<T extends { number: number }>(chapters: readonly T[]): T[] {
+  return [...chapters].sort((a, b) => a.number - b.number);
+}
+
+const localTime = () => new Date().toLocaleString("zh-CN");
+
+export async function buildProjectZipBlob(novel: Novel): Promise<Blob> {
+  const zip = new ZipBuilder();
+  zip.add("project.json", JSON.stringify(novel, null, 2));
+  zip.add("README.txt", `墨甸 AI 小说工程包\n作品：${novel.title}\n导出时间：${localTime()}\n`);
+  const used = new Set(["project.json", "readme.txt"]);
+  byNumber(novel.chapters).forEach((chapter, index) => {
+    const path = uniqueZipPath(
+      "chapters",
+      `${pad(chapter.number, 4)}-${chapter.title}`,
+      "md",
+      used,
+      `chapter-${index + 1}`,
+    );
+    zip.add(
+      path,
+      `# 第${chapter.number}章 ${chapter.title}\n\n${chapterHtmlToText(chapter.content)}`,
+    );
+  });
+  const cover = decodeDataUrl(novel.coverDataUrl, coverTypes);
+  if (cover) zip.add(`cover.${coverExtension[cover.mimeType]}`, cover.bytes);
+  return zip.toBlob();
+}
+
+export async function exportProjectZip(novel: Novel): Promise<void> {
+  const blob = await buildProjectZipBlob(novel);
+  saveBlob(exportFileName(`${novel.title}-工程包`, "zip", "Inkmeadow-工程包"), blob);
+}
+
+export async function buildWorkspaceZipBlob(workspace: Workspace): Promise<Blob> {
+  const zip = new ZipBuilder();
+  zip.add("workspace.json", JSON.stringify(workspace, null, 2));
+  workspace.novels.forEach((novel, index) => {
+    const folder = `novels/${pad(index + 1, 3)}-${replaceFileNameChars(novel.title)}`;
+    zip.add(`${folder}/project.json`, JSON.stringify(novel, null, 2));
+    // Chapters with equal numbers and titles get a numbered path each, so no
+    // readable copy hides another.
+    const used = new Set<string>();
+    for (const chapter of novel.chapters) {
+      const base = `${folder}/chapters/${pad(chapter.number, 4)}-${replaceFileNameChars(chapter.title)}`;
+      let path = `${base}.md`;
+      for (let n = 2; used.has(path.toLowerCase()); n += 1) path = `${base} (${n}).md`;
+      used.add(path.toLowerCase());
+      zip.add(
+        path,
+        `# 第${chapter.number}章 ${chapter.title}\n\n${stripChapterTags(chapter.content)}`,
+      );
+    }
+  });
+  zip.add("RESTORE.txt", packageMessages.restoreNote);
+  return zip.toBlob();
+}
+
+export function workspaceZipName(now: Date = new Date()): string {
+  return `墨甸AI工作区-${now.toISOString().slice(0, 10)}.zip`;
+}
+
+export async function exportWorkspaceZip(workspace: Workspace): Promise<void> {
+  saveBlob(workspaceZipName(), await buildWorkspaceZipBlob(workspace));
+}
+
+/** The `project.json` of a project package, parsed and checked but not normalised. */
+export async function importProjectZip(file: Blob): Promise<Novel> {
+  const zip = await ZipArchive.open(file);
+  const text = zip.text("project.json");
+  if (text === undefined) throw new Error(packageMessages.missingProject);
+  const value = JSON.parse(text) as unknown;
+  const record = value as Partial<Novel> | null;
+  if (
+    typeof record !== "object" ||
+    record === null ||
+    typeof record.id !== "string" ||
+    record.id === "" ||
+    !Array.isArray(record.chapters)
+  )
+    throw new Error(packageMessages.badProject);
+  return record as Novel;
+}
+
+/**
+ * A novel with every piece of chapter HTML (texts and their versions) passed
+ * through the allowlist sanitiser.
+ */
+export function sanitizeNovelHtml(novel: Novel): Novel {
+  return {
+    ...novel,
+    chapters: novel.chapters.map((chapter) => ({
+      ...chapter,
+      content: sanitizeHtml(chapter.content ?? ""),
+      versions: (chapter.versions ?? []).map((version) => ({
+        ...version,
+        content: sanitizeHtml(version.content ?? ""),
+      })),
+    })),
+  };
+}
+
+/** A project package's novel as the imports take it in: checked, normalised and cleaned. */
+export async function readProjectNovel(file: Blob): Promise<Novel> {
+  const stored = await importProjectZip(file);
+  let novel: Novel;
+  try {
+    novel = normalizeNovel(stored);
+  } catch (error) {
+    throw new Error(
+      `${packageMessages.badProject}（${error instanceof Error ? error.message : String(error)}）`,
+    );
+  }
+  return sanitizeNovelHtml(novel);
+}
+
+/** The text of `workspace.json` in a workspace package; the caller parses and checks it. */
+export async function readWorkspaceZipPayload(file: Blob): Promise<string> {
+  const zip = await ZipArchive.open(file);
+  const text = zip.text("workspace.json");
+  if (text === undefined) throw new Error(packageMessages.missingWorkspace);
+  return text;
+}

@@ -1,0 +1,509 @@
+// The four step views of the import wizard. Each builds its part of the dialog
+// from the wizard's state and binds its controls; edits of texts change the
+// state as typed without rebuilding the dialog.
+import {
+  entityKindLabels,
+  newEntityMapping,
+  newImportRelationship,
+  validateImport,
+  type EntityKind,
+  type EntityMapping,
+  type ImportRelationshipDraft,
+} from "./entityMapping";
+import type { ImportChapterDraft, ImportDraft } from "./importDraft";
+import { wizardTexts as t } from "./importMessages";
+import type { ImportMode } from "./importOutput";
+import type { MappingHitCache } from "./mappingHitCache";
+import { h, previewSnippet, splitAliases } from "./wizardDom";
+
+export interface WizardState {
+  draft: ImportDraft | null;
+  mappings: EntityMapping[];
+  relationships: ImportRelationshipDraft[];
+  step: number;
+  mode: ImportMode;
+  busy: boolean;
+  status: string;
+}
+
+export interface StepContext {
+  state: WizardState;
+  draft: ImportDraft;
+  hits: MappingHitCache;
+  /** Rebuilds the dialog from the state. */
+  render(): void;
+}
+
+const firstVolume = "第一卷";
+
+function table(
+  className: string,
+  columns: readonly string[],
+  rows: Node[],
+  empty?: string,
+): HTMLElement {
+  const body = h("tbody", {});
+  if (rows.length === 0 && empty)
+    body.append(h("tr", {}, h("td", { className: "qv1ia-empty", colspan: columns.length }, empty)));
+  else body.append(...rows);
+  return h(
+    "div",
+    { className: "qv1ia-table-wrap" },
+    h(
+      "table",
+      { className: `qv1ia-table ${className}` },
+      h("thead", {}, h("tr", {}, ...columns.map((column) => h("th", {}, column)))),
+      body,
+    ),
+  );
+}
+
+/** Rows shown at once; the rest follow in batches, so a long book's table opens without a freeze. */
+const firstRows = 120;
+const rowBatch = 240;
+
+/** Appends `count` rows built by `build` to `body`: the first ones now, the others batch by batch. */
+function appendRows(body: HTMLElement, count: number, build: (index: number) => Node): void {
+  let next = 0;
+  const add = (until: number) => {
+    const fragment = document.createDocumentFragment();
+    for (; next < Math.min(until, count); next += 1) fragment.append(build(next));
+    body.append(fragment);
+  };
+  add(firstRows);
+  const more = () => {
+    // A dialog rebuilt meanwhile has rows of its own.
+    if (next >= count || !body.isConnected) return;
+    add(next + rowBatch);
+    setTimeout(more, 0);
+  };
+  if (next < count) setTimeout(more, 0);
+}
+
+function card(title: string, ...children: Node[]): HTMLElement {
+  return h("section", { className: "qv1ia-card" }, h("h3", {}, title), ...children);
+}
+
+function metric(value: string, caption: string): HTMLElement {
+  return h("div", { className: "qv1ia-metric" }, h("strong", {}, value), h("span", {}, caption));
+}
+
+const included = (draft: ImportDraft) => draft.chapters.filter((chapter) => chapter.include);
+
+export function fileStep({ draft }: StepContext): HTMLElement {
+  const title = h("input", { value: draft.title, "aria-label": t.titleLabel });
+  title.addEventListener("input", () => (draft.title = title.value));
+  const author = h("input", {
+    value: draft.author,
+    placeholder: t.authorPlaceholder,
+    "aria-label": t.authorLabel,
+  });
+  author.addEventListener("input", () => (draft.author = author.value));
+  const chosen = included(draft);
+  const volumes = new Set(chosen.map((chapter) => chapter.volumeTitle));
+  const warnings = draft.warnings.length
+    ? h(
+        "ul",
+        { className: "qv1ia-warnings" },
+        ...draft.warnings.map((warning) => h("li", {}, warning)),
+      )
+    : h("p", { className: "qv1ia-quiet" }, t.noWarnings);
+  const sample = draft.chapters
+    .slice(0, 10)
+    .map((chapter) =>
+      h(
+        "tr",
+        { className: chapter.include ? "" : "qv1ia-excluded" },
+        h("td", {}, chapter.include ? t.included : t.excluded),
+        h("td", {}, String(chapter.number)),
+        h("td", {}, chapter.volumeTitle),
+        h("td", {}, chapter.title),
+        h("td", { className: "qv1ia-preview" }, previewSnippet(chapter.html, 90)),
+      ),
+    );
+  return h(
+    "div",
+    { className: "qv1ia-step" },
+    h(
+      "div",
+      { className: "qv1ia-cards" },
+      card(
+        t.bookCard,
+        h("label", { className: "qv1ia-field" }, h("span", {}, t.titleLabel), title),
+        h("label", { className: "qv1ia-field" }, h("span", {}, t.authorLabel), author),
+        h(
+          "div",
+          { className: "qv1ia-metrics" },
+          metric(String(chosen.length), t.includedChapters),
+          metric(String(volumes.size), t.volumes),
+          metric(draft.totalCharacters.toLocaleString("zh-CN"), t.characters),
+        ),
+      ),
+      card(
+        t.fileCard,
+        h(
+          "dl",
+          { className: "qv1ia-facts" },
+          h("dt", {}, t.fileLabel),
+          h("dd", {}, draft.fileName),
+          h("dt", {}, t.formatLabel),
+          h("dd", {}, draft.format.toUpperCase()),
+          h("dt", {}, t.encodingLabel),
+          h("dd", {}, draft.encoding),
+          h("dt", {}, t.imagesLabel),
+          h("dd", {}, String(draft.imageCount)),
+        ),
+        warnings,
+      ),
+    ),
+    h("h3", { className: "qv1ia-section-title" }, t.sample),
+    table("qv1ia-sample", t.sampleColumns, sample),
+  );
+}
+
+function chapterRow(chapter: ImportChapterDraft, updateCount: () => void): HTMLElement {
+  const include = h("input", {
+    type: "checkbox",
+    checked: chapter.include,
+    "aria-label": `${t.chapterColumns[0]} ${chapter.title}`,
+  });
+  include.addEventListener("change", () => {
+    chapter.include = include.checked;
+    updateCount();
+  });
+  const number = h("input", {
+    type: "number",
+    min: 1,
+    value: chapter.number,
+    "aria-label": t.chapterColumns[1],
+  });
+  number.addEventListener("input", () => {
+    const value = Number(number.value);
+    chapter.number =
+      Number.isFinite(value) && value !== 0 && number.value.trim() !== "" ? Math.max(1, value) : 1;
+  });
+  const volume = h("input", { value: chapter.volumeTitle, "aria-label": t.chapterColumns[2] });
+  volume.addEventListener(
+    "input",
+    () => (chapter.volumeTitle = volume.value.trim() === "" ? firstVolume : volume.value),
+  );
+  const title = h("input", { value: chapter.title, "aria-label": t.chapterColumns[3] });
+  title.addEventListener("input", () => (chapter.title = title.value));
+  return h(
+    "tr",
+    {},
+    h("td", { className: "qv1ia-check" }, include),
+    h("td", { className: "qv1ia-number" }, number),
+    h("td", { className: "qv1ia-volume" }, volume),
+    h("td", {}, title),
+    h("td", { className: "qv1ia-preview" }, previewSnippet(chapter.html, 110)),
+  );
+}
+
+export function chapterStep({ draft }: StepContext): HTMLElement {
+  const count = h("strong", { className: "qv1ia-count" });
+  const updateCount = () =>
+    (count.textContent = t.selectedCount(included(draft).length, draft.chapters.length));
+  updateCount();
+  const rows = table("qv1ia-chapters", t.chapterColumns, []);
+  const chapters = [...draft.chapters];
+  appendRows(rows.querySelector("tbody")!, chapters.length, (index) =>
+    chapterRow(chapters[index], updateCount),
+  );
+  return h(
+    "div",
+    { className: "qv1ia-step" },
+    h("div", { className: "qv1ia-toolbar" }, h("p", {}, t.orderNote), count),
+    rows,
+  );
+}
+
+/** Enabled person mappings with a new name: the people a relationship may join. */
+export function relationshipPeople(mappings: readonly EntityMapping[]): EntityMapping[] {
+  return mappings.filter(
+    (mapping) => mapping.enabled && mapping.kind === "person" && mapping.target.trim() !== "",
+  );
+}
+
+function mappingRow(
+  mapping: EntityMapping,
+  context: StepContext,
+  count: number,
+  examples: string[],
+): HTMLElement {
+  const { state, render } = context;
+  const enabled = h("input", {
+    type: "checkbox",
+    checked: mapping.enabled,
+    "aria-label": `${t.mappingColumns[0]} ${mapping.source}`,
+  });
+  enabled.addEventListener("change", () => {
+    mapping.enabled = enabled.checked;
+    render();
+  });
+  const kind = h(
+    "select",
+    { "aria-label": t.mappingColumns[1] },
+    ...(Object.keys(entityKindLabels) as EntityKind[]).map((value) =>
+      h("option", { value, selected: value === mapping.kind }, entityKindLabels[value]),
+    ),
+  );
+  kind.value = mapping.kind;
+  kind.addEventListener("change", () => {
+    mapping.kind = kind.value as EntityKind;
+    render();
+  });
+  const text = (
+    value: string,
+    placeholder: string,
+    label: string,
+    apply: (value: string) => void,
+  ) => {
+    const input = h("input", { value, placeholder, "aria-label": label });
+    input.addEventListener("input", () => apply(input.value));
+    return input;
+  };
+  const remove = h("button", { type: "button", className: "qv1ia-button qv1ia-danger" }, t.remove);
+  remove.addEventListener("click", () => {
+    state.mappings = state.mappings.filter((item) => item !== mapping);
+    state.relationships = state.relationships.filter(
+      (relation) =>
+        relation.sourceMappingId !== mapping.id && relation.targetMappingId !== mapping.id,
+    );
+    render();
+  });
+  return h(
+    "tr",
+    { className: mapping.enabled ? "" : "qv1ia-disabled" },
+    h("td", { className: "qv1ia-check" }, enabled),
+    h("td", { className: "qv1ia-kind" }, kind),
+    h(
+      "td",
+      {},
+      text(
+        mapping.source,
+        t.sourcePlaceholder,
+        t.mappingColumns[2],
+        (value) => (mapping.source = value),
+      ),
+    ),
+    h(
+      "td",
+      {},
+      text(
+        mapping.target,
+        t.targetPlaceholder,
+        t.mappingColumns[3],
+        (value) => (mapping.target = value),
+      ),
+    ),
+    h(
+      "td",
+      {},
+      text(
+        mapping.aliases.join("、"),
+        t.aliasPlaceholder,
+        t.mappingColumns[4],
+        (value) => (mapping.aliases = splitAliases(value)),
+      ),
+    ),
+    h("td", { className: "qv1ia-hits", title: examples.join("\n") }, t.hits(count)),
+    h("td", { className: "qv1ia-row-action" }, remove),
+  );
+}
+
+function relationshipRow(
+  relation: ImportRelationshipDraft,
+  people: EntityMapping[],
+  context: StepContext,
+): HTMLElement {
+  const { state, render } = context;
+  const person = (selected: string, label: string, apply: (id: string) => void) => {
+    const known = people.some((mapping) => mapping.id === selected);
+    const select = h(
+      "select",
+      { "aria-label": label },
+      known ? null : h("option", { value: "", selected: true }, ""),
+      ...people.map((mapping) =>
+        h(
+          "option",
+          { value: mapping.id, selected: mapping.id === selected },
+          mapping.target.trim(),
+        ),
+      ),
+    );
+    select.value = known ? selected : "";
+    select.addEventListener("change", () => apply(select.value));
+    return select;
+  };
+  const label = h("input", {
+    value: relation.label,
+    placeholder: t.labelPlaceholder,
+    "aria-label": t.relationshipColumns[2],
+  });
+  label.addEventListener("input", () => (relation.label = label.value));
+  const closeness = h("input", {
+    type: "number",
+    min: 0,
+    max: 100,
+    value: relation.closeness,
+    "aria-label": t.relationshipColumns[3],
+  });
+  closeness.addEventListener("input", () => {
+    const value = Number(closeness.value);
+    relation.closeness = closeness.value.trim() === "" || Number.isNaN(value) ? 0 : value;
+  });
+  const note = h("input", {
+    value: relation.note,
+    placeholder: t.notePlaceholder,
+    "aria-label": t.relationshipColumns[4],
+  });
+  note.addEventListener("input", () => (relation.note = note.value));
+  const remove = h("button", { type: "button", className: "qv1ia-button qv1ia-danger" }, t.remove);
+  remove.addEventListener("click", () => {
+    state.relationships = state.relationships.filter((item) => item !== relation);
+    render();
+  });
+  return h(
+    "tr",
+    {},
+    h(
+      "td",
+      {},
+      person(
+        relation.sourceMappingId,
+        t.relationshipColumns[0],
+        (id) => (relation.sourceMappingId = id),
+      ),
+    ),
+    h(
+      "td",
+      {},
+      person(
+        relation.targetMappingId,
+        t.relationshipColumns[1],
+        (id) => (relation.targetMappingId = id),
+      ),
+    ),
+    h("td", {}, label),
+    h("td", { className: "qv1ia-number" }, closeness),
+    h("td", {}, note),
+    h("td", { className: "qv1ia-row-action" }, remove),
+  );
+}
+
+export function mappingStep(context: StepContext): HTMLElement {
+  const { state, draft, hits, render } = context;
+  const stats = hits.count(draft.chapters, state.mappings);
+  const addMapping = h("button", { type: "button", className: "qv1ia-button" }, t.addMapping);
+  addMapping.addEventListener("click", () => {
+    state.mappings = [...state.mappings, newEntityMapping("", true)];
+    render();
+  });
+  const people = relationshipPeople(state.mappings);
+  const addRelationship = h(
+    "button",
+    { type: "button", className: "qv1ia-button", disabled: people.length < 2 },
+    t.addRelationship,
+  );
+  addRelationship.addEventListener("click", () => {
+    const current = relationshipPeople(state.mappings);
+    if (current.length < 2) return;
+    state.relationships = [
+      ...state.relationships,
+      newImportRelationship(current[0].id, current[1].id),
+    ];
+    render();
+  });
+  return h(
+    "div",
+    { className: "qv1ia-step" },
+    h("div", { className: "qv1ia-toolbar" }, h("p", {}, t.mappingNote), addMapping),
+    table(
+      "qv1ia-mappings",
+      t.mappingColumns,
+      state.mappings.map((mapping, index) =>
+        mappingRow(mapping, context, stats[index].count, stats[index].examples),
+      ),
+      t.noMappings,
+    ),
+    h("div", { className: "qv1ia-toolbar" }, h("p", {}, t.relationshipNote), addRelationship),
+    table(
+      "qv1ia-relationships",
+      t.relationshipColumns,
+      state.relationships.map((relation) => relationshipRow(relation, people, context)),
+      people.length >= 2 ? t.noRelationships : t.needTwoPersons,
+    ),
+  );
+}
+
+function modeChoice(
+  mode: ImportMode,
+  [title, note]: readonly string[],
+  context: StepContext,
+): HTMLElement {
+  const { state, render } = context;
+  const radio = h("input", {
+    type: "radio",
+    name: "qv1ia-mode",
+    value: mode,
+    checked: state.mode === mode,
+  });
+  radio.addEventListener("change", () => {
+    if (!radio.checked) return;
+    state.mode = mode;
+    render();
+  });
+  return h(
+    "label",
+    { className: state.mode === mode ? "qv1ia-mode qv1ia-selected" : "qv1ia-mode" },
+    radio,
+    h("span", {}, h("strong", {}, title), h("small", {}, note)),
+  );
+}
+
+export function outputStep(context: StepContext): HTMLElement {
+  const { state, draft } = context;
+  const issues = validateImport(draft, state.mappings, state.relationships);
+  const fact = (label: string, value: string) => [h("dt", {}, label), h("dd", {}, value)];
+  return h(
+    "div",
+    { className: "qv1ia-step" },
+    h(
+      "div",
+      { className: "qv1ia-modes", role: "radiogroup" },
+      modeChoice("direct", t.directMode, context),
+      modeChoice("remix", t.remixMode, context),
+    ),
+    h(
+      "div",
+      { className: "qv1ia-cards" },
+      card(
+        t.outputCard,
+        h(
+          "dl",
+          { className: "qv1ia-facts" },
+          ...fact(t.outputWork, draft.title),
+          ...fact(t.outputChapters, String(included(draft).length)),
+          ...fact(
+            t.outputMappings,
+            String(state.mappings.filter((mapping) => mapping.enabled).length),
+          ),
+          ...fact(t.outputRelationships, String(state.relationships.length)),
+          ...fact(t.outputAi, t.outputAiValue),
+          ...fact(t.outputFile, t.outputFileValue),
+        ),
+      ),
+      card(
+        t.checkCard,
+        issues.length
+          ? h(
+              "ul",
+              { className: "qv1ia-issues" },
+              ...issues.map((issue) => h("li", {}, issue.message)),
+            )
+          : h("p", { className: "qv1ia-quiet" }, t.checkPassed),
+      ),
+    ),
+  );
+}

@@ -1,0 +1,120 @@
+// Reading ZIP archives chosen by the author (packages, DOCX, EPUB). An archive
+// is outside input: its size, its number of entries and the declared size of
+// every entry are bounded before anything is inflated, and an entry is only
+// inflated when a reader asks for it (never into more bytes than it declares).
+import { unzipSync } from "fflate";
+
+export interface ZipLimits {
+  /** Size of the archive file itself. */
+  archiveBytes: number;
+  entries: number;
+  /** Declared uncompressed size of one entry. */
+  entryBytes: number;
+  /** Declared uncompressed size of all entries read from one archive. */
+  totalBytes: number;
+}
+
+export const defaultZipLimits: ZipLimits = {
+  archiveBytes: 256 * 1024 * 1024,
+  entries: 50_000,
+  entryBytes: 128 * 1024 * 1024,
+  totalBytes: 768 * 1024 * 1024,
+};
+
+const mebibytes = (bytes: number) => Math.round(bytes / 1024 / 1024);
+
+export class ZipArchive {
+  private readonly sizes = new Map<string, number>();
+  private readBytes = 0;
+
+  private constructor(
+    private readonly bytes: Uint8Array,
+    private readonly limits: ZipLimits,
+  ) {
+    try {
+      unzipSync(bytes, {
+        filter: (entry) => {
+          if (this.sizes.size >= limits.entries)
+            throw new Error(`压缩包中的文件超过 ${limits.entries} 个，无法导入。`);
+          this.sizes.set(entry.name, entry.originalSize);
+          return false;
+        },
+      });
+    } catch (error) {
+      throw zipError(error);
+    }
+  }
+
+  static async open(file: Blob, limits: ZipLimits = defaultZipLimits): Promise<ZipArchive> {
+    if (file.size > limits.archiveBytes)
+      throw new Error(`文件超过 ${mebibytes(limits.archiveBytes)} MB，无法导入。`);
+    return new ZipArchive(new Uint8Array(await file.arrayBuffer()), limits);
+  }
+
+  static fromBytes(bytes: Uint8Array, limits: ZipLimits = defaultZipLimits): ZipArchive {
+    if (bytes.length > limits.archiveBytes)
+      throw new Error(`文件超过 ${mebibytes(limits.archiveBytes)} MB，无法导入。`);
+    return new ZipArchive(bytes, limits);
+  }
+
+  /** Entry names in archive order (folders end with "/"). */
+  names(): string[] {
+    return [...this.sizes.keys()];
+  }
+
+  has(name: string): boolean {
+    return this.sizes.has(name);
+  }
+
+  /**
+   * Inflates the named entries in one pass over the archive; names that are
+   * not in it are left out of the answer.
+   */
+  readMany(names: Iterable<string>): Map<string, Uint8Array> {
+    const wanted = new Set<string>();
+    let declared = 0;
+    for (const name of names) {
+      const size = this.sizes.get(name);
+      if (size === undefined || wanted.has(name)) continue;
+      if (size > this.limits.entryBytes)
+        throw new Error(
+          `压缩包中的“${name}”超过 ${mebibytes(this.limits.entryBytes)} MB，无法导入。`,
+        );
+      wanted.add(name);
+      declared += size;
+    }
+    if (wanted.size === 0) return new Map();
+    if (this.readBytes + declared > this.limits.totalBytes)
+      throw new Error(`压缩包解压后超过 ${mebibytes(this.limits.totalBytes)} MB，无法导入。`);
+    this.readBytes += declared;
+    let files: Record<string, Uint8Array>;
+    try {
+      files = unzipSync(this.bytes, { filter: (entry) => wanted.has(entry.name) });
+    } catch (error) {
+      throw zipError(error);
+    }
+    return new Map(Object.entries(files));
+  }
+
+  read(name: string): Uint8Array | undefined {
+    return this.readMany([name]).get(name);
+  }
+
+  /** The entry as UTF-8 text (a byte-order mark is dropped), or undefined. */
+  text(name: string): string | undefined {
+    const bytes = this.read(name);
+    return bytes === undefined ? undefined : utf8Text(bytes);
+  }
+}
+
+const utf8 = new TextDecoder("utf-8");
+
+export function utf8Text(bytes: Uint8Array): string {
+  return utf8.decode(bytes);
+}
+
+function zipError(error: unknown): Error {
+  if (error instanceof Error && /[\u4e00-\u9fff]/.test(error.message)) return error;
+  const cause = error instanceof Error ? error.message : String(error);
+  return new Error(`文件不是可读取的 ZIP 压缩包（${cause}）。`);
+}
