@@ -3,6 +3,7 @@
 export const packageMessages = {
   missingProject: "工程包中缺少 project.json",
   badProject: "工程包格式不正确",
+  tooDeep: "工程包格式不正确：数据嵌套层级过深",
   missingWorkspace: "总包中缺少 workspace.json",
   restoreNote: "墨甸 AI 小说工作区完整备份。请在“应用设置 → 恢复工作区总包”中选择本文件。",
 } as const;

@@ -3,29 +3,13 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { workspaceStorageKey } from "../store/workspace/constants";
 import type { Workspace } from "../store/workspace/types";
 import { LibraryPage } from "../ui/library/LibraryPage";
+import { libraryPageProps } from "../ui/library/testing/libraryProps";
 import { installImportWizard } from "./importWizard";
 import { defaultWizardServices, type WizardServices } from "./importWizardDialog";
 import { fileOf, iconvBytes } from "./testing/realFiles";
 
 function library() {
-  return (
-    <LibraryPage
-      novels={[]}
-      search=""
-      onSearch={vi.fn()}
-      onOpen={vi.fn()}
-      onSettings={vi.fn()}
-      onAdd={vi.fn()}
-      onBackup={vi.fn()}
-      onRestore={vi.fn()}
-      onImport={vi.fn()}
-      onDuplicate={vi.fn()}
-      onArchive={vi.fn()}
-      onDelete={vi.fn()}
-      parseBackup={vi.fn()}
-      importFile={vi.fn()}
-    />
-  );
+  return <LibraryPage {...libraryPageProps()} />;
 }
 
 let uninstall: () => void = () => {};

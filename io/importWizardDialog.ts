@@ -12,7 +12,7 @@ import { extractNameCandidates, newEntityMapping, validateImport } from "./entit
 import type { ImportDraft } from "./importDraft";
 import { wizardTexts as t } from "./importMessages";
 import { MappingHitCache } from "./mappingHitCache";
-import { h } from "./wizardDom";
+import { button, h } from "./wizardDom";
 import {
   chapterStep,
   fileStep,
@@ -146,15 +146,16 @@ export class ImportWizardDialog {
   }
 
   private closeButton(): HTMLButtonElement {
-    const button = h(
-      "button",
-      { type: "button", className: "qv1ia-close", "aria-label": t.close, title: t.close },
+    const close = button(
       "×",
+      () => {
+        if (!this.state.busy) this.close();
+      },
+      { className: "qv1ia-close" },
     );
-    button.addEventListener("click", () => {
-      if (!this.state.busy) this.close();
-    });
-    return button;
+    close.setAttribute("aria-label", t.close);
+    close.title = t.close;
+    return close;
   }
 
   private frame(
@@ -198,8 +199,7 @@ export class ImportWizardDialog {
   }
 
   private showFailure(message: string): void {
-    const close = h("button", { type: "button", className: "qv1ia-button" }, t.close);
-    close.addEventListener("click", () => this.close());
+    const close = button(t.close, () => this.close());
     this.show(
       this.frame(
         { kicker: t.kicker, heading: t.failedHeading, note: t.failedNote },
@@ -235,29 +235,19 @@ export class ImportWizardDialog {
   private footer(draft: ImportDraft): HTMLElement {
     const { step, busy, status } = this.state;
     const actions = h("div", { className: "qv1ia-actions" });
-    if (step > 1) {
-      const previous = h(
-        "button",
-        { type: "button", className: "qv1ia-button", disabled: busy },
-        t.previous,
-      );
-      previous.addEventListener("click", () => this.previous());
-      actions.append(previous);
-    }
+    const primary = "qv1ia-button qv1ia-primary";
+    if (step > 1) actions.append(button(t.previous, () => this.previous(), { disabled: busy }));
     if (step < 4) {
-      const next = h("button", { type: "button", className: "qv1ia-button qv1ia-primary" }, t.next);
-      next.addEventListener("click", () => this.next());
-      actions.append(next);
+      actions.append(button(t.next, () => this.next(), { className: primary }));
     } else {
       const blocked =
         validateImport(draft, this.state.mappings, this.state.relationships).length > 0;
-      const confirm = h(
-        "button",
-        { type: "button", className: "qv1ia-button qv1ia-primary", disabled: busy || blocked },
-        t.confirm,
+      actions.append(
+        button(t.confirm, () => void this.confirm(), {
+          className: primary,
+          disabled: busy || blocked,
+        }),
       );
-      confirm.addEventListener("click", () => void this.confirm());
-      actions.append(confirm);
     }
     return h(
       "footer",

@@ -112,6 +112,13 @@ describe("project package", () => {
     ["chapters as an object", { "project.json": '{"id":"x","chapters":{}}' }, "工程包格式不正确"],
     ["null", { "project.json": "null" }, "工程包格式不正确"],
     ["broken JSON", { "project.json": "{" }, /JSON/],
+    [
+      "nesting 10,000 levels deep",
+      {
+        "project.json": `{"id":"x","chapters":[],"deep":${"[".repeat(10000)}${"]".repeat(10000)}}`,
+      },
+      "工程包格式不正确：数据嵌套层级过深",
+    ],
   ])("refuses %s", async (_, files, message) => {
     await expect(importProjectZip(fileOf(zipBytes(files), "p.zip"))).rejects.toThrow(message);
   });

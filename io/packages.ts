@@ -93,12 +93,28 @@ export async function exportWorkspaceZip(workspace: Workspace): Promise<void> {
   saveBlob(workspaceZipName(), await buildWorkspaceZipBlob(workspace));
 }
 
+/** Deeper nesting is refused: a novel record is a handful of levels deep. */
+export const maxProjectDepth = 64;
+
+/** Whether the parsed value nests no deeper than `limit` (walked without recursion). */
+function nestsWithin(value: unknown, limit: number): boolean {
+  const stack: Array<[unknown, number]> = [[value, 1]];
+  while (stack.length > 0) {
+    const [item, depth] = stack.pop()!;
+    if (item === null || typeof item !== "object") continue;
+    if (depth > limit) return false;
+    for (const child of Object.values(item)) stack.push([child, depth + 1]);
+  }
+  return true;
+}
+
 /** The `project.json` of a project package, parsed and checked but not normalised. */
 export async function importProjectZip(file: Blob): Promise<Novel> {
   const zip = await ZipArchive.open(file);
   const text = zip.text("project.json");
   if (text === undefined) throw new Error(packageMessages.missingProject);
   const value = JSON.parse(text) as unknown;
+  if (!nestsWithin(value, maxProjectDepth)) throw new Error(packageMessages.tooDeep);
   const record = value as Partial<Novel> | null;
   if (
     typeof record !== "object" ||

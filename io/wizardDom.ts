@@ -68,3 +68,33 @@ export function splitAliases(text: string): string[] {
     .map((alias) => alias.trim())
     .filter((alias) => alias !== "");
 }
+
+/** An input that hands every edit to `onInput` as it is typed. */
+export function field(
+  attributes: Attributes & { "aria-label": string },
+  onInput: (value: string) => void,
+): HTMLInputElement {
+  const input = h("input", attributes);
+  input.addEventListener("input", () => onInput(input.value));
+  return input;
+}
+
+export function checkBox(
+  checked: boolean,
+  label: string,
+  onChange: (checked: boolean) => void,
+): HTMLInputElement {
+  const box = h("input", { type: "checkbox", checked, "aria-label": label });
+  box.addEventListener("change", () => onChange(box.checked));
+  return box;
+}
+
+export function button(
+  text: string,
+  onClick: () => void,
+  { className = "qv1ia-button", disabled = false } = {},
+): HTMLButtonElement {
+  const element = h("button", { type: "button", className, disabled }, text);
+  element.addEventListener("click", onClick);
+  return element;
+}

@@ -14,7 +14,7 @@ import type { ImportChapterDraft, ImportDraft } from "./importDraft";
 import { wizardTexts as t } from "./importMessages";
 import type { ImportMode } from "./importOutput";
 import type { MappingHitCache } from "./mappingHitCache";
-import { h, previewSnippet, splitAliases } from "./wizardDom";
+import { button, checkBox, field, h, previewSnippet, splitAliases } from "./wizardDom";
 
 export interface WizardState {
   draft: ImportDraft | null;
@@ -91,14 +91,14 @@ function metric(value: string, caption: string): HTMLElement {
 const included = (draft: ImportDraft) => draft.chapters.filter((chapter) => chapter.include);
 
 export function fileStep({ draft }: StepContext): HTMLElement {
-  const title = h("input", { value: draft.title, "aria-label": t.titleLabel });
-  title.addEventListener("input", () => (draft.title = title.value));
-  const author = h("input", {
-    value: draft.author,
-    placeholder: t.authorPlaceholder,
-    "aria-label": t.authorLabel,
-  });
-  author.addEventListener("input", () => (draft.author = author.value));
+  const title = field(
+    { value: draft.title, "aria-label": t.titleLabel },
+    (value) => (draft.title = value),
+  );
+  const author = field(
+    { value: draft.author, placeholder: t.authorPlaceholder, "aria-label": t.authorLabel },
+    (value) => (draft.author = value),
+  );
   const chosen = included(draft);
   const volumes = new Set(chosen.map((chapter) => chapter.volumeTitle));
   const warnings = draft.warnings.length
@@ -162,33 +162,31 @@ export function fileStep({ draft }: StepContext): HTMLElement {
 }
 
 function chapterRow(chapter: ImportChapterDraft, updateCount: () => void): HTMLElement {
-  const include = h("input", {
-    type: "checkbox",
-    checked: chapter.include,
-    "aria-label": `${t.chapterColumns[0]} ${chapter.title}`,
-  });
-  include.addEventListener("change", () => {
-    chapter.include = include.checked;
-    updateCount();
-  });
-  const number = h("input", {
-    type: "number",
-    min: 1,
-    value: chapter.number,
-    "aria-label": t.chapterColumns[1],
-  });
-  number.addEventListener("input", () => {
-    const value = Number(number.value);
-    chapter.number =
-      Number.isFinite(value) && value !== 0 && number.value.trim() !== "" ? Math.max(1, value) : 1;
-  });
-  const volume = h("input", { value: chapter.volumeTitle, "aria-label": t.chapterColumns[2] });
-  volume.addEventListener(
-    "input",
-    () => (chapter.volumeTitle = volume.value.trim() === "" ? firstVolume : volume.value),
+  const include = checkBox(
+    chapter.include,
+    `${t.chapterColumns[0]} ${chapter.title}`,
+    (checked) => {
+      chapter.include = checked;
+      updateCount();
+    },
   );
-  const title = h("input", { value: chapter.title, "aria-label": t.chapterColumns[3] });
-  title.addEventListener("input", () => (chapter.title = title.value));
+  const number = field(
+    { type: "number", min: 1, value: chapter.number, "aria-label": t.chapterColumns[1] },
+    (text) => {
+      // An empty, zero or non-numeric entry counts as 1; a fraction stays.
+      const value = Number(text);
+      chapter.number =
+        text.trim() !== "" && Number.isFinite(value) && value !== 0 ? Math.max(1, value) : 1;
+    },
+  );
+  const volume = field(
+    { value: chapter.volumeTitle, "aria-label": t.chapterColumns[2] },
+    (value) => (chapter.volumeTitle = value.trim() === "" ? firstVolume : value),
+  );
+  const title = field(
+    { value: chapter.title, "aria-label": t.chapterColumns[3] },
+    (value) => (chapter.title = value),
+  );
   return h(
     "tr",
     {},
@@ -232,15 +230,14 @@ function mappingRow(
   examples: string[],
 ): HTMLElement {
   const { state, render } = context;
-  const enabled = h("input", {
-    type: "checkbox",
-    checked: mapping.enabled,
-    "aria-label": `${t.mappingColumns[0]} ${mapping.source}`,
-  });
-  enabled.addEventListener("change", () => {
-    mapping.enabled = enabled.checked;
-    render();
-  });
+  const enabled = checkBox(
+    mapping.enabled,
+    `${t.mappingColumns[0]} ${mapping.source}`,
+    (checked) => {
+      mapping.enabled = checked;
+      render();
+    },
+  );
   const kind = h(
     "select",
     { "aria-label": t.mappingColumns[1] },
@@ -253,25 +250,18 @@ function mappingRow(
     mapping.kind = kind.value as EntityKind;
     render();
   });
-  const text = (
-    value: string,
-    placeholder: string,
-    label: string,
-    apply: (value: string) => void,
-  ) => {
-    const input = h("input", { value, placeholder, "aria-label": label });
-    input.addEventListener("input", () => apply(input.value));
-    return input;
-  };
-  const remove = h("button", { type: "button", className: "qv1ia-button qv1ia-danger" }, t.remove);
-  remove.addEventListener("click", () => {
-    state.mappings = state.mappings.filter((item) => item !== mapping);
-    state.relationships = state.relationships.filter(
-      (relation) =>
-        relation.sourceMappingId !== mapping.id && relation.targetMappingId !== mapping.id,
-    );
-    render();
-  });
+  const remove = button(
+    t.remove,
+    () => {
+      state.mappings = state.mappings.filter((item) => item !== mapping);
+      state.relationships = state.relationships.filter(
+        (relation) =>
+          relation.sourceMappingId !== mapping.id && relation.targetMappingId !== mapping.id,
+      );
+      render();
+    },
+    { className: "qv1ia-button qv1ia-danger" },
+  );
   return h(
     "tr",
     { className: mapping.enabled ? "" : "qv1ia-disabled" },
@@ -280,30 +270,36 @@ function mappingRow(
     h(
       "td",
       {},
-      text(
-        mapping.source,
-        t.sourcePlaceholder,
-        t.mappingColumns[2],
+      field(
+        {
+          value: mapping.source,
+          placeholder: t.sourcePlaceholder,
+          "aria-label": t.mappingColumns[2],
+        },
         (value) => (mapping.source = value),
       ),
     ),
     h(
       "td",
       {},
-      text(
-        mapping.target,
-        t.targetPlaceholder,
-        t.mappingColumns[3],
+      field(
+        {
+          value: mapping.target,
+          placeholder: t.targetPlaceholder,
+          "aria-label": t.mappingColumns[3],
+        },
         (value) => (mapping.target = value),
       ),
     ),
     h(
       "td",
       {},
-      text(
-        mapping.aliases.join("、"),
-        t.aliasPlaceholder,
-        t.mappingColumns[4],
+      field(
+        {
+          value: mapping.aliases.join("、"),
+          placeholder: t.aliasPlaceholder,
+          "aria-label": t.mappingColumns[4],
+        },
         (value) => (mapping.aliases = splitAliases(value)),
       ),
     ),
@@ -336,34 +332,43 @@ function relationshipRow(
     select.addEventListener("change", () => apply(select.value));
     return select;
   };
-  const label = h("input", {
-    value: relation.label,
-    placeholder: t.labelPlaceholder,
-    "aria-label": t.relationshipColumns[2],
-  });
-  label.addEventListener("input", () => (relation.label = label.value));
-  const closeness = h("input", {
-    type: "number",
-    min: 0,
-    max: 100,
-    value: relation.closeness,
-    "aria-label": t.relationshipColumns[3],
-  });
-  closeness.addEventListener("input", () => {
-    const value = Number(closeness.value);
-    relation.closeness = closeness.value.trim() === "" || Number.isNaN(value) ? 0 : value;
-  });
-  const note = h("input", {
-    value: relation.note,
-    placeholder: t.notePlaceholder,
-    "aria-label": t.relationshipColumns[4],
-  });
-  note.addEventListener("input", () => (relation.note = note.value));
-  const remove = h("button", { type: "button", className: "qv1ia-button qv1ia-danger" }, t.remove);
-  remove.addEventListener("click", () => {
-    state.relationships = state.relationships.filter((item) => item !== relation);
-    render();
-  });
+  const label = field(
+    {
+      value: relation.label,
+      placeholder: t.labelPlaceholder,
+      "aria-label": t.relationshipColumns[2],
+    },
+    (value) => (relation.label = value),
+  );
+  const closeness = field(
+    {
+      type: "number",
+      min: 0,
+      max: 100,
+      value: relation.closeness,
+      "aria-label": t.relationshipColumns[3],
+    },
+    (text) => {
+      const value = Number(text);
+      relation.closeness = text.trim() === "" || Number.isNaN(value) ? 0 : value;
+    },
+  );
+  const note = field(
+    {
+      value: relation.note,
+      placeholder: t.notePlaceholder,
+      "aria-label": t.relationshipColumns[4],
+    },
+    (value) => (relation.note = value),
+  );
+  const remove = button(
+    t.remove,
+    () => {
+      state.relationships = state.relationships.filter((item) => item !== relation);
+      render();
+    },
+    { className: "qv1ia-button qv1ia-danger" },
+  );
   return h(
     "tr",
     {},
@@ -395,26 +400,24 @@ function relationshipRow(
 export function mappingStep(context: StepContext): HTMLElement {
   const { state, draft, hits, render } = context;
   const stats = hits.count(draft.chapters, state.mappings);
-  const addMapping = h("button", { type: "button", className: "qv1ia-button" }, t.addMapping);
-  addMapping.addEventListener("click", () => {
+  const addMapping = button(t.addMapping, () => {
     state.mappings = [...state.mappings, newEntityMapping("", true)];
     render();
   });
   const people = relationshipPeople(state.mappings);
-  const addRelationship = h(
-    "button",
-    { type: "button", className: "qv1ia-button", disabled: people.length < 2 },
+  const addRelationship = button(
     t.addRelationship,
+    () => {
+      const current = relationshipPeople(state.mappings);
+      if (current.length < 2) return;
+      state.relationships = [
+        ...state.relationships,
+        newImportRelationship(current[0].id, current[1].id),
+      ];
+      render();
+    },
+    { disabled: people.length < 2 },
   );
-  addRelationship.addEventListener("click", () => {
-    const current = relationshipPeople(state.mappings);
-    if (current.length < 2) return;
-    state.relationships = [
-      ...state.relationships,
-      newImportRelationship(current[0].id, current[1].id),
-    ];
-    render();
-  });
   return h(
     "div",
     { className: "qv1ia-step" },

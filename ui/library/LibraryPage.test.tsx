@@ -1,30 +1,14 @@
 import { cleanup, render, screen, within } from "@testing-library/react";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import type { Novel } from "../../store/workspace/types";
 import { LibraryPage } from "./LibraryPage";
+import { libraryPageProps } from "./testing/libraryProps";
 
 afterEach(cleanup);
 
 function shelf(novels: Novel[]) {
-  render(
-    <LibraryPage
-      novels={novels}
-      search=""
-      onSearch={vi.fn()}
-      onOpen={vi.fn()}
-      onSettings={vi.fn()}
-      onAdd={vi.fn()}
-      onBackup={vi.fn()}
-      onRestore={vi.fn()}
-      onImport={vi.fn()}
-      onDuplicate={vi.fn()}
-      onArchive={vi.fn()}
-      onDelete={vi.fn()}
-      parseBackup={vi.fn()}
-      importFile={vi.fn()}
-    />,
-  );
+  render(<LibraryPage {...libraryPageProps({ novels })} />);
   return Array.from(document.querySelectorAll<HTMLElement>(".book-card-wrap"));
 }
 
