@@ -45,7 +45,9 @@ function readChapter(
   const titleText = headingText || page.title.trim();
   heading?.remove();
   const body = sanitizeHtml(page.body?.innerHTML ?? "").trim();
-  if (body === "") return null;
+  // A page with a chapter heading and no text is an empty chapter, kept (and
+  // left out of the import by default); a page with neither is no chapter.
+  if (body === "" && headingText === "") return null;
   return { title: titleText ? chapterTitleOf(titleText, position) : `第${position}章`, html: body };
 }
 

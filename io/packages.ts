@@ -14,15 +14,25 @@ import {
   uniqueZipPath,
 } from "./exportText";
 import { packageMessages } from "./importMessages";
+import { base64Bytes } from "./coverImage";
+import { StoredZip } from "./storedZip";
 import { ZipArchive } from "./zipArchive";
-import { decodeDataUrl, ZipBuilder } from "./zipWriter";
 
-const coverTypes = ["image/jpeg", "image/png", "image/webp"];
+/** The covers a project package carries as a file of their own, by media type. */
 const coverExtension: Record<string, string> = {
   "image/jpeg": "jpg",
   "image/png": "png",
   "image/webp": "webp",
 };
+
+function coverFile(dataUrl: string | undefined): { name: string; bytes: Uint8Array } | null {
+  const match = /^data:(image\/(?:jpeg|png|webp));base64,(.*)$/s.exec(dataUrl ?? "");
+  if (!match) return null;
+  return {
+    name: `cover.${coverExtension[match[1]]}`,
+    bytes: base64Bytes(match[2].replace(/\s+/g, "")),
+  };
+}
 
 const pad = (value: number, width: number) => String(value).padStart(width, "0");
 
@@ -34,11 +44,15 @@ function byNumber<T extends { number: number }>(chapters: readonly T[]): T[] {
 const localTime = () => new Date().toLocaleString("zh-CN");
 
 export async function buildProjectZipBlob(novel: Novel): Promise<Blob> {
-  const zip = new ZipBuilder();
-  zip.add("project.json", JSON.stringify(novel, null, 2));
-  zip.add("README.txt", `墨甸 AI 小说工程包\n作品：${novel.title}\n导出时间：${localTime()}\n`);
+  const zip = new StoredZip();
+  await zip.add("project.json", JSON.stringify(novel, null, 2));
+  await zip.add(
+    "README.txt",
+    `墨甸 AI 小说工程包\n作品：${novel.title}\n导出时间：${localTime()}\n`,
+  );
   const used = new Set(["project.json", "readme.txt"]);
-  byNumber(novel.chapters).forEach((chapter, index) => {
+  const chapters = byNumber(novel.chapters);
+  for (const [index, chapter] of chapters.entries()) {
     const path = uniqueZipPath(
       "chapters",
       `${pad(chapter.number, 4)}-${chapter.title}`,
@@ -46,27 +60,30 @@ export async function buildProjectZipBlob(novel: Novel): Promise<Blob> {
       used,
       `chapter-${index + 1}`,
     );
-    zip.add(
+    await zip.add(
       path,
       `# 第${chapter.number}章 ${chapter.title}\n\n${chapterHtmlToText(chapter.content)}`,
     );
-  });
-  const cover = decodeDataUrl(novel.coverDataUrl, coverTypes);
-  if (cover) zip.add(`cover.${coverExtension[cover.mimeType]}`, cover.bytes);
-  return zip.toBlob();
+  }
+  const cover = coverFile(novel.coverDataUrl);
+  if (cover) await zip.add(cover.name, cover.bytes);
+  return zip.finish();
 }
 
-export async function exportProjectZip(novel: Novel): Promise<void> {
+/** Downloads the novel's project package and answers the file name it was offered under. */
+export async function exportProjectZip(novel: Novel): Promise<string> {
   const blob = await buildProjectZipBlob(novel);
-  saveBlob(exportFileName(`${novel.title}-工程包`, "zip", "Inkmeadow-工程包"), blob);
+  const filename = exportFileName(`${novel.title}-工程包`, "zip", "Inkmeadow-工程包");
+  saveBlob(filename, blob);
+  return filename;
 }
 
 export async function buildWorkspaceZipBlob(workspace: Workspace): Promise<Blob> {
-  const zip = new ZipBuilder();
-  zip.add("workspace.json", JSON.stringify(workspace, null, 2));
-  workspace.novels.forEach((novel, index) => {
+  const zip = new StoredZip();
+  await zip.add("workspace.json", JSON.stringify(workspace, null, 2));
+  for (const [index, novel] of workspace.novels.entries()) {
     const folder = `novels/${pad(index + 1, 3)}-${replaceFileNameChars(novel.title)}`;
-    zip.add(`${folder}/project.json`, JSON.stringify(novel, null, 2));
+    await zip.add(`${folder}/project.json`, JSON.stringify(novel, null, 2));
     // Chapters with equal numbers and titles get a numbered path each, so no
     // readable copy hides another.
     const used = new Set<string>();
@@ -75,22 +92,25 @@ export async function buildWorkspaceZipBlob(workspace: Workspace): Promise<Blob>
       let path = `${base}.md`;
       for (let n = 2; used.has(path.toLowerCase()); n += 1) path = `${base} (${n}).md`;
       used.add(path.toLowerCase());
-      zip.add(
+      await zip.add(
         path,
         `# 第${chapter.number}章 ${chapter.title}\n\n${stripChapterTags(chapter.content)}`,
       );
     }
-  });
-  zip.add("RESTORE.txt", packageMessages.restoreNote);
-  return zip.toBlob();
+  }
+  await zip.add("RESTORE.txt", packageMessages.restoreNote);
+  return zip.finish();
 }
 
 export function workspaceZipName(now: Date = new Date()): string {
   return `墨甸AI工作区-${now.toISOString().slice(0, 10)}.zip`;
 }
 
-export async function exportWorkspaceZip(workspace: Workspace): Promise<void> {
-  saveBlob(workspaceZipName(), await buildWorkspaceZipBlob(workspace));
+/** Downloads the workspace package and answers the file name it was offered under. */
+export async function exportWorkspaceZip(workspace: Workspace): Promise<string> {
+  const filename = workspaceZipName();
+  saveBlob(filename, await buildWorkspaceZipBlob(workspace));
+  return filename;
 }
 
 /** Deeper nesting is refused: a novel record is a handful of levels deep. */

@@ -7,6 +7,13 @@ import { workSlices } from "./yieldToPage";
 
 const FINISH_BATCH = 256;
 
+// Entries are marked as made on Unix with ordinary permissions: unzip reads
+// the names of archives made on MS-DOS (fflate's default) in the DOS code
+// page and garbles Chinese names, whatever the UTF-8 flag says.
+const UNIX_ORIGIN = 3;
+const FILE_ATTRIBUTES = (0o100644 << 16) >>> 0;
+const FOLDER_ATTRIBUTES = ((0o40755 << 16) | 0x10) >>> 0;
+
 export type ZipEntryData = string | Uint8Array;
 
 export class StoredZip {
@@ -74,6 +81,8 @@ export class StoredZip {
       this.addFolder(`${parts.slice(0, depth).join("/")}/`);
     }
     const entry = new ZipPassThrough(path);
+    entry.os = UNIX_ORIGIN;
+    entry.attrs = path.endsWith("/") ? FOLDER_ATTRIBUTES : FILE_ATTRIBUTES;
     this.zip.add(entry);
     return entry;
   }
