@@ -223,6 +223,15 @@ export function relationshipPeople(mappings: readonly EntityMapping[]): EntityMa
   );
 }
 
+function textCell(
+  value: string,
+  placeholder: string,
+  label: string,
+  onInput: (value: string) => void,
+): HTMLElement {
+  return h("td", {}, field({ value, placeholder, "aria-label": label }, onInput));
+}
+
 function mappingRow(
   mapping: EntityMapping,
   context: StepContext,
@@ -267,41 +276,23 @@ function mappingRow(
     { className: mapping.enabled ? "" : "qv1ia-disabled" },
     h("td", { className: "qv1ia-check" }, enabled),
     h("td", { className: "qv1ia-kind" }, kind),
-    h(
-      "td",
-      {},
-      field(
-        {
-          value: mapping.source,
-          placeholder: t.sourcePlaceholder,
-          "aria-label": t.mappingColumns[2],
-        },
-        (value) => (mapping.source = value),
-      ),
+    textCell(
+      mapping.source,
+      t.sourcePlaceholder,
+      t.mappingColumns[2],
+      (value) => (mapping.source = value),
     ),
-    h(
-      "td",
-      {},
-      field(
-        {
-          value: mapping.target,
-          placeholder: t.targetPlaceholder,
-          "aria-label": t.mappingColumns[3],
-        },
-        (value) => (mapping.target = value),
-      ),
+    textCell(
+      mapping.target,
+      t.targetPlaceholder,
+      t.mappingColumns[3],
+      (value) => (mapping.target = value),
     ),
-    h(
-      "td",
-      {},
-      field(
-        {
-          value: mapping.aliases.join("、"),
-          placeholder: t.aliasPlaceholder,
-          "aria-label": t.mappingColumns[4],
-        },
-        (value) => (mapping.aliases = splitAliases(value)),
-      ),
+    textCell(
+      mapping.aliases.join("、"),
+      t.aliasPlaceholder,
+      t.mappingColumns[4],
+      (value) => (mapping.aliases = splitAliases(value)),
     ),
     h("td", { className: "qv1ia-hits", title: examples.join("\n") }, t.hits(count)),
     h("td", { className: "qv1ia-row-action" }, remove),
