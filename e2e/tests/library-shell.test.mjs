@@ -78,12 +78,16 @@ describe("library and workspace shell in the real window", () => {
     await browser.url(page("?screen=workspace&section=quality"));
     const title = await waitForElement(browser, ".page-frame-header h1");
     assert.equal(await title.getText(), "质量检查");
-    const activeNav = await browser.execute(() =>
-      Array.from(document.querySelectorAll(".ai-first-nav button.active")).map((b) =>
-        b.textContent.trim(),
-      ),
-    );
-    assert.ok(activeNav.includes("质量检查"), JSON.stringify(activeNav));
+    // The shell opens "更多工具" in an effect after the section shows: wait for it.
+    const activeNav = () =>
+      browser.execute(() =>
+        Array.from(document.querySelectorAll(".ai-first-nav button.active")).map((b) =>
+          b.textContent.trim(),
+        ),
+      );
+    await browser
+      .waitUntil(async () => (await activeNav()).includes("质量检查"), { timeout: 5000 })
+      .catch(async () => assert.fail(JSON.stringify(await activeNav())));
 
     await browser.url(page("?screen=workspace&section=no-such-section"));
     await waitForElement(browser, ".chapter-workbench .ai-panel");
