@@ -9,5 +9,7 @@ export default defineConfig({
     // the whole application can take several seconds under that load. Speed
     // goals live in bench/, never here.
     testTimeout: 30_000,
+    // INKMEADOW_JOBS caps the worker count as it caps compiles.
+    maxWorkers: process.env.INKMEADOW_JOBS ? Number(process.env.INKMEADOW_JOBS) : undefined,
   },
 });
