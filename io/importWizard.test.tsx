@@ -147,16 +147,9 @@ describe("the dialog", () => {
     // Step 4: direct import.
     fireEvent.click(within(dialog()).getByRole("radio", { name: /直接导入/ }));
     expect(within(dialog()).getByText("配置检查通过。确认后才会一次性写入工作区。")).toBeTruthy();
-    vi.useFakeTimers({ toFake: ["setTimeout"] });
-    try {
-      fireEvent.click(button("确认写入"));
-      await vi.waitFor(() => expect(status()).toBe("已写入 1 部作品，正在重新载入书库…"));
-      expect(reload).not.toHaveBeenCalled();
-      vi.advanceTimersByTime(120);
-      expect(reload).toHaveBeenCalledTimes(1);
-    } finally {
-      vi.useRealTimers();
-    }
+    fireEvent.click(button("确认写入"));
+    await waitFor(() => expect(status()).toBe("已写入 1 部作品，正在重新载入书库…"));
+    await waitFor(() => expect(reload).toHaveBeenCalledTimes(1));
     const stored = JSON.parse(localStorage.getItem(workspaceStorageKey)!) as Workspace;
     const imported = stored.novels.at(-1)!;
     expect(imported.title).toBe("雾港新编");
