@@ -1,6 +1,9 @@
 // Writing files so that a reader never sees a half-written one: the data goes
 // to a temporary file beside the target, is flushed to disk, and the temporary
 // file is renamed over the target, after which the folder is flushed too.
+// Temporary files are always created afresh and never through a link, so a
+// link planted under a temporary name (in a folder shared with other tools)
+// cannot make a write land in its target.
 #pragma once
 
 #include <filesystem>
@@ -18,39 +21,37 @@ struct AtomicWriteTexts {
   std::string commit;
 };
 
-enum class TempFileMode {
-  kCreateNew,  // fail when the temporary file already exists
-  kTruncate,   // reuse and truncate an existing temporary file
-};
-
-enum class CommitMode {
-  kKeepExisting,     // fail when the target exists meanwhile
-  kReplaceExisting,  // replace the target
-};
-
-// Creates `path`, writes all of `data`, flushes data and metadata and closes
-// it. Throws CommandError with the matching prefix of `texts`.
-void write_synced_file(const std::filesystem::path& path, std::string_view data, TempFileMode mode,
-                       const AtomicWriteTexts& texts);
+// Writes all of `data` to the open file `fd` (an interrupted write is
+// repeated, one that makes no progress fails). Throws CommandError with
+// `error_prefix` + the system's text.
+void write_fully(int fd, std::string_view data, const std::string& error_prefix);
 
 // Opens an existing file for writing and flushes it to disk. Throws
 // CommandError with `error_prefix` + the system's text.
 void sync_existing_file(const std::filesystem::path& path, const std::string& error_prefix);
 
-// Renames `temp` to `target` and flushes their folder. Throws CommandError
-// with `error_prefix` + the system's text.
-void commit_file(const std::filesystem::path& temp, const std::filesystem::path& target,
-                 CommitMode mode, const std::string& error_prefix);
+// Makes renames inside `folder` durable. Throws CommandError with
+// `error_prefix` + the system's text.
+void sync_folder(const std::filesystem::path& folder, const std::string& error_prefix);
 
-// Deletes `path` when it exists; failures are ignored (clean-up after a
-// failed write).
+// Renames `from` to `to` unless `to` exists. Answers false when `to` exists;
+// throws CommandError with `error_prefix` + the system's text on any other
+// failure.
+bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to,
+                              const std::string& error_prefix);
+
+// Deletes `path` itself (a link, not its target) when it exists; failures are
+// ignored (clean-up after a failed write).
 void remove_quietly(const std::filesystem::path& path) noexcept;
 
-// The whole sequence: write_synced_file to `temp`, then commit_file to
-// `target`. When a step fails, `temp` is deleted when possible (also a stale
-// one that made the create step fail) and the step's error is thrown.
-void write_file_atomically(const std::filesystem::path& target, const std::filesystem::path& temp,
-                           std::string_view data, TempFileMode temp_mode, CommitMode commit_mode,
-                           const AtomicWriteTexts& texts);
+// Replaces `target` with `data`: whatever lies at `temp` is removed, `temp` is
+// created anew (exclusively, not following links), written, flushed and
+// renamed over `target`, and the folder is flushed. When a step fails `temp`
+// is removed and the step's error is thrown; `target` is then unchanged.
+void replace_file_atomically(const std::filesystem::path& target, const std::filesystem::path& temp,
+                             std::string_view data, const AtomicWriteTexts& texts);
+
+// The folder a path lies in ("." for a bare name).
+std::filesystem::path parent_folder(const std::filesystem::path& path);
 
 }  // namespace inkmeadow

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 #include "frame/command.h"
 #include "frame/testing/test_app.h"
@@ -22,67 +21,40 @@ class AtomicFileTest : public ::testing::Test {
  protected:
   testing::TempDir dir_;
   fs::path target_ = dir_.path() / "file.json";
-  fs::path temp_ = dir_.path() / "file.json.tmp";
+  fs::path temp_ = dir_.path() / "file.tmp";
 };
 
-TEST_F(AtomicFileTest, WritesTheExactBytesAndLeavesNoTemporaryFile) {
+TEST_F(AtomicFileTest, ReplacesTheTargetWithTheExactBytesAndLeavesNoTemporaryFile) {
+  std::ofstream(target_) << "old and longer";
+  std::ofstream(temp_) << "stale and even longer";
   const std::string data = std::string("{\"novels\":[]}\0\xe4\xb8\xad", 16);
-  write_file_atomically(target_, temp_, data, TempFileMode::kCreateNew, CommitMode::kKeepExisting,
-                        kTexts);
+  replace_file_atomically(target_, temp_, data, kTexts);
   EXPECT_EQ(read_file(target_), data);
   EXPECT_FALSE(fs::exists(temp_));
 }
 
-TEST_F(AtomicFileTest, StaleTemporaryFileFailsCreateNewAndIsRemoved) {
-  std::ofstream(temp_) << "stale";
-  EXPECT_EQ(error_of([&] {
-              write_file_atomically(target_, temp_, "new", TempFileMode::kCreateNew,
-                                    CommitMode::kKeepExisting, kTexts);
-            }),
-            "create: File exists");
-  EXPECT_FALSE(fs::exists(temp_));
-  EXPECT_FALSE(fs::exists(target_));
-}
-
-TEST_F(AtomicFileTest, KeepExistingRefusesToReplaceATargetThatAppeared) {
-  std::ofstream(target_) << "other";
-  EXPECT_EQ(error_of([&] {
-              write_file_atomically(target_, temp_, "new", TempFileMode::kCreateNew,
-                                    CommitMode::kKeepExisting, kTexts);
-            }),
-            "commit: File exists");
-  EXPECT_EQ(read_file(target_), "other");
-  EXPECT_FALSE(fs::exists(temp_));
-}
-
-TEST_F(AtomicFileTest, ReplaceExistingReplacesTargetAndReusesTemporaryName) {
-  std::ofstream(target_) << "old";
-  std::ofstream(temp_) << "stale and longer";
-  write_file_atomically(target_, temp_, "new", TempFileMode::kTruncate,
-                        CommitMode::kReplaceExisting, kTexts);
-  EXPECT_EQ(read_file(target_), "new");
-  EXPECT_FALSE(fs::exists(temp_));
-}
-
-TEST_F(AtomicFileTest, TemporaryFileThatIsALinkIsNotWrittenThrough) {
+TEST_F(AtomicFileTest, LinksUnderEitherNameAreReplacedNotWrittenThrough) {
   const auto outside = dir_.path() / "outside.txt";
   std::ofstream(outside) << "keep";
   fs::create_symlink(outside, temp_);
-  EXPECT_TRUE(error_of([&] {
-                write_file_atomically(target_, temp_, "new", TempFileMode::kTruncate,
-                                      CommitMode::kReplaceExisting, kTexts);
-              }).starts_with("create: "));
+  fs::create_symlink(outside, target_);
+  replace_file_atomically(target_, temp_, "new", kTexts);
   EXPECT_EQ(read_file(outside), "keep");
-  EXPECT_FALSE(fs::exists(target_));
+  EXPECT_FALSE(fs::is_symlink(target_));
+  EXPECT_EQ(read_file(target_), "new");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temp_)));
 }
 
-TEST_F(AtomicFileTest, MissingFolderFailsAtCreate) {
+TEST_F(AtomicFileTest, FailedStepsLeaveTheTargetAndNoTemporaryFile) {
   const auto folder = dir_.path() / "missing";
-  EXPECT_EQ(error_of([&] {
-              write_file_atomically(folder / "a", folder / "a.tmp", "x", TempFileMode::kCreateNew,
-                                    CommitMode::kKeepExisting, kTexts);
-            }),
+  EXPECT_EQ(error_of([&] { replace_file_atomically(folder / "a", folder / "a.tmp", "x", kTexts); }),
             "create: No such file or directory");
+  // A folder in the target's place cannot be replaced by a file.
+  fs::create_directory(target_);
+  EXPECT_EQ(error_of([&] { replace_file_atomically(target_, temp_, "x", kTexts); }),
+            "commit: Is a directory");
+  EXPECT_FALSE(fs::exists(temp_));
+  EXPECT_TRUE(fs::is_directory(target_));
 }
 
 TEST_F(AtomicFileTest, SyncExistingFileReportsAMissingFile) {
@@ -91,6 +63,16 @@ TEST_F(AtomicFileTest, SyncExistingFileReportsAMissingFile) {
   std::ofstream(target_) << "x";
   sync_existing_file(target_, "sync: ");
   EXPECT_EQ(read_file(target_), "x");
+}
+
+TEST_F(AtomicFileTest, RenameWithoutReplacingAnswersFalseOnATakenName) {
+  std::ofstream(temp_) << "mine";
+  std::ofstream(target_) << "theirs";
+  EXPECT_FALSE(rename_without_replacing(temp_, target_, "commit: "));
+  EXPECT_EQ(read_file(target_), "theirs");
+  fs::remove(target_);
+  EXPECT_TRUE(rename_without_replacing(temp_, target_, "commit: "));
+  EXPECT_EQ(read_file(target_), "mine");
 }
 
 }  // namespace

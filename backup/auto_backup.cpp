@@ -1,12 +1,7 @@
 #include "backup/auto_backup.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -15,6 +10,8 @@
 #include "backup/backup_file_entry.h"
 #include "backup/backup_folder.h"
 #include "backup/backup_names.h"
+#include "backup/new_backup_file.h"
+#include "backup/regular_file.h"
 #include "frame/config_dir.h"
 #include "frame/os_error.h"
 #include "frame/utf8.h"
@@ -30,6 +27,70 @@ constexpr std::string_view kDotExtension = ".json";
 constexpr std::uint64_t kMinKept = 2;
 constexpr std::uint64_t kMaxKept = 100;
 
+constexpr const char* kParseErrorPrefix = "备份 JSON 格式错误：";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Follows the parse without building the document: whether the top level is
+// an object whose member "novels" (the last one, when the key repeats) is an
+// array.
+class PayloadShape : public nlohmann::json_sax<Json> {
+ public:
+  bool has_novels_array() const { return top_is_object_ && novels_is_array_; }
+  const std::string& error() const { return error_; }
+
+  bool null() override { return scalar(); }
+  bool boolean(bool) override { return scalar(); }
+  bool number_integer(number_integer_t) override { return scalar(); }
+  bool number_unsigned(number_unsigned_t) override { return scalar(); }
+  bool number_float(number_float_t, const string_t&) override { return scalar(); }
+  bool string(string_t&) override { return scalar(); }
+  bool binary(binary_t&) override { return scalar(); }
+  bool start_object(std::size_t) override {
+    if (depth_ == 0) top_is_object_ = true;
+    value_starts(false);
+    ++depth_;
+    return true;
+  }
+  bool key(string_t& name) override {
+    novels_value_next_ = depth_ == 1 && name == "novels";
+    return true;
+  }
+  bool end_object() override {
+    --depth_;
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    value_starts(true);
+    ++depth_;
+    return true;
+  }
+  bool end_array() override {
+    --depth_;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&,
+                   const nlohmann::detail::exception& error) override {
+    error_ = error.what();
+    return false;
+  }
+
+ private:
+  bool scalar() {
+    value_starts(false);
+    return true;
+  }
+  void value_starts(bool is_array) {
+    if (novels_value_next_) novels_is_array_ = is_array;
+    novels_value_next_ = false;
+  }
+
+  std::size_t depth_ = 0;
+  bool top_is_object_ = false;
+  bool novels_value_next_ = false;
+  bool novels_is_array_ = false;
+  std::string error_;
+};
+
 const AtomicWriteTexts kWriteTexts{
     "创建临时备份失败：",
     "写入临时备份失败：",
@@ -37,50 +98,23 @@ const AtomicWriteTexts kWriteTexts{
     "提交备份文件失败：",
 };
 
-// Reads a whole regular file as UTF-8 text; any failure is the system's text.
-std::string read_text_file(const std::filesystem::path& path) {
-  // Non-blocking open, so that a pipe placed under a backup name cannot hang
-  // the caller.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) throw CommandError(os_error_text(errno));
-  struct Closer {
-    int fd;
-    ~Closer() { ::close(fd); }
-  } closer{fd};
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) throw CommandError(os_error_text(errno));
-  if (S_ISDIR(info.st_mode)) throw CommandError(os_error_text(EISDIR));
-  if (!S_ISREG(info.st_mode)) throw CommandError(os_error_text(EINVAL));
-  std::string text;
-  text.reserve(static_cast<std::size_t>(info.st_size));
-  char buffer[64 * 1024];
-  while (true) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throw CommandError(os_error_text(errno));
-    }
-    if (count == 0) break;
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
-  if (!is_valid_utf8(text)) throw CommandError("stream did not contain valid UTF-8");
-  return text;
-}
-
 }  // namespace
 
 void validate_backup_payload(const std::string& text) {
-  Json document;
-  try {
-    document = Json::parse(text);
-  } catch (const Json::exception& error) {
-    // Besides syntax errors the parser also fails on numbers out of range.
-    throw CommandError(std::string("备份 JSON 格式错误：") + error.what());
+  // The parser would skip a byte-order mark and stop at a NUL as if the text
+  // ended there; a backup is stored byte for byte, so both would be kept in a
+  // file that no JSON reader accepts.
+  if (text.starts_with(kByteOrderMark)) {
+    throw CommandError(std::string(kParseErrorPrefix) + "文本以字节顺序标记（BOM）开头");
   }
-  const auto novels = document.is_object() ? document.find("novels") : document.end();
-  if (!document.is_object() || novels == document.end() || !novels->is_array()) {
-    throw CommandError("备份缺少有效 novels 数组");
+  if (const auto nul = text.find('\0'); nul != std::string::npos) {
+    throw CommandError(std::string(kParseErrorPrefix) + "第 " + std::to_string(nul + 1) +
+                       " 个字节是 NUL 字符");
   }
+  PayloadShape shape;
+  // Besides syntax errors the parser also fails on numbers out of range.
+  if (!Json::sax_parse(text, &shape)) throw CommandError(kParseErrorPrefix + shape.error());
+  if (!shape.has_novels_array()) throw CommandError("备份缺少有效 novels 数组");
 }
 
 OrderedJson write_auto_backup(AppHandle& app, const std::string& payload,
@@ -97,11 +131,11 @@ OrderedJson write_auto_backup_at(AppHandle& app, const std::string& payload,
   std::filesystem::create_directories(folder, error);
   if (error) throw CommandError(os_error_text(error));
 
-  const auto target = unique_backup_name(folder, kPrefix, "json", now);
-  auto temp = target;
-  temp += ".tmp";
-  write_file_atomically(target, temp, payload, TempFileMode::kCreateNew, CommitMode::kKeepExisting,
-                        kWriteTexts);
+  remove_stale_temporary_files(folder, kPrefixes, kDotExtension);
+  NewBackupFile file(folder, kPrefix, "json", now, kWriteTexts.create);
+  write_fully(file.fd(), payload, kWriteTexts.write);
+  file.sync(kWriteTexts.sync);
+  const auto target = file.commit(kWriteTexts.commit);
 
   prune_old_files(folder, kPrefixes, kDotExtension, std::clamp(max_backups, kMinKept, kMaxKept),
                   target);
@@ -122,7 +156,8 @@ std::string read_auto_backup(AppHandle& app, const std::string& filename) {
     throw CommandError("备份文件名不安全");
   }
   const auto folder = app_subdir(app, kFolder);
-  auto text = read_text_file(folder / filename);
+  auto text = read_regular_file(folder / filename, kMaxWorkspaceFileBytes);
+  if (!is_valid_utf8(text)) throw CommandError("stream did not contain valid UTF-8");
   validate_backup_payload(text);
   return text;
 }

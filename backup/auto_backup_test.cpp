@@ -190,19 +190,67 @@ TEST_F(AutoBackupTest, ReadFailuresAnswerTheirOwnTexts) {
             "stream did not contain valid UTF-8");
   fs::create_directory(folder() / "auto-3.json");
   EXPECT_EQ(error_of([&] { read_auto_backup(app(), "auto-3.json"); }), "Is a directory");
-  ASSERT_EQ(::mkfifo((folder() / "auto-4.json").c_str(), 0600), 0);
-  EXPECT_NE(error_of([&] { read_auto_backup(app(), "auto-4.json"); }), "(no error)");
 }
 
-TEST_F(AutoBackupTest, StaleTemporaryFileFailsTheWriteAndIsRemoved) {
+TEST_F(AutoBackupTest, AnotherWritersTemporaryFileIsLeftAloneAndACrashedOneRemoved) {
   fs::create_directories(folder());
+  // Another writer of the same millisecond is still writing.
   std::ofstream(folder() / "auto-50.json.tmp") << "half";
-  EXPECT_EQ(error_of([&] { write_auto_backup_at(app(), R"({"novels":[]})", 10, at(50)); }),
-            "创建临时备份失败：File exists");
-  EXPECT_TRUE(files().empty());
-  // The next attempt in the same millisecond goes through.
+  // A crash an hour ago left its temporary file.
+  std::ofstream(folder() / "auto-7.json.tmp") << "lost";
+  set_mtime(folder() / "auto-7.json.tmp", std::time(nullptr) - 3600);
   write_auto_backup_at(app(), R"({"novels":[]})", 10, at(50));
-  EXPECT_EQ(files(), std::set<std::string>{"auto-50.json"});
+  EXPECT_EQ(files(), (std::set<std::string>{"auto-50.json.tmp", "auto-50-1.json"}));
+  EXPECT_EQ(read_file(folder() / "auto-50.json.tmp"), "half");
+}
+
+TEST_F(AutoBackupTest, PayloadsWithHiddenEndsAreRefused) {
+  struct Case {
+    std::string payload;
+    std::string error;
+  };
+  const Case cases[] = {
+      // A NUL used to end the parse: the rest was stored and the file could
+      // never be restored.
+      {std::string("{\"novels\":[]}\0 not json", 23),
+       "备份 JSON 格式错误：第 14 个字节是 NUL 字符"},
+      {std::string("{\"novels\":[\"a\0b\"]}", 18), "备份 JSON 格式错误：第 14 个字节是 NUL 字符"},
+      {"\xEF\xBB\xBF{\"novels\":[]}", "备份 JSON 格式错误：文本以字节顺序标记（BOM）开头"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(error_of([&] { write_auto_backup(app(), c.payload, 10); }), c.error);
+  }
+  EXPECT_TRUE(files().empty());
+}
+
+TEST_F(AutoBackupTest, TheLastNovelsMemberDecidesAndNestedOnesDoNotCount) {
+  EXPECT_EQ(error_of([&] { write_auto_backup(app(), R"({"novels":[],"novels":{}})", 10); }),
+            "备份缺少有效 novels 数组");
+  EXPECT_EQ(error_of([&] { write_auto_backup(app(), R"({"a":{"novels":[]}})", 10); }),
+            "备份缺少有效 novels 数组");
+  EXPECT_EQ(error_of([&] { write_auto_backup(app(), R"({"novels":{},"novels":[]})", 10); }),
+            "(no error)");
+  // Deep nesting inside the document is data like any other.
+  const std::string deep =
+      R"({"novels":[)" + std::string(100000, '[') + std::string(100000, ']') + "]}";
+  EXPECT_EQ(error_of([&] { write_auto_backup(app(), deep, 10); }), "(no error)");
+}
+
+TEST_F(AutoBackupTest, ReadsRefuseLinksAndPipes) {
+  write_auto_backup_at(app(), R"({"novels":[]})", 10, at(1));
+  const auto outside = test_app_.config_home() / "outside.json";
+  std::ofstream(outside) << R"({"novels":["secret"]})";
+  fs::create_symlink(outside, folder() / "auto-2.json");
+  EXPECT_EQ(error_of([&] { read_auto_backup(app(), "auto-2.json"); }),
+            "Too many levels of symbolic links");
+  ASSERT_EQ(::mkfifo((folder() / "auto-3.json").c_str(), 0600), 0);
+  EXPECT_EQ(error_of([&] { read_auto_backup(app(), "auto-3.json"); }), "Invalid argument");
+  // Neither is listed, and retention passes them over.
+  write_auto_backup_at(app(), R"({"novels":[]})", 2, at(4));
+  write_auto_backup_at(app(), R"({"novels":[]})", 2, at(5));
+  EXPECT_EQ(files(),
+            (std::set<std::string>{"auto-2.json", "auto-3.json", "auto-4.json", "auto-5.json"}));
+  EXPECT_EQ(list_auto_backups(app()).size(), 2u);
 }
 
 // A disk that fills up in the middle of a backup: the process may write no

@@ -27,8 +27,10 @@ struct DirCloser {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
 
-// The regular (non-directory, non-link) entries of `folder` whose names belong
-// to the family. Entries that cannot be inspected are skipped.
+// The regular files of `folder` whose names belong to the family. Folders,
+// links, pipes, sockets and devices are skipped (a pipe opened for its
+// metadata or content would hang the caller), as are entries that cannot be
+// inspected.
 std::vector<FamilyFile> gather_family_files(const std::filesystem::path& folder,
                                             NamePrefixes prefixes, std::string_view extension) {
   std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.c_str()));
@@ -46,7 +48,7 @@ std::vector<FamilyFile> gather_family_files(const std::filesystem::path& folder,
     if (!matches_backup_family(name, prefixes, extension)) continue;
     struct stat info {};
     if (::fstatat(dir_fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISDIR(info.st_mode) || S_ISLNK(info.st_mode)) continue;
+    if (!S_ISREG(info.st_mode)) continue;
     files.push_back(FamilyFile{std::string(name), info.st_mtim});
   }
   return files;

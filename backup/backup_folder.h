@@ -1,5 +1,6 @@
 // Listing and retention of the files of one backup family in a folder.
-// Directories and symbolic links are never listed nor deleted.
+// Only regular files are listed or deleted: never folders, symbolic links,
+// pipes or devices.
 #pragma once
 
 #include <cstdint>

@@ -86,6 +86,8 @@ TEST_F(BackupFolderTest, ListingLeavesOutEverythingButPlainFamilyFiles) {
   make_file(folder() / "auto-4.JSON", 100);
   make_file(folder() / "notes.json", 100);
   make_file(folder() / "auto-\xff.json", 100);
+  // Inspecting a pipe's content or size would hang the listing's caller.
+  ASSERT_EQ(::mkfifo((folder() / "auto-pipe.json").c_str(), 0600), 0);
   EXPECT_EQ(names(list_dir_entries(folder(), kAuto, ".json")),
             std::vector<std::string>{"auto-1.json"});
 }
@@ -132,10 +134,12 @@ TEST_F(BackupFolderTest, PruneLeavesOtherFamiliesFoldersAndLinksAlone) {
   make_file(folder() / "inkmeadow-4.db.tmp", 1);
   fs::create_directory(folder() / "inkmeadow-0.db");
   fs::create_symlink(folder() / "inkmeadow-1.db", folder() / "inkmeadow-00.db");
+  ASSERT_EQ(::mkfifo((folder() / "inkmeadow-000.db").c_str(), 0600), 0);
   prune_old_files(folder(), kInkmeadow, ".db", 2);
   EXPECT_EQ(files_in(folder()),
             (std::set<std::string>{"inkmeadow-2.db", "inkmeadow-3.db", "before-restore-1.db",
-                                   "inkmeadow-4.db.tmp", "inkmeadow-0.db", "inkmeadow-00.db"}));
+                                   "inkmeadow-4.db.tmp", "inkmeadow-0.db", "inkmeadow-00.db",
+                                   "inkmeadow-000.db"}));
 }
 
 TEST_F(BackupFolderTest, PruneNeverDeletesTheFileJustWritten) {

@@ -1,7 +1,5 @@
 #include "backup/backup_names.h"
 
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <string>
 
@@ -20,11 +18,6 @@ bool is_plain_file_name(std::string_view name) {
   return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
-bool exists_without_following(const std::filesystem::path& path) {
-  struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
-}
-
 }  // namespace
 
 bool matches_backup_family(std::string_view name, NamePrefixes prefixes,
@@ -41,23 +34,19 @@ bool is_safe_backup_name(std::string_view name, NamePrefixes prefixes, std::stri
   return is_valid_utf8(name) && matches_backup_family(name, prefixes, extension);
 }
 
-std::filesystem::path unique_backup_name(const std::filesystem::path& folder,
-                                         std::string_view prefix, std::string_view extension,
-                                         std::chrono::system_clock::time_point now) {
+std::string backup_name_stem(std::string_view prefix, std::chrono::system_clock::time_point now) {
   const auto since_epoch = now.time_since_epoch();
   if (since_epoch.count() < 0) throw CommandError(kClockBeforeEpoch);
   const auto millis = static_cast<std::uint64_t>(
       std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count());
-  const std::string stem = std::string(prefix) + std::to_string(millis);
-  const std::string dot_extension = "." + std::string(extension);
-  for (int n = 0; n < 1000; ++n) {
-    const std::string name =
-        n == 0 ? stem + dot_extension : stem + "-" + std::to_string(n) + dot_extension;
-    auto candidate = folder / name;
-    // A dangling link still occupies its name, so the test does not follow links.
-    if (!exists_without_following(candidate)) return candidate;
-  }
-  throw CommandError("无法生成唯一备份文件名");
+  return std::string(prefix) + std::to_string(millis);
+}
+
+std::string backup_candidate_name(const std::string& stem, int n, std::string_view dot_extension) {
+  std::string name = stem;
+  if (n != 0) name += "-" + std::to_string(n);
+  name += dot_extension;
+  return name;
 }
 
 }  // namespace inkmeadow

@@ -1,4 +1,4 @@
-// Which file names belong to a backup family, and free names for new files.
+// Which file names belong to a backup family, and the names of new files.
 //
 // A family is a folder, one or more name prefixes and one extension, such as
 // "auto-" and ".json" in the backups folder.
@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace inkmeadow {
@@ -23,13 +24,14 @@ bool is_safe_backup_name(std::string_view name, NamePrefixes prefixes, std::stri
 bool matches_backup_family(std::string_view name, NamePrefixes prefixes,
                            std::string_view extension);
 
-// A free path in `folder`: prefix + milliseconds of `now` + "." + extension
-// (given without its dot), else the same with "-1" to "-999" after the
-// milliseconds. The name is chosen, not reserved. Throws CommandError with
-// "无法生成唯一备份文件名" when all 1,000 names exist, or the clock's text when
-// `now` lies before the Unix epoch.
-std::filesystem::path unique_backup_name(const std::filesystem::path& folder,
-                                         std::string_view prefix, std::string_view extension,
-                                         std::chrono::system_clock::time_point now);
+// The first part of every candidate name of a new file: prefix + the
+// milliseconds of `now` since the Unix epoch. Throws CommandError with the
+// clock's text when `now` lies before the epoch.
+std::string backup_name_stem(std::string_view prefix, std::chrono::system_clock::time_point now);
+
+// Candidate `n` of a new file's name: stem + `dot_extension` for n = 0, else
+// stem + "-" + n + `dot_extension`. Candidates run from 0 to 999.
+std::string backup_candidate_name(const std::string& stem, int n, std::string_view dot_extension);
+inline constexpr int kBackupNameCandidates = 1000;
 
 }  // namespace inkmeadow

@@ -61,51 +61,16 @@ TEST(BackupNameTest, FirstMatchingPrefixDecidesAmongSeveral) {
   EXPECT_FALSE(matches_backup_family("inkmeadow-1/x.db", kSnapshots, ".db"));
 }
 
-void touch(const std::filesystem::path& path) { std::ofstream(path) << "x"; }
-
-TEST(BackupNameTest, UniqueNameAddsASuffixWithinOneMillisecond) {
-  testing::TempDir dir;
+TEST(BackupNameTest, CandidatesCountUpAfterTheMilliseconds) {
   const auto now = system_clock::time_point(milliseconds(1700000000123));
-  const auto first = unique_backup_name(dir.path(), "auto-", "json", now);
-  EXPECT_EQ(first, dir.path() / "auto-1700000000123.json");
-  touch(first);
-  const auto second = unique_backup_name(dir.path(), "auto-", "json", now);
-  EXPECT_EQ(second, dir.path() / "auto-1700000000123-1.json");
-  touch(second);
-  EXPECT_EQ(unique_backup_name(dir.path(), "auto-", "json", now),
-            dir.path() / "auto-1700000000123-2.json");
+  const auto stem = backup_name_stem("auto-", now);
+  EXPECT_EQ(stem, "auto-1700000000123");
+  EXPECT_EQ(backup_candidate_name(stem, 0, ".json"), "auto-1700000000123.json");
+  EXPECT_EQ(backup_candidate_name(stem, 999, ".json"), "auto-1700000000123-999.json");
   // Sub-millisecond parts are dropped, not rounded.
-  EXPECT_EQ(
-      unique_backup_name(dir.path(), "inkmeadow-", "db", now + std::chrono::microseconds(999)),
-      dir.path() / "inkmeadow-1700000000123.db");
-}
-
-TEST(BackupNameTest, DanglingLinkAndFolderOccupyTheirNames) {
-  testing::TempDir dir;
-  const auto now = system_clock::time_point(milliseconds(5));
-  std::filesystem::create_symlink(dir.path() / "missing", dir.path() / "auto-5.json");
-  std::filesystem::create_directory(dir.path() / "auto-5-1.json");
-  EXPECT_EQ(unique_backup_name(dir.path(), "auto-", "json", now), dir.path() / "auto-5-2.json");
-}
-
-TEST(BackupNameTest, FailsWhenAllThousandNamesAreTaken) {
-  testing::TempDir dir;
-  const auto now = system_clock::time_point(milliseconds(42));
-  touch(dir.path() / "auto-42.json");
-  for (int n = 1; n < 1000; ++n) touch(dir.path() / ("auto-42-" + std::to_string(n) + ".json"));
-  try {
-    unique_backup_name(dir.path(), "auto-", "json", now);
-    FAIL() << "expected an error";
-  } catch (const CommandError& error) {
-    EXPECT_STREQ(error.what(), "无法生成唯一备份文件名");
-  }
-}
-
-TEST(BackupNameTest, ClockBeforeTheEpochIsAnError) {
-  testing::TempDir dir;
-  EXPECT_THROW(
-      unique_backup_name(dir.path(), "auto-", "json", system_clock::time_point(milliseconds(-1))),
-      CommandError);
+  EXPECT_EQ(backup_name_stem("inkmeadow-", now + std::chrono::microseconds(999)),
+            "inkmeadow-1700000000123");
+  EXPECT_THROW(backup_name_stem("auto-", system_clock::time_point(milliseconds(-1))), CommandError);
 }
 
 }  // namespace

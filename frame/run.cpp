@@ -2,6 +2,7 @@
 
 #include <pthread.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,6 +113,9 @@ void setup_isolated_window(AppHandle& app) {
 }
 
 int run(Shell& shell) {
+  // A write past the file-size limit then fails with EFBIG, which the file
+  // writers report, instead of ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   AppContext context = build_context_with_large_stack();
 
   std::optional<std::filesystem::path> data_root;

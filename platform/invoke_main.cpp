@@ -6,6 +6,7 @@
 #include <glib.h>
 
 #include <chrono>
+#include <csignal>
 #include <iostream>
 #include <mutex>
 
@@ -32,6 +33,9 @@ class StdoutChannel : public inkmeadow::Channel {
 
 int main(int argc, char** argv) {
   using namespace inkmeadow;
+  // As in the program: a write past the file-size limit fails instead of
+  // ending the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc < 2 || argc > 3) {
     std::cerr << "usage: inkmeadow-invoke COMMAND ['JSON']" << std::endl;
     return 2;
