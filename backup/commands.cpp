@@ -1,5 +1,8 @@
-// The dispatcher's entry points of the automatic backup commands.
+// The dispatcher's entry points of the backup and recovery commands.
 #include "backup/auto_backup.h"
+#include "backup/database_snapshot.h"
+#include "backup/snapshot_lock.h"
+#include "backup/snapshot_restore.h"
 #include "frame/command_bodies.h"
 
 namespace inkmeadow {
@@ -13,6 +16,22 @@ OrderedJson list_auto_backups_command(AppHandle& app) { return list_auto_backups
 
 OrderedJson read_auto_backup_command(AppHandle& app, const std::string& filename) {
   return read_auto_backup(app, filename);
+}
+
+OrderedJson write_database_snapshot_command(AppHandle& app, std::uint64_t max_backups) {
+  const SnapshotLock lock;
+  return write_database_snapshot(app, max_backups, lock).to_json();
+}
+
+OrderedJson list_database_snapshots_command(AppHandle& app) { return list_database_snapshots(app); }
+
+OrderedJson database_snapshot_url_command(AppHandle& app, const std::string& filename) {
+  return database_snapshot_url(app, filename);
+}
+
+OrderedJson restore_database_snapshot_command(AppHandle& app, const std::string& filename) {
+  const SnapshotLock lock;
+  return restore_database_snapshot(app, filename, lock).to_json();
 }
 
 }  // namespace inkmeadow

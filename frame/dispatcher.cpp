@@ -92,7 +92,10 @@ constexpr CommandEntry kCommands[] = {
        const auto directory = call.args.text("directory");
        return read_sync_snapshot_command(directory);
      }},
-    {"write_database_snapshot", Runs::kCallingThread,
+    // Copying or replacing the database waits for the snapshot lock (an
+    // update's protection may hold it) and for the SQL bridge's connections:
+    // never on the window's thread.
+    {"write_database_snapshot", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto max_backups = call.args.count("maxBackups");
        return write_database_snapshot_command(call.app, max_backups);
@@ -104,7 +107,7 @@ constexpr CommandEntry kCommands[] = {
        const auto filename = call.args.text("filename");
        return database_snapshot_url_command(call.app, filename);
      }},
-    {"restore_database_snapshot", Runs::kCallingThread,
+    {"restore_database_snapshot", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto filename = call.args.text("filename");
        return restore_database_snapshot_command(call.app, filename);

@@ -79,13 +79,16 @@ TEST_F(DispatcherTest, EveryCommandIsRoutedAndAnswersOnce) {
     } else if (name == "cancel_generation" || name == "write_diagnostic_log") {
       EXPECT_TRUE(answer->ok) << command << ": " << answer->text;
       EXPECT_EQ(answer->text, "null");
-    } else if (name == "read_diagnostic_log" || name == "list_auto_backups") {
+    } else if (name == "read_diagnostic_log" || name == "list_auto_backups" ||
+               name == "list_database_snapshots") {
       EXPECT_TRUE(answer->ok) << answer->text;
     } else if (name == "export_novel_pdf") {
       // The path of the written book.
       EXPECT_TRUE(answer->ok) << answer->text;
       EXPECT_TRUE(answer->text.ends_with(".pdf\"")) << answer->text;
-    } else if (name == "write_auto_backup" || name == "read_auto_backup") {
+    } else if (name == "write_auto_backup" || name == "read_auto_backup" ||
+               name == "write_database_snapshot" || name == "database_snapshot_url" ||
+               name == "restore_database_snapshot") {
       // Built commands that refuse these arguments with their own texts.
       EXPECT_FALSE(answer->ok) << command;
       EXPECT_NE(answer->text, kCommandNotBuilt) << command;
@@ -184,7 +187,9 @@ TEST_F(DispatcherTest, ArgumentErrorsNameTheKeyTheCommandAndTheCause) {
 
 TEST_F(DispatcherTest, UnsignedCountAcceptsTheWholeRange) {
   for (const char* args : {R"({"maxBackups":0})", R"({"maxBackups":18446744073709551615})"}) {
-    EXPECT_EQ(call("write_database_snapshot", Json::parse(args)).text, kCommandNotBuilt) << args;
+    // Decoded, so the command itself answers: there is no database yet.
+    EXPECT_EQ(call("write_database_snapshot", Json::parse(args)).text, "SQLite 数据库尚未创建")
+        << args;
   }
 }
 

@@ -1,0 +1,222 @@
+#include "backup/snapshot_restore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <system_error>
+
+#include "backup/atomic_file.h"
+#include "backup/backup_folder.h"
+#include "backup/database_snapshot.h"
+#include "backup/failpoint.h"
+#include "backup/new_backup_file.h"
+#include "backup/regular_file.h"
+#include "backup/sqlite_file.h"
+#include "frame/config_dir.h"
+#include "frame/file_descriptor.h"
+#include "frame/os_error.h"
+#include "store/sql_bridge.h"
+#include "store/sql_plugin.h"
+
+namespace inkmeadow {
+
+namespace {
+
+constexpr std::uint64_t kSafetyCopiesKept = 50;
+constexpr const char* kLeftoverPrefix = "清理旧恢复临时文件失败：";
+constexpr const char* kStagePrefix = "暂存数据库快照失败：";
+constexpr const char* kStageSyncPrefix = "同步暂存数据库失败：";
+constexpr const char* kProtectPrefix = "保护当前数据库失败：";
+constexpr const char* kCommitPrefix = "提交恢复数据库失败：";
+constexpr const char* kSyncPrefix = "同步恢复数据库失败：";
+constexpr const char* kPreviousPrefix = "清理恢复临时数据库失败：";
+constexpr const char* kSideFilePrefix = "清理 SQLite 辅助文件失败：";
+
+[[noreturn]] void fail(const std::string& prefix, int error_number) {
+  throw CommandError(prefix + os_error_text(error_number));
+}
+
+std::filesystem::path with_suffix(const std::filesystem::path& path, std::string_view suffix) {
+  auto result = path;
+  result += suffix;
+  return result;
+}
+
+// The files of one restore, all beside the database.
+struct RestoreFiles {
+  explicit RestoreFiles(const std::filesystem::path& database)
+      : database(database),
+        wal(with_suffix(database, "-wal")),
+        shm(with_suffix(database, "-shm")),
+        staged(database.parent_path() / "inkmeadow.restore.staged"),
+        previous(database.parent_path() / "inkmeadow.restore.previous"),
+        previous_wal(with_suffix(previous, "-wal")),
+        previous_shm(with_suffix(previous, "-shm")) {}
+
+  std::filesystem::path database;
+  std::filesystem::path wal;
+  std::filesystem::path shm;
+  std::filesystem::path staged;    // the snapshot's copy being prepared
+  std::filesystem::path previous;  // a second name of the old database
+  std::filesystem::path previous_wal;
+  std::filesystem::path previous_shm;
+};
+
+void remove_entry(const std::filesystem::path& path, const std::string& error_prefix) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(error_prefix, errno);
+}
+
+void rename_quietly(const std::filesystem::path& from, const std::filesystem::path& to) noexcept {
+  if (name_is_taken(from)) ::rename(from.c_str(), to.c_str());
+}
+
+// The safety copy of the current database. A damaged database (the usual
+// reason for a restore) cannot be read by SQLite: its bytes are kept as they
+// are instead.
+BackupFileEntry write_safety_copy(const std::filesystem::path& database,
+                                  const std::filesystem::path& snapshots,
+                                  const SnapshotLock& lock) {
+  try {
+    return write_sqlite_snapshot(database, snapshots, kSafetyCopiesKept, kSafetySnapshotPrefix,
+                                 lock);
+  } catch (const DamagedDatabaseError&) {
+  }
+  constexpr const char* kCopyPrefix = "复制 SQLite 文件失败：";
+  const std::array<std::string_view, 1> prefixes{kSafetySnapshotPrefix};
+  NewBackupFile file(snapshots, kSafetySnapshotPrefix, "db", std::chrono::system_clock::now(),
+                     kCopyPrefix);
+  copy_regular_file(database, file.fd(), kCopyPrefix);
+  file.sync("同步 SQLite 临时文件失败：");
+  const auto target = file.commit("提交 SQLite 文件失败：");
+  prune_old_files(snapshots, prefixes, ".db", kSafetyCopiesKept, target);
+  return backup_file_entry(target);
+}
+
+// Copies the snapshot beside the database, flushes it and checks it whole.
+void stage_snapshot(const std::filesystem::path& snapshot, const std::filesystem::path& staged) {
+  try {
+    FileDescriptor file(
+        ::open(staged.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+    if (file.get() < 0) fail(kStagePrefix, errno);
+    copy_regular_file(snapshot, file.get(), kStagePrefix);
+    if (::fsync(file.get()) != 0) fail(kStageSyncPrefix, errno);
+    if (file.close() != 0) fail(kStageSyncPrefix, errno);
+    is_sqlite_file(staged);
+    verify_database_file(staged);
+  } catch (const CommandError&) {
+    remove_quietly(staged);
+    throw;
+  }
+}
+
+// Folds the old database's write-ahead log into it. A log that cannot be
+// folded (another program reads the file, the file is damaged) is moved aside
+// with its index, beside the old database's second name: left in place, SQLite
+// would replay it into the new file. Answers whether it was moved.
+bool set_aside_write_ahead_log(const RestoreFiles& files, bool had_database) {
+  if (had_database) checkpoint_database(files.database);
+  struct stat info {};
+  if (::lstat(files.wal.c_str(), &info) != 0 || info.st_size == 0) {
+    remove_entry(files.wal, kSideFilePrefix);
+    remove_entry(files.shm, kSideFilePrefix);
+    return false;
+  }
+  if (::rename(files.wal.c_str(), files.previous_wal.c_str()) != 0) fail(kProtectPrefix, errno);
+  if (name_is_taken(files.shm) && ::rename(files.shm.c_str(), files.previous_shm.c_str()) != 0) {
+    const int error = errno;
+    rename_quietly(files.previous_wal, files.wal);
+    fail(kProtectPrefix, error);
+  }
+  return true;
+}
+
+void restore_write_ahead_log(const RestoreFiles& files) noexcept {
+  rename_quietly(files.previous_wal, files.wal);
+  rename_quietly(files.previous_shm, files.shm);
+}
+
+}  // namespace
+
+BackupFileEntry restore_database_snapshot(AppHandle& app, const std::string& filename,
+                                          const SnapshotLock& lock) {
+  const auto database = library_database_path(app);
+  const auto snapshot = validate_snapshot_name(app, filename);
+  const auto snapshots = app_subdir(app, kSnapshotFolder);
+  is_sqlite_file(snapshot);
+  if (database.parent_path().empty()) throw CommandError("SQLite 数据库路径缺少父目录");
+  std::error_code error;
+  std::filesystem::create_directories(database.parent_path(), error);
+  if (error) throw CommandError(os_error_text(error));
+  const RestoreFiles files(database);
+
+  // No pool may keep the old file open, nor open it anew, until the swap is
+  // over.
+  const auto bridge = sql_bridge_of(app);
+  std::optional<SqlBridge::Suspension> suspended;
+  if (bridge) suspended.emplace(bridge->suspend(sqlite_url(database)));
+
+  for (const auto* leftover :
+       {&files.staged, &files.previous, &files.previous_wal, &files.previous_shm}) {
+    remove_entry(*leftover, kLeftoverPrefix);
+  }
+  // The snapshot is checked before anything is written: a refused one leaves
+  // no trace.
+  stage_snapshot(snapshot, files.staged);
+  struct StagedCopy {
+    const std::filesystem::path& path;
+    ~StagedCopy() { remove_quietly(path); }  // gone by then when committed
+  } staged_copy{files.staged};
+  failpoint(app, "restore.staged");
+
+  const bool had_database = is_regular_file_no_follow(database);
+  std::optional<BackupFileEntry> safety;
+  if (had_database) safety = write_safety_copy(database, snapshots, lock);
+  failpoint(app, "restore.safety-copied");
+
+  bool log_moved = false;
+  try {
+    if (had_database && ::link(database.c_str(), files.previous.c_str()) != 0) {
+      fail(kProtectPrefix, errno);
+    }
+    failpoint(app, "restore.previous-linked");
+    log_moved = set_aside_write_ahead_log(files, had_database);
+    failpoint(app, "restore.log-set-aside");
+    // One rename: the path holds the old file or the new one at every instant.
+    if (::rename(files.staged.c_str(), database.c_str()) != 0) fail(kCommitPrefix, errno);
+  } catch (const CommandError&) {
+    if (log_moved) restore_write_ahead_log(files);
+    remove_quietly(files.previous);
+    throw;
+  }
+
+  try {
+    failpoint(app, "restore.swapped");
+    sync_folder(parent_folder(database), kSyncPrefix);
+    sync_existing_file(database, kSyncPrefix);
+    is_sqlite_file(database);
+    failpoint(app, "restore.synced");
+  } catch (const CommandError&) {
+    if (had_database) {
+      rename_quietly(files.previous, database);
+    } else {
+      remove_quietly(database);
+    }
+    if (log_moved) restore_write_ahead_log(files);
+    throw;
+  }
+
+  for (const auto* aside : {&files.previous, &files.previous_wal, &files.previous_shm}) {
+    remove_entry(*aside, kPreviousPrefix);
+  }
+  failpoint(app, "restore.previous-removed");
+  const auto entry = safety ? *safety : backup_file_entry(database);
+  remove_entry(files.wal, kSideFilePrefix);
+  remove_entry(files.shm, kSideFilePrefix);
+  return entry;
+}
+
+}  // namespace inkmeadow

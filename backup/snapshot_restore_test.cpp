@@ -1,0 +1,236 @@
+#include "backup/snapshot_restore.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "backup/database_snapshot.h"
+#include "frame/command.h"
+#include "frame/dispatcher.h"
+#include "store/testing/bridge_fixture.h"
+
+namespace inkmeadow {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::error_of;
+using testing::RawDb;
+using testing::read_file;
+
+std::set<std::string> files_in(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
+}
+
+// The library set up through the real SQL bridge with its migrations.
+class SnapshotRestoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { bridge_.setup(); }
+
+  AppHandle& app() { return bridge_.test.app(); }
+  fs::path config() const { return bridge_.config(); }
+  fs::path database() const { return bridge_.app_db_file(); }
+  fs::path snapshots() const { return config() / "database-snapshots"; }
+
+  void add_novel(const std::string& id, const std::string& title) {
+    bridge_.execute(
+        "INSERT INTO novels (id, title, created_at, updated_at) VALUES (?, ?, 't', 't')",
+        {id, title});
+  }
+  std::string titles() {
+    bridge_.ok("load", {{"db", testing::kAppDb}});
+    std::string all;
+    for (const auto& row : bridge_.select("SELECT title FROM novels ORDER BY id")) {
+      all += row["title"].get<std::string>() + ";";
+    }
+    return all;
+  }
+  std::string snapshot() {
+    const SnapshotLock lock;
+    return write_database_snapshot(app(), 20, lock).filename;
+  }
+  BackupFileEntry restore(const std::string& filename) {
+    const SnapshotLock lock;
+    return restore_database_snapshot(app(), filename, lock);
+  }
+  std::set<std::string> safety_copies() {
+    std::set<std::string> names;
+    for (const auto& name : files_in(snapshots())) {
+      if (name.starts_with("before-restore-")) names.insert(name);
+    }
+    return names;
+  }
+  // Nothing of a restore is left beside the database.
+  void expect_no_side_files() {
+    for (const auto& name : files_in(config())) {
+      EXPECT_FALSE(name.starts_with("inkmeadow.restore.")) << name;
+      EXPECT_NE(name, "inkmeadow.db-wal");
+      EXPECT_NE(name, "inkmeadow.db-shm");
+    }
+  }
+
+  testing::Bridge bridge_;
+};
+
+TEST_F(SnapshotRestoreTest, RestoreReplacesTheDatabaseTheBridgeHasOpen) {
+  add_novel("n1", "旧稿");
+  const auto name = snapshot();
+  add_novel("n2", "删掉也能找回");
+  // The page's pools stay open: the restore closes them itself.
+  const auto entry = restore(name);
+  EXPECT_TRUE(entry.filename.starts_with("before-restore-"));
+  EXPECT_EQ(
+      bridge_.error("select",
+                    {{"db", testing::kAppDb}, {"query", "SELECT 1"}, {"values", Json::array()}}),
+      "attempted to acquire a connection on a closed pool");
+  expect_no_side_files();
+  EXPECT_EQ(titles(), "旧稿;");
+  {
+    RawDb safety(snapshots() / entry.filename, false);
+    EXPECT_EQ(
+        safety.text("SELECT group_concat(title, ';') FROM (SELECT title FROM novels ORDER BY id)"),
+        "旧稿;删掉也能找回");
+    EXPECT_EQ(safety.text("PRAGMA integrity_check"), "ok");
+  }
+  // The snapshot is unchanged and can be restored again; the safety copy can
+  // be restored too and gets one of its own.
+  restore(name);
+  restore(entry.filename);
+  EXPECT_EQ(titles(), "旧稿;删掉也能找回;");
+  EXPECT_EQ(safety_copies().size(), 3u);
+}
+
+TEST_F(SnapshotRestoreTest, AnOldWriteAheadLogIsNeverReplayedIntoTheNewFile) {
+  add_novel("n1", "快照里的");
+  const auto name = snapshot();
+  // Another program reads the old file and keeps its log from being folded in.
+  RawDb other(database(), false);
+  other.exec("PRAGMA wal_autocheckpoint=0");
+  other.exec(
+      "INSERT INTO novels (id, title, created_at, updated_at) VALUES ('n2', '只在日志里', 't', "
+      "'t')");
+  RawDb reader(database(), false);
+  reader.exec("BEGIN");
+  EXPECT_EQ(reader.text("SELECT count(*) FROM novels"), "2");
+  ASSERT_GT(fs::file_size(database().string() + "-wal"), 0u);
+
+  const auto entry = restore(name);
+  EXPECT_FALSE(fs::exists(database().string() + "-wal"));
+  EXPECT_EQ(titles(), "快照里的;");
+  RawDb restored(database(), false);
+  EXPECT_EQ(restored.text("PRAGMA integrity_check"), "ok");
+  // The safety copy holds what was only in the old log.
+  RawDb safety(snapshots() / entry.filename, false);
+  EXPECT_EQ(safety.text("SELECT count(*) FROM novels"), "2");
+  reader.exec("COMMIT");
+}
+
+TEST_F(SnapshotRestoreTest, AFailureAtAnyStepLeavesTheOldDatabase) {
+  add_novel("n1", "快照");
+  const auto name = snapshot();
+  add_novel("n2", "当前");
+  const char* steps[] = {"restore.staged",          "restore.safety-copied",
+                         "restore.previous-linked", "restore.log-set-aside",
+                         "restore.swapped",         "restore.synced"};
+  for (const char* step : steps) {
+    testing::ScopedEnv failpoint("INKMEADOW_FAILPOINT", std::string(step) + ":error");
+    EXPECT_EQ(error_of([&] { restore(name); }), std::string("failpoint ") + step);
+    expect_no_side_files();
+    EXPECT_EQ(titles(), "快照;当前;") << step;
+  }
+  // Once the new file is in place the restore stands, even when a later
+  // clean-up step fails.
+  testing::ScopedEnv failpoint("INKMEADOW_FAILPOINT", "restore.previous-removed:error");
+  EXPECT_EQ(error_of([&] { restore(name); }), "failpoint restore.previous-removed");
+  EXPECT_EQ(titles(), "快照;");
+}
+
+TEST_F(SnapshotRestoreTest, ASnapshotWithGarbagePagesIsRefusedAndNothingIsWritten) {
+  add_novel("n1", "保留");
+  const auto name = snapshot();
+  // A valid header followed by garbage.
+  const auto damaged = snapshots() / "inkmeadow-1.db";
+  {
+    const auto good = read_file(snapshots() / name);
+    std::ofstream out(damaged, std::ios::binary);
+    out << good.substr(0, 100);
+    for (std::size_t i = 100; i < good.size(); ++i) out.put(static_cast<char>((i * 7919) % 251));
+  }
+  bridge_.ok("close", {{"db", testing::kAppDb}});
+  const auto before = read_file(database());
+  const auto error = error_of([&] { restore("inkmeadow-1.db"); });
+  EXPECT_TRUE(error.starts_with("快照完整性检查失败：")) << error;
+  EXPECT_EQ(read_file(database()), before);
+  EXPECT_TRUE(safety_copies().empty());
+  expect_no_side_files();
+}
+
+TEST_F(SnapshotRestoreTest, WithoutADatabaseNoSafetyCopyIsWritten) {
+  add_novel("n1", "唯一");
+  const auto name = snapshot();
+  fs::last_write_time(snapshots() / name,
+                      fs::file_time_type(std::chrono::seconds(1700000000)) +
+                          (fs::file_time_type::clock::now().time_since_epoch() -
+                           std::chrono::duration_cast<fs::file_time_type::duration>(
+                               std::chrono::system_clock::now().time_since_epoch())));
+  bridge_.ok("close", {{"db", testing::kAppDb}});
+  fs::remove(database());
+  const auto entry = restore(name);
+  EXPECT_EQ(entry.filename, "inkmeadow.db");
+  EXPECT_EQ(entry.modified_at, 1700000000u);
+  EXPECT_TRUE(safety_copies().empty());
+  EXPECT_EQ(titles(), "唯一;");
+}
+
+TEST_F(SnapshotRestoreTest, ADamagedDatabaseIsKeptByteForByteBeforeItIsReplaced) {
+  add_novel("n1", "快照");
+  const auto name = snapshot();
+  bridge_.ok("close", {{"db", testing::kAppDb}});
+  fs::remove(database());
+  std::ofstream(database()) << "this was a database once";
+  const auto entry = restore(name);
+  EXPECT_EQ(read_file(snapshots() / entry.filename), "this was a database once");
+  EXPECT_EQ(titles(), "快照;");
+}
+
+TEST_F(SnapshotRestoreTest, RefusedNamesChangeNothing) {
+  const auto before = read_file(database());
+  for (const auto& [name, error] : std::vector<std::pair<std::string, std::string>>{
+           {"../inkmeadow.db", "数据库快照文件名不安全"},
+           {"inkmeadow-1.sqlite", "数据库快照文件名不安全"},
+           {"inkmeadow-404.db", "数据库快照不存在"}}) {
+    EXPECT_EQ(error_of([&] { restore(name); }), error);
+  }
+  EXPECT_EQ(read_file(database()), before);
+}
+
+// The page's command waits while a protection or another snapshot holds the
+// lock.
+TEST_F(SnapshotRestoreTest, TheCommandsWaitForTheSnapshotLock) {
+  add_novel("n1", "一");
+  const auto name = snapshot();
+  GenerationState state;
+  auto restoring = std::make_shared<testing::WaitingResponder>();
+  auto snapshotting = std::make_shared<testing::WaitingResponder>();
+  {
+    const SnapshotLock held;
+    ASSERT_TRUE(
+        invoke_handler(app(), state, "restore_database_snapshot", {{"filename", name}}, restoring));
+    ASSERT_TRUE(
+        invoke_handler(app(), state, "write_database_snapshot", {{"maxBackups", 5}}, snapshotting));
+    EXPECT_FALSE(restoring->wait(std::chrono::milliseconds(300)));
+    EXPECT_FALSE(snapshotting->wait(std::chrono::milliseconds(1)));
+  }
+  const auto restored = restoring->wait();
+  ASSERT_TRUE(restored && restored->ok) << (restored ? restored->text : "no answer");
+  const auto snapshotted = snapshotting->wait();
+  ASSERT_TRUE(snapshotted && snapshotted->ok) << (snapshotted ? snapshotted->text : "no answer");
+}
+
+}  // namespace
+}  // namespace inkmeadow
