@@ -3,6 +3,7 @@
 #include "backup/database_snapshot.h"
 #include "backup/snapshot_lock.h"
 #include "backup/snapshot_restore.h"
+#include "backup/sync_folder.h"
 #include "frame/command_bodies.h"
 
 namespace inkmeadow {
@@ -32,6 +33,14 @@ OrderedJson database_snapshot_url_command(AppHandle& app, const std::string& fil
 OrderedJson restore_database_snapshot_command(AppHandle& app, const std::string& filename) {
   const SnapshotLock lock;
   return restore_database_snapshot(app, filename, lock).to_json();
+}
+
+OrderedJson write_sync_snapshot_command(const std::string& directory, const std::string& payload) {
+  return write_sync_snapshot(directory, payload);
+}
+
+OrderedJson read_sync_snapshot_command(const std::string& directory) {
+  return read_sync_snapshot(directory);
 }
 
 }  // namespace inkmeadow

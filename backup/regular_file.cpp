@@ -15,8 +15,12 @@
 namespace inkmeadow {
 
 std::string read_regular_file(const std::filesystem::path& path, std::size_t max_bytes) {
+  return read_regular_file_at(AT_FDCWD, path.c_str(), max_bytes);
+}
+
+std::string read_regular_file_at(int folder_fd, const char* name, std::size_t max_bytes) {
   // Non-blocking, so that opening a pipe cannot wait for a writer.
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+  FileDescriptor file(::openat(folder_fd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (file.get() < 0) throw CommandError(os_error_text(errno));
   struct stat info {};
   if (::fstat(file.get(), &info) != 0) throw CommandError(os_error_text(errno));

@@ -16,6 +16,9 @@ namespace inkmeadow {
 // argument", a longer file "File too large".
 std::string read_regular_file(const std::filesystem::path& path, std::size_t max_bytes);
 
+// The same for the entry `name` of the open folder `folder_fd`.
+std::string read_regular_file_at(int folder_fd, const char* name, std::size_t max_bytes);
+
 // Copies the bytes of the regular file `from` (not followed when a link) into
 // the open, empty file `to_fd` and gives it `from`'s last-write time. Throws
 // CommandError with `error_prefix` + the system's text.

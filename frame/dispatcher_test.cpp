@@ -47,7 +47,7 @@ const std::pair<const char*, Json> kEveryCommand[] = {
     {"write_auto_backup", {{"payload", "{}"}, {"maxBackups", 0}}},
     {"list_auto_backups", Json::object()},
     {"read_auto_backup", {{"filename", "auto-1.json"}}},
-    {"write_sync_snapshot", {{"directory", "/tmp/x"}, {"payload", "{}"}}},
+    {"write_sync_snapshot", {{"directory", "relative/x"}, {"payload", "{}"}}},
     {"read_sync_snapshot", {{"directory", ""}}},
     {"write_database_snapshot", {{"maxBackups", 5}}},
     {"list_database_snapshots", Json::object()},
@@ -88,7 +88,8 @@ TEST_F(DispatcherTest, EveryCommandIsRoutedAndAnswersOnce) {
       EXPECT_TRUE(answer->text.ends_with(".pdf\"")) << answer->text;
     } else if (name == "write_auto_backup" || name == "read_auto_backup" ||
                name == "write_database_snapshot" || name == "database_snapshot_url" ||
-               name == "restore_database_snapshot") {
+               name == "restore_database_snapshot" || name == "write_sync_snapshot" ||
+               name == "read_sync_snapshot") {
       // Built commands that refuse these arguments with their own texts.
       EXPECT_FALSE(answer->ok) << command;
       EXPECT_NE(answer->text, kCommandNotBuilt) << command;

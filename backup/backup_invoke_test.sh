@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Snapshots, their restore and automatic backups through the real dispatcher
-# (inkmeadow-invoke), against a library database made by the sqlite3 tool.
-# Usage: snapshot_invoke_test.sh INVOKE_PROGRAM
+# Snapshots, their restore, automatic backups and the sync folder through the
+# real dispatcher (inkmeadow-invoke), against a library database made by the
+# sqlite3 tool.
+# Usage: backup_invoke_test.sh INVOKE_PROGRAM
 # shellcheck source=/dev/null
 source "$(dirname "$0")/../frame/testing/invoke_expect.sh" "$1"
 # shellcheck source=/dev/null
@@ -76,4 +77,20 @@ status=$?
 [[ $status -eq 1 && $output == "err: 写入临时备份失败：File too large" ]] ||
   fail "a write past the file-size limit: status $status, $output"
 [[ -z $(find "$config/backups" -type f) ]] || fail "a cut-short backup left $(ls "$config/backups")"
+# The sync folder: the root and a path through a link are refused; three
+# pushes leave the second one as the previous copy.
+expect 1 '^err: 同步目录必须是非根目录的规范绝对路径$' write_sync_snapshot '{"directory":"/","payload":"{}"}'
+mkdir -p "$home/real"
+ln -s "$home/real" "$home/link"
+expect 1 '^err: 同步目录不得包含符号链接$' write_sync_snapshot "{\"directory\":\"$home/link/sync\",\"payload\":\"{}\"}"
+expect 1 '^err: 同步目录不得包含符号链接$' read_sync_snapshot "{\"directory\":\"$home/link\"}"
+[[ -z $(ls "$home/real") ]] || fail "a push went through the link"
+for push in 1 2 3; do
+  expect 0 "^ok: \"$home/sync/inkmeadow-sync-latest\\.json\"$" \
+    write_sync_snapshot "{\"directory\":\" $home/sync/ \",\"payload\":\"push $push\"}"
+done
+[[ $(cat "$home/sync/inkmeadow-sync-previous.json") == "push 2" ]] || fail "the previous copy is not push 2"
+expect 0 '^ok: "push 3"$' read_sync_snapshot "{\"directory\":\"$home/sync\"}"
+[[ $(ls "$home/sync" | tr '\n' ' ') == "inkmeadow-sync-latest.json inkmeadow-sync-previous.json " ]] ||
+  fail "the sync folder holds $(ls "$home/sync")"
 exit $((failures > 0))
