@@ -85,7 +85,12 @@ TEST_F(Pool, CloseWaitsForLentConnectionsAndRefusesNewWork) {
     pool->close();
     closed = true;
   });
-  std::this_thread::sleep_for(100ms);
+  // The close refuses new work at once, then waits for the lease; on a busy
+  // machine the closer may take a while to get there.
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (!pool->closed() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(5ms);
+  }
   EXPECT_FALSE(closed);
   EXPECT_EQ(error_of([&] { pool->acquire(); }),
             "attempted to acquire a connection on a closed pool");
