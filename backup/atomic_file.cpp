@@ -13,57 +13,45 @@
 
 namespace inkmeadow {
 
-namespace {
-
-[[noreturn]] void fail(const std::string& prefix, int error_number) {
-  throw CommandError(prefix + os_error_text(error_number));
-}
-
-// Removes whatever has the name `path` (a link itself, not its target).
-// Throws CommandError with `error_prefix` + the system's text.
-void remove_entry(const std::filesystem::path& path, const std::string& error_prefix) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(error_prefix, errno);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void write_fully(int fd, std::string_view data, const std::string& error_prefix) {
   while (!data.empty()) {
     const ssize_t written = ::write(fd, data.data(), data.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      fail(error_prefix, errno);
+      throw_os_error(error_prefix, errno);
     }
-    if (written == 0) fail(error_prefix, EIO);  // no progress
+    if (written == 0) throw_os_error(error_prefix, EIO);  // no progress
     data.remove_prefix(static_cast<std::size_t>(written));
   }
 }
 
 void sync_existing_file(const std::filesystem::path& path, const std::string& error_prefix) {
   FileDescriptor file(::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW));
-  if (file.get() < 0) fail(error_prefix, errno);
-  if (::fsync(file.get()) != 0) fail(error_prefix, errno);
-  if (file.close() != 0) fail(error_prefix, errno);
+  if (file.get() < 0) throw_os_error(error_prefix, errno);
+  if (::fsync(file.get()) != 0) throw_os_error(error_prefix, errno);
+  if (file.close() != 0) throw_os_error(error_prefix, errno);
 }
 
 // File systems that cannot flush a folder report EINVAL; there is nothing more
 // to do on those.
 void sync_folder(const std::filesystem::path& folder, const std::string& error_prefix) {
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0) fail(error_prefix, errno);
-  if (::fsync(dir.get()) != 0 && errno != EINVAL) fail(error_prefix, errno);
+  if (dir.get() < 0) throw_os_error(error_prefix, errno);
+  if (::fsync(dir.get()) != 0 && errno != EINVAL) throw_os_error(error_prefix, errno);
 }
 
 bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to,
                               const std::string& error_prefix) {
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno == EEXIST) return false;
-  if (errno != EINVAL && errno != ENOSYS) fail(error_prefix, errno);
+  if (errno != EINVAL && errno != ENOSYS) throw_os_error(error_prefix, errno);
   // File systems without RENAME_NOREPLACE: a hard link fails on an existing
   // target just the same.
   if (::link(from.c_str(), to.c_str()) != 0) {
     if (errno == EEXIST) return false;
-    fail(error_prefix, errno);
+    throw_os_error(error_prefix, errno);
   }
   ::unlink(from.c_str());
   return true;
@@ -71,22 +59,50 @@ bool rename_without_replacing(const std::filesystem::path& from, const std::file
 
 void remove_quietly(const std::filesystem::path& path) noexcept { ::unlink(path.c_str()); }
 
+void remove_entry(const std::filesystem::path& path, const std::string& error_prefix) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw_os_error(error_prefix, errno);
+}
+
 std::filesystem::path parent_folder(const std::filesystem::path& path) {
   auto parent = path.parent_path();
   return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
+namespace {
+
+// Creates `temp` exclusively, without following a link, writes and flushes it.
+void write_new_file(const std::filesystem::path& temp, std::string_view data,
+                    const AtomicWriteTexts& texts) {
+  FileDescriptor file(
+      ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+  if (file.get() < 0) throw_os_error(texts.create, errno);
+  write_fully(file.get(), data, texts.write);
+  if (::fsync(file.get()) != 0) throw_os_error(texts.sync, errno);
+  if (file.close() != 0) throw_os_error(texts.sync, errno);
+}
+
+}  // namespace
+
 void replace_file_atomically(const std::filesystem::path& target, const std::filesystem::path& temp,
                              std::string_view data, const AtomicWriteTexts& texts) {
   remove_entry(temp, texts.create);
   try {
-    FileDescriptor file(
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (file.get() < 0) fail(texts.create, errno);
-    write_fully(file.get(), data, texts.write);
-    if (::fsync(file.get()) != 0) fail(texts.sync, errno);
-    if (file.close() != 0) fail(texts.sync, errno);
-    if (::rename(temp.c_str(), target.c_str()) != 0) fail(texts.commit, errno);
+    write_new_file(temp, data, texts);
+    if (::rename(temp.c_str(), target.c_str()) != 0) throw_os_error(texts.commit, errno);
+    sync_folder(parent_folder(target), texts.commit);
+  } catch (const CommandError&) {
+    remove_quietly(temp);
+    throw;
+  }
+}
+
+void create_file_atomically(const std::filesystem::path& target, const std::filesystem::path& temp,
+                            std::string_view data, const AtomicWriteTexts& texts) {
+  try {
+    write_new_file(temp, data, texts);
+    if (!rename_without_replacing(temp, target, texts.commit)) {
+      throw_os_error(texts.commit, EEXIST);
+    }
     sync_folder(parent_folder(target), texts.commit);
   } catch (const CommandError&) {
     remove_quietly(temp);

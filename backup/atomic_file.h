@@ -44,12 +44,24 @@ bool rename_without_replacing(const std::filesystem::path& from, const std::file
 // ignored (clean-up after a failed write).
 void remove_quietly(const std::filesystem::path& path) noexcept;
 
+// Removes whatever has the name `path` (a link itself, never its target);
+// nothing there is no error. Throws CommandError with `error_prefix` + the
+// system's text.
+void remove_entry(const std::filesystem::path& path, const std::string& error_prefix);
+
 // Replaces `target` with `data`: whatever lies at `temp` is removed, `temp` is
 // created anew (exclusively, not following links), written, flushed and
 // renamed over `target`, and the folder is flushed. When a step fails `temp`
 // is removed and the step's error is thrown; `target` is then unchanged.
 void replace_file_atomically(const std::filesystem::path& target, const std::filesystem::path& temp,
                              std::string_view data, const AtomicWriteTexts& texts);
+
+// Writes `data` as the new file `target`: `temp` is created exclusively (a
+// stale one fails the create), written, flushed and renamed to `target`
+// unless something has taken that name meanwhile ("File exists"). When a step
+// fails `temp` is removed and the step's error is thrown.
+void create_file_atomically(const std::filesystem::path& target, const std::filesystem::path& temp,
+                            std::string_view data, const AtomicWriteTexts& texts);
 
 // The folder a path lies in ("." for a bare name).
 std::filesystem::path parent_folder(const std::filesystem::path& path);

@@ -144,11 +144,7 @@ OrderedJson write_auto_backup_at(AppHandle& app, const std::string& payload,
 
 OrderedJson list_auto_backups(AppHandle& app) {
   const auto folder = app_subdir(app, kFolder);
-  OrderedJson list = OrderedJson::array();
-  for (const auto& entry : list_dir_entries(folder, kPrefixes, kDotExtension)) {
-    list.push_back(entry.to_json());
-  }
-  return list;
+  return entries_to_json(list_dir_entries(folder, kPrefixes, kDotExtension));
 }
 
 std::string read_auto_backup(AppHandle& app, const std::string& filename) {

@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 using std::chrono::milliseconds;
 using std::chrono::system_clock;
 
-void set_mtime(const fs::path& path, long seconds) {
-  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-}
-
 system_clock::time_point at(long long millis) {
   return system_clock::time_point(milliseconds(millis));
 }
@@ -38,14 +33,7 @@ class AutoBackupTest : public ::testing::Test {
   AppHandle& app() { return test_app_.app(); }
   fs::path folder() const { return test_app_.config_home() / "backups"; }
 
-  std::set<std::string> files() const {
-    std::set<std::string> result;
-    if (!fs::exists(folder())) return result;
-    for (const auto& entry : fs::directory_iterator(folder())) {
-      result.insert(entry.path().filename().string());
-    }
-    return result;
-  }
+  std::set<std::string> files() const { return testing::names_in(folder()); }
 };
 
 TEST_F(AutoBackupTest, WritesThePayloadUnchangedAndAnswersItsEntry) {
@@ -113,7 +101,7 @@ TEST_F(AutoBackupTest, RetentionClampsMaxBackups) {
     fs::remove_all(folder());
     for (int i = 0; i < 104; ++i) {
       write_auto_backup_at(app(), R"({"novels":[]})", 1000, at(1000 + i));
-      set_mtime(folder() / ("auto-" + std::to_string(1000 + i) + ".json"), 1000 + i);
+      testing::set_mtime(folder() / ("auto-" + std::to_string(1000 + i) + ".json"), 1000 + i);
     }
     write_auto_backup_at(app(), R"({"novels":[]})", c.max_backups, at(5000));
     EXPECT_EQ(list_auto_backups(app()).size(), c.kept) << c.max_backups;
@@ -124,7 +112,7 @@ TEST_F(AutoBackupTest, RetentionClampsMaxBackups) {
 TEST_F(AutoBackupTest, ElevenWritesWithTenKeptDropTheOldest) {
   for (int i = 0; i < 11; ++i) {
     write_auto_backup_at(app(), R"({"novels":[]})", 10, at(2000 + i));
-    set_mtime(folder() / ("auto-" + std::to_string(2000 + i) + ".json"), 2000 + i);
+    testing::set_mtime(folder() / ("auto-" + std::to_string(2000 + i) + ".json"), 2000 + i);
   }
   const auto list = list_auto_backups(app());
   ASSERT_EQ(list.size(), 10u);
@@ -139,7 +127,7 @@ TEST_F(AutoBackupTest, NewBackupSurvivesRetentionWhenItsTimeLooksOldest) {
   for (int i = 0; i < 3; ++i) {
     const auto path = folder() / ("auto-" + std::to_string(9000 + i) + ".json");
     std::ofstream(path) << R"({"novels":[]})";
-    set_mtime(path, 4000000000 + i);
+    testing::set_mtime(path, 4000000000 + i);
   }
   const auto entry = write_auto_backup_at(app(), R"({"novels":["new"]})", 2, at(100));
   EXPECT_EQ(entry["filename"], "auto-100.json");
@@ -151,9 +139,9 @@ TEST_F(AutoBackupTest, ListsNewestFirstAndOnlyPlainBackups) {
   write_auto_backup_at(app(), R"({"novels":[]})", 10, at(1));
   write_auto_backup_at(app(), R"({"novels":[]})", 10, at(2));
   write_auto_backup_at(app(), R"({"novels":[]})", 10, at(3));
-  set_mtime(folder() / "auto-1.json", 100);
-  set_mtime(folder() / "auto-2.json", 300);
-  set_mtime(folder() / "auto-3.json", 100);
+  testing::set_mtime(folder() / "auto-1.json", 100);
+  testing::set_mtime(folder() / "auto-2.json", 300);
+  testing::set_mtime(folder() / "auto-3.json", 100);
   fs::create_directory(folder() / "auto-dir.json");
   fs::create_symlink(folder() / "auto-2.json", folder() / "auto-link.json");
   std::ofstream(folder() / "auto-4.json.tmp") << "{}";
@@ -198,7 +186,7 @@ TEST_F(AutoBackupTest, AnotherWritersTemporaryFileIsLeftAloneAndACrashedOneRemov
   std::ofstream(folder() / "auto-50.json.tmp") << "half";
   // A crash an hour ago left its temporary file.
   std::ofstream(folder() / "auto-7.json.tmp") << "lost";
-  set_mtime(folder() / "auto-7.json.tmp", std::time(nullptr) - 3600);
+  testing::set_mtime(folder() / "auto-7.json.tmp", std::time(nullptr) - 3600);
   write_auto_backup_at(app(), R"({"novels":[]})", 10, at(50));
   EXPECT_EQ(files(), (std::set<std::string>{"auto-50.json.tmp", "auto-50-1.json"}));
   EXPECT_EQ(read_file(folder() / "auto-50.json.tmp"), "half");

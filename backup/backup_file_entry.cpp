@@ -17,6 +17,12 @@ OrderedJson BackupFileEntry::to_json() const {
   return entry;
 }
 
+OrderedJson entries_to_json(const std::vector<BackupFileEntry>& entries) {
+  OrderedJson list = OrderedJson::array();
+  for (const auto& entry : entries) list.push_back(entry.to_json());
+  return list;
+}
+
 BackupFileEntry backup_file_entry(const std::filesystem::path& path) {
   struct stat info {};
   if (::stat(path.c_str(), &info) != 0) throw CommandError(os_error_text(errno));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "frame/command.h"
 
@@ -22,6 +23,9 @@ struct BackupFileEntry {
 // with the system's text when the file cannot be inspected, and
 // "备份文件名不是有效 Unicode" when its name is not UTF-8.
 BackupFileEntry backup_file_entry(const std::filesystem::path& path);
+
+// A listing as the page receives it: an array of the entries' objects.
+OrderedJson entries_to_json(const std::vector<BackupFileEntry>& entries);
 
 // The text of a clock that reads a time before the Unix epoch.
 inline constexpr const char* kClockBeforeEpoch = "system time is before the Unix epoch";

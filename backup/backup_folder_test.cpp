@@ -23,21 +23,12 @@ constexpr std::array<std::string_view, 2> kSnapshots{"inkmeadow-", "before-resto
 // Writes `bytes` bytes and sets the last-write time to `seconds` + `nanos`.
 void make_file(const fs::path& path, long seconds, long nanos = 0, std::size_t bytes = 3) {
   std::ofstream(path) << std::string(bytes, 'x');
-  const timespec times[2] = {{seconds, nanos}, {seconds, nanos}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+  testing::set_mtime(path, seconds, nanos);
 }
 
 std::vector<std::string> names(const std::vector<BackupFileEntry>& entries) {
   std::vector<std::string> result;
   for (const auto& entry : entries) result.push_back(entry.filename);
-  return result;
-}
-
-std::set<std::string> files_in(const fs::path& folder) {
-  std::set<std::string> result;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    result.insert(entry.path().filename().string());
-  }
   return result;
 }
 
@@ -110,11 +101,11 @@ TEST_F(BackupFolderTest, PruneDeletesTheOldestDownToKeep) {
     make_file(folder() / ("auto-" + std::to_string(i) + ".json"), 100 * (6 - i));
   }
   prune_old_files(folder(), kAuto, ".json", 2);
-  EXPECT_EQ(files_in(folder()), (std::set<std::string>{"auto-1.json", "auto-2.json"}));
+  EXPECT_EQ(testing::names_in(folder()), (std::set<std::string>{"auto-1.json", "auto-2.json"}));
   // At or under the bound nothing goes.
   prune_old_files(folder(), kAuto, ".json", 2);
   prune_old_files(folder(), kAuto, ".json", 10);
-  EXPECT_EQ(files_in(folder()).size(), 2u);
+  EXPECT_EQ(testing::names_in(folder()).size(), 2u);
 }
 
 TEST_F(BackupFolderTest, PruneComparesTimesInTicksOf100NsThenAscendingName) {
@@ -123,7 +114,7 @@ TEST_F(BackupFolderTest, PruneComparesTimesInTicksOf100NsThenAscendingName) {
   make_file(folder() / "auto-c.json", 100, 599);  // same tick as a, larger name
   make_file(folder() / "auto-d.json", 100, 501);  // same tick as a and c
   prune_old_files(folder(), kAuto, ".json", 1);
-  EXPECT_EQ(files_in(folder()), std::set<std::string>{"auto-d.json"});
+  EXPECT_EQ(testing::names_in(folder()), std::set<std::string>{"auto-d.json"});
 }
 
 TEST_F(BackupFolderTest, PruneLeavesOtherFamiliesFoldersAndLinksAlone) {
@@ -136,7 +127,7 @@ TEST_F(BackupFolderTest, PruneLeavesOtherFamiliesFoldersAndLinksAlone) {
   fs::create_symlink(folder() / "inkmeadow-1.db", folder() / "inkmeadow-00.db");
   ASSERT_EQ(::mkfifo((folder() / "inkmeadow-000.db").c_str(), 0600), 0);
   prune_old_files(folder(), kInkmeadow, ".db", 2);
-  EXPECT_EQ(files_in(folder()),
+  EXPECT_EQ(testing::names_in(folder()),
             (std::set<std::string>{"inkmeadow-2.db", "inkmeadow-3.db", "before-restore-1.db",
                                    "inkmeadow-4.db.tmp", "inkmeadow-0.db", "inkmeadow-00.db",
                                    "inkmeadow-000.db"}));
@@ -150,10 +141,11 @@ TEST_F(BackupFolderTest, PruneNeverDeletesTheFileJustWritten) {
   make_file(folder() / "auto-900.json", 900);
   make_file(folder() / "auto-50.json", 50);
   prune_old_files(folder(), kAuto, ".json", 2, folder() / "auto-500-1.json");
-  EXPECT_EQ(files_in(folder()), (std::set<std::string>{"auto-500-1.json", "auto-900.json"}));
+  EXPECT_EQ(testing::names_in(folder()),
+            (std::set<std::string>{"auto-500-1.json", "auto-900.json"}));
 
   prune_old_files(folder(), kAuto, ".json", 0, folder() / "auto-500-1.json");
-  EXPECT_EQ(files_in(folder()), std::set<std::string>{"auto-500-1.json"});
+  EXPECT_EQ(testing::names_in(folder()), std::set<std::string>{"auto-500-1.json"});
 }
 
 TEST_F(BackupFolderTest, PruneOfAMissingFolderFailsWithoutDeleting) {

@@ -70,11 +70,7 @@ BackupFileEntry write_database_snapshot(AppHandle& app, std::uint64_t max_backup
 
 OrderedJson list_database_snapshots(AppHandle& app) {
   const auto folder = app_subdir(app, kSnapshotFolder);
-  OrderedJson list = OrderedJson::array();
-  for (const auto& entry : list_dir_entries(folder, kListedPrefixes, kDotExtension)) {
-    list.push_back(entry.to_json());
-  }
-  return list;
+  return entries_to_json(list_dir_entries(folder, kListedPrefixes, kDotExtension));
 }
 
 std::filesystem::path validate_snapshot_name(AppHandle& app, const std::string& filename) {

@@ -22,20 +22,6 @@ using testing::error_of;
 using testing::RawDb;
 using testing::read_file;
 
-void set_mtime(const fs::path& path, long seconds) {
-  const timespec times[2] = {{seconds, 0}, {seconds, 0}};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
-}
-
-std::set<std::string> files_in(const fs::path& folder) {
-  std::set<std::string> names;
-  if (!fs::exists(folder)) return names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 // A database in write-ahead-log mode with the core tables of the library.
 void make_library(const fs::path& file) {
   RawDb db(file);
@@ -104,14 +90,14 @@ TEST_F(DatabaseSnapshotTest, SnapshotTakenWhileAnotherConnectionWritesHoldsEvery
 TEST_F(DatabaseSnapshotTest, SnapshotIsDatedWhenTheDatabaseWasLastWritten) {
   make_library(database());
   fs::remove(database().string() + "-wal");
-  set_mtime(database(), 1000);
+  testing::set_mtime(database(), 1000);
   EXPECT_EQ(snapshot().modified_at, 1000u);
   // Commits still in the write-ahead log count as writes.
   RawDb keep_open(database());
   keep_open.exec("PRAGMA wal_autocheckpoint=0");
   keep_open.exec("INSERT INTO novels VALUES ('n1', '雪')");
-  set_mtime(database(), 1000);
-  set_mtime(database().string() + "-wal", 2000);
+  testing::set_mtime(database(), 1000);
+  testing::set_mtime(database().string() + "-wal", 2000);
   const auto entry = snapshot();
   EXPECT_EQ(entry.modified_at, 2000u);
   RawDb copy(folder() / entry.filename, false);
@@ -124,19 +110,19 @@ TEST_F(DatabaseSnapshotTest, RetentionKeepsTheNewestOfItsPrefixAndNeverTheOneJus
   for (int i = 0; i < 25; ++i) {
     const auto file = folder() / ("inkmeadow-" + std::to_string(100 + i) + ".db");
     fs::copy_file(database(), file);
-    set_mtime(file, 5000 + i);
+    testing::set_mtime(file, 5000 + i);
   }
   for (int i = 0; i < 3; ++i) {
     const auto file = folder() / ("before-restore-" + std::to_string(i) + ".db");
     fs::copy_file(database(), file);
-    set_mtime(file, 1 + i);
+    testing::set_mtime(file, 1 + i);
   }
   // The database was last written before every existing snapshot: the new
   // one looks oldest, and still stays.
   fs::remove(database().string() + "-wal");
-  set_mtime(database(), 10);
+  testing::set_mtime(database(), 10);
   const auto entry = snapshot(20);
-  const auto names = files_in(folder());
+  const auto names = testing::names_in(folder());
   EXPECT_EQ(names.size(), 23u);
   EXPECT_TRUE(names.contains(entry.filename));
   for (int i = 0; i < 3; ++i) {
@@ -175,7 +161,7 @@ TEST_F(DatabaseSnapshotTest, MissingOrDamagedDatabasesWriteNothing) {
     c.make();
     EXPECT_EQ(error_of([&] { snapshot(); }), c.error) << c.name;
   }
-  EXPECT_TRUE(files_in(folder()).empty());
+  EXPECT_TRUE(testing::names_in(folder()).empty());
 }
 
 TEST_F(DatabaseSnapshotTest, SnapshotNamesThePageMayOpen) {

@@ -24,10 +24,6 @@ constexpr std::string_view kTempSuffix = ".tmp";
 // between its creating the file and taking the lock.
 constexpr time_t kStaleAfterSeconds = 60;
 
-[[noreturn]] void fail(const std::string& prefix, int error_number) {
-  throw CommandError(prefix + os_error_text(error_number));
-}
-
 }  // namespace
 
 NewBackupFile::NewBackupFile(const std::filesystem::path& folder, std::string_view prefix,
@@ -45,13 +41,13 @@ NewBackupFile::NewBackupFile(const std::filesystem::path& folder, std::string_vi
     if (fd < 0) {
       // Another writer is writing under this name (or a crash left its file).
       if (errno == EEXIST) continue;
-      fail(create_error_prefix, errno);
+      throw_os_error(create_error_prefix, errno);
     }
     FileDescriptor file(fd);
     if (::flock(fd, LOCK_EX) != 0) {
       const int error = errno;
       remove_quietly(temp);
-      fail(create_error_prefix, error);
+      throw_os_error(create_error_prefix, error);
     }
     temp_ = std::move(temp);
     file_ = std::move(file);
@@ -65,7 +61,7 @@ NewBackupFile::~NewBackupFile() {
 }
 
 void NewBackupFile::sync(const std::string& error_prefix) {
-  if (::fsync(file_.get()) != 0) fail(error_prefix, errno);
+  if (::fsync(file_.get()) != 0) throw_os_error(error_prefix, errno);
 }
 
 std::filesystem::path NewBackupFile::commit(const std::string& error_prefix) {

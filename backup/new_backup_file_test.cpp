@@ -28,17 +28,7 @@ const auto kNow = system_clock::time_point(milliseconds(1700000000123));
 void touch(const fs::path& path) { std::ofstream(path) << "x"; }
 
 void age(const fs::path& path, long seconds_ago) {
-  const timespec then{std::time(nullptr) - seconds_ago, 0};
-  const timespec times[2] = {then, then};
-  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
-}
-
-std::set<std::string> files_in(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
+  testing::set_mtime(path, std::time(nullptr) - seconds_ago);
 }
 
 fs::path write(const fs::path& folder, const std::string& text,
@@ -86,7 +76,7 @@ TEST(NewBackupFileTest, CommitMovesOnWhenTheNameWasTakenMeanwhile) {
 TEST(NewBackupFileTest, DroppedWithoutCommitLeavesNothing) {
   testing::TempDir dir;
   { NewBackupFile file(dir.path(), "auto-", "json", kNow, "create: "); }
-  EXPECT_TRUE(files_in(dir.path()).empty());
+  EXPECT_TRUE(testing::names_in(dir.path()).empty());
 }
 
 TEST(NewBackupFileTest, FailsWhenAllThousandNamesAreTaken) {
@@ -119,7 +109,7 @@ TEST(NewBackupFileTest, StaleTemporaryFilesGoUnlessAWriterHoldsThem) {
   fs::create_symlink(dir.path() / "auto-1.json", dir.path() / "auto-3.json.tmp");
 
   remove_stale_temporary_files(dir.path(), kAuto, ".json");
-  EXPECT_EQ(files_in(dir.path()),
+  EXPECT_EQ(testing::names_in(dir.path()),
             (std::set<std::string>{"auto-2.json.tmp", "notes.json.tmp",
                                    "auto-1700000000123.json.tmp", "auto-3.json.tmp"}));
 }

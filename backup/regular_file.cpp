@@ -50,9 +50,7 @@ std::string read_regular_file_at(int folder_fd, const char* name, std::size_t ma
 
 void copy_regular_file(const std::filesystem::path& from, int to_fd,
                        const std::string& error_prefix) {
-  const auto fail = [&](int error_number) {
-    throw CommandError(error_prefix + os_error_text(error_number));
-  };
+  const auto fail = [&](int error_number) { throw_os_error(error_prefix, error_number); };
   FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   if (source.get() < 0) fail(errno);
   struct stat info {};

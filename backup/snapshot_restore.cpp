@@ -36,10 +36,6 @@ constexpr const char* kSyncPrefix = "同步恢复数据库失败：";
 constexpr const char* kPreviousPrefix = "清理恢复临时数据库失败：";
 constexpr const char* kSideFilePrefix = "清理 SQLite 辅助文件失败：";
 
-[[noreturn]] void fail(const std::string& prefix, int error_number) {
-  throw CommandError(prefix + os_error_text(error_number));
-}
-
 std::filesystem::path with_suffix(const std::filesystem::path& path, std::string_view suffix) {
   auto result = path;
   result += suffix;
@@ -65,10 +61,6 @@ struct RestoreFiles {
   std::filesystem::path previous_wal;
   std::filesystem::path previous_shm;
 };
-
-void remove_entry(const std::filesystem::path& path, const std::string& error_prefix) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) fail(error_prefix, errno);
-}
 
 void rename_quietly(const std::filesystem::path& from, const std::filesystem::path& to) noexcept {
   if (name_is_taken(from)) ::rename(from.c_str(), to.c_str());
@@ -101,10 +93,10 @@ void stage_snapshot(const std::filesystem::path& snapshot, const std::filesystem
   try {
     FileDescriptor file(
         ::open(staged.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (file.get() < 0) fail(kStagePrefix, errno);
+    if (file.get() < 0) throw_os_error(kStagePrefix, errno);
     copy_regular_file(snapshot, file.get(), kStagePrefix);
-    if (::fsync(file.get()) != 0) fail(kStageSyncPrefix, errno);
-    if (file.close() != 0) fail(kStageSyncPrefix, errno);
+    if (::fsync(file.get()) != 0) throw_os_error(kStageSyncPrefix, errno);
+    if (file.close() != 0) throw_os_error(kStageSyncPrefix, errno);
     is_sqlite_file(staged);
     verify_database_file(staged);
   } catch (const CommandError&) {
@@ -125,11 +117,12 @@ bool set_aside_write_ahead_log(const RestoreFiles& files, bool had_database) {
     remove_entry(files.shm, kSideFilePrefix);
     return false;
   }
-  if (::rename(files.wal.c_str(), files.previous_wal.c_str()) != 0) fail(kProtectPrefix, errno);
+  if (::rename(files.wal.c_str(), files.previous_wal.c_str()) != 0)
+    throw_os_error(kProtectPrefix, errno);
   if (name_is_taken(files.shm) && ::rename(files.shm.c_str(), files.previous_shm.c_str()) != 0) {
     const int error = errno;
     rename_quietly(files.previous_wal, files.wal);
-    fail(kProtectPrefix, error);
+    throw_os_error(kProtectPrefix, error);
   }
   return true;
 }
@@ -180,13 +173,13 @@ BackupFileEntry restore_database_snapshot(AppHandle& app, const std::string& fil
   bool log_moved = false;
   try {
     if (had_database && ::link(database.c_str(), files.previous.c_str()) != 0) {
-      fail(kProtectPrefix, errno);
+      throw_os_error(kProtectPrefix, errno);
     }
     failpoint(app, "restore.previous-linked");
     log_moved = set_aside_write_ahead_log(files, had_database);
     failpoint(app, "restore.log-set-aside");
     // One rename: the path holds the old file or the new one at every instant.
-    if (::rename(files.staged.c_str(), database.c_str()) != 0) fail(kCommitPrefix, errno);
+    if (::rename(files.staged.c_str(), database.c_str()) != 0) throw_os_error(kCommitPrefix, errno);
   } catch (const CommandError&) {
     if (log_moved) restore_write_ahead_log(files);
     remove_quietly(files.previous);

@@ -19,14 +19,6 @@ using testing::error_of;
 using testing::RawDb;
 using testing::read_file;
 
-std::set<std::string> files_in(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 // The library set up through the real SQL bridge with its migrations.
 class SnapshotRestoreTest : public ::testing::Test {
  protected:
@@ -60,14 +52,14 @@ class SnapshotRestoreTest : public ::testing::Test {
   }
   std::set<std::string> safety_copies() {
     std::set<std::string> names;
-    for (const auto& name : files_in(snapshots())) {
+    for (const auto& name : testing::names_in(snapshots())) {
       if (name.starts_with("before-restore-")) names.insert(name);
     }
     return names;
   }
   // Nothing of a restore is left beside the database.
   void expect_no_side_files() {
-    for (const auto& name : files_in(config())) {
+    for (const auto& name : testing::names_in(config())) {
       EXPECT_FALSE(name.starts_with("inkmeadow.restore.")) << name;
       EXPECT_NE(name, "inkmeadow.db-wal");
       EXPECT_NE(name, "inkmeadow.db-shm");

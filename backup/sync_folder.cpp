@@ -33,10 +33,6 @@ constexpr const char* kPreviousTemp = "inkmeadow-sync-previous.tmp";
 constexpr const char* kNotAbsolute = "同步目录必须是非根目录的规范绝对路径";
 constexpr const char* kHasLink = "同步目录不得包含符号链接";
 
-[[noreturn]] void fail(const std::string& prefix, int error_number) {
-  throw CommandError(prefix + os_error_text(error_number));
-}
-
 // The names of an absolute path ("/a//b/" has a and b), or nothing when the
 // text is not absolute, holds a NUL, a "." or ".." component, or no name.
 std::optional<std::vector<std::string>> absolute_names(std::string_view text) {
@@ -65,8 +61,9 @@ void create_folders(const std::vector<std::string>& names) {
       if (S_ISLNK(info.st_mode)) throw CommandError(kHasLink);
       continue;
     }
-    if (errno != ENOENT) fail("创建同步目录失败：", errno);
-    if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST) fail("创建同步目录失败：", errno);
+    if (errno != ENOENT) throw_os_error("创建同步目录失败：", errno);
+    if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
+      throw_os_error("创建同步目录失败：", errno);
   }
 }
 
@@ -74,13 +71,13 @@ void create_folders(const std::vector<std::string>& names) {
 // links: what is opened is the folder that was checked.
 FileDescriptor open_folder(const std::filesystem::path& canonical) {
   FileDescriptor folder(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() < 0) fail("无法检查同步目录：", errno);
+  if (folder.get() < 0) throw_os_error("无法检查同步目录：", errno);
   for (const auto& name : canonical.relative_path()) {
     FileDescriptor next(
         ::openat(folder.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (next.get() < 0) {
       if (errno == ELOOP) throw CommandError(kHasLink);
-      fail("无法检查同步目录：", errno);
+      throw_os_error("无法检查同步目录：", errno);
     }
     folder = std::move(next);
   }
@@ -91,17 +88,17 @@ FileDescriptor open_folder(const std::filesystem::path& canonical) {
 // the file afresh with `data`, flushed. Throws `error_prefix` + the cause.
 void create_fresh_file(int folder_fd, const char* name, std::string_view data,
                        const std::string& error_prefix) {
-  if (::unlinkat(folder_fd, name, 0) != 0 && errno != ENOENT) fail(error_prefix, errno);
+  if (::unlinkat(folder_fd, name, 0) != 0 && errno != ENOENT) throw_os_error(error_prefix, errno);
   FileDescriptor file(
       ::openat(folder_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (file.get() < 0) fail(error_prefix, errno);
+  if (file.get() < 0) throw_os_error(error_prefix, errno);
   write_fully(file.get(), data, error_prefix);
-  if (::fsync(file.get()) != 0) fail(error_prefix, errno);
-  if (file.close() != 0) fail(error_prefix, errno);
+  if (::fsync(file.get()) != 0) throw_os_error(error_prefix, errno);
+  if (file.close() != 0) throw_os_error(error_prefix, errno);
 }
 
 void rename_in(int folder_fd, const char* from, const char* to, const std::string& error_prefix) {
-  if (::renameat(folder_fd, from, folder_fd, to) != 0) fail(error_prefix, errno);
+  if (::renameat(folder_fd, from, folder_fd, to) != 0) throw_os_error(error_prefix, errno);
 }
 
 }  // namespace
@@ -116,10 +113,10 @@ SyncFolder validate_sync_dir(const std::string& text, bool create) {
   if (check_path_components(path)) throw CommandError(kHasLink);
 
   std::unique_ptr<char, decltype(&::free)> resolved(::realpath(path.c_str(), nullptr), &::free);
-  if (!resolved) fail("无法定位同步目录：", errno);
+  if (!resolved) throw_os_error("无法定位同步目录：", errno);
   const std::filesystem::path canonical(resolved.get());
   struct stat info {};
-  if (::stat(canonical.c_str(), &info) != 0) fail("无法检查同步目录：", errno);
+  if (::stat(canonical.c_str(), &info) != 0) throw_os_error("无法检查同步目录：", errno);
   if (!S_ISDIR(info.st_mode) || canonical == canonical.root_path()) {
     throw CommandError("同步目录必须是普通的非根目录");
   }
@@ -151,7 +148,7 @@ std::string write_sync_snapshot(const std::string& directory, const std::string&
       }
     }
     rename_in(fd, kLatestTemp, kLatest, "提交同步文件失败：");
-    if (::fsync(fd) != 0 && errno != EINVAL) fail("提交同步文件失败：", errno);
+    if (::fsync(fd) != 0 && errno != EINVAL) throw_os_error("提交同步文件失败：", errno);
   } catch (const CommandError&) {
     ::unlinkat(fd, kLatestTemp, 0);
     throw;

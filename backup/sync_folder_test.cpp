@@ -17,14 +17,6 @@ namespace fs = std::filesystem;
 using testing::error_of;
 using testing::read_file;
 
-std::set<std::string> files_in(const fs::path& folder) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    names.insert(entry.path().filename().string());
-  }
-  return names;
-}
-
 class SyncFolderTest : public ::testing::Test {
  protected:
   testing::TempDir dir_;
@@ -69,7 +61,7 @@ TEST_F(SyncFolderTest, PushCreatesTheFolderAndKeepsThePreviousPush) {
   for (const auto* payload : {"第一次", "第二次", "第三次"}) {
     EXPECT_EQ(write_sync_snapshot(typed, payload), latest().string());
   }
-  EXPECT_EQ(files_in(folder()),
+  EXPECT_EQ(testing::names_in(folder()),
             (std::set<std::string>{"inkmeadow-sync-latest.json", "inkmeadow-sync-previous.json"}));
   EXPECT_EQ(read_file(latest()), "第三次");
   EXPECT_EQ(read_file(previous()), "第二次");

@@ -121,8 +121,7 @@ OrderedJson export_novel_pdf_command(AppHandle& app, const io::PdfExportRequest&
       io::free_pdf_path(folder, io::pdf_base_name(request.title), io::seconds_since_epoch);
   static const AtomicWriteTexts texts{"创建 PDF 文件失败：", "写入 PDF 文件失败：",
                                       "写入 PDF 文件失败：", "写入 PDF 文件失败："};
-  write_file_atomically(target, io::temporary_path_for(target), pdf, TempFileMode::kCreateNew,
-                        CommitMode::kKeepExisting, texts);
+  create_file_atomically(target, io::temporary_path_for(target), pdf, texts);
   return OrderedJson(io::path_text(target));
 }
 

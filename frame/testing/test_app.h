@@ -9,6 +9,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ std::string error_of(const std::function<void()>& action);
 
 // The whole content of a file ("" when it cannot be read).
 std::string read_file(const std::filesystem::path& path);
+
+// The names of a folder's entries (none when the folder does not exist).
+std::set<std::string> names_in(const std::filesystem::path& folder);
+
+// Sets the last-write and access times of `path` itself (a link is not
+// followed). Throws std::runtime_error when it cannot.
+void set_mtime(const std::filesystem::path& path, long seconds, long nanos = 0);
 
 // A temporary folder removed with the object.
 class TempDir {
