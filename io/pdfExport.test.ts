@@ -160,6 +160,10 @@ describe("exportPdfDirect", () => {
     expect(frame?.style.opacity).toBe("0");
     expect(frame?.srcdoc).toContain("<h1>雾港</h1>");
     printNovelPdfSafely(novel("m"));
-    expect(document.querySelectorAll("iframe")).toHaveLength(2);
+    const frames = document.querySelectorAll("iframe");
+    expect(frames).toHaveLength(2);
+    // The frames load on their own schedule; a load after this test would start a
+    // real timer that outlives the test environment.
+    frames.forEach((each) => (each.onload = null));
   });
 });
