@@ -180,6 +180,10 @@ describe("extractNameCandidates", () => {
       chapterDraft("<p>甲乙说。甲乙说。甲乙说。</p>", { include: false }),
     ];
     expect(extractNameCandidates(chapters)).toEqual(["林岚", "沈砚", "顾川"]);
+    // After a quotation, "说道" does not lend its 说 to the name.
+    expect(
+      extractNameCandidates([chapterDraft("<p>“走。”韩越说道。“停！”韩越飞道。</p>")]),
+    ).toEqual(["韩越", "韩越飞"]);
     expect(extractNameCandidates(chapters, 1)).toEqual(["林岚"]);
   });
 });

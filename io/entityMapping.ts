@@ -106,7 +106,9 @@ const candidatePatterns = [
     "g",
   ),
   new RegExp(`(?:名叫|名为|叫作|叫做)(${ideographs})`, "g"),
-  new RegExp(`“[^”]{1,60}”\\s*(${ideographs})(?:说|问|答|道)`, "g"),
+  // After a quotation the shortest name is taken: the longest would swallow
+  // the 说 of "说道" (“走吧。”李云说道 names 李云, not 李云说).
+  new RegExp(`“[^”]{1,60}”\\s*(${ideographs}?)(?:说|问|答|道)`, "g"),
 ];
 
 const chineseOrder = new Intl.Collator("zh-CN");

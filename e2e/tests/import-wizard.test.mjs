@@ -44,15 +44,21 @@ describe("import wizard in the real window", () => {
   let profile;
   let browser;
   let textFile;
+  let longFile;
 
   before(async () => {
     app = await openApp();
     ({ browser, profile } = app);
+    const gb18030 = (text) =>
+      execFileSync("iconv", ["-f", "UTF-8", "-t", "GB18030"], { input: text });
     textFile = join(profile.run, "雾港旧事.txt");
-    writeFileSync(
-      textFile,
-      execFileSync("iconv", ["-f", "UTF-8", "-t", "GB18030"], { input: novelText }),
+    writeFileSync(textFile, gb18030(novelText));
+    longFile = join(profile.run, "长卷.txt");
+    const chapters = Array.from(
+      { length: 60 },
+      (_, i) => `第${i + 1}章 潮声${i + 1}\n李云说道：“第${i + 1}夜。”`,
     );
+    writeFileSync(longFile, gb18030(chapters.join("\n")));
     await passWelcome(browser);
   });
 
@@ -247,7 +253,7 @@ describe("import wizard in the real window", () => {
     const shoot = async (name) => {
       await browser.url(page());
       await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 15000 });
-      await choose(textFile);
+      await choose(longFile);
       await saveScreenshot(browser, `import-wizard-1-preview-${name}.png`);
       const fits = await browser.execute(() => {
         const dialog = document.querySelector(".qv1ia-dialog").getBoundingClientRect();
@@ -260,6 +266,18 @@ describe("import wizard in the real window", () => {
       });
       assert.ok(fits, `the dialog fits the window (${name})`);
       await wizardButton("下一步");
+      // Scrolled down the chapter table, its header row stays at the top of the dialog's body.
+      const headerGap = await browser.execute(() => {
+        const body = document.querySelector(".qv1ia-body");
+        body.scrollTop = body.scrollHeight / 2;
+        const header = document.querySelector(".qv1ia-chapters th").getBoundingClientRect();
+        return Math.abs(header.top - body.getBoundingClientRect().top);
+      });
+      assert.ok(
+        headerGap <= 2,
+        `the chapter table's header stays in view (${name}, ${headerGap} px)`,
+      );
+      await saveScreenshot(browser, `import-wizard-2-chapters-${name}.png`);
       await wizardButton("下一步");
       await saveScreenshot(browser, `import-wizard-3-mapping-${name}.png`);
       await wizardButton("下一步");
