@@ -2,7 +2,7 @@
 // answer "ok" and the four core tables must exist. It changes no data.
 
 import { isDesktopShell } from "../frame/desktop";
-import { openDatabase } from "./persistence/connection";
+import { openDatabase, type SqlHandle } from "./persistence/connection";
 import { failureText } from "./persistence/diagnostics";
 import { databaseUrl } from "./workspace/constants";
 
@@ -32,20 +32,32 @@ function firstColumn(row: Record<string, unknown> | undefined): unknown {
   return row === undefined ? undefined : Object.values(row)[0];
 }
 
+/** What the self-check finds in a database: the integrity check's answer and a missing core table. */
+export interface DatabaseInspection {
+  /** The first answer of "PRAGMA integrity_check", "unknown" when it gave none. */
+  result: string;
+  missingTable: string | null;
+}
+
+/** Runs the self-check's integrity check and core-table test on an open database. */
+export async function inspectDatabase(handle: SqlHandle): Promise<DatabaseInspection> {
+  const integrityRows = await handle.select("PRAGMA integrity_check");
+  const answer = firstColumn(integrityRows[0]);
+  const result = answer === undefined ? "unknown" : String(answer);
+  const counts = await Promise.all(
+    coreTables.map((table) => handle.select<{ count?: unknown }>(tableExistsSql, [table])),
+  );
+  const missing = counts.findIndex(
+    (rows) => typeof rows[0]?.count !== "number" || rows[0].count === 0,
+  );
+  return { result, missingTable: missing < 0 ? null : coreTables[missing] };
+}
+
 export async function checkDatabaseIntegrity(view: IntegrityView): Promise<void> {
   if (!isDesktopShell()) return;
   try {
-    const handle = await openDatabase(databaseUrl);
-    const integrityRows = await handle.select("PRAGMA integrity_check");
-    const answer = firstColumn(integrityRows[0]);
-    const result = answer === undefined ? "unknown" : String(answer);
-    const counts = await Promise.all(
-      coreTables.map((table) => handle.select<{ count?: unknown }>(tableExistsSql, [table])),
-    );
-    const tablesPresent = counts.every(
-      (rows) => typeof rows[0]?.count === "number" && rows[0].count !== 0,
-    );
-    if (result === "ok" && tablesPresent) {
+    const { result, missingTable } = await inspectDatabase(await openDatabase(databaseUrl));
+    if (result === "ok" && !missingTable) {
       view.setHealthText(integritySoundText);
       view.setStatusLine(integritySoundStatus);
     } else {

@@ -39,7 +39,7 @@ export const windowSizes = [
 ];
 
 /** Waits until the page has laid itself out for the window's new size. */
-async function resizeTo(browser, width, height) {
+export async function resizeTo(browser, width, height) {
   x11.resize(width, height);
   await browser.waitUntil(
     async () =>

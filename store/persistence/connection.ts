@@ -20,3 +20,9 @@ export async function closeDatabase(url: string): Promise<void> {
   const { DatabaseHandle } = await import("../database");
   await DatabaseHandle.get(url).close(url);
 }
+
+/** Closes every pool of the SQL bridge, before the database file is replaced. */
+export async function closeAllDatabases(): Promise<void> {
+  const { DatabaseHandle } = await import("../database");
+  await DatabaseHandle.get("").close();
+}

@@ -28,6 +28,9 @@ let mirrorTimer: ReturnType<typeof setTimeout> | null = null;
 /** Starts the run that `mirrorTimer` waits for. */
 let startScheduledRun: (() => void) | null = null;
 let mirrorChain: Promise<void> = Promise.resolve();
+/** While runs are suspended, the newest run asked for waits here. */
+let suspended = false;
+let setAside: (() => void) | null = null;
 
 /**
  * Rewrites the 21 mirrored tables from `workspace` in one transaction on
@@ -84,8 +87,40 @@ export function scheduleMirrorSync(handle: SqlHandle, workspace: Workspace): voi
     startScheduledRun = null;
     mirrorChain = mirrorChain.then(() => mirrorStep(handle, workspace));
   };
+  if (suspended) {
+    mirrorTimer = null;
+    startScheduledRun = null;
+    setAside = start;
+    return;
+  }
   startScheduledRun = start;
   mirrorTimer = setTimeout(start, mirrorDelayMs);
+}
+
+/**
+ * Stops mirror runs while the database is replaced under the page (a snapshot
+ * restore): a waiting run is set aside and the run under way is waited for.
+ */
+export async function suspendMirror(): Promise<void> {
+  suspended = true;
+  if (mirrorTimer !== null) {
+    clearTimeout(mirrorTimer);
+    mirrorTimer = null;
+    setAside = startScheduledRun;
+    startScheduledRun = null;
+  }
+  await mirrorChain;
+}
+
+/** Lets runs go on again; the newest one set aside waits its delay anew. */
+export function resumeMirror(): void {
+  suspended = false;
+  const start = setAside;
+  setAside = null;
+  if (start) {
+    startScheduledRun = start;
+    mirrorTimer = setTimeout(start, mirrorDelayMs);
+  }
 }
 
 /**

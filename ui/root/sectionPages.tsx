@@ -13,6 +13,7 @@ import type { PendingPreviewState } from "./services";
 import { UnbuiltPage } from "../UnbuiltPage";
 import { ChapterWorkbench } from "../workbench/ChapterWorkbench";
 import { AiSettingsPage } from "../settings/AiSettingsPage";
+import { AppSettingsPage } from "../preferences/AppSettingsPage";
 import { CharactersPage } from "../characters/CharactersPage";
 import { RelationsPage } from "../relations/RelationsPage";
 import { PlotLinesPage } from "../plots/PlotLinesPage";
@@ -126,6 +127,21 @@ export function SectionPage({ context }: { context: SectionContext }) {
         updateData={context.updateData}
         novel={context.novel}
         chapter={chapter ?? null}
+      />
+    );
+  }
+  if (section === "preferences") {
+    return (
+      <AppSettingsPage
+        workspace={context.workspace}
+        updateData={context.updateData}
+        current={context.getGenerationWorkspace}
+        replaceWorkspace={(next) => {
+          // A waiting preview belongs to the replaced text; kept, it would
+          // hold back every model call with nothing left to confirm.
+          context.setPendingPreviewState(null);
+          context.updateData(next);
+        }}
       />
     );
   }

@@ -48,7 +48,25 @@ export async function prepareForReload(): Promise<void> {
   link.hold();
 }
 
-/** Undoes `prepareForReload` when the write failed and the page stays. */
+/**
+ * Before the stored library is replaced from below (a snapshot restore, after
+ * which the page reloads): the root's last change is stored when it can be
+ * (a database that takes no writes any more is what a restore repairs, and its
+ * safety copy keeps what was stored), and nothing the root saves afterwards
+ * reaches the replaced database.
+ */
+export async function holdRootForReplacement(): Promise<void> {
+  const link = rootLink;
+  if (!link) return;
+  try {
+    await link.flush();
+  } catch {
+    // Stored or not, the restore goes on: it is the way out of a broken store.
+  }
+  link.hold();
+}
+
+/** Undoes `prepareForReload` or `holdRootForReplacement` when the page stays. */
 export function abandonReload(): void {
   rootLink?.release();
 }

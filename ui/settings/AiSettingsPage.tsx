@@ -15,6 +15,7 @@ import { isDesktopShell } from "../../frame/desktop";
 import { estimateContextUsage } from "../../engine/contextBuilder";
 import { PageFrame } from "../PageFrame";
 import { FormField } from "../FormField";
+import { NumberField } from "../NumberField";
 import {
   maxTokensFrom,
   newProvider,
@@ -52,25 +53,6 @@ function rejectionText(error: unknown): string {
 }
 
 const grouped = (value: number) => value.toLocaleString("zh-CN");
-
-/** A number field that keeps what is being typed ("0.") while storing the converted value. */
-function NumberField(props: { label: string; value: number; onChange: (text: string) => void }) {
-  const [draft, setDraft] = useState<string | null>(null);
-  return (
-    <label className="form-field">
-      <span>{props.label}</span>
-      <input
-        inputMode="decimal"
-        value={draft ?? String(props.value)}
-        onChange={(event) => {
-          setDraft(event.target.value);
-          props.onChange(event.target.value);
-        }}
-        onBlur={() => setDraft(null)}
-      />
-    </label>
-  );
-}
 
 export function AiSettingsPage({
   providers,

@@ -1,0 +1,120 @@
+// The encrypted backup card: a passphrase held only in this card's input
+// while it is shown, an export that is checked to open before it is saved,
+// and a restore that keeps a protection backup of the current workspace.
+import { useRef, useState } from "react";
+import { FileLock2, LockKeyhole } from "lucide-react";
+import { isDesktopShell } from "../frame/desktop";
+import { failureText } from "../store/persistence/diagnostics";
+import type { Workspace } from "../store/workspace/types";
+import { downloadText } from "../ui/textHelpers";
+import {
+  buildVerifiedEncryptedBackup,
+  decryptWorkspaceBackup,
+  encryptedBackupExtension,
+  encryptedBackupMediaType,
+  encryptedBackupTexts,
+  passphraseAccepted,
+  readEncryptedBackupFile,
+} from "./encryptedBackup";
+import { recoveryTexts, writeProtectionBackup, type RecoveryScreen } from "./recovery";
+
+export interface EncryptedBackupCardProps {
+  screen: RecoveryScreen;
+  /** Saves the file; the web view's download by default. */
+  download?: (fileName: string, content: string, mediaType: string) => void;
+}
+
+export async function exportEncryptedBackup(
+  passphrase: string,
+  screen: RecoveryScreen,
+  download: (fileName: string, content: string, mediaType: string) => void,
+): Promise<void> {
+  try {
+    const file = await buildVerifiedEncryptedBackup(screen.current(), passphrase);
+    download(file.fileName, file.content, encryptedBackupMediaType);
+    screen.setStatus(encryptedBackupTexts.exported);
+  } catch (error) {
+    screen.setStatus(encryptedBackupTexts.exportFailed + failureText(error));
+  }
+}
+
+/** Replaces the workspace with an encrypted backup; a short passphrase does nothing. */
+export async function restoreEncryptedBackup(
+  file: Blob,
+  passphrase: string,
+  screen: RecoveryScreen,
+): Promise<void> {
+  if (!passphraseAccepted(passphrase) || !screen.confirm(encryptedBackupTexts.confirmRestore)) {
+    return;
+  }
+  let restored: Workspace;
+  try {
+    restored = await decryptWorkspaceBackup(await readEncryptedBackupFile(file), passphrase);
+  } catch {
+    screen.setStatus(encryptedBackupTexts.failed);
+    return;
+  }
+  if (isDesktopShell()) {
+    try {
+      await writeProtectionBackup(screen.current());
+    } catch (error) {
+      screen.setStatus(recoveryTexts.protectionFailed + failureText(error));
+      return;
+    }
+  }
+  screen.replace(restored);
+  screen.setStatus(encryptedBackupTexts.restored);
+}
+
+export function EncryptedBackupCard({ screen, download = downloadText }: EncryptedBackupCardProps) {
+  const [passphrase, setPassphrase] = useState("");
+  const [busy, setBusy] = useState(false);
+  const picker = useRef<HTMLInputElement>(null);
+  const accepted = passphraseAccepted(passphrase);
+  const run = (operation: Promise<void>) => {
+    setBusy(true);
+    void operation.finally(() => setBusy(false));
+  };
+  return (
+    <section className="settings-section recovery-card encrypted-backup-card">
+      <h3>{encryptedBackupTexts.card}</h3>
+      <label className="form-field">
+        <span>{encryptedBackupTexts.passphrase}</span>
+        <input
+          type="password"
+          autoComplete="new-password"
+          value={passphrase}
+          onChange={(event) => setPassphrase(event.target.value)}
+        />
+      </label>
+      <p className="recovery-note">{encryptedBackupTexts.description}</p>
+      <div className="recovery-actions">
+        <button
+          type="button"
+          className="secondary-button"
+          disabled={!accepted || busy}
+          onClick={() => run(exportEncryptedBackup(passphrase, screen, download))}
+        >
+          <LockKeyhole size={15} />
+          {encryptedBackupTexts.exportButton}
+        </button>
+        <label className={`secondary-button file-button${busy ? " disabled" : ""}`}>
+          <FileLock2 size={15} />
+          {encryptedBackupTexts.restoreButton}
+          <input
+            ref={picker}
+            type="file"
+            accept={encryptedBackupExtension}
+            disabled={busy}
+            onChange={(event) => {
+              const file = event.target.files?.[0];
+              // The same file may be chosen again after a wrong passphrase.
+              if (picker.current) picker.current.value = "";
+              if (file) run(restoreEncryptedBackup(file, passphrase, screen));
+            }}
+          />
+        </label>
+      </div>
+    </section>
+  );
+}

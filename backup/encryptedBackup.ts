@@ -1,0 +1,158 @@
+// Password-encrypted workspace backups (".inkmeadow" files): the workspace's
+// JSON text encrypted with AES-256-GCM under a key derived from the author's
+// passphrase with PBKDF2-SHA-256 (180,000 iterations, a new random salt and IV
+// for every file). Everything a screen needs is here: the file format, the
+// passphrase rule, the texts, a verified export and the restore. The
+// passphrase is only ever an argument: nothing here stores or logs it.
+
+import { parseWorkspaceBackup } from "../store/workspace/backup";
+import type { Workspace } from "../store/workspace/types";
+
+/** The file: JSON of these members, in this order; byte strings as arrays of numbers. */
+export interface EncryptedWorkspaceBackup {
+  version: number;
+  salt: number[];
+  iv: number[];
+  /** The ciphertext followed by the 16-byte authentication tag. */
+  data: number[];
+}
+
+export const encryptedBackupExtension = ".inkmeadow";
+export const encryptedBackupMediaType = "application/octet-stream";
+export const pbkdf2Iterations = 180_000;
+export const minPassphraseLength = 8;
+const saltBytes = 16;
+const ivBytes = 12;
+const tagBytes = 16;
+/** A file larger than this is refused before it is read (about 140 MB of workspace). */
+export const maxEncryptedBackupBytes = 512 * 1024 * 1024;
+
+export const encryptedBackupTexts = {
+  card: "加密备份与完整性保护",
+  passphrase: "备份密码",
+  description: "AES-256-GCM 加密，PBKDF2 180,000 次派生。密码不会保存，丢失后无法恢复。",
+  exportButton: "导出加密备份",
+  restoreButton: "恢复加密备份",
+  exported: "加密备份已导出并完成认证标签校验。",
+  restored: "加密备份认证通过并已恢复。",
+  failed: "密码错误或备份完整性校验失败。",
+  confirmRestore: "恢复会替换当前工作区，继续吗？",
+  exportFailed: "加密备份导出失败：",
+} as const;
+
+/** Whether a passphrase may be used: at least eight characters (UTF-16 units, as typed). */
+export function passphraseAccepted(passphrase: string): boolean {
+  return passphrase.length >= minPassphraseLength;
+}
+
+/** "墨甸加密备份-" + the UTC date + ".inkmeadow". */
+export function encryptedBackupFileName(now: Date = new Date()): string {
+  return `墨甸加密备份-${now.toISOString().slice(0, 10)}${encryptedBackupExtension}`;
+}
+
+async function deriveKey(passphrase: string, salt: Uint8Array<ArrayBuffer>): Promise<CryptoKey> {
+  const material = await crypto.subtle.importKey(
+    "raw",
+    new TextEncoder().encode(passphrase),
+    "PBKDF2",
+    false,
+    ["deriveKey"],
+  );
+  return crypto.subtle.deriveKey(
+    { name: "PBKDF2", salt, iterations: pbkdf2Iterations, hash: "SHA-256" },
+    material,
+    { name: "AES-GCM", length: 256 },
+    false,
+    ["encrypt", "decrypt"],
+  );
+}
+
+/** The file content of an encrypted backup of `workspace`. */
+export async function encryptWorkspaceBackup(
+  workspace: Workspace,
+  passphrase: string,
+): Promise<string> {
+  const salt = crypto.getRandomValues(new Uint8Array(saltBytes));
+  const iv = crypto.getRandomValues(new Uint8Array(ivBytes));
+  const key = await deriveKey(passphrase, salt);
+  const data = await crypto.subtle.encrypt(
+    { name: "AES-GCM", iv, tagLength: tagBytes * 8 },
+    key,
+    new TextEncoder().encode(JSON.stringify(workspace)),
+  );
+  const file: EncryptedWorkspaceBackup = {
+    version: 1,
+    salt: Array.from(salt),
+    iv: Array.from(iv),
+    data: Array.from(new Uint8Array(data)),
+  };
+  return JSON.stringify(file);
+}
+
+/** The bytes of a member that must be an array of numbers 0..255, or null. */
+function bytesOf(value: unknown, length?: number): Uint8Array<ArrayBuffer> | null {
+  if (!Array.isArray(value) || (length !== undefined && value.length !== length)) return null;
+  const bytes = new Uint8Array(value.length);
+  for (let index = 0; index < value.length; index += 1) {
+    const byte: unknown = value[index];
+    if (typeof byte !== "number" || !Number.isInteger(byte) || byte < 0 || byte > 255) return null;
+    bytes[index] = byte;
+  }
+  return bytes;
+}
+
+/**
+ * Opens an encrypted backup's file text with `passphrase` and answers the
+ * normalised workspace. Rejects on anything wrong (not the format, a wrong
+ * passphrase, a changed byte, not a workspace); the screens show one text for
+ * all of them, `encryptedBackupTexts.failed`.
+ */
+export async function decryptWorkspaceBackup(
+  fileText: string,
+  passphrase: string,
+): Promise<Workspace> {
+  const value: unknown = JSON.parse(fileText);
+  if (typeof value !== "object" || value === null) throw new Error("not an encrypted backup");
+  const record = value as Record<string, unknown>;
+  const salt = bytesOf(record.salt, saltBytes);
+  const iv = bytesOf(record.iv, ivBytes);
+  const data = bytesOf(record.data);
+  if (!salt || !iv || !data || data.length < tagBytes) throw new Error("not an encrypted backup");
+  const key = await deriveKey(passphrase, salt);
+  const plain = await crypto.subtle.decrypt(
+    { name: "AES-GCM", iv, tagLength: tagBytes * 8 },
+    key,
+    data,
+  );
+  return parseWorkspaceBackup(new TextDecoder("utf-8", { fatal: true }).decode(plain));
+}
+
+/**
+ * An encrypted backup that is known to open: the new file is decrypted once
+ * with the same passphrase and must give back the same document before it is
+ * handed out.
+ */
+export async function buildVerifiedEncryptedBackup(
+  workspace: Workspace,
+  passphrase: string,
+  now: Date = new Date(),
+): Promise<{ fileName: string; content: string }> {
+  const content = await encryptWorkspaceBackup(workspace, passphrase);
+  const parsed = JSON.parse(content) as EncryptedWorkspaceBackup;
+  const key = await deriveKey(passphrase, Uint8Array.from(parsed.salt));
+  const plain = await crypto.subtle.decrypt(
+    { name: "AES-GCM", iv: Uint8Array.from(parsed.iv), tagLength: tagBytes * 8 },
+    key,
+    Uint8Array.from(parsed.data),
+  );
+  if (new TextDecoder().decode(plain) !== JSON.stringify(workspace)) {
+    throw new Error("the encrypted backup does not give back the workspace");
+  }
+  return { fileName: encryptedBackupFileName(now), content };
+}
+
+/** Reads a chosen file's text, refusing one too large to be a backup. */
+export async function readEncryptedBackupFile(file: Blob): Promise<string> {
+  if (file.size > maxEncryptedBackupBytes) throw new Error("the file is too large");
+  return file.text();
+}

@@ -1,0 +1,278 @@
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { buildWorkspaceZipBlob } from "../io/packages";
+import { setWorkspaceLoadStatus } from "../store/persistence/loadStatus";
+import {
+  installFakeShell,
+  removeFakeShell,
+  type ShellCall,
+} from "../store/persistence/testing/fakeShell";
+import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
+import type { Workspace } from "../store/workspace/types";
+import { connectRoot, resetSessionForTests } from "../ui/root/session";
+import {
+  createAutoBackupNow,
+  createDatabaseSnapshot,
+  pullSyncSnapshot,
+  pushSyncSnapshot,
+  restoreAutoBackup,
+  restoreSnapshotWithChecks,
+  restoreWorkspacePackage,
+  type RecoveryScreen,
+} from "./recovery";
+
+const current = workspace([novel("n1", { title: "当前作品", chapters: [chapter("c1", 1)] })], {
+  preferences: {
+    theme: "system",
+    autoBackupMinutes: 5,
+    maxAutoBackups: 7,
+    onboardingComplete: true,
+    syncDirectory: "/home/作者/云盘",
+  },
+});
+const other = workspace([novel("n2", { title: "备份里的作品", chapters: [chapter("c2", 1)] })]);
+
+function recoveryScreen(confirm = true) {
+  const replaced: Workspace[] = [];
+  const statuses: string[] = [];
+  const page: RecoveryScreen = {
+    current: () => current,
+    replace: (next) => replaced.push(next),
+    setStatus: (text) => statuses.push(text),
+    confirm: vi.fn(() => confirm),
+  };
+  return { page, replaced, statuses };
+}
+
+/** The root as the page's session sees it. */
+function connectFakeRoot() {
+  const root = { flush: vi.fn(async () => {}), hold: vi.fn(), release: vi.fn(), update: vi.fn() };
+  connectRoot(root);
+  return root;
+}
+
+const names = (calls: ShellCall[]) =>
+  calls.map((call) =>
+    call.cmd.startsWith("plugin:sql|")
+      ? `${call.cmd.slice(11)} ${String(call.args.db ?? "")} ${String(call.args.query ?? "")}`.trim()
+      : call.cmd,
+  );
+
+/** A snapshot whose check answers `integrity`, in a shell that restores it. */
+function snapshotShell(
+  integrity: string,
+  restore: () => unknown = () => ({ filename: "before-restore-1.db" }),
+) {
+  return installFakeShell({
+    database_snapshot_url: ({ filename }) => `sqlite:/data/database-snapshots/${String(filename)}`,
+    "plugin:sql|load": ({ db }) => db,
+    "plugin:sql|select": ({ query }) =>
+      String(query).startsWith("PRAGMA integrity_check")
+        ? [{ integrity_check: integrity }]
+        : [{ count: 1 }],
+    "plugin:sql|execute": () => [0, 0],
+    "plugin:sql|close": () => true,
+    restore_database_snapshot: restore,
+  });
+}
+
+beforeEach(() => setWorkspaceLoadStatus({ state: "loaded", message: null }));
+afterEach(() => {
+  removeFakeShell();
+  resetSessionForTests();
+});
+
+describe("restoreSnapshotWithChecks", () => {
+  it("checks the snapshot, stores and holds the root, checkpoints, closes, restores and reloads", async () => {
+    const calls = snapshotShell("ok");
+    const root = connectFakeRoot();
+    const reload = vi.fn();
+    const { page, statuses } = recoveryScreen();
+    await restoreSnapshotWithChecks("inkmeadow-1.db", page, reload);
+    expect(page.confirm).toHaveBeenCalledWith(
+      "恢复 SQLite 快照会替换当前数据库，并自动创建可见的恢复前保护副本。确定继续吗？",
+    );
+    expect(names(calls)).toEqual([
+      "database_snapshot_url",
+      "load sqlite:/data/database-snapshots/inkmeadow-1.db",
+      "select sqlite:/data/database-snapshots/inkmeadow-1.db PRAGMA integrity_check",
+      ...Array(4).fill(
+        "select sqlite:/data/database-snapshots/inkmeadow-1.db SELECT count(*) as count FROM sqlite_master WHERE type='table' AND name=?",
+      ),
+      "close sqlite:/data/database-snapshots/inkmeadow-1.db",
+      "load sqlite:inkmeadow.db",
+      "execute sqlite:inkmeadow.db PRAGMA wal_checkpoint(TRUNCATE)",
+      "close",
+      "restore_database_snapshot",
+    ]);
+    expect(root.flush).toHaveBeenCalled();
+    expect(root.hold).toHaveBeenCalled();
+    expect(root.release).not.toHaveBeenCalled();
+    expect(reload).toHaveBeenCalledOnce();
+    expect(statuses).toEqual(["正在校验 SQLite 快照……"]);
+  });
+
+  it("restores nothing from a snapshot that fails its check, and says why", async () => {
+    const calls = snapshotShell("*** in database main ***\nPage 7 is never used");
+    const root = connectFakeRoot();
+    const reload = vi.fn();
+    const { page, statuses } = recoveryScreen();
+    await restoreSnapshotWithChecks("inkmeadow-1.db", page, reload);
+    expect(statuses.at(-1)).toBe(
+      "SQLite 恢复失败：Error: 快照完整性检查失败：*** in database main ***\nPage 7 is never used",
+    );
+    expect(names(calls)).not.toContain("restore_database_snapshot");
+    expect(names(calls).at(-1)).toBe("close sqlite:/data/database-snapshots/inkmeadow-1.db");
+    expect(root.hold).not.toHaveBeenCalled();
+    expect(reload).not.toHaveBeenCalled();
+  });
+
+  it("lets the root save again when the back-end refuses the restore", async () => {
+    snapshotShell("ok", () => {
+      throw "保护当前数据库失败：Permission denied";
+    });
+    const root = connectFakeRoot();
+    const reload = vi.fn();
+    const { page, statuses } = recoveryScreen();
+    await restoreSnapshotWithChecks("inkmeadow-1.db", page, reload);
+    expect(statuses.at(-1)).toBe("SQLite 恢复失败：保护当前数据库失败：Permission denied");
+    expect(root.release).toHaveBeenCalled();
+    expect(reload).not.toHaveBeenCalled();
+  });
+
+  it("does nothing when the author declines", async () => {
+    const calls = snapshotShell("ok");
+    const { page, statuses } = recoveryScreen(false);
+    await restoreSnapshotWithChecks("inkmeadow-1.db", page, vi.fn());
+    expect(calls).toEqual([]);
+    expect(statuses).toEqual([]);
+  });
+});
+
+describe("backups on demand", () => {
+  it("checkpoints before the snapshot and reports failures of either command", async () => {
+    const calls = installFakeShell({
+      "plugin:sql|load": ({ db }) => db,
+      "plugin:sql|execute": () => [0, 0],
+      write_database_snapshot: () => ({ filename: "inkmeadow-1.db", size: 4096, modifiedAt: 1 }),
+      write_auto_backup: () => {
+        throw "写入临时备份失败：File too large";
+      },
+    });
+    const { page, statuses } = recoveryScreen();
+    expect(await createDatabaseSnapshot(page)).toBe(true);
+    expect(names(calls)).toEqual([
+      "load sqlite:inkmeadow.db",
+      "execute sqlite:inkmeadow.db PRAGMA wal_checkpoint(TRUNCATE)",
+      "write_database_snapshot",
+    ]);
+    expect(calls[2].args).toEqual({ maxBackups: 7 });
+    expect(await createAutoBackupNow(page)).toBe(false);
+    expect(statuses).toEqual([
+      "SQLite 一致性快照已创建。",
+      "自动备份失败：写入临时备份失败：File too large",
+    ]);
+  });
+});
+
+describe("workspace restores", () => {
+  it("keeps the current workspace, writes the restored one at once, then shows it", async () => {
+    const calls = installFakeShell({
+      read_auto_backup: () => JSON.stringify(other),
+      write_auto_backup: () => ({}),
+      "plugin:sql|load": ({ db }) => db,
+      "plugin:sql|execute": () => [1, 1],
+    });
+    const { page, statuses, replaced } = recoveryScreen();
+    await restoreAutoBackup("auto-1.json", page);
+    const commands = names(calls);
+    expect(commands[0]).toBe("read_auto_backup");
+    expect(commands[1]).toBe("write_auto_backup");
+    expect(JSON.parse(String(calls[1].args.payload)).novels[0].title).toBe("当前作品");
+    expect(commands.some((name) => name.includes("INSERT INTO workspace_state"))).toBe(true);
+    expect(replaced[0].novels[0].title).toBe("备份里的作品");
+    expect(statuses).toEqual(["备份已校验、保护并立即写入 SQLite。"]);
+  });
+
+  it("restores a workspace package after asking, keeping the current workspace first", async () => {
+    const calls = installFakeShell({
+      write_auto_backup: () => ({}),
+      "plugin:sql|load": ({ db }) => db,
+      "plugin:sql|execute": () => [1, 1],
+    });
+    const { page, statuses, replaced } = recoveryScreen();
+    const zip = await buildWorkspaceZipBlob(other);
+    await restoreWorkspacePackage(zip, page);
+    expect(page.confirm).toHaveBeenCalledWith(
+      "恢复工作区总包会替换当前全部作品；系统会先创建当前工作区 JSON 保护备份。确定继续吗？",
+    );
+    expect(names(calls)[0]).toBe("write_auto_backup");
+    expect(replaced[0].novels[0].title).toBe("备份里的作品");
+    expect(statuses).toEqual(["工作区总包已校验、保护并持久化恢复。"]);
+
+    await restoreWorkspacePackage(new Blob(["not a zip"]), page);
+    expect(statuses[1]).toMatch(/^总包恢复失败：/);
+    expect(replaced).toHaveLength(1);
+  });
+
+  it("names a text that is not a workspace, and replaces nothing", async () => {
+    installFakeShell({
+      read_auto_backup: () => '{"chapters":[]}',
+      read_sync_snapshot: () => "not json",
+      write_auto_backup: () => ({}),
+    });
+    const { page, statuses, replaced } = recoveryScreen();
+    await restoreAutoBackup("auto-1.json", page);
+    await pullSyncSnapshot(page);
+    expect(statuses[0]).toBe("恢复失败：Error: Invalid workspace backup");
+    expect(statuses[1]).toMatch(/^读取同步快照失败：SyntaxError: /);
+    expect(replaced).toEqual([]);
+  });
+
+  it("pulls the sync folder's latest push after keeping a protection backup", async () => {
+    const order: string[] = [];
+    const calls = installFakeShell({
+      read_sync_snapshot: () => {
+        order.push("read");
+        return JSON.stringify(other);
+      },
+      write_auto_backup: () => {
+        order.push("protect");
+        return {};
+      },
+    });
+    const { page, statuses, replaced } = recoveryScreen();
+    page.replace = (next) => {
+      order.push("replace");
+      replaced.push(next);
+    };
+    await pullSyncSnapshot(page);
+    expect(page.confirm).toHaveBeenCalledWith("从同步文件夹恢复会替换当前工作区，继续吗？");
+    expect(calls[0].args).toEqual({ directory: "/home/作者/云盘" });
+    expect(order).toEqual(["read", "protect", "replace"]);
+    expect(statuses).toEqual(["同步快照已校验并恢复。"]);
+  });
+
+  it("pushes the whole workspace to the preferred folder and reports the back-end's text", async () => {
+    const calls = installFakeShell({
+      write_sync_snapshot: ({ directory }) => {
+        if (directory === "") throw "同步目录不能为空";
+        return `${String(directory)}/inkmeadow-sync-latest.json`;
+      },
+    });
+    const { page, statuses } = recoveryScreen();
+    await pushSyncSnapshot(page);
+    expect(JSON.parse(String(calls[0].args.payload))).toEqual(current);
+    page.current = () => ({
+      ...current,
+      preferences: { ...current.preferences, syncDirectory: undefined },
+    });
+    await pushSyncSnapshot(page);
+    expect(statuses).toEqual([
+      "同步快照已原子写入：/home/作者/云盘/inkmeadow-sync-latest.json",
+      "同步失败：同步目录不能为空",
+    ]);
+    removeFakeShell();
+    await pushSyncSnapshot(page);
+    expect(statuses.at(-1)).toBe("同步文件夹功能仅在桌面应用中可用。");
+  });
+});

@@ -1,0 +1,261 @@
+// The recovery operations behind the settings page and the studio console:
+// JSON backups and SQLite snapshots on demand, restoring either, and the sync
+// folder. Every operation reports into the screen's status line; every one
+// that replaces the workspace asks first and, on the desktop, writes a JSON
+// protection backup of the current workspace before anything is replaced.
+
+import { isDesktopShell } from "../frame/desktop";
+import { exportWorkspaceZip, readWorkspaceZipPayload } from "../io/packages";
+import { invoke } from "../frame/ipc";
+import { closeAllDatabases, closeDatabase, openDatabase } from "../store/persistence/connection";
+import { failureText } from "../store/persistence/diagnostics";
+import { resumeMirror, suspendMirror } from "../store/persistence/mirror";
+import { saveWorkspace } from "../store/persistence/workspacePersistence";
+import { inspectDatabase } from "../store/integrity";
+import { parseWorkspaceBackup } from "../store/workspace/backup";
+import { databaseUrl } from "../store/workspace/constants";
+import type { Workspace } from "../store/workspace/types";
+import { abandonReload, holdRootForReplacement } from "../ui/root/session";
+
+/** One backup or snapshot file as the back-end lists it. */
+export interface BackupFileEntry {
+  filename: string;
+  size: number;
+  /** Last write, whole seconds since the Unix epoch. */
+  modifiedAt: number;
+}
+
+export interface SettingsLists {
+  autoBackups: BackupFileEntry[];
+  snapshots: BackupFileEntry[];
+  log: string;
+}
+
+/** What an operation needs of the screen that runs it. */
+export interface RecoveryScreen {
+  /** The workspace as it is now (the latest, not a render's copy). */
+  current(): Workspace;
+  /** Replaces the running workspace; the application root saves it. */
+  replace(next: Workspace): void;
+  setStatus(text: string): void;
+  confirm(question: string): boolean;
+}
+
+export const recoveryTexts = {
+  autoBackupDone: "已创建自动备份快照。",
+  autoBackupFailed: "自动备份失败：",
+  snapshotDone: "SQLite 一致性快照已创建。",
+  snapshotFailed: "数据库快照失败：",
+  snapshotRestoreQuestion:
+    "恢复 SQLite 快照会替换当前数据库，并自动创建可见的恢复前保护副本。确定继续吗？",
+  snapshotChecking: "正在校验 SQLite 快照……",
+  snapshotRestoreFailed: "SQLite 恢复失败：",
+  snapshotIntegrityFailed: "快照完整性检查失败：",
+  autoRestoreQuestion:
+    "恢复该备份会替换当前工作区；系统会先创建当前工作区 JSON 保护备份。确定继续吗？",
+  autoRestoreDone: "备份已校验、保护并立即写入 SQLite。",
+  autoRestoreFailed: "恢复失败：",
+  packageExported: "完整工作区 ZIP 总包已导出。",
+  packageExportFailed: "工作区总包导出失败：",
+  packageRestoreQuestion:
+    "恢复工作区总包会替换当前全部作品；系统会先创建当前工作区 JSON 保护备份。确定继续吗？",
+  packageRestored: "工作区总包已校验、保护并持久化恢复。",
+  packageRestoreFailed: "总包恢复失败：",
+  syncOnlyOnDesktop: "同步文件夹功能仅在桌面应用中可用。",
+  syncPushed: "同步快照已原子写入：",
+  syncPushFailed: "同步失败：",
+  syncPullQuestion: "从同步文件夹恢复会替换当前工作区，继续吗？",
+  syncPulled: "同步快照已校验并恢复。",
+  syncPullFailed: "读取同步快照失败：",
+  protectionFailed: "恢复已取消：保护备份写入失败：",
+} as const;
+
+/** The three lists of the settings page, loaded together; null when one call fails. */
+export async function refreshSettingsLists(): Promise<SettingsLists | null> {
+  if (!isDesktopShell()) return null;
+  try {
+    const [autoBackups, snapshots, log] = await Promise.all([
+      invoke<BackupFileEntry[]>("list_auto_backups"),
+      invoke<BackupFileEntry[]>("list_database_snapshots"),
+      invoke<string>("read_diagnostic_log"),
+    ]);
+    return { autoBackups, snapshots, log };
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * Keeps the current workspace as an automatic backup before it is replaced.
+ * Rejects with the back-end's text; nothing may be replaced then.
+ */
+export async function writeProtectionBackup(workspace: Workspace): Promise<void> {
+  await invoke("write_auto_backup", {
+    payload: JSON.stringify(workspace),
+    maxBackups: workspace.preferences.maxAutoBackups,
+  });
+}
+
+export async function createAutoBackupNow(screen: RecoveryScreen): Promise<boolean> {
+  if (!isDesktopShell()) return false;
+  try {
+    await writeProtectionBackup(screen.current());
+    screen.setStatus(recoveryTexts.autoBackupDone);
+    return true;
+  } catch (error) {
+    screen.setStatus(recoveryTexts.autoBackupFailed + failureText(error));
+    return false;
+  }
+}
+
+export async function createDatabaseSnapshot(screen: RecoveryScreen): Promise<boolean> {
+  if (!isDesktopShell()) return false;
+  try {
+    const handle = await openDatabase(databaseUrl);
+    await handle.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    await invoke("write_database_snapshot", {
+      maxBackups: screen.current().preferences.maxAutoBackups,
+    });
+    screen.setStatus(recoveryTexts.snapshotDone);
+    return true;
+  } catch (error) {
+    screen.setStatus(recoveryTexts.snapshotFailed + failureText(error));
+    return false;
+  }
+}
+
+/** Opens a snapshot read through the SQL bridge and checks it as the self-check does. */
+export async function verifyDatabaseSnapshot(filename: string): Promise<void> {
+  const url = await invoke<string>("database_snapshot_url", { filename });
+  try {
+    const { result, missingTable } = await inspectDatabase(await openDatabase(url));
+    if (result !== "ok") throw new Error(recoveryTexts.snapshotIntegrityFailed + result);
+    if (missingTable) {
+      throw new Error(`${recoveryTexts.snapshotIntegrityFailed}缺少核心表 ${missingTable}`);
+    }
+  } finally {
+    await closeDatabase(url).catch(() => undefined);
+  }
+}
+
+/**
+ * Replaces the database with a snapshot after checking it, then reloads the
+ * page, which starts afresh from the restored database. Before the swap the
+ * root's last change is stored and further saves and mirror runs are held, so
+ * nothing of the replaced library can be written into the restored one.
+ */
+export async function restoreSnapshotWithChecks(
+  filename: string,
+  screen: RecoveryScreen,
+  reload: () => void = () => window.location.reload(),
+): Promise<void> {
+  if (!isDesktopShell() || !screen.confirm(recoveryTexts.snapshotRestoreQuestion)) return;
+  screen.setStatus(recoveryTexts.snapshotChecking);
+  let held = false;
+  try {
+    await verifyDatabaseSnapshot(filename);
+    await holdRootForReplacement();
+    held = true;
+    await suspendMirror();
+    const handle = await openDatabase(databaseUrl);
+    await handle.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    await closeAllDatabases();
+    await invoke("restore_database_snapshot", { filename });
+  } catch (error) {
+    if (held) {
+      resumeMirror();
+      abandonReload();
+    }
+    screen.setStatus(recoveryTexts.snapshotRestoreFailed + failureText(error));
+    return;
+  }
+  reload();
+}
+
+/**
+ * The tail of the settings page's workspace restores: the protection backup,
+ * the restored workspace written to the database at once, then shown.
+ * Rejects before anything is replaced when the protection or the write fails.
+ */
+export async function applyRestoredWorkspace(
+  restored: Workspace,
+  message: string,
+  screen: RecoveryScreen,
+): Promise<void> {
+  if (isDesktopShell()) {
+    await writeProtectionBackup(screen.current());
+    await saveWorkspace(restored);
+  }
+  screen.replace(restored);
+  screen.setStatus(message);
+}
+
+export async function restoreAutoBackup(filename: string, screen: RecoveryScreen): Promise<void> {
+  if (!screen.confirm(recoveryTexts.autoRestoreQuestion)) return;
+  try {
+    const text = await invoke<string>("read_auto_backup", { filename });
+    await applyRestoredWorkspace(parseWorkspaceBackup(text), recoveryTexts.autoRestoreDone, screen);
+  } catch (error) {
+    screen.setStatus(recoveryTexts.autoRestoreFailed + failureText(error));
+  }
+}
+
+export async function exportWorkspacePackage(screen: RecoveryScreen): Promise<void> {
+  try {
+    await exportWorkspaceZip(screen.current());
+    screen.setStatus(recoveryTexts.packageExported);
+  } catch (error) {
+    screen.setStatus(recoveryTexts.packageExportFailed + failureText(error));
+  }
+}
+
+export async function restoreWorkspacePackage(file: Blob, screen: RecoveryScreen): Promise<void> {
+  if (!screen.confirm(recoveryTexts.packageRestoreQuestion)) return;
+  try {
+    const text = await readWorkspaceZipPayload(file);
+    await applyRestoredWorkspace(parseWorkspaceBackup(text), recoveryTexts.packageRestored, screen);
+  } catch (error) {
+    screen.setStatus(recoveryTexts.packageRestoreFailed + failureText(error));
+  }
+}
+
+export async function pushSyncSnapshot(screen: RecoveryScreen): Promise<void> {
+  if (!isDesktopShell()) {
+    screen.setStatus(recoveryTexts.syncOnlyOnDesktop);
+    return;
+  }
+  const workspace = screen.current();
+  try {
+    const path = await invoke<string>("write_sync_snapshot", {
+      directory: workspace.preferences.syncDirectory ?? "",
+      payload: JSON.stringify(workspace),
+    });
+    screen.setStatus(recoveryTexts.syncPushed + path);
+  } catch (error) {
+    screen.setStatus(recoveryTexts.syncPushFailed + failureText(error));
+  }
+}
+
+/** Replaces the workspace with the sync folder's latest push, keeping a protection backup first. */
+export async function pullSyncSnapshot(screen: RecoveryScreen): Promise<void> {
+  if (!isDesktopShell() || !screen.confirm(recoveryTexts.syncPullQuestion)) return;
+  const current = screen.current();
+  let restored: Workspace;
+  try {
+    const text = await invoke<string>("read_sync_snapshot", {
+      directory: current.preferences.syncDirectory ?? "",
+    });
+    restored = parseWorkspaceBackup(text);
+  } catch (error) {
+    screen.setStatus(recoveryTexts.syncPullFailed + failureText(error));
+    return;
+  }
+  try {
+    await writeProtectionBackup(current);
+  } catch (error) {
+    screen.setStatus(recoveryTexts.protectionFailed + failureText(error));
+    return;
+  }
+  screen.replace(restored);
+  screen.setStatus(recoveryTexts.syncPulled);
+}

@@ -1,0 +1,213 @@
+// The application settings page in the real window: every group of the page,
+// the dark theme applied at once and kept across a restart, a JSON backup and
+// a SQLite snapshot made from the page, and a snapshot restore that brings a
+// deleted novel back once the window has reloaded; screenshots in both themes
+// at the usual and the smallest window size.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { openApp, saveScreenshot } from "../lib/session.mjs";
+import {
+  autoBackups,
+  buttonXPath,
+  passWelcome,
+  poll,
+  sampleTitle,
+  shelfTitles,
+  storedWorkspace,
+  waitForElement,
+} from "../lib/workspace.mjs";
+import { waitForText } from "../lib/workbench.mjs";
+import { horizontalOverflow, resizeTo, windowSizes } from "../lib/pages.mjs";
+
+const settingsUrl = "app://localhost/index.html?screen=workspace&section=preferences";
+const copyTitle = `${sampleTitle}（副本）`;
+
+describe("application settings in the real window", () => {
+  let app;
+  let browser;
+  let profile;
+
+  before(async () => {
+    app = await openApp();
+    ({ browser, profile } = app);
+    await passWelcome(browser);
+  });
+  after(async () => app?.close());
+
+  const openSettings = async () => {
+    await browser.url(settingsUrl);
+    // The page shows before the stored library has loaded into it.
+    await browser.waitUntil(
+      async () =>
+        browser.execute(
+          () => document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
+        ),
+      { timeout: 20000, timeoutMsg: "the stored library did not load" },
+    );
+    const title = await waitForElement(browser, ".page-frame > header h1");
+    assert.equal(await title.getText(), "应用设置");
+  };
+  const status = () =>
+    browser.execute(() => document.querySelector(".app-settings-message")?.textContent ?? null);
+  const rows = (list) =>
+    browser.execute((list) => document.querySelectorAll(`.${list} li`).length, list);
+  const theme = () => browser.execute(() => document.documentElement.getAttribute("data-theme"));
+  const click = async (text) => (await waitForElement(browser, buttonXPath(text))).click();
+  const screenshots = async (name) => {
+    try {
+      for (const [width, height] of windowSizes) {
+        await resizeTo(browser, width, height);
+        assert.equal(
+          await horizontalOverflow(browser),
+          0,
+          `the page is wider than the window at ${width} x ${height}`,
+        );
+        await saveScreenshot(browser, `app-settings-${name}-${width}x${height}.png`);
+        await browser.execute(() => {
+          document.querySelector(".page-frame").scrollTop = 100000;
+        });
+        await saveScreenshot(browser, `app-settings-${name}-${width}x${height}-end.png`);
+        await browser.execute(() => {
+          document.querySelector(".page-frame").scrollTop = 0;
+        });
+      }
+    } finally {
+      await resizeTo(browser, 1280, 760);
+    }
+  };
+
+  it("shows every group of the page and a sound database", async () => {
+    await openSettings();
+    const text = await browser.execute(() => document.querySelector(".page-frame").innerText);
+    for (const part of [
+      "外观与备份",
+      "界面主题",
+      "跟随系统",
+      "自动备份间隔（分钟）",
+      "保留备份数量",
+      "JSON 快照",
+      "SQLite 快照",
+      "导出工作区总包",
+      "恢复工作区总包",
+      "自动 JSON 备份",
+      "SQLite 数据库快照",
+      "版本与诊断",
+      "启动数据库自检",
+      "重新检查",
+      "检查更新",
+      "这里只记录本地数据库和应用错误，不记录 API 密钥与小说正文。",
+      "错误中心",
+      "当前没有未解决的生成或 Agent 错误。",
+      "刷新日志",
+      "SQLite 分表与 FTS5 已启用",
+      "JSON 快照、数据库快照与 ZIP 总包构成三层备份",
+      "云盘 / 多设备同步文件夹",
+      "加密备份与完整性保护",
+    ]) {
+      assert.ok(text.includes(part), `the page lacks ${part}`);
+    }
+    await waitForText(
+      browser,
+      () => browser.execute(() => document.querySelector(".health-status")?.textContent),
+      "数据库完整，核心表正常",
+    );
+    assert.equal(await theme(), "light");
+    await screenshots("light");
+  });
+
+  it("adds a row for a JSON backup made from the page", async () => {
+    // Saves of the library write automatic backups too: the files on disk are
+    // what the refreshed list must show.
+    const before = autoBackups(profile).length;
+    await click("JSON 快照");
+    await waitForText(browser, status, "已创建自动备份快照。");
+    assert.ok(autoBackups(profile).length > before, "no backup file was written");
+    await browser.waitUntil(
+      async () => (await rows("auto-backup-list")) === autoBackups(profile).length,
+      {
+        timeout: 10000,
+        timeoutMsg: "the new backup is not listed",
+      },
+    );
+  });
+
+  it("restyles the window at once when the dark theme is chosen, and stores it", async () => {
+    await click("深色");
+    assert.equal(await theme(), "dark");
+    await poll(() => storedWorkspace(profile).preferences.theme === "dark", {
+      message: "the dark theme stored",
+    });
+    await screenshots("dark");
+  });
+
+  it("brings a deleted novel back by restoring a snapshot, after the window reloads", async () => {
+    await click("SQLite 快照");
+    await waitForText(browser, status, "SQLite 一致性快照已创建。");
+    await browser.waitUntil(async () => (await rows("snapshot-list")) === 1, {
+      timeout: 10000,
+      timeoutMsg: "the snapshot is not listed",
+    });
+
+    // In the library: a copy of the novel stays, the novel itself is deleted.
+    await (await waitForElement(browser, ".top-home")).click();
+    const cardButton = (title, label) =>
+      waitForElement(
+        browser,
+        `//div[contains(@class,'book-card-wrap')][.//h3[normalize-space()='${title}']]//button[normalize-space()='${label}']`,
+      );
+    await (await cardButton(sampleTitle, "复制")).click();
+    await browser.waitUntil(async () => (await shelfTitles(browser)).includes(copyTitle), {
+      timeout: 10000,
+      timeoutMsg: "the copy is not on the shelf",
+    });
+    await (await cardButton(sampleTitle, "删除")).click();
+    await browser.acceptAlert();
+    await poll(
+      () => {
+        const titles = storedWorkspace(profile).novels.map((novel) => novel.title);
+        return titles.length === 1 && titles[0] === copyTitle;
+      },
+      { message: "the deletion stored" },
+    );
+
+    await openSettings();
+    await browser.waitUntil(async () => (await rows("snapshot-list")) === 1, {
+      timeout: 10000,
+      timeoutMsg: "the snapshot is not listed",
+    });
+    await (await waitForElement(browser, ".snapshot-list li button")).click();
+    await browser.acceptAlert();
+    // The page reloads from the restored database.
+    await poll(
+      async () =>
+        browser
+          .execute(() => document.querySelector(".snapshot-list")?.textContent ?? "")
+          .then((listed) => listed.includes("before-restore-"))
+          .catch(() => false),
+      { timeout: 20000, message: "the page did not come back with the safety copy listed" },
+    );
+    const titles = storedWorkspace(profile).novels.map((novel) => novel.title);
+    assert.deepEqual(titles, [sampleTitle]);
+    await (await waitForElement(browser, ".top-home")).click();
+    await browser.waitUntil(async () => (await shelfTitles(browser)).includes(sampleTitle), {
+      timeout: 10000,
+      timeoutMsg: "the restored novel is not on the shelf",
+    });
+    assert.deepEqual(await shelfTitles(browser), [sampleTitle]);
+  });
+
+  it("keeps the dark theme across a restart", async () => {
+    await app.close();
+    app = await openApp({ profile });
+    ({ browser } = app);
+    await browser.waitUntil(async () => (await theme()) === "dark", {
+      timeout: 10000,
+      timeoutMsg: "the stored dark theme was not applied after the restart",
+    });
+    await openSettings();
+    const checked = await browser.execute(
+      () => document.querySelector(".theme-choice [aria-checked=true]")?.textContent,
+    );
+    assert.equal(checked, "深色");
+  });
+});

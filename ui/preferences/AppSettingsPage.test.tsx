@@ -1,0 +1,172 @@
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { useCallback, useRef, useState } from "react";
+import { afterEach, describe, expect, it } from "vitest";
+import { installFakeShell, removeFakeShell } from "../../store/persistence/testing/fakeShell";
+import { chapter, novel, task, workspace } from "../../store/workspace/testing/fixtures";
+import type { AgentSession, Workspace } from "../../store/workspace/types";
+import { AppSettingsPage } from "./AppSettingsPage";
+
+const base = workspace([novel("n1", { title: "雾港来信", chapters: [chapter("c1", 1)] })]);
+
+/** The page with the root's workspace state around it; `latest` follows every change. */
+function renderPage(initial: Workspace = base) {
+  const latest = { current: initial };
+  function Harness() {
+    const [data, setData] = useState(initial);
+    const ref = useRef(initial);
+    ref.current = data;
+    latest.current = data;
+    const current = useCallback(() => ref.current, []);
+    return (
+      <AppSettingsPage
+        workspace={data}
+        updateData={(update) => setData((old) => update(old))}
+        current={current}
+        replaceWorkspace={setData}
+      />
+    );
+  }
+  render(<Harness />);
+  return latest;
+}
+
+/** A desktop shell with these lists and this self-check answer. */
+function desktop(options: { integrity?: string; snapshots?: number } = {}) {
+  const snapshots = Array.from({ length: options.snapshots ?? 0 }, (_, index) => ({
+    filename: `inkmeadow-${index + 1}.db`,
+    size: 3 * 1024 * 1024 + 512 * 1024,
+    modifiedAt: 1_767_225_600 - index * 60,
+  }));
+  return installFakeShell({
+    list_auto_backups: () => [{ filename: "auto-1.json", size: 2560, modifiedAt: 1_767_225_600 }],
+    list_database_snapshots: () => snapshots,
+    read_diagnostic_log: () =>
+      "[1767225600] [ERROR] SQLite normalized sync failed: disk I/O error\n",
+    "plugin:sql|load": ({ db }) => db,
+    "plugin:sql|select": ({ query }) =>
+      String(query).startsWith("PRAGMA")
+        ? [{ integrity_check: options.integrity ?? "ok" }]
+        : [{ count: 1 }],
+  });
+}
+
+// The page's calls go through the fake shell; a busy machine may take a while.
+const patient = { timeout: 10_000 };
+
+afterEach(() => {
+  cleanup();
+  removeFakeShell();
+});
+
+describe("AppSettingsPage", () => {
+  it("shows both columns with the lists, the self-check and the log", async () => {
+    desktop({ snapshots: 1 });
+    renderPage();
+    expect(screen.getByRole("heading", { name: "应用设置" })).toBeDefined();
+    for (const text of [
+      "外观与备份",
+      "版本与诊断",
+      "自动 JSON 备份",
+      "SQLite 数据库快照",
+      "启动数据库自检",
+    ]) {
+      expect(screen.getAllByText(text).length).toBeGreaterThan(0);
+    }
+    await waitFor(() => expect(screen.getByText("2.5 KB")).toBeDefined(), patient);
+    expect(screen.getByText("3.50 MB · inkmeadow-1.db")).toBeDefined();
+    expect(screen.getByText(/disk I\/O error/)).toBeDefined();
+    await waitFor(() => expect(screen.getByText("数据库完整，核心表正常")).toBeDefined(), patient);
+    expect(screen.getByRole("status").textContent).toBe("数据库自检通过。");
+    expect(screen.queryByRole("button", { name: "校验并恢复最近快照" })).toBeNull();
+    expect(screen.getByText(/更新尚未实现/, { selector: "p" })).toBeDefined();
+  });
+
+  it("offers the newest snapshot only when the check asks for a repair and one exists", async () => {
+    desktop({ integrity: "row 3 missing from index", snapshots: 0 });
+    renderPage();
+    await waitFor(
+      () => expect(screen.getByText("需要修复：row 3 missing from index")).toBeDefined(),
+      patient,
+    );
+    expect(screen.queryByRole("button", { name: "校验并恢复最近快照" })).toBeNull();
+    cleanup();
+    desktop({ integrity: "row 3 missing from index", snapshots: 2 });
+    renderPage();
+    await screen.findByRole("button", { name: "校验并恢复最近快照" }, patient);
+  });
+
+  it("stores the theme and the backup fields as the rules say", () => {
+    const latest = renderPage();
+    fireEvent.click(screen.getByRole("radio", { name: "深色" }));
+    expect(latest.current.preferences.theme).toBe("dark");
+    expect(screen.getByRole("radio", { name: "深色" }).getAttribute("aria-checked")).toBe("true");
+    const minutes = screen.getByLabelText("自动备份间隔（分钟）");
+    const kept = screen.getByLabelText("保留备份数量");
+    const cases: Array<[HTMLElement, string, "autoBackupMinutes" | "maxAutoBackups", number]> = [
+      [minutes, "0", "autoBackupMinutes", 5],
+      [minutes, "文字", "autoBackupMinutes", 5],
+      [minutes, "0.5", "autoBackupMinutes", 1],
+      [minutes, "30", "autoBackupMinutes", 30],
+      [kept, "1", "maxAutoBackups", 2],
+      [kept, "500", "maxAutoBackups", 100],
+      [kept, "文字", "maxAutoBackups", 10],
+      [kept, "7.6", "maxAutoBackups", 8],
+    ];
+    for (const [field, text, key, stored] of cases) {
+      fireEvent.change(field, { target: { value: text } });
+      expect(latest.current.preferences[key], `${key} from ${text}`).toBe(stored);
+    }
+  });
+
+  it("lists the twelve newest failed tasks and agent runs", () => {
+    const failedTask = (index: number) => ({
+      ...task(`t${index}`, "n1"),
+      status: "failed" as const,
+      error: index === 0 ? undefined : `任务错误 ${index}`,
+      updatedAt: `2026-01-${String(index + 1).padStart(2, "0")}T00:00:00.000Z`,
+    });
+    const failedAgent = {
+      id: "a1",
+      novelId: "n1",
+      chapterId: "c1",
+      providerId: "p",
+      request: "规划",
+      status: "failed",
+      error: "Agent 错误",
+      createdAt: "2026-01-20T00:00:00.000Z",
+      updatedAt: "2026-01-20T00:00:00.000Z",
+      steps: [],
+      toolCalls: [],
+    } as AgentSession;
+    renderPage({
+      ...base,
+      generationTasks: [
+        ...Array.from({ length: 12 }, (_, index) => failedTask(index)),
+        task("ok", "n1"),
+      ],
+      agentSessions: [failedAgent],
+    });
+    const list = document.querySelector(".error-centre")!;
+    const messages = within(list as HTMLElement)
+      .getAllByRole("listitem")
+      .map((item) => item.querySelector(".error-message")?.textContent);
+    expect(messages).toHaveLength(12);
+    expect(messages[0]).toBe("Agent 错误");
+    expect(messages[1]).toBe("任务错误 11");
+    expect(messages.at(-1)).toBe("任务错误 1");
+    expect(screen.getByText("12")).toBeDefined();
+  });
+
+  it("says so when there are no backups, snapshots or errors", () => {
+    renderPage();
+    for (const text of [
+      "还没有自动备份。",
+      "还没有数据库快照。",
+      "当前没有未解决的生成或 Agent 错误。",
+      "暂无错误日志。",
+    ]) {
+      expect(screen.getByText(text)).toBeDefined();
+    }
+    expect(screen.getByRole("status").textContent).toBe("设置自动保存");
+  });
+});

@@ -1,0 +1,139 @@
+// The application settings page (section "preferences"): appearance, the
+// automatic backup settings, backups and snapshots with their restores, the
+// sync folder and encrypted backups, the database self-check, updates, the
+// error centre and the diagnostic log.
+import { useCallback, useEffect, useMemo, useState } from "react";
+import { EncryptedBackupCard } from "../../backup/EncryptedBackupCard";
+import { SyncFolderCard } from "../../backup/SyncFolderCard";
+import {
+  createAutoBackupNow,
+  createDatabaseSnapshot,
+  exportWorkspacePackage,
+  refreshSettingsLists,
+  restoreAutoBackup,
+  restoreSnapshotWithChecks,
+  restoreWorkspacePackage,
+  type RecoveryScreen,
+  type SettingsLists,
+} from "../../backup/recovery";
+import {
+  checkDatabaseIntegrity,
+  integrityNeedsRepair,
+  integrityNotCheckedText,
+} from "../../store/integrity";
+import type { Preferences, Workspace } from "../../store/workspace/types";
+import { PageFrame } from "../PageFrame";
+import { BackupColumn } from "./BackupColumn";
+import { DiagnosticsColumn } from "./DiagnosticsColumn";
+import { errorCentreEntries } from "./preferenceFields";
+import { appSettingsTexts as texts } from "./texts";
+import "./appSettings.css";
+
+export interface AppSettingsPageProps {
+  workspace: Workspace;
+  updateData: (update: (workspace: Workspace) => Workspace) => void;
+  /** The latest workspace, for operations that run across renders. */
+  current: () => Workspace;
+  /** Replaces the whole workspace (a restore). */
+  replaceWorkspace: (next: Workspace) => void;
+}
+
+const emptyLists: SettingsLists = { autoBackups: [], snapshots: [], log: "" };
+
+export function AppSettingsPage({
+  workspace,
+  updateData,
+  current,
+  replaceWorkspace,
+}: AppSettingsPageProps) {
+  const [lists, setLists] = useState<SettingsLists>(emptyLists);
+  const [message, setMessage] = useState("");
+  const [health, setHealth] = useState<string>(integrityNotCheckedText);
+  const [busy, setBusy] = useState(false);
+
+  const refresh = useCallback(async () => {
+    const next = await refreshSettingsLists();
+    if (next) setLists(next);
+  }, []);
+  const recheck = useCallback(
+    () => checkDatabaseIntegrity({ setHealthText: setHealth, setStatusLine: setMessage }),
+    [],
+  );
+  useEffect(() => {
+    void refresh();
+    void recheck();
+  }, [refresh, recheck]);
+
+  const screen: RecoveryScreen = useMemo(
+    () => ({
+      current,
+      replace: replaceWorkspace,
+      setStatus: setMessage,
+      confirm: (question) => window.confirm(question),
+    }),
+    [current, replaceWorkspace],
+  );
+  const setPreference = (patch: Partial<Preferences>) =>
+    updateData((old) => ({ ...old, preferences: { ...old.preferences, ...patch } }));
+  // One operation at a time: a second restore must not start while one runs.
+  const run = (operation: () => Promise<unknown>) => {
+    setBusy(true);
+    void operation().finally(() => setBusy(false));
+  };
+  const thenRefresh = (operation: (screen: RecoveryScreen) => Promise<boolean>) => () =>
+    run(async () => {
+      if (await operation(screen)) await refresh();
+    });
+  const restoreSnapshot = (filename: string) =>
+    run(() => restoreSnapshotWithChecks(filename, screen));
+
+  return (
+    <PageFrame
+      eyebrow={texts.eyebrow}
+      title={texts.title}
+      action={
+        <p className="app-settings-message" role="status">
+          {message || texts.idleAction}
+        </p>
+      }
+    >
+      <div className="app-settings-grid">
+        <BackupColumn
+          preferences={workspace.preferences}
+          setPreference={setPreference}
+          autoBackups={lists.autoBackups}
+          snapshots={lists.snapshots}
+          busy={busy}
+          onJsonSnapshot={thenRefresh(createAutoBackupNow)}
+          onSqliteSnapshot={thenRefresh(createDatabaseSnapshot)}
+          onExportPackage={() => run(() => exportWorkspacePackage(screen))}
+          onRestorePackage={(file) => run(() => restoreWorkspacePackage(file, screen))}
+          onRestoreAutoBackup={(filename) => run(() => restoreAutoBackup(filename, screen))}
+          onRestoreSnapshot={restoreSnapshot}
+        />
+        <DiagnosticsColumn
+          health={health}
+          offerNewestSnapshot={integrityNeedsRepair(health) && lists.snapshots.length > 0}
+          busy={busy}
+          onRecheck={() => void recheck()}
+          onRestoreNewest={() => restoreSnapshot(lists.snapshots[0].filename)}
+          errors={errorCentreEntries(workspace)}
+          log={lists.log}
+          onRefreshLog={() => void refresh()}
+          setStatus={setMessage}
+        />
+      </div>
+      <section className="app-settings-recovery">
+        <h2>{texts.recoverySection}</h2>
+        <div className="recovery-cards">
+          <SyncFolderCard
+            syncDirectory={workspace.preferences.syncDirectory ?? ""}
+            setSyncDirectory={(syncDirectory) => setPreference({ syncDirectory })}
+            screen={screen}
+          />
+          <EncryptedBackupCard screen={screen} />
+        </div>
+      </section>
+    </PageFrame>
+  );
+}

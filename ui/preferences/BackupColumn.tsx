@@ -1,0 +1,161 @@
+// The first column of the settings page: the theme, the automatic backup
+// settings, the backup commands and the two lists of backup files.
+import { Archive, Database, FileArchive, FolderInput, History } from "lucide-react";
+import type { BackupFileEntry } from "../../backup/recovery";
+import type { Preferences, ThemePreference } from "../../store/workspace/types";
+import { NumberField } from "../NumberField";
+import {
+  backupMinutesFrom,
+  formatDateTime,
+  kilobytes,
+  maxBackupsFrom,
+  megabytes,
+} from "./preferenceFields";
+import { appSettingsTexts as texts } from "./texts";
+
+const themeChoices: ThemePreference[] = ["system", "light", "dark"];
+
+export interface BackupColumnProps {
+  preferences: Preferences;
+  setPreference: (patch: Partial<Preferences>) => void;
+  autoBackups: BackupFileEntry[];
+  snapshots: BackupFileEntry[];
+  busy: boolean;
+  onJsonSnapshot: () => void;
+  onSqliteSnapshot: () => void;
+  onExportPackage: () => void;
+  onRestorePackage: (file: File) => void;
+  onRestoreAutoBackup: (filename: string) => void;
+  onRestoreSnapshot: (filename: string) => void;
+}
+
+export function BackupColumn(props: BackupColumnProps) {
+  const { preferences, setPreference, busy } = props;
+  return (
+    <section className="settings-section app-settings-column">
+      <h2>{texts.backupColumn}</h2>
+      <div className="form-field">
+        <span id="theme-choice-label">{texts.theme}</span>
+        <div className="theme-choice" role="radiogroup" aria-labelledby="theme-choice-label">
+          {themeChoices.map((theme) => (
+            <button
+              key={theme}
+              type="button"
+              role="radio"
+              aria-checked={preferences.theme === theme}
+              className={preferences.theme === theme ? "selected" : ""}
+              onClick={() => setPreference({ theme })}
+            >
+              {texts.themes[theme]}
+            </button>
+          ))}
+        </div>
+      </div>
+      <div className="backup-fields">
+        <NumberField
+          label={texts.backupMinutes}
+          value={preferences.autoBackupMinutes}
+          onChange={(text) => setPreference({ autoBackupMinutes: backupMinutesFrom(text) })}
+        />
+        <NumberField
+          label={texts.maxBackups}
+          value={preferences.maxAutoBackups}
+          onChange={(text) => setPreference({ maxAutoBackups: maxBackupsFrom(text) })}
+        />
+      </div>
+      <div className="backup-commands">
+        <button
+          type="button"
+          className="secondary-button"
+          disabled={busy}
+          onClick={props.onJsonSnapshot}
+        >
+          <Archive size={15} />
+          {texts.jsonSnapshot}
+        </button>
+        <button
+          type="button"
+          className="secondary-button"
+          disabled={busy}
+          onClick={props.onSqliteSnapshot}
+        >
+          <Database size={15} />
+          {texts.sqliteSnapshot}
+        </button>
+        <button
+          type="button"
+          className="secondary-button"
+          disabled={busy}
+          onClick={props.onExportPackage}
+        >
+          <FileArchive size={15} />
+          {texts.exportPackage}
+        </button>
+        <label className={`secondary-button file-button${busy ? " disabled" : ""}`}>
+          <FolderInput size={15} />
+          {texts.restorePackage}
+          <input
+            type="file"
+            accept=".zip,application/zip"
+            disabled={busy}
+            onChange={(event) => {
+              const file = event.target.files?.[0];
+              event.target.value = "";
+              if (file) props.onRestorePackage(file);
+            }}
+          />
+        </label>
+      </div>
+      <h3>{texts.autoBackups}</h3>
+      {props.autoBackups.length === 0 ? (
+        <p className="settings-empty">{texts.noAutoBackups}</p>
+      ) : (
+        <ul className="backup-list auto-backup-list">
+          {props.autoBackups.map((entry) => (
+            <li key={entry.filename}>
+              <span>
+                <strong>{formatDateTime(entry.modifiedAt * 1000)}</strong>
+                <small>{kilobytes(entry.size)}</small>
+              </span>
+              <button
+                type="button"
+                className="secondary-button"
+                disabled={busy}
+                onClick={() => props.onRestoreAutoBackup(entry.filename)}
+              >
+                <History size={14} />
+                {texts.restore}
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+      <h3>{texts.snapshots}</h3>
+      {props.snapshots.length === 0 ? (
+        <p className="settings-empty">{texts.noSnapshots}</p>
+      ) : (
+        <ul className="backup-list snapshot-list">
+          {props.snapshots.map((entry) => (
+            <li key={entry.filename}>
+              <span>
+                <strong>{formatDateTime(entry.modifiedAt * 1000)}</strong>
+                <small>
+                  {megabytes(entry.size)} · {entry.filename}
+                </small>
+              </span>
+              <button
+                type="button"
+                className="secondary-button"
+                disabled={busy}
+                onClick={() => props.onRestoreSnapshot(entry.filename)}
+              >
+                <History size={14} />
+                {texts.restore}
+              </button>
+            </li>
+          ))}
+        </ul>
+      )}
+    </section>
+  );
+}

@@ -1,0 +1,68 @@
+// The application settings' stored values and derived lists: the backup
+// fields as the author types them, the error centre, and how backup files are
+// shown.
+import type { Workspace } from "../../store/workspace/types";
+
+/** Minutes between automatic backups: at least 1; 5 for text that is no number or 0. */
+export function backupMinutesFrom(text: string): number {
+  const value = Number(text);
+  if (!Number.isFinite(value) || value === 0) return 5;
+  return Math.max(1, value);
+}
+
+/**
+ * Automatic backups kept: a whole number from 2 to 100; 10 for text that is
+ * no number or 0. (The back-end takes whole counts only, so a fraction is
+ * rounded rather than stored.)
+ */
+export function maxBackupsFrom(text: string): number {
+  const value = Number(text);
+  if (!Number.isFinite(value) || value === 0) return 10;
+  return Math.min(100, Math.max(2, Math.round(value)));
+}
+
+export interface ErrorCentreEntry {
+  id: string;
+  type: "生成任务" | "Agent";
+  message: string;
+  time: string;
+}
+
+export const errorCentreLimit = 12;
+
+/** Failed generation tasks and agent runs, newest first, at most twelve. */
+export function errorCentreEntries(workspace: Workspace): ErrorCentreEntry[] {
+  const entries: ErrorCentreEntry[] = [
+    ...workspace.generationTasks
+      .filter((task) => task.status === "failed")
+      .map((task) => ({
+        id: `task-${task.id}`,
+        type: "生成任务" as const,
+        message: task.error || "未知错误",
+        time: task.updatedAt,
+      })),
+    ...workspace.agentSessions
+      .filter((session) => session.status === "failed")
+      .map((session) => ({
+        id: `agent-${session.id}`,
+        type: "Agent" as const,
+        message: session.error || "未知错误",
+        time: session.updatedAt,
+      })),
+  ];
+  entries.sort((a, b) => (a.time < b.time ? 1 : a.time > b.time ? -1 : 0));
+  return entries.slice(0, errorCentreLimit);
+}
+
+/** A local date and time in the zh-CN form. */
+export function formatDateTime(milliseconds: number): string {
+  return new Date(milliseconds).toLocaleString("zh-CN", { hourCycle: "h23" });
+}
+
+export function kilobytes(bytes: number): string {
+  return `${(bytes / 1024).toFixed(1)} KB`;
+}
+
+export function megabytes(bytes: number): string {
+  return `${(bytes / 1024 / 1024).toFixed(2)} MB`;
+}
