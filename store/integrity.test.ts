@@ -1,7 +1,21 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { checkDatabaseIntegrity, integrityNeedsRepair } from "./integrity";
 import { installFakeShell, removeFakeShell } from "./persistence/testing/fakeShell";
-import { RecordingDatabase } from "./persistence/testing/recordingDatabase";
+
+// What SQLite answers the self-check: a damaged file's answers cannot be made
+// on demand, so the check's reading of them is tried on a stand-in here (the
+// program's own bridge answers a sound and a broken file in sqliteMirror.test.ts).
+class AnsweringDatabase {
+  readonly calls: { query: string; values: unknown[] }[] = [];
+  answer: (query: string, values: unknown[]) => Record<string, unknown>[] = () => [];
+  async execute(): Promise<unknown> {
+    throw new Error("the self-check changes no data");
+  }
+  async select<T>(query: string, values: unknown[] = []): Promise<T[]> {
+    this.calls.push({ query, values });
+    return this.answer(query, values) as T[];
+  }
+}
 
 const bridge = vi.hoisted(() => ({ db: null as unknown, openError: null as string | null }));
 
@@ -12,7 +26,7 @@ vi.mock("./persistence/connection", () => ({
   },
 }));
 
-let db: RecordingDatabase;
+let db: AnsweringDatabase;
 let view: {
   health: string;
   status: string;
@@ -28,7 +42,7 @@ function database(integrity: Record<string, unknown>[], missing: string[] = []):
 }
 
 beforeEach(() => {
-  db = new RecordingDatabase();
+  db = new AnsweringDatabase();
   bridge.db = db;
   bridge.openError = null;
   installFakeShell({});

@@ -27,9 +27,10 @@ void bind_one(sqlite3* db, sqlite3_stmt* statement, int index, const Json& value
   if (value.is_null()) {
     code = sqlite3_bind_null(statement, index);
   } else if (value.is_string()) {
+    // The page's text outlives the statement's run: SQLite reads it in place.
     const auto& text = value.get_ref<const std::string&>();
-    code = sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
-                               SQLITE_UTF8);
+    code =
+        sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
   } else if (value.is_number()) {
     code = sqlite3_bind_double(statement, index, value.get<double>());
   } else {

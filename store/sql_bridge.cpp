@@ -19,31 +19,44 @@ std::filesystem::path identity(const std::filesystem::path& file) {
 }
 
 // Runs every statement of `query` on one connection, binding `values` to
-// each; `on_row` sees each row of every statement.
+// each; `on_row` sees each row of every statement. A call never leaves behind
+// a transaction that it began and then failed in: the connection goes back to
+// the pool without it, so its write lock cannot outlast the call.
 template <typename OnRow>
 void run_statements(SqliteConnection& connection, const std::string& query, const Json& values,
                     OnRow&& on_row) {
   std::size_t offset = 0;
   std::size_t next_anonymous = 0;
   sqlite3* db = connection.handle();
-  while (offset < query.size()) {
-    std::size_t tail = 0;
-    sqlite3_stmt* statement = connection.prepare(std::string_view(query).substr(offset), tail);
-    offset += tail;
-    if (statement == nullptr) break;
-    bind_values(db, statement, values, next_anonymous);
-    try {
-      while (true) {
-        const int code = sqlite3_step(statement);
-        if (code == SQLITE_DONE) break;
-        if (code != SQLITE_ROW) throw SqlBridgeError::from_database(db, code);
-        on_row(statement);
+  const bool outside_transaction = sqlite3_get_autocommit(db) != 0;
+  try {
+    while (offset < query.size()) {
+      std::size_t tail = 0;
+      sqlite3_stmt* statement = connection.prepare(std::string_view(query).substr(offset), tail);
+      offset += tail;
+      if (statement == nullptr) break;
+      bind_values(db, statement, values, next_anonymous);
+      try {
+        while (true) {
+          const int code = sqlite3_step(statement);
+          if (code == SQLITE_DONE) break;
+          if (code != SQLITE_ROW) throw SqlBridgeError::from_database(db, code);
+          on_row(statement);
+        }
+      } catch (...) {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+        throw;
       }
-    } catch (...) {
       sqlite3_reset(statement);
-      throw;
+      // The values are about to go; no binding may point at them.
+      sqlite3_clear_bindings(statement);
     }
-    sqlite3_reset(statement);
+  } catch (...) {
+    if (outside_transaction && sqlite3_get_autocommit(db) == 0) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    throw;
   }
 }
 

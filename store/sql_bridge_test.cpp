@@ -109,6 +109,28 @@ TEST_F(SqlCommands, DatabaseErrorsCarrySqliteCodeAndMessage) {
             "error returned from database: (code: 1555) UNIQUE constraint failed: t.id");
 }
 
+// One call may run a script in one transaction (the table mirror does); when a
+// statement fails, the call takes its transaction back with it, so that no
+// pooled connection keeps the write lock and later writers wait for nothing.
+TEST_F(SqlCommands, AScriptThatFailsRollsBackTheTransactionItBegan) {
+  const Json rows = R"([[1, "甲"], [2, "乙"]])"_json.dump();
+  const std::string script =
+      "BEGIN IMMEDIATE; INSERT INTO t (id, s) SELECT value->>0, value->>1 FROM json_each($1);"
+      "INSERT INTO t (id, s) VALUES ($2, 'again'); COMMIT;";
+  EXPECT_EQ(bridge.error("execute", args(script, {rows, 2})),
+            "error returned from database: (code: 1555) UNIQUE constraint failed: t.id");
+  EXPECT_EQ(bridge.ok("select", args("select count(*) as n from t")).dump(), R"([{"n":0}])");
+  // Held for a whole script, the lock would time this writer out.
+  std::vector<std::thread> writers;
+  for (int i = 0; i < 3; ++i) {
+    writers.emplace_back([&, i] { bridge.execute("INSERT INTO t (id) VALUES (?)", {10 + i}); });
+  }
+  for (auto& writer : writers) writer.join();
+  EXPECT_EQ(bridge.execute(script, {rows, 3}).dump(), "[1,3]");
+  EXPECT_EQ(bridge.ok("select", args("select id, s from t where s is not null order by id")).dump(),
+            R"([{"id":1,"s":"甲"},{"id":2,"s":"乙"},{"id":3,"s":"again"}])");
+}
+
 TEST_F(SqlCommands, CloseThenExecuteFailsUntilLoadedAgain) {
   EXPECT_EQ(bridge.ok("close", Json::object()).dump(), "true");
   EXPECT_EQ(bridge.error("execute", args("select 1")),

@@ -162,16 +162,20 @@ describe("start and sections", () => {
     expect(screen.getByRole("dialog", { name: "把你想到的直接说出来" })).toBeTruthy();
   });
 
-  it("loads the stored workspace once for the shell and the root, and writes it back once", async () => {
+  it("loads the stored workspace once for the shell and the root, and never writes it back as it is", async () => {
     const document = stored((w) => ({ ...w, novels: [{ ...w.novels[0], title: "已保存的书" }] }));
     await mount("", document);
     expect(fakes.load).toHaveBeenCalledTimes(1);
     expect(screen.getAllByText("已保存的书").length).toBeGreaterThan(0);
-    await wait(399);
+    press("s");
+    await wait(2000);
     expect(fakes.save).not.toHaveBeenCalled();
-    await wait(1);
-    expect(fakes.save).toHaveBeenCalledTimes(1);
-    expect(fakes.save.mock.calls[0][0].novels[0].title).toBe("已保存的书");
+    // Nor when the chapter workbench opens on it.
+    cleanup();
+    resetSessionForTests();
+    await mount("?screen=workspace&section=chapters", document);
+    await wait(2000);
+    expect(fakes.save).not.toHaveBeenCalled();
   });
   it("marks the frame busy until the load has answered, whether it succeeds or fails", async () => {
     for (const answer of [stored(), new Error("磁盘读取失败")]) {
@@ -540,7 +544,8 @@ describe("library", () => {
     fireEvent.click(screen.getByRole("button", { name: "创建新作品" }));
     expect(screen.getByRole("dialog")).toBeTruthy();
     await wait(400);
-    expect(fakes.save.mock.calls.at(-1)![0].novels).toHaveLength(1);
+    // Nothing changed, so nothing was saved.
+    expect(fakes.save).not.toHaveBeenCalled();
   });
 });
 

@@ -90,7 +90,7 @@ export function App() {
       (stored) => {
         if (!active) return;
         setWorkspace(stored);
-        saver.enable();
+        saver.enable(stored);
         setLoaded(true);
       },
       (error: unknown) => {

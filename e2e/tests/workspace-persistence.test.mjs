@@ -91,15 +91,18 @@ describe("workspace persistence in the real window", () => {
     const { browser } = app;
     const chapterId = storedWorkspace(profile).activeChapterId;
     assert.match(chapterId, /\S/);
-    // Every mirror run rewrites the chapter's row: the trigger notes when, and with what text.
-    sql(
-      profile,
-      `CREATE TABLE e2e_mirror_runs (at_ms INTEGER NOT NULL, content TEXT NOT NULL);
-       CREATE TRIGGER e2e_mirror_watch AFTER INSERT ON chapters WHEN NEW.id = '${chapterId}'
+    // A mirror run writes the changed chapter's row anew (a rebuild) or over
+    // the old one (an update): the triggers note when, and with what text.
+    const watch = (event) =>
+      `CREATE TRIGGER e2e_mirror_watch_${event} AFTER ${event} ON chapters WHEN NEW.id = '${chapterId}'
        BEGIN
          INSERT INTO e2e_mirror_runs VALUES
            (CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER), NEW.content);
-       END;`,
+       END;`;
+    sql(
+      profile,
+      `CREATE TABLE e2e_mirror_runs (at_ms INTEGER NOT NULL, content TEXT NOT NULL);
+       ${watch("INSERT")} ${watch("UPDATE")}`,
     );
     await caretToEnd(browser);
     // The edits count as one burst for the mirror while no two saves lie its

@@ -1,28 +1,19 @@
 // The table mirror: 3,500 ms after the last save the 21 normalised tables are
-// rewritten from the saved document, one run at a time.
+// brought to the saved document, one run at a time. A run is one call to the
+// bridge, run in one transaction: a failed run leaves the tables as they were.
+// While the page knows what the tables hold (their rows after its last run,
+// or the stored document they were found to mirror at load), a run writes
+// only what changed since; otherwise it rebuilds them whole.
 
 import { nowIso } from "../../gateway/clock";
-import { databaseUrl } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
-import { closeDatabase, openDatabase, type SqlHandle } from "./connection";
+import type { SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";
-import { buildMirrorStatements } from "./mirrorRows";
+import { fullRebuild, update } from "./mirrorPlan";
+import { buildMirrorRows, type MirrorRows } from "./mirrorRows";
 import { createSyncDiagnosticsSql, insertSyncDiagnosticSql } from "./mirrorSql";
 
 export const mirrorDelayMs = 3500;
-
-/**
- * A run is one transaction, so that a failed run leaves the previous mirror
- * whole and a run costs one commit instead of one per row. The bridge lends
- * each call a connection of the URL's pool, and a transaction only spans calls
- * that land on the same connection; the mirror therefore opens the database
- * file under a URL text of its own, whose pool nothing else uses: the calls of
- * a run come strictly one after another, so that pool only ever holds the one
- * connection it opened with; each run loads it afresh. (The bridge keys pools
- * by the exact URL text; the path names the same file as `databaseUrl`.) While
- * a run holds the write lock, saves wait for it (`mirrorRunsSettled`).
- */
-export const mirrorDatabaseUrl = databaseUrl.replace("sqlite:", "sqlite:./");
 
 let mirrorTimer: ReturnType<typeof setTimeout> | null = null;
 /** Starts the run that `mirrorTimer` waits for. */
@@ -32,24 +23,53 @@ let mirrorChain: Promise<void> = Promise.resolve();
 let suspended = false;
 let setAside: (() => void) | null = null;
 
+/** What the tables hold, as far as this page load knows. */
+let mirrored: { rows: MirrorRows } | { document: Workspace } | null = null;
+
 /**
- * Rewrites the 21 mirrored tables from `workspace` in one transaction on
- * `handle`; rejects with the first failure after rolling back.
+ * The tables were found to mirror `document`, the stored document as it was
+ * read (before normalisation): the next run writes only what differs from it.
+ */
+export function rememberMirroredDocument(document: Workspace): void {
+  mirrored = { document };
+}
+
+/** Forgets what the tables hold: the next run rebuilds them whole. */
+export function forgetMirroredTables(): void {
+  mirrored = null;
+}
+
+function mirroredRows(): MirrorRows | null {
+  if (mirrored === null) return null;
+  if ("rows" in mirrored) return mirrored.rows;
+  try {
+    mirrored = { rows: buildMirrorRows(mirrored.document) };
+    return mirrored.rows;
+  } catch {
+    // A stored document of another shape: rebuilding is the safe way.
+    mirrored = null;
+    return null;
+  }
+}
+
+/**
+ * Brings the 21 mirrored tables to `workspace`, the document of the save made
+ * at `savedAt`, in one call; rejects with the bridge's failure, after which
+ * the tables are as they were.
  */
 export async function mirrorWorkspaceTables(
   handle: SqlHandle,
   workspace: Workspace,
+  savedAt: string,
 ): Promise<void> {
-  // Built before the write lock is taken.
-  const statements = buildMirrorStatements(workspace);
-  await handle.execute("BEGIN IMMEDIATE");
-  try {
-    for (const statement of statements) await handle.execute(statement.query, statement.values);
-    await handle.execute("COMMIT");
-  } catch (error) {
-    await handle.execute("ROLLBACK").catch(() => undefined);
-    throw error;
-  }
+  const rows = buildMirrorRows(workspace);
+  const previous = mirroredRows();
+  // A document the tables cannot take fails the rebuild as it would fail row
+  // by row; an update of the rows that changed might not notice.
+  const call =
+    previous && rows.consistent ? update(rows, previous, savedAt) : fullRebuild(rows, savedAt);
+  await handle.execute(call.query, call.values);
+  mirrored = { rows };
 }
 
 /** Records a failed run in `sync_diagnostics` and in the diagnostic log. */
@@ -64,28 +84,24 @@ async function recordMirrorFailure(handle: SqlHandle, text: string): Promise<voi
 }
 
 /** One step of the chain; it never fails, so every later step mirrors again. */
-async function mirrorStep(handle: SqlHandle, workspace: Workspace): Promise<void> {
+async function mirrorStep(handle: SqlHandle, workspace: Workspace, savedAt: string): Promise<void> {
   try {
-    await mirrorWorkspaceTables(await openDatabase(mirrorDatabaseUrl), workspace);
+    await mirrorWorkspaceTables(handle, workspace, savedAt);
   } catch (error) {
-    // Closing the pool ends a transaction that a failed rollback left open,
-    // which would otherwise hold the write lock; the next run loads it again.
-    await closeDatabase(mirrorDatabaseUrl).catch(() => undefined);
     await recordMirrorFailure(handle, failureText(error));
   }
 }
 
 /**
- * Schedules a mirror run of `workspace` 3,500 ms from now, replacing a run
- * that is still waiting; runs never overlap. `handle` is the save's handle on
- * the application database, where failures are recorded.
+ * Schedules a mirror run of `workspace`, saved at `savedAt`, 3,500 ms from
+ * now, replacing a run that is still waiting; runs never overlap.
  */
-export function scheduleMirrorSync(handle: SqlHandle, workspace: Workspace): void {
+export function scheduleMirrorSync(handle: SqlHandle, workspace: Workspace, savedAt: string): void {
   if (mirrorTimer !== null) clearTimeout(mirrorTimer);
   const start = () => {
     mirrorTimer = null;
     startScheduledRun = null;
-    mirrorChain = mirrorChain.then(() => mirrorStep(handle, workspace));
+    mirrorChain = mirrorChain.then(() => mirrorStep(handle, workspace, savedAt));
   };
   if (suspended) {
     mirrorTimer = null;

@@ -1,62 +1,46 @@
 import { describe, expect, it } from "vitest";
 import { deleteChapter } from "../workspace/library";
 import type { Workspace } from "../workspace/types";
-import { buildMirrorStatements, type SqlStatement } from "./mirrorRows";
-import { mirrorDeleteOrder, mirrorInsertSql } from "./mirrorSql";
+import { buildMirrorRows, chapterSearchRow, type RecordTable } from "./mirrorRows";
+import { mirrorColumns } from "./mirrorSql";
 import { richWorkspace } from "./testing/richWorkspace";
 
-const tableOf = (statement: SqlStatement) =>
-  /^(?:INSERT INTO|DELETE FROM) (\w+)/.exec(statement.query)?.[1];
-
-function inserts(workspace: Workspace, table: string): (string | number | null)[][] {
-  return buildMirrorStatements(workspace)
-    .filter((statement) => statement.query.startsWith(`INSERT INTO ${table} `))
-    .map((statement) => statement.values);
+function inserts(workspace: Workspace, table: RecordTable): (string | number | null)[][] {
+  return buildMirrorRows(workspace).tables[table].list;
 }
 
-describe("buildMirrorStatements", () => {
-  it("empties the 21 tables, then writes every record in document order", () => {
-    const statements = buildMirrorStatements(richWorkspace());
-    expect(statements.slice(0, 21).map((s) => s.query)).toEqual(
-      mirrorDeleteOrder.map((t) => `DELETE FROM ${t}`),
+describe("buildMirrorRows", () => {
+  it("gives every table a row per record in document order, one value per column", () => {
+    const rows = buildMirrorRows(richWorkspace());
+    const keys = Object.fromEntries(
+      Object.entries(rows.tables).map(([table, { list }]) => [table, list.map((row) => row[0])]),
     );
-    expect(statements.slice(21).map((s) => `${tableOf(s)}:${s.values[0]}`)).toEqual([
-      "novels:n1",
-      "volumes:n1-v1",
-      "characters:ch1",
-      "characters:ch2",
-      "chapters:c1",
-      "chapter_search:c1",
-      "chapter_versions:v1",
-      "chapter_versions:v2",
-      "chapters:c2",
-      "chapter_search:c2",
-      "character_memories:m1",
-      "character_relationships:r1",
-      "relationship_history:h1",
-      "plot_lines:pl1",
-      "timeline_events:e1",
-      "foreshadows:f1",
-      "context_summaries:cs1",
-      "canon_entries:k1",
-      "memory_issue_resolutions:n1",
-      "ai_providers:p1",
-      "ai_providers:p2",
-      "ai_providers:p3",
-      "writing_styles:s1",
-      "writing_styles:s2",
-      "generation_tasks:g1",
-      "agent_sessions:a1",
-      "agent_steps:a1-s1",
-      "agent_steps:a1-s2",
-      "agent_steps:a1-s3",
-      "agent_tool_calls:a1-t1",
-    ]);
-    for (const statement of statements.slice(21)) {
-      const table = tableOf(statement) as keyof typeof mirrorInsertSql;
-      expect(statement.query).toBe(mirrorInsertSql[table]);
-      // Every parameter of the statement gets exactly one value.
-      expect(statement.values).toHaveLength(statement.query.match(/\$\d+/g)?.length ?? 0);
+    expect(keys).toEqual({
+      agent_tool_calls: ["a1-t1"],
+      agent_steps: ["a1-s1", "a1-s2", "a1-s3"],
+      agent_sessions: ["a1"],
+      memory_issue_resolutions: ["n1"],
+      canon_entries: ["k1"],
+      context_summaries: ["cs1"],
+      relationship_history: ["h1"],
+      character_memories: ["m1"],
+      chapter_versions: ["v1", "v2"],
+      character_relationships: ["r1"],
+      timeline_events: ["e1"],
+      foreshadows: ["f1"],
+      plot_lines: ["pl1"],
+      chapters: ["c1", "c2"],
+      characters: ["ch1", "ch2"],
+      volumes: ["n1-v1"],
+      novels: ["n1"],
+      ai_providers: ["p1", "p2", "p3"],
+      writing_styles: ["s1", "s2"],
+      generation_tasks: ["g1"],
+    });
+    expect(rows.consistent).toBe(true);
+    for (const [table, { list }] of Object.entries(rows.tables)) {
+      const width = mirrorColumns[table as RecordTable].split(",").length;
+      for (const row of list) expect(row).toHaveLength(width);
     }
   });
 
@@ -114,7 +98,13 @@ describe("buildMirrorStatements", () => {
       ],
     ]);
     // Tags become single spaces in the search row only.
-    expect(inserts(workspace, "chapter_search")[0]).toEqual(["c1", "第1章", "", " 雨 夜  ", ""]);
+    expect(chapterSearchRow(inserts(workspace, "chapters")[0])).toEqual([
+      "c1",
+      "第1章",
+      "",
+      " 雨 夜  ",
+      "",
+    ]);
     expect(inserts(workspace, "characters")[1].slice(10)).toEqual(["未出场", 0]);
     expect(
       inserts(workspace, "ai_providers").map((row) => [
@@ -205,24 +195,49 @@ describe("buildMirrorStatements", () => {
     expect(mirroredChapters).toEqual(new Set(["c2"]));
   });
 
-  it("nulls a nullable chapter reference that names no chapter of the document", () => {
-    const workspace = richWorkspace();
-    const base = workspace.novels[0];
+  it("nulls a nullable chapter reference to a deleted chapter and keeps one to a live chapter", () => {
+    const before = richWorkspace();
+    const base = deleteChapter(before.novels[0], "c1");
+    // Records made before the deletion still name c1, as a stored document may.
     const stale = {
       ...base,
       characters: [
         {
           ...base.characters[0],
-          memories: [{ id: "m9", chapterId: "gone", text: "", createdAt: "" }],
+          memories: [{ id: "m9", chapterId: "c1", text: "", createdAt: "" }],
         },
       ],
-      timeline: [{ ...base.timeline[0], chapterId: "gone" }],
-      foreshadows: [{ ...base.foreshadows[0], introducedChapterId: "gone", latestChapterId: "c2" }],
+      timeline: [{ ...base.timeline[0], chapterId: "c1" }],
+      foreshadows: [{ ...base.foreshadows[0], introducedChapterId: "c2", latestChapterId: "c1" }],
+      canonEntries: [{ ...base.canonEntries![0], sourceChapterId: "c1" }],
     };
-    const next = { ...workspace, novels: [stale] };
+    const next = { ...before, novels: [stale] };
     expect(inserts(next, "character_memories")[0][2]).toBeNull();
     expect(inserts(next, "timeline_events")[0][4]).toBeNull();
-    expect(inserts(next, "foreshadows")[0].slice(5, 7)).toEqual([null, "c2"]);
+    expect(inserts(next, "foreshadows")[0].slice(5, 7)).toEqual(["c2", null]);
+    expect(inserts(next, "canon_entries")[0][6]).toBeNull();
     expect(inserts(next, "relationship_history")[0][2]).toBe("c2");
+  });
+
+  it("marks rows the tables cannot take side by side", () => {
+    const document = richWorkspace();
+    const base = document.novels[0];
+    const cases: [string, Workspace][] = [
+      [
+        "two chapters with one id",
+        { ...document, novels: [{ ...base, chapters: [base.chapters[0], base.chapters[0]] }] },
+      ],
+      [
+        "a relationship with a character the document lacks",
+        { ...document, novels: [{ ...base, characters: base.characters.slice(0, 1) }] },
+      ],
+      [
+        "two providers with one id",
+        { ...document, aiProviders: [document.aiProviders[0], document.aiProviders[0]] },
+      ],
+    ];
+    for (const [name, workspace] of cases) {
+      expect(buildMirrorRows(workspace).consistent, name).toBe(false);
+    }
   });
 });

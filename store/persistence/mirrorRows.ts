@@ -1,5 +1,5 @@
-// Builds the statements of one mirror run from the workspace document: the
-// deletes of the 21 tables, then one INSERT per record in document order.
+// The rows that the workspace document gives each mirrored table: one row per
+// record, its values in the order of the table's columns (`mirrorColumns`).
 
 import type {
   AgentSession,
@@ -22,14 +22,36 @@ import type {
   Workspace,
   WritingStyle,
 } from "../workspace/types";
-import { mirrorDeleteOrder, mirrorInsertSql, type MirrorTable } from "./mirrorSql";
+import { mirrorDeleteOrder, type MirrorTable } from "./mirrorSql";
 
 /** A value as the SQL bridge binds it: NULL, TEXT or a number. */
 export type SqlValue = string | number | null;
 
-export interface SqlStatement {
-  query: string;
-  values: SqlValue[];
+/** The tables whose rows come from the records; `chapter_search` follows from `chapters`. */
+export type RecordTable = Exclude<MirrorTable, "chapter_search">;
+
+/** A table's rows in document order, and by key (the values of its primary key). */
+export interface TableRows {
+  list: SqlValue[][];
+  byKey: Map<string, SqlValue[]>;
+}
+
+/**
+ * The rows of every table but `chapter_search`. `consistent` is false when
+ * the document gives two rows one key, or a relationship names a character
+ * that the document does not hold: rows that the tables cannot take.
+ */
+export interface MirrorRows {
+  tables: Record<RecordTable, TableRows>;
+  consistent: boolean;
+}
+
+const compositeKeyTables: Partial<Record<RecordTable, number>> = { memory_issue_resolutions: 2 };
+
+/** The key of a row of `table`: its first value, or its first two for a two-column key. */
+function keyOf(table: RecordTable, values: SqlValue[]): string {
+  const width = compositeKeyTables[table] ?? 1;
+  return width === 1 ? String(values[0]) : JSON.stringify(values.slice(0, width));
 }
 
 const orNull = (value: string | number | null | undefined): SqlValue => value ?? null;
@@ -44,6 +66,12 @@ export function searchableContent(html: string): string {
   return html.replace(/<[^>]*>/g, " ");
 }
 
+/** The `chapter_search` row of a chapter, from its `chapters` row. */
+export function chapterSearchRow(chapterRow: SqlValue[]): SqlValue[] {
+  const [id, , , title, , , outline, content, summary] = chapterRow;
+  return [id, title, outline, searchableContent(String(content ?? "")), summary];
+}
+
 /**
  * The rows are checked against the chapters that this same run writes: a
  * chapter reference that names no mirrored chapter (a chapter deleted since
@@ -52,30 +80,39 @@ export function searchableContent(html: string): string {
  * chapter is required, is left out of the tables with its steps and tool calls.
  */
 class MirrorBuilder {
-  readonly statements: SqlStatement[] = [];
+  readonly rows: MirrorRows;
   private readonly chapterIds = new Set<string>();
   private readonly novelIds = new Set<string>();
+  private readonly characterIds = new Set<string>();
 
   constructor(private readonly workspace: Workspace) {
+    const tables = {} as MirrorRows["tables"];
+    for (const table of mirrorDeleteOrder) {
+      if (table !== "chapter_search") tables[table] = { list: [], byKey: new Map() };
+    }
+    this.rows = { tables, consistent: true };
     for (const novel of workspace.novels) {
       this.novelIds.add(novel.id);
       for (const chapter of novel.chapters) this.chapterIds.add(chapter.id);
+      for (const character of novel.characters) this.characterIds.add(character.id);
     }
   }
 
-  build(): SqlStatement[] {
-    for (const table of mirrorDeleteOrder)
-      this.statements.push({ query: `DELETE FROM ${table}`, values: [] });
+  build(): MirrorRows {
     for (const novel of this.workspace.novels) this.novel(novel);
     for (const provider of this.workspace.aiProviders) this.provider(provider);
     for (const style of this.workspace.writingStyles) this.style(style);
     for (const task of this.workspace.generationTasks) this.task(task);
     for (const session of this.workspace.agentSessions) this.session(session);
-    return this.statements;
+    return this.rows;
   }
 
-  private row(table: MirrorTable, values: SqlValue[]): void {
-    this.statements.push({ query: mirrorInsertSql[table], values });
+  private row(table: RecordTable, values: SqlValue[]): void {
+    const rows = this.rows.tables[table];
+    const key = keyOf(table, values);
+    if (rows.byKey.has(key)) this.rows.consistent = false;
+    rows.list.push(values);
+    rows.byKey.set(key, values);
   }
 
   private chapterRef(id: string | null | undefined): SqlValue {
@@ -166,13 +203,6 @@ class MirrorBuilder {
       jsonOrNull(chapter.intelligenceDraft),
       jsonOrNull(chapter.reviewReport),
     ]);
-    this.row("chapter_search", [
-      chapter.id,
-      chapter.title,
-      chapter.outline,
-      searchableContent(chapter.content),
-      chapter.summary,
-    ]);
     for (const version of chapter.versions) this.version(chapter, version);
   }
 
@@ -197,6 +227,12 @@ class MirrorBuilder {
   }
 
   private relationship(novel: Novel, relationship: Relationship): void {
+    if (
+      !this.characterIds.has(relationship.sourceCharacterId) ||
+      !this.characterIds.has(relationship.targetCharacterId)
+    ) {
+      this.rows.consistent = false;
+    }
     this.row("character_relationships", [
       relationship.id,
       novel.id,
@@ -403,7 +439,7 @@ class MirrorBuilder {
   }
 }
 
-/** Every statement of one mirror run of `workspace`, in the order they run. */
-export function buildMirrorStatements(workspace: Workspace): SqlStatement[] {
+/** The rows of every mirrored table for `workspace`. */
+export function buildMirrorRows(workspace: Workspace): MirrorRows {
   return new MirrorBuilder(workspace).build();
 }

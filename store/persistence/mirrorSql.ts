@@ -1,6 +1,6 @@
-// The statement texts of the table mirror and of the workspace row. They are
-// data: the mirror binds $1..$n of each INSERT to the values that
-// `mirrorRows.ts` builds for the row, in column order.
+// The statement texts of the workspace row and the table mirror, and the
+// mirrored tables' columns: the values that `mirrorRows.ts` builds for a row
+// are in this column order.
 
 export const selectWorkspaceSql = "SELECT payload FROM workspace_state WHERE id = 1";
 
@@ -38,49 +38,42 @@ export const mirrorDeleteOrder = [
 
 export type MirrorTable = (typeof mirrorDeleteOrder)[number];
 
-export const mirrorInsertSql: Record<MirrorTable, string> = {
+/** The columns of each mirrored table, in the order of the values of its rows. */
+export const mirrorColumns: Record<MirrorTable, string> = {
   novels:
-    "INSERT INTO novels (id,title,author,genre,premise,worldview,target_words,outline,created_at,updated_at,cover_data_url,archived,book_audit_report_json,summary) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13,$14)",
-  volumes:
-    "INSERT INTO volumes (id,novel_id,title,outline,sort_order,summary) VALUES ($1,$2,$3,$4,$5,$6)",
+    "id,title,author,genre,premise,worldview,target_words,outline,created_at,updated_at,cover_data_url,archived,book_audit_report_json,summary",
+  volumes: "id,novel_id,title,outline,sort_order,summary",
   characters:
-    "INSERT INTO characters (id,novel_id,name,role,age,identity_text,personality,biography,current_status,color,appearance_status,must_appear_next) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12)",
+    "id,novel_id,name,role,age,identity_text,personality,biography,current_status,color,appearance_status,must_appear_next",
   chapters:
-    "INSERT INTO chapters (id,novel_id,chapter_number,title,status,target_words,outline,content,summary,updated_at,volume_id,goal,conflict_text,turning_point,character_ids_json,plot_line_ids_json,foreshadow_ids_json,style_id,intelligence_draft_json,review_report_json) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13,$14,$15,$16,$17,$18,$19,$20)",
-  chapter_search:
-    "INSERT INTO chapter_search (chapter_id,title,outline,content,summary) VALUES ($1,$2,$3,$4,$5)",
-  chapter_versions:
-    "INSERT INTO chapter_versions (id,chapter_id,label,content,created_at) VALUES ($1,$2,$3,$4,$5)",
-  character_memories:
-    "INSERT INTO character_memories (id,character_id,chapter_id,memory_text,created_at) VALUES ($1,$2,$3,$4,$5)",
+    "id,novel_id,chapter_number,title,status,target_words,outline,content,summary,updated_at,volume_id,goal,conflict_text,turning_point,character_ids_json,plot_line_ids_json,foreshadow_ids_json,style_id,intelligence_draft_json,review_report_json",
+  chapter_search: "chapter_id,title,outline,content,summary",
+  chapter_versions: "id,chapter_id,label,content,created_at",
+  character_memories: "id,character_id,chapter_id,memory_text,created_at",
   character_relationships:
-    "INSERT INTO character_relationships (id,novel_id,source_character_id,target_character_id,label,closeness,note,updated_at) VALUES ($1,$2,$3,$4,$5,$6,$7,$8)",
+    "id,novel_id,source_character_id,target_character_id,label,closeness,note,updated_at",
   relationship_history:
-    "INSERT INTO relationship_history (id,relationship_id,chapter_id,change_text,closeness_before,closeness_after,created_at) VALUES ($1,$2,$3,$4,$5,$6,$7)",
+    "id,relationship_id,chapter_id,change_text,closeness_before,closeness_after,created_at",
   plot_lines:
-    "INSERT INTO plot_lines (id,novel_id,name,line_type,status,progress,summary,next_event,clues_json,completed_events_json,pending_events_json,turning_points_json,climax,truth_reveals_json) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13,$14)",
+    "id,novel_id,name,line_type,status,progress,summary,next_event,clues_json,completed_events_json,pending_events_json,turning_points_json,climax,truth_reveals_json",
   timeline_events:
-    "INSERT INTO timeline_events (id,novel_id,event_date,title,chapter_id,description,character_ids_json,plot_line_ids_json) VALUES ($1,$2,$3,$4,$5,$6,$7,$8)",
+    "id,novel_id,event_date,title,chapter_id,description,character_ids_json,plot_line_ids_json",
   foreshadows:
-    "INSERT INTO foreshadows (id,novel_id,title,status,description,introduced_chapter_id,latest_chapter_id,planned_resolution) VALUES ($1,$2,$3,$4,$5,$6,$7,$8)",
+    "id,novel_id,title,status,description,introduced_chapter_id,latest_chapter_id,planned_resolution",
   context_summaries:
-    "INSERT INTO context_summaries (id,novel_id,from_chapter,to_chapter,summary,major_events_json,character_changes_json,plot_progress_json,foreshadows_json,unresolved_conflicts_json,created_at,source_fingerprint,stale) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13)",
+    "id,novel_id,from_chapter,to_chapter,summary,major_events_json,character_changes_json,plot_progress_json,foreshadows_json,unresolved_conflicts_json,created_at,source_fingerprint,stale",
   canon_entries:
-    "INSERT INTO canon_entries (id,novel_id,kind,authority_category,title,content,source_chapter_id,source_chapter_ids_json,evidence_text,locked,updated_at,history_json) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12)",
-  memory_issue_resolutions:
-    "INSERT INTO memory_issue_resolutions (novel_id,issue_key,issue_fingerprint,disposition,note,resolved_at) VALUES ($1,$2,$3,$4,$5,$6)",
+    "id,novel_id,kind,authority_category,title,content,source_chapter_id,source_chapter_ids_json,evidence_text,locked,updated_at,history_json",
+  memory_issue_resolutions: "novel_id,issue_key,issue_fingerprint,disposition,note,resolved_at",
   ai_providers:
-    "INSERT INTO ai_providers (id,name,base_url,model,temperature,max_tokens,requires_api_key,is_active,input_price_per_million,output_price_per_million,protocol,system_prompt_suffix,prompt_history_json) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13)",
-  writing_styles:
-    "INSERT INTO writing_styles (id,name,payload_json,is_active) VALUES ($1,$2,$3,$4)",
+    "id,name,base_url,model,temperature,max_tokens,requires_api_key,is_active,input_price_per_million,output_price_per_million,protocol,system_prompt_suffix,prompt_history_json",
+  writing_styles: "id,name,payload_json,is_active",
   generation_tasks:
-    "INSERT INTO generation_tasks (id,novel_id,chapter_id,action,status,provider_id,error,created_at,updated_at,prompt_tokens,completion_tokens,estimated_cost,priority,partial_output,recovery_attempts,preview_disposition,preview_resolved_at,cancelled_at) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13,$14,$15,$16,$17,$18)",
+    "id,novel_id,chapter_id,action,status,provider_id,error,created_at,updated_at,prompt_tokens,completion_tokens,estimated_cost,priority,partial_output,recovery_attempts,preview_disposition,preview_resolved_at,cancelled_at",
   agent_sessions:
-    "INSERT INTO agent_sessions (id,novel_id,chapter_id,provider_id,skill_id,request,status,proposal_json,undo_snapshot_json,error,streamed_text,created_at,updated_at) VALUES ($1,$2,$3,$4,$5,$6,$7,$8,$9,$10,$11,$12,$13)",
-  agent_steps:
-    "INSERT INTO agent_steps (id,session_id,label,status,detail,sort_order) VALUES ($1,$2,$3,$4,$5,$6)",
-  agent_tool_calls:
-    "INSERT INTO agent_tool_calls (id,session_id,tool_name,status,summary,created_at) VALUES ($1,$2,$3,$4,$5,$6)",
+    "id,novel_id,chapter_id,provider_id,skill_id,request,status,proposal_json,undo_snapshot_json,error,streamed_text,created_at,updated_at",
+  agent_steps: "id,session_id,label,status,detail,sort_order",
+  agent_tool_calls: "id,session_id,tool_name,status,summary,created_at",
 };
 
 export const createSyncDiagnosticsSql =
@@ -88,3 +81,31 @@ export const createSyncDiagnosticsSql =
 
 export const insertSyncDiagnosticSql =
   "INSERT INTO sync_diagnostics (error_text, created_at) VALUES ($1,$2)";
+
+/**
+ * The full-text table exactly as the schema creates it: a full rebuild drops
+ * and creates it again, which empties its index at once where deleting the
+ * rows would read and take apart every indexed text.
+ */
+export const createChapterSearchSql = `CREATE VIRTUAL TABLE chapter_search USING fts5(
+  chapter_id UNINDEXED,
+  title,
+  outline,
+  content,
+  summary,
+  tokenize = 'trigram'
+)`;
+
+/**
+ * Which saved document the tables mirror: the `updated_at` of the save whose
+ * document the last successful run wrote, stored in that run's transaction.
+ */
+export const createMirrorStateSql =
+  "CREATE TABLE IF NOT EXISTS mirror_state (id INTEGER PRIMARY KEY CHECK (id = 1), document_saved_at TEXT NOT NULL)";
+
+export const upsertMirrorStateSql =
+  "INSERT INTO mirror_state (id, document_saved_at) VALUES (1, $1) ON CONFLICT(id) DO UPDATE SET document_saved_at = excluded.document_saved_at";
+
+/** Whether the tables mirror the stored document; fails while `mirror_state` does not exist. */
+export const selectMirrorStateSql =
+  "SELECT (SELECT updated_at FROM workspace_state WHERE id = 1) = (SELECT document_saved_at FROM mirror_state WHERE id = 1) AS current";

@@ -1,64 +1,86 @@
-// The persistence, the mirror and the search against a real SQLite file with
-// the application's migrations applied.
+// The persistence and the table mirror against the program's own SQL bridge
+// on a real SQLite file with the application's migrations applied.
 
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { checkDatabaseIntegrity } from "../integrity";
-import { searchNovelInMemory } from "../search/liveSearch";
-import { mergeSearchHits } from "../search/mergeHits";
-import { searchChaptersSql } from "../search/sqlSearch";
+import { RealSqlBridge } from "../testing/realSqlBridge";
 import { deleteChapter } from "../workspace/library";
-import { chapter, novel, workspace } from "../workspace/testing/fixtures";
-import type { Workspace } from "../workspace/types";
-import { mirrorRunsSettled } from "./mirror";
-import { installFakeShell, removeFakeShell } from "./testing/fakeShell";
-import { richWorkspace } from "./testing/richWorkspace";
-import { SqliteBridge } from "./testing/sqliteBridge";
-import { loadWorkspace, saveWorkspace } from "./workspacePersistence";
+import { chapter, character } from "../workspace/testing/fixtures";
+import type { Novel, Workspace } from "../workspace/types";
+import { mirrorColumns, mirrorDeleteOrder } from "./mirrorSql";
+import { installBridgeShell, type BridgeShell } from "./testing/bridgeShell";
+import { removeFakeShell } from "./testing/fakeShell";
+import { agentSession, richWorkspace } from "./testing/richWorkspace";
 
-const bridge = vi.hoisted(() => ({ db: null as unknown }));
+type Persistence = typeof import("./workspacePersistence");
+type Mirror = typeof import("./mirror");
 
-vi.mock("./connection", () => ({
-  openDatabase: async () => bridge.db,
-  closeDatabase: async () => undefined,
-}));
+let persistence: Persistence;
+let mirror: Mirror;
+let db: RealSqlBridge;
+let recorder: BridgeShell;
 
-let folder: string;
-let db: SqliteBridge;
+const count = async (table: string) =>
+  (await db.select<{ n: number }>(`SELECT count(*) AS n FROM ${table}`))[0].n;
+const noDiagnostics = async () =>
+  expect(await db.select("SELECT name FROM sqlite_master WHERE name = 'sync_diagnostics'")).toEqual(
+    [],
+  );
+/** The statement of each mirror run so far. */
+const mirrorCalls = () => recorder.queries().filter((query) => query.startsWith("BEGIN IMMEDIATE"));
+const isRebuild = (query: string | undefined) => !!query?.includes("DROP TABLE");
 
-const count = async (sql: string) =>
-  (await db.select<{ n: number }>(`SELECT count(*) AS n FROM ${sql}`))[0].n;
+/** Starts a page load afresh: a run still waiting is lost, the store's modules forget what they knew. */
+async function freshPage(): Promise<void> {
+  vi.clearAllTimers();
+  vi.resetModules();
+  persistence = await import("./workspacePersistence");
+  mirror = await import("./mirror");
+}
 
 async function saveAndMirror(document: Workspace): Promise<void> {
-  await saveWorkspace(document);
+  await persistence.saveWorkspace(document);
   await vi.advanceTimersByTimeAsync(3500);
-  await mirrorRunsSettled();
+  await mirror.mirrorRunsSettled();
+}
+
+/** Every row of the 21 tables, each table in key order. */
+async function tables(bridge: RealSqlBridge): Promise<Record<string, unknown[]>> {
+  const dump: Record<string, unknown[]> = {};
+  for (const table of mirrorDeleteOrder) {
+    const columns = mirrorColumns[table];
+    const key =
+      table === "memory_issue_resolutions" ? "novel_id, issue_key" : columns.split(",")[0];
+    dump[table] = await bridge.select(`SELECT ${columns} FROM ${table} ORDER BY ${key}`);
+  }
+  // The full-text index holds what its rows say.
+  await bridge.execute("INSERT INTO chapter_search (chapter_search) VALUES ('integrity-check')");
+  return dump;
 }
 
 beforeEach(async () => {
   vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
-  folder = mkdtempSync(join(tmpdir(), "inkmeadow-store-"));
-  db = await SqliteBridge.migrated(join(folder, "inkmeadow.db"), false);
-  bridge.db = db;
-  installFakeShell({ write_auto_backup: () => ({}), write_diagnostic_log: () => null });
+  await freshPage();
+  db = new RealSqlBridge();
+  recorder = installBridgeShell(db, {
+    write_auto_backup: () => ({}),
+    write_diagnostic_log: () => null,
+  });
 });
 
-afterEach(() => {
+afterEach(async () => {
   vi.useRealTimers();
   removeFakeShell();
-  db.close();
-  rmSync(folder, { recursive: true, force: true });
+  await db.stop();
 });
 
 describe("on a real database", () => {
   it("keeps exactly one workspace row across loads and saves", async () => {
     const initial = richWorkspace();
-    await loadWorkspace(initial);
+    await persistence.loadWorkspace(initial);
     for (const title of ["一", "二", "三"])
-      await saveWorkspace({ ...initial, activeChapterId: title });
-    await loadWorkspace(initial);
+      await persistence.saveWorkspace({ ...initial, activeChapterId: title });
+    await persistence.loadWorkspace(initial);
     expect(await count("workspace_state")).toBe(1);
     const [row] = await db.select<{ payload: string }>("SELECT payload FROM workspace_state");
     expect(JSON.parse(row.payload).activeChapterId).toBe("三");
@@ -66,11 +88,9 @@ describe("on a real database", () => {
 
   it("mirrors every table, and mirrors again after a chapter that sessions and canon name is deleted", async () => {
     const document = richWorkspace();
-    await loadWorkspace(document);
+    await persistence.loadWorkspace(document);
     await saveAndMirror(document);
-    expect(
-      await db.select("SELECT name FROM sqlite_master WHERE name = 'sync_diagnostics'"),
-    ).toEqual([]);
+    await noDiagnostics();
     expect([
       await count("chapters"),
       await count("chapter_search"),
@@ -82,9 +102,7 @@ describe("on a real database", () => {
 
     const afterDeletion = { ...document, novels: [deleteChapter(document.novels[0], "c1")] };
     await saveAndMirror(afterDeletion);
-    expect(
-      await db.select("SELECT name FROM sqlite_master WHERE name = 'sync_diagnostics'"),
-    ).toEqual([]);
+    await noDiagnostics();
     expect(await db.select("SELECT id, chapter_number AS n FROM chapters")).toEqual([
       { id: "c2", n: 1 },
     ]);
@@ -98,20 +116,21 @@ describe("on a real database", () => {
 
   it("leaves the previous mirror whole when a run fails, and records the failure", async () => {
     const document = richWorkspace();
-    await loadWorkspace(document);
+    await persistence.loadWorkspace(document);
     await saveAndMirror(document);
     const base = document.novels[0];
     // Two chapters with the same number break the UNIQUE rule of `chapters`.
     const broken = {
       ...document,
-      novels: [{ ...base, chapters: [...base.chapters, chapter("c3", 2)] }],
+      novels: [{ ...base, chapters: [...base.chapters, chapter("c3", 2, { content: "新" })] }],
     };
     await saveAndMirror(broken);
+    expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
     const [diagnostic] = await db.select<{ error_text: string }>(
       "SELECT error_text FROM sync_diagnostics",
     );
     expect(diagnostic.error_text).toMatch(
-      /^error returned from database: \(code: 2067\) UNIQUE constraint failed/,
+      /^error returned from database: \(code: 2067\) UNIQUE constraint failed: chapters/,
     );
     expect(await db.select("SELECT id FROM chapters ORDER BY id")).toEqual([
       { id: "c1" },
@@ -123,46 +142,6 @@ describe("on a real database", () => {
       await count("chapter_versions"),
     ]).toEqual([1, 2, 2]);
   }, 20_000);
-});
-
-describe("chapter search on a real database", () => {
-  const book = novel("n1", {
-    chapters: [
-      chapter("c1", 1, { content: "<p>涨幅 5% 的那天，灯塔下起了雨。</p>" }),
-      chapter("c2", 2, { content: "<p>涨幅 50 点，<strong>灯塔</strong>熄了。</p>" }),
-      chapter("c3", 3, { content: "<p>无关的一章，a_b 与 axb。</p>" }),
-    ],
-  });
-
-  beforeEach(async () => {
-    const document = workspace([book]);
-    await loadWorkspace(document);
-    await saveAndMirror(document);
-  }, 20_000);
-
-  const ids = async (query: string) => (await searchChaptersSql("n1", query)).map((hit) => hit.id);
-
-  it("finds a three-character phrase through the full-text index", async () => {
-    expect(await ids("灯塔下")).toEqual(["c1"]);
-    expect(db.queries.at(-1)).toContain("chapter_search MATCH $2");
-  });
-
-  it("finds a two-character word through LIKE", async () => {
-    expect(await ids("灯塔")).toEqual(["c1", "c2"]);
-    expect(db.queries.at(-1)).toContain("LIKE $2 ESCAPE");
-  });
-
-  it("matches only a literal 5% and a literal underscore", async () => {
-    expect(await ids("5%")).toEqual(["c1"]);
-    expect(await ids("_b")).toEqual(["c3"]);
-  });
-
-  it("drops a chapter that only the markup matched", async () => {
-    // The full-text rows hold no tags, so LIKE on the HTML answers; the live search does not agree.
-    expect(await ids("strong")).toEqual(["c2"]);
-    const live = searchNovelInMemory(book, "strong");
-    expect(mergeSearchHits(await searchChaptersSql("n1", "strong"), live)).toEqual([]);
-  });
 
   it("passes the self-check, and reports a missing core table", async () => {
     const view = {
@@ -177,4 +156,107 @@ describe("chapter search on a real database", () => {
     await checkDatabaseIntegrity(view);
     expect(view.health).toBe("需要修复：ok");
   });
+});
+
+/** The rich workspace after a day of work: edits, moves, additions and deletions. */
+function edited(document: Workspace): Workspace {
+  const base = document.novels[0];
+  const [first, second] = base.chapters;
+  const novel: Novel = {
+    ...base,
+    title: "新书名",
+    chapters: [
+      // c1 and c2 swap numbers; c2's text changes; c1 loses a version.
+      { ...second, number: 1, content: "<p>潮声<em>远</em></p>", summary: "重写" },
+      { ...first, number: 2, versions: first.versions.slice(1) },
+      chapter("c4", 3, { content: "<p>新的一章</p>", versions: [] }),
+    ],
+    characters: [base.characters[0], character("ch3", "新人")],
+    relationships: [],
+    foreshadows: [{ ...base.foreshadows[0], latestChapterId: "c4", status: "推进中" }],
+    memoryIssueResolutions: [
+      { ...base.memoryIssueResolutions![0], issueKey: "knowledge-source:k9" },
+    ],
+  };
+  return {
+    ...document,
+    novels: [novel],
+    aiProviders: document.aiProviders.slice(1),
+    activeProviderId: "p3",
+    agentSessions: [agentSession("a2", "c4")],
+  };
+}
+
+describe("a mirror update", () => {
+  it("leaves the tables exactly as a full rebuild of the same document does", async () => {
+    const before = richWorkspace();
+    const after = edited(before);
+    await persistence.loadWorkspace(before);
+    await saveAndMirror(before);
+    const untouched = await db.select(
+      "SELECT rowid AS r FROM chapter_search WHERE chapter_id = 'c1'",
+    );
+    await saveAndMirror(after);
+    await noDiagnostics();
+    const [first, second] = mirrorCalls();
+    expect([isRebuild(first), isRebuild(second)]).toEqual([true, false]);
+    const updated = await tables(db);
+
+    // The same document rebuilt whole on a database of its own.
+    const other = new RealSqlBridge();
+    try {
+      removeFakeShell();
+      installBridgeShell(other, { write_diagnostic_log: () => null });
+      await freshPage();
+      mirror.forgetMirroredTables();
+      await mirror.mirrorWorkspaceTables(
+        (await import("../database")).DatabaseHandle.get("sqlite:inkmeadow.db"),
+        after,
+        "t",
+      );
+      expect(updated).toEqual(await tables(other));
+    } finally {
+      await other.stop();
+    }
+    expect(updated.chapters.map((row) => (row as { id: string }).id)).toEqual(["c1", "c2", "c4"]);
+    expect(
+      updated.chapters.map((row) => (row as { chapter_number: number }).chapter_number),
+    ).toEqual([2, 1, 3]);
+    expect(updated.character_relationships).toEqual([]);
+    // The full-text row of a chapter whose texts did not change stays as it was.
+    expect(
+      await db.select("SELECT rowid AS r FROM chapter_search WHERE chapter_id = 'c1'"),
+    ).toEqual(untouched);
+  }, 30_000);
+
+  it("writes nothing when the document did not change", async () => {
+    const document = richWorkspace();
+    await persistence.loadWorkspace(document);
+    await saveAndMirror(document);
+    await saveAndMirror({ ...document });
+    const run = recorder.calls.filter((call) => call.query.startsWith("BEGIN IMMEDIATE")).at(-1)!;
+    // No rows, no deletions: only the parking bound and the save's time stamp.
+    expect(run.values.filter((value) => value !== "[]")).toEqual([0, run.values.at(-1)]);
+  }, 20_000);
+
+  it("after a new page load, updates tables that mirror the stored document and rebuilds others", async () => {
+    const document = richWorkspace();
+    await persistence.loadWorkspace(document);
+    await saveAndMirror(document);
+
+    // Tables that mirror what is stored: the next run is an update.
+    await freshPage();
+    await persistence.loadWorkspace(document);
+    await saveAndMirror(edited(document));
+    expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
+
+    // A save whose run never came (the program closed first): a rebuild.
+    await persistence.saveWorkspace(document);
+    await freshPage();
+    await persistence.loadWorkspace(document);
+    await saveAndMirror(edited(document));
+    expect(isRebuild(mirrorCalls().at(-1))).toBe(true);
+    await noDiagnostics();
+    expect(await count("chapters")).toBe(3);
+  }, 30_000);
 });

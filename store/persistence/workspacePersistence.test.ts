@@ -1,56 +1,57 @@
+// Loading and saving the workspace document, its automatic backups and the
+// timing of the mirror, through the program's real SQL bridge.
+
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { RealSqlBridge } from "../testing/realSqlBridge";
 import { novel, workspace } from "../workspace/testing/fixtures";
 import type { Workspace } from "../workspace/types";
-import { installFakeShell, removeFakeShell, type ShellCall } from "./testing/fakeShell";
-import { RecordingDatabase } from "./testing/recordingDatabase";
-
-const bridge = vi.hoisted(() => ({
-  db: null as unknown,
-  opened: [] as string[],
-  closed: [] as string[],
-}));
-
-vi.mock("./connection", () => ({
-  openDatabase: async (url: string) => {
-    bridge.opened.push(url);
-    return bridge.db;
-  },
-  closeDatabase: async (url: string) => {
-    bridge.closed.push(url);
-  },
-}));
+import { installBridgeShell, type BridgeShell } from "./testing/bridgeShell";
+import { removeFakeShell } from "./testing/fakeShell";
 
 type Persistence = typeof import("./workspacePersistence");
 type LoadStatus = typeof import("./loadStatus");
 
 let persistence: Persistence;
 let loadStatus: LoadStatus;
-let db: RecordingDatabase;
-let shell: ShellCall[];
+let db: RealSqlBridge;
+let recorder: BridgeShell;
 let backupFails = false;
 
 const titled = (title: string, changes: Partial<Workspace> = {}) =>
   workspace([novel("n1", { title })], changes);
-const mirrorRuns = () => db.queries().filter((query) => query === "BEGIN IMMEDIATE").length;
-const mirroredTitles = () =>
-  db.calls
-    .filter((call) => call.query.startsWith("INSERT INTO novels "))
-    .map((call) => call.values[1]);
+const isMirrorRun = (query: string) => query.startsWith("BEGIN IMMEDIATE");
+const mirrorRuns = () => recorder.queries().filter(isMirrorRun).length;
+const mirroredTitles = async () =>
+  (await db.select<{ title: string }>("SELECT title FROM novels")).map((row) => row.title);
+const storedRow = async () =>
+  (
+    await db.select<{ payload: string; updated_at: string }>(
+      "SELECT payload, updated_at FROM workspace_state",
+    )
+  )[0];
+const storedTitle = async () => JSON.parse((await storedRow()).payload).novels[0].title;
+const storeRow = (payload: string) =>
+  db.execute("INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, $2)", [
+    payload,
+    "2026-01-01T00:00:00.000Z",
+  ]);
 const commands = (name: string) =>
-  shell.filter((call) => call.cmd === name).map((call) => call.args);
+  recorder.shell.filter((call) => call.cmd === name).map((call) => call.args);
+/** Lets fake time pass, then waits for the mirror runs that came due meanwhile. */
+async function pass(ms: number): Promise<void> {
+  await vi.advanceTimersByTimeAsync(ms);
+  await (await import("./mirror")).mirrorRunsSettled();
+}
 
 beforeEach(async () => {
-  vi.useFakeTimers();
+  vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
   vi.setSystemTime(new Date("2026-03-01T10:00:00.000Z"));
   vi.resetModules();
   persistence = await import("./workspacePersistence");
   loadStatus = await import("./loadStatus");
-  db = new RecordingDatabase();
-  bridge.db = db;
-  bridge.opened = [];
-  bridge.closed = [];
+  db = new RealSqlBridge();
   backupFails = false;
-  shell = installFakeShell({
+  recorder = installBridgeShell(db, {
     write_auto_backup: () => {
       if (backupFails) throw "写入临时备份失败：磁盘已满";
       return { filename: "auto-1.json", size: 1, modifiedAt: 1 };
@@ -59,39 +60,39 @@ beforeEach(async () => {
   });
 });
 
-afterEach(() => {
+afterEach(async () => {
   vi.useRealTimers();
   removeFakeShell();
   localStorage.clear();
+  await db.stop();
 });
 
 describe("loadWorkspace", () => {
   it("stores the initial document in a new database and returns it", async () => {
     const initial = titled("初始");
     await expect(persistence.loadWorkspace(initial)).resolves.toBe(initial);
-    expect(db.workspaceRow?.payload).toBe(JSON.stringify(initial));
-    expect(db.workspaceRow?.updated_at).toBe("2026-03-01T10:00:00.000Z");
-    expect(bridge.opened).toEqual(["sqlite:inkmeadow.db"]);
+    expect(await storedRow()).toEqual({
+      payload: JSON.stringify(initial),
+      updated_at: "2026-03-01T10:00:00.000Z",
+    });
   });
 
   it("reads the document that a concurrent first load stored before it", async () => {
     const other = JSON.stringify(titled("另一个"));
-    db.before = (query) => {
-      if (query.startsWith("INSERT INTO workspace_state (") && !db.workspaceRow) {
-        db.workspaceRow = { payload: other, updated_at: "" };
+    recorder.before = async (call) => {
+      if (call.query.startsWith("INSERT INTO workspace_state (") && call.values[0] !== other) {
+        recorder.before = () => undefined;
+        await storeRow(other);
       }
     };
     const loaded = await persistence.loadWorkspace(titled("初始"));
     expect(loaded.novels[0].title).toBe("另一个");
-    expect(db.workspaceRow?.payload).toBe(other);
+    expect((await storedRow()).payload).toBe(other);
     expect(loadStatus.getWorkspaceLoadStatus().state).toBe("loaded");
   });
 
   it("returns the stored document normalised", async () => {
-    db.workspaceRow = {
-      payload: JSON.stringify({ novels: [novel("n1", { title: "存档" })] }),
-      updated_at: "",
-    };
+    await storeRow(JSON.stringify({ novels: [novel("n1", { title: "存档" })] }));
     const loaded = await persistence.loadWorkspace(titled("初始"));
     expect(loaded.novels[0].title).toBe("存档");
     expect(loaded.aiProviders.length).toBeGreaterThan(0);
@@ -103,36 +104,37 @@ describe("loadWorkspace", () => {
     ["no novels list", '{"novels":3}'],
     ["empty", ""],
   ])("keeps a stored row that is %s aside and refuses to save over it", async (_case, payload) => {
-    db.workspaceRow = { payload, updated_at: "" };
+    await storeRow(payload);
     await expect(persistence.loadWorkspace(titled("初始"))).rejects.toMatch(
       /^数据库中的工作区数据无法读取，原始数据已另存/,
     );
-    expect(db.rejectedRows.map((row) => row.payload)).toEqual([payload]);
+    const rejected = () => db.select("SELECT payload FROM workspace_state_rejected");
+    expect(await rejected()).toEqual([{ payload }]);
     expect(loadStatus.getWorkspaceLoadStatus().state).toBe("failed");
 
     await expect(persistence.saveWorkspace(titled("初始"))).rejects.toBe(
       persistence.notLoadedWorkspaceMessage,
     );
-    await vi.advanceTimersByTimeAsync(10_000);
-    expect(db.workspaceRow?.payload).toBe(payload);
+    await pass(10_000);
+    expect((await storedRow()).payload).toBe(payload);
     expect(mirrorRuns()).toBe(0);
     expect(commands("write_auto_backup")).toEqual([]);
 
     // A second start finds the same row and does not copy it again.
     await expect(persistence.loadWorkspace(titled("初始"))).rejects.toBeTypeOf("string");
-    expect(db.rejectedRows).toHaveLength(1);
+    expect(await rejected()).toHaveLength(1);
 
     // The author decides to replace it.
     persistence.allowReplacingStoredWorkspace();
     await persistence.saveWorkspace(titled("新的"));
-    expect(JSON.parse(db.workspaceRow!.payload).novels[0].title).toBe("新的");
+    expect(await storedTitle()).toBe("新的");
   });
 
   it("tells listeners when loading fails, and a later successful load lets saves through", async () => {
     const seen: string[] = [];
     loadStatus.subscribeWorkspaceLoadStatus((status) => seen.push(status.state));
-    db.before = (query) => {
-      if (query.startsWith("SELECT payload")) throw "database sqlite:inkmeadow.db not loaded";
+    recorder.before = (call) => {
+      if (call.query.startsWith("SELECT payload")) throw "database sqlite:inkmeadow.db not loaded";
     };
     await expect(persistence.loadWorkspace(titled("初始"))).rejects.toBe(
       "database sqlite:inkmeadow.db not loaded",
@@ -144,66 +146,69 @@ describe("loadWorkspace", () => {
     await expect(persistence.saveWorkspace(titled("初始"))).rejects.toBe(
       persistence.notLoadedWorkspaceMessage,
     );
-    expect(db.workspaceRow).toBeNull();
+    expect(await storedRow()).toBeUndefined();
 
-    db.before = () => undefined;
+    recorder.before = () => undefined;
     await persistence.loadWorkspace(titled("初始"));
     await persistence.saveWorkspace(titled("第二次"));
     expect(seen).toEqual(["failed", "loaded"]);
-    expect(JSON.parse(db.workspaceRow!.payload).novels[0].title).toBe("第二次");
+    expect(await storedTitle()).toBe("第二次");
   });
 
   it("in a browser returns the initial document and touches no database", async () => {
     removeFakeShell();
     const initial = titled("浏览器");
     await expect(persistence.loadWorkspace(initial)).resolves.toBe(initial);
-    expect(bridge.opened).toEqual([]);
+    expect(recorder.shell).toEqual([]);
   });
 });
 
 describe("saveWorkspace", () => {
   beforeEach(async () => {
     await persistence.loadWorkspace(titled("初始"));
-    db.calls.length = 0;
+    recorder.calls.length = 0;
   });
 
   it("upserts row 1 with the compact document and the time of the save", async () => {
     const document = titled("一");
     await persistence.saveWorkspace(document);
-    expect(db.calls[0]).toEqual({
-      kind: "execute",
+    expect(recorder.calls[0]).toEqual({
+      cmd: "execute",
       query:
         "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, $2)\n     ON CONFLICT(id) DO UPDATE SET payload = excluded.payload, updated_at = excluded.updated_at",
       values: [JSON.stringify(document), "2026-03-01T10:00:00.000Z"],
     });
     await persistence.saveWorkspace(titled("二"));
-    expect(JSON.parse(db.workspaceRow!.payload).novels[0].title).toBe("二");
+    expect(await storedTitle()).toBe("二");
+    expect(await db.select("SELECT count(*) AS n FROM workspace_state")).toEqual([{ n: 1 }]);
   });
 
   it("mirrors once, 3,500 ms after the last of saves less than 3,500 ms apart, the last document", async () => {
     await persistence.saveWorkspace(titled("零秒"));
-    await vi.advanceTimersByTimeAsync(1000);
+    await pass(1000);
     await persistence.saveWorkspace(titled("一秒"));
-    await vi.advanceTimersByTimeAsync(1000);
+    await pass(1000);
     await persistence.saveWorkspace(titled("二秒"));
-    await vi.advanceTimersByTimeAsync(3499);
+    await pass(3499);
     expect(mirrorRuns()).toBe(0);
-    await vi.advanceTimersByTimeAsync(1);
+    await pass(1);
     expect(mirrorRuns()).toBe(1);
-    expect(mirroredTitles()).toEqual(["二秒"]);
-    await vi.advanceTimersByTimeAsync(20_000);
+    expect(await mirroredTitles()).toEqual(["二秒"]);
+    await pass(20_000);
     expect(mirrorRuns()).toBe(1);
-    expect(db.queries().filter((query) => query === "COMMIT")).toHaveLength(1);
   });
 
   it("runs a mirror that falls due during another after it, never both at once", async () => {
     let active = 0;
     let most = 0;
-    db.before = async (query) => {
-      if (query === "BEGIN IMMEDIATE") most = Math.max(most, ++active);
-      if (query === "COMMIT") active -= 1;
-      if (query.startsWith("INSERT INTO novels "))
-        await new Promise((resolve) => setTimeout(resolve, 5000));
+    const order: string[] = [];
+    recorder.before = async (call) => {
+      if (call.query.startsWith("INSERT INTO workspace_state")) order.push("save");
+      if (!isMirrorRun(call.query)) return;
+      most = Math.max(most, ++active);
+      order.push("mirror");
+      await new Promise((resolve) => setTimeout(resolve, 5000));
+      active -= 1;
     };
     await persistence.saveWorkspace(titled("甲"));
     await vi.advanceTimersByTimeAsync(3600);
@@ -212,37 +217,33 @@ describe("saveWorkspace", () => {
     const saved = persistence.saveWorkspace(titled("乙"));
     await vi.advanceTimersByTimeAsync(5000);
     await saved;
-    await vi.advanceTimersByTimeAsync(3500 + 5000);
-    expect(mirroredTitles()).toEqual(["甲", "乙"]);
+    await pass(3500 + 5000);
+    expect(await mirroredTitles()).toEqual(["乙"]);
     expect(most).toBe(1);
-    // The second upsert waited until the first run had committed.
-    const queries = db.queries();
-    const upserts = queries.flatMap((query, index) =>
-      query.startsWith("INSERT INTO workspace_state") ? [index] : [],
-    );
-    expect(upserts[1]).toBeGreaterThan(queries.indexOf("COMMIT"));
+    expect(order).toEqual(["save", "mirror", "save", "mirror"]);
   });
 
   it("lands the newest of overlapping saves last and merges the ones that waited", async () => {
     const written: string[] = [];
-    db.before = async (query, values) => {
-      if (!query.startsWith("INSERT INTO workspace_state")) return;
-      const title = JSON.parse(String(values[0])).novels[0].title as string;
-      // The first write is slow, so the later saves all ask while it runs.
-      if (title === "一") await new Promise((resolve) => setTimeout(resolve, 300));
+    let release!: () => void;
+    const held = new Promise<void>((resolve) => (release = resolve));
+    recorder.before = async (call) => {
+      if (!call.query.startsWith("INSERT INTO workspace_state")) return;
+      const title = JSON.parse(String(call.values[0])).novels[0].title as string;
+      // The first write is held, so the later saves all ask while it runs.
+      if (title === "一") await held;
       written.push(title);
     };
     const saves = ["一", "二", "三", "四"].map((title) => persistence.saveWorkspace(titled(title)));
-    await vi.advanceTimersByTimeAsync(300);
+    release();
     await Promise.all(saves);
     expect(written).toEqual(["一", "四"]);
-    expect(JSON.parse(db.workspaceRow!.payload).novels[0].title).toBe("四");
+    expect(await storedTitle()).toBe("四");
   });
 
   it("rejects every save merged into a failed write, and mirrors nothing then", async () => {
-    db.before = async (query) => {
-      if (query.startsWith("INSERT INTO workspace_state")) {
-        await new Promise((resolve) => setTimeout(resolve, 10));
+    recorder.before = (call) => {
+      if (call.query.startsWith("INSERT INTO workspace_state")) {
         throw "error returned from database: (code: 5) database is locked";
       }
     };
@@ -250,14 +251,13 @@ describe("saveWorkspace", () => {
     const second = persistence.saveWorkspace(titled("二"));
     const third = persistence.saveWorkspace(titled("三"));
     const settled = Promise.allSettled([first, second, third]);
-    await vi.advanceTimersByTimeAsync(100);
     expect((await settled).map((result) => result.status)).toEqual([
       "rejected",
       "rejected",
       "rejected",
     ]);
     await expect(third).rejects.toBe("error returned from database: (code: 5) database is locked");
-    await vi.advanceTimersByTimeAsync(10_000);
+    await pass(10_000);
     expect(mirrorRuns()).toBe(0);
     expect(commands("write_auto_backup")).toEqual([]);
   });
@@ -267,8 +267,8 @@ describe("saveWorkspace", () => {
     const document = titled("浏览器");
     await persistence.saveWorkspace(document);
     expect(localStorage.getItem("inkmeadow-workspace-v1")).toBe(JSON.stringify(document));
-    await vi.advanceTimersByTimeAsync(10_000);
-    expect(db.calls).toEqual([]);
+    await pass(10_000);
+    expect(recorder.calls).toEqual([]);
   });
 });
 
@@ -288,10 +288,10 @@ describe("automatic backups", () => {
     expect(commands("write_auto_backup")).toEqual([
       { payload: JSON.stringify(document), maxBackups: 10 },
     ]);
-    await vi.advanceTimersByTimeAsync(4 * 60_000);
+    await pass(4 * 60_000);
     await persistence.saveWorkspace(document);
     expect(commands("write_auto_backup")).toHaveLength(1);
-    await vi.advanceTimersByTimeAsync(60_000);
+    await pass(60_000);
     await persistence.saveWorkspace(document);
     expect(commands("write_auto_backup")).toHaveLength(2);
   });
@@ -305,9 +305,9 @@ describe("automatic backups", () => {
     async (minutes, max, interval, sent) => {
       const document = withBackupPreferences(minutes, max);
       await persistence.saveWorkspace(document);
-      await vi.advanceTimersByTimeAsync(interval - 1);
+      await pass(interval - 1);
       await persistence.saveWorkspace(document);
-      await vi.advanceTimersByTimeAsync(1);
+      await pass(1);
       await persistence.saveWorkspace(document);
       expect(commands("write_auto_backup").map((args) => args.maxBackups)).toEqual([sent, sent]);
     },
@@ -330,64 +330,67 @@ describe("mirror runs", () => {
     await persistence.loadWorkspace(titled("初始"));
   });
 
-  it("write one transaction on a connection of their own", async () => {
+  it("send one call that never touches the workspace row", async () => {
     await persistence.saveWorkspace(titled("甲"));
-    const upsertAt = db.calls.length;
-    await vi.advanceTimersByTimeAsync(3500);
-    const run = db.queries().slice(upsertAt);
-    expect(run[0]).toBe("BEGIN IMMEDIATE");
-    expect(run.slice(1, 22)).toEqual(
-      (await import("./mirrorSql")).mirrorDeleteOrder.map((t) => `DELETE FROM ${t}`),
-    );
-    expect(run.at(-1)).toBe("COMMIT");
-    expect(bridge.opened.at(-1)).toBe("sqlite:./inkmeadow.db");
-    expect(run.some((query) => query.includes("workspace_state"))).toBe(false);
+    const upsertAt = recorder.calls.length;
+    await pass(3500);
+    const run = recorder.queries().slice(upsertAt);
+    expect(run).toHaveLength(1);
+    expect(run[0]).toMatch(/^BEGIN IMMEDIATE;[^]*COMMIT;$/);
+    expect(run[0]).not.toContain("workspace_state");
+    expect(await mirroredTitles()).toEqual(["甲"]);
   });
 
-  it("roll back a failed run and record it in sync_diagnostics and the diagnostic log", async () => {
-    const failure = "error returned from database: (code: 787) FOREIGN KEY constraint failed";
-    db.before = (query) => {
-      if (query.startsWith("INSERT INTO chapters ")) throw failure;
+  it("record a failed run in sync_diagnostics and the diagnostic log, and the next save's run mirrors", async () => {
+    const base = titled("甲");
+    const broken = {
+      ...base,
+      novels: [{ ...base.novels[0], relationships: [relationship("ghost", "nobody")] }],
     };
-    await persistence.saveWorkspace(titled("甲"));
-    await vi.advanceTimersByTimeAsync(3500);
-    const queries = db.queries();
-    expect(queries.slice(queries.indexOf("ROLLBACK"))).toEqual([
-      "ROLLBACK",
-      "CREATE TABLE IF NOT EXISTS sync_diagnostics (id INTEGER PRIMARY KEY AUTOINCREMENT, error_text TEXT NOT NULL, created_at TEXT NOT NULL)",
-      "INSERT INTO sync_diagnostics (error_text, created_at) VALUES ($1,$2)",
-    ]);
-    expect(queries).not.toContain("COMMIT");
-    expect(db.syncDiagnostics).toEqual([
+    await persistence.saveWorkspace(broken);
+    await pass(3500);
+    const failure = "error returned from database: (code: 787) FOREIGN KEY constraint failed";
+    expect(await db.select("SELECT error_text, created_at FROM sync_diagnostics")).toEqual([
       { error_text: failure, created_at: "2026-03-01T10:00:03.500Z" },
     ]);
     expect(commands("write_diagnostic_log")).toEqual([
       { level: "ERROR", message: `SQLite normalized sync failed: ${failure}` },
     ]);
+    expect(await mirroredTitles()).toEqual([]);
 
-    // The next save's run mirrors again.
-    db.before = () => undefined;
     await persistence.saveWorkspace(titled("乙"));
-    await vi.advanceTimersByTimeAsync(3500);
-    expect(db.queries().at(-1)).toBe("COMMIT");
+    await pass(3500);
+    expect(await mirroredTitles()).toEqual(["乙"]);
+    expect(await db.select("SELECT count(*) AS n FROM sync_diagnostics")).toEqual([{ n: 1 }]);
   });
 
-  it("close their pool after a failed run, even when the rollback fails, and the next run still mirrors", async () => {
-    db.before = (query) => {
-      if (query.startsWith("INSERT INTO novels ") || query === "ROLLBACK")
-        throw "attempted to acquire a connection on a closed pool";
-      if (query.startsWith("CREATE TABLE IF NOT EXISTS sync_diagnostics")) throw "disk I/O error";
+  it("write only a log line when recording the failure fails too", async () => {
+    recorder.before = (call) => {
+      if (isMirrorRun(call.query)) throw "attempted to acquire a connection on a closed pool";
+      if (call.query.startsWith("CREATE TABLE IF NOT EXISTS sync_diagnostics"))
+        throw "disk I/O error";
     };
     await persistence.saveWorkspace(titled("甲"));
-    await vi.advanceTimersByTimeAsync(3500);
-    expect(bridge.closed).toEqual(["sqlite:./inkmeadow.db"]);
-    // Recording failed too; the log line still tells of the run.
-    expect(commands("write_diagnostic_log")).toHaveLength(1);
-
-    db.before = () => undefined;
-    await persistence.saveWorkspace(titled("乙"));
-    await vi.advanceTimersByTimeAsync(3500);
-    expect(mirroredTitles().at(-1)).toBe("乙");
-    expect(db.queries().at(-1)).toBe("COMMIT");
+    await pass(3500);
+    expect(commands("write_diagnostic_log")).toEqual([
+      {
+        level: "ERROR",
+        message:
+          "SQLite normalized sync failed: attempted to acquire a connection on a closed pool",
+      },
+    ]);
   });
 });
+
+function relationship(id: string, target: string) {
+  return {
+    id,
+    sourceCharacterId: target,
+    targetCharacterId: target,
+    label: "",
+    closeness: 50,
+    note: "",
+    updatedAt: "2026-01-01T00:00:00.000Z",
+    history: [],
+  };
+}

@@ -3,15 +3,20 @@
 
 import { isDesktopShell } from "../../frame/desktop";
 import { nowIso } from "../../gateway/clock";
-import { parseWorkspaceBackup } from "../workspace/backup";
+import { readWorkspaceValue } from "../workspace/backup";
 import { databaseUrl, workspaceStorageKey } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
 import { writeAutoBackupIfDue } from "./autoBackup";
 import { openDatabase, type SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";
 import { getWorkspaceLoadStatus, setWorkspaceLoadStatus } from "./loadStatus";
-import { mirrorRunsSettled, scheduleMirrorSync } from "./mirror";
-import { insertWorkspaceSql, selectWorkspaceSql, upsertWorkspaceSql } from "./mirrorSql";
+import { mirrorRunsSettled, rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
+import {
+  insertWorkspaceSql,
+  selectMirrorStateSql,
+  selectWorkspaceSql,
+  upsertWorkspaceSql,
+} from "./mirrorSql";
 
 /** Where an unreadable stored document is kept before anything else is written. */
 const createRejectedTableSql =
@@ -27,13 +32,25 @@ export const notLoadedWorkspaceMessage =
 
 class UnreadableWorkspaceError extends Error {}
 
-function readStoredDocument(payload: unknown): Workspace {
+/** The stored document as read, and normalised to work with. */
+function readStoredDocument(payload: unknown): { stored: unknown; workspace: Workspace } {
   if (typeof payload !== "string" || payload === "")
     throw new UnreadableWorkspaceError("empty payload");
   try {
-    return parseWorkspaceBackup(payload);
+    const stored: unknown = JSON.parse(payload);
+    return { stored, workspace: readWorkspaceValue(stored) };
   } catch (error) {
     throw new UnreadableWorkspaceError(failureText(error));
+  }
+}
+
+/** Whether the mirror tables hold the stored document (never, before a first run). */
+async function mirrorIsCurrent(handle: SqlHandle): Promise<boolean> {
+  try {
+    const [row] = await handle.select<{ current: unknown }>(selectMirrorStateSql);
+    return row?.current === 1;
+  } catch {
+    return false;
   }
 }
 
@@ -66,7 +83,8 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
       }
     }
     try {
-      const workspace = readStoredDocument(rows[0].payload);
+      const { stored, workspace } = readStoredDocument(rows[0].payload);
+      if (await mirrorIsCurrent(handle)) rememberMirroredDocument(stored as Workspace);
       setWorkspaceLoadStatus({ state: "loaded", message: null });
       return workspace;
     } catch (error) {
@@ -105,8 +123,9 @@ async function writeWorkspace(workspace: Workspace): Promise<void> {
   // A mirror run holds the write lock for its whole transaction; waiting for
   // it here keeps a long run from timing the save out.
   await mirrorRunsSettled();
-  await handle.execute(upsertWorkspaceSql, [payload, nowIso()]);
-  scheduleMirrorSync(handle, workspace);
+  const savedAt = nowIso();
+  await handle.execute(upsertWorkspaceSql, [payload, savedAt]);
+  scheduleMirrorSync(handle, workspace, savedAt);
   await writeAutoBackupIfDue(payload, workspace.preferences);
 }
 

@@ -9,7 +9,11 @@ export const invalidWorkspaceBackupMessage = "Invalid workspace backup";
  * `novels` list.
  */
 export function parseWorkspaceBackup(text: string): Workspace {
-  const value: unknown = JSON.parse(text);
+  return readWorkspaceValue(JSON.parse(text));
+}
+
+/** The workspace of a parsed backup or stored document, normalised; fails as `parseWorkspaceBackup`. */
+export function readWorkspaceValue(value: unknown): Workspace {
   if (
     typeof value !== "object" ||
     value === null ||

@@ -39,6 +39,31 @@ describe("root saver", () => {
     expect(save).toHaveBeenLastCalledWith(doc(1));
   });
 
+  it("never writes back the document it was loaded with, nor one it has stored", async () => {
+    const save = vi.fn(async (_workspace: Workspace) => {});
+    const saver = new RootSaver(save, 400);
+    const loaded = doc(1);
+    saver.enable(loaded);
+    saver.schedule(loaded);
+    await saver.saveNow(loaded);
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(save).not.toHaveBeenCalled();
+
+    // A change, then back to the stored document before the pause ends: nothing to write.
+    saver.schedule(doc(2));
+    saver.schedule(loaded);
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(save).not.toHaveBeenCalled();
+
+    const changed = doc(3);
+    saver.schedule(changed);
+    await vi.advanceTimersByTimeAsync(400);
+    saver.schedule(changed);
+    await saver.saveNow(changed);
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(save.mock.calls).toEqual([[changed]]);
+  });
+
   it("saves nothing before it is enabled by a successful load", async () => {
     const save = vi.fn(async () => {});
     const saver = new RootSaver(save, 400);

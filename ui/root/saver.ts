@@ -1,5 +1,7 @@
 // The root's saving: 400 ms after the last change, at once on request, never
-// before a successful load, and never while a "save then reload" is under way.
+// before a successful load, never while a "save then reload" is under way, and
+// only when the document differs from the one known to be stored (the one
+// just loaded is not written back).
 import type { Workspace } from "../../store/workspace/types";
 import { errorText } from "../errorText";
 
@@ -15,6 +17,8 @@ export class RootSaver {
   private keptOpenAtClose = false;
   /** The document of the latest save asked for. */
   private lastAsked: Workspace | null = null;
+  /** The document the store holds: the one loaded, then the last one saved. */
+  private stored: Workspace | null = null;
 
   /**
    * `report` hears the outcome of every save: the failure's text, or null once
@@ -26,9 +30,13 @@ export class RootSaver {
     private readonly report: (failure: string | null) => void = () => {},
   ) {}
 
-  /** Saving starts only once the stored document has been read. */
-  enable(): void {
+  /**
+   * Saving starts only once the stored document has been read; `stored` is
+   * that document, which needs no saving until it changes.
+   */
+  enable(stored: Workspace | null = null): void {
     this.enabled = true;
+    this.stored = stored;
   }
 
   get isEnabled(): boolean {
@@ -39,6 +47,7 @@ export class RootSaver {
   schedule(workspace: Workspace): void {
     if (!this.enabled || this.held) return;
     this.cancelTimer();
+    if (workspace === this.stored) return;
     this.pending = workspace;
     this.timer = setTimeout(() => {
       this.timer = null;
@@ -48,9 +57,9 @@ export class RootSaver {
     }, this.delayMs);
   }
 
-  /** Saves at once; a pending timer keeps running. */
+  /** Saves at once unless the store holds this document; a pending timer keeps running. */
   saveNow(workspace: Workspace): Promise<void> {
-    if (!this.enabled || this.held) return Promise.resolve();
+    if (!this.enabled || this.held || workspace === this.stored) return Promise.resolve();
     return this.run(workspace);
   }
 
@@ -117,7 +126,11 @@ export class RootSaver {
   private run(workspace: Workspace): Promise<void> {
     this.lastAsked = workspace;
     const done = this.save(workspace).then(
-      () => this.settle(null),
+      () => {
+        // A later document may have been stored meanwhile; it stays the stored one.
+        if (this.lastAsked === workspace) this.stored = workspace;
+        this.settle(null);
+      },
       (error: unknown) => {
         console.error(`Workspace save failed: ${String(error)}`);
         this.settle(errorText(error));

@@ -1,0 +1,144 @@
+// The one `execute` call of a mirror run: the full rebuild from the document's
+// rows, or the update from the rows the tables hold now to the document's.
+
+import {
+  chapterSearchRow,
+  type MirrorRows,
+  type RecordTable,
+  type SqlValue,
+  type TableRows,
+} from "./mirrorRows";
+import {
+  fullRebuildScript,
+  updateScript,
+  type MirrorScript,
+  type MirrorSlot,
+} from "./mirrorScript";
+import type { MirrorTable } from "./mirrorSql";
+
+export interface MirrorCall {
+  query: string;
+  values: (string | number)[];
+}
+
+/** What changes in the tables: rows to write, and the keys (as JSON) of rows to delete. */
+interface Changes {
+  rows: Map<MirrorTable, SqlValue[][]>;
+  deletions: Map<MirrorTable, string[]>;
+  parkedChapters: SqlValue[];
+  parkingBound: number;
+}
+
+interface WellFormed {
+  isWellFormed(): boolean;
+  toWellFormed(): string;
+}
+
+/**
+ * A value as JSON text that SQLite reads back as the bridge would bind it: a
+ * number as a REAL (so "3.0" lands in a TEXT column as the bridge's 3 would),
+ * a text with every lone surrogate as U+FFFD.
+ */
+function jsonValue(value: SqlValue): string {
+  if (value === null) return "null";
+  if (typeof value === "number") {
+    const text = JSON.stringify(value);
+    return /[.eEl]/.test(text) ? text : `${text}.0`;
+  }
+  const text = value as unknown as WellFormed;
+  return JSON.stringify(text.isWellFormed() ? value : text.toWellFormed());
+}
+
+const jsonList = (items: string[]) => `[${items.join(",")}]`;
+const rowsJson = (rows: SqlValue[][]) => jsonList(rows.map((row) => jsonList(row.map(jsonValue))));
+
+function keyJson(table: MirrorTable, row: SqlValue[]): string {
+  return table === "memory_issue_resolutions"
+    ? jsonList(row.slice(0, 2).map(jsonValue))
+    : jsonValue(row[0]);
+}
+
+function sameRow(a: SqlValue[], b: SqlValue[]): boolean {
+  return a.length === b.length && a.every((value, index) => value === b[index]);
+}
+
+/** The columns of a chapter row that its full-text row holds: title, outline, content, summary. */
+const searchedColumns = [3, 6, 7, 8];
+
+function callOf(script: MirrorScript, valueOf: (slot: MirrorSlot) => string | number): MirrorCall {
+  return { query: script.sql, values: script.slots.map(valueOf) };
+}
+
+/** Empties every table and writes all rows of the document. */
+export function fullRebuild(rows: MirrorRows, savedAt: string): MirrorCall {
+  return callOf(fullRebuildScript, (slot) => {
+    if (slot.kind === "savedAt") return savedAt;
+    if (slot.kind !== "rows") throw new Error(`no ${slot.kind} in a full rebuild`);
+    if (slot.table === "chapter_search") {
+      return rowsJson(rows.tables.chapters.list.map(chapterSearchRow));
+    }
+    return rowsJson(rows.tables[slot.table].list);
+  });
+}
+
+function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
+  const changes: Changes = {
+    rows: new Map(),
+    deletions: new Map(),
+    parkedChapters: [],
+    parkingBound: 0,
+  };
+  const searchRows: SqlValue[][] = [];
+  const searchDeletions: string[] = [];
+  for (const table of Object.keys(next.tables) as RecordTable[]) {
+    const now: TableRows = next.tables[table];
+    const before: TableRows = previous.tables[table];
+    const written: SqlValue[][] = [];
+    for (const [key, row] of now.byKey) {
+      const old = before.byKey.get(key);
+      if (old && sameRow(old, row)) continue;
+      written.push(row);
+      if (table !== "chapters") continue;
+      if (old && old[2] !== row[2]) changes.parkedChapters.push(row[0]);
+      changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
+      if (!old || searchedColumns.some((column) => old[column] !== row[column])) {
+        if (old) searchDeletions.push(jsonValue(row[0]));
+        searchRows.push(chapterSearchRow(row));
+      }
+    }
+    const deletions: string[] = [];
+    for (const [key, row] of before.byKey) {
+      if (now.byKey.has(key)) continue;
+      deletions.push(keyJson(table, row));
+      if (table === "chapters") searchDeletions.push(jsonValue(row[0]));
+    }
+    changes.rows.set(table, written);
+    changes.deletions.set(table, deletions);
+  }
+  changes.rows.set("chapter_search", searchRows);
+  changes.deletions.set("chapter_search", searchDeletions);
+  return changes;
+}
+
+/**
+ * Takes the tables from `previous` (the rows they hold) to `next`: deletes
+ * the rows of removed records, writes the rows that are new or differ, and
+ * touches the full-text rows of chapters whose texts changed only.
+ */
+export function update(next: MirrorRows, previous: MirrorRows, savedAt: string): MirrorCall {
+  const changes = changesOf(next, previous);
+  return callOf(updateScript, (slot) => {
+    switch (slot.kind) {
+      case "savedAt":
+        return savedAt;
+      case "parkingBound":
+        return changes.parkingBound;
+      case "parkedChapters":
+        return jsonList(changes.parkedChapters.map(jsonValue));
+      case "rows":
+        return rowsJson(changes.rows.get(slot.table) ?? []);
+      case "deletions":
+        return jsonList(changes.deletions.get(slot.table) ?? []);
+    }
+  });
+}
