@@ -7,6 +7,11 @@
 
 import { parseWorkspaceBackup } from "../store/workspace/backup";
 import type { Workspace } from "../store/workspace/types";
+import {
+  EncryptedBackupFormatError,
+  formatEncryptedBackup,
+  parseEncryptedBackup,
+} from "./encryptedBackupFile";
 
 /** The file: JSON of these members, in this order; byte strings as arrays of numbers. */
 export interface EncryptedWorkspaceBackup {
@@ -67,38 +72,40 @@ async function deriveKey(passphrase: string, salt: Uint8Array<ArrayBuffer>): Pro
   );
 }
 
-/** The file content of an encrypted backup of `workspace`. */
-export async function encryptWorkspaceBackup(
-  workspace: Workspace,
-  passphrase: string,
-): Promise<string> {
+/** The file content of `text` encrypted under `passphrase`. */
+async function encryptText(text: string, passphrase: string): Promise<string> {
   const salt = crypto.getRandomValues(new Uint8Array(saltBytes));
   const iv = crypto.getRandomValues(new Uint8Array(ivBytes));
   const key = await deriveKey(passphrase, salt);
   const data = await crypto.subtle.encrypt(
     { name: "AES-GCM", iv, tagLength: tagBytes * 8 },
     key,
-    new TextEncoder().encode(JSON.stringify(workspace)),
+    new TextEncoder().encode(text),
   );
-  const file: EncryptedWorkspaceBackup = {
-    version: 1,
-    salt: Array.from(salt),
-    iv: Array.from(iv),
-    data: Array.from(new Uint8Array(data)),
-  };
-  return JSON.stringify(file);
+  return formatEncryptedBackup({ salt, iv, data: new Uint8Array(data) });
 }
 
-/** The bytes of a member that must be an array of numbers 0..255, or null. */
-function bytesOf(value: unknown, length?: number): Uint8Array<ArrayBuffer> | null {
-  if (!Array.isArray(value) || (length !== undefined && value.length !== length)) return null;
-  const bytes = new Uint8Array(value.length);
-  for (let index = 0; index < value.length; index += 1) {
-    const byte: unknown = value[index];
-    if (typeof byte !== "number" || !Number.isInteger(byte) || byte < 0 || byte > 255) return null;
-    bytes[index] = byte;
+/** The text inside an encrypted backup's file content; rejects on anything wrong. */
+async function decryptText(fileText: string, passphrase: string): Promise<string> {
+  const { salt, iv, data } = await parseEncryptedBackup(fileText);
+  if (salt.length !== saltBytes || iv.length !== ivBytes || data.length < tagBytes) {
+    throw new EncryptedBackupFormatError();
   }
-  return bytes;
+  const key = await deriveKey(passphrase, salt);
+  const plain = await crypto.subtle.decrypt(
+    { name: "AES-GCM", iv, tagLength: tagBytes * 8 },
+    key,
+    data,
+  );
+  return new TextDecoder("utf-8", { fatal: true }).decode(plain);
+}
+
+/** The file content of an encrypted backup of `workspace`. */
+export async function encryptWorkspaceBackup(
+  workspace: Workspace,
+  passphrase: string,
+): Promise<string> {
+  return encryptText(JSON.stringify(workspace), passphrase);
 }
 
 /**
@@ -111,25 +118,12 @@ export async function decryptWorkspaceBackup(
   fileText: string,
   passphrase: string,
 ): Promise<Workspace> {
-  const value: unknown = JSON.parse(fileText);
-  if (typeof value !== "object" || value === null) throw new Error("not an encrypted backup");
-  const record = value as Record<string, unknown>;
-  const salt = bytesOf(record.salt, saltBytes);
-  const iv = bytesOf(record.iv, ivBytes);
-  const data = bytesOf(record.data);
-  if (!salt || !iv || !data || data.length < tagBytes) throw new Error("not an encrypted backup");
-  const key = await deriveKey(passphrase, salt);
-  const plain = await crypto.subtle.decrypt(
-    { name: "AES-GCM", iv, tagLength: tagBytes * 8 },
-    key,
-    data,
-  );
-  return parseWorkspaceBackup(new TextDecoder("utf-8", { fatal: true }).decode(plain));
+  return parseWorkspaceBackup(await decryptText(fileText, passphrase));
 }
 
 /**
  * An encrypted backup that is known to open: the new file is decrypted once
- * with the same passphrase and must give back the same document before it is
+ * with the same passphrase and must give back the same text before it is
  * handed out.
  */
 export async function buildVerifiedEncryptedBackup(
@@ -137,15 +131,9 @@ export async function buildVerifiedEncryptedBackup(
   passphrase: string,
   now: Date = new Date(),
 ): Promise<{ fileName: string; content: string }> {
-  const content = await encryptWorkspaceBackup(workspace, passphrase);
-  const parsed = JSON.parse(content) as EncryptedWorkspaceBackup;
-  const key = await deriveKey(passphrase, Uint8Array.from(parsed.salt));
-  const plain = await crypto.subtle.decrypt(
-    { name: "AES-GCM", iv: Uint8Array.from(parsed.iv), tagLength: tagBytes * 8 },
-    key,
-    Uint8Array.from(parsed.data),
-  );
-  if (new TextDecoder().decode(plain) !== JSON.stringify(workspace)) {
+  const text = JSON.stringify(workspace);
+  const content = await encryptText(text, passphrase);
+  if ((await decryptText(content, passphrase)) !== text) {
     throw new Error("the encrypted backup does not give back the workspace");
   }
   return { fileName: encryptedBackupFileName(now), content };

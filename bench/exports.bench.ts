@@ -10,27 +10,9 @@ import { buildDocxBlob } from "../io/docxExport";
 import { buildEpubBlob } from "../io/epubExport";
 import { buildMarkdownMirrorBlob } from "../io/markdownMirror";
 import { largeWorkspace } from "./largeNovel";
+import { measured } from "./pageHold";
 
 const book = largeWorkspace().novels[0];
-
-async function measured(label: string, work: () => Promise<Blob | string>): Promise<void> {
-  let longest = 0;
-  let last = performance.now();
-  const timer = setInterval(() => {
-    const now = performance.now();
-    longest = Math.max(longest, now - last);
-    last = now;
-  }, 5);
-  const started = performance.now();
-  const result = await work();
-  const total = performance.now() - started;
-  clearInterval(timer);
-  longest = Math.max(longest, performance.now() - last);
-  const size = typeof result === "string" ? result.length * 2 : result.size;
-  console.log(
-    `${label}: ${total.toFixed(0)} ms, longest hold ${longest.toFixed(0)} ms, ${(size / 1e6).toFixed(1)} MB`,
-  );
-}
 
 beforeAll(async () => {
   console.log(`novel: ${book.chapters.length} chapters x 3,000 characters`);
