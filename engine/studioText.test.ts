@@ -17,4 +17,34 @@ describe("studio text helpers", () => {
   it("counts decoded entities but no whitespace", () => {
     expect(studioTextLength("<p>甲 乙&nbsp;丙&amp;</p>\n<p> </p>")).toBe(4);
   });
+
+  it("counts what the lines hold without their whitespace, entities split by tags included", () => {
+    const pieces = [
+      "<p>",
+      "</p>",
+      "<br/>",
+      "&nbsp;",
+      "&amp;",
+      "&am",
+      "p;",
+      "nbsp;",
+      "&",
+      " ",
+      "\u3000",
+      "甲",
+      "<",
+      ">",
+      "<b>",
+      "\n",
+    ];
+    let seed = 7;
+    for (let round = 0; round < 500; round += 1) {
+      let html = "";
+      for (let i = 0; i < 12; i += 1) {
+        seed = (seed * 1103515245 + 12345) >>> 0;
+        html += pieces[seed % pieces.length];
+      }
+      expect(studioTextLength(html), html).toBe(htmlToLines(html).replace(/\s/g, "").length);
+    }
+  });
 });

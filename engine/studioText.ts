@@ -28,9 +28,25 @@ export function linesToParagraphHtml(text: string): string {
     .join("");
 }
 
-/** The studio's length of chapter HTML: `htmlToLines` without any whitespace. */
+function occurrences(text: string, piece: string): number {
+  let count = 0;
+  for (let at = text.indexOf(piece); at >= 0; at = text.indexOf(piece, at + piece.length))
+    count += 1;
+  return count;
+}
+
+/**
+ * The studio's length of chapter HTML: `htmlToLines` without any whitespace.
+ * Counted without building the lines: after the tags are gone, each "&nbsp;"
+ * is one space (not counted) and each "&amp;" one character. The dashboard
+ * counts every chapter of the book on each change, so this stays cheap.
+ */
 export function studioTextLength(html: string): number {
-  return htmlToLines(html).replace(/\s/g, "").length;
+  const text = html.replace(/<[^>]*>/g, "");
+  const whitespace = text.length - text.replace(/\s+/g, "").length;
+  return (
+    text.length - whitespace - 6 * occurrences(text, "&nbsp;") - 4 * occurrences(text, "&amp;")
+  );
 }
 
 /**

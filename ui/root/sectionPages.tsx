@@ -24,6 +24,7 @@ import { AgentTaskCenterPage } from "../toolPages/AgentTaskCenterPage";
 import { GenerationTasksPage } from "../toolPages/GenerationTasksPage";
 import { QualityPage } from "../toolPages/QualityPage";
 import { StyleLibraryPage } from "../toolPages/StyleLibraryPage";
+import { StudioConsole } from "../studio/StudioConsole";
 import { undoSessionIn } from "../../engine/agentSession";
 import { nowIso } from "../../gateway/clock";
 import type { WorkspaceSection } from "../sections";
@@ -214,6 +215,17 @@ export function SectionPage({ context }: { context: SectionContext }) {
           onRetry={(task) => context.openTask(task, true)}
           onUpdate={context.updateTask}
           onBatch={context.enqueueChapterBatch}
+        />
+      );
+    case "studio":
+      return (
+        <StudioConsole
+          workspace={workspace}
+          novel={novel}
+          updateNovel={updateNovel}
+          updateData={context.updateData}
+          openChapter={openChapter}
+          focusTarget={context.searchFocus?.targetSection === "studio" ? context.searchFocus : null}
         />
       );
     default:

@@ -1,0 +1,143 @@
+import { afterEach, describe, expect, it } from "vitest";
+import { defaultProviders } from "../gateway/providers";
+import { gate, installFakeModel, removeFakeModel } from "./testing/fakeModel";
+import { makeCanonEntry, makeChapter, makeNovel } from "./testing/novelFixture";
+import {
+  abResultLine,
+  canRunRevisionLoop,
+  labContext,
+  runAutoRevisionLoop,
+  runPromptAbTest,
+  styleFromSample,
+  workflowSkill,
+} from "./writingLab";
+
+afterEach(removeFakeModel);
+
+const [first, second] = defaultProviders();
+
+describe("style learning", () => {
+  it("refuses 199 characters after trimming and accepts 200", () => {
+    expect(styleFromSample(`  ${"字".repeat(199)}\n`, "s", "2026/3/1")).toBeNull();
+    expect(styleFromSample("字".repeat(200), "s", "2026/3/1")?.name).toBe("学习文风 2026/3/1");
+  });
+
+  it.each([
+    // The average counts the marks: 23 characters and 。 make 24 (short), 24 and 。 make 25 (long). No mark at all is one sentence.
+    [`${"甲".repeat(23)}。`.repeat(10), "短句推进、快速切场、章末钩子", 24],
+    [`${"乙".repeat(24)}。`.repeat(10), "长短句交替、场景沉浸、层层铺垫", 25],
+    ["丙".repeat(260), "长短句交替、场景沉浸、层层铺垫", 260],
+  ])("sentence length decides the tropes (%#)", (sample, tropes, average) => {
+    const style = styleFromSample(sample, "s", "d")!;
+    expect(style.tropes).toBe(tropes);
+    expect(style.descriptionPreferences).toBe(
+      `平均句长 ${average} 字；保持样本的感官描写密度与段落节奏。`,
+    );
+  });
+
+  it("takes vocabulary 8 characters at a time, a rest of 4 or more, distinct, at most 12", () => {
+    const style = styleFromSample(
+      `${"一二三四五六七八九十"}，“你好”“再见”。${"子".repeat(200)}`,
+      "s",
+      "d",
+    )!;
+    expect(style.vocabulary.split("、").slice(0, 2)).toEqual([
+      "一二三四五六七八",
+      "子子子子子子子子",
+    ]);
+    // Two quoted lines over 2 sentences: above a quarter.
+    expect(style.dialogueRequirements).toBe("保持较高对话占比，以动作和潜台词承载信息");
+  });
+});
+
+describe("side-by-side test", () => {
+  it("calls every provider at once, keeps their order and reports a failure beside a success", async () => {
+    const hold = gate();
+    const model = installFakeModel([
+      { content: "甲的场景", hold: hold.promise },
+      { err: "HTTP 500" },
+    ]);
+    const novel = makeNovel({
+      canonEntries: [
+        makeCanonEntry("k", { category: "不可更改", title: "潮汐", content: "一日两次" }),
+      ],
+    });
+    let tick = 0;
+    const running = runPromptAbTest([first, second], novel, "写一场雨夜", () => (tick += 10));
+    // Both requests are out while the first is still held.
+    await model.callsReached(2);
+    hold.open();
+    const results = await running;
+    expect(results.map((result) => [result.providerId, result.text, result.error])).toEqual([
+      [first.id, "甲的场景", undefined],
+      [second.id, "", "HTTP 500"],
+    ]);
+    expect(abResultLine(results[0])).toMatch(/^\d+ ms · 4 字$/);
+    const request = model.calls[0].request;
+    expect(request.userPrompt).toBe(`${labContext(novel)}\n\n测试任务：写一场雨夜`);
+    expect(request.userPrompt).toContain("[不可更改]潮汐：一日两次");
+    expect(request.maxTokens).toBe(Math.min(first.maxTokens, 2500));
+    expect(new Set(model.calls.map((call) => call.taskId)).size).toBe(2);
+  });
+});
+
+describe("revision loop", () => {
+  const chapter = makeChapter(3, { content: "<p>旧稿第一段</p>" });
+
+  it.each([
+    ["a locked chapter", { ...chapter, locked: true }, first],
+    ["a chapter without content", { ...chapter, content: " " }, first],
+    ["no provider", chapter, undefined],
+  ])("does not run on %s", (_, target, provider) => {
+    expect(canRunRevisionLoop(target, provider)).toBe(false);
+  });
+
+  it("reviews, revises and reviews again in turn and answers a branch", async () => {
+    const model = installFakeModel([
+      { content: "初审 60 分" },
+      { content: "新稿一\n\n新稿<二>" },
+      { content: "复审 85 分" },
+    ]);
+    const progress: string[] = [];
+    const branch = await runAutoRevisionLoop(
+      makeNovel({
+        premise: "雾港",
+        canonEntries: [makeCanonEntry("k", { title: "灯塔", content: "不灭" })],
+      }),
+      chapter,
+      first,
+      (message) => progress.push(message),
+      () => "2026-03-01T00:00:00.000Z",
+    );
+    expect(progress).toEqual(["第一次审稿中……", "正在根据问题生成修改副本……", "复审修改副本中……"]);
+    expect(model.calls[1].request.userPrompt).toBe(
+      "作品设定：雾港\n故事圣经：灯塔:不灭\n初审意见：初审 60 分\n原正文：旧稿第一段\n",
+    );
+    expect(model.calls[2].request.userPrompt).toContain("修改稿：新稿一\n\n新稿<二>");
+    expect(model.calls.map((call) => call.request.maxTokens)).toEqual([
+      1800,
+      Math.max(first.maxTokens, 5000),
+      1600,
+    ]);
+    expect(branch).toMatchObject({
+      name: "第3章自动修稿候选",
+      fromChapterId: chapter.id,
+      targetChapterId: chapter.id,
+      premise: "初审：初审 60 分\n\n复审：复审 85 分",
+      content: "<p>新稿一</p><p>新稿&lt;二&gt;</p>",
+      status: "试验中",
+    });
+  });
+});
+
+describe("custom workflow", () => {
+  it("needs a name and instructions, and always asks for confirmation", () => {
+    expect(workflowSkill("检查", "  ", "id")).toBeNull();
+    expect(workflowSkill(" 检查 ", "先读人物", "id")).toMatchObject({
+      name: " 检查 ",
+      requireConfirmation: true,
+      builtin: false,
+      allowedTools: expect.arrayContaining(["propose_chapter_change"]),
+    });
+  });
+});

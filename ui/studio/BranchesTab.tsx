@@ -1,0 +1,166 @@
+import { randomUuid } from "../../engine/ids";
+import { nowIso } from "../../gateway/clock";
+import type { Novel, StoryBranch } from "../../store/workspace/types";
+import {
+  createStoryBranch,
+  mergeStoryBranch,
+  mergeTarget,
+  paragraphDiff,
+  patchBranch,
+  type BranchForm,
+} from "./branches";
+import { useStudioMemory } from "./studioMemory";
+import type { StudioTabProps } from "./studioProps";
+import { branchTexts as texts, studioTexts } from "./texts";
+
+/** "分支沙盘": trial copies of a chapter, compared with the manuscript and merged or dropped. */
+export function BranchesTab({ novel, updateNovel }: StudioTabProps) {
+  const [form, setForm] = useStudioMemory<BranchForm>("branches.form", {
+    name: "",
+    startChapterId: novel.chapters[0]?.id ?? "",
+    premise: "",
+  });
+  const branches = novel.storyBranches ?? [];
+  const edit = (fields: Partial<BranchForm>) => setForm((current) => ({ ...current, ...fields }));
+
+  const create = () => {
+    const id = randomUuid();
+    const now = nowIso();
+    const made = createStoryBranch(novel, form, id, now);
+    if (!made) return;
+    const submitted = form;
+    updateNovel((current) => createStoryBranch(current, submitted, id, now)?.novel ?? current);
+    setForm({ name: "", startChapterId: made.chapterId, premise: "" });
+  };
+
+  return (
+    <div className="studio-grid">
+      <section className="studio-card">
+        <h2>{texts.createHeading}</h2>
+        <label className="form-field">
+          <span>{texts.name}</span>
+          <input value={form.name} onChange={(event) => edit({ name: event.target.value })} />
+        </label>
+        <label className="form-field">
+          <span>{texts.start}</span>
+          <select
+            value={form.startChapterId}
+            onChange={(event) => edit({ startChapterId: event.target.value })}
+          >
+            {novel.chapters.map((chapter) => (
+              <option key={chapter.id} value={chapter.id}>
+                {studioTexts.chapterLabel(chapter)}
+              </option>
+            ))}
+          </select>
+        </label>
+        <label className="form-field">
+          <span>{texts.premise}</span>
+          <textarea
+            rows={3}
+            value={form.premise}
+            onChange={(event) => edit({ premise: event.target.value })}
+          />
+        </label>
+        <button type="button" className="primary-button" onClick={create}>
+          {texts.create}
+        </button>
+      </section>
+      <section className="studio-card studio-span">
+        <h2>{texts.sandbox}</h2>
+        {branches.length === 0 ? (
+          <p className="studio-empty">{texts.empty}</p>
+        ) : (
+          branches.map((branch) => (
+            <BranchCard key={branch.id} novel={novel} branch={branch} updateNovel={updateNovel} />
+          ))
+        )}
+      </section>
+    </div>
+  );
+}
+
+function BranchCard({
+  novel,
+  branch,
+  updateNovel,
+}: {
+  novel: Novel;
+  branch: StoryBranch;
+  updateNovel: StudioTabProps["updateNovel"];
+}) {
+  const open = branch.status === "试验中";
+  const target = novel.chapters.find((chapter) => chapter.id === branch.targetChapterId);
+  const rows = paragraphDiff(target?.content ?? "", branch.content);
+
+  const merge = () => {
+    const ready = mergeTarget(novel, branch.id);
+    if (!ready || !window.confirm(texts.mergeQuestion(branch.name, ready.chapter.number))) return;
+    const versionId = randomUuid();
+    const now = nowIso();
+    updateNovel((current) => mergeStoryBranch(current, branch.id, versionId, now));
+  };
+
+  return (
+    <article
+      className={`studio-branch status-${open ? "open" : "closed"}`}
+      data-branch-id={branch.id}
+    >
+      <header>
+        <strong>{branch.name}</strong>
+        <span className="studio-chip">{branch.status}</span>
+      </header>
+      <textarea
+        aria-label={`${branch.name} 正文`}
+        rows={5}
+        readOnly={!open}
+        value={branch.content}
+        onChange={(event) => {
+          const content = event.target.value;
+          const now = nowIso();
+          updateNovel((current) => patchBranch(current, branch.id, { content, updatedAt: now }));
+        }}
+      />
+      <details className="studio-fold">
+        <summary>{texts.premiseFold}</summary>
+        <pre className="studio-pre">{branch.premise}</pre>
+      </details>
+      <details className="studio-fold">
+        <summary>{texts.diffFold}</summary>
+        <div className="studio-diff">
+          {rows.map((row, index) => (
+            <div key={index} className={row.changed ? "changed" : "same"}>
+              <p>
+                <small>{texts.before}</small>
+                {row.before || texts.emptyBefore}
+              </p>
+              <p>
+                <small>{texts.after}</small>
+                {row.after || texts.emptyAfter}
+              </p>
+            </div>
+          ))}
+        </div>
+      </details>
+      <div className="page-actions start">
+        <button
+          type="button"
+          className="primary-button small"
+          disabled={!mergeTarget(novel, branch.id)}
+          onClick={merge}
+        >
+          {texts.merge}
+        </button>
+        <button
+          type="button"
+          className="secondary-button small"
+          onClick={() =>
+            updateNovel((current) => patchBranch(current, branch.id, { status: "已放弃" }))
+          }
+        >
+          {texts.abandon}
+        </button>
+      </div>
+    </article>
+  );
+}

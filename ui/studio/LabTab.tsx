@@ -1,0 +1,116 @@
+import { abResultLine } from "../../engine/writingLab";
+import { useLab } from "./useLab";
+import type { StudioTabProps } from "./studioProps";
+import { labTabTexts as texts, studioTexts } from "./texts";
+
+/** "AI 实验室": the side-by-side test, style learning and the revision loop. */
+export function LabTab(props: StudioTabProps) {
+  const lab = useLab(props);
+  const { workspace, novel } = props;
+  return (
+    <div className="studio-grid">
+      <section className="studio-card studio-wide">
+        <h2>{texts.abHeading}</h2>
+        <div className="studio-checklist inline">
+          {workspace.aiProviders.map((provider) => (
+            <label key={provider.id}>
+              <input
+                type="checkbox"
+                checked={lab.chosen.includes(provider.id)}
+                onChange={(event) =>
+                  lab.setChosen((current) =>
+                    event.target.checked
+                      ? [...current, provider.id]
+                      : current.filter((id) => id !== provider.id),
+                  )
+                }
+              />
+              {`${provider.name} · ${provider.model}`}
+            </label>
+          ))}
+        </div>
+        <label className="form-field">
+          <span>{texts.abTask}</span>
+          <textarea
+            rows={3}
+            value={lab.task}
+            onChange={(event) => lab.setTask(event.target.value)}
+          />
+        </label>
+        <button
+          type="button"
+          className="primary-button"
+          disabled={lab.busy}
+          onClick={() => void lab.runTest()}
+        >
+          {lab.busy ? texts.abBusy : texts.abRun}
+        </button>
+        {lab.results.length > 0 && (
+          <div className="studio-results">
+            {lab.results.map((result) => {
+              const provider = workspace.aiProviders.find((item) => item.id === result.providerId);
+              return (
+                <article
+                  key={result.providerId}
+                  className="studio-result"
+                  data-provider-id={result.providerId}
+                >
+                  <header>
+                    <strong>{provider?.name ?? result.providerId}</strong>
+                    <small>{abResultLine(result)}</small>
+                  </header>
+                  {result.error ? (
+                    <p className="studio-error">{result.error}</p>
+                  ) : (
+                    <pre className="studio-pre">{result.text}</pre>
+                  )}
+                </article>
+              );
+            })}
+          </div>
+        )}
+      </section>
+      <section className="studio-card">
+        <h2>{texts.styleHeading}</h2>
+        <label className="form-field">
+          <span>{texts.sample}</span>
+          <textarea
+            rows={7}
+            placeholder={texts.samplePlaceholder}
+            value={lab.sample}
+            onChange={(event) => lab.setSample(event.target.value)}
+          />
+        </label>
+        <button type="button" className="primary-button" onClick={lab.learnStyle}>
+          {texts.learn}
+        </button>
+      </section>
+      <section className="studio-card">
+        <h2>{texts.loopHeading}</h2>
+        <label className="form-field">
+          <span>{texts.loopChapter}</span>
+          <select
+            value={lab.loopChapterId}
+            onChange={(event) => lab.setLoopChapterId(event.target.value)}
+          >
+            {novel.chapters.map((chapter) => (
+              <option key={chapter.id} value={chapter.id}>
+                {studioTexts.chapterLabel(chapter) + (chapter.locked ? texts.lockedMark : "")}
+              </option>
+            ))}
+          </select>
+        </label>
+        <p className="muted-line">{texts.loopLine}</p>
+        <button
+          type="button"
+          className="primary-button"
+          disabled={lab.busy}
+          onClick={() => void lab.runLoop()}
+        >
+          {lab.busy ? texts.loopBusy : texts.loopRun}
+        </button>
+        {lab.loopMessage && <pre className="studio-pre studio-loop-message">{lab.loopMessage}</pre>}
+      </section>
+    </div>
+  );
+}

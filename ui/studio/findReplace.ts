@@ -1,0 +1,202 @@
+// Find and replace across the book. One rule serves the count and the
+// replacement: the find text is matched in the title, the outline and the text
+// of the chapter's HTML (the runs between tags, entities read as the
+// characters they stand for), never inside a tag, an attribute or an entity.
+// The replacement is literal: "$&", "$1" and "$$" stay as typed.
+import type { Chapter, Id, Novel } from "../../store/workspace/types";
+import { editingTexts } from "./texts";
+
+const entityPattern = /&(#x[0-9a-f]+|#[0-9]+|[a-z][a-z0-9]*);/gi;
+const namedEntities: Record<string, string> = {
+  amp: "&",
+  lt: "<",
+  gt: ">",
+  quot: '"',
+  apos: "'",
+  nbsp: "\u00a0",
+};
+/** Stands for an entity this module does not decode, so that no match can enter it. */
+const opaque = "\ufffc";
+
+/** Non-overlapping occurrences of `find` in `text`. */
+export function countOccurrences(text: string, find: string): number {
+  if (find === "") return 0;
+  let count = 0;
+  for (let at = text.indexOf(find); at >= 0; at = text.indexOf(find, at + find.length)) count += 1;
+  return count;
+}
+
+interface TextRun {
+  text: string;
+  /** The raw forms of the opaque entities, in order. */
+  kept: string[];
+}
+
+function decodeRun(raw: string): TextRun {
+  const kept: string[] = [];
+  const text = raw.replace(entityPattern, (entity, body: string) => {
+    const lower = body.toLowerCase();
+    const code = lower.startsWith("#x")
+      ? parseInt(lower.slice(2), 16)
+      : lower.startsWith("#")
+        ? parseInt(lower.slice(1), 10)
+        : NaN;
+    if (Number.isInteger(code) && code > 0 && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff))
+      return String.fromCodePoint(code);
+    const named = namedEntities[lower];
+    if (named) return named;
+    kept.push(entity);
+    return opaque;
+  });
+  return { text, kept };
+}
+
+function encodeRun(text: string, kept: readonly string[]): string {
+  let next = 0;
+  return text.replace(/[&<>\u00a0\ufffc]/g, (mark) => {
+    if (mark === opaque) return kept[next++] ?? "";
+    return mark === "&" ? "&amp;" : mark === "<" ? "&lt;" : mark === ">" ? "&gt;" : "&nbsp;";
+  });
+}
+
+/** Where the tag or comment that opens at `start` ends (after its ">"); -1 when it never closes. */
+function markupEnd(html: string, start: number): number {
+  if (html.startsWith("<!--", start)) {
+    const end = html.indexOf("-->", start + 4);
+    return end < 0 ? -1 : end + 3;
+  }
+  let quote = 0;
+  for (let at = start + 1; at < html.length; at += 1) {
+    const code = html.charCodeAt(at);
+    if (quote !== 0) {
+      if (code === quote) quote = 0;
+    } else if (code === 34 || code === 39) quote = code;
+    else if (code === 62) return at + 1;
+  }
+  return -1;
+}
+
+/**
+ * Walks `html` in order: `text` gets every run between tags, `markup` every
+ * tag (whose attribute values may hold ">") and comment. A "<" that never
+ * closes is text.
+ */
+function walkHtml(html: string, text: (raw: string) => void, markup: (raw: string) => void) {
+  let at = 0;
+  while (at < html.length) {
+    const open = html.indexOf("<", at);
+    const end = open < 0 ? -1 : markupEnd(html, open);
+    if (end < 0) {
+      text(html.slice(at));
+      return;
+    }
+    if (open > at) text(html.slice(at, open));
+    markup(html.slice(open, end));
+    at = end;
+  }
+}
+
+const ignoreMarkup = () => {};
+/** Characters that an entity in the source may stand for. */
+const decodedMarks = /[&<>"'\u00a0]/;
+
+/** Occurrences of `find` in the text of chapter HTML. */
+export function countInHtml(html: string, find: string): number {
+  if (find === "" || find.includes(opaque)) return 0;
+  // Without the find text in the source, only an entity standing for one of its
+  // characters could make a match.
+  if (!html.includes(find) && !html.includes("&#") && !decodedMarks.test(find)) return 0;
+  let count = 0;
+  walkHtml(
+    html,
+    (raw) => {
+      count += countOccurrences(raw.includes("&") ? decodeRun(raw).text : raw, find);
+    },
+    ignoreMarkup,
+  );
+  return count;
+}
+
+/** The HTML with every occurrence in its text replaced; runs without one stay byte for byte. */
+export function replaceInHtml(html: string, find: string, replacement: string): string {
+  if (countInHtml(html, find) === 0) return html;
+  let result = "";
+  walkHtml(
+    html,
+    (raw) => {
+      const run = decodeRun(raw);
+      result += run.text.includes(find)
+        ? encodeRun(run.text.split(find).join(replacement), run.kept)
+        : raw;
+    },
+    (raw) => {
+      result += raw;
+    },
+  );
+  return result;
+}
+
+/** Occurrences in one chapter: title, outline and text. */
+export function countInChapter(chapter: Chapter, find: string): number {
+  if (find === "") return 0;
+  return (
+    countOccurrences(chapter.title, find) +
+    countOccurrences(chapter.outline, find) +
+    countInHtml(chapter.content, find)
+  );
+}
+
+/** Occurrences in every chapter, locked ones included. */
+export function countInBook(chapters: readonly Chapter[], find: string): number {
+  let count = 0;
+  for (const chapter of chapters) count += countInChapter(chapter, find);
+  return count;
+}
+
+export interface ReplaceResult {
+  novel: Novel;
+  replaced: number;
+  chapters: number;
+}
+
+/**
+ * Replaces in every unlocked chapter that holds the find text; each such
+ * chapter first keeps its text as a version. Chapters without a match are
+ * left as they are (the same object).
+ */
+export function replaceAcrossBook(
+  novel: Novel,
+  find: string,
+  replacement: string,
+  now: string,
+  makeId: () => Id,
+): ReplaceResult {
+  let replaced = 0;
+  let changed = 0;
+  const chapters = novel.chapters.map((chapter) => {
+    if (chapter.locked) return chapter;
+    const count = countInChapter(chapter, find);
+    if (count === 0) return chapter;
+    replaced += count;
+    changed += 1;
+    const swap = (text: string) => text.split(find).join(replacement);
+    return {
+      ...chapter,
+      title: swap(chapter.title),
+      outline: swap(chapter.outline),
+      content: replaceInHtml(chapter.content, find, replacement),
+      updatedAt: now,
+      versions: [
+        {
+          id: makeId(),
+          label: editingTexts.versionLabel(find),
+          content: chapter.content,
+          createdAt: now,
+        },
+        ...(chapter.versions ?? []),
+      ],
+    };
+  });
+  if (changed === 0) return { novel, replaced: 0, chapters: 0 };
+  return { novel: { ...novel, chapters, updatedAt: now }, replaced, chapters: changed };
+}

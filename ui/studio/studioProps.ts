@@ -1,0 +1,14 @@
+import type { Chapter, Id, Novel, Workspace } from "../../store/workspace/types";
+
+/** What every tab of the studio console receives. */
+export interface StudioTabProps {
+  workspace: Workspace;
+  novel: Novel;
+  updateNovel: (updater: (novel: Novel) => Novel) => void;
+  updateData: (updater: (workspace: Workspace) => Workspace) => void;
+  openChapter: (chapterId: Id) => void;
+  /** The console's shared chapter update; false (with the console message) for a locked chapter. */
+  patchChapter: (chapterId: Id, patch: Partial<Chapter>) => boolean;
+  /** Replaces the console's message line. */
+  say: (message: string) => void;
+}
