@@ -13,7 +13,8 @@ const defaultText =
  * - { text, breakAfter }: streams the first `breakAfter` pieces of the text and
  *   then drops the connection without ending the stream;
  * - { text, chunkDelayMs }: streams the text with its own pause between pieces.
- * Returns { baseUrl, requests, close }.
+ * Returns { baseUrl, requests, close }; each request records when it arrived
+ * (receivedAt) and when its answer ended (finishedAt), in milliseconds.
  */
 export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
   const requests = [];
@@ -22,7 +23,10 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
     request.on("data", (chunk) => (body += chunk));
     request.on("end", async () => {
       const parsed = body ? JSON.parse(body) : {};
-      requests.push({ url: request.url, headers: request.headers, body: parsed });
+      const record = { url: request.url, headers: request.headers, body: parsed };
+      record.receivedAt = Date.now();
+      response.on("close", () => (record.finishedAt = Date.now()));
+      requests.push(record);
       if (request.method !== "POST" || !request.url.endsWith("/chat/completions")) {
         response.writeHead(404, { "Content-Type": "application/json" });
         response.end(JSON.stringify({ error: { message: "not found" } }));

@@ -62,19 +62,19 @@ function setTheme(browser, theme) {
 }
 
 /**
- * Shows every section of `sections` ([sidebar label, page title, file name])
- * at both window sizes in both themes, keeps a screenshot of each in
- * e2e/artifacts, and answers the pages whose content ran past the frame's side.
+ * Shows every view of `views` ([file name, async show()]) at both window sizes
+ * in both themes, keeps a screenshot of each in e2e/artifacts, and answers the
+ * views whose content ran past the frame's side.
  */
-export async function screenshotSections(browser, sections) {
+export async function screenshotViews(browser, views) {
   const overflowing = [];
   try {
     for (const [width, height] of windowSizes) {
       await resizeTo(browser, width, height);
       for (const theme of ["light", "dark"]) {
         await setTheme(browser, theme);
-        for (const [label, title, name] of sections) {
-          await showSection(browser, label, title);
+        for (const [name, show] of views) {
+          await show();
           await browser.executeAsync((done) => requestAnimationFrame(() => done()));
           if ((await horizontalOverflow(browser)) > 0) overflowing.push(`${name} ${width}`);
           await saveScreenshot(browser, `${name}-${width}x${height}-${theme}.png`);
@@ -86,4 +86,12 @@ export async function screenshotSections(browser, sections) {
     await resizeTo(browser, 1280, 760);
   }
   return overflowing;
+}
+
+/** `screenshotViews` for sections ([sidebar label, page title, file name]). */
+export function screenshotSections(browser, sections) {
+  return screenshotViews(
+    browser,
+    sections.map(([label, title, name]) => [name, () => showSection(browser, label, title)]),
+  );
 }

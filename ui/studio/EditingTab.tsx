@@ -8,6 +8,7 @@ import {
   updateAnnotation,
 } from "../../store/workspace/annotations";
 import type { Chapter, Id } from "../../store/workspace/types";
+import { ProgressiveList } from "../toolPages/ProgressiveList";
 import { countInBook, replaceAcrossBook } from "./findReplace";
 import { useEditingChapter } from "./useChapterChoices";
 import { useDebouncedValue } from "./useDebouncedValue";
@@ -107,27 +108,28 @@ function Dependencies({ novel, patchChapter }: StudioTabProps) {
         value={chapterId}
         onChange={setChapterId}
       />
-      <div className="studio-checklist">
-        {current &&
-          novel.chapters
-            .filter((chapter) => chapter.id !== current.id)
-            .map((chapter) => (
-              <label key={chapter.id}>
-                <input
-                  type="checkbox"
-                  checked={dependencies.includes(chapter.id)}
-                  onChange={(event) =>
-                    patchChapter(current.id, {
-                      dependencyIds: event.target.checked
-                        ? [...dependencies, chapter.id]
-                        : dependencies.filter((id) => id !== chapter.id),
-                    })
-                  }
-                />
-                {texts.dependsOn(chapter)}
-              </label>
-            ))}
-      </div>
+      {current && (
+        <ProgressiveList
+          className="studio-checklist"
+          items={novel.chapters.filter((chapter) => chapter.id !== current.id)}
+          renderItem={(chapter) => (
+            <label key={chapter.id}>
+              <input
+                type="checkbox"
+                checked={dependencies.includes(chapter.id)}
+                onChange={(event) =>
+                  patchChapter(current.id, {
+                    dependencyIds: event.target.checked
+                      ? [...dependencies, chapter.id]
+                      : dependencies.filter((id) => id !== chapter.id),
+                  })
+                }
+              />
+              {texts.dependsOn(chapter)}
+            </label>
+          )}
+        />
+      )}
     </section>
   );
 }
