@@ -101,6 +101,8 @@ describe("studio console over 1,500 chapters", () => {
           updateData={() => {}}
           openChapter={() => {}}
           focusTarget={null}
+          currentWorkspace={() => workspace}
+          replaceWorkspace={() => {}}
         />,
       );
       fireEvent.click(screen.getByRole("tab", { name: "编辑工具" }));

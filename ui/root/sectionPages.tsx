@@ -81,6 +81,14 @@ export function workbenchKey(context: SectionContext): string {
   );
 }
 
+/** Puts a restored workspace in place of the running one. */
+function replaceWholeWorkspace(context: SectionContext, next: Workspace) {
+  // A waiting preview belongs to the replaced text; kept, it would
+  // hold back every model call with nothing left to confirm.
+  context.setPendingPreviewState(null);
+  context.updateData(next);
+}
+
 /** The page of the current section. */
 export function SectionPage({ context }: { context: SectionContext }) {
   const { section, chapter } = context;
@@ -137,12 +145,7 @@ export function SectionPage({ context }: { context: SectionContext }) {
         workspace={context.workspace}
         updateData={context.updateData}
         current={context.getGenerationWorkspace}
-        replaceWorkspace={(next) => {
-          // A waiting preview belongs to the replaced text; kept, it would
-          // hold back every model call with nothing left to confirm.
-          context.setPendingPreviewState(null);
-          context.updateData(next);
-        }}
+        replaceWorkspace={(next) => replaceWholeWorkspace(context, next)}
       />
     );
   }
@@ -226,6 +229,8 @@ export function SectionPage({ context }: { context: SectionContext }) {
           updateData={context.updateData}
           openChapter={openChapter}
           focusTarget={context.searchFocus?.targetSection === "studio" ? context.searchFocus : null}
+          currentWorkspace={context.getGenerationWorkspace}
+          replaceWorkspace={(next) => replaceWholeWorkspace(context, next)}
         />
       );
     default:

@@ -1,3 +1,4 @@
+import { EncryptedBackupCard } from "../../backup/EncryptedBackupCard";
 import { ExportTemplates } from "./ExportTemplates";
 import type { StudioTabProps } from "./studioProps";
 
@@ -6,6 +7,7 @@ export function DeliveryTab(props: StudioTabProps) {
   return (
     <div className="studio-grid">
       <ExportTemplates {...props} />
+      <EncryptedBackupCard screen={props.recovery} />
     </div>
   );
 }

@@ -1,5 +1,6 @@
 import { useMemo } from "react";
 import { ChevronRight } from "lucide-react";
+import { SyncFolderCard } from "../../backup/SyncFolderCard";
 import { localQualityIssues } from "../../engine/qualityRules";
 import { ProgressiveList } from "../toolPages/ProgressiveList";
 import { useStudioMemory } from "./studioMemory";
@@ -16,6 +17,16 @@ export function QualityTab(props: StudioTabProps) {
       <SceneCards {...props} />
       <Calculator />
       <Reminder {...props} />
+      <SyncFolderCard
+        syncDirectory={props.workspace.preferences.syncDirectory ?? ""}
+        setSyncDirectory={(syncDirectory) =>
+          props.updateData((current) => ({
+            ...current,
+            preferences: { ...current.preferences, syncDirectory },
+          }))
+        }
+        screen={props.recovery}
+      />
     </div>
   );
 }

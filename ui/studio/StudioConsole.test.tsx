@@ -41,6 +41,8 @@ function mount(
         }
         openChapter={openChapter}
         focusTarget={options.focus ?? null}
+        currentWorkspace={() => latest.current}
+        replaceWorkspace={(next) => update(() => next)}
       />
     );
   }

@@ -1,4 +1,5 @@
-import { useCallback, useEffect, useState } from "react";
+import { useCallback, useEffect, useMemo, useState } from "react";
+import type { RecoveryScreen } from "../../backup/recovery";
 import type { Chapter, Id, Novel, Workspace } from "../../store/workspace/types";
 import { nowIso } from "../../gateway/clock";
 import type { SearchFocus } from "../root/sectionPages";
@@ -27,6 +28,10 @@ export interface StudioConsoleProps {
   openChapter: (chapterId: Id) => void;
   /** The search hit that brought the author here, when it names an annotation or a scene card. */
   focusTarget: SearchFocus | null;
+  /** The latest workspace, not a render's copy. */
+  currentWorkspace: () => Workspace;
+  /** Replaces the whole workspace (a restored backup or sync copy). */
+  replaceWorkspace: (next: Workspace) => void;
 }
 
 const tabPages: Record<StudioTab, (props: StudioTabProps) => React.ReactNode> = {
@@ -58,10 +63,21 @@ function ConsoleBody({
   updateData,
   openChapter,
   focusTarget,
+  currentWorkspace,
+  replaceWorkspace,
 }: StudioConsoleProps) {
   const [tab, setTab] = useState<StudioTab>("dashboard");
   const [message, say] = useState("");
   const choices = useChapterChoices(novel.chapters);
+  const recovery: RecoveryScreen = useMemo(
+    () => ({
+      current: currentWorkspace,
+      replace: replaceWorkspace,
+      setStatus: say,
+      confirm: (question) => window.confirm(question),
+    }),
+    [currentWorkspace, replaceWorkspace],
+  );
 
   const patchChapter = useCallback(
     (chapterId: Id, patch: Partial<Chapter>) => {
@@ -140,6 +156,7 @@ function ConsoleBody({
           openChapter={openChapter}
           patchChapter={patchChapter}
           say={say}
+          recovery={recovery}
         />
       </div>
     </div>

@@ -1,3 +1,4 @@
+import type { RecoveryScreen } from "../../backup/recovery";
 import type { Chapter, Id, Novel, Workspace } from "../../store/workspace/types";
 
 /** What every tab of the studio console receives. */
@@ -11,4 +12,6 @@ export interface StudioTabProps {
   patchChapter: (chapterId: Id, patch: Partial<Chapter>) => boolean;
   /** Replaces the console's message line. */
   say: (message: string) => void;
+  /** The sync folder's and the encrypted backup's way to the whole workspace. */
+  recovery: RecoveryScreen;
 }

@@ -212,12 +212,6 @@ export const qualityTabTexts = {
   reminder: (days: number, threshold: number) =>
     `距离最后编辑已经 ${days} 天；提醒阈值为 ${threshold} 天。`,
   reminderReached: "作品已达到断更提醒阈值。",
-  syncHeading: "云盘 / 多设备同步文件夹",
-  syncNote: "适用于 OneDrive、坚果云、Google Drive 或局域网共享目录",
-  syncDirectory: "同步目录",
-  syncPush: "推送当前工作区",
-  syncPull: "从同步目录恢复",
-  syncSafety: "写入采用临时文件原子替换，并保留 previous 副本；同步密钥仍只保存在本机凭据管理器。",
 } as const;
 
 export const extensionTexts = {
