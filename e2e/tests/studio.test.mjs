@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { startModelServer } from "../lib/model-server.mjs";
-import { openApp } from "../lib/session.mjs";
+import { openApp, saveScreenshot } from "../lib/session.mjs";
 import { screenshotViews, showSection } from "../lib/pages.mjs";
 import {
   clickButton,
@@ -119,6 +119,10 @@ describe("studio console", () => {
     );
     assert.equal(merged.chapter.versions[0].label, "合并分支前：雾夜试写");
     assert.equal(novelOf(merged.workspace).storyBranches[0].status, "已采用");
+    await browser.execute(() =>
+      document.querySelectorAll(".studio-branch details").forEach((fold) => (fold.open = true)),
+    );
+    await saveScreenshot(browser, "studio-branches-merged-1280x760-light.png");
   });
 
   it("replaces over the book in unlocked chapters only, the replacement as typed", async () => {
@@ -206,6 +210,7 @@ describe("studio console", () => {
       30000,
     );
     assert.equal(lines.length, 2);
+    await saveScreenshot(browser, "studio-lab-results-1280x760-light.png");
     const tests = server.requests.filter(
       (request) => request.body.messages?.[0]?.content === testSystem,
     );
