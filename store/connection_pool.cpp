@@ -142,4 +142,9 @@ std::size_t ConnectionPool::size() const {
   return open_;
 }
 
+std::size_t ConnectionPool::waiting() const {
+  std::lock_guard lock(mutex_);
+  return waiting_.size();
+}
+
 }  // namespace inkmeadow

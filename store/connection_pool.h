@@ -64,6 +64,8 @@ class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
   const std::string& file() const { return file_; }
   // Connections open now, lent or idle.
   std::size_t size() const;
+  // Callers waiting in acquire() for a connection.
+  std::size_t waiting() const;
 
  private:
   struct Idle {

@@ -70,7 +70,13 @@ TEST_F(Pool, WaitersAreServedInArrivalOrder) {
       std::lock_guard guard(order_mutex);
       order.push_back(i);
     });
-    std::this_thread::sleep_for(30ms);  // let each one queue before the next
+    // Each one queues before the next starts.
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (pool->waiting() < static_cast<std::size_t>(i + 1) &&
+           std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(pool->waiting(), static_cast<std::size_t>(i + 1));
   }
   held.reset();
   for (auto& waiter : waiters) waiter.join();
