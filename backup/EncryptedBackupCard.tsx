@@ -44,12 +44,20 @@ export async function restoreEncryptedBackup(
   passphrase: string,
   screen: RecoveryScreen,
 ): Promise<void> {
-  if (!passphraseAccepted(passphrase) || !screen.confirm(encryptedBackupTexts.confirmRestore)) {
+  if (!passphraseAccepted(passphrase)) return;
+  let text: string;
+  try {
+    // Read before asking: the question then comes after the file choice's
+    // change event has ended.
+    text = await readEncryptedBackupFile(file);
+  } catch {
+    screen.setStatus(encryptedBackupTexts.failed);
     return;
   }
+  if (!screen.confirm(encryptedBackupTexts.confirmRestore)) return;
   let restored: Workspace;
   try {
-    restored = await decryptWorkspaceBackup(await readEncryptedBackupFile(file), passphrase);
+    restored = await decryptWorkspaceBackup(text, passphrase);
   } catch {
     screen.setStatus(encryptedBackupTexts.failed);
     return;

@@ -1,11 +1,15 @@
 // The application settings page in the real window: every group of the page,
 // the dark theme applied at once and kept across a restart, a JSON backup and
-// a SQLite snapshot made from the page, and a snapshot restore that brings a
-// deleted novel back once the window has reloaded; screenshots in both themes
-// at the usual and the smallest window size.
+// a SQLite snapshot made from the page, an encrypted backup that another
+// AES-GCM implementation opens and that restores in the window, and a snapshot
+// restore that brings a deleted novel back once the window has reloaded;
+// screenshots in both themes at the usual and the smallest window size.
 import assert from "node:assert/strict";
+import { createDecipheriv, pbkdf2Sync } from "node:crypto";
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { openApp, saveScreenshot } from "../lib/session.mjs";
+import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
 import {
   autoBackups,
   buttonXPath,
@@ -26,10 +30,16 @@ describe("application settings in the real window", () => {
   let app;
   let browser;
   let profile;
+  let downloads;
 
   before(async () => {
-    app = await openApp();
-    ({ browser, profile } = app);
+    profile = freshProfile();
+    downloads = join(profile.run, "downloads");
+    // The downloads folder of the profile's own user-dirs settings.
+    mkdirSync(profile.configHome, { recursive: true });
+    writeFileSync(join(profile.configHome, "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+    app = await openApp({ profile });
+    ({ browser } = app);
     await passWelcome(browser);
   });
   after(async () => app?.close());
@@ -129,6 +139,56 @@ describe("application settings in the real window", () => {
         timeoutMsg: "the new backup is not listed",
       },
     );
+  });
+
+  it("exports an encrypted backup that Node's AES-GCM opens, and restores it", async () => {
+    const passphrase = "雾港来信潮声旧信";
+    const input = await waitForElement(browser, ".encrypted-backup-card input[type=password]");
+    await input.setValue(passphrase);
+    await click("导出加密备份");
+    await waitForText(browser, status, "加密备份已导出并完成认证标签校验。", 30000);
+    const file = join(downloads, `墨甸加密备份-${new Date().toISOString().slice(0, 10)}.inkmeadow`);
+    await poll(() => existsSync(file), { message: "the encrypted backup in the downloads folder" });
+
+    const text = readFileSync(file, "utf8");
+    const { salt, iv, data } = JSON.parse(text);
+    const key = pbkdf2Sync(passphrase, Buffer.from(salt), 180_000, 32, "sha256");
+    const decipher = createDecipheriv("aes-256-gcm", key, Buffer.from(iv));
+    decipher.setAuthTag(Buffer.from(data.slice(-16)));
+    const plain = Buffer.concat([
+      decipher.update(Buffer.from(data.slice(0, -16))),
+      decipher.final(),
+    ]);
+    assert.deepEqual(
+      JSON.parse(plain.toString("utf8")).novels.map((novel) => novel.title),
+      storedWorkspace(profile).novels.map((novel) => novel.title),
+    );
+
+    const picker = await browser.$(".encrypted-backup-card input[type=file]");
+    const choose = async (name, content) => {
+      const path = join(profile.run, name);
+      writeFileSync(path, content);
+      await picker.addValue(path);
+      await browser.waitUntil(
+        async () => (await browser.getAlertText().catch(() => null)) !== null,
+        {
+          timeout: 5000,
+          timeoutMsg: `no question for ${name}`,
+        },
+      );
+      assert.equal(await browser.getAlertText(), "恢复会替换当前工作区，继续吗？");
+      await browser.acceptAlert();
+    };
+    const damaged = JSON.parse(text);
+    damaged.data[0] ^= 1;
+    const backupsBefore = autoBackups(profile).length;
+    await choose("damaged.inkmeadow", JSON.stringify(damaged));
+    await waitForText(browser, status, "密码错误或备份完整性校验失败。", 30000);
+    assert.equal(autoBackups(profile).length, backupsBefore, "a refused file wrote a backup");
+    await choose("good.inkmeadow", text);
+    await waitForText(browser, status, "加密备份认证通过并已恢复。", 30000);
+    // The workspace it replaced is kept as an automatic backup first.
+    assert.ok(autoBackups(profile).length > backupsBefore, "no protection backup was written");
   });
 
   it("restyles the window at once when the dark theme is chosen, and stores it", async () => {
