@@ -12,8 +12,8 @@ import type {
 } from "../store/workspace/types";
 import { countTextChars } from "../ui/textHelpers";
 import { isSelectionAction } from "./preview";
-import { actionForLabel, newTask, queuedMessage, queueTexts } from "./taskQueue";
-import { runnerTexts } from "./texts/tasks";
+import { actionForLabel, newTask } from "./taskQueue";
+import { queuedMessage, queueTexts, runnerTexts } from "./texts/tasks";
 import { locateChapter, type ChapterWorkbench, type EditorSelection } from "./workbench";
 
 /** An action that passed every guard and may start now. */

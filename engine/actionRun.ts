@@ -25,17 +25,12 @@ import {
   topUpPassTarget,
 } from "./actionPrompts";
 import {
-  analysisRetryMessage,
-  analysisSwitchMessage,
-  chainFailureText,
   fallbackProviderFor,
+  isContentBlocked,
   localIntelligenceDraft,
-  localResultMessage,
   localReviewReport,
   retryAnalysisCompact,
   retryWritingMinimal,
-  writingRetryMessage,
-  writingSwitchMessage,
 } from "./fallbacks";
 import {
   parseIntelligenceDraft,
@@ -59,12 +54,18 @@ import {
 } from "./taskQueue";
 import { joinTopUp, taskUsage, type AnswerSegment } from "./taskUsage";
 import {
+  analysisRetryMessage,
+  analysisSwitchMessage,
+  chainFailureText,
   draftReadyMessage,
   editReadyMessage,
+  localResultMessage,
   runnerTexts,
   shortDraftReadyMessage,
   tooShortMessage,
   topUpMessage,
+  writingRetryMessage,
+  writingSwitchMessage,
 } from "./texts/tasks";
 import { locateChapter, type ChapterWorkbench } from "./workbench";
 
@@ -254,8 +255,9 @@ export class ActionRun {
   private async retryChain(firstError: unknown): Promise<Answered | null> {
     const { label, provider, selected } = this.start;
     const analysis = this.analysis;
+    const blocked = isContentBlocked(firstError);
     this.workbench.showMessage(
-      analysis ? analysisRetryMessage(label, firstError) : writingRetryMessage(label, firstError),
+      analysis ? analysisRetryMessage(label, blocked) : writingRetryMessage(label, blocked),
     );
     const retry = (on: Provider) =>
       analysis

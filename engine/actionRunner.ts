@@ -17,8 +17,8 @@ import {
   updateDraftItem,
   type IntelligenceItemFields,
 } from "./storyFactFlows";
-import { cancelledTaskPatch, queueTexts } from "./taskQueue";
-import { startedMessage } from "./texts/tasks";
+import { cancelledTaskPatch } from "./taskQueue";
+import { queueTexts, startedMessage } from "./texts/tasks";
 import type { ChapterWorkbench } from "./workbench";
 
 /**

@@ -11,8 +11,7 @@ import type {
   Workspace,
 } from "../store/workspace/types";
 import { undoAgentChanges } from "./agentApply";
-
-export const agentInterruptedError = "应用重启时 Agent 任务尚未完成，请重新执行";
+import { restartTexts } from "./texts/tasks";
 
 export const agentStatusLabels: Record<AgentSessionStatus, string> = {
   planning: "执行中",
@@ -72,7 +71,7 @@ export function failRunningSteps(steps: readonly AgentStep[]): AgentStep[] {
 /** A session still "planning" becomes "failed"; any other session is returned itself. */
 export function recoverAgentSessionAfterRestart(session: AgentSession, now: string): AgentSession {
   if (session.status !== "planning") return session;
-  return { ...session, status: "failed", error: agentInterruptedError, updatedAt: now };
+  return { ...session, status: "failed", error: restartTexts.agentInterrupted, updatedAt: now };
 }
 
 /** The chapter's newest record (largest `createdAt`), or null. */

@@ -8,7 +8,7 @@ import type {
   Novel,
   TimelineEvent,
 } from "../store/workspace/types";
-import { consistencyTexts as M } from "./messages";
+import { consistencyTexts as M } from "./texts/memory";
 import { normalizeMatchText } from "./matchText";
 import { isSummaryFresh, summarySourceFingerprint } from "./storyMemory";
 

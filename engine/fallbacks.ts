@@ -16,6 +16,7 @@ import type {
 } from "../store/workspace/types";
 import { randomUuid } from "./ids";
 import { actionTaskTexts, taskPrefix } from "./prompts/texts";
+import { localDraftTexts as D, localReviewTexts as R } from "./texts/results";
 
 /** True when the failure reads like a content-safety refusal of the provider. */
 export function isContentBlocked(error: unknown): boolean {
@@ -155,8 +156,8 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
     ...present.map((character) =>
       localItem({
         type: "character_status",
-        title: `${character.name}在本章出场`,
-        description: `正文中明确出现人物“${character.name}”，建议将其出场状态更新为已出场。`,
+        title: D.appeared(character.name),
+        description: D.appearedDetail(character.name),
         characterName: character.name,
         status: character.status,
         appearanceStatus: "已出场",
@@ -166,8 +167,8 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
     ...plots.map((plot) =>
       localItem({
         type: "plot",
-        title: `推进剧情线：${plot.name}`,
-        description: `本章已关联剧情线“${plot.name}”，请确认实际推进幅度。`,
+        title: D.plotTitle(plot.name),
+        description: D.plotDetail(plot.name),
         plotName: plot.name,
         progressDelta: 5,
         nextEvent: plot.nextEvent,
@@ -176,16 +177,16 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
     ...foreshadows.map((foreshadow) =>
       localItem({
         type: "foreshadow",
-        title: `推进伏笔：${foreshadow.title}`,
-        description: `本章已关联伏笔“${foreshadow.title}”，请确认是否在正文中得到推进。`,
+        title: D.foreshadowTitle(foreshadow.title),
+        description: D.foreshadowDetail(foreshadow.title),
         foreshadowStatus: foreshadow.status === "已回收" ? "已回收" : "推进中",
       }),
     ),
     localItem({
       type: "timeline",
-      title: `第${chapter.number}章：${chapter.title}`,
-      description: plain ? plain.slice(0, 160) : "本章尚无可提取正文。",
-      date: `第${chapter.number}章`,
+      title: D.chapterEvent(chapter.number, chapter.title),
+      description: plain ? plain.slice(0, 160) : D.noText,
+      date: D.chapterDate(chapter.number),
       characterNames: present.map((character) => character.name),
       plotNames: plots.map((plot) => plot.name),
     }),
@@ -193,7 +194,7 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
   return {
     id: randomUuid(),
     createdAt: new Date().toISOString(),
-    summary: plain ? plain.slice(0, 220) : "本章尚无正文。",
+    summary: plain ? plain.slice(0, 220) : D.noSummary,
     items,
   };
 }
@@ -222,42 +223,26 @@ export function localReviewReport(chapter: Chapter): ReviewReport {
   const repeats = repeatedSentences(plain);
   const short = plain.length < Math.max(500, chapter.targetWords * 0.45);
   const dimensions: ReviewDimension[] = [
+    { name: R.setting, score: 82, issues: [], suggestions: [R.settingAdvice] },
+    { name: R.characters, score: 82, issues: [], suggestions: [R.charactersAdvice] },
     {
-      name: "设定一致性",
-      score: 82,
-      issues: [],
-      suggestions: ["结合世界观和人物卡复核本章新增事实。"],
-    },
-    {
-      name: "人物行为",
-      score: 82,
-      issues: [],
-      suggestions: ["检查关键选择是否有充分动机和前文铺垫。"],
-    },
-    {
-      name: "剧情逻辑",
+      name: R.plot,
       score: short ? 74 : 84,
-      issues: short ? ["正文篇幅较短，事件因果可能展开不足。"] : [],
-      suggestions: ["确认每次转折都有可见诱因和结果。"],
+      issues: short ? [R.plotShort] : [],
+      suggestions: [R.plotAdvice],
     },
     {
-      name: "叙事节奏",
+      name: R.pacing,
       score: short ? 72 : 83,
-      issues: short ? ["当前篇幅低于章节目标的 45%。"] : [],
-      suggestions: [
-        short ? "补充有效场景、行动反馈或冲突升级。" : "在章节结尾保留明确推进或悬念。",
-      ],
+      issues: short ? [R.pacingShort] : [],
+      suggestions: [short ? R.pacingShortAdvice : R.pacingAdvice],
     },
-    { name: "文风表现", score: 81, issues: [], suggestions: ["统一叙事视角，并删减解释性语句。"] },
+    { name: R.style, score: 81, issues: [], suggestions: [R.styleAdvice] },
     {
-      name: "重复表达",
+      name: R.repetition,
       score: repeats.length > 0 ? 68 : 88,
-      issues: repeats.map((sentence) => `重复句：${sentence.slice(0, 50)}`),
-      suggestions: [
-        repeats.length > 0
-          ? "合并或改写重复句，避免相同信息反复出现。"
-          : "未发现明显的完整句重复。",
-      ],
+      issues: repeats.map((sentence) => R.repeated(sentence.slice(0, 50))),
+      suggestions: [repeats.length > 0 ? R.repetitionAdvice : R.noRepetition],
     },
   ];
   const mean = dimensions.reduce((sum, dimension) => sum + dimension.score, 0) / dimensions.length;
@@ -265,51 +250,7 @@ export function localReviewReport(chapter: Chapter): ReviewReport {
     id: randomUuid(),
     createdAt: new Date().toISOString(),
     overallScore: Math.round(mean),
-    summary:
-      `本地六维检查完成：正文约 ${plain.length} 字。` +
-      (short
-        ? "当前篇幅明显低于目标，建议优先补足有效情节。"
-        : "篇幅达到可审阅范围，建议结合具体设定进行人工确认。"),
+    summary: R.summary(plain.length, short),
     dimensions,
   };
-}
-
-// ---------------------------------------------------------------------------
-// Progress texts of the chain
-
-export function writingRetryMessage(label: string, error: unknown): string {
-  return (
-    label +
-    (isContentBlocked(error) ? "被模型内容审查拦截" : "首次请求未返回可用文本") +
-    "，正在使用仅包含当前任务的精简提示自动重试…"
-  );
-}
-
-export function analysisRetryMessage(label: string, error: unknown): string {
-  return (
-    label +
-    (isContentBlocked(error) ? "被模型内容审查拦截" : "首次请求未得到有效结果") +
-    "，正在使用精简上下文自动重试…"
-  );
-}
-
-export function writingSwitchMessage(provider: Provider, fallback: Provider): string {
-  return `${provider.name} 连续失败，正在切换到 ${fallback.name} 继续任务…`;
-}
-
-export function analysisSwitchMessage(provider: Provider, fallback: Provider): string {
-  return `${provider.name} 连续失败，正在自动切换到 ${fallback.name}…`;
-}
-
-export function localResultMessage(
-  label: string,
-  action: "sync" | "review",
-  fallbackTried: boolean,
-): string {
-  if (!fallbackTried) return `${label}模型请求失败，已自动完成本地降级处理。`;
-  return `${label}的主模型和备用模型均不可用，已完成本地${action === "sync" ? "情报提取" : "六维检查"}。结果可人工修改确认。`;
-}
-
-export function chainFailureText(first: string, second: string, fallbackTried: boolean): string {
-  return first + (fallbackTried ? "；精简重试和备用模型均失败：" : "；精简重试失败：") + second;
 }

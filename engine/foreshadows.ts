@@ -5,6 +5,7 @@
 
 import type { Chapter, Foreshadow, Novel } from "../store/workspace/types";
 import { normalizeMatchText } from "./matchText";
+import { digestTexts } from "./texts/memory";
 
 const statusRank: Record<string, number> = { 待推进: 0, 推进中: 1, 已回收: 2 };
 
@@ -141,7 +142,7 @@ export function chapterMemoryDigest(novel: Novel, chapter: Chapter): ChapterMemo
   const items = (chapter.intelligenceDraft?.items ?? []).filter((item) => item.selected);
   const ofType = (...types: string[]) => items.filter((item) => types.includes(item.type));
   const nameOf = (id: string) =>
-    novel.characters.find((character) => character.id === id)?.name ?? "未知人物";
+    novel.characters.find((character) => character.id === id)?.name ?? digestTexts.unknownCharacter;
 
   const characters = [
     ...ofType("character_status", "new_character").map(
@@ -156,7 +157,7 @@ export function chapterMemoryDigest(novel: Novel, chapter: Chapter): ChapterMemo
   const relationships = [
     ...ofType("relationship").map(
       (item) =>
-        `${item.sourceName || "人物"} ↔ ${item.targetName || "人物"}：${item.label || item.description}`,
+        `${item.sourceName || digestTexts.someone} ↔ ${item.targetName || digestTexts.someone}：${item.label || item.description}`,
     ),
     ...novel.relationships.flatMap((relationship) =>
       (relationship.history ?? [])
@@ -180,7 +181,7 @@ export function chapterMemoryDigest(novel: Novel, chapter: Chapter): ChapterMemo
   const plots = [
     ...ofType("plot").map(
       (item) =>
-        `${item.plotName || item.title}：${item.description || item.nextEvent || "发生推进"}`,
+        `${item.plotName || item.title}：${item.description || item.nextEvent || digestTexts.advanced}`,
     ),
     ...(chapter.plotLineIds ?? []).flatMap((id) => {
       const plotLine = novel.plotLines.find((candidate) => candidate.id === id);

@@ -12,7 +12,7 @@ import type {
   ReviewReport,
 } from "../store/workspace/types";
 import { randomUuid } from "./ids";
-import { parserDefaults, parserErrors } from "./messages";
+import { parserDefaults, parserErrors } from "./texts/results";
 
 type JsonObject = Record<string, unknown>;
 

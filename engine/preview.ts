@@ -14,6 +14,7 @@ import {
   textToChapterHtml,
 } from "./outputParsers";
 import { markSummariesStale } from "./storyMemory";
+import { previewErrors, versionLabels } from "./texts/results";
 
 export interface PreviewSelection {
   from: number;
@@ -54,43 +55,6 @@ export interface EditPreview {
 }
 
 export type Preview = OutlinePreview | DraftPreview | EditPreview;
-
-export const previewErrors = {
-  noOutline: "模型没有返回可确认的章纲",
-  noDraft: "模型没有返回可确认的正文",
-  emptyDraft: "模型返回的正文为空",
-  noEdit: "模型没有返回可确认的编辑结果",
-  selectionLost: "选区已经失效，请重新选择正文后再生成",
-  locked: "本章已锁定，不能确认写入 AI 结果",
-  changedSince: "正文已在预览生成后发生变化，请放弃旧预览并重新生成",
-  emptyEdit: "编辑结果不能为空",
-  emptyContent: "正文不能为空",
-  emptyOutline: "章纲不能为空",
-  noChapter: "目标章节不存在",
-  notContinueOrPolish: "该编辑结果必须按原选区确认写入",
-  notSelectionEdit: "该编辑结果不是选区修改任务",
-  editorUnavailable: "正文编辑器当前不可用，请放弃旧预览后重试",
-} as const;
-
-/** Heading of the confirmation card; without its leading 待确认 it names the result. */
-export const previewLabels: Record<Preview["action"], string> = {
-  outline: "待确认章纲",
-  draft: "待确认正文",
-  continue: "待确认续写",
-  polish: "待确认润色",
-  rewrite: "待确认改写",
-  expand: "待确认扩写",
-  shrink: "待确认缩写",
-};
-
-const versionLabels: Record<EditAction | "draft", string> = {
-  draft: "AI 生成正文前",
-  continue: "AI 续写前",
-  polish: "AI 润色前",
-  rewrite: "AI 改写前",
-  expand: "AI 扩写前",
-  shrink: "AI 缩写前",
-};
 
 export function isSelectionAction(action: GenerationAction | string): boolean {
   return (selectionActions as readonly string[]).includes(action);

@@ -9,22 +9,19 @@ import {
   applyOutlinePreview,
   applySelectionEdit,
   planSelectionEdit,
-  previewErrors,
-  previewLabels,
-  type Preview,
 } from "./preview";
 import { pendingPreviewFor, previewDispositionPatch } from "./taskQueue";
-import { runnerTexts } from "./texts/tasks";
+import {
+  confirmTexts,
+  discardedMessage,
+  editConfirmedMessage,
+  previewErrors,
+} from "./texts/results";
 import { locateChapter, type ChapterWorkbench } from "./workbench";
 
 export interface FlowDeps {
   now: () => string;
   makeId: () => Id;
-}
-
-export function discardedMessage(preview: Preview): string {
-  const word = previewLabels[preview.action].replace(/^待确认/, "") || "AI";
-  return `已放弃本次${word}预览，作品和章节没有发生变化。`;
 }
 
 function withChapterContent(novel: Novel, chapterId: Id, content: string): Novel {
@@ -60,14 +57,14 @@ export function confirmPreview(workbench: ChapterWorkbench, deps: FlowDeps): voi
     let editorHtml: string | null = null;
     if (preview.action === "outline") {
       next = applyOutlinePreview(novel, chapterId, preview, time);
-      message = runnerTexts.outlineConfirmed;
+      message = confirmTexts.outline;
     } else if (preview.action === "draft") {
       next = applyDraftPreview(novel, chapterId, preview, deps.makeId(), time);
-      message = runnerTexts.draftConfirmed;
+      message = confirmTexts.draft;
     } else if (preview.action === "continue" || preview.action === "polish") {
       const asEdited = withChapterContent(novel, chapterId, workbench.currentEditorHtml());
       next = applyContinueOrPolish(asEdited, chapterId, preview, deps.makeId(), time);
-      message = (preview.action === "continue" ? "续写" : "润色") + runnerTexts.editConfirmed;
+      message = editConfirmedMessage(preview.action);
     } else {
       // Everything is checked before the editor changes; should anything
       // fail after it changed, the editor gets its text back.
@@ -87,8 +84,7 @@ export function confirmPreview(workbench: ChapterWorkbench, deps: FlowDeps): voi
         deps.makeId(),
         time,
       );
-      const word = { rewrite: "改写", expand: "扩写", shrink: "缩写" }[preview.action as "rewrite"];
-      message = word + runnerTexts.selectionConfirmed;
+      message = editConfirmedMessage(preview.action);
     }
     if (
       preview.action === "draft" ||
@@ -106,7 +102,7 @@ export function confirmPreview(workbench: ChapterWorkbench, deps: FlowDeps): voi
     workbench.showMessage(message);
   } catch (error) {
     if (restoreEditor !== null && editor?.isAvailable()) editor.setHtml(restoreEditor);
-    workbench.showMessage(runnerTexts.confirmFailed + errorText(error));
+    workbench.showMessage(confirmTexts.failed + errorText(error));
   }
 }
 
@@ -117,5 +113,5 @@ export function discardPreview(workbench: ChapterWorkbench, deps: FlowDeps): voi
     workbench.updateTask(pending.state.taskId, previewDispositionPatch("discarded", deps.now()));
   }
   workbench.setPendingPreview(null);
-  workbench.showMessage(discardedMessage(pending.preview));
+  workbench.showMessage(discardedMessage(pending.preview.action));
 }

@@ -14,27 +14,7 @@ import type {
   TimelineEvent,
 } from "../store/workspace/types";
 import { sameForeshadow } from "./foreshadows";
-
-export const storyFactDefaults = {
-  characterColor: "#766A5F",
-  characterRole: "配角",
-  closenessBase: 50,
-  relationshipLabel: "新关系",
-  plotStatus: "进行中",
-  foreshadowStatus: "待推进",
-} as const;
-
-export const storyFactTexts = {
-  discarded: "已放弃本次情报提案，长期记忆没有发生变化。",
-  statusChanged: "状态发生变化",
-  firstAppearance: "首次出现：",
-  relationshipChanged: "关系发生变化",
-  relationshipCreated: "首次建立关系",
-} as const;
-
-export function appliedMessage(count: number): string {
-  return `已确认 ${count} 项变化并写入长期记忆。`;
-}
+import { storyFactDefaults, storyFactTexts } from "./texts/results";
 
 export interface DraftApplyContext {
   now: () => string;

@@ -2,12 +2,8 @@
 // selected items into the novel's records, discard drops the draft, and an
 // item edit replaces one item. Apply and discard mark the draft's task.
 import type { Id } from "../store/workspace/types";
-import {
-  appliedMessage,
-  applyIntelligenceDraft,
-  storyFactTexts,
-  updateIntelligenceItem,
-} from "./storyFactDraft";
+import { applyIntelligenceDraft, updateIntelligenceItem } from "./storyFactDraft";
+import { appliedMessage, storyFactTexts } from "./texts/results";
 import { previewDispositionPatch } from "./taskQueue";
 import { locateChapter, type ChapterWorkbench } from "./workbench";
 import type { FlowDeps } from "./previewFlows";

@@ -1,7 +1,7 @@
-// The persisted generation queue: action labels, the order in which queued
-// tasks run, the shared task patches, the caps on the task list, batch
-// creation, the requeue rule after a failed run, and the one pending preview
-// of the workspace. Every function is pure.
+// The persisted generation queue: the action behind a button label, the order
+// in which queued tasks run, the shared task patches, the caps on the task
+// list, batch creation, the requeue rule after a failed run, and the one
+// pending preview of the workspace. Every function is pure.
 import type {
   GenerationAction,
   GenerationTask,
@@ -12,38 +12,12 @@ import type {
 } from "../store/workspace/types";
 import { maxRecoveryAttempts, selectionActions } from "./generationTask";
 import type { Preview } from "./preview";
-
-/** The text of the workbench button of each action; also the name shown for its task. */
-export const actionLabels: Record<GenerationAction, string> = {
-  outline: "生成章纲",
-  draft: "生成正文",
-  continue: "续写",
-  polish: "润色",
-  rewrite: "改写选中",
-  expand: "扩写选中",
-  shrink: "缩写选中",
-  sync: "同步进展",
-  review: "AI 审稿",
-};
+import { actionLabels, failedMessage, queueTexts, requeuedMessage } from "./texts/tasks";
 
 export function actionForLabel(label: string): GenerationAction | null {
   const entry = Object.entries(actionLabels).find(([, text]) => text === label);
   return entry ? (entry[0] as GenerationAction) : null;
 }
-
-export const taskStatusLabels: Record<GenerationTaskStatus, string> = {
-  queued: "排队中",
-  running: "生成中",
-  completed: "已完成",
-  failed: "失败",
-  cancelled: "已取消",
-};
-
-export const dispositionLabels: Record<PreviewDisposition, string> = {
-  pending: "结果待确认",
-  accepted: "结果已确认",
-  discarded: "结果已放弃",
-};
 
 /** The one AI result of the workspace that waits for the author; held in memory only. */
 export interface PendingPreviewState {
@@ -55,17 +29,6 @@ export interface PendingPreviewState {
 
 export const taskListCap = 100;
 export const batchTaskListCap = 500;
-
-export const queueTexts = {
-  cancelledError: "用户已取消",
-  cancelledMessage: "生成任务已取消；后续晚到结果将被忽略。",
-  selectionCannotQueue: "选中文字类操作依赖当前选区，不能排队；请等待当前任务完成。",
-  selectionQueuedError: "选中文字类任务无法在恢复队列后执行，请重新选择文字",
-} as const;
-
-export function queuedMessage(label: string): string {
-  return `${label}已加入队列，将在当前任务结束后自动执行。`;
-}
 
 // ---------------------------------------------------------------------------
 // Patches shared by every writer of tasks
@@ -355,12 +318,12 @@ export function requeueAfterFailure(
     return {
       requeued: true,
       patch: { status: "queued", error: errorText, recoveryAttempts: attempts + 1, partialOutput },
-      message: `${label}本轮失败，已保存进度并自动重新排队（${attempts + 1}/${maxRecoveryAttempts}）：${errorText}`,
+      message: requeuedMessage(label, attempts + 1, maxRecoveryAttempts, errorText),
     };
   }
   return {
     requeued: false,
     patch: { status: "failed", error: errorText, partialOutput },
-    message: `${label}失败：${errorText}`,
+    message: failedMessage(label, errorText),
   };
 }

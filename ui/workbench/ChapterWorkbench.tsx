@@ -4,7 +4,8 @@
 // implements the writing engine's workbench interface, through which the
 // action runner reads the editor and writes tasks, chapters and previews.
 import { useState } from "react";
-import { actionLabels, pendingPreviewFor } from "../../engine/taskQueue";
+import { pendingPreviewFor } from "../../engine/taskQueue";
+import { actionLabels } from "../../engine/texts/tasks";
 import { countTextChars } from "../textHelpers";
 import { AssistantColumn } from "./AssistantColumn";
 import { ChapterListColumn } from "./ChapterListColumn";

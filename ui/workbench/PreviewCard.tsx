@@ -1,5 +1,5 @@
 import type { Preview } from "../../engine/preview";
-import { previewLabels } from "../../engine/preview";
+import { previewLabels } from "../../engine/texts/results";
 import { grouped } from "./numbers";
 
 export interface PreviewCardProps {

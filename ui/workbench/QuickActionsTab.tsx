@@ -1,6 +1,6 @@
 import type { Chapter, GenerationAction, Id, WritingStyle } from "../../store/workspace/types";
 import type { Preview } from "../../engine/preview";
-import { actionLabels } from "../../engine/taskQueue";
+import { actionLabels } from "../../engine/texts/tasks";
 import { PreviewCard } from "./PreviewCard";
 
 const actionGroups: Array<[string, GenerationAction[]]> = [

@@ -7,7 +7,7 @@ import { nowIso } from "../../gateway/clock";
 import { dropPendingPreviewFor, pendingPreviewFor } from "../../engine/taskQueue";
 import { textToChapterHtml } from "../../engine/outputParsers";
 import { saveStageSummary } from "../../engine/storyMemory";
-import { stageSummarySavedMessage } from "../../engine/messages";
+import { stageSummarySavedMessage } from "../../engine/texts/memory";
 import { downloadText } from "../textHelpers";
 import { editorPlainText } from "./editorAdapter";
 import {

@@ -3,7 +3,8 @@
 // queued tasks, and the derived summaries kept up to date.
 import { useEffect, useRef, useState } from "react";
 import type { Novel } from "../../store/workspace/types";
-import { actionLabels, workbenchDispatch } from "../../engine/taskQueue";
+import { workbenchDispatch } from "../../engine/taskQueue";
+import { actionLabels } from "../../engine/texts/tasks";
 import { autoStageSummary, buildVolumeSummaries } from "../../engine/storyMemory";
 import type { WorkbenchCore } from "./useWorkbenchCore";
 import type { WorkbenchRunner } from "./useWorkbenchRunner";

@@ -7,7 +7,8 @@ import {
   prose,
 } from "../../../engine/testing/novelFixture";
 import { installFakeModel, removeFakeModel } from "../../../engine/testing/fakeModel";
-import { newTask, queueTexts } from "../../../engine/taskQueue";
+import { newTask } from "../../../engine/taskQueue";
+import { queueTexts } from "../../../engine/texts/tasks";
 import type { Chapter, GenerationTask, Workspace } from "../../../store/workspace/types";
 import { WorkbenchHarness, type HarnessHandle } from "../testing/WorkbenchHarness";
 import { workspaceWith } from "../testing/workspaceFixture";
