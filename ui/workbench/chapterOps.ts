@@ -17,6 +17,8 @@ import { chapterHtmlToText, exportFileName } from "../../io/exportText";
 
 export const lockedMessage = "本章已锁定，正文、章纲和元数据均未被修改。";
 
+export const busyDeleteMessage = "当前章节仍在生成。请先停止生成并等待任务结束，再删除章节。";
+
 /** The fields a locked chapter still accepts. */
 const lockedChapterFields: ReadonlySet<string> = new Set([
   "reviewReport",

@@ -11,6 +11,7 @@ import { stageSummarySavedMessage } from "../../engine/texts/memory";
 import { downloadText } from "../textHelpers";
 import { editorPlainText } from "./editorAdapter";
 import {
+  busyDeleteMessage,
   chapterMarkdown,
   deleteChapterQuestion,
   duplicateChapter,
@@ -95,7 +96,7 @@ export function useChapterActions(
   const removeChapter = () => {
     if (novel.chapters.length <= 1) return;
     if (busy || running.runner.isGenerating() || running.runner.runningTaskId()) {
-      show("当前章节仍在生成。请先停止生成并等待任务结束，再删除章节。");
+      show(busyDeleteMessage);
       return;
     }
     const pending = latest.current.pendingPreviewState;
