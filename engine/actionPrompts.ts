@@ -13,6 +13,7 @@ import { assertAiCallAllowed } from "../gateway/aiGate";
 import { callModel, desktopOnlyMessage } from "../gateway/callModel";
 import type { GenerateTextResult } from "../gateway/generateText";
 import { countTextChars } from "../ui/textHelpers";
+import { headText } from "../store/workspace/textCuts";
 import { chapterContextText } from "./contextBuilder";
 import {
   actionTaskTexts,
@@ -83,7 +84,7 @@ export function clipAtSentence(text: string, n: number): string {
       break;
     }
   }
-  return text.slice(0, sentenceEnd >= 0 ? sentenceEnd : hardEnd).trim();
+  return headText(text, sentenceEnd >= 0 ? sentenceEnd : hardEnd).trim();
 }
 
 export interface ChapterPromptRequest {

@@ -68,6 +68,7 @@ import {
   writingSwitchMessage,
 } from "./texts/tasks";
 import { locateChapter, type ChapterWorkbench } from "./workbench";
+import { tailText } from "../store/workspace/textCuts";
 
 /**
  * The least length of a writing action's answer, in characters without tags
@@ -201,7 +202,7 @@ export class ActionRun {
   private readonly onChunk = (delta: string): void => {
     if (!this.isTaskWanted()) return;
     this.partial += delta;
-    this.workbench.showMessage(this.partial.slice(-5000));
+    this.workbench.showMessage(tailText(this.partial, 5000));
     const time = this.deps.clock();
     if (this.lastSave === null || time - this.lastSave > 1000) {
       this.workbench.updateTask(this.task.id, { partialOutput: this.partial });

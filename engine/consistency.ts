@@ -11,6 +11,7 @@ import type {
 import { consistencyTexts as M } from "./texts/memory";
 import { normalizeMatchText } from "./matchText";
 import { isSummaryFresh, summarySourceFingerprint } from "./storyMemory";
+import { headText } from "../store/workspace/textCuts";
 
 export type ConsistencySeverity = "error" | "warning";
 export type ConsistencyCategory =
@@ -107,8 +108,8 @@ function knowledgeIssues(novel: Novel, chapterIds: Set<string>): ConsistencyIssu
           title: M.knowledgeConflictTitle(entry.title),
           detail: M.knowledgeConflictDetail,
           evidence: M.knowledgeConflictEvidence(
-            entry.content.slice(0, 120),
-            other.content.slice(0, 120),
+            headText(entry.content, 120),
+            headText(other.content, 120),
           ),
           chapterId: entry.sourceChapterId ?? other.sourceChapterId ?? undefined,
           objectId: entry.id,

@@ -27,6 +27,7 @@ import {
   isSummaryFresh,
 } from "./storyMemory";
 import { normalizeMatchText } from "./matchText";
+import { headText } from "../store/workspace/textCuts";
 
 export type ContextSectionKey = keyof typeof contextLabels;
 
@@ -148,7 +149,7 @@ function knowledgeText(novel: Novel): string {
 }
 
 function chapterText(chapter: Chapter): string {
-  const body = htmlToPlainText(chapter.content).slice(0, CHAPTER_TEXT_LIMIT);
+  const body = headText(htmlToPlainText(chapter.content), CHAPTER_TEXT_LIMIT);
   return [
     `${T.chapter}第${chapter.number}章 ${chapter.title}`,
     T.goal + or(chapter.goal, T.none),
@@ -367,7 +368,7 @@ export function buildLongformContext(
       remaining -= section.estimatedTokens;
     } else if (section.priority >= CORE_PRIORITY && remaining > 300) {
       const keep = Math.max(240, Math.floor(remaining * 1.7));
-      section.text = `${section.text.slice(0, keep)}\n${T.compressed}`;
+      section.text = `${headText(section.text, keep)}\n${T.compressed}`;
       section.estimatedTokens = estimateContextTokens(section.text);
       section.included = true;
       section.reason = contextReasons.compressed;

@@ -15,6 +15,7 @@ import type {
   ReviewReport,
 } from "../store/workspace/types";
 import { randomUuid } from "./ids";
+import { headText, tailText } from "../store/workspace/textCuts";
 import { actionTaskTexts, taskPrefix } from "./prompts/texts";
 import { localDraftTexts as D, localReviewTexts as R } from "./texts/results";
 
@@ -74,9 +75,9 @@ export function minimalWritingPrompts(
   const workText = selection
     ? selection
     : action === "continue"
-      ? plain.slice(-5000)
-      : plain.slice(0, 12000);
-  const outline = (chapter.outline ?? "").trim() ? chapter.outline.slice(0, 4000) : "";
+      ? tailText(plain, 5000)
+      : headText(plain, 12000);
+  const outline = (chapter.outline ?? "").trim() ? headText(chapter.outline, 4000) : "";
   const parts = [
     `章节：第${chapter.number}章 ${chapter.title}`,
     outline ? `章纲：${outline}` : "",
@@ -113,7 +114,7 @@ export function compactAnalysisPrompt(
   chapter: Chapter,
   action: GenerationAction,
 ): string {
-  const plain = chapterPlainText(chapter.content).slice(0, 24000);
+  const plain = headText(chapterPlainText(chapter.content), 24000);
   const task = action === "review" ? actionTaskTexts.review : actionTaskTexts.sync;
   return `作品：${novel.title}\n章节：第${chapter.number}章 ${chapter.title}\n正文：${plain}\n\n${task}`;
 }
@@ -185,7 +186,7 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
     localItem({
       type: "timeline",
       title: D.chapterEvent(chapter.number, chapter.title),
-      description: plain ? plain.slice(0, 160) : D.noText,
+      description: plain ? headText(plain, 160) : D.noText,
       date: D.chapterDate(chapter.number),
       characterNames: present.map((character) => character.name),
       plotNames: plots.map((plot) => plot.name),
@@ -194,7 +195,7 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
   return {
     id: randomUuid(),
     createdAt: new Date().toISOString(),
-    summary: plain ? plain.slice(0, 220) : D.noSummary,
+    summary: plain ? headText(plain, 220) : D.noSummary,
     items,
   };
 }
@@ -241,7 +242,7 @@ export function localReviewReport(chapter: Chapter): ReviewReport {
     {
       name: R.repetition,
       score: repeats.length > 0 ? 68 : 88,
-      issues: repeats.map((sentence) => R.repeated(sentence.slice(0, 50))),
+      issues: repeats.map((sentence) => R.repeated(headText(sentence, 50))),
       suggestions: [repeats.length > 0 ? R.repetitionAdvice : R.noRepetition],
     },
   ];

@@ -5,6 +5,7 @@
 import type { Chapter, ContextSummary, Novel, Volume } from "../store/workspace/types";
 import { prefixedId } from "./ids";
 import { chapterLine, memoryTexts } from "./prompts/texts";
+import { headText } from "../store/workspace/textCuts";
 
 export { prefixedId } from "./ids";
 export { normalizeMatchText } from "./matchText";
@@ -42,10 +43,10 @@ export function plainTextHead(html: string, length: number): string {
     const open = prefix.lastIndexOf("<");
     if (open > prefix.lastIndexOf(">")) prefix = prefix.slice(0, open);
     const text = htmlToPlainText(prefix);
-    if (text.length >= length + 16) return text.slice(0, length);
+    if (text.length >= length + 16) return headText(text, length);
     cut *= 4;
   }
-  return htmlToPlainText(html).slice(0, length);
+  return headText(htmlToPlainText(html), length);
 }
 
 /** Token estimate of context budgets: max(1, ceil(length / 1.7)). */
@@ -199,7 +200,7 @@ export function isSummaryFresh(novel: Novel, summary: ContextSummary): boolean {
 export function chapterSummaryText(chapter: Chapter): string {
   const summary = (chapter.summary ?? "").trim();
   if (summary) return summary;
-  const outline = (chapter.outline ?? "").trim().slice(0, DIGEST_LENGTH);
+  const outline = headText((chapter.outline ?? "").trim(), DIGEST_LENGTH);
   if (outline) return outline;
   const text = plainTextHead(chapter.content ?? "", DIGEST_LENGTH);
   return text || memoryTexts.noDigest;

@@ -10,6 +10,7 @@ import type { GenerateTextRequest, GenerateTextResult } from "../../gateway/gene
 import { currentAiCallBlockMessage } from "../../gateway/aiGate";
 import { nowIso } from "../../gateway/clock";
 import { newId } from "../../store/workspace/constants";
+import { headText, tailText } from "../../store/workspace/textCuts";
 import { Channel, invoke } from "../../frame/ipc";
 import { isDesktopShell } from "../../frame/desktop";
 import { estimateContextUsage } from "../../engine/contextBuilder";
@@ -161,7 +162,7 @@ export function AiSettingsPage({
     let reply = "";
     const channel = new Channel<string>((delta) => {
       reply += delta;
-      setStatus(`模型正在回复：${reply.slice(-180)}`);
+      setStatus(`模型正在回复：${tailText(reply, 180)}`);
     });
     const request: GenerateTextRequest = {
       providerId: selected.id,
@@ -180,7 +181,7 @@ export function AiSettingsPage({
         onChunk: channel,
         request,
       });
-      setStatus(`连接测试成功：${answer.content.trim().slice(0, 120)}`);
+      setStatus(`连接测试成功：${headText(answer.content.trim(), 120)}`);
     } catch (error) {
       setStatus(`连接测试失败：${rejectionText(error)}`);
     }

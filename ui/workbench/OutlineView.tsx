@@ -29,7 +29,7 @@ export function OutlineView({ novel, chapter, updateChapter, openPlotLines }: Ou
           <p>
             {linkedCharacters.slice(0, 4).map((item) => (
               <span key={item.id} className="character-badge" style={{ background: item.color }}>
-                {item.name.slice(-1)}
+                {Array.from(item.name).at(-1)}
               </span>
             ))}
             {linkedCharacters.length > 0
