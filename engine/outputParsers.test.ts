@@ -162,6 +162,9 @@ describe("splitChapterTitle", () => {
       "正文",
     ],
     ["fenced answer", "```text\n【章名：雾港来信】\n正文\n```", "雾港来信", "正文"],
+    ["ideographic spaces around the name", "章名：\u3000雾港来信\u3000\n正文", "雾港来信", "正文"],
+    ["ideographic space after a numbered title", "第3章\u3000雨夜\u3000\r\n正文", "雨夜", "正文"],
+    ["no-break space after a title", "标题：回声\u00a0\n正文", "回声", "正文"],
   ])("%s", (_name, text, title, content) => {
     expect(splitChapterTitle(text)).toEqual({ title, content });
   });

@@ -170,10 +170,12 @@ export function isPlaceholderTitle(title: string, chapterNumber: number): boolea
 
 // A title is 2 to 40 characters that begin and end with a visible one; the
 // spaces around it belong to the line, so "章名：X " has a one-character title.
+// Blanks within a line are every white space but the line break, the
+// ideographic space (U+3000) included.
 const TITLE_LINE_FORMS = [
   /^\s*【\s*(?:章名|章节标题|标题)\s*[：:]\s*([^】\s][^】\r\n]{0,38}[^】\s])\s*】(?:\r?\n)+/,
-  /^\s*(?:章名|章节标题|标题)[：:][ \t]*(\S[^\r\n]{0,38}\S)[ \t]*(?:\r?\n)+/,
-  /^\s*第[一二三四五六七八九十百千万零〇两\d]+章[：:\s]+(\S[^\r\n]{0,38}\S)[ \t]*(?:\r?\n)+/,
+  /^\s*(?:章名|章节标题|标题)[：:][^\S\r\n]*(\S[^\r\n]{0,38}\S)[^\S\r\n]*(?:\r?\n)+/,
+  /^\s*第[一二三四五六七八九十百千万零〇两\d]+章[：:\s]+(\S[^\r\n]{0,38}\S)[^\S\r\n]*(?:\r?\n)+/,
 ];
 
 /** Splits a draft's title line from its prose. */
