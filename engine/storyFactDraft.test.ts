@@ -183,6 +183,20 @@ describe("applying a story-fact draft", () => {
     expect(result.novel.chapters[0].foreshadowIds).toEqual(["f"]);
   });
 
+  it("links a foreshadow titled by its kind alone, and applying the same draft again adds no second one", () => {
+    const draft = [item({ type: "foreshadow", title: "伏笔", description: "窗外的人影" })];
+    const once = apply(novelWithDraft(draft));
+    expect(once.novel.foreshadows.map((foreshadow) => foreshadow.title)).toEqual(["伏笔"]);
+    const created = once.novel.foreshadows[0].id;
+    expect(once.novel.chapters[0].foreshadowIds).toEqual([created]);
+
+    const again = apply(
+      novelWithDraft(draft, { foreshadows: once.novel.foreshadows }, "第二次摘要"),
+    );
+    expect(again.novel.foreshadows.map((foreshadow) => foreshadow.id)).toEqual([created]);
+    expect(again.novel.chapters[0].foreshadowIds).toEqual([created]);
+  });
+
   it("adds a timeline event with the names it can resolve", () => {
     const result = apply(
       novelWithDraft([

@@ -13,7 +13,7 @@ import type {
   Relationship,
   TimelineEvent,
 } from "../store/workspace/types";
-import { sameForeshadow } from "./foreshadows";
+import { normalizeForeshadowTitle, sameForeshadow } from "./foreshadows";
 import { storyFactDefaults, storyFactTexts } from "./texts/results";
 
 export interface DraftApplyContext {
@@ -51,16 +51,27 @@ function plotNamed(lists: WorkingLists, name: string | undefined): PlotLine | un
   return name === undefined ? undefined : lists.plotLines.find((plot) => plot.name === name);
 }
 
+/**
+ * The foreshadow an item's title names. A title whose comparison key is empty
+ * (伏笔 alone, punctuation) names only a foreshadow of exactly that title.
+ */
 function foreshadowTitled(lists: WorkingLists, title: string): Foreshadow | undefined {
-  return lists.foreshadows.find((foreshadow) => sameForeshadow(foreshadow.title, title));
+  const exact = title.trim();
+  return (
+    lists.foreshadows.find((foreshadow) => sameForeshadow(foreshadow.title, title)) ??
+    (normalizeForeshadowTitle(title) === ""
+      ? lists.foreshadows.find((foreshadow) => String(foreshadow.title ?? "").trim() === exact)
+      : undefined)
+  );
 }
 
+/** Merges one item into the working lists; a foreshadow item answers the id of its foreshadow. */
 function applyItem(
   lists: WorkingLists,
   item: IntelligenceItem,
   chapter: Chapter,
   context: DraftApplyContext,
-): void {
+): Id | undefined {
   const { now, makeId } = context;
   switch (item.type) {
     case "character_status": {
@@ -225,12 +236,13 @@ function applyItem(
                 latestChapterId: chapter.id,
               },
         );
-        return;
+        return existing.id;
       }
+      const id = makeId();
       lists.foreshadows = [
         ...lists.foreshadows,
         {
-          id: makeId(),
+          id,
           title: item.title,
           status: item.foreshadowStatus ?? storyFactDefaults.foreshadowStatus,
           description: item.description,
@@ -239,7 +251,7 @@ function applyItem(
           plannedResolution: "",
         },
       ];
-      return;
+      return id;
     }
     case "timeline": {
       const characterIds = (item.characterNames ?? [])
@@ -293,7 +305,13 @@ export function applyIntelligenceDraft(
     foreshadows: [...novel.foreshadows],
     timeline: [...novel.timeline],
   };
-  for (const item of selected) applyItem(lists, item, chapter, context);
+  // A foreshadow is linked by the record its item touched: a title like 伏笔
+  // alone names no other record by its key.
+  const foreshadowIds: Array<Id | undefined> = [];
+  for (const item of selected) {
+    const touched = applyItem(lists, item, chapter, context);
+    if (item.type === "foreshadow") foreshadowIds.push(touched);
+  }
 
   const characterIds = selected.flatMap((item) =>
     [item.characterName, item.sourceName, item.targetName, ...(item.characterNames ?? [])].map(
@@ -303,9 +321,6 @@ export function applyIntelligenceDraft(
   const plotLineIds = selected.flatMap((item) =>
     [item.plotName, ...(item.plotNames ?? [])].map((name) => plotNamed(lists, name)?.id),
   );
-  const foreshadowIds = selected
-    .filter((item) => item.type === "foreshadow")
-    .map((item) => foreshadowTitled(lists, item.title)?.id);
   const updatedChapter: Chapter = {
     ...chapter,
     summary: draft.summary,
