@@ -14,6 +14,7 @@ import {
   previewDispositionPatch,
   requeueAfterFailure,
   taskStillRunnable,
+  tasksAwaitingAuthor,
   workbenchDispatch,
   type PendingPreviewState,
 } from "./taskQueue";
@@ -143,6 +144,7 @@ describe("caps on the task list", () => {
     "failed",
     "cancelled",
   ];
+  let batchIds = 0;
   const list = (count: number, status: (index: number) => GenerationTaskStatus) =>
     Array.from({ length: count }, (_, index) => task(`t${index}`, { status: status(index) }));
 
@@ -169,6 +171,69 @@ describe("caps on the task list", () => {
     expect(result.map((item) => item.id).slice(0, 40)).toEqual(
       mixed.slice(0, 40).map((item) => item.id),
     );
+  });
+
+  it("keeps the tasks whose preview or story-fact draft still waits for the author", () => {
+    // 100 finished tasks, oldest last: t99 left the pending preview, t98 a
+    // draft still on its chapter, t97 a preview lost with a reload.
+    const tasks = list(100, () => "completed").map((item, index) =>
+      index >= 97 ? { ...item, previewDisposition: "pending" as const } : item,
+    );
+    const workspace = {
+      novels: [
+        makeNovel({
+          chapters: [
+            makeChapter(1, {
+              intelligenceDraft: {
+                id: "d",
+                createdAt: at(0),
+                summary: "",
+                items: [],
+                sourceTaskId: "t98",
+              },
+            }),
+          ],
+        }),
+      ],
+    };
+    const pending = {
+      novelId: "novel-1",
+      chapterId: "chapter-1",
+      taskId: "t99",
+      preview: {} as never,
+    };
+    const waiting = tasksAwaitingAuthor(workspace, pending);
+    expect([...waiting].sort()).toEqual(["t98", "t99"]);
+
+    const result = addTaskToList(tasks, task("new"), waiting);
+    expect(result).toHaveLength(100);
+    expect(result.map((item) => item.id).slice(-3)).toEqual(["t96", "t98", "t99"]);
+
+    const batched = enqueueChapterBatch(
+      {
+        ...createInitialWorkspace(),
+        novels: [
+          makeNovel({
+            chapters: [
+              ...workspace.novels[0].chapters,
+              ...Array.from({ length: 600 }, (_, index) => makeChapter(index + 2)),
+            ],
+          }),
+        ],
+        activeNovelId: "novel-1",
+        activeProviderId: "main",
+        generationTasks: tasks,
+      },
+      "outline",
+      0,
+      () => `b${(batchIds += 1)}`,
+      pending,
+    ).generationTasks;
+    // 601 queued tasks exceed the batch cap alone; every finished task goes but the two.
+    expect(batched.filter((item) => item.status === "completed").map((item) => item.id)).toEqual([
+      "t98",
+      "t99",
+    ]);
   });
 
   it("keeps a list longer than the cap when unfinished tasks alone exceed it", () => {

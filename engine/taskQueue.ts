@@ -87,18 +87,44 @@ export function isFinalStatus(status: GenerationTaskStatus): boolean {
 }
 
 /**
- * Cuts the newest-first list to `cap` entries by dropping the oldest tasks in
- * a final state. Queued and running tasks are work still owed to the author
- * and are never dropped, so the list may stay longer than the cap while they
- * alone exceed it.
+ * The finished tasks whose result still waits for the author: the task of
+ * the pending preview and those of the story-fact drafts still on their
+ * chapters. A task marked "pending" whose preview went with a reload waits
+ * for nothing.
  */
-export function capTaskList(tasks: readonly GenerationTask[], cap: number): GenerationTask[] {
+export function tasksAwaitingAuthor(
+  workspace: Pick<Workspace, "novels">,
+  pending: PendingPreviewState | null | undefined,
+): Set<Id> {
+  const waiting = new Set<Id>();
+  if (pending?.taskId) waiting.add(pending.taskId);
+  for (const novel of workspace.novels) {
+    for (const chapter of novel.chapters) {
+      const taskId = chapter.intelligenceDraft?.sourceTaskId;
+      if (taskId) waiting.add(taskId);
+    }
+  }
+  return waiting;
+}
+
+/**
+ * Cuts the newest-first list to `cap` entries by dropping the oldest tasks in
+ * a final state. Queued and running tasks are work still owed to the author,
+ * and the `waiting` tasks have a result the author has not answered yet:
+ * neither is ever dropped, so the list may stay longer than the cap while
+ * they alone exceed it.
+ */
+export function capTaskList(
+  tasks: readonly GenerationTask[],
+  cap: number,
+  waiting: ReadonlySet<Id> = new Set(),
+): GenerationTask[] {
   let excess = tasks.length - cap;
   if (excess <= 0) return [...tasks];
   const kept: GenerationTask[] = [];
   for (let index = tasks.length - 1; index >= 0; index -= 1) {
     const task = tasks[index];
-    if (excess > 0 && isFinalStatus(task.status)) {
+    if (excess > 0 && isFinalStatus(task.status) && !waiting.has(task.id)) {
       excess -= 1;
       continue;
     }
@@ -111,8 +137,9 @@ export function capTaskList(tasks: readonly GenerationTask[], cap: number): Gene
 export function addTaskToList(
   tasks: readonly GenerationTask[],
   task: GenerationTask,
+  waiting: ReadonlySet<Id> = new Set(),
 ): GenerationTask[] {
-  return capTaskList([task, ...tasks], taskListCap);
+  return capTaskList([task, ...tasks], taskListCap, waiting);
 }
 
 // ---------------------------------------------------------------------------
@@ -151,6 +178,7 @@ export function enqueueChapterBatch(
   action: GenerationAction,
   startMs: number,
   makeId: () => string,
+  pending: PendingPreviewState | null = null,
 ): Workspace {
   const novel = workspace.novels.find((item) => item.id === workspace.activeNovelId);
   const providerId = workspace.activeProviderId;
@@ -185,7 +213,11 @@ export function enqueueChapterBatch(
   if (created.length === 0) return workspace;
   return {
     ...workspace,
-    generationTasks: capTaskList([...created, ...workspace.generationTasks], batchTaskListCap),
+    generationTasks: capTaskList(
+      [...created, ...workspace.generationTasks],
+      batchTaskListCap,
+      tasksAwaitingAuthor(workspace, pending),
+    ),
   };
 }
 

@@ -49,6 +49,7 @@ vi.mock("./root/services", async () => {
     enqueueChapterBatch: queue.enqueueChapterBatch,
     nextQueuedTask: queue.nextQueuedTask,
     patchTaskList: queue.patchTaskList,
+    tasksAwaitingAuthor: queue.tasksAwaitingAuthor,
     downloadText: vi.fn(),
     invoke: fakes.invoke,
     isDesktopShell: () => true,
@@ -437,6 +438,30 @@ describe("queued tasks", () => {
     fireEvent.click(sidebarButton);
     await wait(0);
     expect(screen.getByRole("heading", { level: 1, name: "人物档案" })).toBeTruthy();
+  });
+
+  it("keeps the pending preview's task when a new task pushes the list past its cap", async () => {
+    const finished = (index: number): GenerationTask => ({
+      id: `t${index}`,
+      novelId: "x",
+      chapterId: "x",
+      action: "continue",
+      status: "completed",
+      providerId: "p",
+      createdAt: "2026-01-01T00:00:00.000Z",
+      updatedAt: "2026-01-01T00:00:00.000Z",
+      previewDisposition: "pending",
+    });
+    // Newest first: the preview's task t1 is the oldest of 100.
+    const tasks = [...Array.from({ length: 99 }, (_, index) => finished(index + 2)), finished(1)];
+    const doc = stored((w) => ({ ...w, generationTasks: tasks }));
+    await mount("?screen=workspace&section=settings", doc);
+    holdPreviewOn(doc.novels[0]);
+    act(() => fakes.context!.createTask({ ...finished(0), id: "new", status: "queued" }));
+    await wait(400);
+    const saved = fakes.save.mock.calls.at(-1)![0].generationTasks.map((item) => item.id);
+    expect(saved).toHaveLength(100);
+    expect(saved.slice(0, 1).concat(saved.slice(-2))).toEqual(["new", "t99", "t1"]);
   });
 
   it("does not move while a task is running", async () => {

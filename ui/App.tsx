@@ -54,6 +54,9 @@ export function App() {
   const [closeKeptOpen, setCloseKeptOpen] = useState(false);
   const [retryRequest, setRetryRequest] = useState<RetryRequest | null>(null);
   const [pendingPreviewState, setPendingPreviewState] = useState<PendingPreviewState | null>(null);
+  // The task caps keep the pending preview's task: they read it here.
+  const pendingRef = useRef(pendingPreviewState);
+  pendingRef.current = pendingPreviewState;
   const [searchFocus, setSearchFocus] = useState<SearchFocus | null>(null);
 
   const latest = useRef(workspace);
@@ -203,7 +206,11 @@ export function App() {
     (task: GenerationTask) =>
       setWorkspace((current) => ({
         ...current,
-        generationTasks: services.addTaskToList(current.generationTasks, task),
+        generationTasks: services.addTaskToList(
+          current.generationTasks,
+          task,
+          services.tasksAwaitingAuthor(current, pendingRef.current),
+        ),
       })),
     [],
   );
@@ -311,7 +318,13 @@ export function App() {
           setWorkspace((current) => ({ ...current, activeAgentSkillId: id })),
         enqueueChapterBatch: (action: GenerationAction) =>
           setWorkspace((current) =>
-            services.enqueueChapterBatch(current, action, Date.now(), services.newId),
+            services.enqueueChapterBatch(
+              current,
+              action,
+              Date.now(),
+              services.newId,
+              pendingRef.current,
+            ),
           ),
         openChapter,
         openTask: (task, retry) => {

@@ -3,7 +3,12 @@
 // editor that addresses its HTML by character offsets, and the message line
 // and views recorded.
 import type { Chapter, GenerationTask, Id, Novel, Workspace } from "../../store/workspace/types";
-import { addTaskToList, patchTaskList, type PendingPreviewState } from "../taskQueue";
+import {
+  addTaskToList,
+  patchTaskList,
+  tasksAwaitingAuthor,
+  type PendingPreviewState,
+} from "../taskQueue";
 import {
   applyChapterPatch,
   type EditorSelection,
@@ -70,7 +75,11 @@ export class FakeWorkbench implements ChapterWorkbench {
   createTask(task: GenerationTask) {
     this.workspace = {
       ...this.workspace,
-      generationTasks: addTaskToList(this.workspace.generationTasks, task),
+      generationTasks: addTaskToList(
+        this.workspace.generationTasks,
+        task,
+        tasksAwaitingAuthor(this.workspace, this.pending),
+      ),
     };
   }
   updateTask(id: Id, patch: Partial<GenerationTask>) {

@@ -25,6 +25,7 @@ export {
   enqueueChapterBatch,
   nextQueuedTask,
   patchTaskList,
+  tasksAwaitingAuthor,
   type PendingPreviewState,
 } from "../../engine/taskQueue";
 export { downloadText } from "../textHelpers";

@@ -3,7 +3,12 @@
 // the real root, with the workspace read back through a ref set on render.
 import { useCallback, useEffect, useRef, useState } from "react";
 import type { Chapter, GenerationTask, Id, Novel, Workspace } from "../../../store/workspace/types";
-import { addTaskToList, patchTaskList, type PendingPreviewState } from "../../../engine/taskQueue";
+import {
+  addTaskToList,
+  patchTaskList,
+  tasksAwaitingAuthor,
+  type PendingPreviewState,
+} from "../../../engine/taskQueue";
 import { pendingPreviewBlockMessage, registerAiCallBlocker } from "../../../gateway/aiGate";
 import { replaceActiveNovel } from "../../root/operations";
 import { ChapterWorkbench } from "../ChapterWorkbench";
@@ -87,7 +92,11 @@ export function WorkbenchHarness({
       createTask={(task: GenerationTask) =>
         setWorkspace((current) => ({
           ...current,
-          generationTasks: addTaskToList(current.generationTasks, task),
+          generationTasks: addTaskToList(
+            current.generationTasks,
+            task,
+            tasksAwaitingAuthor(current, pendingLatest.current),
+          ),
         }))
       }
       updateTask={(id, patch) =>
