@@ -17,7 +17,7 @@ import { LibraryPage } from "./library/LibraryPage";
 import { restoreWithProtection } from "./library/restore";
 import { applyAppearance, systemPrefersDark } from "./root/appearance";
 import { rootShortcutOf } from "./root/keyboard";
-import { copyNovelWithNewIds, duplicateNovelRecord } from "./root/novelCopy";
+import { copyNovelWithNewIds, duplicateNovelRecord } from "../store/workspace/novelCopy";
 import {
   activeChapterOf,
   activeNovelOf,

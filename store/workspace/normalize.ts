@@ -19,6 +19,7 @@ import {
 import { defaultChapterTargetWords, newId } from "./constants";
 import { defaultExportTemplateId, defaultExportTemplates, defaultPreferences } from "./defaults";
 import { repairActiveIds } from "./library";
+import { separateSharedIds } from "./novelCopy";
 import type {
   AgentSession,
   CanonEntry,
@@ -282,19 +283,27 @@ export function normalizeWorkspace(document: unknown, now: string = nowIso()): W
   const writingStyles = loadWritingStyles(
     nonEmptyRecordsOf(stored.writingStyles, "workspace.writingStyles"),
   );
+  const withNovels = separateSharedIds(
+    {
+      ...stored,
+      novels: stored.novels.map((novel, index) =>
+        normalizeNovel(requireRecord(novel, `workspace.novels[${index}]`)),
+      ),
+      generationTasks: recordsOf<GenerationTask>(
+        stored.generationTasks,
+        "workspace.generationTasks",
+      ),
+      agentSessions: recordsOf<AgentSession>(stored.agentSessions, "workspace.agentSessions"),
+    },
+    newId,
+  );
   return repairActiveIds({
-    ...stored,
-    novels: stored.novels.map((novel, index) =>
-      normalizeNovel(requireRecord(novel, `workspace.novels[${index}]`)),
-    ),
+    ...withNovels,
     aiProviders,
     activeProviderId: activeIdIn(aiProviders, stored.activeProviderId),
-    generationTasks: recordsOf<GenerationTask>(
-      stored.generationTasks,
-      "workspace.generationTasks",
-    ).map((task) => recoverTaskAfterRestart(task, now)),
-    agentSessions: recordsOf<AgentSession>(stored.agentSessions, "workspace.agentSessions").map(
-      (session) => recoverAgentSessionAfterRestart(session, now),
+    generationTasks: withNovels.generationTasks.map((task) => recoverTaskAfterRestart(task, now)),
+    agentSessions: withNovels.agentSessions.map((session) =>
+      recoverAgentSessionAfterRestart(session, now),
     ),
     agentSkills,
     activeAgentSkillId: activeIdIn(agentSkills, stored.activeAgentSkillId),

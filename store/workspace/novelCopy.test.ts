@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { createSampleNovel, newId } from "../../store/workspace";
-import type { Novel } from "../../store/workspace/types";
+import { createSampleNovel, newId, parseWorkspaceBackup } from ".";
+import type { Novel } from "./types";
 import { copyNovelWithNewIds, duplicateNovelRecord } from "./novelCopy";
 
 /** Every id and id reference anywhere in the record. */
@@ -109,5 +109,85 @@ describe("duplicating a novel", () => {
       source.chapters.map((chapter) => chapter.content),
     );
     expect(copy.id).not.toBe(source.id);
+  });
+});
+
+describe("loading a document whose novels share record ids", () => {
+  /** Two novels: the second a copy of the first made outside the program, with its own id. */
+  function sharedDocument() {
+    const first = richSample();
+    const second = { ...structuredClone(first), id: "second-novel", title: "抄本" };
+    const [chapterA, chapterB] = second.chapters;
+    const task = (novelId: string, chapterId: string, id: string) => ({
+      id,
+      novelId,
+      chapterId,
+      action: "continue",
+      status: "completed",
+      providerId: "p",
+      createdAt: first.updatedAt,
+      updatedAt: first.updatedAt,
+    });
+    return {
+      first,
+      second,
+      document: {
+        novels: [first, second],
+        activeNovelId: second.id,
+        activeChapterId: chapterB.id,
+        generationTasks: [
+          task(first.id, chapterA.id, "t-first"),
+          task(second.id, chapterB.id, "t-second"),
+        ],
+        agentSessions: [],
+      },
+    };
+  }
+
+  it("gives the later novel's shared records new ids, with its references and tasks following them", () => {
+    const { first, second, document } = sharedDocument();
+    const loaded = parseWorkspaceBackup(JSON.stringify(document));
+    const [keptFirst, separated] = loaded.novels;
+
+    // The first novel is read as it was stored.
+    expect(keptFirst.chapters.map((chapter) => chapter.id)).toEqual(
+      first.chapters.map((chapter) => chapter.id),
+    );
+    // No id of the second novel is one of the first's any more.
+    const firstIds = idValues(keptFirst);
+    for (const id of idValues(separated)) {
+      if (id === separated.activeExportTemplateId) continue;
+      expect(firstIds.has(id), id).toBe(false);
+    }
+    expect(separated.id).toBe(second.id);
+    expect(separated.chapters.map((chapter) => chapter.content)).toEqual(
+      second.chapters.map((chapter) => chapter.content),
+    );
+    const characterIds = new Set(separated.characters.map((character) => character.id));
+    for (const chapter of separated.chapters)
+      for (const id of chapter.characterIds ?? []) expect(characterIds.has(id)).toBe(true);
+    const [, separatedB] = separated.chapters;
+    expect(separatedB.dependencyIds).toEqual([separated.chapters[0].id]);
+
+    // Tasks and the active chapter follow their novel's records.
+    const byId = new Map(loaded.generationTasks.map((task) => [task.id, task.chapterId]));
+    expect(byId.get("t-first")).toBe(first.chapters[0].id);
+    expect(byId.get("t-second")).toBe(separatedB.id);
+    expect(loaded.activeNovelId).toBe(second.id);
+    expect(loaded.activeChapterId).toBe(separatedB.id);
+  });
+
+  it("reads a document without shared ids unchanged, and separates two novels of one id", () => {
+    const source = richSample();
+    const other = copyNovelWithNewIds(source, newId);
+    const plain = parseWorkspaceBackup(JSON.stringify({ novels: [source, other] }));
+    expect(plain.novels.map((novel) => novel.chapters[0].id)).toEqual([
+      source.chapters[0].id,
+      other.chapters[0].id,
+    ]);
+
+    const twins = parseWorkspaceBackup(JSON.stringify({ novels: [source, source] }));
+    expect(twins.novels[1].id).not.toBe(source.id);
+    expect(twins.novels[1].chapters[0].id).not.toBe(source.chapters[0].id);
   });
 });

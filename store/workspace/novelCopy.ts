@@ -1,0 +1,144 @@
+// Novels that live beside each other with ids of their own. The database
+// mirror keys every record by its id, so a duplicated or imported novel gets
+// new ids for all of its nested records, a loaded document whose novels share
+// record ids gets new ids for the later novel's shared ones, and every
+// reference is remapped with them.
+import type { AgentSession, GenerationTask, Novel, Workspace } from "./types";
+
+type Json = unknown;
+
+/** Lists whose record ids are shared texts rather than per-novel records. */
+const keepIdsUnder = new Set(["exportTemplates"]);
+
+function collectIds(value: Json, ids: Set<string>, key = ""): void {
+  if (keepIdsUnder.has(key)) return;
+  if (Array.isArray(value)) {
+    for (const item of value) collectIds(item, ids, key);
+    return;
+  }
+  if (value && typeof value === "object") {
+    const record = value as Record<string, Json>;
+    if (typeof record.id === "string" && record.id !== "") ids.add(record.id);
+    for (const [childKey, child] of Object.entries(record)) {
+      if (childKey !== "id") collectIds(child, ids, childKey);
+    }
+  }
+}
+
+function isIdKey(key: string): boolean {
+  return key === "id" || key.endsWith("Id");
+}
+
+function isIdListKey(key: string): boolean {
+  return key.endsWith("Ids");
+}
+
+function escapeRegExp(text: string): string {
+  return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+}
+
+function remap(value: Json, map: Map<string, string>, keyPattern: RegExp | null, key = ""): Json {
+  if (Array.isArray(value)) {
+    if (isIdListKey(key))
+      return value.map((item) => (typeof item === "string" ? (map.get(item) ?? item) : item));
+    return value.map((item) => remap(item, map, keyPattern, key));
+  }
+  if (value && typeof value === "object") {
+    const out: Record<string, Json> = {};
+    for (const [childKey, child] of Object.entries(value as Record<string, Json>)) {
+      if (keepIdsUnder.has(childKey)) out[childKey] = structuredClone(child);
+      else if (typeof child === "string" && isIdKey(childKey))
+        out[childKey] = map.get(child) ?? child;
+      else if (typeof child === "string" && childKey === "issueKey" && keyPattern)
+        // Issue keys embed the ids of the records they are about.
+        out[childKey] = child.replace(keyPattern, (id) => map.get(id) ?? id);
+      else out[childKey] = remap(child, map, keyPattern, childKey);
+    }
+    return out;
+  }
+  return value;
+}
+
+/** A deep copy of the value with every id and id reference in the map replaced. */
+function remapIds<T>(value: T, map: Map<string, string>): T {
+  const keyPattern =
+    map.size > 0
+      ? new RegExp(
+          [...map.keys()]
+            .sort((a, b) => b.length - a.length)
+            .map(escapeRegExp)
+            .join("|"),
+          "g",
+        )
+      : null;
+  return remap(value, map, keyPattern) as T;
+}
+
+/**
+ * A deep copy of the novel in which the novel and every record inside it has a
+ * new id from `makeId`, with all references (chapter, volume, character, plot
+ * line, foreshadow ids and lists of them) pointing at the copies.
+ */
+export function copyNovelWithNewIds(novel: Novel, makeId: () => string): Novel {
+  const ids = new Set<string>();
+  collectIds(novel, ids);
+  const map = new Map<string, string>();
+  for (const id of ids) map.set(id, makeId());
+  return remapIds(novel, map);
+}
+
+type SeparableWorkspace = Pick<
+  Workspace,
+  "novels" | "generationTasks" | "agentSessions" | "activeNovelId" | "activeChapterId"
+>;
+
+/**
+ * Gives every novel's records ids that no earlier novel of the document uses.
+ * A restored backup may hold two novels that share record ids (one copied
+ * from the other outside the program); the later novel's shared ids are
+ * replaced, with every reference inside it, in its generation tasks and
+ * agent runs, and the active chapter when it is the active novel. When the two novels share their own id too, the tasks and runs
+ * cannot tell them apart and stay with the first. The document itself when
+ * no ids are shared.
+ */
+export function separateSharedIds<T extends SeparableWorkspace>(
+  workspace: T,
+  makeId: () => string,
+): T {
+  const seen = new Set<string>();
+  let changed = false;
+  const remapsByNovel = new Map<string, Map<string, string>>();
+  const novels = workspace.novels.map((novel) => {
+    const ids = new Set<string>();
+    collectIds(novel, ids);
+    const map = new Map<string, string>();
+    for (const id of ids) if (seen.has(id)) map.set(id, makeId());
+    const separated = map.size > 0 ? remapIds(novel, map) : novel;
+    if (map.size > 0) {
+      changed = true;
+      if (!map.has(novel.id)) remapsByNovel.set(novel.id, map);
+    }
+    for (const id of ids) seen.add(map.get(id) ?? id);
+    return separated;
+  });
+  if (!changed) return workspace;
+  const ofNovel = <R extends { novelId: string }>(record: R): R => {
+    const map = remapsByNovel.get(record.novelId);
+    return map ? remapIds(record, map) : record;
+  };
+  const activeMap = workspace.activeNovelId ? remapsByNovel.get(workspace.activeNovelId) : null;
+  const activeChapterId = workspace.activeChapterId;
+  return {
+    ...workspace,
+    novels,
+    activeChapterId: (activeChapterId && activeMap?.get(activeChapterId)) ?? activeChapterId,
+    generationTasks: workspace.generationTasks.map((task: GenerationTask) => ofNovel(task)),
+    agentSessions: workspace.agentSessions.map((session: AgentSession) => ofNovel(session)),
+  };
+}
+
+/** The library's duplicate: new ids throughout, "（副本）" after the title, both times now. */
+export function duplicateNovelRecord(novel: Novel, makeId: () => string, now: string): Novel {
+  const copy = copyNovelWithNewIds(novel, makeId);
+  return { ...copy, title: `${novel.title}（副本）`, createdAt: now, updatedAt: now };
+}
