@@ -42,6 +42,16 @@ describe("dark theme", () => {
   });
 });
 
+describe("dark library search", () => {
+  it("is one box: the box and its field share one colour", () => {
+    document.documentElement.setAttribute("data-theme", "dark");
+    document.body.innerHTML = '<label class="library-search" id="box"><input id="field"></label>';
+    const background = (id: string) =>
+      getComputedStyle(document.getElementById(id) as HTMLElement).backgroundColor;
+    expect(background("box")).toBe(background("field"));
+  });
+});
+
 describe("focus mode", () => {
   it("hides the chapter list and the AI panel and widens the text column", () => {
     document.documentElement.setAttribute("data-focus", "true");

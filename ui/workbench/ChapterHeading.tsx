@@ -10,24 +10,34 @@ export interface ChapterHeadingProps {
   onUndo: () => void;
   onRedo: () => void;
   onContext: () => void;
-  onVersions: () => void;
-  onExport: () => void;
 }
 
-/** The chapter's number, title and count, with its tools. */
-export function ChapterHeading(props: ChapterHeadingProps) {
-  const { chapter } = props;
-  const tool = (title: string, symbol: string, onClick: () => void, labelled = true) => (
+/** A small square tool button whose tooltip says what it does. */
+export function ToolButton(props: {
+  title: string;
+  symbol: string;
+  onClick: () => void;
+  labelled?: boolean;
+}) {
+  return (
     <button
       type="button"
       className="icon-button"
-      title={title}
-      aria-label={labelled ? title : undefined}
-      onClick={onClick}
+      title={props.title}
+      aria-label={props.labelled === false ? undefined : props.title}
+      onClick={props.onClick}
     >
-      {symbol}
+      {props.symbol}
     </button>
   );
+}
+
+/**
+ * The chapter's number, title and count with its tools, on one line: the
+ * title gives way before the tools move.
+ */
+export function ChapterHeading(props: ChapterHeadingProps) {
+  const { chapter } = props;
   return (
     <div className="chapter-heading">
       <span className="chapter-number">第{chapter.number}章</span>
@@ -38,13 +48,13 @@ export function ChapterHeading(props: ChapterHeadingProps) {
         onChange={(event) => props.onTitle(event.target.value)}
       />
       <span className="chapter-count">{grouped(props.count)} 字</span>
-      {tool("章节上移", "↑", () => props.onMove(-1), false)}
-      {tool("章节下移", "↓", () => props.onMove(1), false)}
-      {tool("撤销", "↶", props.onUndo)}
-      {tool("重做", "↷", props.onRedo)}
-      {tool("上下文预览", "◎", props.onContext)}
-      {tool("版本历史", "⟲", props.onVersions)}
-      {tool("导出", "⇩", props.onExport)}
+      <div className="heading-tools">
+        <ToolButton title="章节上移" symbol="↑" onClick={() => props.onMove(-1)} labelled={false} />
+        <ToolButton title="章节下移" symbol="↓" onClick={() => props.onMove(1)} labelled={false} />
+        <ToolButton title="撤销" symbol="↶" onClick={props.onUndo} />
+        <ToolButton title="重做" symbol="↷" onClick={props.onRedo} />
+        <ToolButton title="上下文预览" symbol="◎" onClick={props.onContext} />
+      </div>
     </div>
   );
 }

@@ -3,7 +3,7 @@
 // goes back to the root through the patch operations it receives. It also
 // implements the writing engine's workbench interface, through which the
 // action runner reads the editor and writes tasks, chapters and previews.
-import { useState } from "react";
+import { useEffect, useState } from "react";
 import { pendingPreviewFor } from "../../engine/taskQueue";
 import { actionLabels } from "../../engine/texts/tasks";
 import { countTextChars } from "../textHelpers";
@@ -52,6 +52,11 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
   useSummaryUpkeep(core, novel);
 
   const preview = pendingPreviewFor(props.pendingPreviewState, novel.id, chapter.id);
+  // A result that arrives for this chapter is shown on the quick tab, whatever tab is open.
+  const previewTaskId = preview ? props.pendingPreviewState?.taskId : null;
+  useEffect(() => {
+    if (previewTaskId) setAssistantTab("quick");
+  }, [previewTaskId]);
   const newestSession =
     props.agentSessions
       .filter((session) => session.chapterId === chapter.id)

@@ -1,9 +1,11 @@
-// The middle column: the 章纲, 正文 and 情报 views of the chapter, with the
-// heading over the first two.
+// The middle column: the 章纲, 正文 and 情报 views of the chapter under the
+// tabs with the version and export tools, and the chapter heading over the
+// first two. The tabs, the heading, the format bar and the word footer stay
+// in place; only the view's own body scrolls.
 import { EditorContent } from "@tiptap/react";
 import type { Chapter, Novel } from "../../store/workspace/types";
 import { countTextChars, formatClockTime } from "../textHelpers";
-import { ChapterHeading } from "./ChapterHeading";
+import { ChapterHeading, ToolButton } from "./ChapterHeading";
 import { OutlineView } from "./OutlineView";
 import { IntelligencePanel, type IntelligencePanelProps } from "./panels/IntelligencePanel";
 import { TabBar } from "./TabBar";
@@ -39,7 +41,13 @@ export function EditorColumn(props: EditorColumnProps) {
   const editorCount = countTextChars(text.editorHtml);
   return (
     <main className="editor-panel">
-      <TabBar className="editor-tabs" tabs={editorTabs} active={tab} onSelect={props.setTab} />
+      <div className="editor-header">
+        <TabBar className="editor-tabs" tabs={editorTabs} active={tab} onSelect={props.setTab} />
+        <div className="editor-header-tools">
+          <ToolButton title="版本历史" symbol="⟲" onClick={props.openVersions} />
+          <ToolButton title="导出" symbol="⇩" onClick={actions.exportChapter} />
+        </div>
+      </div>
 
       {tab !== "intel" && (
         <ChapterHeading
@@ -50,18 +58,18 @@ export function EditorColumn(props: EditorColumnProps) {
           onUndo={() => textLocked() || editor?.commands.undo()}
           onRedo={() => textLocked() || editor?.commands.redo()}
           onContext={props.openContext}
-          onVersions={props.openVersions}
-          onExport={actions.exportChapter}
         />
       )}
 
       {tab === "outline" && (
-        <OutlineView
-          novel={novel}
-          chapter={chapter}
-          updateChapter={props.updateChapter}
-          openPlotLines={props.openPlotLines}
-        />
+        <div className="editor-scroll">
+          <OutlineView
+            novel={novel}
+            chapter={chapter}
+            updateChapter={props.updateChapter}
+            openPlotLines={props.openPlotLines}
+          />
+        </div>
       )}
 
       <div className="content-view" hidden={tab !== "content"}>
@@ -93,8 +101,10 @@ export function EditorColumn(props: EditorColumnProps) {
           <span className="format-separator" />
           <small className="format-outline">{chapter.outline || "尚未填写章纲"}</small>
         </div>
-        <div className="editor-column">
-          <EditorContent editor={editor} className="chapter-editor" />
+        <div className="editor-scroll">
+          <div className="editor-column">
+            <EditorContent editor={editor} className="chapter-editor" />
+          </div>
         </div>
         <footer className="word-footer">
           <span>最后编辑 {formatClockTime(chapter.updatedAt)}</span>
@@ -105,7 +115,11 @@ export function EditorColumn(props: EditorColumnProps) {
         </footer>
       </div>
 
-      {tab === "intel" && <IntelligencePanel chapter={chapter} {...props.intelligence} />}
+      {tab === "intel" && (
+        <div className="editor-scroll">
+          <IntelligencePanel chapter={chapter} {...props.intelligence} />
+        </div>
+      )}
     </main>
   );
 }

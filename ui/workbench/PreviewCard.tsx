@@ -1,3 +1,4 @@
+import { useEffect, useRef } from "react";
 import type { Preview } from "../../engine/preview";
 import { previewLabels } from "../../engine/texts/results";
 import { grouped } from "./numbers";
@@ -14,8 +15,20 @@ function nonWhitespaceLength(text: string): number {
   return text.replace(/<[^>]*>/g, "").replace(/\s/g, "").length;
 }
 
+/**
+ * Scrolls the card's top into view, then as far as its buttons need: the
+ * author sees the result arrive and can confirm or discard it at once.
+ */
+function bringIntoView(card: HTMLElement | null, actions: HTMLElement | null): void {
+  card?.scrollIntoView?.({ block: "start" });
+  actions?.scrollIntoView?.({ block: "nearest" });
+}
+
 /** The confirmation card of the chapter's pending AI result. */
 export function PreviewCard({ preview, onChange, onConfirm, onDiscard }: PreviewCardProps) {
+  const card = useRef<HTMLElement>(null);
+  const actions = useRef<HTMLDivElement>(null);
+  useEffect(() => bringIntoView(card.current, actions.current), []);
   const label = previewLabels[preview.action];
   let body;
   let blank: boolean;
@@ -62,12 +75,12 @@ export function PreviewCard({ preview, onChange, onConfirm, onDiscard }: Preview
     );
   }
   return (
-    <section className="preview-card">
+    <section className="preview-card" ref={card}>
       <h3>
         {preview.action === "outline" ? label : `${label} · ${grouped(preview.wordCount)} 字`}
       </h3>
       {body}
-      <div className="preview-actions">
+      <div className="preview-actions" ref={actions}>
         <button type="button" className="primary-button" disabled={blank} onClick={onConfirm}>
           确认写入
         </button>

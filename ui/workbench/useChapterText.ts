@@ -43,13 +43,22 @@ export interface ChapterText {
 export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterText {
   const { mounted, show, storedChapter, updateChapter } = core;
   const editorRef = useRef<Editor | null>(null);
-  const [saveLabel, setSaveLabel] = useState("已保存");
+  const [saveLabel, setLabel] = useState("已保存");
   const [editorHtml, setEditorHtml] = useState(chapter.content);
+  // An outcome shown in the label (a restored version, a new version) stays
+  // until the next change: a "已保存" due from before it is not shown.
+  const outcomes = useRef(0);
+
+  const setSaveLabel = (label: string) => {
+    outcomes.current += 1;
+    setLabel(label);
+  };
 
   const markSaving = () => {
-    setSaveLabel("保存中…");
+    setLabel("保存中…");
+    const seen = outcomes.current;
     setTimeout(() => {
-      if (mounted.current) setSaveLabel("已保存");
+      if (mounted.current && outcomes.current === seen) setLabel("已保存");
     }, savedLabelDelayMs);
   };
 

@@ -39,15 +39,17 @@ export function IntelligencePanel(props: IntelligencePanelProps) {
           正文完成后，AI
           将识别人物状态、关系变化、剧情推进、伏笔和时间线事件，并由你确认后写入长期记忆。
         </p>
-        <button
-          type="button"
-          className="primary-button"
-          disabled={generating || !hasContent}
-          onClick={props.onExtract}
-        >
-          {generating ? "正在提取…" : "提取章节情报"}
-        </button>
-        <small>{hasContent ? "提取结果不会自动修改长期记忆" : "请先完成本章正文"}</small>
+        <div className="intelligence-extract">
+          <button
+            type="button"
+            className="primary-button"
+            disabled={generating || !hasContent}
+            onClick={props.onExtract}
+          >
+            {generating ? "正在提取…" : "提取章节情报"}
+          </button>
+          <small>{hasContent ? "提取结果不会自动修改长期记忆" : "请先完成本章正文"}</small>
+        </div>
         {chapter.summary && (
           <div className="intelligence-summary">
             <strong>当前摘要</strong>

@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import type { Editor } from "@tiptap/core";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter } from "../../../engine/testing/novelFixture";
@@ -58,6 +58,29 @@ describe("version windows", () => {
     expect(editorHtml()).toBe(old.content);
     expect(screen.queryByRole("dialog", { name: "版本管理" })).toBeNull();
     expect(screen.getByText("历史版本已恢复，恢复前正文已保护")).toBeTruthy();
+  });
+
+  it("keeps the restore message past the save that follows, until the next change", async () => {
+    vi.useFakeTimers();
+    try {
+      mount();
+      fireEvent.click(screen.getByText("AI 润色前"));
+      await act(async () => vi.advanceTimersByTimeAsync(2000));
+      expect(document.querySelector(".save-label")?.textContent).toBe(
+        "历史版本已恢复，恢复前正文已保护",
+      );
+      const editor = (
+        document.querySelector(".chapter-editor .ProseMirror") as HTMLElement & { editor: Editor }
+      ).editor;
+      act(() => {
+        editor.commands.insertContent("又");
+      });
+      expect(document.querySelector(".save-label")?.textContent).toBe("保存中…");
+      await act(async () => vi.advanceTimersByTimeAsync(500));
+      expect(document.querySelector(".save-label")?.textContent).toBe("已保存");
+    } finally {
+      vi.useRealTimers();
+    }
   });
 
   it("refuses a restore and a paragraph restore on a locked chapter before the editor changes", () => {
