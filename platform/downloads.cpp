@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "frame/command.h"
 #include "platform/app_scheme.h"
 #include "platform/download_names.h"
 
@@ -32,7 +33,32 @@ gboolean decide_destination(WebKitDownload* download, const char* suggested, gpo
   return TRUE;
 }
 
+// Marks a download that failed: "finished" follows "failed" too.
+constexpr const char* kFailedKey = "inkmeadow-download-failed";
+
+// Tells the page where a finished download was saved, as the event
+// "inkmeadow:download-saved" whose detail is the path as the user reads it.
+void announce_saved(WebKitDownload* download, gpointer) {
+  if (g_object_get_data(G_OBJECT(download), kFailedKey) != nullptr) return;
+  WebKitWebView* view = webkit_download_get_web_view(download);
+  const char* destination = webkit_download_get_destination(download);
+  if (view == nullptr || destination == nullptr) return;
+  gchar* path = g_filename_from_uri(destination, nullptr, nullptr);
+  if (path == nullptr) return;
+  gchar* shown = g_filename_display_name(path);
+  const std::string detail =
+      Json(std::string(shown)).dump(-1, ' ', false, Json::error_handler_t::replace);
+  g_free(shown);
+  g_free(path);
+  const std::string script =
+      "window.dispatchEvent(new CustomEvent(\"inkmeadow:download-saved\", { detail: " + detail +
+      " }))";
+  webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
+                                      nullptr);
+}
+
 void report_failure(WebKitDownload* download, GError* error, gpointer) {
+  g_object_set_data(G_OBJECT(download), kFailedKey, GINT_TO_POINTER(1));
   const char* destination = webkit_download_get_destination(download);
   g_printerr("download to %s failed: %s\n", destination != nullptr ? destination : "(none)",
              error != nullptr ? error->message : "unknown error");
@@ -41,6 +67,7 @@ void report_failure(WebKitDownload* download, GError* error, gpointer) {
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
   g_signal_connect(download, "decide-destination", G_CALLBACK(decide_destination), nullptr);
   g_signal_connect(download, "failed", G_CALLBACK(report_failure), nullptr);
+  g_signal_connect(download, "finished", G_CALLBACK(announce_saved), nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Files the page downloads (object URLs clicked through a link with a
-// download name) are saved in the user's downloads folder.
+// download name) are saved in the user's downloads folder, and the page is
+// told where each one went.
 #pragma once
 
 #include <webkit2/webkit2.h>

@@ -9,8 +9,10 @@ import {
   abandonReload,
   flushRoot,
   loadAtStart,
+  onRootModels,
   prepareForReload,
   updateRoot,
+  type RootModels,
 } from "./root/session";
 import { collapseText, navGroupOf, type Screen, type WorkspaceSection } from "./sections";
 import { AiFirstNav } from "./shell/AiFirstNav";
@@ -155,7 +157,11 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
     }
   };
 
-  const provider = copy?.aiProviders.find((item) => item.id === copy.activeProviderId);
+  // The root's choice once it has told one; until then the start-up copy's.
+  const [rootModels, setRootModels] = useState<RootModels | null>(null);
+  useEffect(() => onRootModels(setRootModels), []);
+  const models = rootModels ?? copy;
+  const provider = models?.aiProviders.find((item) => item.id === models.activeProviderId);
 
   return (
     <div className={advancedOpen ? "ai-first-shell model-advanced-open" : "ai-first-shell"}>

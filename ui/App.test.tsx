@@ -4,6 +4,7 @@ import type { GenerationTask, Workspace } from "../store/workspace/types";
 import type { SectionContext } from "./root/sectionPages";
 
 const fakes = vi.hoisted(() => ({
+  exportPdf: vi.fn<(novel: unknown) => Promise<string | null>>(),
   load: vi.fn<(fallback: Workspace) => Promise<Workspace>>(),
   save: vi.fn<(workspace: Workspace) => Promise<void>>(),
   invoke: vi.fn<(cmd: string, args?: Record<string, unknown>) => Promise<unknown>>(),
@@ -53,7 +54,7 @@ vi.mock("./root/services", async () => {
     downloadText: vi.fn(),
     invoke: fakes.invoke,
     isDesktopShell: () => true,
-    exportPdfDirect: vi.fn(async () => null),
+    exportPdfDirect: fakes.exportPdf,
     pdfFailedMessage: (
       await vi.importActual<typeof import("../io/exportMessages")>("../io/exportMessages")
     ).pdfFailedMessage,
@@ -124,6 +125,7 @@ beforeEach(() => {
   fakes.reload.mockReset();
   fakes.allowReplacing.mockReset();
   fakes.importFile.mockReset();
+  fakes.exportPdf.mockReset().mockResolvedValue(null);
   document.documentElement.removeAttribute("data-theme");
   document.documentElement.removeAttribute("data-focus");
 });
@@ -237,6 +239,21 @@ describe("model settings inside the shell", () => {
     fireEvent.click(screen.getByRole("button", { name: "显示高级模型设置" }));
     expect(shell.classList.contains("model-advanced-open")).toBe(true);
     expect(screen.getByRole("button", { name: "隐藏高级模型设置" })).toBeTruthy();
+  });
+
+  it("shows the model made current in the navigation at once, the whole name as its tooltip", async () => {
+    const model = "inkmeadow-a-very-long-model-name-that-does-not-fit-the-navigation";
+    const doc = stored((w) => ({
+      ...w,
+      aiProviders: [...w.aiProviders, { ...w.aiProviders[0], id: "mine", name: "本地", model }],
+    }));
+    await mount("?screen=workspace&section=ai-settings", doc);
+    const shown = () => document.querySelector(".nav-model")!;
+    const first = doc.aiProviders[0];
+    expect(shown().textContent).toBe(`${first.name} · ${first.model}`);
+    act(() => fakes.context!.updateData((w) => ({ ...w, activeProviderId: "mine" })));
+    expect(shown().textContent).toBe(`本地 · ${model}`);
+    expect(shown().getAttribute("title")).toBe(`本地 · ${model}`);
   });
 });
 
@@ -508,6 +525,23 @@ describe("library", () => {
     expect(fakes.save.mock.calls.at(-1)![0].activeNovelId).toBe(original.id);
   });
 
+  it("leaves no workspace screen in the address after going home", async () => {
+    await mount("?screen=workspace&section=settings");
+    fireEvent.click(document.querySelector(".top-home")!);
+    expect(screen.getByRole("heading", { level: 1, name: "作品库" })).toBeTruthy();
+    expect(window.location.search).toBe("");
+  });
+
+  it("reports a failed PDF export with the error's message alone", async () => {
+    await mount("?screen=workspace&section=settings");
+    const alert = vi.fn();
+    window.alert = alert;
+    fakes.exportPdf.mockRejectedValueOnce(new Error("字体缺失"));
+    fireEvent.click(document.querySelector(".top-export")!);
+    await wait(0);
+    expect(alert).toHaveBeenCalledWith("PDF 导出失败：字体缺失");
+  });
+
   it("reports a failed import and keeps the library", async () => {
     await mount("");
     const alert = vi.fn();
@@ -516,7 +550,7 @@ describe("library", () => {
     const input = screen.getByText("导入作品").querySelector("input")!;
     fireEvent.change(input, { target: { files: [new File(["x"], "a.pdf")] } });
     await wait(0);
-    expect(alert).toHaveBeenCalledWith("导入失败：Error: 不支持的文件");
+    expect(alert).toHaveBeenCalledWith("导入失败：不支持的文件");
     expect(screen.getByText("1 部作品")).toBeTruthy();
   });
 

@@ -12,6 +12,7 @@ import type {
   Workspace,
 } from "../store/workspace/types";
 import { ClassicSidebar } from "./ClassicSidebar";
+import { DownloadNotice } from "./DownloadNotice";
 import { errorText } from "./errorText";
 import { LibraryPage } from "./library/LibraryPage";
 import { restoreWithProtection } from "./library/restore";
@@ -38,7 +39,7 @@ import {
 } from "./root/sectionPages";
 import * as services from "./root/services";
 import type { PendingPreviewState } from "./root/services";
-import { connectRoot, loadAtStart } from "./root/session";
+import { announceRootModels, connectRoot, loadAtStart } from "./root/session";
 import { initialView, type Screen, type WorkspaceSection } from "./sections";
 
 type WorkspaceChange = Workspace | ((workspace: Workspace) => Workspace);
@@ -124,6 +125,28 @@ export function App() {
       }),
     [saver],
   );
+
+  // Going home takes the workspace screen out of the address, so that a
+  // reload opens the library the author is looking at.
+  useEffect(() => {
+    if (screen !== "library") return;
+    const query = new URLSearchParams(window.location.search);
+    if (!query.has("screen") && !query.has("section")) return;
+    query.delete("screen");
+    query.delete("section");
+    const rest = query.toString();
+    window.history.replaceState(
+      window.history.state,
+      "",
+      window.location.pathname + (rest ? `?${rest}` : ""),
+    );
+  }, [screen]);
+
+  // The shell's navigation shows the model in use as soon as it changes here.
+  const { aiProviders, activeProviderId } = workspace;
+  useEffect(() => {
+    if (loaded) announceRootModels({ aiProviders, activeProviderId });
+  }, [loaded, aiProviders, activeProviderId]);
 
   // Closing the window stores the pending change first (the shell waits).
   useEffect(() => {
@@ -483,6 +506,7 @@ export function App() {
           </main>
         </div>
       ) : null}
+      <DownloadNotice />
     </div>
   );
 }

@@ -316,7 +316,7 @@ describe("API keys in the system keyring", () => {
   it("deletes the key from the keyring", async () => {
     const { browser } = app;
     await clickButton(browser, "删除", '//div[contains(@class,"api-key-field")]');
-    await waitForText(browser, () => settingsStatus(browser), "已从 Windows 凭据管理器删除密钥。");
+    await waitForText(browser, () => settingsStatus(browser), "已从系统密钥环删除密钥。");
     const found = lookupKey("deepseek");
     assert.notEqual(found.status, 0);
     assert.equal(found.stdout, "");

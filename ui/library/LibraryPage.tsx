@@ -14,6 +14,7 @@ import {
 } from "lucide-react";
 import type { Novel, Workspace } from "../../store/workspace/types";
 import { novelProgress } from "../root/operations";
+import { errorText } from "../errorText";
 
 export interface LibraryPageProps {
   novels: Novel[];
@@ -119,7 +120,7 @@ export function LibraryPage(props: LibraryPageProps) {
     try {
       props.onImport(await props.importFile(file));
     } catch (error) {
-      window.alert(`导入失败：${String(error)}`);
+      window.alert(`导入失败：${errorText(error)}`);
     }
   };
 

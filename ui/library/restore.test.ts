@@ -44,7 +44,7 @@ describe("restoring a backup from the library", () => {
   });
 
   it("keeps the current workspace when the protection backup fails", async () => {
-    const { base } = request({ writeProtection: async () => Promise.reject("备份目录不可写") });
+    const { base } = request({ writeProtection: async () => Promise.reject(new Error("备份目录不可写")) });
     expect(await restoreWithProtection(base)).toBe(false);
     expect(base.apply).not.toHaveBeenCalled();
     expect(base.alert).toHaveBeenCalledWith("恢复已取消：保护备份写入失败：备份目录不可写");

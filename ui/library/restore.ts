@@ -2,6 +2,7 @@
 // setting, so it asks first and keeps the current document as an automatic
 // backup before anything is replaced.
 import type { Workspace } from "../../store/workspace/types";
+import { errorText } from "../errorText";
 
 export interface RestoreRequest {
   current: Workspace;
@@ -35,7 +36,7 @@ export async function restoreWithProtection(request: RestoreRequest): Promise<bo
     try {
       await writeProtection(JSON.stringify(current), maxBackups);
     } catch (error) {
-      request.alert(`恢复已取消：保护备份写入失败：${String(error)}`);
+      request.alert(`恢复已取消：保护备份写入失败：${errorText(error)}`);
       return false;
     }
   }

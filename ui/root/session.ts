@@ -1,6 +1,7 @@
 // What the AI-first shell and the application root share while the page runs:
-// one load of the stored workspace at start, and the root's saving, which the
-// shell flushes and holds before it writes the document itself and reloads.
+// one load of the stored workspace at start, the root's saving, which the
+// shell flushes and holds before it writes the document itself and reloads,
+// and the root's model choice, which the shell's navigation shows.
 import type { Workspace } from "../../store/workspace/types";
 
 let startLoad: Promise<Workspace> | null = null;
@@ -79,8 +80,26 @@ export function updateRoot(change: (workspace: Workspace) => Workspace): void {
   rootLink?.update(change);
 }
 
+/** What the shell shows of the root's document beside it: the model in use. */
+export type RootModels = Pick<Workspace, "aiProviders" | "activeProviderId">;
+
+const modelListeners = new Set<(models: RootModels) => void>();
+
+/** The root tells the shell its providers whenever they or the choice among them change. */
+export function announceRootModels(models: RootModels): void {
+  for (const listener of modelListeners) listener(models);
+}
+
+export function onRootModels(listener: (models: RootModels) => void): () => void {
+  modelListeners.add(listener);
+  return () => {
+    modelListeners.delete(listener);
+  };
+}
+
 /** Forgets the start-up load; only for tests that mount the page again. */
 export function resetSessionForTests(): void {
   startLoad = null;
   rootLink = null;
+  modelListeners.clear();
 }

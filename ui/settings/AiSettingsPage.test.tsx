@@ -125,7 +125,7 @@ describe("AiSettingsPage keys", () => {
     expect(shell.sent.some((call) => call.cmd === "save_api_key")).toBe(false);
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "删除" })));
     expect(shell.keys.has("deepseek")).toBe(false);
-    expect(status()).toBe("已从 Windows 凭据管理器删除密钥。");
+    expect(status()).toBe("已从系统密钥环删除密钥。");
     expect(screen.getByText("密钥未配置")).toBeTruthy();
   });
 

@@ -14,6 +14,7 @@ import { headText, tailText } from "../../store/workspace/textCuts";
 import { Channel, invoke } from "../../frame/ipc";
 import { isDesktopShell } from "../../frame/desktop";
 import { estimateContextUsage } from "../../engine/contextBuilder";
+import { errorText } from "../errorText";
 import { PageFrame } from "../PageFrame";
 import { FormField } from "../FormField";
 import { NumberField } from "../NumberField";
@@ -38,20 +39,16 @@ export interface AiSettingsPageProps {
 }
 
 export const aiSettingsTexts = {
-  initial: "密钥只保存在 Windows 凭据管理器，不会写入数据库或备份。",
+  initial: "密钥只保存在系统密钥环，不会写入数据库或备份。",
   saveOutsideDesktop: "请在安装后的桌面应用中保存 API 密钥。",
   emptyKey: "请输入 API 密钥。",
   saved: "API 密钥已安全保存。",
-  deleted: "已从 Windows 凭据管理器删除密钥。",
+  deleted: "已从系统密钥环删除密钥。",
   testOutsideDesktop: "请在桌面应用中测试模型连接。",
   testing: "正在发送最小测试提示…",
   emptyPrompt: "请先填写模型专用提示词，再保存版本。",
   promptSaved: "模型专用提示词版本已保存。",
 } as const;
-
-function rejectionText(error: unknown): string {
-  return error instanceof Error ? error.message : String(error);
-}
 
 const grouped = (value: number) => value.toLocaleString("zh-CN");
 
@@ -88,7 +85,7 @@ export function AiSettingsPage({
     let current = true;
     invoke<boolean>("has_api_key", { providerId: selectedId }).then(
       (answer) => current && setKeyConfigured(answer === true),
-      (error) => current && setStatus(`读取密钥状态失败：${rejectionText(error)}`),
+      (error) => current && setStatus(`读取密钥状态失败：${errorText(error)}`),
     );
     return () => {
       current = false;
@@ -112,7 +109,7 @@ export function AiSettingsPage({
       setKeyConfigured(true);
       setStatus(aiSettingsTexts.saved);
     } catch (error) {
-      setStatus(`保存失败：${rejectionText(error)}`);
+      setStatus(`保存失败：${errorText(error)}`);
     }
   };
 
@@ -124,7 +121,7 @@ export function AiSettingsPage({
       setKeyInput("");
       setStatus(aiSettingsTexts.deleted);
     } catch (error) {
-      setStatus(`删除失败：${rejectionText(error)}`);
+      setStatus(`删除失败：${errorText(error)}`);
     }
   };
 
@@ -183,7 +180,7 @@ export function AiSettingsPage({
       });
       setStatus(`连接测试成功：${headText(answer.content.trim(), 120)}`);
     } catch (error) {
-      setStatus(`连接测试失败：${rejectionText(error)}`);
+      setStatus(`连接测试失败：${errorText(error)}`);
     }
   };
 

@@ -36,6 +36,9 @@ function Entry(props: {
 export function AiFirstNav(props: AiFirstNavProps) {
   const { section, moreToolsOpen, provider } = props;
   const group = navGroupOf(section);
+  const modelText = provider
+    ? `${provider.name} · ${provider.model || "未设置模型"}`
+    : "尚未选择模型";
   return (
     <aside className="ai-first-nav" aria-label="AI 优先导航">
       <div className="nav-brand">
@@ -100,13 +103,9 @@ export function AiFirstNav(props: AiFirstNavProps) {
       )}
       <div className="nav-status">
         <span>当前模型</span>
-        {provider ? (
-          <strong>
-            {provider.name} · {provider.model || "未设置模型"}
-          </strong>
-        ) : (
-          <strong>尚未选择模型</strong>
-        )}
+        <strong className="nav-model" title={modelText}>
+          {modelText}
+        </strong>
         {section === "ai-settings" && (
           <button type="button" onClick={props.onToggleAdvanced}>
             {props.advancedOpen ? "隐藏高级模型设置" : "显示高级模型设置"}

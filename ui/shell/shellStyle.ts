@@ -36,7 +36,7 @@ export const shellStyle = `
   margin-top: auto; padding: 12px 10px; border-radius: 9px; background: #222423; font-size: 12px; line-height: 1.6;
 }
 .ai-first-nav .nav-status span { display: block; color: #a9a49b; }
-.ai-first-nav .nav-status strong { display: block; color: #fff; font-weight: 600; word-break: break-all; }
+.ai-first-nav .nav-status strong { display: block; color: #fff; font-weight: 600; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
 .ai-first-nav .nav-status button { min-height: 30px; margin-top: 8px; padding: 0 8px; font-size: 12px; background: #363836; justify-content: center; }
 @media (max-width: 1199px) {
   .ai-first-shell .app-shell { grid-template-columns: 164px minmax(0, 1fr); }
