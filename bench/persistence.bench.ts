@@ -1,6 +1,6 @@
 // How long the store's work on a 1,500-chapter novel takes: the save (document
-// text and upsert), one mirror run (statement building, and the whole run on a
-// real SQLite file with and without one transaction), and the searches.
+// text and upsert), the load of the stored text, one mirror run (row building,
+// and the whole run on a real SQLite file in one transaction), and the searches.
 // Run with: npx vitest bench --run bench/persistence.bench.ts
 
 import { afterAll, beforeAll, bench, describe } from "vitest";
@@ -12,11 +12,17 @@ import { mergeSearchHits } from "../store/search/mergeHits";
 import { fullTextPhrase, fullTextSearchSql, likeSearchSql } from "../store/search/sqlSearch";
 import { escapeLike } from "../store/search/plainText";
 import { RealSqlBridge } from "../store/testing/realSqlBridge";
+import { parseWorkspaceBackup } from "../store/workspace/backup";
 import { databaseUrl } from "../store/workspace/constants";
 import { largeWorkspace } from "./largeNovel";
 
 const workspace = largeWorkspace();
 const book = workspace.novels[0];
+const storedText = JSON.stringify(workspace);
+const sharedText = JSON.stringify({
+  ...workspace,
+  novels: [book, { ...book, id: `${book.id}-copy`, title: "抄本" }],
+});
 let bridge: RealSqlBridge;
 const handle = {
   execute: (query: string, values: unknown[] = []) =>
@@ -58,6 +64,14 @@ afterAll(() => bridge.stop());
 describe("1,500 chapters x 3,000 characters, 2 versions each", () => {
   bench("save: document as JSON text", () => {
     JSON.stringify(workspace);
+  });
+
+  bench("load: read the stored document back (parse and normalise)", () => {
+    parseWorkspaceBackup(storedText);
+  });
+
+  bench("load: a restored backup whose two novels share every record id", () => {
+    parseWorkspaceBackup(sharedText);
   });
 
   bench("mirror: build the rows of one run", () => {
