@@ -5,7 +5,10 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { checkDatabaseIntegrity } from "../integrity";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { deleteChapter } from "../workspace/library";
-import { chapter, character } from "../workspace/testing/fixtures";
+import { localIntelligenceDraft } from "../../engine/fallbacks";
+import { applyIntelligenceDraft } from "../../engine/storyFactDraft";
+import { parseWorkspaceBackup } from "../workspace/backup";
+import { chapter, character, novel, workspace } from "../workspace/testing/fixtures";
 import type { Novel, Workspace } from "../workspace/types";
 import { mirrorColumns, mirrorDeleteOrder } from "./mirrorSql";
 import { installBridgeShell, type BridgeShell } from "./testing/bridgeShell";
@@ -156,6 +159,50 @@ describe("on a real database", () => {
     await checkDatabaseIntegrity(view);
     expect(view.health).toBe("需要修复：ok");
   });
+
+  it("saves and reloads a chapter whose summary cut falls inside an emoji", async () => {
+    // 219 characters, then an emoji across units 219 and 220: the 220-unit
+    // summary of the local story-fact draft ends right inside it.
+    const text = `${"雾".repeat(219)}😀潮`;
+    const source = novel("n1", { chapters: [chapter("c1", 1, { content: `<p>${text}</p>` })] });
+    const draft = localIntelligenceDraft(source, source.chapters[0]);
+    const withDraft = {
+      ...source,
+      chapters: [{ ...source.chapters[0], intelligenceDraft: draft }],
+    };
+    const applied = applyIntelligenceDraft(withDraft, "c1", {
+      now: () => "2026-03-03T03:03:03.000Z",
+      makeId: () => "new-record",
+    });
+
+    await persistence.loadWorkspace(workspace([]));
+    await saveAndMirror(workspace([applied!.novel]));
+    await noDiagnostics();
+    await freshPage();
+    const reloaded = await persistence.loadWorkspace(workspace([]));
+    expect(reloaded.novels[0].chapters[0].summary).toBe("雾".repeat(219));
+  }, 20_000);
+
+  it("mirrors a restored backup whose two novels share chapter and character ids", async () => {
+    const first = novel("n1", {
+      characters: [character("p1", "林岚")],
+      chapters: [chapter("c1", 1, { characterIds: ["p1"] }), chapter("c2", 2)],
+    });
+    const second = { ...structuredClone(first), id: "n2", title: "抄本" };
+    const restored = parseWorkspaceBackup(JSON.stringify(workspace([first, second])));
+
+    await persistence.loadWorkspace(workspace([]));
+    await saveAndMirror(restored);
+    await noDiagnostics();
+    expect([await count("chapters"), await count("characters")]).toEqual([4, 2]);
+    const [own] = await db.select<{ ids: string }>(
+      "SELECT character_ids_json AS ids FROM chapters WHERE novel_id = 'n2' AND chapter_number = 1",
+    );
+    const [secondCharacter] = await db.select<{ id: string }>(
+      "SELECT id FROM characters WHERE novel_id = 'n2'",
+    );
+    expect(JSON.parse(own.ids)).toEqual([secondCharacter.id]);
+  }, 20_000);
 });
 
 /** The rich workspace after a day of work: edits, moves, additions and deletions. */
