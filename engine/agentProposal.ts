@@ -18,6 +18,7 @@ import type {
   PlotLineType,
 } from "../store/workspace/types";
 import { newId } from "../store/workspace/constants";
+import { headText } from "../store/workspace/textCuts";
 
 export const agentProposalTexts = {
   noProposal: "Agent 没有返回可识别的变更方案",
@@ -48,9 +49,9 @@ function isObject(value: unknown): value is JsonObject {
   return typeof value === "object" && value !== null && !Array.isArray(value);
 }
 
-/** The trimmed text cut to `limit` UTF-16 code units; the empty text for anything but text. */
+/** The trimmed text cut to at most `limit` UTF-16 code units of whole characters; the empty text for anything but text. */
 export function clipText(value: unknown, limit = 12000): string {
-  return typeof value === "string" ? value.trim().slice(0, limit) : "";
+  return typeof value === "string" ? headText(value.trim(), limit) : "";
 }
 
 /** Names from a JSON list: texts trimmed and cut to 80, empty ones and repeats dropped, at most 30. */
@@ -112,7 +113,7 @@ export function readingPlanChaptersText(novel: Pick<Novel, "chapters">, plan: Re
   for (const number of plan.chapterNumbers) {
     const chapter = novel.chapters.find((item) => item.number === number);
     if (!chapter) continue;
-    const text = chapter.content.replace(/<[^>]*>/g, " ").slice(0, extraChapterTextLength);
+    const text = headText(chapter.content.replace(/<[^>]*>/g, " "), extraChapterTextLength);
     blocks.push(
       [
         `补充读取第${chapter.number}章《${chapter.title}》`,

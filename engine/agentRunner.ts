@@ -39,6 +39,7 @@ import {
 import { agentTools } from "./builtinSkills";
 import { agentContextText } from "./contextBuilder";
 import { proposalPrompts, readingPlanPrompts, reviewRequestLead } from "./prompts/agentTexts";
+import { headText } from "../store/workspace/textCuts";
 
 export const agentRunnerTexts = {
   busy: "当前 Agent 任务仍在执行，请等待完成或点击停止。",
@@ -301,7 +302,7 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
         ...current,
         status: "awaiting_confirmation",
         proposal,
-        streamedText: text.slice(0, streamedTextLimit),
+        streamedText: headText(text, streamedTextLimit),
         updatedAt: doneTime,
         steps: advanceSteps(current.steps, 3),
         toolCalls: [

@@ -20,6 +20,7 @@ import {
   auditMergeSystemPrompt,
   auditMergeUserPrompt,
 } from "./prompts/auditTexts";
+import { headText } from "../store/workspace/textCuts";
 
 export const auditBatchSize = 30;
 export const auditExcerptChars = 260;
@@ -90,11 +91,11 @@ export function parseBookAudit(
 
 /** The first 260 characters of the chapter's text: tags as spaces, whitespace runs as one. */
 export function auditExcerpt(content: string): string {
-  return content
+  const excerpt = content
     .replace(/<[^>]*>/g, " ")
     .replace(/\s+/g, " ")
-    .trim()
-    .slice(0, auditExcerptChars);
+    .trim();
+  return headText(excerpt, auditExcerptChars);
 }
 
 const byNumber = (chapters: readonly Chapter[]) =>

@@ -4,6 +4,7 @@
 import type { BookAuditSeverity, Id, Novel } from "../store/workspace/types";
 import { countTextChars } from "../ui/textHelpers";
 import { detachedText } from "./studioText";
+import { headText } from "../store/workspace/textCuts";
 
 export type BookRuleLevel = BookAuditSeverity;
 
@@ -82,7 +83,7 @@ export function localBookIssues(novel: Novel): BookRuleIssue[] {
       add(
         "warning",
         `第${number}章存在重复段落`,
-        detachedText(duplicate.slice(0, bookRuleLimits.duplicateShown)),
+        detachedText(headText(duplicate, bookRuleLimits.duplicateShown)),
       );
     }
     if (chapter.status === "done" && (chapter.summary ?? "") === "") {

@@ -3,6 +3,7 @@
 // the novel whenever they are shown and never stored.
 import type { Id, Novel, WritingStyle } from "../store/workspace/types";
 import { detachedText, htmlToLines } from "./studioText";
+import { headText } from "../store/workspace/textCuts";
 
 export type QualityLabel =
   | "缺少目标"
@@ -91,7 +92,7 @@ function chapterFindings(novel: Novel, bannedWords: readonly string[]): QualityF
     if (long !== null) {
       add(
         "长句",
-        `${detachedText(long.slice(0, qualityLimits.longSentenceShown))}…（${long.length}字）`,
+        `${detachedText(headText(long, qualityLimits.longSentenceShown))}…（${long.length}字）`,
       );
     }
     bannedWords

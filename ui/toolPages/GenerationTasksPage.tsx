@@ -7,7 +7,7 @@ import type {
   Id,
   Novel,
 } from "../../store/workspace/types";
-import { actionLabels, dispositionLabels, taskStatusLabels } from "../../engine/taskQueue";
+import { actionLabels, dispositionLabels, taskStatusLabels } from "../../engine/texts/tasks";
 import { cancelGenerationTask } from "../../engine/actionRunner";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "./EmptyState";
