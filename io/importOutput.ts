@@ -3,7 +3,7 @@
 // record given a fresh id, so that nothing shares an id with the library.
 import { nowIso } from "../gateway/clock";
 import { matchChapterReferences } from "../engine/foreshadows";
-import { copyNovelWithNewIds } from "../ui/root/novelCopy";
+import { copyNovelWithNewIds } from "../store/workspace/novelCopy";
 import { createNovel, newId, normalizeNovel } from "../store/workspace";
 import type {
   Chapter,

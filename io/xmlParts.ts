@@ -3,6 +3,7 @@
 // namespace, and walked without recursion so that no nesting depth can
 // exhaust the stack.
 import { richDocumentMessages } from "./importMessages";
+import { headText } from "../store/workspace/textCuts";
 
 export const namespaces = {
   word: "http://schemas.openxmlformats.org/wordprocessingml/2006/main",
@@ -17,7 +18,7 @@ export function parseXml(text: string, part: string): Document {
   const doc = new DOMParser().parseFromString(text, "application/xml");
   const error = doc.getElementsByTagName("parsererror")[0];
   if (error) {
-    const detail = (error.textContent ?? "").replace(/\s+/g, " ").trim().slice(0, 200);
+    const detail = headText((error.textContent ?? "").replace(/\s+/g, " ").trim(), 200);
     throw new Error(richDocumentMessages.xmlError(part, detail));
   }
   if (depthOf(doc.documentElement) > maxXmlDepth)
