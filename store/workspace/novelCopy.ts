@@ -97,9 +97,9 @@ type SeparableWorkspace = Pick<
  * A restored backup may hold two novels that share record ids (one copied
  * from the other outside the program); the later novel's shared ids are
  * replaced, with every reference inside it, in its generation tasks and
- * agent runs, and the active chapter when it is the active novel. When the two novels share their own id too, the tasks and runs
- * cannot tell them apart and stay with the first. The document itself when
- * no ids are shared.
+ * agent runs, and the active chapter when it is the active novel. When the
+ * two novels share their own id too, the tasks and runs cannot tell them
+ * apart and stay with the first. The document itself when no ids are shared.
  */
 export function separateSharedIds<T extends SeparableWorkspace>(
   workspace: T,
