@@ -1,4 +1,4 @@
-import { memo, useState } from "react";
+import { memo, useEffect, useRef, useState } from "react";
 import { Copy, Plus, Trash2 } from "lucide-react";
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
 import { countTextChars } from "../textHelpers";
@@ -19,7 +19,11 @@ export interface ChapterListColumnProps {
   setCollapsed: (next: Set<Id>) => void;
 }
 
-/** Counts by chapter record: typing replaces only the edited chapter's record. */
+/**
+ * One chapter on two lines, number and count above the title, so a narrow
+ * column still shows a title's first words beside a four-digit number. Counts
+ * by chapter record: typing replaces only the edited chapter's record.
+ */
 const ChapterRow = memo(function ChapterRow({
   chapter,
   active,
@@ -33,14 +37,13 @@ const ChapterRow = memo(function ChapterRow({
     <button
       type="button"
       className={`chapter-row${active ? " active" : ""}`}
+      title={`第${chapter.number}章 ${chapter.title}`}
       onClick={() => onSelect(chapter.id)}
     >
       <span className={`status-dot ${chapter.status}`} />
-      <span className="chapter-row-title">
-        第{chapter.number}章{"  "}
-        {chapter.title}
-      </span>
+      <span className="chapter-row-number">第{chapter.number}章</span>
       <small>{grouped(chapterCount(chapter))}</small>
+      <span className="chapter-row-title">{chapter.title}</span>
     </button>
   );
 });
@@ -69,8 +72,15 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
   };
   const timeline = timelineCard(novel);
   const activate = (id: Id | undefined) => id && props.selectChapter(id);
+  // The open chapter's row comes into view when the chapter changes by any
+  // way (a start on chapter 1,500, the arrows, search): the list shows where
+  // the author is.
+  const list = useRef<HTMLElement>(null);
+  useEffect(() => {
+    list.current?.querySelector(".chapter-row.active")?.scrollIntoView?.({ block: "nearest" });
+  }, [chapter.id]);
   return (
-    <aside className="chapter-list">
+    <aside className="chapter-list" ref={list}>
       <div className="chapter-tools">
         <input
           className="chapter-search"

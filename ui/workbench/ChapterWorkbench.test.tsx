@@ -129,6 +129,24 @@ describe("ChapterWorkbench editor", () => {
   });
 });
 
+describe("ChapterWorkbench chapter list", () => {
+  it("brings the open chapter's row into view at the start and when a new chapter opens", async () => {
+    const scrolled: string[] = [];
+    vi.spyOn(Element.prototype, "scrollIntoView").mockImplementation(function (this: Element) {
+      if (this.classList.contains("chapter-row")) scrolled.push(this.textContent ?? "");
+    });
+    const chapters = Array.from({ length: 40 }, (_, i) => makeChapter(i + 1));
+    const workspace = { ...workspaceWith(chapters), activeChapterId: chapters[39].id };
+    render(<WorkbenchHarness initial={workspace} handle={{ current: null }} />);
+    await waitFor(() => expect(scrolled).toHaveLength(1));
+    expect(scrolled[0]).toMatch(/^第40章/);
+
+    fireEvent.click(screen.getByTitle("新建章节"));
+    await waitFor(() => expect(scrolled).toHaveLength(2));
+    expect(scrolled[1]).toMatch(/^第41章/);
+  });
+});
+
 describe("ChapterWorkbench writing actions", () => {
   it("streams 续写 from Ctrl+Shift+Enter into the message line, confirms it and keeps the old text", async () => {
     const hold = gate();

@@ -130,7 +130,8 @@ describe("version windows", () => {
     const handle: { current: HarnessHandle | null } = { current: null };
     const scrolled: string[] = [];
     vi.spyOn(Element.prototype, "scrollIntoView").mockImplementation(function (this: Element) {
-      scrolled.push(this.getAttribute("data-version-id") ?? "");
+      if (this.hasAttribute("data-version-id"))
+        scrolled.push(this.getAttribute("data-version-id")!);
     });
     const workspace = workspaceWith([makeChapter(1, { content: "<p>开头</p>", versions: [old] })]);
     render(<WorkbenchHarness initial={workspace} handle={handle} initialVersionId="v1" />);
