@@ -67,6 +67,9 @@ describe("application settings in the real window", () => {
     try {
       for (const [width, height] of windowSizes) {
         await resizeTo(browser, width, height);
+        await browser.execute(() => {
+          document.querySelector(".page-frame").scrollTop = 0;
+        });
         assert.equal(
           await horizontalOverflow(browser),
           0,
@@ -77,9 +80,6 @@ describe("application settings in the real window", () => {
           document.querySelector(".page-frame").scrollTop = 100000;
         });
         await saveScreenshot(browser, `app-settings-${name}-${width}x${height}-end.png`);
-        await browser.execute(() => {
-          document.querySelector(".page-frame").scrollTop = 0;
-        });
       }
     } finally {
       await resizeTo(browser, 1280, 760);
