@@ -9,6 +9,7 @@ import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { startModelServer } from "../lib/model-server.mjs";
+import { resizeTo, windowSizes as sizes } from "../lib/pages.mjs";
 import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
 import {
   clickButton,
@@ -18,15 +19,10 @@ import {
   startAtModelSettings,
   useLocalProvider,
 } from "../lib/workbench.mjs";
-import * as x11 from "../lib/x11.mjs";
 
 const model = "inkmeadow-e2e-writer-with-a-model-name-far-too-long-for-the-navigation";
 const shownModel = `本地 OpenAI 兼容模型 · ${model}`;
 const continuation = "潮水退去以后，雾港安静得像一张被揉皱又抚平的旧信纸。".repeat(8);
-const sizes = [
-  [1280, 760],
-  [1100, 650],
-];
 const themes = ["light", "dark"];
 
 describe("the real window at its two sizes and in both themes", () => {
@@ -34,20 +30,6 @@ describe("the real window at its two sizes and in both themes", () => {
   let app;
   let browser;
   let downloads;
-
-  /** Resizes the window and waits until the page has the new size. */
-  const sizeTo = async (width, height) => {
-    x11.resize(width, height);
-    await browser.waitUntil(
-      async () =>
-        browser.execute(
-          (width, height) => window.innerWidth === width && window.innerHeight === height,
-          width,
-          height,
-        ),
-      { timeout: 10000, timeoutMsg: `the page did not take ${width} x ${height}` },
-    );
-  };
 
   /** Shows the theme as the root applies it, and waits for its colour scheme. */
   const useTheme = async (theme) => {
@@ -67,7 +49,7 @@ describe("the real window at its two sizes and in both themes", () => {
   /** Photographs the screen at every size and in every theme, checking each with `check`. */
   const everyLook = async (name, check = async () => {}) => {
     for (const [width, height] of sizes) {
-      await sizeTo(width, height);
+      await resizeTo(browser, width, height);
       for (const theme of themes) {
         await useTheme(theme);
         await check(width, theme);
@@ -172,7 +154,7 @@ describe("the real window at its two sizes and in both themes", () => {
         });
       });
     for (const [width, height] of sizes) {
-      await sizeTo(width, height);
+      await resizeTo(browser, width, height);
       // The preview arrives while another tab of the panel is open.
       await clickButton(browser, "记忆");
       await pressShortcut(browser, continueShortcut);
@@ -262,7 +244,7 @@ describe("the real window at its two sizes and in both themes", () => {
     assert.equal(place, `位置：${downloads}`);
     assert.ok(existsSync(join(downloads, name)));
     for (const [width, height] of sizes) {
-      await sizeTo(width, height);
+      await resizeTo(browser, width, height);
       await saveScreenshot(browser, `download-notice-${width}x${height}.png`);
     }
   });
