@@ -4,13 +4,9 @@
 
 namespace inkmeadow {
 
-OrderedJson check_local_update_command(AppHandle&) { throw CommandError(kCommandNotBuilt); }
-
 OrderedJson open_local_update_installer_command(AppHandle&, const std::string&) {
   throw CommandError(kCommandNotBuilt);
 }
-
-OrderedJson check_online_update_command(AppHandle&) { throw CommandError(kCommandNotBuilt); }
 
 OrderedJson install_online_update_command(AppHandle&, const std::string&) {
   throw CommandError(kCommandNotBuilt);

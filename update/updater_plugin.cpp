@@ -4,41 +4,11 @@
 
 #include <string>
 
+#include "update/minisign.h"
+
 namespace inkmeadow {
 
 namespace {
-
-// A minisign public-key file: an "untrusted comment:" line, then the key line
-// (base64 of "Ed", an 8-byte key id and a 32-byte Ed25519 key).
-constexpr std::size_t kMinisignKeyBytes = 42;
-
-std::string decode_base64(const std::string& text) {
-  std::string bytes(text.size(), '\0');
-  size_t length = 0;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
-                        text.size(), "\r\n", &length, nullptr,
-                        sodium_base64_VARIANT_ORIGINAL) != 0) {
-    throw CommandError("updater public key is not valid base64");
-  }
-  bytes.resize(length);
-  return bytes;
-}
-
-void check_minisign_public_key(const std::string& pubkey) {
-  const std::string file = decode_base64(pubkey);
-  const auto line_end = file.find('\n');
-  if (file.rfind("untrusted comment:", 0) != 0 || line_end == std::string::npos) {
-    throw CommandError("updater public key has no minisign comment line");
-  }
-  std::string key_line = file.substr(line_end + 1);
-  while (!key_line.empty() && (key_line.back() == '\n' || key_line.back() == '\r')) {
-    key_line.pop_back();
-  }
-  const std::string key = decode_base64(key_line);
-  if (key.size() != kMinisignKeyBytes || key.compare(0, 2, "Ed") != 0) {
-    throw CommandError("updater public key is not a minisign Ed25519 key");
-  }
-}
 
 class UpdaterPlugin final : public Plugin {
  public:
@@ -49,7 +19,11 @@ class UpdaterPlugin final : public Plugin {
     if (!settings.is_object() || !settings.contains("pubkey") || !settings["pubkey"].is_string()) {
       throw CommandError("updater settings need a pubkey");
     }
-    check_minisign_public_key(settings["pubkey"].get<std::string>());
+    try {
+      update::parse_minisign_public_key(settings["pubkey"].get<std::string>());
+    } catch (const update::SignatureError& error) {
+      throw CommandError(std::string("updater public key: ") + error.what());
+    }
   }
 
   void handle(AppHandle&, const std::string& command, const Json&,

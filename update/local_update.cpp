@@ -1,0 +1,128 @@
+#include "update/local_update.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "frame/file_descriptor.h"
+#include "frame/os_error.h"
+#include "frame/utf8.h"
+#include "update/installer_name.h"
+#include "update/manifest_json.h"
+#include "update/sha256.h"
+#include "update/update_folder.h"
+#include "update/version.h"
+
+namespace inkmeadow::update {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kReadFailed = "读取本地更新清单失败：";
+
+std::string lossy_text(const fs::path& path) {
+  std::string text;
+  for (const char32_t code : utf8_decode_lossy(path.native())) append_utf8(text, code);
+  return text;
+}
+
+// The manifest as UTF-8 text; only a regular file is read, and only up to the
+// manifest size limit.
+std::string read_manifest_text(const fs::path& path) {
+  const auto fail = [](const std::string& cause) {
+    throw CommandError(std::string(kReadFailed) + cause);
+  };
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.get() < 0) fail(os_error_text(errno));
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) fail(os_error_text(errno));
+  if (!S_ISREG(status.st_mode)) fail(os_error_text(S_ISDIR(status.st_mode) ? EISDIR : EINVAL));
+  std::string text;
+  char block[16384];
+  while (true) {
+    const ssize_t got = ::read(file.get(), block, sizeof block);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      fail(os_error_text(errno));
+    }
+    if (got == 0) break;
+    text.append(block, static_cast<std::size_t>(got));
+    if (text.size() > kManifestMaxBytes) {
+      fail("the manifest is larger than " + std::to_string(kManifestMaxBytes) + " bytes");
+    }
+  }
+  if (!is_valid_utf8(text)) fail("stream did not contain valid UTF-8");
+  return text;
+}
+
+std::string required_text(const Json& manifest, const char* key) {
+  const auto member = manifest.find(key);
+  if (member == manifest.end()) throw std::runtime_error(std::string("missing field `") + key + "`");
+  if (!member->is_string()) {
+    throw std::runtime_error(std::string("invalid type: ") + member->type_name() +
+                             ", expected a string for `" + key + "`");
+  }
+  return member->get<std::string>();
+}
+
+}  // namespace
+
+LocalUpdateManifest parse_local_manifest(std::string_view text) {
+  constexpr std::string_view kFormat = "本地更新清单格式错误：";
+  try {
+    const Json manifest = parse_manifest_json(text);
+    if (!manifest.is_object()) {
+      throw std::runtime_error(std::string("invalid type: ") + manifest.type_name() +
+                               ", expected a manifest object");
+    }
+    LocalUpdateManifest read{required_text(manifest, "version"),
+                             required_text(manifest, "installer"), std::nullopt};
+    if (const auto sha = manifest.find("sha256"); sha != manifest.end() && !sha->is_null()) {
+      read.sha256 = required_text(manifest, "sha256");
+    }
+    return read;
+  } catch (const std::exception& error) {
+    throw CommandError(std::string(kFormat) + error.what());
+  }
+}
+
+VerifiedLocalUpdate verify_local_update(const AppHandle& app) {
+  const auto folder = update_folder(app);
+  auto manifest = parse_local_manifest(read_manifest_text(folder / kLocalManifestName));
+
+  const auto name = final_path_component(manifest.installer);
+  if (!name) throw CommandError("安装包文件名无效");
+  if (*name != manifest.installer || has_control_character(*name)) {
+    throw CommandError("安装包路径不安全");
+  }
+  const auto installer_path = folder / std::string(*name);
+  std::error_code error;
+  if (!fs::is_regular_file(fs::status(installer_path, error))) {
+    throw CommandError("更新清单中的安装包不存在");
+  }
+  if (!has_installer_extension(*name)) throw CommandError("更新安装包必须是 EXE 文件");
+  if (!manifest.sha256) throw CommandError("更新清单缺少 SHA256，已拒绝使用该安装包");
+  const auto expected = parse_sha256(*manifest.sha256);
+  auto actual = sha256_file(installer_path);
+  if (actual != expected) {
+    throw CommandError("更新安装包 SHA256 不匹配：expected=" + expected + " actual=" + actual);
+  }
+  return {std::move(manifest), installer_path, std::move(actual)};
+}
+
+OrderedJson check_local_update(const AppHandle& app) {
+  const auto verified = verify_local_update(app);
+  const auto& current = app.context().version;
+  OrderedJson status;
+  status["currentVersion"] = current;
+  status["latestVersion"] = verified.manifest.version;
+  status["available"] = is_newer_version(verified.manifest.version, current);
+  status["installerPath"] = lossy_text(verified.installer_path);
+  status["sha256"] = verified.sha256;
+  return status;
+}
+
+}  // namespace inkmeadow::update

@@ -1,0 +1,63 @@
+#include "update/manifest_json.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace inkmeadow::update {
+
+namespace {
+
+constexpr std::size_t kMaxDepth = 32;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+Json parse_manifest_json(std::string_view text) {
+  if (text.size() > kManifestMaxBytes) {
+    throw ManifestSyntaxError("manifest of " + std::to_string(text.size()) +
+                              " bytes is larger than the limit of " +
+                              std::to_string(kManifestMaxBytes) + " bytes");
+  }
+  // The JSON library would skip a byte-order mark silently.
+  if (text.starts_with(kByteOrderMark)) {
+    throw ManifestSyntaxError("a byte-order mark precedes the JSON value at line 1, column 1");
+  }
+  // The keys seen so far in each open container (nothing for an array).
+  std::vector<std::optional<std::set<std::string>>> open;
+  const auto observe = [&open](int, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+      case Json::parse_event_t::array_start:
+        if (open.size() >= kMaxDepth) {
+          throw ManifestSyntaxError("JSON nested deeper than " + std::to_string(kMaxDepth) +
+                                    " levels");
+        }
+        open.emplace_back();
+        if (event == Json::parse_event_t::object_start) open.back().emplace();
+        break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        open.pop_back();
+        break;
+      case Json::parse_event_t::key: {
+        const auto& key = parsed.get_ref<const std::string&>();
+        if (!open.back()->insert(key).second) {
+          throw ManifestSyntaxError("duplicate key `" + key + "`");
+        }
+        break;
+      }
+      case Json::parse_event_t::value:
+        break;
+    }
+    return true;
+  };
+  try {
+    return Json::parse(text.begin(), text.end(), observe);
+  } catch (const Json::exception& error) {
+    throw ManifestSyntaxError(error.what());
+  }
+}
+
+}  // namespace inkmeadow::update

@@ -1,0 +1,41 @@
+// The online update: check_online_update asks the update server whether a
+// newer signed release is offered; install_online_update installs the release
+// the author accepted, after checking everything again.
+#pragma once
+
+#include <string>
+
+#include "frame/app_handle.h"
+#include "frame/command.h"
+#include "update/online_config.h"
+#include "update/update_client.h"
+
+namespace inkmeadow::update {
+
+class OnlineUpdates {
+ public:
+  // The shipped configuration: the compiled-in texts and the system's
+  // certificate authorities.
+  OnlineUpdates();
+  // Tests only: other texts, and a server reached through `test_transport`.
+  OnlineUpdates(OnlineUpdateTexts texts, UpdaterTransport test_transport);
+
+  // An OnlineUpdateStatus (source, configured, currentVersion, latestVersion,
+  // available, sha256, size, notes). Throws CommandError.
+  OrderedJson check(const AppHandle& app) const;
+
+  // Downloads and verifies the release `expected_version`, takes the
+  // pre-update protection, starts the installer and asks the application to
+  // end with status 0. Throws CommandError; nothing is written before the
+  // installer is verified.
+  void install(AppHandle& app, const std::string& expected_version) const;
+
+ private:
+  Updater updater(const AppHandle& app, const OnlineUpdateConfig& config,
+                  std::chrono::seconds request_timeout) const;
+
+  OnlineUpdateTexts texts_;
+  UpdaterTransport transport_;
+};
+
+}  // namespace inkmeadow::update

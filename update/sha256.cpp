@@ -1,0 +1,100 @@
+#include "update/sha256.h"
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <vector>
+
+#include "frame/command.h"
+#include "frame/file_descriptor.h"
+#include "frame/file_names.h"
+#include "frame/os_error.h"
+
+namespace inkmeadow::update {
+
+namespace {
+
+constexpr std::size_t kBlockBytes = 65536;
+constexpr std::size_t kDigits = 64;
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+struct DigestContextFree {
+  void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+using DigestContext = std::unique_ptr<EVP_MD_CTX, DigestContextFree>;
+
+DigestContext start_sha256() {
+  DigestContext context(EVP_MD_CTX_new());
+  if (!context || EVP_DigestInit_ex(context.get(), EVP_sha256(), nullptr) != 1) {
+    throw CommandError("计算 SHA256 失败：cannot start a SHA-256 digest");
+  }
+  return context;
+}
+
+std::string finish(EVP_MD_CTX* context) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  if (EVP_DigestFinal_ex(context, digest, &size) != 1) {
+    throw CommandError("计算 SHA256 失败：cannot finish a SHA-256 digest");
+  }
+  return hex_upper(std::span<const unsigned char>(digest, size));
+}
+
+}  // namespace
+
+std::string parse_sha256(std::string_view text) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  std::string digits(text);
+  for (char& c : digits) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  const bool valid = digits.size() == kDigits &&
+                     digits.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+  if (!valid) throw CommandError("更新清单中的 SHA256 无效");
+  return digits;
+}
+
+std::string sha256_hex(std::span<const unsigned char> bytes) {
+  auto context = start_sha256();
+  if (EVP_DigestUpdate(context.get(), bytes.data(), bytes.size()) != 1) {
+    throw CommandError("计算 SHA256 失败：cannot update a SHA-256 digest");
+  }
+  return finish(context.get());
+}
+
+std::string sha256_fd(int fd) {
+  auto context = start_sha256();
+  std::vector<unsigned char> block(kBlockBytes);
+  off_t offset = 0;
+  while (true) {
+    const ssize_t got = ::pread(fd, block.data(), block.size(), offset);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw CommandError("计算 SHA256 失败：" + os_error_text(errno));
+    }
+    if (got == 0) break;
+    EVP_DigestUpdate(context.get(), block.data(), static_cast<std::size_t>(got));
+    offset += got;
+  }
+  return finish(context.get());
+}
+
+std::string sha256_file(const std::filesystem::path& path) {
+  // Not blocking on a FIFO put in the file's place: only a regular file is read.
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.get() < 0) throw CommandError("无法读取待校验文件：" + os_error_text(errno));
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) {
+    throw CommandError("无法读取待校验文件：" + os_error_text(errno));
+  }
+  if (!S_ISREG(status.st_mode)) throw CommandError("无法读取待校验文件：" + os_error_text(EINVAL));
+  return sha256_fd(file.get());
+}
+
+}  // namespace inkmeadow::update

@@ -1,0 +1,97 @@
+import { isDesktopShell } from "../frame/desktop";
+import { invoke } from "../frame/ipc";
+import { errorText } from "../ui/errorText";
+import { updateTexts } from "./updateTexts";
+
+/** The answer of `check_online_update`. */
+export interface OnlineUpdateStatus {
+  source: "online" | "unconfigured";
+  configured: boolean;
+  currentVersion: string;
+  latestVersion: string;
+  available: boolean;
+  sha256: string | null;
+  size: number | null;
+  notes: string | null;
+}
+
+/** The answer of `check_local_update`. */
+export interface LocalUpdateStatus {
+  currentVersion: string;
+  latestVersion: string;
+  available: boolean;
+  installerPath: string;
+  sha256: string | null;
+}
+
+/** What the settings page remembers of its last update check. */
+export type UpdateStatus =
+  | OnlineUpdateStatus
+  | (LocalUpdateStatus & { source: "local"; configured: false });
+
+/** The page state the update operations read and write. */
+export interface UpdateScreenState {
+  status: () => UpdateStatus | null;
+  setStatus: (status: UpdateStatus) => void;
+  setMessage: (message: string) => void;
+  confirm: (question: string) => boolean;
+}
+
+/**
+ * Asks the update server for a newer signed release and, when no online update
+ * is configured, the local update folder.
+ */
+export async function checkForUpdates(page: UpdateScreenState): Promise<void> {
+  if (!isDesktopShell()) return;
+  page.setMessage(updateTexts.checking);
+  let online: OnlineUpdateStatus;
+  try {
+    online = await invoke<OnlineUpdateStatus>("check_online_update");
+  } catch (error) {
+    page.setMessage(updateTexts.checkFailed(errorText(error)));
+    return;
+  }
+  if (online.configured) {
+    page.setStatus(online);
+    page.setMessage(
+      online.available
+        ? updateTexts.signedRelease(online.latestVersion)
+        : updateTexts.upToDate(online.currentVersion),
+    );
+    return;
+  }
+  try {
+    const local = await invoke<LocalUpdateStatus>("check_local_update");
+    page.setStatus({ ...local, source: "local", configured: false });
+    page.setMessage(
+      local.available
+        ? updateTexts.localRelease(local.latestVersion)
+        : updateTexts.upToDate(local.currentVersion),
+    );
+  } catch {
+    // Without a local manifest there is simply no update to offer.
+    page.setStatus(online);
+    page.setMessage(updateTexts.unconfigured);
+  }
+}
+
+/** Installs the update the last check offered, once the author confirms. */
+export async function installUpdate(page: UpdateScreenState): Promise<void> {
+  const status = page.status();
+  if (!status?.available) return;
+  const online = status.source === "online";
+  const question = online
+    ? updateTexts.confirmOnline(status.latestVersion)
+    : updateTexts.confirmLocal(status.latestVersion);
+  if (!page.confirm(question)) return;
+  try {
+    if (online) {
+      page.setMessage(updateTexts.downloading);
+      await invoke("install_online_update", { expectedVersion: status.latestVersion });
+    } else if ("installerPath" in status && status.installerPath) {
+      await invoke("open_local_update_installer", { installerPath: status.installerPath });
+    }
+  } catch (error) {
+    page.setMessage(updateTexts.installFailed(errorText(error)));
+  }
+}

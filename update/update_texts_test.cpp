@@ -1,0 +1,123 @@
+// The small rules every update check shares: versions, SHA-256 texts,
+// installer names and the strict manifest reader.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "frame/testing/test_app.h"
+#include "update/installer_name.h"
+#include "update/manifest_json.h"
+#include "update/sha256.h"
+#include "update/version.h"
+
+namespace inkmeadow::update {
+namespace {
+
+using inkmeadow::testing::error_of;
+
+TEST(VersionTest, PiecesCountAsNumbersOrZero) {
+  using Parts = std::vector<std::uint32_t>;
+  EXPECT_EQ(version_parts(""), Parts({0}));
+  EXPECT_EQ(version_parts("1.4.5"), Parts({1, 4, 5}));
+  EXPECT_EQ(version_parts("+2..x.-1. 3"), Parts({2, 0, 0, 0, 0}));
+  EXPECT_EQ(version_parts("4294967295.4294967296"), Parts({4294967295u, 0}));
+  EXPECT_EQ(version_parts("v1.5.0"), Parts({0, 5, 0}));
+  EXPECT_EQ(version_parts("1.5.0-beta"), Parts({1, 5, 0}));
+}
+
+TEST(VersionTest, NewerThanTheRunningVersion) {
+  const struct {
+    const char* offered;
+    bool newer;
+  } cases[] = {
+      {"1.4.10", true}, {"1.4.5.0", true}, {"2", true},   {"1.5.0-beta", true},
+      {"1.4.5", false}, {"1.4", false},    {"v1.5.0", false}, {"1.4.4.9", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(is_newer_version(c.offered, "1.4.5"), c.newer) << c.offered;
+}
+
+TEST(Sha256Test, ManifestTextsAreNormalisedOrRefused) {
+  const std::string upper(64, 'A');
+  EXPECT_EQ(parse_sha256("  " + std::string(64, 'a') + "\t\n"), upper);
+  for (const std::string& bad : {std::string(63, 'a'), std::string(65, 'a'),
+                                std::string(63, 'a') + "g", std::string(""),
+                                std::string(32, 'a') + " " + std::string(32, 'a')}) {
+    EXPECT_EQ(error_of([&] { parse_sha256(bad); }), "更新清单中的 SHA256 无效") << bad;
+  }
+}
+
+TEST(Sha256Test, DigestOfBytesAndOfFilesAgree) {
+  const std::string abc = "abc";
+  const auto digest =
+      sha256_hex(std::span(reinterpret_cast<const unsigned char*>(abc.data()), abc.size()));
+  EXPECT_EQ(digest, "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+
+  inkmeadow::testing::TempDir dir;
+  {
+    std::ofstream(dir.path() / "abc") << abc;
+  }
+  EXPECT_EQ(sha256_file(dir.path() / "abc"), digest);
+  EXPECT_EQ(error_of([&] { sha256_file(dir.path() / "missing"); }),
+            "无法读取待校验文件：No such file or directory");
+  EXPECT_EQ(error_of([&] { sha256_file(dir.path()); }), "无法读取待校验文件：Invalid argument");
+}
+
+TEST(InstallerNameTest, FinalComponentFollowsBothSeparators) {
+  const struct {
+    const char* path;
+    const char* component;  // nullptr: none
+  } cases[] = {
+      {"setup.exe", "setup.exe"},  {"sub/setup.exe", "setup.exe"},
+      {"sub\\setup.exe", "setup.exe"}, {"C:setup.exe", "setup.exe"},
+      {"setup.exe/", "setup.exe"}, {"./setup.exe", "setup.exe"},
+      {"", nullptr},              {"..", nullptr},
+      {"sub/..", nullptr},        {".", nullptr},
+      {"C:", nullptr},
+  };
+  for (const auto& c : cases) {
+    const auto component = final_path_component(c.path);
+    if (c.component == nullptr) {
+      EXPECT_FALSE(component) << c.path;
+    } else {
+      EXPECT_EQ(component.value_or("(none)"), c.component) << c.path;
+    }
+  }
+}
+
+TEST(InstallerNameTest, ExtensionIsExeInAnyCase) {
+  EXPECT_TRUE(has_installer_extension("setup.exe"));
+  EXPECT_TRUE(has_installer_extension("Inkmeadow_1.5.0_x64-setup.EXE"));
+  EXPECT_FALSE(has_installer_extension("setup.msi"));
+  EXPECT_FALSE(has_installer_extension("setup.exe.sh"));
+  EXPECT_FALSE(has_installer_extension(".exe"));
+  EXPECT_FALSE(has_installer_extension("setupexe"));
+  EXPECT_EQ(official_installer_name("1.5.0"), "Inkmeadow_1.5.0_x64-setup.exe");
+}
+
+TEST(ManifestJsonTest, RefusesWhatTwoReadersCouldReadApart) {
+  EXPECT_EQ(parse_manifest_json(" \r\n\t{\"a\": {\"b\": [1, {\"b\": 2}]}, \"b\": 3}")["b"], 3);
+  const struct {
+    std::string text;
+    std::string message_part;
+  } refused[] = {
+      {"\xEF\xBB\xBF{\"version\": \"1.5.0\"}", "byte-order mark"},
+      {"{\"version\": \"1.5.0\", \"version\": \"9\"}", "duplicate key `version`"},
+      {"{\"a\": {\"x\": 1, \"x\": 1}}", "duplicate key `x`"},
+      {"{\"a\": [{\"x\": 1}, {\"x\": 1, \"x\": 2}]}", "duplicate key `x`"},
+      {std::string(40, '[') + std::string(40, ']'), "nested deeper than 32"},
+      {"{\"a\": " + std::string(kManifestMaxBytes, ' ') + "1}", "larger than the limit"},
+      {"{\"a\": \"\xff\"}", "parse error"},
+      {"{\"a\": 1} x", "parse error"},
+  };
+  for (const auto& c : refused) {
+    try {
+      parse_manifest_json(c.text);
+      ADD_FAILURE() << "accepted: " << c.text.substr(0, 60);
+    } catch (const ManifestSyntaxError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message_part), std::string::npos) << error.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace inkmeadow::update

@@ -1,0 +1,22 @@
+// Version texts as the update checks compare them: cut at every "." into
+// unsigned 32-bit numbers.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace inkmeadow::update {
+
+// One number per "."-separated piece. A piece counts as its value when it is
+// an optional "+" and decimal digits up to 4,294,967,295; any other piece
+// (empty, signed, a letter, a blank, too large) counts as 0. There is always at
+// least one number.
+std::vector<std::uint32_t> version_parts(std::string_view version);
+
+// Whether `offered` is strictly newer than `current`: the first differing
+// number decides; when one list is a prefix of the other, the longer one is
+// newer ("1.4.5.0" is newer than "1.4.5").
+bool is_newer_version(std::string_view offered, std::string_view current);
+
+}  // namespace inkmeadow::update
