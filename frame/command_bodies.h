@@ -1,11 +1,6 @@
 // The bodies of the application's commands that live in other subsystems: the
 // dispatcher's table (frame/dispatcher.cpp) decodes each command's arguments
-// and calls its body here. A body whose subsystem is not built yet is defined
-// in frame/unbuilt_<subsystem>_commands.cpp and answers kCommandNotBuilt.
-//
-// Wiring a command: define its body in the owning subsystem and delete its
-// definition from the unbuilt file (or point the command's table entry at the
-// subsystem's own function and drop the declaration here). A record argument
+// and calls its body here, defined in the owning subsystem. A record argument
 // is decoded in the table entry with CommandArgs::record and the record's own
 // reader.
 #pragma once
@@ -21,8 +16,6 @@
 #include "io/pdf_export_request.h"
 
 namespace inkmeadow {
-
-inline constexpr const char* kCommandNotBuilt = "该命令尚未实现";
 
 // Model gateway: API keys (in the application's credential store) and text
 // generation.

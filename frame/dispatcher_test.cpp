@@ -80,7 +80,7 @@ TEST_F(DispatcherTest, EveryCommandIsRoutedAndAnswersOnce) {
       EXPECT_TRUE(answer->ok) << command << ": " << answer->text;
       EXPECT_EQ(answer->text, "null");
     } else if (name == "read_diagnostic_log" || name == "list_auto_backups" ||
-               name == "list_database_snapshots") {
+               name == "list_database_snapshots" || name == "check_online_update") {
       EXPECT_TRUE(answer->ok) << answer->text;
     } else if (name == "export_novel_pdf") {
       // The path of the written book.
@@ -89,14 +89,14 @@ TEST_F(DispatcherTest, EveryCommandIsRoutedAndAnswersOnce) {
     } else if (name == "write_auto_backup" || name == "read_auto_backup" ||
                name == "write_database_snapshot" || name == "database_snapshot_url" ||
                name == "restore_database_snapshot" || name == "write_sync_snapshot" ||
-               name == "read_sync_snapshot") {
-      // Built commands that refuse these arguments with their own texts.
+               name == "read_sync_snapshot" || name == "check_local_update" ||
+               name == "open_local_update_installer" || name == "install_online_update") {
+      // Commands that refuse these arguments (or this empty configuration
+      // folder) with their own texts.
       EXPECT_FALSE(answer->ok) << command;
-      EXPECT_NE(answer->text, kCommandNotBuilt) << command;
+      EXPECT_FALSE(answer->text.empty()) << command;
     } else {
-      // Commands whose subsystem is not built answer so once their arguments decode.
-      EXPECT_FALSE(answer->ok) << command;
-      EXPECT_EQ(answer->text, kCommandNotBuilt) << command;
+      ADD_FAILURE() << "no expectation for " << command << ": " << answer->text;
     }
     EXPECT_EQ(responder->answers(), 1) << command;
   }

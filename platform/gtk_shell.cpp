@@ -10,6 +10,7 @@
 #include "frame/task_runtime.h"
 #include "platform/app_scheme.h"
 #include "platform/downloads.h"
+#include "platform/main_thread.h"
 #include "platform/window_frame.h"
 
 namespace inkmeadow::platform {
@@ -106,8 +107,12 @@ std::shared_ptr<Channel> GtkShell::open_channel(const Json& reference) {
 TaskRuntime& GtkShell::runtime() { return TaskRuntime::shared(); }
 
 void GtkShell::request_exit(int status) {
-  exit_status_ = status;
-  if (loop_running_) gtk_main_quit();
+  // Commands of the task runtime ask from a worker thread; GTK is only ever
+  // touched on the main loop's thread.
+  on_main_thread([this, status] {
+    exit_status_ = status;
+    if (loop_running_) gtk_main_quit();
+  });
 }
 
 WebKitWebContext* GtkShell::web_context_for(const WindowConfig& config) {

@@ -7,8 +7,18 @@ namespace inkmeadow {
 
 OrderedJson check_local_update_command(AppHandle& app) { return update::check_local_update(app); }
 
+OrderedJson open_local_update_installer_command(AppHandle& app, const std::string& installer_path) {
+  update::open_local_update_installer(app, installer_path);
+  return nullptr;
+}
+
 OrderedJson check_online_update_command(AppHandle& app) {
   return update::OnlineUpdates().check(app);
+}
+
+OrderedJson install_online_update_command(AppHandle& app, const std::string& expected_version) {
+  update::OnlineUpdates().install(app, expected_version);
+  return nullptr;
 }
 
 }  // namespace inkmeadow

@@ -11,7 +11,9 @@
 #include "frame/utf8.h"
 #include "update/installer_name.h"
 #include "update/manifest_json.h"
+#include "update/protection.h"
 #include "update/sha256.h"
+#include "update/staged_installer.h"
 #include "update/update_folder.h"
 #include "update/version.h"
 
@@ -60,7 +62,8 @@ std::string read_manifest_text(const fs::path& path) {
 
 std::string required_text(const Json& manifest, const char* key) {
   const auto member = manifest.find(key);
-  if (member == manifest.end()) throw std::runtime_error(std::string("missing field `") + key + "`");
+  if (member == manifest.end())
+    throw std::runtime_error(std::string("missing field `") + key + "`");
   if (!member->is_string()) {
     throw std::runtime_error(std::string("invalid type: ") + member->type_name() +
                              ", expected a string for `" + key + "`");
@@ -123,6 +126,51 @@ OrderedJson check_local_update(const AppHandle& app) {
   status["installerPath"] = lossy_text(verified.installer_path);
   status["sha256"] = verified.sha256;
   return status;
+}
+
+namespace {
+
+fs::path canonical_or_fail(const fs::path& path, const std::string& prefix) {
+  std::error_code error;
+  auto canonical = fs::canonical(path, error);
+  if (error) throw CommandError(prefix + os_error_text(error));
+  return canonical;
+}
+
+// A private copy of the verified installer whose own bytes are hashed again:
+// what starts is exactly what was compared with the manifest, whatever later
+// happens to the file in the update folder.
+void stage_verified_installer(const VerifiedLocalUpdate& verified, const fs::path& source,
+                              StagedInstaller& staged) {
+  const std::string prefix = "打开安装包失败：";
+  FileDescriptor file(::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (file.get() < 0) throw CommandError(prefix + os_error_text(errno));
+  struct stat status {};
+  if (::fstat(file.get(), &status) != 0) throw CommandError(prefix + os_error_text(errno));
+  if (!S_ISREG(status.st_mode)) throw CommandError(prefix + os_error_text(EINVAL));
+  staged.copy_from(file.get());
+  staged.seal();
+  const auto actual = sha256_fd(staged.fd());
+  if (actual != verified.sha256) {
+    throw CommandError("更新安装包 SHA256 不匹配：expected=" + verified.sha256 +
+                       " actual=" + actual);
+  }
+}
+
+}  // namespace
+
+void open_local_update_installer(AppHandle& app, const std::string& installer_path) {
+  const auto verified = verify_local_update(app);
+  const auto requested = canonical_or_fail(installer_path, "无法定位更新安装包：");
+  const auto installer = canonical_or_fail(verified.installer_path, "无法定位已验证安装包：");
+  if (requested != installer) throw CommandError("拒绝打开未经过当前更新清单验证的安装包");
+
+  StagedInstaller staged(verified.installer_path.parent_path(),
+                         verified.installer_path.filename().string(), "打开安装包失败：");
+  stage_verified_installer(verified, installer, staged);
+  protect_before_update(app);
+  staged.start("打开安装包失败：");
+  app.request_exit(0);
 }
 
 }  // namespace inkmeadow::update

@@ -77,4 +77,60 @@ done <<'CASES'
 v1.5.0|false
 CASES
 
+# Opening: only the verified installer, reached by any path, starts; it runs
+# from a private copy with the one argument /UPDATE, after the protection.
+config="$home/com.inkmeadow.desktop.qv1btest"
+rollback="$config/update-rollback"
+manifest '{"version":"1.4.5","installer":"setup.exe","sha256":"'"$sha"'"}'
+cp "$updates/setup.exe" "$home/same-content.exe"
+expect 1 '^err: 拒绝打开未经过当前更新清单验证的安装包$' \
+  open_local_update_installer '{"installerPath":"'"$home/same-content.exe"'"}'
+expect 1 '^err: 无法定位更新安装包：No such file or directory$' \
+  open_local_update_installer '{"installerPath":"'"$home/missing.exe"'"}'
+if [[ -e $rollback ]]; then
+  echo "FAIL: a refused installer left protection files"
+  failures=$((failures + 1))
+fi
+
+# wait_for_run: waits for the detached installer's record, then checks it.
+wait_for_run() {
+  for _ in $(seq 300); do
+    [[ -s $updates/ran.txt ]] && break
+    sleep 0.1
+  done
+  if [[ $(cat "$updates/ran.txt" 2>/dev/null) != "1|/UPDATE" ]]; then
+    echo "FAIL: the installer recorded '$(cat "$updates/ran.txt" 2>/dev/null)'"
+    failures=$((failures + 1))
+  fi
+  rm -f "$updates/ran.txt"
+}
+
+# Through a link, for a version that is not newer, without a database.
+ln -s "$updates/setup.exe" "$home/link.exe"
+expect 0 '^ok: null$' open_local_update_installer '{"installerPath":"'"$home/link.exe"'"}'
+wait_for_run
+if [[ -e $config/database-snapshots ]]; then
+  echo "FAIL: a snapshot was written without a database"
+  failures=$((failures + 1))
+fi
+if ! cmp -s "$invoke" "$rollback/inkmeadow-before-update.exe"; then
+  echo "FAIL: the program copy differs from the program"
+  failures=$((failures + 1))
+fi
+if [[ $(stat -c %a "$rollback/inkmeadow-before-update.exe") != 755 ||
+  $(stat -c %s "$rollback/README.txt") != 100 ]]; then
+  echo "FAIL: program copy mode or note size: $(ls -l "$rollback")"
+  failures=$((failures + 1))
+fi
+
+# The program copy itself can take the next update's protection.
+"$rollback/inkmeadow-before-update.exe" open_local_update_installer \
+  '{"installerPath":"'"$updates/setup.exe"'"}' >"$home/out.txt"
+if [[ $(cat "$home/out.txt") != "ok: null" ]] ||
+  ! cmp -s "$invoke" "$rollback/inkmeadow-before-update.exe"; then
+  echo "FAIL: the update from the program copy: $(cat "$home/out.txt")"
+  failures=$((failures + 1))
+fi
+wait_for_run
+
 exit $((failures > 0))

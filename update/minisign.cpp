@@ -32,8 +32,7 @@ std::string decode_base64(std::string_view text, const char* what) {
   std::size_t length = 0;
   const char* end = nullptr;
   if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
-                        text.size(), nullptr, &length, &end,
-                        sodium_base64_VARIANT_ORIGINAL) != 0 ||
+                        text.size(), nullptr, &length, &end, sodium_base64_VARIANT_ORIGINAL) != 0 ||
       end != text.data() + text.size()) {
     throw SignatureError(std::string(what) + " is not valid base64");
   }
@@ -67,7 +66,8 @@ class Mapping {
   Mapping(int fd, std::size_t size) : size_(size) {
     if (size_ == 0) return;
     data_ = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (data_ == MAP_FAILED) throw SignatureError("cannot read the installer: " + os_error_text(errno));
+    if (data_ == MAP_FAILED)
+      throw SignatureError("cannot read the installer: " + os_error_text(errno));
   }
   ~Mapping() {
     if (data_ != MAP_FAILED && data_ != nullptr) ::munmap(data_, size_);
@@ -111,8 +111,7 @@ MinisignPublicKey parse_minisign_public_key(std::string_view text) {
 MinisignSignature parse_minisign_signature(std::string_view text) {
   if (text.size() > kMaxSignatureText) throw SignatureError("the signature is too long");
   const auto lines = lines_of(decode_base64(text, "the signature"));
-  if (lines.size() != 4 || !lines[0].starts_with(kUntrusted) ||
-      !lines[2].starts_with(kTrusted)) {
+  if (lines.size() != 4 || !lines[0].starts_with(kUntrusted) || !lines[2].starts_with(kTrusted)) {
     throw SignatureError("the signature is not a minisign signature file");
   }
   const auto signature = decode_base64(lines[1], "the signature line");
@@ -149,11 +148,11 @@ void verify_minisign(const MinisignPublicKey& key, const MinisignSignature& sign
   if (signature.prehashed) {
     unsigned char hash[crypto_generichash_BYTES_MAX];
     crypto_generichash(hash, sizeof hash, file.bytes(), size, nullptr, 0);
-    verified = crypto_sign_verify_detached(signature.signature.data(), hash, sizeof hash,
-                                           key.key.data());
+    verified =
+        crypto_sign_verify_detached(signature.signature.data(), hash, sizeof hash, key.key.data());
   } else {
-    verified = crypto_sign_verify_detached(signature.signature.data(), file.bytes(), size,
-                                           key.key.data());
+    verified =
+        crypto_sign_verify_detached(signature.signature.data(), file.bytes(), size, key.key.data());
   }
   if (verified != 0) throw SignatureError("the signature does not match the installer");
   // The trusted comment is signed together with the signature.

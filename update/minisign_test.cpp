@@ -45,7 +45,8 @@ class MinisignTest : public ::testing::Test {
 
   // Runs a shell command in the test's folder; answers its exit status.
   int run(const std::string& command) {
-    return std::system(("cd '" + dir_.path().string() + "' && " + command + " >/dev/null 2>&1").c_str());
+    return std::system(
+        ("cd '" + dir_.path().string() + "' && " + command + " >/dev/null 2>&1").c_str());
   }
 
   TempDir dir_;

@@ -39,8 +39,7 @@ OfficialInstallerIntegrity verify_official_manifest(const Json& manifest,
   const auto size = block->find("size");
   const bool is_count =
       size != block->end() &&
-      (size->is_number_unsigned() ||
-       (size->is_number_integer() && size->get<std::int64_t>() >= 0));
+      (size->is_number_unsigned() || (size->is_number_integer() && size->get<std::int64_t>() >= 0));
   if (!is_count) throw CommandError("官方更新清单缺少文件大小");
   const auto bytes = size->get<std::uint64_t>();
   if (bytes < 1 || bytes > kMaxInstallerBytes) {

@@ -28,8 +28,7 @@ std::string block(const std::string& filename, const std::string& sha, const std
 
 TEST(OfficialManifestTest, AcceptsAValidBlockAndNormalisesItsDigest) {
   const auto integrity = verify_official_manifest(
-      manifest_with(block("\"Inkmeadow_1.5.0_x64-setup.exe\"", "\"  " + kSha + " \"",
-                          "536870912")),
+      manifest_with(block("\"Inkmeadow_1.5.0_x64-setup.exe\"", "\"  " + kSha + " \"", "536870912")),
       "1.5.0");
   EXPECT_EQ(integrity.filename, "Inkmeadow_1.5.0_x64-setup.exe");
   EXPECT_EQ(integrity.sha256, std::string(64, 'A'));
@@ -85,8 +84,8 @@ TEST(OfficialManifestTest, RefusesEachFaultWithItsTextInOrder) {
 TEST(OnlineUpdateConfigTest, BothTextsOrNeither) {
   EXPECT_FALSE(online_update_config({"", ""}));
   EXPECT_FALSE(online_update_config({" \t", "\u3000"}));
-  const auto config = online_update_config({" HTTPS://updates.example/updater/stable/latest.json\n",
-                                            " key "});
+  const auto config =
+      online_update_config({" HTTPS://updates.example/updater/stable/latest.json\n", " key "});
   ASSERT_TRUE(config);
   EXPECT_EQ(config->endpoint, "HTTPS://updates.example/updater/stable/latest.json");
   EXPECT_EQ(config->public_key, "key");
@@ -104,8 +103,9 @@ TEST(OnlineUpdateConfigTest, BothTextsOrNeither) {
   for (const auto& c : cases) {
     EXPECT_EQ(error_of([&] { online_update_config(c.texts); }), c.error) << c.texts.endpoint;
   }
-  EXPECT_TRUE(error_of([&] { online_update_config({"https://exa mple/", "key"}); })
-                  .starts_with("公网更新地址无效："));
+  EXPECT_TRUE(error_of([&] {
+                online_update_config({"https://exa mple/", "key"});
+              }).starts_with("公网更新地址无效："));
 }
 
 }  // namespace

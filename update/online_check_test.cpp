@@ -57,7 +57,8 @@ TEST_F(OnlineCheckTest, ANewerSignedReleaseIsOffered) {
 
   manifest.erase("notes");
   release_->serve_manifest("offer-without-notes.json", manifest);
-  EXPECT_TRUE(release_->updates("/files/offer-without-notes.json").check(test_.app())["notes"].is_null());
+  EXPECT_TRUE(
+      release_->updates("/files/offer-without-notes.json").check(test_.app())["notes"].is_null());
 }
 
 TEST_F(OnlineCheckTest, NothingNewerLeavesTheIntegrityBlockUnexamined) {
@@ -66,9 +67,10 @@ TEST_F(OnlineCheckTest, NothingNewerLeavesTheIntegrityBlockUnexamined) {
     manifest.erase("inkmeadow");
     manifest["platforms"] = nullptr;
     release_->serve_manifest("same.json", manifest);
-    EXPECT_EQ(release_->updates("/files/same.json").check(test_.app()).dump(),
-              R"({"source":"online","configured":true,"currentVersion":"1.4.5",)"
-              R"("latestVersion":"1.4.5","available":false,"sha256":null,"size":null,"notes":null})")
+    EXPECT_EQ(
+        release_->updates("/files/same.json").check(test_.app()).dump(),
+        R"({"source":"online","configured":true,"currentVersion":"1.4.5",)"
+        R"("latestVersion":"1.4.5","available":false,"sha256":null,"size":null,"notes":null})")
         << version;
   }
 }
@@ -125,9 +127,9 @@ TEST_F(OnlineCheckTest, TransportFailuresCarryTheClientsText) {
   EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
 
   // Without the test's certificate authority the server is not trusted.
-  const OnlineUpdates untrusted({release_->server().url("/files/offer.json"),
-                                 release_->signer().public_key_text()},
-                                {{}, std::chrono::seconds(5)});
+  const OnlineUpdates untrusted(
+      {release_->server().url("/files/offer.json"), release_->signer().public_key_text()},
+      {{}, std::chrono::seconds(5)});
   EXPECT_TRUE(starts_with(check_error(untrusted), "检查公网更新失败：SSL certificate problem"));
 }
 

@@ -20,8 +20,8 @@ namespace {
 
 bool is_unicode_white_space(char32_t code) {
   return (code >= 0x09 && code <= 0x0D) || code == 0x20 || code == 0x85 || code == 0xA0 ||
-         code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x2028 ||
-         code == 0x2029 || code == 0x202F || code == 0x205F || code == 0x3000;
+         code == 0x1680 || (code >= 0x2000 && code <= 0x200A) || code == 0x2028 || code == 0x2029 ||
+         code == 0x202F || code == 0x205F || code == 0x3000;
 }
 
 std::string trim_white_space(std::string_view text) {
@@ -48,8 +48,8 @@ OnlineUpdateTexts compiled_online_update_texts() {
 std::string url_scheme(const std::string& url) {
   std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
   if (!parsed) throw std::runtime_error("out of memory");
-  const CURLUcode set = curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(),
-                                     CURLU_NON_SUPPORT_SCHEME);
+  const CURLUcode set =
+      curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME);
   if (set != CURLUE_OK) throw std::runtime_error(curl_url_strerror(set));
   char* scheme = nullptr;
   const CURLUcode get = curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0);

@@ -1,12 +1,18 @@
 #include "update/online_update.h"
 
 #include "update/official_manifest.h"
+#include "update/protection.h"
+#include "update/sha256.h"
+#include "update/staged_installer.h"
+#include "update/update_folder.h"
 
 namespace inkmeadow::update {
 
 namespace {
 
 constexpr auto kCheckTimeout = std::chrono::seconds(30);
+constexpr auto kInstallTimeout = std::chrono::seconds(60);
+constexpr std::string_view kDownloadFailed = "下载或验证官方更新签名失败：";
 
 OrderedJson status(bool configured, const std::string& current, const std::string& latest) {
   OrderedJson answer;
@@ -69,6 +75,61 @@ OrderedJson OnlineUpdates::check(const AppHandle& app) const {
   answer["size"] = integrity.size;
   if (record->notes) answer["notes"] = *record->notes;
   return answer;
+}
+
+void OnlineUpdates::install(AppHandle& app, const std::string& expected_version) const {
+  const auto config = online_update_config(texts_);
+  if (!config) throw CommandError("当前安装包未配置公网更新信任根，已拒绝在线升级");
+  const auto client = updater(app, *config, kInstallTimeout);
+
+  std::optional<UpdateRecord> record;
+  try {
+    record = client.check();
+  } catch (const std::exception& error) {
+    throw CommandError(std::string("重新确认公网更新失败：") + error.what());
+  }
+  if (!record) throw CommandError("公网更新已变化或当前已是最新版，请重新检查更新");
+  if (record->version != expected_version) {
+    throw CommandError("公网更新版本已变化：expected=" + expected_version +
+                       " actual=" + record->version);
+  }
+  if (!is_https_url(record->download_url)) throw CommandError("官方更新安装包地址必须使用 HTTPS");
+  const auto integrity = verify_official_manifest(record->manifest, record->version);
+
+  // The download goes into a private file that is checked through its open
+  // descriptor and is the very file that starts. It stops one byte past the
+  // announced size, so a server cannot fill the disk.
+  StagedInstaller staged(update_folder(app), integrity.filename, std::string(kDownloadFailed));
+  FetchEnd end = FetchEnd::kComplete;
+  try {
+    end = client.download(*record, staged, integrity.size + 1);
+  } catch (const CommandError&) {
+    throw;
+  } catch (const std::exception& error) {
+    throw CommandError(std::string(kDownloadFailed) + error.what());
+  }
+  const auto size_mismatch = [&] {
+    return CommandError("官方更新安装包大小不匹配：expected=" + std::to_string(integrity.size) +
+                        " actual=" + std::to_string(staged.size()));
+  };
+  // More than announced: the rest was never read, and no signature over a cut
+  // body can be valid.
+  if (end == FetchEnd::kReachedLimit) throw size_mismatch();
+  try {
+    client.verify_signature(*record, staged);
+  } catch (const std::exception& error) {
+    throw CommandError(std::string(kDownloadFailed) + error.what());
+  }
+  if (staged.size() != integrity.size) throw size_mismatch();
+  const auto actual = sha256_fd(staged.fd());
+  if (actual != integrity.sha256) {
+    throw CommandError("官方更新安装包 SHA256 不匹配：expected=" + integrity.sha256 +
+                       " actual=" + actual);
+  }
+
+  protect_before_update(app);
+  staged.start("启动官方更新安装失败：");
+  app.request_exit(0);
 }
 
 }  // namespace inkmeadow::update

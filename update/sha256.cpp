@@ -21,7 +21,9 @@ namespace {
 constexpr std::size_t kBlockBytes = 65536;
 constexpr std::size_t kDigits = 64;
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+bool is_blank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
 
 struct DigestContextFree {
   void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
@@ -54,8 +56,8 @@ std::string parse_sha256(std::string_view text) {
   for (char& c : digits) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
-  const bool valid = digits.size() == kDigits &&
-                     digits.find_first_not_of("0123456789ABCDEF") == std::string::npos;
+  const bool valid =
+      digits.size() == kDigits && digits.find_first_not_of("0123456789ABCDEF") == std::string::npos;
   if (!valid) throw CommandError("更新清单中的 SHA256 无效");
   return digits;
 }

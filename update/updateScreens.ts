@@ -26,8 +26,7 @@ export interface LocalUpdateStatus {
 
 /** What the settings page remembers of its last update check. */
 export type UpdateStatus =
-  | OnlineUpdateStatus
-  | (LocalUpdateStatus & { source: "local"; configured: false });
+  OnlineUpdateStatus | (LocalUpdateStatus & { source: "local"; configured: false });
 
 /** The page state the update operations read and write. */
 export interface UpdateScreenState {

@@ -42,7 +42,8 @@ std::optional<UpdateRecord> Updater::check() const {
   if (!is_newer_version(version, current_version_)) return std::nullopt;
 
   const Json& platforms = member_of(manifest, "platforms", "");
-  if (!platforms.is_object()) throw std::runtime_error("the update manifest's platforms is not an object");
+  if (!platforms.is_object())
+    throw std::runtime_error("the update manifest's platforms is not an object");
   const std::string platform(kUpdatePlatform);
   const auto entry = platforms.find(platform);
   if (entry == platforms.end() || !entry->is_object()) {
@@ -70,8 +71,7 @@ FetchEnd Updater::download(const UpdateRecord& record, StagedInstaller& installe
   return end;
 }
 
-void Updater::verify_signature(const UpdateRecord& record,
-                               const StagedInstaller& installer) const {
+void Updater::verify_signature(const UpdateRecord& record, const StagedInstaller& installer) const {
   verify_minisign(key_, parse_minisign_signature(record.signature), installer.fd());
 }
 

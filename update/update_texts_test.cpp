@@ -30,7 +30,7 @@ TEST(VersionTest, NewerThanTheRunningVersion) {
     const char* offered;
     bool newer;
   } cases[] = {
-      {"1.4.10", true}, {"1.4.5.0", true}, {"2", true},   {"1.5.0-beta", true},
+      {"1.4.10", true}, {"1.4.5.0", true}, {"2", true},       {"1.5.0-beta", true},
       {"1.4.5", false}, {"1.4", false},    {"v1.5.0", false}, {"1.4.4.9", false},
   };
   for (const auto& c : cases) EXPECT_EQ(is_newer_version(c.offered, "1.4.5"), c.newer) << c.offered;
@@ -39,9 +39,9 @@ TEST(VersionTest, NewerThanTheRunningVersion) {
 TEST(Sha256Test, ManifestTextsAreNormalisedOrRefused) {
   const std::string upper(64, 'A');
   EXPECT_EQ(parse_sha256("  " + std::string(64, 'a') + "\t\n"), upper);
-  for (const std::string& bad : {std::string(63, 'a'), std::string(65, 'a'),
-                                std::string(63, 'a') + "g", std::string(""),
-                                std::string(32, 'a') + " " + std::string(32, 'a')}) {
+  for (const std::string& bad :
+       {std::string(63, 'a'), std::string(65, 'a'), std::string(63, 'a') + "g", std::string(""),
+        std::string(32, 'a') + " " + std::string(32, 'a')}) {
     EXPECT_EQ(error_of([&] { parse_sha256(bad); }), "更新清单中的 SHA256 无效") << bad;
   }
 }
@@ -53,9 +53,7 @@ TEST(Sha256Test, DigestOfBytesAndOfFilesAgree) {
   EXPECT_EQ(digest, "BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
 
   inkmeadow::testing::TempDir dir;
-  {
-    std::ofstream(dir.path() / "abc") << abc;
-  }
+  { std::ofstream(dir.path() / "abc") << abc; }
   EXPECT_EQ(sha256_file(dir.path() / "abc"), digest);
   EXPECT_EQ(error_of([&] { sha256_file(dir.path() / "missing"); }),
             "无法读取待校验文件：No such file or directory");
@@ -67,11 +65,16 @@ TEST(InstallerNameTest, FinalComponentFollowsBothSeparators) {
     const char* path;
     const char* component;  // nullptr: none
   } cases[] = {
-      {"setup.exe", "setup.exe"},  {"sub/setup.exe", "setup.exe"},
-      {"sub\\setup.exe", "setup.exe"}, {"C:setup.exe", "setup.exe"},
-      {"setup.exe/", "setup.exe"}, {"./setup.exe", "setup.exe"},
-      {"", nullptr},              {"..", nullptr},
-      {"sub/..", nullptr},        {".", nullptr},
+      {"setup.exe", "setup.exe"},
+      {"sub/setup.exe", "setup.exe"},
+      {"sub\\setup.exe", "setup.exe"},
+      {"C:setup.exe", "setup.exe"},
+      {"setup.exe/", "setup.exe"},
+      {"./setup.exe", "setup.exe"},
+      {"", nullptr},
+      {"..", nullptr},
+      {"sub/..", nullptr},
+      {".", nullptr},
       {"C:", nullptr},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,192 @@
+// install_online_update against a loopback HTTPS update server: nothing is
+// written before the download is verified, and what starts is the verified
+// file.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "frame/testing/test_app.h"
+#include "update/online_update.h"
+#include "update/protection.h"
+#include "update/testing/release_fixture.h"
+
+namespace inkmeadow::update {
+namespace {
+
+namespace fs = std::filesystem;
+using inkmeadow::testing::error_of;
+using inkmeadow::testing::names_in;
+using inkmeadow::testing::read_file;
+using inkmeadow::testing::ScopedEnv;
+using inkmeadow::testing::TestApp;
+using testing::ReleaseFixture;
+using testing::TestSigner;
+
+// Records how it was started beside the folder it was started from.
+const std::string kInstaller = "#!/bin/sh\necho \"$#|$*\" > \"$(dirname \"$0\")/../ran.txt\"\n";
+
+class OnlineInstallTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { release_ = new ReleaseFixture(); }
+  static void TearDownTestSuite() {
+    delete release_;
+    release_ = nullptr;
+  }
+
+  fs::path updates() const { return test_.config_home() / "updates"; }
+
+  std::string install_error(const OnlineUpdates& updates, const std::string& version = "1.5.0") {
+    return error_of([&] { updates.install(test_.app(), version); });
+  }
+
+  // Serves `manifest` and answers the online update reading it.
+  OnlineUpdates serving(const Json& manifest) {
+    release_->serve_manifest("release.json", manifest);
+    return release_->updates("/files/release.json");
+  }
+
+  // Requests for installers so far.
+  static std::size_t downloads() {
+    std::size_t count = 0;
+    for (const auto& line : release_->server().log()) {
+      if (line.find("setup.exe") != std::string::npos || line == "/endless") ++count;
+    }
+    return count;
+  }
+
+  // Nothing of an update is left: no protection file, no installer.
+  void expect_nothing_written() {
+    EXPECT_FALSE(fs::exists(test_.config_home() / kRollbackFolder));
+    EXPECT_FALSE(fs::exists(test_.config_home() / "database-snapshots"));
+    EXPECT_TRUE(names_in(updates()).empty()) << *names_in(updates()).begin();
+    EXPECT_FALSE(test_.app().requested_exit());
+  }
+
+  static ReleaseFixture* release_;
+  ScopedEnv no_proxy_{"NO_PROXY", "127.0.0.1"};
+  ScopedEnv no_data_root_{"INKMEADOW_DATA_ROOT", std::nullopt};
+  TestApp test_;
+};
+
+ReleaseFixture* OnlineInstallTest::release_ = nullptr;
+
+TEST_F(OnlineInstallTest, TheVerifiedInstallerStartsAfterTheProtection) {
+  const auto updates_before = serving(release_->publish("1.5.0", kInstaller));
+  updates_before.install(test_.app(), "1.5.0");
+  EXPECT_EQ(test_.app().requested_exit(), 0);
+  const auto ran = updates() / "ran.txt";
+  for (int waited = 0; !fs::exists(ran) && waited < 600; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  for (int waited = 0; read_file(ran).empty() && waited < 100; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_EQ(read_file(ran), "1|/UPDATE\n");
+  // It ran from a private folder of its own.
+  bool staged = false;
+  for (const auto& entry : fs::directory_iterator(updates())) {
+    if (!entry.path().filename().string().starts_with(".installer-")) continue;
+    EXPECT_EQ(fs::status(entry).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(read_file(entry.path() / "Inkmeadow_1.5.0_x64-setup.exe"), kInstaller);
+    staged = true;
+  }
+  EXPECT_TRUE(staged);
+  EXPECT_EQ(read_file(test_.config_home() / kRollbackFolder / kRollbackNoteName), kRollbackNote);
+}
+
+TEST_F(OnlineInstallTest, AChangedOrWithdrawnReleaseIsNotDownloaded) {
+  const OnlineUpdates unconfigured({"", ""}, {{release_->server().ca_file()}, std::nullopt});
+  const auto before = release_->server().log().size();
+  EXPECT_EQ(install_error(unconfigured), "当前安装包未配置公网更新信任根，已拒绝在线升级");
+  EXPECT_EQ(release_->server().log().size(), before);
+
+  const auto downloads_before = downloads();
+  EXPECT_EQ(install_error(serving(release_->publish("1.5.1", kInstaller))),
+            "公网更新版本已变化：expected=1.5.0 actual=1.5.1");
+  EXPECT_EQ(install_error(serving(release_->publish("1.4.5", kInstaller))),
+            "公网更新已变化或当前已是最新版，请重新检查更新");
+
+  auto http = release_->publish("1.5.0", kInstaller);
+  http["platforms"]["linux-x86_64"]["url"] = "http://127.0.0.1/Inkmeadow_1.5.0_x64-setup.exe";
+  EXPECT_EQ(install_error(serving(http)), "官方更新安装包地址必须使用 HTTPS");
+  auto no_sha = release_->publish("1.5.0", kInstaller);
+  no_sha["inkmeadow"].erase("sha256");
+  EXPECT_EQ(install_error(serving(no_sha)), "官方更新清单缺少 SHA256");
+  EXPECT_TRUE(install_error(release_->updates("/files/missing.json"))
+                  .starts_with("重新确认公网更新失败：HTTP 404"));
+  EXPECT_EQ(downloads(), downloads_before);
+  expect_nothing_written();
+}
+
+TEST_F(OnlineInstallTest, ADownloadThatFailsAnyTestWritesNothingAndStartsNothing) {
+  const std::string name = "Inkmeadow_1.5.0_x64-setup.exe";
+  const auto valid = release_->publish("1.5.0", kInstaller);
+  const auto short_bytes = kInstaller.substr(0, kInstaller.size() - 1);
+
+  // One byte short, and validly signed for the bytes that came.
+  auto short_but_signed = valid;
+  release_->server().put("short.exe", short_bytes);
+  short_but_signed["platforms"]["linux-x86_64"]["url"] = release_->server().url("/files/short.exe");
+  short_but_signed["platforms"]["linux-x86_64"]["signature"] =
+      release_->signer().signature_text(short_bytes);
+  // The right size, but the block's SHA-256 is another file's.
+  auto other_sha = valid;
+  other_sha["inkmeadow"]["sha256"] = std::string(64, 'A');
+  // Signed by another key that claims another id, or the configured key's id.
+  const TestSigner stranger;
+  const TestSigner impostor(release_->signer().key_id());
+  auto foreign = valid;
+  foreign["platforms"]["linux-x86_64"]["signature"] = stranger.signature_text(kInstaller);
+  auto forged = valid;
+  forged["platforms"]["linux-x86_64"]["signature"] = impostor.signature_text(kInstaller);
+  // A body that never ends stops one byte past the announced size.
+  auto endless = valid;
+  endless["platforms"]["linux-x86_64"]["url"] = release_->server().url("/endless");
+  // The server announces the whole file and closes one byte early.
+  auto truncated = valid;
+  truncated["platforms"]["linux-x86_64"]["url"] = release_->server().url("/truncated/" + name);
+
+  const auto size = std::to_string(kInstaller.size());
+  const struct {
+    const char* label;
+    Json manifest;
+    std::string error;
+  } cases[] = {
+      {"short", short_but_signed,
+       "官方更新安装包大小不匹配：expected=" + size +
+           " actual=" + std::to_string(short_bytes.size())},
+      {"other sha", other_sha, "官方更新安装包 SHA256 不匹配：expected=" + std::string(64, 'A')},
+      {"foreign key", foreign, "下载或验证官方更新签名失败："},
+      {"forged", forged, "下载或验证官方更新签名失败："},
+      {"endless", endless,
+       "官方更新安装包大小不匹配：expected=" + size +
+           " actual=" + std::to_string(kInstaller.size() + 1)},
+      {"truncated", truncated, "下载或验证官方更新签名失败："},
+  };
+  for (const auto& c : cases) {
+    const auto error = install_error(serving(c.manifest));
+    EXPECT_TRUE(error.starts_with(c.error)) << c.label << ": " << error;
+  }
+  EXPECT_NE(install_error(serving(foreign)).find("key id"), std::string::npos);
+  expect_nothing_written();
+
+  // The endless route was cut off long before it could fill memory or disk.
+  for (const auto& line : release_->server().log()) {
+    if (!line.starts_with("endless-sent ")) continue;
+    EXPECT_LT(std::stoull(line.substr(13)), 64ull << 20) << line;
+  }
+}
+
+TEST_F(OnlineInstallTest, AFailedProtectionStartsNothing) {
+  fs::create_directories(test_.config_home());
+  std::ofstream(test_.config_home() / "inkmeadow.db") << std::string(4096, 'x');
+  const auto error = install_error(serving(release_->publish("1.5.0", kInstaller)));
+  EXPECT_TRUE(error.starts_with("更新前数据库保护快照失败：")) << error;
+  EXPECT_FALSE(test_.app().requested_exit());
+  EXPECT_TRUE(names_in(updates()).empty());
+}
+
+}  // namespace
+}  // namespace inkmeadow::update
