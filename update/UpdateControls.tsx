@@ -11,12 +11,12 @@ import { updateTexts } from "./updateTexts";
 /**
  * The update buttons of the application settings page: "检查更新", and while
  * the last check offers an update, "开始升级到 …". Outcomes go to the page's
- * status line through `onMessage`; the update status lives here, in memory.
+ * status line through `setStatus`; the update status lives here, in memory.
  * Both buttons rest while a check or an install runs, so one click starts one
  * command.
  */
-export function UpdateControls({ onMessage }: { onMessage: (message: string) => void }) {
-  const [status, setStatus] = useState<UpdateStatus | null>(null);
+export function UpdateControls({ setStatus: setMessage }: { setStatus: (text: string) => void }) {
+  const [status, setUpdateStatus] = useState<UpdateStatus | null>(null);
   const [busy, setBusy] = useState(false);
   const current = useRef(status);
   const running = useRef(false);
@@ -25,9 +25,9 @@ export function UpdateControls({ onMessage }: { onMessage: (message: string) => 
     status: () => current.current,
     setStatus: (next) => {
       current.current = next;
-      setStatus(next);
+      setUpdateStatus(next);
     },
-    setMessage: onMessage,
+    setMessage,
     confirm: (question) => window.confirm(question),
   };
   const run = async (operation: (page: UpdateScreenState) => Promise<void>) => {

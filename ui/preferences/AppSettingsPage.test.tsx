@@ -78,7 +78,7 @@ describe("AppSettingsPage", () => {
     await waitFor(() => expect(screen.getByText("数据库完整，核心表正常")).toBeDefined(), patient);
     expect(screen.getByRole("status").textContent).toBe("数据库自检通过。");
     expect(screen.queryByRole("button", { name: "校验并恢复最近快照" })).toBeNull();
-    expect(screen.getByText(/更新尚未实现/, { selector: "p" })).toBeDefined();
+    expect(screen.getByRole("button", { name: "检查更新" })).toBeDefined();
   });
 
   it("offers the newest snapshot only when the check asks for a repair and one exists", async () => {

@@ -3,8 +3,8 @@
 import { CircleAlert, DatabaseZap, Layers, RefreshCw, ShieldCheck } from "lucide-react";
 import type { ErrorCentreEntry } from "./preferenceFields";
 import { formatDateTime } from "./preferenceFields";
+import { UpdateControls } from "../../update/UpdateControls";
 import { appSettingsTexts as texts } from "./texts";
-import { UpdateControls } from "./UpdateControls";
 
 export interface DiagnosticsColumnProps {
   health: string;

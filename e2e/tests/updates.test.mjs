@@ -1,0 +1,133 @@
+// The update buttons of the settings page in the real window. This build has
+// no online update, so the check falls back to the local update folder: with
+// nothing there it says so; with a verified installer it offers it, asks
+// first, and on consent takes the pre-update protection, starts the installer
+// with /UPDATE and ends the program. Screenshots in both themes at both sizes.
+import assert from "node:assert/strict";
+import { createHash } from "node:crypto";
+import { existsSync, readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { horizontalOverflow, resizeTo, windowSizes } from "../lib/pages.mjs";
+import { buildDir, openApp, programPid, saveScreenshot } from "../lib/session.mjs";
+import { waitForText } from "../lib/workbench.mjs";
+import { buttonXPath, passWelcome, poll, waitForElement } from "../lib/workspace.mjs";
+
+const settingsUrl = "app://localhost/index.html?screen=workspace&section=preferences";
+// Records how it was started, beside the private folder it runs from.
+const installer = '#!/bin/sh\necho "$#|$*" > "$(dirname "$0")/../ran.txt"\n';
+
+describe("update buttons in the real window", () => {
+  let app;
+  let browser;
+  let profile;
+  let updates;
+
+  before(async () => {
+    app = await openApp();
+    ({ browser, profile } = app);
+    updates = join(profile.configHome, "com.inkmeadow.desktop.qv1btest", "updates");
+    await passWelcome(browser);
+    await browser.url(settingsUrl);
+    await browser.waitUntil(
+      async () =>
+        browser.execute(
+          () => document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
+        ),
+      { timeout: 20000, timeoutMsg: "the stored library did not load" },
+    );
+  });
+  // The program ends itself when the update starts; kill() only ends what is left.
+  after(() => app?.kill());
+
+  const status = () =>
+    browser.execute(() => document.querySelector(".app-settings-message")?.textContent ?? null);
+  const click = async (text) => (await waitForElement(browser, buttonXPath(text))).click();
+  const installButton = () =>
+    browser.execute(
+      () =>
+        [...document.querySelectorAll(".update-controls button")]
+          .map((button) => button.textContent.trim())
+          .find((text) => text.startsWith("开始升级到")) ?? null,
+    );
+  const showUpdateControls = () =>
+    browser.execute(() => {
+      // From the top, scrolled only as far as the buttons need.
+      document.querySelector(".page-frame").scrollTop = 0;
+      const controls = document.querySelector(".update-controls");
+      controls.scrollIntoView({ block: "nearest" });
+      const box = controls.getBoundingClientRect();
+      const frame = document.querySelector(".page-frame").getBoundingClientRect();
+      return box.top >= frame.top && box.bottom <= frame.bottom;
+    });
+
+  it("says the online update is not configured when no local installer waits", async () => {
+    await click("检查更新");
+    await waitForText(browser, status, "公网安全更新尚未配置；当前版本可继续正常使用。");
+    assert.equal(await installButton(), null);
+    assert.ok(existsSync(updates), "the check did not create the update folder");
+  });
+
+  it("offers a verified local installer, in both themes at both sizes", async () => {
+    writeFileSync(join(updates, "setup.exe"), installer);
+    const sha256 = createHash("sha256").update(installer).digest("hex");
+    writeFileSync(
+      join(updates, "latest.json"),
+      JSON.stringify({ version: "1.5.0", installer: "setup.exe", sha256 }),
+    );
+    await click("检查更新");
+    await waitForText(browser, status, "发现本地验收更新 1.5.0");
+    assert.equal(await installButton(), "开始升级到 1.5.0");
+
+    try {
+      for (const theme of ["浅色", "深色"]) {
+        await click(theme);
+        for (const [width, height] of windowSizes) {
+          await resizeTo(browser, width, height);
+          assert.equal(await horizontalOverflow(browser), 0, `wider than ${width} x ${height}`);
+          assert.ok(
+            await showUpdateControls(),
+            `the update buttons are cut at ${width} x ${height}`,
+          );
+          const name = theme === "浅色" ? "light" : "dark";
+          await saveScreenshot(browser, `updates-${name}-${width}x${height}.png`);
+        }
+      }
+    } finally {
+      await click("浅色");
+      await resizeTo(browser, 1280, 760);
+    }
+  });
+
+  it("starts nothing when the author declines", async () => {
+    await click("开始升级到 1.5.0");
+    assert.equal(
+      await browser.getAlertText(),
+      "即将升级到 1.5.0。\n\n升级前会重新校验本地安装包 SHA256，并创建数据库快照和 rollback 程序副本。\n\n是否继续？",
+    );
+    await browser.dismissAlert();
+    assert.equal(await status(), "发现本地验收更新 1.5.0");
+    assert.ok(!existsSync(join(updates, "ran.txt")), "the installer ran");
+    assert.ok(!existsSync(join(profile.dataRoot, "update-rollback")), "protection files written");
+    assert.ok(programPid(profile), "the program ended");
+  });
+
+  it("protects the library and the program, starts the installer with /UPDATE and ends", async () => {
+    await click("开始升级到 1.5.0");
+    await browser.acceptAlert();
+    await poll(() => !programPid(profile), { timeout: 20000, message: "the program ended" });
+    const ran = join(updates, "ran.txt");
+    await poll(() => existsSync(ran) && readFileSync(ran, "utf8") !== "", {
+      message: "the installer ran",
+    });
+    assert.equal(readFileSync(ran, "utf8"), "1|/UPDATE\n");
+
+    const rollback = join(profile.dataRoot, "update-rollback");
+    const copy = join(rollback, "inkmeadow-before-update.exe");
+    assert.ok(readFileSync(copy).equals(readFileSync(join(buildDir, "inkmeadow-test"))));
+    assert.equal(statSync(copy).mode & 0o777, 0o755);
+    assert.equal(statSync(join(rollback, "README.txt")).size, 100);
+    const snapshots = readdirSync(join(profile.dataRoot, "database-snapshots"));
+    assert.equal(snapshots.filter((name) => /^inkmeadow-\d+\.db$/.test(name)).length, 1);
+  });
+});
