@@ -95,3 +95,16 @@ export function screenshotSections(browser, sections) {
     sections.map(([label, title, name]) => [name, () => showSection(browser, label, title)]),
   );
 }
+
+/** Opens the application settings page and waits until the stored library has loaded into it. */
+export async function openAppSettings(browser) {
+  await browser.url("app://localhost/index.html?screen=workspace&section=preferences");
+  // The page shows before the stored library has loaded into it.
+  await browser.waitUntil(
+    async () =>
+      browser.execute(
+        () => document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
+      ),
+    { timeout: 20000, timeoutMsg: "the stored library did not load" },
+  );
+}

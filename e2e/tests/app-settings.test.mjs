@@ -21,9 +21,8 @@ import {
   waitForElement,
 } from "../lib/workspace.mjs";
 import { waitForText } from "../lib/workbench.mjs";
-import { horizontalOverflow, resizeTo, windowSizes } from "../lib/pages.mjs";
+import { horizontalOverflow, openAppSettings, resizeTo, windowSizes } from "../lib/pages.mjs";
 
-const settingsUrl = "app://localhost/index.html?screen=workspace&section=preferences";
 const copyTitle = `${sampleTitle}（副本）`;
 
 describe("application settings in the real window", () => {
@@ -45,15 +44,7 @@ describe("application settings in the real window", () => {
   after(async () => app?.close());
 
   const openSettings = async () => {
-    await browser.url(settingsUrl);
-    // The page shows before the stored library has loaded into it.
-    await browser.waitUntil(
-      async () =>
-        browser.execute(
-          () => document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
-        ),
-      { timeout: 20000, timeoutMsg: "the stored library did not load" },
-    );
+    await openAppSettings(browser);
     const title = await waitForElement(browser, ".page-frame > header h1");
     assert.equal(await title.getText(), "应用设置");
   };

@@ -8,12 +8,11 @@ import { createHash } from "node:crypto";
 import { existsSync, readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { horizontalOverflow, resizeTo, windowSizes } from "../lib/pages.mjs";
+import { horizontalOverflow, openAppSettings, resizeTo, windowSizes } from "../lib/pages.mjs";
 import { buildDir, openApp, programPid, saveScreenshot } from "../lib/session.mjs";
 import { waitForText } from "../lib/workbench.mjs";
 import { buttonXPath, passWelcome, poll, waitForElement } from "../lib/workspace.mjs";
 
-const settingsUrl = "app://localhost/index.html?screen=workspace&section=preferences";
 // Records how it was started, beside the private folder it runs from.
 const installer = '#!/bin/sh\necho "$#|$*" > "$(dirname "$0")/../ran.txt"\n';
 
@@ -28,14 +27,7 @@ describe("update buttons in the real window", () => {
     ({ browser, profile } = app);
     updates = join(profile.configHome, "com.inkmeadow.desktop.qv1btest", "updates");
     await passWelcome(browser);
-    await browser.url(settingsUrl);
-    await browser.waitUntil(
-      async () =>
-        browser.execute(
-          () => document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
-        ),
-      { timeout: 20000, timeoutMsg: "the stored library did not load" },
-    );
+    await openAppSettings(browser);
   });
   // The program ends itself when the update starts; kill() only ends what is left.
   after(() => app?.kill());
