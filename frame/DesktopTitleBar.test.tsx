@@ -10,8 +10,8 @@ interface Call {
 function installFakeShell(): Call[] {
   const calls: Call[] = [];
   window.__INKMEADOW_IPC__ = {
-    invoke: async (cmd, args) => {
-      calls.push({ cmd, args });
+    invoke: async (cmd, argsJson) => {
+      calls.push({ cmd, args: JSON.parse(argsJson) });
       return { ok: null };
     },
     registerChannel: () => {},

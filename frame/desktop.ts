@@ -1,8 +1,9 @@
 // The desktop shell marks the page's global object before any page script runs
-// (see platform/ipc_bridge_script.cpp); a plain browser has no such mark.
+// (see platform/ipc_bridge.cpp); a plain browser has no such mark.
 
 export interface DesktopIpc {
-  invoke(cmd: string, args: unknown): Promise<unknown>;
+  /** Sends a call whose arguments are JSON text; answers the envelope {ok|err, sent}. */
+  invoke(cmd: string, argsJson: string): Promise<unknown>;
   registerChannel(id: string, deliver: (data: unknown) => void): void;
   unregisterChannel(id: string): void;
   /**

@@ -20,8 +20,9 @@ describe("invoke", () => {
   it("answers only after every chunk the back-end sent has arrived", async () => {
     const deliverers = new Map<string, (data: unknown) => void>();
     window.__INKMEADOW_IPC__ = {
-      invoke: async (_cmd, args) => {
-        const id = String((args as { onChunk: string }).onChunk).replace("__CHANNEL__:", "");
+      invoke: async (_cmd, argsJson) => {
+        const args = JSON.parse(argsJson) as { onChunk: string };
+        const id = args.onChunk.replace("__CHANNEL__:", "");
         // The answer arrives first; the chunks trail behind it.
         setTimeout(() => {
           deliverers.get(id)?.("你");

@@ -65,7 +65,8 @@ export async function invoke<T = unknown>(
   const channels = channelsIn(args);
   for (const channel of channels) ipc.registerChannel(channel.id, (data) => channel.deliver(data));
   try {
-    const envelope = (await ipc.invoke(cmd, JSON.parse(JSON.stringify(args)))) as Envelope;
+    // One serialisation, which also turns channels into their references.
+    const envelope = (await ipc.invoke(cmd, JSON.stringify(args))) as Envelope;
     for (const channel of channels) await channel.drained(envelope.sent?.[channel.id] ?? 0);
     if (typeof envelope.err === "string") throw envelope.err;
     return envelope.ok as T;

@@ -15,8 +15,9 @@ class Plugin {
   virtual std::string name() const = 0;
   // Runs while the application is built; an exception stops start-up.
   virtual void setup(AppHandle& app, const Json& settings) = 0;
-  // Handles one page call that passed the permission check.
-  virtual void handle(AppHandle& app, const std::string& command, const Json& args,
+  // Handles one page call that passed the permission check. The arguments are
+  // moved in: a command that runs on the runtime takes them along uncopied.
+  virtual void handle(AppHandle& app, const std::string& command, Json args,
                       ResponderPtr responder) = 0;
   // Runs once when the event loop has ended.
   virtual void on_exit(AppHandle& app) = 0;

@@ -125,8 +125,8 @@ describe("exportPdfDirect", () => {
   function fakeShell(answer: { ok?: unknown; err?: string }) {
     const calls: Array<{ cmd: string; args: unknown }> = [];
     window.__INKMEADOW_IPC__ = {
-      invoke: async (cmd, args) => {
-        calls.push({ cmd, args });
+      invoke: async (cmd, argsJson) => {
+        calls.push({ cmd, args: JSON.parse(argsJson) });
         return { ...answer, sent: {} };
       },
       registerChannel: () => {},

@@ -3,10 +3,12 @@
 #include <glib-unix.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
 #include "frame/headless_app.h"
+#include "frame/isolated_profile.h"
 #include "frame/task_runtime.h"
 #include "platform/app_scheme.h"
 #include "platform/downloads.h"
@@ -115,6 +117,16 @@ void GtkShell::request_exit(int status) {
   });
 }
 
+std::size_t GtkShell::message_limit() const {
+  // The end-to-end tests refuse a call of a few bytes instead of building one
+  // of hundreds of megabytes; only a program under a test identifier listens.
+  const char* limit = std::getenv("INKMEADOW_TEST_MESSAGE_LIMIT");
+  if (limit == nullptr || !is_isolated_test_identifier(context_.identifier)) {
+    return kMessageByteLimit;
+  }
+  return std::strtoull(limit, nullptr, 10);
+}
+
 WebKitWebContext* GtkShell::web_context_for(const WindowConfig& config) {
   if (web_context_ != nullptr) return web_context_;
   WebKitWebsiteDataManager* data_manager = nullptr;
@@ -180,9 +192,10 @@ void GtkShell::create_window(const WindowConfig& config) {
   Window* raw = window.get();
   window->bridge = std::make_unique<IpcBridge>(
       window->view,
-      [this, raw](const std::string& command, const Json& args, ResponderPtr responder) {
-        handle_call(*raw, command, args, std::move(responder));
-      });
+      [this, raw](const std::string& command, Json args, ResponderPtr responder) {
+        handle_call(*raw, command, std::move(args), std::move(responder));
+      },
+      message_limit());
 
   window->gtk_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   auto* gtk_window = GTK_WINDOW(window->gtk_window);
@@ -317,11 +330,11 @@ void GtkShell::on_terminate_signal() {
   for (GtkWidget* widget : open) gtk_window_close(GTK_WINDOW(widget));
 }
 
-void GtkShell::handle_call(Window& window, const std::string& command, const Json& args,
+void GtkShell::handle_call(Window& window, const std::string& command, Json args,
                            ResponderPtr responder) {
   constexpr std::string_view kPluginPrefix = "plugin:";
   if (!command.starts_with(kPluginPrefix)) {
-    if (!app_.handler(*this, *app_.generation_state, command, args, responder)) {
+    if (!app_.handler(*this, *app_.generation_state, command, std::move(args), responder)) {
       responder->reject("Command " + command + " not found");
     }
     return;
@@ -342,7 +355,7 @@ void GtkShell::handle_call(Window& window, const std::string& command, const Jso
   }
   for (auto& plugin : app_.plugins) {
     if (plugin->name() == module) {
-      plugin->handle(*this, name, args, std::move(responder));
+      plugin->handle(*this, name, std::move(args), std::move(responder));
       return;
     }
   }

@@ -50,8 +50,9 @@ class GtkShell : public Shell, private AppHandle {
   gateway::CredentialStore& credentials() override { return credentials_; }
 
   WebKitWebContext* web_context_for(const WindowConfig& config);
-  void handle_call(Window& window, const std::string& command, const Json& args,
-                   ResponderPtr responder);
+  // The size one page call's arguments may take.
+  std::size_t message_limit() const;
+  void handle_call(Window& window, const std::string& command, Json args, ResponderPtr responder);
   void handle_window_command(Window& window, const std::string& command, ResponderPtr responder);
   void on_window_destroyed(const std::string& label);
   // delete-event: true keeps the window open while the page prepares.

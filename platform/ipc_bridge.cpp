@@ -1,7 +1,13 @@
 #include "platform/ipc_bridge.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <thread>
+#include <utility>
 
+#include "frame/json_limits.h"
+#include "frame/json_surrogates.h"
 #include "platform/app_scheme.h"
 #include "platform/main_thread.h"
 
@@ -13,14 +19,17 @@ constexpr const char* kHandlerName = "inkmeadow";
 constexpr std::string_view kChannelPrefix = "__CHANNEL__:";
 
 // Installed before any page script: marks the page as running in the desktop
-// shell and gives it the transport.
+// shell and gives it the transport. Arguments and answers travel as JSON text,
+// so the window's thread only converts them between UTF-16 and UTF-8: they are
+// parsed on the bridge's own thread and in the page.
 constexpr const char* kBridgeScript = R"JS((() => {
   const handler = window.webkit.messageHandlers.inkmeadow;
   const channels = new Map();
   let closePreparation = null;
   Object.defineProperty(window, "__INKMEADOW_IPC__", {
     value: Object.freeze({
-      invoke: (cmd, args) => handler.postMessage({ cmd, args }),
+      invoke: async (cmd, argsJson) =>
+        JSON.parse(await handler.postMessage({ cmd, args: argsJson })),
       // Before the window closes the shell awaits prepareClose; the page's
       // preparation answers false to keep the window open.
       setClosePreparation: (prepare) => {
@@ -41,7 +50,98 @@ bool is_channel_reference(const Json& value) {
   return value.is_string() && value.get_ref<const std::string&>().starts_with(kChannelPrefix);
 }
 
+// The ids of the channels a call's arguments name.
+std::vector<std::string> channel_ids(const Json& args) {
+  std::vector<std::string> ids;
+  if (!args.is_object()) return ids;
+  for (const auto& [key, value] : args.items()) {
+    if (is_channel_reference(value)) {
+      ids.push_back(value.get_ref<const std::string&>().substr(kChannelPrefix.size()));
+    }
+  }
+  return ids;
+}
+
+std::string invalid_arguments(const std::string& command, const std::string& cause) {
+  return "invalid args for command `" + command + "`: " + cause;
+}
+
+// A JSCValue reference released at the end of a scope.
+struct ValueRef {
+  JSCValue* value;
+  ~ValueRef() { g_object_unref(value); }
+};
+
+// A JavaScript string of the UTF-8 `text`, which is not copied on the way.
+JSCValue* new_string(JSCContext* js, std::string text) {
+  auto* owned = new std::string(std::move(text));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      owned->data(), owned->size(), [](gpointer data) { delete static_cast<std::string*>(data); },
+      owned);
+  JSCValue* value = jsc_value_new_string_from_bytes(js, bytes);
+  g_bytes_unref(bytes);
+  return value;
+}
+
+// The UTF-8 text of a JavaScript string, freed with g_free.
+struct OwnedText {
+  std::size_t size = 0;  // set by the initialiser of `data`, so declared first
+  char* data;
+  explicit OwnedText(JSCValue* string)
+      : data(static_cast<char*>(
+            g_bytes_unref_to_data(jsc_value_to_string_as_bytes(string), &size))) {
+    // The bytes end with the C string's terminator.
+    if (size > 0 && data[size - 1] == '\0') --size;
+  }
+  OwnedText(const OwnedText&) = delete;
+  OwnedText& operator=(const OwnedText&) = delete;
+  ~OwnedText() { g_free(data); }
+};
+
 }  // namespace
+
+// Parses calls in the order they came, away from the window's thread.
+class IpcBridge::Parser {
+ public:
+  Parser() : thread_([this] { run(); }) {}
+  ~Parser() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  void post(std::function<void()> work) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(std::move(work));
+    }
+    wake_.notify_one();
+  }
+
+ private:
+  void run() {
+    while (true) {
+      std::function<void()> work;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        work = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      work();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> queue_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
 
 class IpcBridge::ViewChannel : public Channel {
  public:
@@ -69,10 +169,9 @@ class IpcBridge::ViewChannel : public Channel {
 
 class IpcBridge::ReplyResponder : public Responder {
  public:
-  ReplyResponder(IpcBridge* bridge, Json args, WebKitScriptMessageReply* reply, JSCContext* js)
+  ReplyResponder(IpcBridge* bridge, WebKitScriptMessageReply* reply, JSCContext* js)
       : bridge_(bridge),
         view_(bridge->alive_view_),
-        args_(std::move(args)),
         reply_(webkit_script_message_reply_ref(reply)),
         js_(JSC_CONTEXT(g_object_ref(js))) {}
 
@@ -86,21 +185,29 @@ class IpcBridge::ReplyResponder : public Responder {
     });
   }
 
-  void resolve(const std::string& json_text) override { answer("\"ok\":" + json_text); }
+  // Set on the window's thread before the command runs.
+  void name_channels(std::vector<std::string> ids) { channel_ids_ = std::move(ids); }
 
-  void reject(const std::string& message) override { answer("\"err\":" + Json(message).dump()); }
+  void resolve(const std::string& json_text) override { answer("ok", json_text); }
+
+  void reject(const std::string& message) override { answer("err", Json(message).dump()); }
 
  private:
-  void answer(std::string member) {
+  // The envelope {"ok"|"err": ..., "sent": {channel: chunks}} is put together
+  // on the answering thread; the window's thread adds the chunk counts only.
+  void answer(std::string_view member, const std::string& json_text) {
     if (answered_.exchange(true)) return;
-    on_main_thread([this, self = keep_alive(), member = std::move(member)] {
+    constexpr std::size_t kRoomForCounts = 256;
+    std::string envelope;
+    envelope.reserve(json_text.size() + member.size() + kRoomForCounts);
+    envelope.append("{\"").append(member).append("\":").append(json_text);
+    on_main_thread([this, self = keep_alive(), envelope = std::move(envelope)]() mutable {
       if (*view_ == nullptr) return;
       Json sent = Json::object();
-      for (const auto& [id, count] : bridge_->chunk_counts(args_)) sent[id] = count;
-      const std::string envelope = "{" + member + ",\"sent\":" + sent.dump() + "}";
-      JSCValue* value = jsc_value_new_from_json(js_, envelope.c_str());
-      webkit_script_message_reply_return_value(reply_, value);
-      g_object_unref(value);
+      for (const auto& [id, count] : bridge_->chunk_counts(channel_ids_)) sent[id] = count;
+      envelope.append(",\"sent\":").append(sent.dump()).append("}");
+      ValueRef value{new_string(js_, std::move(envelope))};
+      webkit_script_message_reply_return_value(reply_, value.value);
     });
   }
 
@@ -113,17 +220,19 @@ class IpcBridge::ReplyResponder : public Responder {
  private:
   IpcBridge* bridge_;
   std::shared_ptr<WebKitWebView*> view_;
-  Json args_;
+  std::vector<std::string> channel_ids_;
   WebKitScriptMessageReply* reply_;
   JSCContext* js_;
   std::atomic<bool> answered_{false};
 };
 
-IpcBridge::IpcBridge(WebKitWebView* view, CallHandler handler)
+IpcBridge::IpcBridge(WebKitWebView* view, CallHandler handler, std::size_t message_limit)
     : view_(view),
+      message_limit_(message_limit),
       content_manager_(webkit_web_view_get_user_content_manager(view)),
-      handler_(std::move(handler)),
-      alive_view_(std::make_shared<WebKitWebView*>(view)) {
+      handler_(std::make_shared<CallHandler>(std::move(handler))),
+      alive_view_(std::make_shared<WebKitWebView*>(view)),
+      parser_(std::make_unique<Parser>()) {
   const char* allow[] = {"app://localhost/*", nullptr};
   auto* script =
       webkit_user_script_new(kBridgeScript, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -138,6 +247,7 @@ IpcBridge::IpcBridge(WebKitWebView* view, CallHandler handler)
 
 IpcBridge::~IpcBridge() {
   *alive_view_ = nullptr;
+  parser_.reset();
   g_signal_handler_disconnect(content_manager_, signal_);
   webkit_user_content_manager_unregister_script_message_handler(content_manager_, kHandlerName);
 }
@@ -155,18 +265,51 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
         reply, "calls are accepted only from app://localhost");
     return;
   }
-  gchar* text = jsc_value_to_json(value, 0);
-  Json message = Json::parse(text == nullptr ? "" : text, nullptr, false);
-  g_free(text);
-  if (!message.is_object() || !message.contains("cmd") || !message["cmd"].is_string()) {
+  if (!jsc_value_is_object(value)) {
     webkit_script_message_reply_return_error_message(reply, "malformed command call");
     return;
   }
-  Json args = message.contains("args") ? message["args"] : Json::object();
-  auto responder =
-      std::make_shared<ReplyResponder>(this, args, reply, jsc_value_get_context(value));
+  ValueRef command_value{jsc_value_object_get_property(value, "cmd")};
+  ValueRef args_value{jsc_value_object_get_property(value, "args")};
+  if (!jsc_value_is_string(command_value.value) || !jsc_value_is_string(args_value.value)) {
+    webkit_script_message_reply_return_error_message(reply, "malformed command call");
+    return;
+  }
+  gchar* command_text = jsc_value_to_string(command_value.value);
+  std::string command = command_text;
+  g_free(command_text);
+
+  auto responder = std::make_shared<ReplyResponder>(this, reply, jsc_value_get_context(value));
   responder->self_ = responder;
-  handler_(message["cmd"].get<std::string>(), args, responder);
+  auto text = std::make_shared<OwnedText>(args_value.value);
+  if (text->size > message_limit_) {
+    responder->reject(invalid_arguments(
+        command, "the arguments take " + std::to_string(text->size) + " bytes, more than the " +
+                     std::to_string(message_limit_) + " bytes one call may carry"));
+    return;
+  }
+  parser_->post([handler = handler_, view = alive_view_, command = std::move(command),
+                 text = std::move(text), responder = std::move(responder)]() mutable {
+    Json args;
+    try {
+      replace_lone_surrogate_escapes(text->data, text->size);
+      args = parse_json_limited(std::string_view(text->data, text->size));
+    } catch (const JsonLimitError& error) {
+      responder->reject(invalid_arguments(command, error.what()));
+      return;
+    } catch (const Json::parse_error&) {
+      responder->reject("malformed command call");
+      return;
+    }
+    text.reset();
+    on_main_thread([handler, view, command = std::move(command), args = std::move(args),
+                    responder = std::move(responder)]() mutable {
+      // A call that comes after its window has closed is never answered.
+      if (*view == nullptr) return;
+      responder->name_channels(channel_ids(args));
+      (*handler)(command, std::move(args), std::move(responder));
+    });
+  });
 }
 
 std::shared_ptr<Channel> IpcBridge::open_channel(const Json& reference) {
@@ -179,13 +322,10 @@ std::shared_ptr<Channel> IpcBridge::open_channel(const Json& reference) {
   return channel;
 }
 
-std::map<std::string, std::size_t> IpcBridge::chunk_counts(const Json& args) {
+std::map<std::string, std::size_t> IpcBridge::chunk_counts(const std::vector<std::string>& ids) {
   std::map<std::string, std::size_t> counts;
-  if (!args.is_object()) return counts;
   std::lock_guard lock(channels_mutex_);
-  for (const auto& [key, value] : args.items()) {
-    if (!is_channel_reference(value)) continue;
-    std::string id = value.get<std::string>().substr(kChannelPrefix.size());
+  for (const auto& id : ids) {
     auto found = channels_.find(id);
     if (found == channels_.end()) continue;
     if (auto channel = found->second.lock()) counts[id] = channel->sent();

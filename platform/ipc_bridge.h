@@ -1,5 +1,8 @@
 // The page's command transport: a script message handler with reply for calls,
-// and script evaluation for the chunks of streaming channels.
+// and script evaluation for the chunks of streaming channels. A call's
+// arguments are parsed on the bridge's own thread, in the order calls came,
+// with their depth and size bounded; the command then starts on the window's
+// thread with the parsed arguments moved in.
 #pragma once
 
 #include <webkit2/webkit2.h>
@@ -9,18 +12,25 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "frame/command.h"
 
 namespace inkmeadow::platform {
 
-// Receives a call that came from the application's own page.
+// Receives, on the window's thread, a call that came from the application's own
+// page.
 using CallHandler =
-    std::function<void(const std::string& command, const Json& args, ResponderPtr responder)>;
+    std::function<void(const std::string& command, Json args, ResponderPtr responder)>;
+
+// One call's arguments may take this many bytes of JSON text: a novel of about
+// nine thousand chapters saved whole.
+inline constexpr std::size_t kMessageByteLimit = std::size_t{256} << 20;
 
 class IpcBridge {
  public:
-  IpcBridge(WebKitWebView* view, CallHandler handler);
+  IpcBridge(WebKitWebView* view, CallHandler handler,
+            std::size_t message_limit = kMessageByteLimit);
   ~IpcBridge();
   IpcBridge(const IpcBridge&) = delete;
   IpcBridge& operator=(const IpcBridge&) = delete;
@@ -31,19 +41,23 @@ class IpcBridge {
  private:
   class ViewChannel;
   class ReplyResponder;
+  class Parser;
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer self);
   void handle_message(JSCValue* value, WebKitScriptMessageReply* reply);
-  std::map<std::string, std::size_t> chunk_counts(const Json& args);
+  // The chunks sent on each channel; the channels are forgotten.
+  std::map<std::string, std::size_t> chunk_counts(const std::vector<std::string>& ids);
 
   WebKitWebView* view_;
+  std::size_t message_limit_;
   WebKitUserContentManager* content_manager_;
-  CallHandler handler_;
+  std::shared_ptr<CallHandler> handler_;
   gulong signal_ = 0;
   std::mutex channels_mutex_;
   std::map<std::string, std::weak_ptr<ViewChannel>> channels_;
   // Shared with channels and responders so they never outlive the view.
   std::shared_ptr<WebKitWebView*> alive_view_;
+  std::unique_ptr<Parser> parser_;
 };
 
 }  // namespace inkmeadow::platform

@@ -10,8 +10,8 @@ interface Call {
 function fakeShell(answer: (call: Call) => { ok?: unknown; err?: string }): Call[] {
   const calls: Call[] = [];
   window.__INKMEADOW_IPC__ = {
-    invoke: async (cmd, args) => {
-      const call = { cmd, args: args as Record<string, unknown> };
+    invoke: async (cmd, argsJson) => {
+      const call = { cmd, args: JSON.parse(argsJson) as Record<string, unknown> };
       calls.push(call);
       return { ...answer(call), sent: {} };
     },

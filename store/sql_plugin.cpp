@@ -76,7 +76,7 @@ class SqlPlugin : public Plugin {
     bridges[&app] = bridge;
   }
 
-  void handle(AppHandle& app, const std::string& command, const Json& args,
+  void handle(AppHandle& app, const std::string& command, Json args,
               ResponderPtr responder) override {
     if (command != "load" && command != "execute" && command != "select" && command != "close") {
       responder->reject("Command plugin:sql|" + command + " not found");
@@ -87,7 +87,7 @@ class SqlPlugin : public Plugin {
       responder->reject("the SQL bridge has not been set up");
       return;
     }
-    Json input = args.is_object() ? args : Json::object();
+    Json input = args.is_object() ? std::move(args) : Json::object();
     // Arguments are checked before the command body starts.
     try {
       if (command == "close") {

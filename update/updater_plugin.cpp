@@ -26,8 +26,7 @@ class UpdaterPlugin final : public Plugin {
     }
   }
 
-  void handle(AppHandle&, const std::string& command, const Json&,
-              ResponderPtr responder) override {
+  void handle(AppHandle&, const std::string& command, Json, ResponderPtr responder) override {
     responder->reject("updater command " + command +
                       " is not supported; use the application's update commands");
   }

@@ -132,15 +132,20 @@ export async function openApp({
 
 /** Calls a command through the page's own transport; resolves {ok} or {err}. */
 export function invokeInPage(browser, cmd, args = {}) {
+  return invokeTextInPage(browser, cmd, JSON.stringify(args));
+}
+
+/** The same with the arguments' JSON text as given, valid or not. */
+export function invokeTextInPage(browser, cmd, argsJson) {
   return browser.executeAsync(
-    (cmd, args, done) => {
-      window.__INKMEADOW_IPC__.invoke(cmd, args).then(
+    (cmd, argsJson, done) => {
+      window.__INKMEADOW_IPC__.invoke(cmd, argsJson).then(
         (envelope) => done(envelope),
         (error) => done({ err: `transport: ${String(error)}` }),
       );
     },
     cmd,
-    args,
+    argsJson,
   );
 }
 

@@ -5,12 +5,15 @@ import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { invokeInPage, openApp } from "../lib/session.mjs";
+import { invokeInPage, invokeTextInPage, openApp } from "../lib/session.mjs";
+
+const messageLimit = 1024 * 1024;
 
 describe("database through the SQL bridge", () => {
   let app;
   before(async () => {
-    app = await openApp();
+    // One call may carry 256 MiB; this session's program takes 1 MiB.
+    app = await openApp({ env: { INKMEADOW_TEST_MESSAGE_LIMIT: String(messageLimit) } });
   });
   after(async () => app?.close());
 
@@ -46,5 +49,60 @@ describe("database through the SQL bridge", () => {
       values: ["%旧信%"],
     });
     assert.deepEqual(rows.ok, [{ body: "雾港来信：潮声里的旧信" }]);
+  });
+
+  it("stores a lone surrogate as U+FFFD instead of refusing the call", async () => {
+    const { browser } = app;
+    const db = "sqlite:inkmeadow.db";
+    // A summary cut by UTF-16 units inside an emoji ends in half of it.
+    const cut = "潮声😀".slice(0, 3);
+    const inserted = await invokeInPage(browser, "plugin:sql|execute", {
+      db,
+      query: "INSERT INTO e2e_notes (body) VALUES ($1), ($2)",
+      values: [cut, "\udc00尾"],
+    });
+    assert.equal(inserted.err, undefined, JSON.stringify(inserted));
+    const rows = await invokeInPage(browser, "plugin:sql|select", {
+      db,
+      query: "SELECT body FROM e2e_notes WHERE id > 1 ORDER BY id",
+      values: [],
+    });
+    assert.deepEqual(rows.ok, [{ body: "潮声\ufffd" }, { body: "\ufffd尾" }]);
+  });
+
+  it("refuses arguments nested too deep, too large or not JSON, and keeps serving", async () => {
+    const { browser } = app;
+    const deep = `{"providerId":${"[".repeat(100000)}${"]".repeat(100000)}}`;
+    const refused = await invokeTextInPage(browser, "has_api_key", deep);
+    assert.equal(
+      refused.err,
+      "invalid args for command `has_api_key`: JSON nested deeper than 256 levels",
+    );
+    assert.equal(
+      (await invokeTextInPage(browser, "has_api_key", "{")).err,
+      "malformed command call",
+    );
+    const oversized = await invokeInPage(browser, "plugin:sql|load", {
+      db: "x".repeat(messageLimit - 8),
+    });
+    assert.equal(
+      oversized.err,
+      `invalid args for command \`plugin:sql|load\`: the arguments take ${messageLimit + 1} bytes, more than the ${messageLimit} bytes one call may carry`,
+    );
+    const raw = await browser.executeAsync((done) => {
+      window.webkit.messageHandlers.inkmeadow
+        .postMessage({ cmd: "has_api_key", args: { providerId: "p" } })
+        .then(
+          () => done("answered"),
+          (error) => done(String(error)),
+        );
+    });
+    assert.match(raw, /malformed command call/);
+    const after = await invokeInPage(browser, "plugin:sql|select", {
+      db: "sqlite:inkmeadow.db",
+      query: "SELECT count(*) AS n FROM e2e_notes",
+      values: [],
+    });
+    assert.deepEqual(after.ok, [{ n: 3 }]);
   });
 });

@@ -91,8 +91,8 @@ export function installFakeModel(
   }
 
   const ipc: DesktopIpc = {
-    async invoke(cmd, args) {
-      const record = args as Record<string, unknown>;
+    async invoke(cmd, argsJson) {
+      const record = JSON.parse(argsJson) as Record<string, unknown>;
       if (cmd === "cancel_generation") {
         cancels.push(String(record.taskId));
         cancelHooks.get(String(record.taskId))?.();

@@ -12,8 +12,8 @@ export function installFakeShell(answer: { chunks?: string[]; ok?: unknown; err?
   const sent: SentCommand[] = [];
   const channels = new Map<string, (data: unknown) => void>();
   const ipc: DesktopIpc = {
-    async invoke(cmd, args) {
-      const record = args as Record<string, unknown>;
+    async invoke(cmd, argsJson) {
+      const record = JSON.parse(argsJson) as Record<string, unknown>;
       sent.push({ cmd, args: record });
       const channelId = String(record.onChunk ?? "").replace("__CHANNEL__:", "");
       const deliver = channels.get(channelId);

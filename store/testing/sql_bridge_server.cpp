@@ -72,14 +72,14 @@ int main(int argc, char** argv) {
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.empty()) continue;
-    const Json request = Json::parse(line, nullptr, false);
+    Json request = Json::parse(line, nullptr, false);
     if (!request.is_object() || !request.contains("cmd") || !request["cmd"].is_string()) {
       write_line(R"({"id":null,"err":"malformed request"})");
       continue;
     }
     auto responder = std::make_shared<LineResponder>(request.value("id", Json()));
-    plugin->handle(app, request["cmd"].get<std::string>(), request.value("args", Json::object()),
-                   responder);
+    Json args = request.contains("args") ? std::move(request["args"]) : Json::object();
+    plugin->handle(app, request["cmd"].get<std::string>(), std::move(args), responder);
   }
   app.runtime().wait_idle();
   plugin->on_exit(app);

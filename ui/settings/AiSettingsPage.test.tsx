@@ -24,8 +24,8 @@ function installShell(options: { keys?: string[]; reply?: string[]; hasKeyError?
   const keys = new Map((options.keys ?? []).map((id) => [id, "stored"]));
   const channels = new Map<string, (data: unknown) => void>();
   const ipc: DesktopIpc = {
-    async invoke(cmd, args) {
-      const record = args as Record<string, unknown>;
+    async invoke(cmd, argsJson) {
+      const record = JSON.parse(argsJson) as Record<string, unknown>;
       sent.push({ cmd, args: record });
       const providerId = String(record.providerId ?? "");
       switch (cmd) {

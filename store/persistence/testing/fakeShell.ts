@@ -11,12 +11,13 @@ type Handler = (args: Record<string, unknown>) => unknown;
 export function installFakeShell(handlers: Record<string, Handler>): ShellCall[] {
   const calls: ShellCall[] = [];
   window.__INKMEADOW_IPC__ = {
-    invoke: async (cmd, args) => {
-      calls.push({ cmd, args: args as Record<string, unknown> });
+    invoke: async (cmd, argsJson) => {
+      const args = JSON.parse(argsJson) as Record<string, unknown>;
+      calls.push({ cmd, args });
       const handler = handlers[cmd];
       if (!handler) return { err: `Command ${cmd} not found`, sent: {} };
       try {
-        return { ok: await handler(args as Record<string, unknown>), sent: {} };
+        return { ok: await handler(args), sent: {} };
       } catch (error) {
         return { err: String(error), sent: {} };
       }
