@@ -13,6 +13,7 @@ import { semanticSearchResults } from "../engine/similarity";
 import { htmlToLines } from "../engine/studioText";
 import { makeCanonEntry, makeCharacter, makeTimelineEvent } from "../engine/testing/novelFixture";
 import { largeWorkspace } from "./largeNovel";
+import { median, timingSamples } from "./samples";
 
 const base = largeWorkspace().novels[0];
 const novel: Novel = {
@@ -32,14 +33,7 @@ const novel: Novel = {
 };
 const styles = defaultWritingStyles();
 
-const samples: Record<string, number[]> = {};
-function timed(name: string, work: () => unknown) {
-  const started = performance.now();
-  work();
-  (samples[name] ??= []).push(performance.now() - started);
-}
-const median = (values: number[]) =>
-  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const { samples, timed } = timingSamples();
 
 afterAll(() => {
   const floor = median(samples.floor);

@@ -13,6 +13,7 @@ import { countInBook } from "../ui/studio/findReplace";
 import { findDelayMs } from "../ui/studio/EditingTab";
 import { StudioConsole } from "../ui/studio/StudioConsole";
 import { largeWorkspace } from "./largeNovel";
+import { median, timingSamples } from "./samples";
 
 const counted = vi.hoisted(() => ({ runs: 0 }));
 vi.mock("../ui/studio/findReplace", async (importOriginal) => {
@@ -33,14 +34,7 @@ const withEntities = novel.chapters.map((chapter) => ({
   content: chapter.content.replace(/<p>/g, "<p>&nbsp;"),
 }));
 
-const samples: Record<string, number[]> = {};
-function timed(name: string, work: () => unknown) {
-  const started = performance.now();
-  work();
-  (samples[name] ??= []).push(performance.now() - started);
-}
-const median = (values: number[]) =>
-  [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const { samples, timed } = timingSamples();
 const typing: string[] = [];
 
 afterAll(() => {

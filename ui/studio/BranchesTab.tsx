@@ -9,9 +9,10 @@ import {
   patchBranch,
   type BranchForm,
 } from "./branches";
+import { ChapterSelect } from "./ChapterSelect";
 import { useStudioMemory } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
-import { branchTexts as texts, studioTexts } from "./texts";
+import { branchTexts as texts } from "./texts";
 
 /** "分支沙盘": trial copies of a chapter, compared with the manuscript and merged or dropped. */
 export function BranchesTab({ novel, updateNovel }: StudioTabProps) {
@@ -41,19 +42,12 @@ export function BranchesTab({ novel, updateNovel }: StudioTabProps) {
           <span>{texts.name}</span>
           <input value={form.name} onChange={(event) => edit({ name: event.target.value })} />
         </label>
-        <label className="form-field">
-          <span>{texts.start}</span>
-          <select
-            value={form.startChapterId}
-            onChange={(event) => edit({ startChapterId: event.target.value })}
-          >
-            {novel.chapters.map((chapter) => (
-              <option key={chapter.id} value={chapter.id}>
-                {studioTexts.chapterLabel(chapter)}
-              </option>
-            ))}
-          </select>
-        </label>
+        <ChapterSelect
+          label={texts.start}
+          chapters={novel.chapters}
+          value={form.startChapterId}
+          onChange={(startChapterId) => edit({ startChapterId })}
+        />
         <label className="form-field">
           <span>{texts.premise}</span>
           <textarea

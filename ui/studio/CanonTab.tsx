@@ -11,6 +11,7 @@ import {
   snapshotCanonEntry,
   type CanonForm,
 } from "./canon";
+import { ChapterSelect } from "./ChapterSelect";
 import { MemoryConsistencyCenter } from "./MemoryConsistencyCenter";
 import { useStudioMemory } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
@@ -59,18 +60,14 @@ export function CanonTab({ novel, updateNovel, openChapter }: StudioTabProps) {
             onChange={(event) => edit({ content: event.target.value })}
           />
         </label>
-        <label className="form-field">
-          <span>{texts.source}</span>
-          <select
-            value={form.sourceChapterId}
-            onChange={(event) => edit({ sourceChapterId: event.target.value })}
-          >
-            <option value="">{texts.noSource}</option>
-            {novel.chapters.map((chapter) => (
-              <option key={chapter.id} value={chapter.id}>{`第${chapter.number}章`}</option>
-            ))}
-          </select>
-        </label>
+        <ChapterSelect
+          label={texts.source}
+          chapters={novel.chapters}
+          none={texts.noSource}
+          optionLabel={(chapter) => `第${chapter.number}章`}
+          value={form.sourceChapterId}
+          onChange={(sourceChapterId) => edit({ sourceChapterId })}
+        />
         <button type="button" className="primary-button" onClick={add}>
           {texts.add}
         </button>

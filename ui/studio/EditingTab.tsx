@@ -9,6 +9,7 @@ import {
 } from "../../store/workspace/annotations";
 import type { Chapter, Id } from "../../store/workspace/types";
 import { ProgressiveList } from "../toolPages/ProgressiveList";
+import { ChapterSelect } from "./ChapterSelect";
 import { countInBook, replaceAcrossBook } from "./findReplace";
 import { useEditingChapter } from "./useChapterChoices";
 import { useDebouncedValue } from "./useDebouncedValue";
@@ -67,31 +68,6 @@ function FindReplace({ novel, updateNovel, say }: StudioTabProps) {
         {texts.replaceButton}
       </button>
     </section>
-  );
-}
-
-function ChapterSelect({
-  label,
-  chapters,
-  value,
-  onChange,
-}: {
-  label: string;
-  chapters: readonly Chapter[];
-  value: Id;
-  onChange: (id: Id) => void;
-}) {
-  return (
-    <label className="form-field">
-      <span>{label}</span>
-      <select value={value} onChange={(event) => onChange(event.target.value)}>
-        {chapters.map((chapter) => (
-          <option key={chapter.id} value={chapter.id}>
-            {studioTexts.chapterLabel(chapter)}
-          </option>
-        ))}
-      </select>
-    </label>
   );
 }
 

@@ -8,6 +8,7 @@ import {
   exportMobileReadingPage,
 } from "../../io/localPublishing";
 import type { Preferences } from "../../store/workspace/types";
+import { ChapterSelect } from "./ChapterSelect";
 import { useDebouncedValue } from "./useDebouncedValue";
 import { useLab } from "./useLab";
 import { useSceneEditor } from "./useChapterChoices";
@@ -125,23 +126,13 @@ function Access({ workspace, novel, updateData, say }: StudioTabProps) {
   return (
     <section className="studio-card">
       <h2>{texts.accessHeading}</h2>
-      <label className="form-field">
-        <span>{texts.readChapter}</span>
-        <select
-          value={editor.sceneChapterId}
-          // Read-aloud shares the scene chapter but keeps the scene draft.
-          onChange={(event) => {
-            const sceneChapterId = event.target.value;
-            setEditor((current) => ({ ...current, sceneChapterId }));
-          }}
-        >
-          {novel.chapters.map((chapter) => (
-            <option key={chapter.id} value={chapter.id}>
-              {studioTexts.chapterLabel(chapter)}
-            </option>
-          ))}
-        </select>
-      </label>
+      <ChapterSelect
+        label={texts.readChapter}
+        chapters={novel.chapters}
+        value={editor.sceneChapterId}
+        // Read-aloud shares the scene chapter but keeps the scene draft.
+        onChange={(sceneChapterId) => setEditor((current) => ({ ...current, sceneChapterId }))}
+      />
       <div className="page-actions start">
         <button type="button" className="secondary-button small" onClick={speak}>
           {texts.speak}

@@ -1,4 +1,5 @@
 import { abResultLine } from "../../engine/writingLab";
+import { ChapterSelect } from "./ChapterSelect";
 import { useLab } from "./useLab";
 import type { StudioTabProps } from "./studioProps";
 import { labTabTexts as texts, studioTexts } from "./texts";
@@ -87,19 +88,15 @@ export function LabTab(props: StudioTabProps) {
       </section>
       <section className="studio-card">
         <h2>{texts.loopHeading}</h2>
-        <label className="form-field">
-          <span>{texts.loopChapter}</span>
-          <select
-            value={lab.loopChapterId}
-            onChange={(event) => lab.setLoopChapterId(event.target.value)}
-          >
-            {novel.chapters.map((chapter) => (
-              <option key={chapter.id} value={chapter.id}>
-                {studioTexts.chapterLabel(chapter) + (chapter.locked ? texts.lockedMark : "")}
-              </option>
-            ))}
-          </select>
-        </label>
+        <ChapterSelect
+          label={texts.loopChapter}
+          chapters={novel.chapters}
+          optionLabel={(chapter) =>
+            studioTexts.chapterLabel(chapter) + (chapter.locked ? texts.lockedMark : "")
+          }
+          value={lab.loopChapterId}
+          onChange={lab.setLoopChapterId}
+        />
         <p className="muted-line">{texts.loopLine}</p>
         <button
           type="button"

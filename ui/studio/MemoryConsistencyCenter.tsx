@@ -8,9 +8,10 @@ import { canonKindLabels, rebuildStageSummaries } from "../../engine/storyMemory
 import { nowIso } from "../../gateway/clock";
 import type { CanonEntry, CanonKind, Id, Novel } from "../../store/workspace/types";
 import { patchCanonEntry } from "./canon";
+import { ChapterSelect } from "./ChapterSelect";
 import { Metric } from "./Metric";
 import { ProgressiveList } from "../toolPages/ProgressiveList";
-import { canonTexts, memoryCentreTexts as texts, studioTexts } from "./texts";
+import { canonTexts, memoryCentreTexts as texts } from "./texts";
 
 export interface MemoryConsistencyCenterProps {
   novel: Novel;
@@ -87,23 +88,17 @@ export function MemoryConsistencyCenter({
                   ))}
                 </select>
               </label>
-              <label className="form-field compact">
-                <span>{texts.source}</span>
-                <select
-                  value={entry.sourceChapterId ?? ""}
-                  onChange={(event) => {
-                    const id = event.target.value || null;
-                    patch(entry.id, { sourceChapterId: id, sourceChapterIds: id ? [id] : [] });
-                  }}
-                >
-                  <option value="">{texts.novelSource}</option>
-                  {novel.chapters.map((chapter) => (
-                    <option key={chapter.id} value={chapter.id}>
-                      {studioTexts.chapterLabel(chapter)}
-                    </option>
-                  ))}
-                </select>
-              </label>
+              <ChapterSelect
+                compact
+                label={texts.source}
+                chapters={novel.chapters}
+                none={texts.novelSource}
+                value={entry.sourceChapterId ?? ""}
+                onChange={(value) => {
+                  const id = value || null;
+                  patch(entry.id, { sourceChapterId: id, sourceChapterIds: id ? [id] : [] });
+                }}
+              />
               <label className="form-field compact">
                 <span>{texts.evidence}</span>
                 <textarea

@@ -1,7 +1,8 @@
 import { useMemo } from "react";
 import { ChevronRight } from "lucide-react";
 import { SyncFolderCard } from "../../backup/SyncFolderCard";
-import { localQualityIssues } from "../../engine/qualityRules";
+import { localQualityIssues, type QualityFinding } from "../../engine/qualityRules";
+import type { Id, Novel, WritingStyle } from "../../store/workspace/types";
 import { ProgressiveList } from "../toolPages/ProgressiveList";
 import { useStudioMemory } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
@@ -31,10 +32,25 @@ export function QualityTab(props: StudioTabProps) {
   );
 }
 
+// The checks walk the whole book. A novel record is never changed in place, so
+// the findings of the same record (and the same styles) are kept for the next
+// time the tab is shown.
+const findingsCache = new WeakMap<
+  Novel,
+  { styles: WritingStyle[]; activeStyleId: Id | null; findings: QualityFinding[] }
+>();
+function cachedFindings(novel: Novel, styles: WritingStyle[], activeStyleId: Id | null) {
+  const kept = findingsCache.get(novel);
+  if (kept && kept.styles === styles && kept.activeStyleId === activeStyleId) return kept.findings;
+  const findings = localQualityIssues(novel, styles, activeStyleId);
+  findingsCache.set(novel, { styles, activeStyleId, findings });
+  return findings;
+}
+
 function Findings({ workspace, novel, openChapter }: StudioTabProps) {
   const [filter, setFilter] = useStudioMemory("quality.filter", "");
   const findings = useMemo(
-    () => localQualityIssues(novel, workspace.writingStyles, workspace.activeStyleId),
+    () => cachedFindings(novel, workspace.writingStyles, workspace.activeStyleId),
     [novel, workspace.writingStyles, workspace.activeStyleId],
   );
   const shown = filter

@@ -8,6 +8,7 @@ import {
 } from "../../store/workspace/sceneCards";
 import { sortByOrder } from "../../store/workspace/ordering";
 import type { Chapter } from "../../store/workspace/types";
+import { ChapterSelect } from "./ChapterSelect";
 import { useSceneEditor } from "./useChapterChoices";
 import type { StudioTabProps } from "./studioProps";
 import { qualityTabTexts as texts, studioTexts } from "./texts";
@@ -41,16 +42,12 @@ export function SceneCards({ novel, patchChapter, say }: StudioTabProps) {
   return (
     <section className="studio-card studio-wide">
       <h2>{texts.scenesHeading}</h2>
-      <label className="form-field">
-        <span>{texts.sceneChapter}</span>
-        <select value={editor.sceneChapterId} onChange={(event) => reset(event.target.value)}>
-          {novel.chapters.map((item) => (
-            <option key={item.id} value={item.id}>
-              {studioTexts.chapterLabel(item)}
-            </option>
-          ))}
-        </select>
-      </label>
+      <ChapterSelect
+        label={texts.sceneChapter}
+        chapters={novel.chapters}
+        value={editor.sceneChapterId}
+        onChange={reset}
+      />
       <div className="studio-scene-form">
         {texts.sceneFields.map(([field, label]) => (
           <label key={field} className="form-field">

@@ -1,0 +1,135 @@
+// The studio console with a 1,500-chapter novel (3,000 characters a chapter)
+// in the real window: the click on its section to the laid-out dashboard, each
+// tab's switch to its laid-out page, and a word typed into the find field
+// until the book's count shows; screenshots of the dashboard and the board.
+// No goal of its own: it shows what the author waits for in the real window
+// (the page benchmark, bench/studio.bench.tsx, holds the goals).
+// Run after a build, under the end-to-end environment:
+//   e2e/run.sh bench/studio.window.mjs
+import { after, before, test } from "node:test";
+import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
+import { passWelcome, storedWorkspace } from "../e2e/lib/workspace.mjs";
+import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+
+const page = (query = "") => `app://localhost/index.html${query}`;
+const alphabet =
+  "的一是在不了有和人这中大为上个国我以要他时来用们生到作地于出就分对成会可也你说年而道天那下雨夜灯塔潮声旧信林澜周沉码头北岸风雾";
+const runs = 9;
+
+function text(length, seed) {
+  let state = seed >>> 0 || 1;
+  let out = "";
+  for (let i = 0; i < length; i += 1) {
+    state = (state * 1664525 + 1013904223) >>> 0;
+    out += alphabet[state % alphabet.length];
+  }
+  return out;
+}
+
+let app;
+before(async () => {
+  app = await openApp();
+  await passWelcome(app.browser);
+  const deadline = Date.now() + 10000;
+  while (!storedWorkspace(app.profile).novels?.length && Date.now() < deadline) {
+    await new Promise((done) => setTimeout(done, 100));
+  }
+});
+after(() => app?.close());
+
+test("studio console, 1,500 chapters", async () => {
+  const { browser, profile } = app;
+  rewriteStoredWorkspace(profile, (workspace) => {
+    const novel = workspace.novels[0];
+    const volumeId = novel.volumes[0].id;
+    const day = Date.now() - 6 * 86_400_000;
+    const chapters = Array.from({ length: 1500 }, (_, i) => {
+      const body = text(3000, i + 17);
+      const paragraphs = [];
+      for (let at = 0; at < body.length; at += 150)
+        paragraphs.push(`<p>${body.slice(at, at + 150)}</p>`);
+      return {
+        id: `bench-chapter-${i + 1}`,
+        number: i + 1,
+        title: text(6, i + 7),
+        status: i % 3 === 0 ? "done" : "draft",
+        workflowStatus: ["planned", "drafting", "review", "done"][i % 4],
+        targetWords: 3000,
+        outline: text(120, i + 11),
+        content: paragraphs.join(""),
+        summary: text(200, i + 13),
+        updatedAt: new Date(day + (i % 7) * 86_400_000).toISOString(),
+        volumeId,
+        locked: i % 10 === 0,
+        versions: [],
+      };
+    });
+    return {
+      ...workspace,
+      activeChapterId: chapters[0].id,
+      novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
+    };
+  });
+  await browser.url(page("?screen=workspace&section=chapters"));
+  await browser.waitUntil(
+    () => browser.execute(() => document.querySelector(".chapter-workbench") !== null),
+    { timeout: 30000 },
+  );
+
+  // A click timed to the laid-out page (React commits a click's update before the event returns).
+  const click = (selector, label, check) =>
+    browser.execute(
+      (selector, label, check) => {
+        const button = Array.from(document.querySelectorAll(selector)).find(
+          (item) => item.textContent.trim() === label,
+        );
+        const started = performance.now();
+        button.click();
+        void document.body.offsetHeight;
+        const elapsed = performance.now() - started;
+        if (!document.querySelector(check)) throw new Error(`${label}: no ${check}`);
+        return elapsed;
+      },
+      selector,
+      label,
+      check,
+    );
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const tabs = [
+    ["大纲看板", ".studio-board-card"],
+    ["故事圣经", ".memory-centre"],
+    ["编辑工具", ".studio-count"],
+    ["质量与场景", ".studio-finding"],
+    ["统计与预算", ".studio-trend"],
+  ];
+  const times = { section: [], ...Object.fromEntries(tabs.map(([label]) => [label, []])) };
+  for (let run = 0; run < runs; run += 1) {
+    await click(".sidebar button", "生成任务", ".page-frame");
+    times.section.push(await click(".sidebar button", "创作控制台", ".studio-trend"));
+    for (const [label, check] of tabs)
+      times[label].push(await click(".studio-tabs button", label, check));
+  }
+  for (const [name, values] of Object.entries(times))
+    console.log(`${name}: median ${median(values).toFixed(1)} ms (${runs} runs)`);
+  await saveScreenshot(browser, "studio-1500-dashboard-1280x760-light.png");
+  await click(".studio-tabs button", "大纲看板", ".studio-board-card");
+  await saveScreenshot(browser, "studio-1500-board-1280x760-light.png");
+
+  await click(".studio-tabs button", "编辑工具", ".studio-count");
+  const input = await browser.$(
+    '//label[contains(@class,"form-field")][span[text()="查找"]]//input',
+  );
+  const started = Date.now();
+  await input.addValue("灯塔");
+  const typed = Date.now() - started;
+  await browser.waitUntil(
+    () =>
+      browser.execute(
+        () => !document.querySelector(".studio-count").textContent.startsWith("找到 0 "),
+      ),
+    { timeout: 10000 },
+  );
+  const shown = Date.now() - started;
+  const count = await browser.execute(() => document.querySelector(".studio-count").textContent);
+  console.log(`typing 灯塔: keys ${typed} ms, count shown after ${shown} ms: ${count}`);
+});
