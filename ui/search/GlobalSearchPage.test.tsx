@@ -1,0 +1,80 @@
+import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { chapter, novel } from "../../store/workspace/testing/fixtures";
+import { GlobalSearchPage } from "./GlobalSearchPage";
+
+const time = "2026-03-04T00:00:00.000Z";
+const book = novel("n", {
+  chapters: [
+    chapter("c1", 1, {
+      title: "潮声",
+      content: "<p>灯塔下的旧信</p>",
+      versions: [
+        { id: "v1", label: "AI 续写前", content: "<p>只在旧版里的句子</p>", createdAt: time },
+      ],
+      updatedAt: time,
+    }),
+  ],
+});
+
+beforeEach(() => vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] }));
+afterEach(() => {
+  cleanup();
+  vi.useRealTimers();
+  delete window.__INKMEADOW_IPC__;
+});
+
+const status = () => document.querySelector(".search-status")?.textContent;
+const field = () => screen.getByLabelText("搜索");
+
+async function settle(ms: number) {
+  await act(async () => {
+    vi.advanceTimersByTime(ms);
+  });
+}
+
+describe("GlobalSearchPage", () => {
+  it("searches once, 220 ms after the last keystroke, and lists where each hit was found", async () => {
+    const onOpen = vi.fn();
+    render(<GlobalSearchPage novel={book} onOpen={onOpen} />);
+    expect(screen.getByText("搜索整部作品")).toBeTruthy();
+    expect(document.activeElement).toBe(field());
+    fireEvent.change(field(), { target: { value: "旧" } });
+    await settle(200);
+    fireEvent.change(field(), { target: { value: "句子" } });
+    await settle(219);
+    expect(status()).toBe("搜索中…");
+    expect(document.querySelectorAll(".search-result")).toHaveLength(0);
+    await settle(1);
+    expect(status()).toBe("1 个结果");
+    const result = document.querySelector(".search-result") as HTMLElement;
+    expect(result.querySelector(".search-result-source")?.textContent).toBe(
+      "第 1 章 · 历史版本 · AI 续写前",
+    );
+    expect(result.textContent).toContain(`6 字 · ${new Date(time).toLocaleDateString("zh-CN")}`);
+    fireEvent.click(result);
+    expect(onOpen.mock.calls[0][0]).toMatchObject({ id: "c1", hitType: "version", hitId: "v1" });
+  });
+
+  it("shows the empty state for a query without hits, and the hint again once cleared", async () => {
+    render(<GlobalSearchPage novel={book} onOpen={() => undefined} />);
+    fireEvent.change(field(), { target: { value: "不存在" } });
+    await settle(220);
+    expect(screen.getByText("没有找到匹配内容")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "清除搜索" }));
+    expect(screen.getByText("搜索整部作品")).toBeTruthy();
+    expect(status()).toBe("0 个结果");
+  });
+
+  it("falls back to the live hits and says so when the database cannot answer", async () => {
+    window.__INKMEADOW_IPC__ = {
+      invoke: async () => ({ err: "database is locked" }),
+      registerChannel: () => undefined,
+      unregisterChannel: () => undefined,
+    };
+    vi.useRealTimers();
+    render(<GlobalSearchPage novel={book} onOpen={() => undefined} />);
+    fireEvent.change(field(), { target: { value: "灯塔" } });
+    await waitFor(() => expect(status()).toBe("1 个结果 · 实时回退"));
+  });
+});

@@ -1,0 +1,99 @@
+// The search page: the whole novel searched 220 ms after the author stops
+// typing, live in memory and through the database's full-text index.
+import { useEffect, useMemo, useState } from "react";
+import { Search, X } from "lucide-react";
+import { createChapterSearch } from "../../store/search/chapterSearch";
+import type { SearchHit } from "../../store/search/searchHit";
+import type { Novel } from "../../store/workspace/types";
+import { PageFrame } from "../PageFrame";
+import { EmptyState } from "../common/EmptyState";
+import { SearchResult } from "./SearchResult";
+import { searchTexts } from "./texts";
+import "../common/storyPages.css";
+import "./search.css";
+
+export interface GlobalSearchPageProps {
+  novel: Novel;
+  onOpen: (hit: SearchHit) => void;
+}
+
+export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
+  const [query, setQuery] = useState("");
+  const [results, setResults] = useState<SearchHit[]>([]);
+  const [searching, setSearching] = useState(false);
+  const [liveFallback, setLiveFallback] = useState(false);
+  const search = useMemo(
+    () =>
+      createChapterSearch((result) => {
+        setResults(result.hits);
+        setLiveFallback(result.liveFallback);
+        setSearching(false);
+      }),
+    [],
+  );
+  useEffect(() => () => search.dispose(), [search]);
+
+  const blank = query.trim() === "";
+  useEffect(() => {
+    if (blank) {
+      search.dispose();
+      setResults([]);
+      setSearching(false);
+      setLiveFallback(false);
+      return;
+    }
+    setSearching(true);
+    setLiveFallback(false);
+    search.update(novel, query);
+  }, [search, novel, query, blank]);
+
+  const status = searching
+    ? searchTexts.searching
+    : searchTexts.resultCount(results.length) + (liveFallback ? searchTexts.liveFallback : "");
+
+  return (
+    <PageFrame
+      eyebrow="SQLite FTS5 + 实时对象定位"
+      title="全文搜索"
+      action={
+        <p className="search-status" role="status">
+          {status}
+        </p>
+      }
+    >
+      <div className="search-page">
+        <label className="search-controls">
+          <Search size={18} />
+          <input
+            autoFocus
+            value={query}
+            placeholder={searchTexts.placeholder}
+            aria-label="搜索"
+            onChange={(event) => setQuery(event.target.value)}
+          />
+          {query !== "" && (
+            <button
+              type="button"
+              className="search-clear"
+              aria-label="清除搜索"
+              onClick={() => setQuery("")}
+            >
+              <X size={16} />
+            </button>
+          )}
+        </label>
+        {blank ? (
+          <EmptyState title={searchTexts.hintTitle} text={searchTexts.hintText} />
+        ) : results.length === 0 && !searching ? (
+          <EmptyState title={searchTexts.noResultsTitle} text={searchTexts.noResultsText} />
+        ) : (
+          <div className="search-results">
+            {results.map((hit) => (
+              <SearchResult key={hit.searchKey} hit={hit} onOpen={onOpen} />
+            ))}
+          </div>
+        )}
+      </div>
+    </PageFrame>
+  );
+}
