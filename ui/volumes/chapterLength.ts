@@ -1,0 +1,16 @@
+// Chapter lengths for the volume figures, counted once per chapter record:
+// records are replaced, never changed, on every edit, so a count stays true
+// for as long as its record lives.
+import type { Chapter } from "../../store/workspace/types";
+import { countTextChars } from "../textHelpers";
+
+const lengths = new WeakMap<Chapter, number>();
+
+export function chapterLength(chapter: Chapter): number {
+  let length = lengths.get(chapter);
+  if (length === undefined) {
+    length = countTextChars(chapter.content);
+    lengths.set(chapter, length);
+  }
+  return length;
+}
