@@ -1,0 +1,59 @@
+import { ImagePlus, Trash2 } from "lucide-react";
+import type { Novel } from "../../store/workspace/types";
+import { errorText } from "../errorText";
+import { coverFromFile, maxCoverBytes } from "./cover";
+import { settingsTexts } from "./texts";
+
+/** The novel's cover with the controls to upload or remove it. */
+export function CoverManager({
+  novel,
+  onCover,
+}: {
+  novel: Pick<Novel, "title" | "coverDataUrl">;
+  onCover: (coverDataUrl: string | undefined) => void;
+}) {
+  const upload = async (file: File) => {
+    if (file.size > maxCoverBytes) {
+      window.alert(settingsTexts.coverTooLarge);
+      return;
+    }
+    try {
+      onCover(await coverFromFile(file));
+    } catch (error) {
+      window.alert(settingsTexts.coverUnreadable(errorText(error)));
+    }
+  };
+  return (
+    <section className="cover-manager">
+      <div className="cover-frame">
+        {novel.coverDataUrl ? (
+          <img src={novel.coverDataUrl} alt={`${novel.title}封面`} />
+        ) : (
+          <div className="cover-placeholder">
+            <strong>{novel.title}</strong>
+            <span>{settingsTexts.noCover}</span>
+          </div>
+        )}
+      </div>
+      <div className="cover-actions">
+        <label className="secondary-button file-button">
+          <ImagePlus size={15} /> 上传封面
+          <input
+            type="file"
+            accept="image/png,image/jpeg,image/webp"
+            onChange={(event) => {
+              const file = event.target.files?.[0];
+              event.target.value = "";
+              if (file) void upload(file);
+            }}
+          />
+        </label>
+        {novel.coverDataUrl && (
+          <button type="button" className="secondary-button" onClick={() => onCover(undefined)}>
+            <Trash2 size={15} /> 移除封面
+          </button>
+        )}
+      </div>
+    </section>
+  );
+}

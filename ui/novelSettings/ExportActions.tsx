@@ -1,0 +1,72 @@
+// The action area of the settings page: every export of the novel, and the
+// merge of an edited Markdown mirror.
+import { CloudCheck, FileDown, GitMerge } from "lucide-react";
+import type { Novel } from "../../store/workspace/types";
+import { exportPdfDirect } from "../../io/pdfExport";
+import { pdfFailedMessage } from "../../io/exportMessages";
+import { exportPlainText, fileExports, runFileExport } from "./exports";
+import { settingsTexts } from "./texts";
+
+export interface ExportActionsProps {
+  novel: Novel;
+  onStatus: (status: string) => void;
+  onMirrorChosen: (file: File) => void;
+}
+
+export function ExportActions({ novel, onStatus, onMirrorChosen }: ExportActionsProps) {
+  return (
+    <div className="settings-actions">
+      <small className="autosave-hint">
+        <CloudCheck size={14} />
+        {settingsTexts.autoSave}
+      </small>
+      <button
+        type="button"
+        className="secondary-button small"
+        onClick={() => onStatus(exportPlainText(novel, "txt"))}
+      >
+        TXT
+      </button>
+      <button
+        type="button"
+        className="secondary-button small"
+        onClick={() => onStatus(exportPlainText(novel, "md"))}
+      >
+        Markdown
+      </button>
+      <button
+        type="button"
+        className="secondary-button small"
+        onClick={() =>
+          exportPdfDirect(novel).catch((error: unknown) => window.alert(pdfFailedMessage(error)))
+        }
+      >
+        <FileDown size={14} /> PDF
+      </button>
+      {fileExports.map((fileExport) => (
+        <button
+          key={fileExport.label}
+          type="button"
+          className="secondary-button small"
+          title={fileExport.title}
+          onClick={() => void runFileExport(fileExport, novel).then(onStatus)}
+        >
+          {fileExport.label}
+        </button>
+      ))}
+      <label className="secondary-button small file-button">
+        <GitMerge size={14} /> 合并镜像
+        <input
+          type="file"
+          accept=".zip,application/zip"
+          onChange={(event) => {
+            const file = event.target.files?.[0];
+            // Reset, so the same file can be chosen again.
+            event.target.value = "";
+            if (file) onMirrorChosen(file);
+          }}
+        />
+      </label>
+    </div>
+  );
+}

@@ -1,0 +1,95 @@
+import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { novel } from "../../store/workspace/testing/fixtures";
+import { renderNovelPage } from "../testing/novelPageHarness";
+import { coverCropRegion, maxCoverBytes } from "./cover";
+import { NovelSettingsPage } from "./NovelSettingsPage";
+
+const alert = vi.fn();
+beforeEach(() => {
+  window.alert = alert;
+});
+afterEach(() => {
+  cleanup();
+  alert.mockReset();
+  vi.useRealTimers();
+});
+
+function mount(onSave: () => Promise<void> = async () => undefined) {
+  return renderNovelPage(novel("n", { title: "雾港", targetWords: 200000 }), (props) => (
+    <NovelSettingsPage {...props} onSave={onSave} />
+  ));
+}
+
+describe("cover picture", () => {
+  it.each([
+    [1200, 1200, { x: 150, y: 0, width: 900, height: 1200 }],
+    [600, 1200, { x: 0, y: 200, width: 600, height: 800 }],
+    [900, 1200, { x: 0, y: 0, width: 900, height: 1200 }],
+  ])("crops %d x %d to its centred 3:4 region", (width, height, region) => {
+    expect(coverCropRegion(width, height)).toEqual(region);
+  });
+
+  it("refuses a file over 8 MiB and takes one of exactly 8 MiB to be read", async () => {
+    mount();
+    const input = document.querySelector('.cover-manager input[type="file"]') as HTMLInputElement;
+    const choose = (size: number) =>
+      fireEvent.change(input, {
+        target: { files: [new File([new Uint8Array(size)], "cover.png", { type: "image/png" })] },
+      });
+    choose(maxCoverBytes + 1);
+    expect(alert).toHaveBeenCalledWith("封面图片不能超过 8 MB。");
+    alert.mockReset();
+    choose(maxCoverBytes);
+    // No image decoder here: the file is read and refused as a picture, not for its size.
+    await waitFor(() => expect(alert).toHaveBeenCalled());
+    expect(alert.mock.calls[0][0]).toMatch(/^封面图片无法读取：/);
+  });
+});
+
+describe("NovelSettingsPage", () => {
+  it("stores the target as the number entered, 0 for text that is none", () => {
+    const page = mount();
+    const target = screen.getByLabelText("全书目标字数") as HTMLInputElement;
+    fireEvent.change(target, { target: { value: "abc" } });
+    expect(page.novel().targetWords).toBe(0);
+    expect(target.value).toBe("abc");
+    fireEvent.change(target, { target: { value: "350000" } });
+    expect(page.novel().targetWords).toBe(350000);
+    fireEvent.change(screen.getByLabelText("题材"), { target: { value: "悬疑" } });
+    expect(page.novel().genre).toBe("悬疑");
+  });
+
+  it("shows saving, then saved for 1.8 s, and an error until the next attempt", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    let fail = false;
+    mount(async () => {
+      if (fail) throw new Error("disk full");
+    });
+    const state = () => document.querySelector(".settings-save [role=status]")?.textContent;
+    expect(state()).toBe("修改会自动保存，也可以在这里立即确认保存。");
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "保存作品设置" })));
+    expect(state()).toBe("作品设置已保存");
+    await act(async () => vi.advanceTimersByTime(1800));
+    expect(state()).toBe("修改会自动保存，也可以在这里立即确认保存。");
+    fail = true;
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "保存作品设置" })));
+    expect(state()).toBe("保存失败，请重试");
+    await act(async () => vi.advanceTimersByTime(5000));
+    expect(state()).toBe("保存失败，请重试");
+  });
+
+  it("says where a text export went, and plainly that a missing export is not built", async () => {
+    URL.createObjectURL = vi.fn(() => "blob:x");
+    URL.revokeObjectURL = vi.fn();
+    mount();
+    fireEvent.click(screen.getByRole("button", { name: "TXT" }));
+    expect(document.querySelector(".page-status")?.textContent).toMatch(
+      /^TXT 已导出为“.*\.txt”，保存在下载文件夹。$/,
+    );
+    fireEvent.click(screen.getByRole("button", { name: "工程包" }));
+    await waitFor(() =>
+      expect(document.querySelector(".page-status")?.textContent).toBe("工程包导出尚未实现"),
+    );
+  });
+});

@@ -1,0 +1,68 @@
+// The cover picture: the largest centred 3:4 region of the chosen image,
+// drawn on white at 900 x 1200 and stored as a JPEG data URL.
+
+export const maxCoverBytes = 8 * 1024 * 1024;
+export const coverWidth = 900;
+export const coverHeight = 1200;
+const coverAspect = coverWidth / coverHeight;
+
+export interface Region {
+  x: number;
+  y: number;
+  width: number;
+  height: number;
+}
+
+/** The largest centred region of a width:height image with the cover's 3:4 shape. */
+export function coverCropRegion(width: number, height: number): Region {
+  if (width / height > coverAspect) {
+    const cropWidth = height * coverAspect;
+    return { x: (width - cropWidth) / 2, y: 0, width: cropWidth, height };
+  }
+  const cropHeight = width / coverAspect;
+  return { x: 0, y: (height - cropHeight) / 2, width, height: cropHeight };
+}
+
+function readAsDataUrl(file: Blob): Promise<string> {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(String(reader.result));
+    reader.onerror = () => reject(reader.error ?? new Error("读取失败"));
+    reader.readAsDataURL(file);
+  });
+}
+
+async function decodeImage(source: string): Promise<HTMLImageElement> {
+  const image = new Image();
+  image.src = source;
+  await image.decode();
+  return image;
+}
+
+/**
+ * The cover of an image file as a JPEG data URL. JPEG has no transparency:
+ * transparent parts are drawn on white, not left to turn black.
+ */
+export async function coverFromFile(file: Blob): Promise<string> {
+  const image = await decodeImage(await readAsDataUrl(file));
+  const region = coverCropRegion(image.naturalWidth, image.naturalHeight);
+  const canvas = document.createElement("canvas");
+  canvas.width = coverWidth;
+  canvas.height = coverHeight;
+  const context = canvas.getContext("2d");
+  if (!context) throw new Error("无法创建画布");
+  context.fillStyle = "#ffffff";
+  context.fillRect(0, 0, coverWidth, coverHeight);
+  context.drawImage(
+    image,
+    region.x,
+    region.y,
+    region.width,
+    region.height,
+    0,
+    0,
+    coverWidth,
+    coverHeight,
+  );
+  return canvas.toDataURL("image/jpeg", 0.9);
+}

@@ -1,0 +1,50 @@
+// The exports the settings page offers, each answering the line its status
+// shows. The export modules load on first use.
+import { buildPlainTextExport } from "../../io/exportText";
+import { downloadedMessage } from "../../io/exportMessages";
+import type { Novel } from "../../store/workspace/types";
+import { errorText } from "../errorText";
+import { downloadText } from "../textHelpers";
+import { settingsTexts } from "./texts";
+
+export interface FileExport {
+  label: string;
+  /** Writes the file and answers its name; null while the export is not built. */
+  write: ((novel: Novel) => Promise<string>) | null;
+  title?: string;
+}
+
+export const fileExports: FileExport[] = [
+  {
+    label: "DOCX",
+    write: async (novel) => (await import("../../io/docxExport")).exportDocx(novel),
+  },
+  {
+    label: "EPUB",
+    write: async (novel) => (await import("../../io/epubExport")).exportEpub(novel),
+  },
+  // Project packages come with the import of packages.
+  { label: "工程包", write: null },
+  {
+    label: "Markdown 镜像",
+    write: async (novel) => (await import("../../io/markdownMirror")).exportMarkdownMirror(novel),
+    title: settingsTexts.mirrorTooltip,
+  },
+];
+
+/** Downloads the TXT or Markdown text of the novel. */
+export function exportPlainText(novel: Novel, format: "txt" | "md"): string {
+  const file = buildPlainTextExport(novel, format);
+  downloadText(file.filename, file.content, file.mimeType);
+  return downloadedMessage(format === "txt" ? "TXT" : "Markdown", file.filename);
+}
+
+/** Runs one file export; a failure is answered as the status text, never dropped. */
+export async function runFileExport(fileExport: FileExport, novel: Novel): Promise<string> {
+  if (!fileExport.write) return settingsTexts.notBuilt(fileExport.label);
+  try {
+    return downloadedMessage(fileExport.label, await fileExport.write(novel));
+  } catch (error) {
+    return settingsTexts.exportFailed(fileExport.label, errorText(error));
+  }
+}

@@ -1,0 +1,75 @@
+// Merging the chapters an edited Markdown mirror changed back into the novel:
+// each unlocked chapter keeps its old text as a version first.
+import { textToChapterHtml } from "../../engine/outputParsers";
+import type { MirrorChange } from "../../io/markdownMirror";
+import type { Id, Novel } from "../../store/workspace/types";
+
+const listedChanges = 20;
+
+/** The question before a merge: the first 20 changes, one a line. */
+export function mirrorMergeQuestion(changes: readonly MirrorChange[]): string {
+  const lines = changes
+    .slice(0, listedChanges)
+    .map(
+      (change) =>
+        `第${change.chapterNumber}章《${change.title}》：${change.oldLength} → ${change.newLength} 字`,
+    );
+  return [
+    `检测到 ${changes.length} 个章节变化：`,
+    "",
+    ...lines,
+    "",
+    "合并前会为每章建立历史版本。确定应用吗？",
+  ].join("\n");
+}
+
+export interface MirrorMergeResult {
+  novel: Novel;
+  /** Chapters whose text was replaced. */
+  applied: number;
+  /** Changes of locked chapters, left as they were. */
+  skippedLocked: number;
+}
+
+/**
+ * The novel with every change applied to the unlocked chapter of its number.
+ * The novel itself (its `updatedAt` untouched) when nothing could be applied.
+ */
+export function mergeMirrorChanges(
+  novel: Novel,
+  changes: readonly MirrorChange[],
+  now: string,
+  newId: () => Id,
+): MirrorMergeResult {
+  const byNumber = new Map(changes.map((change) => [change.chapterNumber, change]));
+  let applied = 0;
+  let skippedLocked = 0;
+  const chapters = novel.chapters.map((chapter) => {
+    const change = byNumber.get(chapter.number);
+    if (!change) return chapter;
+    if (chapter.locked) {
+      skippedLocked += 1;
+      return chapter;
+    }
+    applied += 1;
+    return {
+      ...chapter,
+      title: change.title,
+      content: textToChapterHtml(change.content),
+      updatedAt: now,
+      versions: [
+        { id: newId(), createdAt: now, label: "Markdown 镜像合并前", content: chapter.content },
+        ...chapter.versions,
+      ],
+    };
+  });
+  if (applied === 0) return { novel, applied, skippedLocked };
+  return { novel: { ...novel, chapters, updatedAt: now }, applied, skippedLocked };
+}
+
+/** What the merge did, locked chapters named apart. */
+export function mirrorMergedMessage({ applied, skippedLocked }: MirrorMergeResult): string {
+  const skipped = skippedLocked > 0 ? `${skippedLocked} 个锁定章节未修改。` : "";
+  if (applied === 0) return `没有合并任何章节。${skipped}`;
+  return `已安全合并 ${applied} 个章节，可从版本历史恢复。${skipped}`;
+}

@@ -1,0 +1,17 @@
+// What the novel settings page says to the author.
+
+export const settingsTexts = {
+  autoSave: " 自动保存",
+  coverTooLarge: "封面图片不能超过 8 MB。",
+  coverUnreadable: (reason: string) => `封面图片无法读取：${reason}`,
+  noCover: "暂无封面",
+  saveIdle: "修改会自动保存，也可以在这里立即确认保存。",
+  saving: "正在保存到本地数据库…",
+  saved: "作品设置已保存",
+  saveFailed: "保存失败，请重试",
+  exportFailed: (kind: string, reason: string) => `${kind} 导出失败：${reason}`,
+  notBuilt: (kind: string) => `${kind}导出尚未实现`,
+  mirrorUnchanged: "镜像中的章节与当前作品一致，没有需要合并的变化。",
+  mirrorAnalysisFailed: (reason: string) => `Markdown 镜像分析失败：${reason}`,
+  mirrorTooltip: "导出可搜索、可版本管理的只读 Markdown 工程镜像",
+};
