@@ -83,8 +83,14 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
     };
     observe();
     const observer = new MutationObserver(observe);
-    // Text changes count too: two pages built alike differ only in their title text.
-    observer.observe(document.body, { childList: true, subtree: true, characterData: true });
+    // Text changes count too: two pages built alike differ only in their title
+    // text; and the end of loading, for the planner hand-off.
+    observer.observe(document.body, {
+      childList: true,
+      subtree: true,
+      characterData: true,
+      attributeFilter: ["aria-busy"],
+    });
     return () => observer.disconnect();
   }, []);
 

@@ -12,12 +12,15 @@ const defaultText =
  * - { status, body }: a failure status with that body (an object is sent as JSON);
  * - { text, breakAfter }: streams the first `breakAfter` pieces of the text and
  *   then drops the connection without ending the stream;
- * - { text, chunkDelayMs }: streams the text with its own pause between pieces.
+ * - { text, chunkDelayMs }: streams the text with its own pause between pieces;
+ * - { hang: true }: no answer at all; the connection stays open until the
+ *   client gives up or the server closes.
  * Returns { baseUrl, requests, close }; each request records when it arrived
  * (receivedAt) and when its answer ended (finishedAt), in milliseconds.
  */
 export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
   const requests = [];
+  const held = new Set();
   const server = createServer((request, response) => {
     let body = "";
     request.on("data", (chunk) => (body += chunk));
@@ -33,6 +36,11 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
         return;
       }
       const reply = answer?.(parsed) ?? defaultText;
+      if (typeof reply === "object" && reply.hang) {
+        held.add(response);
+        response.on("close", () => held.delete(response));
+        return;
+      }
       if (typeof reply === "object" && reply.status) {
         const json = typeof reply.body !== "string";
         response.writeHead(reply.status, {
@@ -81,6 +89,7 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
     requests,
     close: () =>
       new Promise((done) => {
+        for (const response of held) response.destroy();
         server.closeAllConnections?.();
         server.close(done);
       }),

@@ -38,6 +38,20 @@ describe("shell observer", () => {
     expect(click).toHaveBeenCalledOnce();
   });
 
+  it("waits until the stored library has replaced the built-in one", () => {
+    window.history.replaceState(null, "", "/index.html?screen=workspace&section=outline&planner=1");
+    const click = outlinePage(true);
+    const frame = document.createElement("div");
+    frame.className = "desktop-frame";
+    frame.setAttribute("aria-busy", "true");
+    document.body.append(frame);
+    handOffToPlanner(document);
+    expect(click).not.toHaveBeenCalled();
+    frame.setAttribute("aria-busy", "false");
+    handOffToPlanner(document);
+    expect(click).toHaveBeenCalledOnce();
+  });
+
   it("waits for the planner button and does nothing on other pages", () => {
     window.history.replaceState(null, "", "/index.html?screen=workspace&section=outline&planner=1");
     outlinePage(false);

@@ -51,13 +51,16 @@ export function findButtonByText(doc: Document, text: string): HTMLButtonElement
 
 /**
  * After a reload with `planner=1` on the outline page, opens the AI planner
- * once and drops the key from the address.
+ * once and drops the key from the address. It waits for the stored library:
+ * until then the page shows the built-in one, whose planner would plan
+ * another novel and be gone once the stored one replaces it.
  */
 export function handOffToPlanner(doc: Document): void {
   const win = doc.defaultView;
   if (!win) return;
   const query = new URLSearchParams(win.location.search);
   if (query.get("planner") !== "1") return;
+  if (doc.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "true") return;
   if (doc.querySelector(".page-frame header h1")?.textContent?.trim() !== "全书大纲") return;
   if (doc.querySelector(".blueprint-dialog")) return;
   const button = findButtonByText(doc, "AI 辅助构思");

@@ -1,0 +1,102 @@
+import { describe, expect, it } from "vitest";
+import { createNovel } from "../../store/workspace/newNovel";
+import { chapter, character, novel } from "../../store/workspace/testing/fixtures";
+import { applyBookPlan } from "./applyBookPlan";
+import { parseBookPlan, parseChapterCatalogue } from "./parseBookPlan";
+import { catalogueAnswer, skeletonAnswer } from "./testing/planAnswers";
+
+const now = "2026-05-01T00:00:00.000Z";
+
+function ids() {
+  let next = 0;
+  return () => `new-${++next}`;
+}
+
+function plan(chapters = parseChapterCatalogue(catalogueAnswer(1, 3)), changes = {}) {
+  return { ...parseBookPlan(skeletonAnswer(changes)), chapters };
+}
+
+describe("applyBookPlan", () => {
+  it("replaces a new novel's default volume and chapter by the plan's", () => {
+    const fresh = createNovel("雾港");
+    const applied = applyBookPlan(fresh, plan(), now, ids());
+    expect(applied.volumes.map((volume) => [volume.id, volume.title, volume.order])).toEqual([
+      [fresh.volumes[0].id, "雾起", 1],
+      ["new-1", "潮涌", 2],
+      ["new-2", "灯灭", 3],
+    ]);
+    expect(applied.chapters.map((item) => [item.number, item.title, item.volumeId])).toEqual([
+      [1, "章1", fresh.volumes[0].id],
+      [2, "章2", fresh.volumes[0].id],
+      [3, "章3", fresh.volumes[0].id],
+    ]);
+    expect(applied.chapters[0]).toMatchObject({
+      status: "draft",
+      targetWords: 2200,
+      content: "",
+      updatedAt: now,
+      goal: "目标1",
+      characterIds: [applied.characters[0].id],
+    });
+    expect(applied.premise).toBe("失忆法医追查自己的过去");
+    expect(applied.updatedAt).toBe(now);
+  });
+
+  it("gives new characters the colour of their plan position and plot lines their first pending event", () => {
+    const applied = applyBookPlan(createNovel(), plan(), now, ids());
+    expect(
+      applied.characters.map((item) => [item.name, item.color, item.appearanceStatus]),
+    ).toEqual([
+      ["林照", "#C9684C", "未出场"],
+      ["周沉", "#476A76", "未出场"],
+    ]);
+    expect(applied.plotLines.map((line) => [line.name, line.status, line.pendingEvents])).toEqual([
+      ["记忆交易", "进行中", ["第一具尸体"]],
+      ["港口势力", "进行中", []],
+    ]);
+  });
+
+  it("keeps a working novel and adds only what is new, chapters numbered on", () => {
+    const working = novel("w", {
+      volumes: [
+        { id: "v2", title: "潮涌", outline: "", order: 2 },
+        { id: "v1", title: "序卷", outline: "已有", order: 1 },
+      ],
+      chapters: [chapter("c1", 1, { content: "<p>正文</p>", volumeId: "v1" }), chapter("c2", 2)],
+      characters: [character("k1", "林照", "#111111", { role: "原有" })],
+    });
+    const applied = applyBookPlan(
+      working,
+      plan(parseChapterCatalogue(catalogueAnswer(1, 2, "不存在的卷"))),
+      now,
+      ids(),
+    );
+    expect(applied.volumes.map((volume) => [volume.title, volume.order])).toEqual([
+      ["序卷", 1],
+      ["潮涌", 2],
+      ["雾起", 3],
+      ["灯灭", 4],
+    ]);
+    expect(applied.characters.map((item) => [item.name, item.role])).toEqual([
+      ["林照", "原有"],
+      ["周沉", "反派"],
+    ]);
+    expect(applied.chapters.map((item) => [item.id, item.number, item.volumeId])).toEqual([
+      ["c1", 1, "v1"],
+      ["c2", 2, undefined],
+      ["new-6", 3, "v1"],
+      ["new-7", 4, "v1"],
+    ]);
+  });
+
+  it("keeps the chapters when the plan has none, and keeps a chapter the author began", () => {
+    const begun = createNovel();
+    begun.chapters = [{ ...begun.chapters[0], outline: "已经想好的开头" }];
+    const applied = applyBookPlan(begun, plan([]), now, ids());
+    expect(applied.chapters).toEqual(
+      begun.chapters.map((item) => ({ ...item, volumeId: begun.volumes[0].id })),
+    );
+    const withChapters = applyBookPlan(begun, plan(), now, ids());
+    expect(withChapters.chapters.map((item) => item.number)).toEqual([1, 2, 3, 4]);
+  });
+});

@@ -1,0 +1,88 @@
+// The draft of a whole-book plan and the numbers that shape a planning run.
+import type { PlotLineType } from "../../store/workspace/types";
+
+export interface PlannedVolume {
+  title: string;
+  outline: string;
+}
+
+export interface PlannedCharacter {
+  name: string;
+  role: string;
+  age: string;
+  identity: string;
+  personality: string;
+  bio: string;
+  status: string;
+}
+
+export interface PlannedPlotLine {
+  name: string;
+  type: PlotLineType;
+  summary: string;
+  nextEvent: string;
+  clues: string[];
+}
+
+export interface PlannedChapter {
+  title: string;
+  volumeTitle: string;
+  goal: string;
+  conflict: string;
+  turningPoint: string;
+  outline: string;
+}
+
+/** A draft held by the outline page only; the novel changes when the author applies it. */
+export interface BookPlan {
+  premise: string;
+  worldview: string;
+  outline: string;
+  volumes: PlannedVolume[];
+  characters: PlannedCharacter[];
+  plotLines: PlannedPlotLine[];
+  chapters: PlannedChapter[];
+}
+
+/** Chapters asked for in one catalogue call. */
+export const plannerBatchSize = 30;
+
+/** Planned length of one chapter in characters, from which the chapter count follows. */
+const wordsPerPlannedChapter = 3500;
+const fewestPlannedChapters = 12;
+const mostPlannedChapters = 300;
+
+/** The chapter count of a book of `targetWords`: rounded, halves up, within 12..300. */
+export function plannedChapterCount(targetWords: number): number {
+  const rounded = Math.floor(targetWords / wordsPerPlannedChapter + 0.5);
+  if (!Number.isFinite(rounded)) return fewestPlannedChapters;
+  return Math.min(mostPlannedChapters, Math.max(fewestPlannedChapters, rounded));
+}
+
+/** The chapters each catalogue call covers, 1-based and inclusive. */
+export function catalogueBatches(count: number): Array<{ from: number; to: number }> {
+  const batches: Array<{ from: number; to: number }> = [];
+  for (let from = 1; from <= count; from += plannerBatchSize) {
+    batches.push({ from, to: Math.min(count, from + plannerBatchSize - 1) });
+  }
+  return batches;
+}
+
+/** How many chapters already received a catalogue call sees for continuity. */
+export const continuityTailLength = 4;
+
+/** Every call of a run may answer at length, whatever the provider's own limit. */
+export function plannerMaxTokens(providerMaxTokens: number): number {
+  return Math.max(providerMaxTokens || 0, 8192);
+}
+
+/** Colours of planned characters, by their position in the plan. */
+export const plannedCharacterColors = [
+  "#C9684C",
+  "#476A76",
+  "#7A6557",
+  "#755B8D",
+  "#467B66",
+  "#9A694D",
+  "#59698C",
+];
