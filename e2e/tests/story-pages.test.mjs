@@ -3,12 +3,19 @@
 // reaches other records (deleting a character) or that the graph must bear.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { openApp } from "../lib/session.mjs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { strFromU8, strToU8, unzipSync, zipSync } from "fflate";
+import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
 import { pageFrame, screenshotSections, showSection } from "../lib/pages.mjs";
 import { clickButton, openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
 import { passWelcome, poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
 
 const sections = [
+  ["全书大纲", "全书大纲", "故事结构", "outline"],
+  ["分卷管理", "分卷管理", "长篇结构", "volumes"],
+  ["作品设定", "作品设定", "基础信息", "settings"],
+  ["全文搜索", "全文搜索", "SQLite FTS5 + 实时对象定位", "search"],
   ["人物角色", "人物档案", "人物与关系", "characters"],
   ["人物关系", "人物关系", "人物网络", "relations"],
   ["剧情线", "剧情线", "故事推进", "plots"],
@@ -20,11 +27,15 @@ describe("story pages in the real window", () => {
   let app;
   let browser;
   let profile;
+  let downloads;
 
   before(async () => {
-    const first = await openApp();
+    profile = freshProfile();
+    downloads = join(profile.run, "downloads");
+    mkdirSync(profile.configHome, { recursive: true });
+    writeFileSync(join(profile.configHome, "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+    const first = await openApp({ profile });
     await passWelcome(first.browser);
-    profile = first.profile;
     await first.close();
     // The sample's third character also appears in chapter 1 and is the source
     // of a relationship, so deleting it has references in every place to clear.
@@ -32,6 +43,15 @@ describe("story pages in the real window", () => {
       const [book] = workspace.novels;
       const [shen, , zhou] = book.characters;
       book.chapters[0].characterIds = [shen.id, zhou.id];
+      // Text that only a saved version of chapter 1 holds.
+      book.chapters[0].versions = [
+        {
+          id: "only-in-version",
+          label: "AI 续写前",
+          content: "<p>灰鸥掠过旧码头，这句话只留在旧版里。</p>",
+          createdAt: "2026-01-01T00:00:00.000Z",
+        },
+      ];
       book.relationships.push({
         id: "reverse-relation",
         sourceCharacterId: zhou.id,
@@ -90,6 +110,169 @@ describe("story pages in the real window", () => {
     assert.equal(mentions(remaining), 0);
     assert.equal(remaining.relationships.length, original.relationships.length - 3);
     assert.deepEqual(remaining.chapters[0].characterIds, [original.characters[0].id]);
+  });
+
+  it("asks before deleting one of two volumes, naming the one that receives its chapters", async () => {
+    await showSection(browser, "分卷管理", "分卷管理");
+    await clickButton(browser, "新建分卷");
+    await (
+      await browser.$("//button[contains(@class,'volume-card')][.//strong[text()='卷一 · 归潮']]")
+    ).click();
+    await clickButton(browser, "删除");
+    assert.equal(
+      await browser.getAlertText(),
+      "确定删除分卷《卷一 · 归潮》吗？其中 3 章将移动到《第2卷》。",
+    );
+    await browser.acceptAlert();
+    const book = await poll(
+      () => {
+        const stored = storedWorkspace(profile).novels[0];
+        return stored.volumes.length === 1 && stored;
+      },
+      { message: "the volume is deleted in the stored document" },
+    );
+    assert.deepEqual(
+      book.volumes.map((volume) => [volume.title, volume.order]),
+      [["第2卷", 1]],
+    );
+    assert.ok(book.chapters.every((chapter) => chapter.volumeId === book.volumes[0].id));
+  });
+
+  it("makes a 900 x 1200 JPEG cover of a 1200 x 1200 PNG, transparent parts on white", async () => {
+    await showSection(browser, "作品设定", "作品设定");
+    await browser.executeAsync((done) => {
+      const canvas = document.createElement("canvas");
+      canvas.width = 1200;
+      canvas.height = 1200;
+      const context = canvas.getContext("2d");
+      context.fillStyle = "#cc0000";
+      context.fillRect(400, 400, 400, 400);
+      canvas.toBlob((blob) => {
+        const input = document.querySelector('.cover-manager input[type="file"]');
+        const files = new DataTransfer();
+        files.items.add(new File([blob], "cover.png", { type: "image/png" }));
+        input.files = files.files;
+        input.dispatchEvent(new Event("change", { bubbles: true }));
+        done();
+      }, "image/png");
+    });
+    const cover = await poll(() => storedWorkspace(profile).novels[0].coverDataUrl, {
+      message: "the cover is stored",
+    });
+    assert.match(cover, /^data:image\/jpeg;base64,/);
+    const picture = await browser.executeAsync((source, done) => {
+      const image = new Image();
+      image.onload = () => {
+        const canvas = document.createElement("canvas");
+        canvas.width = image.naturalWidth;
+        canvas.height = image.naturalHeight;
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const pixel = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3));
+        done({
+          width: image.naturalWidth,
+          height: image.naturalHeight,
+          corner: pixel(5, 5),
+          middle: pixel(450, 600),
+        });
+      };
+      image.src = source;
+    }, cover);
+    assert.deepEqual([picture.width, picture.height], [900, 1200]);
+    assert.ok(
+      picture.corner.every((value) => value > 245),
+      `corner ${picture.corner}`,
+    );
+    assert.ok(picture.middle[0] > 180 && picture.middle[1] < 60, `middle ${picture.middle}`);
+    await saveScreenshot(browser, "settings-with-cover-1280x760-light.png");
+  });
+
+  it("saves each export of the settings page and says where it went", async () => {
+    await showSection(browser, "作品设定", "作品设定");
+    const status = () =>
+      browser.execute(() => document.querySelector(".page-status")?.textContent ?? "");
+    for (const [label, extension] of [
+      ["TXT", "txt"],
+      ["Markdown", "md"],
+      ["DOCX", "docx"],
+      ["EPUB", "epub"],
+      ["Markdown 镜像", "zip"],
+    ]) {
+      await clickButton(browser, label, "//div[contains(@class,'settings-actions')]");
+      const line = await poll(
+        async () => {
+          const text = await status();
+          return text.startsWith(`${label} 已导出为`) && text;
+        },
+        { message: `the status of ${label}` },
+      );
+      const name = /“(.+)”/.exec(line)[1];
+      assert.ok(name.endsWith(`.${extension}`), name);
+      await poll(() => existsSync(join(downloads, name)), { message: `${name} is saved` });
+    }
+    await clickButton(browser, "工程包", "//div[contains(@class,'settings-actions')]");
+    await poll(async () => (await status()) === "工程包导出尚未实现", {
+      message: "the package export says it is not built",
+    });
+  });
+
+  it("merges an edited Markdown mirror, keeping the old text as a version", async () => {
+    const mirror = readdirSync(downloads).find((name) => name.endsWith("-Markdown镜像.zip"));
+    const entries = unzipSync(readFileSync(join(downloads, mirror)));
+    const chapterFile = Object.keys(entries).find((name) => /^章节\/0001-/.test(name));
+    const text = strFromU8(entries[chapterFile]).replace(
+      /## 正文\s*\n[\s\S]*?(\n## 章节摘要)/,
+      "## 正文\n\n镜像里改写的新开头。\n$1",
+    );
+    entries[chapterFile] = strToU8(text);
+    const edited = Buffer.from(zipSync(entries)).toString("base64");
+    await browser.execute((base64) => {
+      const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+      const input = document.querySelector('.settings-actions input[type="file"]');
+      const files = new DataTransfer();
+      files.items.add(new File([bytes], "mirror.zip", { type: "application/zip" }));
+      input.files = files.files;
+      input.dispatchEvent(new Event("change", { bubbles: true }));
+    }, edited);
+    await browser.waitUntil(async () => (await browser.getAlertText().catch(() => null)) !== null, {
+      timeout: 10000,
+      timeoutMsg: "no question before the merge",
+    });
+    assert.match(await browser.getAlertText(), /^检测到 1 个章节变化：\n\n第1章《潮声里的旧信》：/);
+    await browser.acceptAlert();
+    await browser.waitUntil(async () => (await browser.getAlertText().catch(() => null)) !== null, {
+      timeout: 10000,
+      timeoutMsg: "no word after the merge",
+    });
+    assert.equal(await browser.getAlertText(), "已安全合并 1 个章节，可从版本历史恢复。");
+    await browser.acceptAlert();
+    const merged = await poll(
+      () => {
+        const [first] = storedWorkspace(profile).novels[0].chapters;
+        return first.content.includes("镜像里改写的新开头") && first;
+      },
+      { message: "the merged chapter is stored" },
+    );
+    assert.equal(merged.versions[0].label, "Markdown 镜像合并前");
+    assert.match(merged.versions[0].content, /雾港的夜潮/);
+  });
+
+  it("opens the version compare window for a hit that only a saved version holds", async () => {
+    await showSection(browser, "全文搜索", "全文搜索");
+    const field = await browser.$(".search-controls input");
+    await field.setValue("灰鸥掠过");
+    const result = await browser.$("//button[contains(@class,'search-result')]");
+    await result.waitForExist({ timeout: 10000 });
+    assert.equal(
+      await (await result.$(".search-result-source")).getText(),
+      "第 1 章 · 历史版本 · AI 续写前",
+    );
+    await saveScreenshot(browser, "search-version-hit-1280x760-light.png");
+    await result.click();
+    const compare = await browser.$(".compare-modal");
+    await compare.waitForExist({ timeout: 10000 });
+    assert.match(await compare.getText(), /AI 续写前 与当前草稿/);
+    await (await browser.$('.compare-modal button[aria-label="关闭"]')).click();
   });
 
   it("draws 50 of 60 characters in the relationship graph", async () => {

@@ -27,6 +27,10 @@ import { StyleLibraryPage } from "../toolPages/StyleLibraryPage";
 import { StudioConsole } from "../studio/StudioConsole";
 import { undoSessionIn } from "../../engine/agentSession";
 import { nowIso } from "../../gateway/clock";
+import { GlobalSearchPage } from "../search/GlobalSearchPage";
+import { OutlinePage } from "../outline/OutlinePage";
+import { VolumesPage } from "../volumes/VolumesPage";
+import { NovelSettingsPage } from "../novelSettings/NovelSettingsPage";
 import type { WorkspaceSection } from "../sections";
 
 /** The search hit the author opened last (set by the search page, cleared by the sidebar). */
@@ -149,7 +153,13 @@ export function SectionPage({ context }: { context: SectionContext }) {
       />
     );
   }
-  const { workspace, novel, updateNovel, openChapter } = context;
+  // Each novel's pages start afresh: their selection and drafts belong to one novel.
+  return <NovelSectionPage key={context.novel.id} context={context} />;
+}
+
+/** The pages that show one novel's records, or the stand-in of a page not built yet. */
+function NovelSectionPage({ context }: { context: SectionContext }) {
+  const { section, workspace, novel, updateNovel, openChapter } = context;
   switch (section) {
     case "characters":
       return <CharactersPage novel={novel} updateNovel={updateNovel} />;
@@ -161,6 +171,26 @@ export function SectionPage({ context }: { context: SectionContext }) {
       return <TimelinePage novel={novel} updateNovel={updateNovel} onOpen={openChapter} />;
     case "foreshadow":
       return <ForeshadowsPage novel={novel} updateNovel={updateNovel} onOpen={openChapter} />;
+    case "outline":
+      return (
+        <OutlinePage
+          novel={novel}
+          providers={workspace.aiProviders}
+          activeProviderId={workspace.activeProviderId}
+          updateNovel={updateNovel}
+        />
+      );
+    case "volumes":
+      return <VolumesPage novel={novel} updateNovel={updateNovel} selectChapter={openChapter} />;
+    case "settings":
+      return <NovelSettingsPage novel={novel} updateNovel={updateNovel} onSave={context.saveNow} />;
+    case "search":
+      return (
+        <GlobalSearchPage
+          novel={novel}
+          onOpen={(hit) => context.openSearchHit({ ...hit, hitType: hit.hitType ?? "chapter" })}
+        />
+      );
     case "quality":
       return (
         <QualityPage
