@@ -366,7 +366,7 @@ export function App() {
         },
         setSection,
         clearRetryRequest: () => setRetryRequest(null),
-        saveNow: () => saver.saveNow(latest.current),
+        saveNow: () => saver.saveAndConfirm(latest.current),
       }
     : null;
 

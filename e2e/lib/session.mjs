@@ -1,7 +1,7 @@
 // Starts the test program through WebKitWebDriver with a fresh isolated data
 // root, and gives the test a webdriverio browser on it.
 import { spawn, spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { join, resolve } from "node:path";
 import { remote } from "webdriverio";
@@ -48,6 +48,17 @@ export function freshProfile() {
   // The platform configuration folder too, so a run never touches the home folder.
   const configHome = join(run, "config");
   return { run, dataRoot, webviewRoot, configHome };
+}
+
+/**
+ * Gives the profile a downloads folder of its own (through its user-dirs
+ * settings), where the page's downloads land; answers its path.
+ */
+export function useOwnDownloadsFolder(profile) {
+  const downloads = join(profile.run, "downloads");
+  mkdirSync(profile.configHome, { recursive: true });
+  writeFileSync(join(profile.configHome, "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+  return downloads;
 }
 
 /**

@@ -3,10 +3,10 @@
 // same day beside the first, never over it), and "恢复备份" reads such a file
 // back after asking, refusing unreadable ones with a message.
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { freshProfile, openApp } from "../lib/session.mjs";
+import { freshProfile, openApp, useOwnDownloadsFolder } from "../lib/session.mjs";
 import { passWelcome, poll, sampleTitle, shelfTitles, storedWorkspace } from "../lib/workspace.mjs";
 import { clickButton } from "../lib/workbench.mjs";
 
@@ -18,10 +18,7 @@ describe("workspace backup files of the library", () => {
 
   before(async () => {
     profile = freshProfile();
-    downloads = join(profile.run, "downloads");
-    // The downloads folder of the profile's own user-dirs settings.
-    mkdirSync(profile.configHome, { recursive: true });
-    writeFileSync(join(profile.configHome, "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+    downloads = useOwnDownloadsFolder(profile);
     app = await openApp({ profile });
     ({ browser } = app);
     await passWelcome(browser);

@@ -3,10 +3,10 @@
 // reaches other records (deleting a character) or that the graph must bear.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { strFromU8, strToU8, unzipSync, zipSync } from "fflate";
-import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
+import { freshProfile, openApp, saveScreenshot, useOwnDownloadsFolder } from "../lib/session.mjs";
 import { pageFrame, screenshotSections, showSection } from "../lib/pages.mjs";
 import { clickButton, openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
 import { passWelcome, poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
@@ -31,9 +31,7 @@ describe("story pages in the real window", () => {
 
   before(async () => {
     profile = freshProfile();
-    downloads = join(profile.run, "downloads");
-    mkdirSync(profile.configHome, { recursive: true });
-    writeFileSync(join(profile.configHome, "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+    downloads = useOwnDownloadsFolder(profile);
     const first = await openApp({ profile });
     await passWelcome(first.browser);
     await first.close();

@@ -1,13 +1,13 @@
 // The foreshadow page: a filter by status, the foreshadows that pass it, and
 // the selected one's form.
 import { useState } from "react";
-import { Plus, Trash2 } from "lucide-react";
 import { newId } from "../../store/workspace/constants";
-import { deleteForeshadow, firstOtherId, patchRecord } from "../../store/workspace";
-import type { Foreshadow, ForeshadowStatus, Novel } from "../../store/workspace/types";
+import { deleteForeshadow } from "../../store/workspace";
+import type { ForeshadowStatus, Novel } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
-import { useSelection } from "../common/useSelection";
+import { RecordActions } from "../common/RecordActions";
+import { useRecordList } from "../common/useRecordList";
 import { ForeshadowCard } from "./ForeshadowCard";
 import { ForeshadowForm, foreshadowStatuses } from "./ForeshadowForm";
 import { newForeshadow } from "./newRecords";
@@ -24,49 +24,34 @@ export interface ForeshadowsPageProps {
 type Filter = "全部" | ForeshadowStatus;
 
 export function ForeshadowsPage({ novel, updateNovel, onOpen }: ForeshadowsPageProps) {
-  const { selected, select } = useSelection(novel.foreshadows);
+  const list = useRecordList(novel, updateNovel, "foreshadows");
+  const { selected } = list;
   const [filter, setFilter] = useState<Filter>("全部");
-  const listed = novel.foreshadows.filter(
+  const listed = list.records.filter(
     (foreshadow) => filter === "全部" || foreshadow.status === filter,
   );
   const countOf = (value: Filter) =>
     value === "全部"
-      ? novel.foreshadows.length
-      : novel.foreshadows.filter((foreshadow) => foreshadow.status === value).length;
-
-  const add = () => {
-    const foreshadow = newForeshadow(newId());
-    updateNovel((current) => ({ ...current, foreshadows: [...current.foreshadows, foreshadow] }));
-    select(foreshadow.id);
-  };
-
-  const remove = () => {
-    if (!selected || !window.confirm(foreshadowTexts.confirmDelete(selected.title))) return;
-    select(firstOtherId(novel.foreshadows, selected.id));
-    updateNovel((current) => deleteForeshadow(current, selected.id));
-  };
-
-  const patch = (fields: Partial<Foreshadow>) => {
-    if (!selected) return;
-    updateNovel((current) => ({
-      ...current,
-      foreshadows: patchRecord(current.foreshadows, selected.id, fields),
-    }));
-  };
+      ? list.records.length
+      : list.records.filter((foreshadow) => foreshadow.status === value).length;
 
   return (
     <PageFrame
       eyebrow="线索与回收"
       title="伏笔管理"
       action={
-        <div className="page-actions">
-          <button type="button" className="primary-button" onClick={add}>
-            <Plus size={16} /> 新建伏笔
-          </button>
-          <button type="button" className="secondary-button" disabled={!selected} onClick={remove}>
-            <Trash2 size={15} /> 删除伏笔
-          </button>
-        </div>
+        <RecordActions
+          addLabel="新建伏笔"
+          deleteLabel="删除伏笔"
+          onAdd={() => list.add(newForeshadow(newId()))}
+          onDelete={() =>
+            list.removeSelected(
+              (foreshadow) => foreshadowTexts.confirmDelete(foreshadow.title),
+              deleteForeshadow,
+            )
+          }
+          canDelete={selected !== null}
+        />
       }
     >
       <div className="foreshadow-filters" role="group" aria-label="按状态筛选">
@@ -84,7 +69,7 @@ export function ForeshadowsPage({ novel, updateNovel, onOpen }: ForeshadowsPageP
       </div>
       <div className="record-page">
         <div className="record-list">
-          {novel.foreshadows.length === 0 ? (
+          {list.records.length === 0 ? (
             <EmptyState title={foreshadowTexts.emptyTitle} text={foreshadowTexts.emptyText} />
           ) : (
             listed.length === 0 && <p className="muted-line">{foreshadowTexts.emptyFilter}</p>
@@ -95,7 +80,7 @@ export function ForeshadowsPage({ novel, updateNovel, onOpen }: ForeshadowsPageP
               foreshadow={foreshadow}
               chapters={novel.chapters}
               active={foreshadow.id === selected?.id}
-              onSelect={() => select(foreshadow.id)}
+              onSelect={() => list.select(foreshadow.id)}
             />
           ))}
         </div>
@@ -104,7 +89,7 @@ export function ForeshadowsPage({ novel, updateNovel, onOpen }: ForeshadowsPageP
             key={selected.id}
             foreshadow={selected}
             chapters={novel.chapters}
-            onPatch={patch}
+            onPatch={list.patch}
             onOpen={onOpen}
           />
         )}

@@ -4,7 +4,7 @@ import { CloudCheck, FileDown, GitMerge } from "lucide-react";
 import type { Novel } from "../../store/workspace/types";
 import { exportPdfDirect } from "../../io/pdfExport";
 import { pdfFailedMessage } from "../../io/exportMessages";
-import { exportPlainText, fileExports, runFileExport } from "./exports";
+import { exportPlainText, fileExports, plainTextFormats, runFileExport } from "./exports";
 import { settingsTexts } from "./texts";
 
 export interface ExportActionsProps {
@@ -20,20 +20,16 @@ export function ExportActions({ novel, onStatus, onMirrorChosen }: ExportActions
         <CloudCheck size={14} />
         {settingsTexts.autoSave}
       </small>
-      <button
-        type="button"
-        className="secondary-button small"
-        onClick={() => onStatus(exportPlainText(novel, "txt"))}
-      >
-        TXT
-      </button>
-      <button
-        type="button"
-        className="secondary-button small"
-        onClick={() => onStatus(exportPlainText(novel, "md"))}
-      >
-        Markdown
-      </button>
+      {plainTextFormats.map(([format, label]) => (
+        <button
+          key={format}
+          type="button"
+          className="secondary-button small"
+          onClick={() => onStatus(exportPlainText(novel, format, label))}
+        >
+          {label}
+        </button>
+      ))}
       <button
         type="button"
         className="secondary-button small"

@@ -32,11 +32,16 @@ export const fileExports: FileExport[] = [
   },
 ];
 
+export const plainTextFormats = [
+  ["txt", "TXT"],
+  ["md", "Markdown"],
+] as const;
+
 /** Downloads the TXT or Markdown text of the novel. */
-export function exportPlainText(novel: Novel, format: "txt" | "md"): string {
+export function exportPlainText(novel: Novel, format: "txt" | "md", label: string): string {
   const file = buildPlainTextExport(novel, format);
   downloadText(file.filename, file.content, file.mimeType);
-  return downloadedMessage(format === "txt" ? "TXT" : "Markdown", file.filename);
+  return downloadedMessage(label, file.filename);
 }
 
 /** Runs one file export; a failure is answered as the status text, never dropped. */

@@ -1,18 +1,13 @@
 // The relationship page: the graph, the list of directed relationships and the
 // selected one's form with its closeness history.
-import { Plus, Trash2 } from "lucide-react";
 import { nowIso } from "../../gateway/clock";
 import { newId } from "../../store/workspace/constants";
-import {
-  checkRelationshipPair,
-  firstFreeRelationshipPair,
-  firstOtherId,
-  patchRecord,
-} from "../../store/workspace";
+import { checkRelationshipPair, firstFreeRelationshipPair } from "../../store/workspace";
 import type { Novel, Relationship } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
-import { useSelection } from "../common/useSelection";
+import { RecordActions } from "../common/RecordActions";
+import { useRecordList } from "../common/useRecordList";
 import { RelationForm } from "./RelationForm";
 import { RelationList } from "./RelationList";
 import { RelationshipGraph } from "./RelationshipGraph";
@@ -27,7 +22,8 @@ export interface RelationsPageProps {
 }
 
 export function RelationsPage({ novel, updateNovel }: RelationsPageProps) {
-  const { selected, select } = useSelection(novel.relationships);
+  const list = useRecordList(novel, updateNovel, "relationships");
+  const { selected } = list;
   const people = characterNamer(novel.characters);
 
   const changeSelected = (change: (relationship: Relationship) => Relationship) => {
@@ -50,27 +46,21 @@ export function RelationsPage({ novel, updateNovel }: RelationsPageProps) {
       window.alert(relationTexts.noFreePair);
       return;
     }
-    const relationship = newRelationship(newId(), pair, nowIso());
-    updateNovel((current) => ({
-      ...current,
-      relationships: [...current.relationships, relationship],
-    }));
-    select(relationship.id);
+    list.add(newRelationship(newId(), pair, nowIso()));
   };
 
-  const remove = () => {
-    if (!selected) return;
-    const question = relationTexts.confirmDelete(
-      people.name(selected.sourceCharacterId),
-      people.name(selected.targetCharacterId),
+  const remove = () =>
+    list.removeSelected(
+      (relationship) =>
+        relationTexts.confirmDelete(
+          people.name(relationship.sourceCharacterId),
+          people.name(relationship.targetCharacterId),
+        ),
+      (current, id) => ({
+        ...current,
+        relationships: current.relationships.filter((item) => item.id !== id),
+      }),
     );
-    if (!window.confirm(question)) return;
-    select(firstOtherId(novel.relationships, selected.id));
-    updateNovel((current) => ({
-      ...current,
-      relationships: current.relationships.filter((item) => item.id !== selected.id),
-    }));
-  };
 
   const edit = (patch: Partial<Relationship>) => {
     if (!selected) return;
@@ -81,13 +71,7 @@ export function RelationsPage({ novel, updateNovel }: RelationsPageProps) {
       window.alert(problem === "self" ? relationTexts.samePerson : relationTexts.duplicate);
       return;
     }
-    updateNovel((current) => ({
-      ...current,
-      relationships: patchRecord(current.relationships, selected.id, {
-        ...patch,
-        updatedAt: nowIso(),
-      }),
-    }));
+    list.patch({ ...patch, updatedAt: nowIso() });
   };
 
   const recordChange = (before: number | null, text: (label: string) => string) =>
@@ -106,14 +90,13 @@ export function RelationsPage({ novel, updateNovel }: RelationsPageProps) {
       eyebrow="人物网络"
       title="人物关系"
       action={
-        <div className="page-actions">
-          <button type="button" className="primary-button" onClick={add}>
-            <Plus size={16} /> 新建关系
-          </button>
-          <button type="button" className="secondary-button" disabled={!selected} onClick={remove}>
-            <Trash2 size={15} /> 删除关系
-          </button>
-        </div>
+        <RecordActions
+          addLabel="新建关系"
+          deleteLabel="删除关系"
+          onAdd={add}
+          onDelete={remove}
+          canDelete={selected !== null}
+        />
       }
     >
       <div className="relations-body">
@@ -128,7 +111,7 @@ export function RelationsPage({ novel, updateNovel }: RelationsPageProps) {
               relationships={novel.relationships}
               characters={novel.characters}
               selectedId={selected?.id ?? null}
-              onSelect={select}
+              onSelect={list.select}
             />
             {selected && (
               <RelationForm

@@ -64,6 +64,26 @@ describe("root saver", () => {
     expect(save.mock.calls).toEqual([[changed]]);
   });
 
+  it("confirms a save to a page only once the document is stored", async () => {
+    let fail = true;
+    const save = vi.fn(async () => {
+      if (fail) throw new Error("disk full");
+    });
+    const saver = new RootSaver(save, 400);
+    await expect(saver.saveAndConfirm(doc(1))).rejects.toThrow("保存已暂停");
+    expect(save).not.toHaveBeenCalled();
+    const loaded = doc(0);
+    saver.enable(loaded);
+    // The document the store already holds is confirmed without a write.
+    await expect(saver.saveAndConfirm(loaded)).resolves.toBeUndefined();
+    await expect(saver.saveAndConfirm(doc(1))).rejects.toThrow("disk full");
+    fail = false;
+    await expect(saver.saveAndConfirm(doc(2))).resolves.toBeUndefined();
+    saver.hold();
+    await expect(saver.saveAndConfirm(doc(3))).rejects.toThrow("保存已暂停");
+    expect(save).toHaveBeenCalledTimes(2);
+  });
+
   it("saves nothing before it is enabled by a successful load", async () => {
     const save = vi.fn(async () => {});
     const saver = new RootSaver(save, 400);

@@ -7,6 +7,8 @@ import { errorText } from "../errorText";
 
 export const saveDelayMs = 400;
 
+const savingPausedMessage = "保存已暂停";
+
 export class RootSaver {
   private enabled = false;
   private held = false;
@@ -61,6 +63,18 @@ export class RootSaver {
   saveNow(workspace: Workspace): Promise<void> {
     if (!this.enabled || this.held || workspace === this.stored) return Promise.resolve();
     return this.run(workspace);
+  }
+
+  /**
+   * `saveNow` for a page that shows the outcome: rejects with the reason when
+   * the document was not stored, or when saving is paused (after a failed load,
+   * while the shell holds the root).
+   */
+  async saveAndConfirm(workspace: Workspace): Promise<void> {
+    if (!this.enabled || this.held) throw new Error(savingPausedMessage);
+    if (workspace === this.stored) return;
+    await this.run(workspace);
+    if (this.lastFailure !== null) throw new Error(this.lastFailure);
   }
 
   /** Writes the pending change now and waits for every save under way. */

@@ -72,6 +72,7 @@ export interface SectionContext {
   openSearchHit: (hit: SearchFocus) => void;
   setSection: (section: WorkspaceSection) => void;
   clearRetryRequest: () => void;
+  /** Saves the whole workspace at once; rejects when it was not stored. */
   saveNow: () => Promise<void>;
 }
 

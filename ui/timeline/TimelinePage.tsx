@@ -1,17 +1,12 @@
 // The timeline page: the story's events in the order the author sets, and the
 // selected event's form.
-import { Plus, Trash2 } from "lucide-react";
 import { newId } from "../../store/workspace/constants";
-import {
-  deleteTimelineEvent,
-  firstOtherId,
-  patchRecord,
-  swapWithNeighbour,
-} from "../../store/workspace";
-import type { Novel, TimelineEvent } from "../../store/workspace/types";
+import { deleteTimelineEvent, swapWithNeighbour } from "../../store/workspace";
+import type { Novel } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
-import { useSelection } from "../common/useSelection";
+import { RecordActions } from "../common/RecordActions";
+import { useRecordList } from "../common/useRecordList";
 import { TimelineEventForm } from "./TimelineEventForm";
 import { TimelineStream } from "./TimelineStream";
 import { newTimelineEvent } from "./newRecords";
@@ -26,27 +21,8 @@ export interface TimelinePageProps {
 }
 
 export function TimelinePage({ novel, updateNovel, onOpen }: TimelinePageProps) {
-  const { selected, select } = useSelection(novel.timeline);
-
-  const add = () => {
-    const event = newTimelineEvent(newId());
-    updateNovel((current) => ({ ...current, timeline: [...current.timeline, event] }));
-    select(event.id);
-  };
-
-  const remove = () => {
-    if (!selected || !window.confirm(timelineTexts.confirmDelete(selected.title))) return;
-    select(firstOtherId(novel.timeline, selected.id));
-    updateNovel((current) => deleteTimelineEvent(current, selected.id));
-  };
-
-  const patch = (fields: Partial<TimelineEvent>) => {
-    if (!selected) return;
-    updateNovel((current) => ({
-      ...current,
-      timeline: patchRecord(current.timeline, selected.id, fields),
-    }));
-  };
+  const list = useRecordList(novel, updateNovel, "timeline");
+  const { selected } = list;
 
   const move = (step: -1 | 1) => {
     if (!selected) return;
@@ -61,26 +37,30 @@ export function TimelinePage({ novel, updateNovel, onOpen }: TimelinePageProps) 
       eyebrow="故事时序"
       title="时间线"
       action={
-        <div className="page-actions">
-          <button type="button" className="primary-button" onClick={add}>
-            <Plus size={16} /> 新建事件
-          </button>
-          <button type="button" className="secondary-button" disabled={!selected} onClick={remove}>
-            <Trash2 size={15} /> 删除事件
-          </button>
-        </div>
+        <RecordActions
+          addLabel="新建事件"
+          deleteLabel="删除事件"
+          onAdd={() => list.add(newTimelineEvent(newId()))}
+          onDelete={() =>
+            list.removeSelected(
+              (event) => timelineTexts.confirmDelete(event.title),
+              deleteTimelineEvent,
+            )
+          }
+          canDelete={selected !== null}
+        />
       }
     >
       <div className="record-page">
         <div className="record-list">
-          {novel.timeline.length === 0 && (
+          {list.records.length === 0 && (
             <EmptyState title={timelineTexts.emptyTitle} text={timelineTexts.emptyText} />
           )}
           <TimelineStream
-            events={novel.timeline}
+            events={list.records}
             chapters={novel.chapters}
             selectedId={selected?.id ?? null}
-            onSelect={select}
+            onSelect={list.select}
           />
         </div>
         {selected && (
@@ -88,7 +68,7 @@ export function TimelinePage({ novel, updateNovel, onOpen }: TimelinePageProps) 
             key={selected.id}
             event={selected}
             novel={novel}
-            onPatch={patch}
+            onPatch={list.patch}
             onMove={move}
             onOpen={onOpen}
           />
