@@ -194,6 +194,7 @@ describe("story pages in the real window", () => {
       ["Markdown", "md"],
       ["DOCX", "docx"],
       ["EPUB", "epub"],
+      ["工程包", "zip"],
       ["Markdown 镜像", "zip"],
     ]) {
       await clickButton(browser, label, "//div[contains(@class,'settings-actions')]");
@@ -208,10 +209,6 @@ describe("story pages in the real window", () => {
       assert.ok(name.endsWith(`.${extension}`), name);
       await poll(() => existsSync(join(downloads, name)), { message: `${name} is saved` });
     }
-    await clickButton(browser, "工程包", "//div[contains(@class,'settings-actions')]");
-    await poll(async () => (await status()) === "工程包导出尚未实现", {
-      message: "the package export says it is not built",
-    });
   });
 
   it("merges an edited Markdown mirror, keeping the old text as a version", async () => {

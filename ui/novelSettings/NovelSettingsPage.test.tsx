@@ -15,10 +15,11 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-function mount(onSave: () => Promise<void> = async () => undefined) {
-  return renderNovelPage(novel("n", { title: "雾港", targetWords: 200000 }), (props) => (
-    <NovelSettingsPage {...props} onSave={onSave} />
-  ));
+function mount(onSave: () => Promise<void> = async () => undefined, changes = {}) {
+  return renderNovelPage(
+    novel("n", { title: "雾港", targetWords: 200000, ...changes }),
+    (props) => <NovelSettingsPage {...props} onSave={onSave} />,
+  );
 }
 
 describe("cover picture", () => {
@@ -79,17 +80,17 @@ describe("NovelSettingsPage", () => {
     expect(state()).toBe("保存失败，请重试");
   });
 
-  it("says where a text export went, and plainly that a missing export is not built", async () => {
+  it("says where an export went, and what failed when one fails", async () => {
     URL.createObjectURL = vi.fn(() => "blob:x");
     URL.revokeObjectURL = vi.fn();
-    mount();
+    mount(undefined, { chapters: [] });
+    const status = () => document.querySelector(".page-status")?.textContent;
     fireEvent.click(screen.getByRole("button", { name: "TXT" }));
-    expect(document.querySelector(".page-status")?.textContent).toMatch(
-      /^TXT 已导出为“.*\.txt”，保存在下载文件夹。$/,
-    );
-    fireEvent.click(screen.getByRole("button", { name: "工程包" }));
+    expect(status()).toMatch(/^TXT 已导出为“.*\.txt”，保存在下载文件夹。$/);
+    // A book without chapters has no EPUB; the reason is shown, not dropped.
+    fireEvent.click(screen.getByRole("button", { name: "EPUB" }));
     await waitFor(() =>
-      expect(document.querySelector(".page-status")?.textContent).toBe("工程包导出尚未实现"),
+      expect(status()).toBe("EPUB 导出失败：这部作品还没有章节，无法生成 EPUB：请先添加至少一章。"),
     );
   });
 });

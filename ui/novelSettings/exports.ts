@@ -9,8 +9,8 @@ import { settingsTexts } from "./texts";
 
 export interface FileExport {
   label: string;
-  /** Writes the file and answers its name; null while the export is not built. */
-  write: ((novel: Novel) => Promise<string>) | null;
+  /** Writes the file and answers its name. */
+  write: (novel: Novel) => Promise<string>;
   title?: string;
 }
 
@@ -23,8 +23,10 @@ export const fileExports: FileExport[] = [
     label: "EPUB",
     write: async (novel) => (await import("../../io/epubExport")).exportEpub(novel),
   },
-  // Project packages come with the import of packages.
-  { label: "工程包", write: null },
+  {
+    label: "工程包",
+    write: async (novel) => (await import("../../io/packages")).exportProjectZip(novel),
+  },
   {
     label: "Markdown 镜像",
     write: async (novel) => (await import("../../io/markdownMirror")).exportMarkdownMirror(novel),
@@ -46,7 +48,6 @@ export function exportPlainText(novel: Novel, format: "txt" | "md", label: strin
 
 /** Runs one file export; a failure is answered as the status text, never dropped. */
 export async function runFileExport(fileExport: FileExport, novel: Novel): Promise<string> {
-  if (!fileExport.write) return settingsTexts.notBuilt(fileExport.label);
   try {
     return downloadedMessage(fileExport.label, await fileExport.write(novel));
   } catch (error) {

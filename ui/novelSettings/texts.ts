@@ -10,7 +10,6 @@ export const settingsTexts = {
   saved: "作品设置已保存",
   saveFailed: "保存失败，请重试",
   exportFailed: (kind: string, reason: string) => `${kind} 导出失败：${reason}`,
-  notBuilt: (kind: string) => `${kind}导出尚未实现`,
   mirrorUnchanged: "镜像中的章节与当前作品一致，没有需要合并的变化。",
   mirrorAnalysisFailed: (reason: string) => `Markdown 镜像分析失败：${reason}`,
   mirrorTooltip: "导出可搜索、可版本管理的只读 Markdown 工程镜像",
