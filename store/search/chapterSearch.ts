@@ -24,7 +24,10 @@ export interface ChapterSearchResult {
 /** Searches a novel once: live, then merged with the database in the desktop build. */
 export async function runChapterSearch(novel: Novel, query: string): Promise<ChapterSearchResult> {
   const live = searchNovelInMemory(novel, query);
-  if (!isDesktopShell()) return { query, hits: live.results, liveFallback: false };
+  // The merge keeps only database hits of chapters the live search found: with
+  // none, the database would scan every chapter for nothing.
+  if (!isDesktopShell() || live.matchingIds.size === 0)
+    return { query, hits: live.results, liveFallback: false };
   try {
     const databaseHits = await searchChaptersSql(novel.id, query);
     return { query, hits: mergeSearchHits(databaseHits, live), liveFallback: false };

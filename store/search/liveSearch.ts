@@ -2,7 +2,7 @@
 // saved versions, annotations and scene cards.
 
 import type { Chapter, Novel } from "../workspace/types";
-import { plainTextLength, searchPlainText } from "./plainText";
+import { searchPlainText } from "./plainText";
 import { searchResultLimit, type SearchHit } from "./searchHit";
 import { makeSnippet } from "./snippet";
 
@@ -25,36 +25,42 @@ function sourceText(parts: string[]): { text: string; lowerText: string } {
   return { text, lowerText: lower === text ? text : lower };
 }
 
+interface ChapterSearchEntry {
+  sources: SearchSource[];
+  /** The chapter text's non-whitespace characters, the hit's `words`. */
+  words: number;
+}
+
 /**
  * Sources by chapter record. Records are never changed in place (every edit
  * makes a new one), so a chapter's sources are built once per record and a
  * search of a long novel does not strip the HTML of every text on each key.
  */
-const sourcesByChapter = new WeakMap<Chapter, SearchSource[]>();
+const entriesByChapter = new WeakMap<Chapter, ChapterSearchEntry>();
+
+function chapterEntry(chapter: Chapter): ChapterSearchEntry {
+  let entry = entriesByChapter.get(chapter);
+  if (!entry) {
+    const content = searchPlainText(chapter.content);
+    entry = { sources: buildSources(chapter, content), words: content.replace(/\s/g, "").length };
+    entriesByChapter.set(chapter, entry);
+  }
+  return entry;
+}
 
 /** The search sources of a chapter: the chapter, then its versions, annotations and scene cards. */
 export function chapterSearchSources(chapter: Chapter): SearchSource[] {
-  let sources = sourcesByChapter.get(chapter);
-  if (!sources) {
-    sources = buildSources(chapter);
-    sourcesByChapter.set(chapter, sources);
-  }
-  return sources;
+  return chapterEntry(chapter).sources;
 }
 
-function buildSources(chapter: Chapter): SearchSource[] {
+function buildSources(chapter: Chapter, content: string): SearchSource[] {
   const sources: SearchSource[] = [
     {
       searchKey: `chapter:${chapter.id}`,
       hitType: "chapter",
       hitLabel: "章节正文",
       targetSection: "chapters",
-      ...sourceText([
-        chapter.title,
-        chapter.outline,
-        chapter.summary,
-        searchPlainText(chapter.content),
-      ]),
+      ...sourceText([chapter.title, chapter.outline, chapter.summary, content]),
     },
   ];
   for (const version of chapter.versions) {
@@ -116,13 +122,12 @@ export function searchNovelInMemory(novel: Novel, query: string): LiveSearchResu
   const matchingIds = new Set<string>();
   if (needle === "") return { results: hits, matchingIds };
   for (const chapter of novel.chapters) {
-    let words: number | undefined;
-    for (const { text, lowerText, ...source } of chapterSearchSources(chapter)) {
+    const { sources, words } = chapterEntry(chapter);
+    for (const { text, lowerText, ...source } of sources) {
       if (!lowerText.includes(needle)) continue;
       if (source.hitType === "chapter") matchingIds.add(chapter.id);
       // Hits past the limit only count for matchingIds.
       if (hits.length >= searchResultLimit) continue;
-      words ??= plainTextLength(chapter.content);
       hits.push({
         id: chapter.id,
         number: chapter.number,

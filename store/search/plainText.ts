@@ -24,8 +24,3 @@ export function searchPlainText(html: string): string {
 export function escapeLike(text: string): string {
   return text.replace(/[\\%_]/g, "\\$&");
 }
-
-/** The number of non-whitespace characters of a chapter text. */
-export function plainTextLength(html: string): number {
-  return searchPlainText(html).replace(/\s/g, "").length;
-}

@@ -145,6 +145,16 @@ describe("createChapterSearch", () => {
     expect(results.map((result) => result.query)).toEqual(["旧信"]);
   });
 
+  it("asks nothing of the database when no chapter text holds the query", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const results: ChapterSearchResult[] = [];
+    createChapterSearch((result) => results.push(result)).update(book, "港口");
+    await vi.advanceTimersByTimeAsync(220);
+    await vi.waitFor(() => expect(results).toHaveLength(1));
+    expect(results.map((result) => [result.hits, result.liveFallback])).toEqual([[[], false]]);
+    expect(recorder.calls).toEqual([]);
+  });
+
   it("shows the live hits marked as fallback when the database search fails", async () => {
     vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
     await db.execute("DROP TABLE chapters");
