@@ -1,0 +1,151 @@
+// The story pages in the real window on a novel of 1,500 chapters x 3,000
+// characters with 50 characters and 200 relationships: how long each page
+// takes from the click on its section to its content laid out, beside the
+// reference floor of a page with almost nothing in it (the search page before
+// a query) measured the same way; and how long the search page takes from a
+// keystroke to its results. Prints medians; asserts nothing.
+// Run with: e2e/run.sh bench/window/storyPages.bench.mjs
+import { it } from "node:test";
+import { openApp } from "../../e2e/lib/session.mjs";
+import { openNovel, rewriteStoredWorkspace } from "../../e2e/lib/workbench.mjs";
+import { passWelcome, sampleTitle } from "../../e2e/lib/workspace.mjs";
+
+const alphabet =
+  "的一是在不了有和人这中大为上个国我以要他时来用们生到作地于出就分对成会可也你说年而道天那下雨夜灯塔潮声旧信林澜周沉码头北岸风雾";
+
+function text(length, seed) {
+  let state = seed >>> 0 || 1;
+  let out = "";
+  for (let i = 0; i < length; i += 1) {
+    state = (state * 1664525 + 1013904223) >>> 0;
+    out += alphabet[state % alphabet.length];
+  }
+  return out;
+}
+
+/** The sample novel grown to 1,500 chapters, 50 characters and 200 relationships. */
+function grow(workspace) {
+  const [book] = workspace.novels;
+  const volumeId = book.volumes[0].id;
+  const time = "2026-01-01T00:00:00.000Z";
+  book.chapters = Array.from({ length: 1500 }, (_, i) => ({
+    id: `bench-chapter-${i + 1}`,
+    number: i + 1,
+    title: `第${i + 1}章 ${text(6, i + 7)}`,
+    status: i % 3 === 0 ? "done" : "draft",
+    targetWords: 2200,
+    outline: text(120, i + 11),
+    content: Array.from({ length: 20 }, (_, p) => `<p>${text(150, i * 20 + p)}</p>`).join(""),
+    summary: "",
+    updatedAt: time,
+    volumeId,
+    versions: [],
+  }));
+  book.characters = Array.from({ length: 50 }, (_, i) => ({
+    id: `bench-character-${i}`,
+    name: `人物${i}`,
+    role: "配角",
+    age: "",
+    identity: "",
+    personality: "",
+    bio: "",
+    status: "",
+    color: "#476A76",
+  }));
+  book.relationships = Array.from({ length: 200 }, (_, i) => ({
+    id: `bench-relation-${i}`,
+    sourceCharacterId: `bench-character-${i % 50}`,
+    targetCharacterId: `bench-character-${(i % 50) + 1 + Math.floor(i / 50) * 11 >= 50 ? ((i % 50) + 1 + Math.floor(i / 50) * 11) % 50 : (i % 50) + 1 + Math.floor(i / 50) * 11}`,
+    label: `关系${i}`,
+    closeness: (i * 37) % 101,
+    note: "",
+    updatedAt: time,
+  }));
+  book.timeline = book.timeline.map((event) => ({ ...event, chapterId: "bench-chapter-1" }));
+  return workspace;
+}
+
+/** In the page: clicks a section's sidebar button until `selector` is laid out; answers the time. */
+function openSectionTimed(browser, label, selector) {
+  return browser.executeAsync(
+    async (label, selector, done) => {
+      const button = Array.from(document.querySelectorAll(".sidebar button")).find(
+        (item) => item.textContent.trim() === label,
+      );
+      const start = performance.now();
+      button.click();
+      while (!document.querySelector(selector)) await new Promise((next) => setTimeout(next, 0));
+      document.querySelector(selector).getBoundingClientRect();
+      const elapsed = performance.now() - start;
+      // Let the page paint before the next step.
+      requestAnimationFrame(() => requestAnimationFrame(() => done(elapsed)));
+    },
+    label,
+    selector,
+  );
+}
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+it("story pages on a 1,500-chapter novel", { timeout: 600_000 }, async () => {
+  const first = await openApp();
+  await passWelcome(first.browser);
+  const { profile } = first;
+  await first.close();
+  rewriteStoredWorkspace(profile, grow);
+  const app = await openApp({ profile });
+  const { browser } = app;
+  try {
+    await openNovel(browser, sampleTitle);
+    const pages = [
+      ["reference floor: the search page before a query", "全文搜索", ".search-controls"],
+      ["relationships (50 characters, 200 relationships)", "人物关系", ".graph-node"],
+      ["characters", "人物角色", ".character-card"],
+      ["volumes (1,500 chapters in one volume)", "分卷管理", ".volume-chapters li"],
+      ["timeline (chapter choice of 1,500)", "时间线", ".timeline-detail select"],
+      ["foreshadowing (two chapter choices of 1,500)", "伏笔管理", ".foreshadow-detail select"],
+      ["outline", "全书大纲", ".outline-progress"],
+      ["novel settings", "作品设定", ".settings-save"],
+    ];
+    const times = Object.fromEntries(pages.map(([name]) => [name, []]));
+    for (let run = 0; run < 9; run += 1) {
+      for (const [name, label, selector] of pages) {
+        await openSectionTimed(browser, "章节列表", ".chapter-workbench");
+        times[name].push(await openSectionTimed(browser, label, selector));
+      }
+    }
+    for (const [name] of pages) {
+      console.log(
+        `${name}: median ${median(times[name]).toFixed(1)} ms over ${times[name].length} openings`,
+      );
+    }
+
+    await openSectionTimed(browser, "全文搜索", ".search-controls input");
+    const searches = [];
+    for (const query of ["灯塔", "灯塔潮", "潮声旧信", "港口旧梦"]) {
+      for (let run = 0; run < 5; run += 1) {
+        const ms = await browser.executeAsync(async (query, done) => {
+          const input = document.querySelector(".search-controls input");
+          const status = document.querySelector(".search-status");
+          const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
+          setValue.call(input, "");
+          input.dispatchEvent(new Event("input", { bubbles: true }));
+          await new Promise((next) => setTimeout(next, 50));
+          const start = performance.now();
+          setValue.call(input, query);
+          input.dispatchEvent(new Event("input", { bubbles: true }));
+          while (!/个结果/.test(status.textContent))
+            await new Promise((next) => setTimeout(next, 1));
+          done(performance.now() - start);
+        }, query);
+        searches.push([query, ms]);
+      }
+      const own = searches.filter(([item]) => item === query).map(([, ms]) => ms);
+      console.log(
+        `search "${query}" (${[...query].length} characters), keystroke to results: median ${median(own).toFixed(1)} ms, of which 220 ms is the pause after typing`,
+      );
+    }
+  } finally {
+    await app.close();
+  }
+});
