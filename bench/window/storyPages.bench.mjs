@@ -55,7 +55,8 @@ function grow(workspace) {
   book.relationships = Array.from({ length: 200 }, (_, i) => ({
     id: `bench-relation-${i}`,
     sourceCharacterId: `bench-character-${i % 50}`,
-    targetCharacterId: `bench-character-${(i % 50) + 1 + Math.floor(i / 50) * 11 >= 50 ? ((i % 50) + 1 + Math.floor(i / 50) * 11) % 50 : (i % 50) + 1 + Math.floor(i / 50) * 11}`,
+    // Four distinct partners per character (offsets 1, 12, 23, 34), never itself.
+    targetCharacterId: `bench-character-${(i + 1 + Math.floor(i / 50) * 11) % 50}`,
     label: `关系${i}`,
     closeness: (i * 37) % 101,
     note: "",

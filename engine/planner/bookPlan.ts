@@ -1,20 +1,15 @@
 // The draft of a whole-book plan and the numbers that shape a planning run.
-import type { PlotLineType } from "../../store/workspace/types";
+import type { Character, PlotLineType } from "../../store/workspace/types";
 
 export interface PlannedVolume {
   title: string;
   outline: string;
 }
 
-export interface PlannedCharacter {
-  name: string;
-  role: string;
-  age: string;
-  identity: string;
-  personality: string;
-  bio: string;
-  status: string;
-}
+export type PlannedCharacter = Pick<
+  Character,
+  "name" | "role" | "age" | "identity" | "personality" | "bio" | "status"
+>;
 
 export interface PlannedPlotLine {
   name: string;

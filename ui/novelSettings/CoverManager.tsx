@@ -1,5 +1,6 @@
 import { ImagePlus, Trash2 } from "lucide-react";
 import type { Novel } from "../../store/workspace/types";
+import { FileButton } from "../common/FileButton";
 import { errorText } from "../errorText";
 import { coverFromFile, maxCoverBytes } from "./cover";
 import { settingsTexts } from "./texts";
@@ -36,18 +37,13 @@ export function CoverManager({
         )}
       </div>
       <div className="cover-actions">
-        <label className="secondary-button file-button">
+        <FileButton
+          className="secondary-button"
+          accept="image/png,image/jpeg,image/webp"
+          onFile={(file) => void upload(file)}
+        >
           <ImagePlus size={15} /> 上传封面
-          <input
-            type="file"
-            accept="image/png,image/jpeg,image/webp"
-            onChange={(event) => {
-              const file = event.target.files?.[0];
-              event.target.value = "";
-              if (file) void upload(file);
-            }}
-          />
-        </label>
+        </FileButton>
         {novel.coverDataUrl && (
           <button type="button" className="secondary-button" onClick={() => onCover(undefined)}>
             <Trash2 size={15} /> 移除封面

@@ -4,6 +4,7 @@ import { CloudCheck, FileDown, GitMerge } from "lucide-react";
 import type { Novel } from "../../store/workspace/types";
 import { exportPdfDirect } from "../../io/pdfExport";
 import { pdfFailedMessage } from "../../io/exportMessages";
+import { FileButton } from "../common/FileButton";
 import { exportPlainText, fileExports, plainTextFormats, runFileExport } from "./exports";
 import { settingsTexts } from "./texts";
 
@@ -50,19 +51,13 @@ export function ExportActions({ novel, onStatus, onMirrorChosen }: ExportActions
           {fileExport.label}
         </button>
       ))}
-      <label className="secondary-button small file-button">
+      <FileButton
+        className="secondary-button small"
+        accept=".zip,application/zip"
+        onFile={onMirrorChosen}
+      >
         <GitMerge size={14} /> 合并镜像
-        <input
-          type="file"
-          accept=".zip,application/zip"
-          onChange={(event) => {
-            const file = event.target.files?.[0];
-            // Reset, so the same file can be chosen again.
-            event.target.value = "";
-            if (file) onMirrorChosen(file);
-          }}
-        />
-      </label>
+      </FileButton>
     </div>
   );
 }
