@@ -1,34 +1,26 @@
 // The search page's search of a 1,500-chapter novel (4.5 M characters of text,
 // 9 M more in two saved versions per chapter) as the page runs it: the live
-// search of the document, the database search of the mirror tables on a real
-// SQLite file, and their merge. Goal: under 50 ms for 2-, 3- and 4-character
-// queries. The reference floor is one round trip of a trivial statement to
-// the same database in the same run.
+// search of the document, the database search of the mirror tables through the
+// program's own SQL bridge on a real SQLite file, and their merge. Goal: under
+// 50 ms for 2-, 3- and 4-character queries. The reference floor is one round
+// trip of a trivial statement through the same bridge in the same run.
 // Run with: npx vitest bench --run bench/globalSearch.bench.ts
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { afterAll, beforeAll, bench, describe, vi } from "vitest";
-import { mirrorWorkspaceTables } from "../store/persistence/mirror";
-import { SqliteBridge } from "../store/persistence/testing/sqliteBridge";
+import { afterAll, beforeAll, bench, describe } from "vitest";
+import { DatabaseHandle } from "../store/database";
+import { forgetMirroredTables, mirrorWorkspaceTables } from "../store/persistence/mirror";
+import { installFakeShell, removeFakeShell } from "../store/persistence/testing/fakeShell";
 import { runChapterSearch } from "../store/search/chapterSearch";
 import { searchNovelInMemory } from "../store/search/liveSearch";
+import { RealSqlBridge } from "../store/testing/realSqlBridge";
+import { databaseUrl } from "../store/workspace/constants";
 import { largeWorkspace } from "./largeNovel";
-
-const state = vi.hoisted(() => ({ bridge: null as unknown }));
-
-// The search runs as in the desktop program, against the benchmark's database.
-vi.mock("../frame/desktop", () => ({ isDesktopShell: () => true, desktopIpc: () => undefined }));
-vi.mock("../store/persistence/connection", () => ({ openDatabase: async () => state.bridge }));
 
 const workspace = largeWorkspace();
 const book = workspace.novels[0];
-const folder = mkdtempSync(join(tmpdir(), "inkmeadow-search-bench-"));
-let bridge: SqliteBridge;
+let bridge: RealSqlBridge;
 
 // Four characters taken from the text of chapter 700, so the query is found;
-// and four that occur nowhere, which falls back from the full-text index to a
-// scan of every chapter's text.
+// and four that occur nowhere.
 const foundFour = book.chapters[699].content.replace(/<[^>]*>/g, "").slice(1200, 1204);
 const queries: Array<[string, string]> = [
   ["2 characters", "灯塔"],
@@ -45,14 +37,16 @@ async function timed(name: string, work: () => Promise<unknown>) {
 }
 
 beforeAll(async () => {
-  bridge = await SqliteBridge.migrated(join(folder, "inkmeadow.db"));
-  state.bridge = bridge;
-  await mirrorWorkspaceTables(bridge, workspace);
+  bridge = new RealSqlBridge();
+  // The page reaches the bridge as in the desktop program.
+  installFakeShell({ ...bridge.shellCommands(), write_diagnostic_log: () => null });
+  forgetMirroredTables();
+  await mirrorWorkspaceTables(DatabaseHandle.get(databaseUrl), workspace, "t");
   // The first search after loading reads every chapter's text once.
   await timed("first search after loading (3 characters)", () => runChapterSearch(book, "灯塔潮"));
 }, 600_000);
 
-afterAll(() => {
+afterAll(async () => {
   for (const [name, values] of Object.entries(samples)) {
     const sorted = [...values].sort((a, b) => a - b);
     const at = (p: number) => sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
@@ -60,13 +54,13 @@ afterAll(() => {
       `${name}: median ${at(0.5).toFixed(1)} ms, p95 ${at(0.95).toFixed(1)} ms (${values.length} runs)`,
     );
   }
-  bridge.close();
-  rmSync(folder, { recursive: true, force: true });
+  removeFakeShell();
+  await bridge.stop();
 });
 
 describe("search of a 1,500-chapter novel, live and on SQLite", () => {
   bench("reference floor: one trivial statement to the database", async () => {
-    await timed("floor: SELECT 1", () => bridge.select("SELECT 1"));
+    await timed("floor: SELECT 1", () => DatabaseHandle.get(databaseUrl).select("SELECT 1"));
   });
 
   for (const [label, query] of queries) {

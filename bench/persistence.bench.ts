@@ -55,7 +55,7 @@ beforeAll(async () => {
     handle.select(fullTextSearchSql, [book.id, fullTextPhrase("灯塔潮")]),
   );
   await timed("LIKE search on SQLite (2 characters)", () =>
-    handle.select(likeSearchSql, [book.id, `%${escapeLike("灯塔")}%`]),
+    handle.select(likeSearchSql, [book.id, `%${escapeLike("灯塔")}%`, "灯塔"]),
   );
 }, 600_000);
 
