@@ -71,9 +71,14 @@ describe("search of a 1,500-chapter novel, live and on SQLite", () => {
       });
     });
     bench(`of which the live search of the document, ${label}`, async () => {
+      // Synchronous: its processor time is its cost on a machine nobody else is using.
+      const cpu = process.cpuUsage();
       await timed(`of which the live search, ${label}`, async () =>
         searchNovelInMemory(book, query),
       );
+      const used = process.cpuUsage(cpu);
+      const name = `of which the live search, ${label}, processor time`;
+      (samples[name] ??= []).push((used.user + used.system) / 1000);
     });
   }
 });
