@@ -124,8 +124,9 @@ describe("story pages in the real window", () => {
     await browser.acceptAlert();
     const book = await poll(
       () => {
+        // The store may still hold the document from before the new volume.
         const stored = storedWorkspace(profile).novels[0];
-        return stored.volumes.length === 1 && stored;
+        return !stored.volumes.some((volume) => volume.title === "卷一 · 归潮") && stored;
       },
       { message: "the volume is deleted in the stored document" },
     );
