@@ -14,7 +14,7 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { createServer } from "vite";
 import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
-import { autoBackups, passWelcome, sql, storedWorkspace } from "../e2e/lib/workspace.mjs";
+import { autoBackups, passWelcome, sql, poll, storedWorkspace } from "../e2e/lib/workspace.mjs";
 
 const runs = 5;
 const db = "sqlite:inkmeadow.db";
@@ -61,10 +61,9 @@ before(async () => {
   app = await openApp();
   profile = app.profile;
   await passWelcome(app.browser);
-  const deadline = Date.now() + 10000;
-  while (!storedWorkspace(profile).novels?.length && Date.now() < deadline) {
-    await new Promise((done) => setTimeout(done, 100));
-  }
+  await poll(() => storedWorkspace(profile).novels?.length, {
+    message: "the first stored library",
+  });
   await app.close();
   const file = join(profile.run, "large.json");
   // The stored document, as the page would have saved it, keeping the

@@ -8,32 +8,20 @@
 //   e2e/run.sh bench/studio.window.mjs
 import { after, before, test } from "node:test";
 import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
-import { passWelcome, storedWorkspace } from "../e2e/lib/workspace.mjs";
+import { passWelcome, poll, storedWorkspace } from "../e2e/lib/workspace.mjs";
 import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+import { sampleText } from "./window/sampleText.mjs";
 
 const page = (query = "") => `app://localhost/index.html${query}`;
-const alphabet =
-  "的一是在不了有和人这中大为上个国我以要他时来用们生到作地于出就分对成会可也你说年而道天那下雨夜灯塔潮声旧信林澜周沉码头北岸风雾";
 const runs = 9;
-
-function text(length, seed) {
-  let state = seed >>> 0 || 1;
-  let out = "";
-  for (let i = 0; i < length; i += 1) {
-    state = (state * 1664525 + 1013904223) >>> 0;
-    out += alphabet[state % alphabet.length];
-  }
-  return out;
-}
 
 let app;
 before(async () => {
   app = await openApp();
   await passWelcome(app.browser);
-  const deadline = Date.now() + 10000;
-  while (!storedWorkspace(app.profile).novels?.length && Date.now() < deadline) {
-    await new Promise((done) => setTimeout(done, 100));
-  }
+  await poll(() => storedWorkspace(app.profile).novels?.length, {
+    message: "the first stored library",
+  });
 });
 after(() => app?.close());
 
@@ -44,20 +32,20 @@ test("studio console, 1,500 chapters", async () => {
     const volumeId = novel.volumes[0].id;
     const day = Date.now() - 6 * 86_400_000;
     const chapters = Array.from({ length: 1500 }, (_, i) => {
-      const body = text(3000, i + 17);
+      const body = sampleText(3000, i + 17);
       const paragraphs = [];
       for (let at = 0; at < body.length; at += 150)
         paragraphs.push(`<p>${body.slice(at, at + 150)}</p>`);
       return {
         id: `bench-chapter-${i + 1}`,
         number: i + 1,
-        title: text(6, i + 7),
+        title: sampleText(6, i + 7),
         status: i % 3 === 0 ? "done" : "draft",
         workflowStatus: ["planned", "drafting", "review", "done"][i % 4],
         targetWords: 3000,
-        outline: text(120, i + 11),
+        outline: sampleText(120, i + 11),
         content: paragraphs.join(""),
-        summary: text(200, i + 13),
+        summary: sampleText(200, i + 13),
         updatedAt: new Date(day + (i % 7) * 86_400_000).toISOString(),
         volumeId,
         locked: i % 10 === 0,

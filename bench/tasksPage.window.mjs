@@ -7,7 +7,7 @@
 //   e2e/run.sh bench/tasksPage.window.mjs
 import { after, before, test } from "node:test";
 import { openApp } from "../e2e/lib/session.mjs";
-import { passWelcome, storedWorkspace } from "../e2e/lib/workspace.mjs";
+import { passWelcome, poll, storedWorkspace } from "../e2e/lib/workspace.mjs";
 import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
 
 const page = (query = "") => `app://localhost/index.html${query}`;
@@ -19,10 +19,9 @@ before(async () => {
   app = await openApp();
   await passWelcome(app.browser);
   // The first save of the sample library, before the program is closed.
-  const deadline = Date.now() + 10000;
-  while (!storedWorkspace(app.profile).novels?.length && Date.now() < deadline) {
-    await new Promise((done) => setTimeout(done, 100));
-  }
+  await poll(() => storedWorkspace(app.profile).novels?.length, {
+    message: "the first stored library",
+  });
 });
 after(() => app?.close());
 

@@ -9,19 +9,7 @@ import { it } from "node:test";
 import { openApp } from "../../e2e/lib/session.mjs";
 import { openNovel, rewriteStoredWorkspace } from "../../e2e/lib/workbench.mjs";
 import { passWelcome, sampleTitle } from "../../e2e/lib/workspace.mjs";
-
-const alphabet =
-  "的一是在不了有和人这中大为上个国我以要他时来用们生到作地于出就分对成会可也你说年而道天那下雨夜灯塔潮声旧信林澜周沉码头北岸风雾";
-
-function text(length, seed) {
-  let state = seed >>> 0 || 1;
-  let out = "";
-  for (let i = 0; i < length; i += 1) {
-    state = (state * 1664525 + 1013904223) >>> 0;
-    out += alphabet[state % alphabet.length];
-  }
-  return out;
-}
+import { sampleText } from "./sampleText.mjs";
 
 /** The sample novel grown to 1,500 chapters, 50 characters and 200 relationships. */
 function grow(workspace) {
@@ -31,11 +19,11 @@ function grow(workspace) {
   book.chapters = Array.from({ length: 1500 }, (_, i) => ({
     id: `bench-chapter-${i + 1}`,
     number: i + 1,
-    title: `第${i + 1}章 ${text(6, i + 7)}`,
+    title: `第${i + 1}章 ${sampleText(6, i + 7)}`,
     status: i % 3 === 0 ? "done" : "draft",
     targetWords: 2200,
-    outline: text(120, i + 11),
-    content: Array.from({ length: 20 }, (_, p) => `<p>${text(150, i * 20 + p)}</p>`).join(""),
+    outline: sampleText(120, i + 11),
+    content: Array.from({ length: 20 }, (_, p) => `<p>${sampleText(150, i * 20 + p)}</p>`).join(""),
     summary: "",
     updatedAt: time,
     volumeId,
