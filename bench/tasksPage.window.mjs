@@ -76,7 +76,7 @@ test("500 tasks", async () => {
     );
   const times = { floor: [], tasks: [] };
   for (let run = 0; run < runs; run += 1) {
-    times.floor.push(await open("Agent 任务", ".tool-empty", 1));
+    times.floor.push(await open("Agent 任务", ".empty-state", 1));
     // The page shows the first 50 of its 500 tasks and more as the author scrolls.
     times.tasks.push(await open("生成任务", ".task-card", 50));
   }

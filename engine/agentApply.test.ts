@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 import type { AgentProposal, Novel } from "../store/workspace/types";
 import { normalizeNovel } from "../store/workspace/normalize";
-import { agentVersionLabel, applyAgentProposal, skipReasons, undoAgentChanges } from "./agentApply";
+import { agentVersionLabel, applyAgentProposal, skipReasons } from "./agentApply";
+import { undoAgentChanges } from "./agentUndo";
 import { parseAgentProposal } from "./agentProposal";
 import {
   makeChapter,

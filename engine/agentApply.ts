@@ -1,12 +1,13 @@
-// Applying the ticked items of an agent proposal to a novel, and undoing
-// that apply. The apply never deletes and never touches a locked chapter; it
-// records every field it set, before and after, so that undo can put back
-// exactly those fields and leave alone what the author has changed since.
+// Applying the ticked items of an agent proposal to a novel. The apply never
+// deletes and never touches a locked chapter; it records every field it set,
+// before and after, so that undo (agentUndo.ts) can put back exactly those
+// fields and leave alone what the author has changed since.
 import type {
   AgentChapterChange,
   AgentProposal,
   AgentRecordChange,
   AgentRecordKind,
+  AgentTimelineChange,
   AgentUndoSnapshot,
   Chapter,
   Character,
@@ -17,7 +18,6 @@ import type {
   TimelineEvent,
 } from "../store/workspace/types";
 import { defaultChapterTargetWords, newId } from "../store/workspace/constants";
-import { deleteChapter } from "../store/workspace/library";
 import { sortByOrder } from "../store/workspace/ordering";
 import { textToChapterHtml } from "./outputParsers";
 import { markSummariesStale } from "./storyMemory";
@@ -37,14 +37,6 @@ export interface AgentApplyResult {
   /** Items that changed the novel. */
   applied: number;
   skipped: SkippedAgentItem[];
-}
-
-export interface AgentUndoResult {
-  novel: Novel;
-  /** Records put back or removed. */
-  restored: number;
-  /** Records the author changed after the apply, which undo left as they are. */
-  kept: string[];
 }
 
 export const skipReasons = {
@@ -129,6 +121,8 @@ interface ApplyContext {
   skipped: SkippedAgentItem[];
   previousChapters: Chapter[];
   createdChapterIds: Id[];
+  /** Memory items applied so far. */
+  applied: number;
 }
 
 function chapterLinks(novel: Novel, item: AgentChapterChange) {
@@ -214,6 +208,61 @@ function applyChapterChanges(
   return applied;
 }
 
+interface MemoryKind<R extends { id: Id }, I> {
+  kind: AgentRecordKind;
+  /** The kind's name for the author ("人物"). */
+  word: string;
+  nameOf: (record: R) => string;
+  itemName: (item: I) => string;
+  /** The fields an update sets: only those the item holds. */
+  patch: (item: I, record: R) => Partial<R>;
+  create: (item: I, id: Id) => R;
+  createdFields: string[];
+}
+
+/**
+ * The ticked items of one memory kind against a copy of the records, matched
+ * by exact name: an update of a missing name and a create of a taken one are
+ * skipped. Counts what it applied on the context.
+ */
+function applyMemoryChanges<
+  R extends { id: Id },
+  I extends { selected: boolean; operation: string },
+>(
+  context: ApplyContext,
+  records: readonly R[],
+  items: readonly I[] | undefined,
+  kind: MemoryKind<R, I>,
+): R[] {
+  const list = [...records];
+  for (const item of items ?? []) {
+    if (!item.selected) continue;
+    const name = kind.itemName(item);
+    const label = `${kind.word}“${name}”`;
+    const index = list.findIndex((record) => kind.nameOf(record) === name);
+    if (item.operation === "update") {
+      if (index < 0) {
+        context.skipped.push({ label, reason: skipReasons.missingRecord });
+        continue;
+      }
+      const old = list[index];
+      const patch = kind.patch(item, old);
+      list[index] = { ...old, ...patch };
+      context.log.record(kind.kind, old.id, false, old, list[index], Object.keys(patch));
+    } else {
+      if (index >= 0) {
+        context.skipped.push({ label, reason: skipReasons.nameTaken });
+        continue;
+      }
+      const created = kind.create(item, context.makeId());
+      list.push(created);
+      context.log.record(kind.kind, created.id, true, null, created, kind.createdFields);
+    }
+    context.applied += 1;
+  }
+  return list;
+}
+
 /**
  * Applies the ticked items of the proposal. Updates name existing records
  * exactly; a locked or missing chapter, a missing record or a create under a
@@ -233,74 +282,57 @@ export function applyAgentProposal(
     skipped: [],
     previousChapters: [],
     createdChapterIds: [],
+    applied: 0,
   };
-  const { log, skipped, makeId } = context;
+  const { log, skipped } = context;
   const chapters = [...novel.chapters];
   let applied = applyChapterChanges(context, chapters, proposal.changes);
 
-  const characters = [...novel.characters];
-  for (const item of proposal.characterChanges ?? []) {
-    if (!item.selected) continue;
-    const label = `人物“${item.name}”`;
-    const index = characters.findIndex((character) => character.name === item.name);
-    if (item.operation === "update") {
-      if (index < 0) {
-        skipped.push({ label, reason: skipReasons.missingRecord });
-        continue;
-      }
-      const old = characters[index];
+  const characters = applyMemoryChanges(context, novel.characters, proposal.characterChanges, {
+    kind: "character",
+    word: "人物",
+    nameOf: (record) => record.name,
+    itemName: (item) => item.name,
+    patch: (item) => {
       const patch: Partial<Character> = {};
       for (const field of ["role", "age", "identity", "personality", "bio", "status"] as const) {
         if (item[field]) patch[field] = item[field];
       }
       if (item.mustAppearNext !== undefined) patch.mustAppearNext = item.mustAppearNext;
-      characters[index] = { ...old, ...patch };
-      log.record("character", old.id, false, old, characters[index], Object.keys(patch));
-    } else {
-      if (index >= 0) {
-        skipped.push({ label, reason: skipReasons.nameTaken });
-        continue;
-      }
-      const created: Character = {
-        id: makeId(),
-        name: item.name,
-        role: item.role || "配角",
-        age: item.age,
-        identity: item.identity,
-        personality: item.personality,
-        bio: item.bio,
-        status: item.status,
-        color: agentCharacterColor,
-        appearanceStatus: "未出场",
-        mustAppearNext: item.mustAppearNext ?? false,
-        memories: [],
-      };
-      characters.push(created);
-      log.record("character", created.id, true, null, created, [
-        "name",
-        "role",
-        "age",
-        "identity",
-        "personality",
-        "bio",
-        "status",
-        "mustAppearNext",
-      ]);
-    }
-    applied += 1;
-  }
+      return patch;
+    },
+    create: (item, id) => ({
+      id,
+      name: item.name,
+      role: item.role || "配角",
+      age: item.age,
+      identity: item.identity,
+      personality: item.personality,
+      bio: item.bio,
+      status: item.status,
+      color: agentCharacterColor,
+      appearanceStatus: "未出场" as const,
+      mustAppearNext: item.mustAppearNext ?? false,
+      memories: [],
+    }),
+    createdFields: [
+      "name",
+      "role",
+      "age",
+      "identity",
+      "personality",
+      "bio",
+      "status",
+      "mustAppearNext",
+    ],
+  });
 
-  const plotLines = [...novel.plotLines];
-  for (const item of proposal.plotLineChanges ?? []) {
-    if (!item.selected) continue;
-    const label = `剧情线“${item.name}”`;
-    const index = plotLines.findIndex((plotLine) => plotLine.name === item.name);
-    if (item.operation === "update") {
-      if (index < 0) {
-        skipped.push({ label, reason: skipReasons.missingRecord });
-        continue;
-      }
-      const old = plotLines[index];
+  const plotLines = applyMemoryChanges(context, novel.plotLines, proposal.plotLineChanges, {
+    kind: "plotLine",
+    word: "剧情线",
+    nameOf: (record) => record.name,
+    itemName: (item) => item.name,
+    patch: (item) => {
       const patch: Partial<PlotLine> = {};
       if (item.type) patch.type = item.type;
       if (item.status) patch.status = item.status;
@@ -308,132 +340,82 @@ export function applyAgentProposal(
       if (item.summary) patch.summary = item.summary;
       if (item.nextEvent) patch.nextEvent = item.nextEvent;
       if (item.clues.length > 0) patch.clues = item.clues;
-      plotLines[index] = { ...old, ...patch };
-      log.record("plotLine", old.id, false, old, plotLines[index], Object.keys(patch));
-    } else {
-      if (index >= 0) {
-        skipped.push({ label, reason: skipReasons.nameTaken });
-        continue;
-      }
-      const created: PlotLine = {
-        id: makeId(),
-        name: item.name,
-        type: item.type ?? "支线",
-        status: item.status ?? "进行中",
-        progress: item.progress ?? 0,
-        summary: item.summary,
-        nextEvent: item.nextEvent,
-        clues: item.clues,
-        completedEvents: [],
-        pendingEvents: [],
-        turningPoints: [],
-        climax: "",
-        truthReveals: [],
-      };
-      plotLines.push(created);
-      log.record("plotLine", created.id, true, null, created, [
-        "name",
-        "type",
-        "status",
-        "progress",
-        "summary",
-        "nextEvent",
-        "clues",
-      ]);
-    }
-    applied += 1;
-  }
+      return patch;
+    },
+    create: (item, id) => ({
+      id,
+      name: item.name,
+      type: item.type ?? "支线",
+      status: item.status ?? "进行中",
+      progress: item.progress ?? 0,
+      summary: item.summary,
+      nextEvent: item.nextEvent,
+      clues: item.clues,
+      completedEvents: [],
+      pendingEvents: [],
+      turningPoints: [],
+      climax: "",
+      truthReveals: [],
+    }),
+    createdFields: ["name", "type", "status", "progress", "summary", "nextEvent", "clues"],
+  });
 
-  const foreshadows = [...novel.foreshadows];
-  for (const item of proposal.foreshadowChanges ?? []) {
-    if (!item.selected) continue;
-    const label = `伏笔“${item.title}”`;
-    const index = foreshadows.findIndex((foreshadow) => foreshadow.title === item.title);
-    if (item.operation === "update") {
-      if (index < 0) {
-        skipped.push({ label, reason: skipReasons.missingRecord });
-        continue;
-      }
-      const old = foreshadows[index];
+  const foreshadows = applyMemoryChanges(context, novel.foreshadows, proposal.foreshadowChanges, {
+    kind: "foreshadow",
+    word: "伏笔",
+    nameOf: (record) => record.title,
+    itemName: (item) => item.title,
+    patch: (item) => {
       const patch: Partial<Foreshadow> = {};
       if (item.status) patch.status = item.status;
       if (item.description) patch.description = item.description;
       if (item.plannedResolution) patch.plannedResolution = item.plannedResolution;
-      foreshadows[index] = { ...old, ...patch };
-      log.record("foreshadow", old.id, false, old, foreshadows[index], Object.keys(patch));
-    } else {
-      if (index >= 0) {
-        skipped.push({ label, reason: skipReasons.nameTaken });
-        continue;
-      }
-      const created: Foreshadow = {
-        id: makeId(),
-        title: item.title,
-        status: item.status ?? "待推进",
-        description: item.description,
-        introducedChapterId: null,
-        latestChapterId: null,
-        plannedResolution: item.plannedResolution,
-      };
-      foreshadows.push(created);
-      log.record("foreshadow", created.id, true, null, created, [
-        "title",
-        "status",
-        "description",
-        "plannedResolution",
-      ]);
-    }
-    applied += 1;
-  }
+      return patch;
+    },
+    create: (item, id) => ({
+      id,
+      title: item.title,
+      status: item.status ?? "待推进",
+      description: item.description,
+      introducedChapterId: null,
+      latestChapterId: null,
+      plannedResolution: item.plannedResolution,
+    }),
+    createdFields: ["title", "status", "description", "plannedResolution"],
+  });
 
-  const timeline = [...novel.timeline];
-  for (const item of proposal.timelineChanges ?? []) {
-    if (!item.selected) continue;
-    const label = `时间线“${item.title}”`;
-    const index = timeline.findIndex((event) => event.title === item.title);
-    const chapterId = chapters.find((chapter) => chapter.number === item.chapterNumber)?.id ?? null;
-    const characterIds = idsNamedExactly(characters, (record) => record.name, item.characterNames);
-    const plotLineIds = idsNamedExactly(plotLines, (record) => record.name, item.plotLineNames);
-    if (item.operation === "update") {
-      if (index < 0) {
-        skipped.push({ label, reason: skipReasons.missingRecord });
-        continue;
-      }
-      const old = timeline[index];
+  // Timeline events may name the chapters, characters and plot lines this
+  // proposal created.
+  const links = (item: AgentTimelineChange) => ({
+    chapterId: chapters.find((chapter) => chapter.number === item.chapterNumber)?.id ?? null,
+    characterIds: idsNamedExactly(characters, (record) => record.name, item.characterNames),
+    plotLineIds: idsNamedExactly(plotLines, (record) => record.name, item.plotLineNames),
+  });
+  const timeline = applyMemoryChanges(context, novel.timeline, proposal.timelineChanges, {
+    kind: "timeline",
+    word: "时间线",
+    nameOf: (record) => record.title,
+    itemName: (item) => item.title,
+    patch: (item) => {
+      const { chapterId, characterIds, plotLineIds } = links(item);
       const patch: Partial<TimelineEvent> = {};
       if (item.date) patch.date = item.date;
       if (item.description) patch.description = item.description;
       if (chapterId) patch.chapterId = chapterId;
       if (characterIds.length > 0) patch.characterIds = characterIds;
       if (plotLineIds.length > 0) patch.plotLineIds = plotLineIds;
-      timeline[index] = { ...old, ...patch };
-      log.record("timeline", old.id, false, old, timeline[index], Object.keys(patch));
-    } else {
-      if (index >= 0) {
-        skipped.push({ label, reason: skipReasons.nameTaken });
-        continue;
-      }
-      const created: TimelineEvent = {
-        id: makeId(),
-        date: item.date,
-        title: item.title,
-        chapterId,
-        description: item.description,
-        characterIds,
-        plotLineIds,
-      };
-      timeline.push(created);
-      log.record("timeline", created.id, true, null, created, [
-        "date",
-        "title",
-        "chapterId",
-        "description",
-        "characterIds",
-        "plotLineIds",
-      ]);
-    }
-    applied += 1;
-  }
+      return patch;
+    },
+    create: (item, id) => ({
+      id,
+      date: item.date,
+      title: item.title,
+      description: item.description,
+      ...links(item),
+    }),
+    createdFields: ["date", "title", "chapterId", "description", "characterIds", "plotLineIds"],
+  });
+  applied += context.applied;
 
   const setting: Partial<Pick<Novel, "premise" | "worldview" | "outline">> = {};
   const settingItem = proposal.settingChange;
@@ -475,174 +457,4 @@ export function applyAgentProposal(
     applied,
     skipped,
   };
-}
-
-// ---------------------------------------------------------------------------
-// Undo
-
-const sameValue = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
-
-type ListKey = "chapters" | "characters" | "plotLines" | "foreshadows" | "timeline";
-const listOf: Record<Exclude<AgentRecordKind, "setting">, ListKey> = {
-  chapter: "chapters",
-  character: "characters",
-  plotLine: "plotLines",
-  foreshadow: "foreshadows",
-  timeline: "timeline",
-};
-
-function recordOf(novel: Novel, change: AgentRecordChange): Fields | undefined {
-  if (change.kind === "setting") return novel as unknown as Fields;
-  const list = novel[listOf[change.kind]] as ReadonlyArray<{ id: Id }>;
-  return list.find((record) => record.id === change.id) as Fields | undefined;
-}
-
-function labelOf(record: Fields, change: AgentRecordChange): string {
-  switch (change.kind) {
-    case "chapter":
-      return `第${String(record.number)}章`;
-    case "character":
-      return `人物“${String(record.name)}”`;
-    case "plotLine":
-      return `剧情线“${String(record.name)}”`;
-    case "foreshadow":
-      return `伏笔“${String(record.title)}”`;
-    case "timeline":
-      return `时间线“${String(record.title)}”`;
-    default:
-      return "作品设定";
-  }
-}
-
-/** A created character that a relationship names is in use: removing it would drop the relationship. */
-function inUse(novel: Novel, change: AgentRecordChange): boolean {
-  return (
-    change.kind === "character" &&
-    novel.relationships.some(
-      (relationship) =>
-        relationship.sourceCharacterId === change.id ||
-        relationship.targetCharacterId === change.id,
-    )
-  );
-}
-
-const without = (ids: Id[] | undefined, id: Id) => (ids ?? []).filter((item) => item !== id);
-
-function removeRecord(novel: Novel, change: AgentRecordChange, now: string): Novel {
-  const { id } = change;
-  switch (change.kind) {
-    case "chapter":
-      return deleteChapter(novel, id, now);
-    case "character":
-      return {
-        ...novel,
-        characters: novel.characters.filter((record) => record.id !== id),
-        chapters: novel.chapters.map((chapter) =>
-          chapter.characterIds?.includes(id)
-            ? { ...chapter, characterIds: without(chapter.characterIds, id) }
-            : chapter,
-        ),
-        timeline: novel.timeline.map((event) =>
-          event.characterIds?.includes(id)
-            ? { ...event, characterIds: without(event.characterIds, id) }
-            : event,
-        ),
-      };
-    case "plotLine":
-      return {
-        ...novel,
-        plotLines: novel.plotLines.filter((record) => record.id !== id),
-        chapters: novel.chapters.map((chapter) =>
-          chapter.plotLineIds?.includes(id)
-            ? { ...chapter, plotLineIds: without(chapter.plotLineIds, id) }
-            : chapter,
-        ),
-        timeline: novel.timeline.map((event) =>
-          event.plotLineIds?.includes(id)
-            ? { ...event, plotLineIds: without(event.plotLineIds, id) }
-            : event,
-        ),
-      };
-    case "foreshadow":
-      return {
-        ...novel,
-        foreshadows: novel.foreshadows.filter((record) => record.id !== id),
-        chapters: novel.chapters.map((chapter) =>
-          chapter.foreshadowIds?.includes(id)
-            ? { ...chapter, foreshadowIds: without(chapter.foreshadowIds, id) }
-            : chapter,
-        ),
-      };
-    default:
-      return { ...novel, timeline: novel.timeline.filter((record) => record.id !== id) };
-  }
-}
-
-function restoreFields(novel: Novel, change: AgentRecordChange, now: string): Novel {
-  const restore = (record: Fields): Fields => {
-    const next = { ...record };
-    for (const field of change.fields) {
-      if (field in change.before) next[field] = change.before[field];
-      else delete next[field];
-    }
-    return next;
-  };
-  if (change.kind === "setting") return restore(novel as unknown as Fields) as unknown as Novel;
-  const key = listOf[change.kind];
-  const list = (novel[key] as unknown as Fields[]).map((record) =>
-    record.id === change.id
-      ? restore(change.kind === "chapter" ? { ...record, updatedAt: now } : record)
-      : record,
-  );
-  const next = { ...novel, [key]: list } as Novel;
-  if (change.kind === "chapter") {
-    const number = Number(list.find((record) => record.id === change.id)?.number);
-    next.contextSummaries = markSummariesStale(novel.contextSummaries, number);
-  }
-  return next;
-}
-
-/** Undo of a snapshot that records no field changes: the chapter copies alone are put back. */
-function undoChaptersOnly(novel: Novel, snapshot: AgentUndoSnapshot, now: string): AgentUndoResult {
-  const created = new Set(snapshot.createdChapterIds ?? []);
-  const previous = new Map(
-    (snapshot.previousChapters ?? []).map((chapter) => [chapter.id, chapter]),
-  );
-  const chapters: Chapter[] = [];
-  for (const chapter of novel.chapters) {
-    if (!created.has(chapter.id)) chapters.push(previous.get(chapter.id) ?? chapter);
-  }
-  const restored =
-    novel.chapters.length -
-    chapters.length +
-    novel.chapters.filter((chapter) => previous.has(chapter.id)).length;
-  return { novel: { ...novel, chapters, updatedAt: now }, restored, kept: [] };
-}
-
-/**
- * Undoes an apply record by record: a record the author has not changed since
- * gets back the fields the apply set (a created one is removed); one the
- * author changed stays as it is and is named in `kept`.
- */
-export function undoAgentChanges(
-  novel: Novel,
-  snapshot: AgentUndoSnapshot,
-  now: string,
-): AgentUndoResult {
-  if (!Array.isArray(snapshot.changes)) return undoChaptersOnly(novel, snapshot, now);
-  let next = novel;
-  let restored = 0;
-  const kept: string[] = [];
-  for (const change of [...snapshot.changes].reverse()) {
-    const record = recordOf(next, change);
-    if (!record) continue;
-    const unchanged = change.fields.every((field) => sameValue(record[field], change.after[field]));
-    if (!unchanged || (change.created && inUse(next, change))) {
-      kept.push(labelOf(record, change));
-      continue;
-    }
-    next = change.created ? removeRecord(next, change, now) : restoreFields(next, change, now);
-    restored += 1;
-  }
-  return { novel: { ...next, updatedAt: now }, restored, kept: kept.reverse() };
 }

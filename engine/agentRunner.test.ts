@@ -316,6 +316,17 @@ describe("guards", () => {
   });
 });
 
+/** The author unticks every item of these lists of the waiting proposal. */
+function untick(host: FakeAgentHost, lists: Array<"changes" | "characterChanges">) {
+  host.updateAgentSessions(([session]) => {
+    const proposal = { ...session.proposal! };
+    for (const key of lists) {
+      proposal[key] = proposal[key]?.map((item) => ({ ...item, selected: false })) as never;
+    }
+    return [{ ...session, proposal }];
+  });
+}
+
 describe("confirmation, discard and undo", () => {
   async function proposed() {
     const setup = setUp([plan([]), proposalReply()]);
@@ -325,21 +336,7 @@ describe("confirmation, discard and undo", () => {
 
   it("keeps the record waiting when nothing is ticked", async () => {
     const { host, runner } = await proposed();
-    const session = host.sessions[0];
-    const proposal = session.proposal!;
-    host.updateAgentSessions(() => [
-      {
-        ...session,
-        proposal: {
-          ...proposal,
-          changes: proposal.changes.map((change) => ({ ...change, selected: false })),
-          characterChanges: proposal.characterChanges?.map((change) => ({
-            ...change,
-            selected: false,
-          })),
-        },
-      },
-    ]);
+    untick(host, ["changes", "characterChanges"]);
     runner.applyAgentChanges(host.sessions[0]);
     expect(host.lastMessage).toBe(agentRunnerTexts.noneSelected);
     expect(host.sessions[0].status).toBe("awaiting_confirmation");
@@ -349,20 +346,8 @@ describe("confirmation, discard and undo", () => {
   it("applies the ticked items, reports the skipped ones apart, and undoes once", async () => {
     const { host, runner } = await proposed();
     const session = host.sessions[0];
-    const proposal = session.proposal!;
     // The author unticks the character change.
-    host.updateAgentSessions(() => [
-      {
-        ...session,
-        proposal: {
-          ...proposal,
-          characterChanges: proposal.characterChanges?.map((change) => ({
-            ...change,
-            selected: false,
-          })),
-        },
-      },
-    ]);
+    untick(host, ["characterChanges"]);
     const lockedBefore = JSON.stringify(host.novel.chapters[5]);
     runner.applyAgentChanges(session);
     expect(host.lastMessage).toBe(

@@ -10,7 +10,7 @@ import type {
   Novel,
   Workspace,
 } from "../store/workspace/types";
-import { undoAgentChanges } from "./agentApply";
+import { undoAgentChanges } from "./agentUndo";
 import { restartTexts } from "./texts/tasks";
 
 export const agentStatusLabels: Record<AgentSessionStatus, string> = {

@@ -17,6 +17,8 @@ export function databaseFile(profile) {
 export function sql(profile, query) {
   return execFileSync("sqlite3", ["-cmd", ".timeout 5000", databaseFile(profile), query], {
     encoding: "utf8",
+    // A stored library of a long novel is tens of megabytes.
+    maxBuffer: 512 * 1024 * 1024,
   }).trim();
 }
 

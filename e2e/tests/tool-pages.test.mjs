@@ -1,7 +1,8 @@
-// The quality, style, agent task, skill and generation task pages in the real
-// window, against a model server on this machine: a running task cancelled
-// from the task page, batches pressed twice, the whole-book audit and the
-// health score, and screenshots of the five pages at both sizes and themes.
+// The quality, style, agent task, skill and generation task pages and the
+// workbench's safe agent tab in the real window, against a model server on
+// this machine: a running task cancelled from the task page, batches pressed
+// twice, an agent proposal confirmed in part and undone, the whole-book audit
+// and the health score, and screenshots at both sizes and themes.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { startModelServer } from "../lib/model-server.mjs";
@@ -10,12 +11,15 @@ import * as x11 from "../lib/x11.mjs";
 import {
   assistantMessage,
   clickButton,
+  editorText,
   openChapter,
   openSection,
   rewriteStoredWorkspace,
   startAtModelSettings,
   storedWorkspace,
+  typeInto,
   useLocalProvider,
+  versionLabels,
   waitForStored,
   waitForText,
 } from "../lib/workbench.mjs";
@@ -39,12 +43,43 @@ const auditAnswer = JSON.stringify({
   ],
 });
 
+const agentText = "沈砚没有等到天亮。他把铁皮盒塞进外套，独自沿着退潮后露出的石路走向灯塔。";
+const proposalAnswer = JSON.stringify({
+  summary: "改写第一章结尾并新增一章夜访灯塔",
+  changes: [
+    {
+      operation: "update",
+      chapterNumber: 1,
+      outline: "沈砚收到来信，连夜前往灯塔。",
+      content: agentText,
+    },
+    {
+      operation: "create",
+      title: "夜访灯塔",
+      outline: "沈砚在灯塔里找到母亲留下的值班记录。",
+      characterNames: ["沈砚"],
+    },
+  ],
+  characterChanges: [{ operation: "update", name: "沈砚", status: "决定独自上塔" }],
+  foreshadowChanges: [
+    { operation: "update", title: "退潮后出现的路", status: "推进中", description: "石路通向灯塔" },
+  ],
+});
+
 const answer = (body) => {
   const system = body.messages?.[0]?.content ?? "";
   if (system.startsWith("你是长篇小说连续性编辑")) return auditAnswer;
+  if (system.startsWith("你是安全 Agent 的只读资料规划器")) {
+    return JSON.stringify({ chapterNumbers: [2, 2, 99], reason: "核对第二章的伏笔" });
+  }
+  if (system.startsWith("你是墨甸 AI 小说工作台的安全创作 Agent")) return proposalAnswer;
   return { text: slowContinuation, chunkDelayMs: 300 };
 };
 
+const sizes = [
+  [1280, 760],
+  [1100, 650],
+];
 const sections = [
   ["quality", "质量检查", "本地规则 + AI 全书审稿", "质量检查"],
   ["style", "文风库", "写作偏好", "文风库"],
@@ -87,6 +122,26 @@ describe("quality, style, agent and task pages", () => {
     await openSection(browser, label);
     await waitForText(browser, async () => (await frameHeading())?.[1], title);
   };
+  /** Loads the page again on `query` and waits for the stored library. */
+  const reload = async (query) => {
+    await browser.url(page(query));
+    await browser.waitUntil(
+      () =>
+        browser.execute(
+          () => document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
+        ),
+      { timeout: 30000, timeoutMsg: "the page did not load the stored library" },
+    );
+  };
+  const resizeTo = async (width, height) => {
+    x11.resize(width, height);
+    await poll(async () => (await browser.execute(() => window.innerWidth)) === width, {
+      message: `the window is ${width} wide`,
+    });
+  };
+  // The page has no control for the theme yet: the attribute stands in for the stored preference.
+  const setTheme = (theme) =>
+    browser.execute((theme) => document.documentElement.setAttribute("data-theme", theme), theme);
   const statusOfTask = (id) =>
     browser.execute(
       (id) => document.querySelector(`[data-task-id="${id}"] .task-status`)?.textContent ?? null,
@@ -166,6 +221,98 @@ describe("quality, style, agent and task pages", () => {
     assert.equal(await browser.$(".preview-card").isExisting(), false, "no preview waits");
   });
 
+  it("proposes in the agent tab, applies only the ticked items with a version, and undoes", async () => {
+    const sampleOf = (workspace) =>
+      workspace.novels.find((novel) => novel.id === workspace.activeNovelId);
+    const before = sampleOf(storedWorkspace(app.profile));
+    const first = before.chapters.find((chapter) => chapter.number === 1);
+    await openChapter(browser, 1);
+    await clickButton(browser, "安全 Agent", '//*[contains(@class,"assistant-tabs")]');
+    const request = await browser.$(".agent-panel textarea");
+    await typeInto(browser, request, "改写第一章结尾，再规划一章夜访灯塔");
+    await clickButton(browser, "制定执行方案");
+    await waitForText(
+      browser,
+      async () => (await assistantMessage(browser))?.text,
+      "Agent 方案已生成，确认前不会修改章节和数据库。",
+      30000,
+    );
+    const [plan, proposal] = server.requests.slice(-2).map((item) => item.body);
+    assert.equal(plan.max_tokens, 800);
+    assert.ok(proposal.messages.at(-1).content.includes("补充读取第2章《退潮后的路》"));
+    assert.equal(await browser.execute(() => document.querySelectorAll(".agent-change").length), 4);
+
+    try {
+      for (const [width, height] of sizes) {
+        await resizeTo(width, height);
+        // The proposal, as the author scrolls the panel down to it.
+        await browser.execute(() =>
+          document.querySelector(".agent-task-card").scrollIntoView({ block: "start" }),
+        );
+        for (const theme of ["light", "dark"]) {
+          await setTheme(theme);
+          await saveScreenshot(browser, `agent-tab-${width}x${height}-${theme}.png`);
+        }
+      }
+    } finally {
+      await resizeTo(1280, 760);
+      await setTheme("light");
+    }
+
+    // The author leaves the character as it is.
+    await browser.execute(() =>
+      Array.from(document.querySelectorAll(".agent-memory-change"))
+        .find((item) => item.textContent.includes("更新人物：沈砚"))
+        .querySelector("input")
+        .click(),
+    );
+    await clickButton(browser, "确认应用");
+    await waitForText(
+      browser,
+      async () => (await assistantMessage(browser))?.text,
+      "已确认并应用 3 项 Agent 变化，可在任务卡中撤销。",
+    );
+    const applied = await waitForStored(
+      browser,
+      app.profile,
+      (workspace) => {
+        const novel = sampleOf(workspace);
+        return novel.chapters.length === before.chapters.length + 1 && novel;
+      },
+      "the apply was not saved",
+    );
+    assert.equal(await editorText(browser), agentText, "the editor shows the new text");
+    const chapterOne = applied.chapters.find((chapter) => chapter.id === first.id);
+    assert.equal(chapterOne.content, `<p>${agentText}</p>`);
+    assert.equal(chapterOne.versions[0].label, "Agent 修改前");
+    assert.equal(chapterOne.versions[0].content, first.content);
+    assert.deepEqual(
+      applied.characters.map((character) => character.status),
+      before.characters.map((character) => character.status),
+    );
+    const road = (novel) => novel.foreshadows.find((item) => item.title === "退潮后出现的路");
+    assert.equal(road(before).status, "待推进");
+    assert.equal(road(applied).status, "推进中");
+    assert.equal((await versionLabels(browser))[0].label, "Agent 修改前");
+
+    await clickButton(browser, "撤销本次修改");
+    const undone = await waitForStored(
+      browser,
+      app.profile,
+      (workspace) => {
+        const novel = sampleOf(workspace);
+        return novel.chapters.length === before.chapters.length && novel;
+      },
+      "the undo was not saved",
+    );
+    assert.equal(undone.chapters.find((chapter) => chapter.id === first.id).content, first.content);
+    assert.deepEqual(road(undone), road(before));
+    assert.equal(
+      await browser.$("//button[normalize-space(.)='撤销本次修改']").isExisting(),
+      false,
+    );
+  });
+
   it("shows the five sections, the health score and the audit, and keeps screenshots", async () => {
     // A novel whose local checks find exactly five errors and five warnings,
     // and tasks with their costs.
@@ -226,7 +373,7 @@ describe("quality, style, agent and task pages", () => {
         ],
       };
     });
-    await browser.url(page("?screen=workspace&section=quality"));
+    await reload("?screen=workspace&section=quality");
     await waitForText(browser, async () => (await frameHeading())?.[1], "质量检查");
     const figures = () =>
       browser.execute(() =>
@@ -270,28 +417,37 @@ describe("quality, style, agent and task pages", () => {
       /^0 个进行中 · [\d,]+ tokens · ¥0\.\d{4}$/,
     );
 
-    try {
-      for (const [width, height] of [
-        [1280, 760],
-        [1100, 650],
-      ]) {
-        x11.resize(width, height);
-        await poll(async () => (await browser.execute(() => window.innerWidth)) === width, {
-          message: `the window is ${width} wide`,
-        });
-        for (const theme of ["light", "dark"]) {
-          await browser.execute(
-            (theme) => document.documentElement.setAttribute("data-theme", theme),
-            theme,
-          );
-          for (const [id, label, , title] of sections) {
-            await showSection(label, title);
-            await saveScreenshot(browser, `tool-${id}-${width}x${height}-${theme}.png`);
+    // The quality page of this novel, then the other pages on the sample novel,
+    // whose agent task records the test above left.
+    const screenshots = async (shown) => {
+      try {
+        for (const [width, height] of sizes) {
+          await resizeTo(width, height);
+          for (const theme of ["light", "dark"]) {
+            await setTheme(theme);
+            for (const [id, label, , title] of shown) {
+              await showSection(label, title);
+              await saveScreenshot(browser, `tool-${id}-${width}x${height}-${theme}.png`);
+            }
           }
         }
+      } finally {
+        await resizeTo(1280, 760);
       }
-    } finally {
-      x11.resize(1280, 760);
-    }
+    };
+    await screenshots(sections.slice(0, 1));
+    rewriteStoredWorkspace(app.profile, (workspace) => ({
+      ...workspace,
+      activeNovelId: sample.id,
+      activeChapterId: sample.chapters[0].id,
+    }));
+    await reload("?screen=workspace&section=agent-tasks");
+    await waitForText(browser, async () => (await frameHeading())?.[1], "Agent 任务中心");
+    await waitForText(
+      browser,
+      () => browser.execute(() => document.querySelectorAll(".agent-session-card").length),
+      1,
+    );
+    await screenshots(sections.slice(1));
   });
 });

@@ -4,6 +4,7 @@ import type { AgentSkill, Id, Workspace } from "../../store/workspace/types";
 import { newId } from "../../store/workspace/constants";
 import { FormField } from "../FormField";
 import { PageFrame } from "../PageFrame";
+import { LibraryList, patchEntry } from "./LibraryList";
 import "./toolPages.css";
 
 export interface AgentSkillsPageProps {
@@ -51,9 +52,7 @@ export function AgentSkillsPage({ skills, activeSkillId, updateData }: AgentSkil
   const edit = (patch: Partial<AgentSkill>) =>
     updateData((workspace) => ({
       ...workspace,
-      agentSkills: workspace.agentSkills.map((skill) =>
-        skill.id === selectedId ? { ...skill, ...patch } : skill,
-      ),
+      agentSkills: patchEntry(workspace.agentSkills, selectedId, patch),
     }));
   const toggleTool = (tool: string, on: boolean) => {
     if (!selected) return;
@@ -70,7 +69,7 @@ export function AgentSkillsPage({ skills, activeSkillId, updateData }: AgentSkil
       eyebrow="可配置创作能力"
       title="Agent 技能库"
       action={
-        <div className="page-actions">
+        <div className="page-actions tool-actions">
           <button
             type="button"
             className="secondary-button"
@@ -95,20 +94,16 @@ export function AgentSkillsPage({ skills, activeSkillId, updateData }: AgentSkil
       }
     >
       <div className="library-layout">
-        <aside className="library-list">
-          {skills.map((skill) => (
-            <button
-              key={skill.id}
-              type="button"
-              className={`skill-button${skill.id === selectedId ? " selected" : ""}`}
-              onClick={() => setSelectedId(skill.id)}
-            >
-              <small>{skill.builtin ? "内置" : "自定义"}</small>
-              <strong>{skill.name}</strong>
-              <span>{skill.description}</span>
-            </button>
-          ))}
-        </aside>
+        <LibraryList
+          entries={skills.map((skill) => ({
+            id: skill.id,
+            badge: skill.builtin ? "内置" : "自定义",
+            name: skill.name,
+            description: skill.description,
+          }))}
+          selectedId={selectedId}
+          onSelect={setSelectedId}
+        />
         {selected && (
           <section className="library-detail">
             <header className="library-detail-head">

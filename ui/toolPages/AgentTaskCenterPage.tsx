@@ -3,7 +3,8 @@ import type { AgentSession, Id, Novel } from "../../store/workspace/types";
 import { agentStatusLabel, discardSession } from "../../engine/agentSession";
 import { nowIso } from "../../gateway/clock";
 import { PageFrame } from "../PageFrame";
-import { EmptyState } from "./EmptyState";
+import { EmptyState } from "../common/EmptyState";
+import "./toolPages.css";
 
 export interface AgentTaskCenterPageProps {
   /** The records of the active novel. */

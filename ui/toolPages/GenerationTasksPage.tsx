@@ -10,7 +10,8 @@ import type {
 import { actionLabels, dispositionLabels, taskStatusLabels } from "../../engine/texts/tasks";
 import { cancelGenerationTask } from "../../engine/actionRunner";
 import { PageFrame } from "../PageFrame";
-import { EmptyState } from "./EmptyState";
+import { EmptyState } from "../common/EmptyState";
+import "./toolPages.css";
 import { ProgressiveList } from "./ProgressiveList";
 import { formatDateTime } from "../textHelpers";
 import { grouped } from "../workbench/numbers";
@@ -90,7 +91,7 @@ export function GenerationTasksPage({
       eyebrow="本地持久化队列"
       title="生成任务"
       action={
-        <div className="page-actions">
+        <div className="page-actions tool-actions">
           <button type="button" className="secondary-button" onClick={() => onBatch("outline")}>
             批量补齐章纲
           </button>

@@ -10,7 +10,8 @@ import {
 } from "../../engine/bookRules";
 import { PageFrame } from "../PageFrame";
 import { formatDateTime } from "../textHelpers";
-import { EmptyState } from "./EmptyState";
+import { EmptyState } from "../common/EmptyState";
+import "./toolPages.css";
 import { ProgressiveList } from "./ProgressiveList";
 
 export interface QualityPageProps {
@@ -68,7 +69,7 @@ export function QualityPage({
       eyebrow="本地规则 + AI 全书审稿"
       title="质量检查"
       action={
-        <div className="page-actions">
+        <div className="page-actions tool-actions">
           <small className="page-summary">{`本地检查 ${issues.length} 项`}</small>
           <button type="button" className="primary-button" disabled={running} onClick={audit}>
             {running ? "全书审查中…" : "AI 全书审稿"}

@@ -4,6 +4,7 @@ import type { Id, Workspace, WritingStyle } from "../../store/workspace/types";
 import { newId } from "../../store/workspace/constants";
 import { FormField } from "../FormField";
 import { PageFrame } from "../PageFrame";
+import { LibraryList, patchEntry } from "./LibraryList";
 import "./toolPages.css";
 
 export interface StyleLibraryPageProps {
@@ -52,6 +53,22 @@ export function deleteWritingStyle(
   };
 }
 
+type StyleText = Exclude<keyof WritingStyle, "id" | "name">;
+
+/** The style's requirement fields, a row each; two share a row side by side. */
+const styleFieldRows: ReadonlyArray<ReadonlyArray<readonly [StyleText, string]>> = [
+  [["description", "总体风格说明"]],
+  [
+    ["tropes", "常用桥段"],
+    ["vocabulary", "特色词汇"],
+  ],
+  [["bannedWords", "禁用词语 / 表达"]],
+  [
+    ["dialogueRequirements", "对话要求"],
+    ["descriptionPreferences", "描写偏好"],
+  ],
+];
+
 /** The writing styles of the workspace: create, edit, delete, choose the default. */
 export function StyleLibraryPage({ styles, activeStyleId, updateData }: StyleLibraryPageProps) {
   const [selectedId, setSelectedId] = useState<Id>(activeStyleId ?? styles[0]?.id ?? "");
@@ -60,9 +77,7 @@ export function StyleLibraryPage({ styles, activeStyleId, updateData }: StyleLib
   const edit = (patch: Partial<WritingStyle>) =>
     updateData((workspace) => ({
       ...workspace,
-      writingStyles: workspace.writingStyles.map((style) =>
-        style.id === selectedId ? { ...style, ...patch } : style,
-      ),
+      writingStyles: patchEntry(workspace.writingStyles, selectedId, patch),
     }));
   const create = () => {
     const style = newWritingStyle(newId());
@@ -93,20 +108,16 @@ export function StyleLibraryPage({ styles, activeStyleId, updateData }: StyleLib
       }
     >
       <div className="library-layout">
-        <aside className="library-list">
-          {styles.map((style) => (
-            <button
-              key={style.id}
-              type="button"
-              className={`skill-button${style.id === selectedId ? " selected" : ""}`}
-              onClick={() => setSelectedId(style.id)}
-            >
-              {style.id === activeStyleId && <small>默认</small>}
-              <strong>{style.name}</strong>
-              <span>{style.description || "尚未填写说明"}</span>
-            </button>
-          ))}
-        </aside>
+        <LibraryList
+          entries={styles.map((style) => ({
+            id: style.id,
+            badge: style.id === activeStyleId ? "默认" : undefined,
+            name: style.name,
+            description: style.description || "尚未填写说明",
+          }))}
+          selectedId={selectedId}
+          onSelect={setSelectedId}
+        />
         {selected && (
           <section className="library-detail">
             <header className="library-detail-head">
@@ -118,7 +129,7 @@ export function StyleLibraryPage({ styles, activeStyleId, updateData }: StyleLib
                 />
                 <p>生成章纲和正文时将自动加入这些要求</p>
               </div>
-              <div className="page-actions">
+              <div className="page-actions tool-actions">
                 <button
                   type="button"
                   className="secondary-button"
@@ -139,46 +150,19 @@ export function StyleLibraryPage({ styles, activeStyleId, updateData }: StyleLib
                 </button>
               </div>
             </header>
-            <FormField
-              label="总体风格说明"
-              multiline
-              value={selected.description}
-              onChange={(description) => edit({ description })}
-            />
-            <div className="form-row">
-              <FormField
-                label="常用桥段"
-                multiline
-                value={selected.tropes}
-                onChange={(tropes) => edit({ tropes })}
-              />
-              <FormField
-                label="特色词汇"
-                multiline
-                value={selected.vocabulary}
-                onChange={(vocabulary) => edit({ vocabulary })}
-              />
-            </div>
-            <FormField
-              label="禁用词语 / 表达"
-              multiline
-              value={selected.bannedWords}
-              onChange={(bannedWords) => edit({ bannedWords })}
-            />
-            <div className="form-row">
-              <FormField
-                label="对话要求"
-                multiline
-                value={selected.dialogueRequirements}
-                onChange={(dialogueRequirements) => edit({ dialogueRequirements })}
-              />
-              <FormField
-                label="描写偏好"
-                multiline
-                value={selected.descriptionPreferences}
-                onChange={(descriptionPreferences) => edit({ descriptionPreferences })}
-              />
-            </div>
+            {styleFieldRows.map((row) => (
+              <div key={row[0][0]} className={row.length > 1 ? "form-row" : undefined}>
+                {row.map(([field, label]) => (
+                  <FormField
+                    key={field}
+                    label={label}
+                    multiline
+                    value={selected[field]}
+                    onChange={(value) => edit({ [field]: value })}
+                  />
+                ))}
+              </div>
+            ))}
           </section>
         )}
       </div>

@@ -4,6 +4,8 @@
 // implements the writing engine's workbench interface, through which the
 // action runner reads the editor and writes tasks, chapters and previews.
 import { useEffect, useState } from "react";
+import type { AgentSession } from "../../store/workspace/types";
+import { newestSessionOf } from "../../engine/agentSession";
 import { pendingPreviewFor } from "../../engine/taskQueue";
 import { actionLabels } from "../../engine/texts/tasks";
 import { countTextChars } from "../textHelpers";
@@ -43,7 +45,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
   const running = useWorkbenchRunner(core, text, setEditorTab);
   const versions = useVersionActions(core, text);
   const actions = useChapterActions(core, text, running);
-  const agent = useAgentTab(core, setAssistantTab);
+  const agent = useAgentTab(core, text, setAssistantTab);
   const { runner, runAction, generating } = running;
 
   useWorkbenchShortcuts(running, versions.saveManualVersion);
@@ -57,10 +59,11 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
   useEffect(() => {
     if (previewTaskId) setAssistantTab("quick");
   }, [previewTaskId]);
-  const newestSession =
-    props.agentSessions
-      .filter((session) => session.chapterId === chapter.id)
-      .sort((a, b) => (a.createdAt < b.createdAt ? 1 : -1))[0] ?? null;
+  const newestSession = newestSessionOf(props.agentSessions, chapter.id);
+  const replaceSession = (edited: AgentSession) =>
+    props.updateAgentSessions((sessions) =>
+      sessions.map((session) => (session.id === edited.id ? edited : session)),
+    );
   const sync = () => void runAction(actionLabels.sync);
 
   return (
@@ -132,10 +135,19 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
                 request={agent.request}
                 setRequest={agent.setRequest}
                 session={newestSession}
+                // A run started before the workbench opened again still runs.
+                running={agent.running || newestSession?.status === "planning"}
+                streamedText={agent.streamedText}
+                onRun={agent.runAgent}
+                onStop={() => agent.runner.stopAgentTask()}
+                onConfirm={(session) => agent.runner.applyAgentChanges(session)}
+                onReject={(session) => agent.runner.discardAgentProposal(session)}
+                onUndo={(session) => agent.runner.undoAgentSession(session)}
+                novel={novel}
                 skills={props.agentSkills}
                 selectedSkillId={props.activeAgentSkillId ?? props.agentSkills[0]?.id ?? null}
                 selectSkill={props.selectAgentSkill}
-                onRun={agent.runAgent}
+                replaceSession={replaceSession}
               />
             ),
             memory: () => (

@@ -1,13 +1,20 @@
-// The safe agent tab's state and commands. The agent runner is not built yet:
-// a run says so, and a review proposal fills the request and opens the tab.
-import { useState } from "react";
-import { agentNotBuiltMessage } from "./panels/AgentTaskPanel";
+// The safe agent tab's state and the agent runner of this workbench instance:
+// the request, whether a run is under way and what its proposal has streamed.
+import { useMemo, useRef, useState } from "react";
+import { createAgentRunner, type AgentRunner } from "../../engine/agentRunner";
+import { flushed } from "./useWorkbenchRunner";
+import type { ChapterText } from "./useChapterText";
 import type { WorkbenchCore } from "./useWorkbenchCore";
 import type { AssistantTab } from "./workbenchProps";
 
 export interface AgentTab {
   request: string;
   setRequest: (text: string) => void;
+  runner: AgentRunner;
+  /** A run of this workbench is under way. */
+  running: boolean;
+  /** The proposal text streamed so far by the run under way. */
+  streamedText: string;
   runAgent: () => void;
   /** Turns the chapter's review report into an agent request and runs it. */
   reviewToAgentRequest: () => void;
@@ -15,21 +22,67 @@ export interface AgentTab {
 
 export function useAgentTab(
   core: WorkbenchCore,
+  text: ChapterText,
   setAssistantTab: (tab: AssistantTab) => void,
 ): AgentTab {
-  const [request, setRequest] = useState("");
-  const runAgent = () => core.show(agentNotBuiltMessage);
-  const reviewToAgentRequest = () => {
-    const report = core.storedChapter().reviewReport;
-    if (report) {
-      const lines = report.dimensions.flatMap((dimension) => [
-        ...dimension.issues.map((issue) => `${dimension.name}问题：${issue}`),
-        ...dimension.suggestions.map((suggestion) => `${dimension.name}建议：${suggestion}`),
-      ]);
-      setRequest(lines.join("\n"));
-    }
-    setAssistantTab("agent");
-    runAgent();
+  const { latest, mounted } = core;
+  const [request, setRequestState] = useState("");
+  const requestRef = useRef(request);
+  requestRef.current = request;
+  const [running, setRunning] = useState(false);
+  const [streamedText, setStreamedText] = useState("");
+
+  const runner = useMemo(
+    () =>
+      createAgentRunner({
+        chapterRef: () => ({ novelId: core.novelId, chapterId: core.chapterId }),
+        getWorkspace: () => latest.current.getGenerationWorkspace(),
+        // The runner reads its record back at once: every write reaches the root before it goes on.
+        replaceNovel: (next) => {
+          flushed(() =>
+            latest.current.updateNovel(
+              (current) => (current.id === next.id ? next : current),
+              next.id,
+            ),
+          );
+          // An apply or undo that rewrote the open chapter's text shows it in
+          // the editor, which would otherwise store its old text on the next key.
+          const shown = next.chapters.find((chapter) => chapter.id === core.chapterId);
+          if (next.id === core.novelId && shown && shown.content !== text.currentEditorHtml()) {
+            text.adapter.setHtml(shown.content);
+          }
+        },
+        updateAgentSessions: (update) => flushed(() => latest.current.updateAgentSessions(update)),
+        showMessage: core.show,
+        agentRequest: () => requestRef.current,
+        setAgentRequest: (text) => {
+          requestRef.current = text;
+          if (mounted.current) setRequestState(text);
+        },
+        showAgentTab: () => {
+          if (mounted.current) setAssistantTab("agent");
+        },
+        onAgentChange: (flag, text) => {
+          if (!mounted.current) return;
+          setRunning(flag);
+          setStreamedText(text);
+        },
+      }),
+    // One runner per workbench instance; it reads everything else through refs.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+    [],
+  );
+
+  return {
+    request,
+    setRequest: (text) => {
+      requestRef.current = text;
+      setRequestState(text);
+    },
+    runner,
+    running,
+    streamedText,
+    runAgent: () => void runner.runAgentTask(),
+    reviewToAgentRequest: () => void runner.reviewToAgentRequest(),
   };
-  return { request, setRequest, runAgent, reviewToAgentRequest };
 }

@@ -20,7 +20,7 @@ import type { EditorTab } from "./workbenchProps";
  * answers it on the next read. Outside React's render and commit phases (every
  * place the runner calls from) this is synchronous.
  */
-function flushed(change: () => void): void {
+export function flushed(change: () => void): void {
   flushSync(change);
 }
 

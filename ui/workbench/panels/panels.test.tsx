@@ -14,7 +14,8 @@ import { WorkbenchHarness, type HarnessHandle } from "../testing/WorkbenchHarnes
 import { workspaceWith } from "../testing/workspaceFixture";
 import { ContextDrawer } from "./ContextDrawer";
 import { MemoryCard } from "./MemoryCard";
-import { agentNotBuiltMessage } from "./AgentTaskPanel";
+import { defaultAgentSkills } from "../../../engine/builtinSkills";
+import { gate } from "../../../engine/testing/fakeModel";
 
 function mount(
   chapter: Partial<Chapter> = {},
@@ -170,15 +171,11 @@ describe("context drawer", () => {
 });
 
 describe("assistant tabs", () => {
-  it("shows the empty memory state and says plainly that the agent is not built", () => {
+  it("shows the empty memory state", () => {
     mount();
     fireEvent.click(screen.getByRole("tab", { name: "记忆" }));
     expect(screen.getByText("本章还没有记忆更新")).toBeTruthy();
     expect(screen.getByText("尚未建立阶段摘要")).toBeTruthy();
-    fireEvent.click(screen.getByRole("tab", { name: "安全 Agent" }));
-    expect(screen.getByRole("note").textContent).toBe(agentNotBuiltMessage);
-    fireEvent.click(screen.getByRole("button", { name: "制定执行方案" }));
-    expect(screen.getByRole("status").textContent).toContain(agentNotBuiltMessage);
   });
 
   it("collapses a memory card to its first line", () => {
@@ -261,5 +258,170 @@ describe("chapter list", () => {
     fireEvent.change(screen.getByPlaceholderText("搜索章节"), { target: { value: "" } });
     expect(screen.queryByText(/标题1/)).toBeNull();
     expect(screen.getByRole("button", { name: "第二卷 (1)" })).toBeTruthy();
+  });
+});
+
+describe("safe agent tab", () => {
+  const plan = { content: JSON.stringify({ chapterNumbers: [], reason: "无需补充" }) };
+  const proposal = {
+    summary: "补一章并推进伏笔",
+    changes: [
+      {
+        operation: "update",
+        chapterNumber: 1,
+        title: "雨夜来信",
+        outline: "新的第一章章纲",
+        content: "新的正文。",
+      },
+      { operation: "create", title: "灯塔", outline: "第二章章纲" },
+    ],
+    foreshadowChanges: [
+      { operation: "update", title: "炎虎符", status: "推进中", description: "再现" },
+    ],
+    settingChange: { worldview: "雾港有宵禁。" },
+  };
+  const answer = (value: unknown) => ({ chunks: [JSON.stringify(value)] });
+
+  function mountAgent(chapter: Partial<Chapter> = {}) {
+    return mount(
+      { outline: "旧的第一章章纲", ...chapter },
+      {
+        edit: (workspace) => ({
+          ...workspace,
+          agentSkills: defaultAgentSkills(),
+          activeAgentSkillId: "agent-longform-planner",
+          novels: workspace.novels.map((novel) => ({
+            ...novel,
+            foreshadows: [makeForeshadow("f1", { title: "炎虎符" })],
+          })),
+        }),
+      },
+    );
+  }
+
+  async function propose(handle: { current: HarnessHandle }) {
+    fireEvent.click(screen.getByRole("tab", { name: "安全 Agent" }));
+    fireEvent.change(screen.getByLabelText("Agent 任务"), { target: { value: "规划下一章" } });
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "制定执行方案" })));
+    await waitFor(() =>
+      expect(handle.current.workspace().agentSessions[0]?.status).toBe("awaiting_confirmation"),
+    );
+  }
+
+  it("applies only the ticked items, keeps a version, and undoes the created chapter", async () => {
+    installFakeModel([plan, answer(proposal)]);
+    const handle = mountAgent({ content: "<p>原来的正文</p>" });
+    await propose(handle);
+    expect(screen.getByText("待确认")).toBeTruthy();
+    expect(screen.getByText("修改第1章")).toBeTruthy();
+    expect(screen.getByText("新增章节")).toBeTruthy();
+    expect(screen.getByText("更新伏笔：炎虎符")).toBeTruthy();
+    expect(screen.getByText("世界观")).toBeTruthy();
+    expect(screen.getByText("将写入新正文（5 字），原正文保存为版本“Agent 修改前”")).toBeTruthy();
+
+    // The author unticks the setting change and edits the new chapter's title.
+    const settingTick = within(
+      screen.getByText("更新作品设定").closest("label") as HTMLElement,
+    ).getByRole("checkbox");
+    fireEvent.click(settingTick);
+    const titles = screen
+      .getAllByLabelText("章节标题")
+      .filter((input) => input.closest(".agent-change"));
+    fireEvent.change(titles[1], { target: { value: "灯塔下" } });
+    fireEvent.click(screen.getByRole("button", { name: "确认应用" }));
+
+    await waitFor(() =>
+      expect(handle.current.workspace().agentSessions[0].status).toBe("completed"),
+    );
+    expect(screen.getByRole("status").textContent).toBe(
+      "已确认并应用 3 项 Agent 变化，可在任务卡中撤销。",
+    );
+    const novel = handle.current.novel();
+    expect(
+      novel.chapters.map((chapter) => [chapter.number, chapter.title, chapter.outline]),
+    ).toEqual([
+      [1, "雨夜来信", "新的第一章章纲"],
+      [2, "灯塔下", "第二章章纲"],
+    ]);
+    expect(novel.chapters[0].content).toBe("<p>新的正文。</p>");
+    expect(novel.chapters[0].versions[0]).toMatchObject({
+      label: "Agent 修改前",
+      content: "<p>原来的正文</p>",
+    });
+    // The open editor shows the new text, so the next key stores on top of it.
+    expect(document.querySelector(".ProseMirror")?.textContent).toBe("新的正文。");
+    expect(novel.worldview).toBe("");
+    expect(novel.foreshadows[0]).toMatchObject({ status: "推进中", description: "再现" });
+
+    fireEvent.click(screen.getByRole("button", { name: "撤销本次修改" }));
+    await waitFor(() => expect(handle.current.novel().chapters).toHaveLength(1));
+    expect(handle.current.novel().chapters[0]).toMatchObject({
+      outline: "旧的第一章章纲",
+      content: "<p>原来的正文</p>",
+    });
+    expect(document.querySelector(".ProseMirror")?.textContent).toBe("原来的正文");
+    expect(handle.current.novel().foreshadows[0].status).toBe("待推进");
+    expect(screen.queryByRole("button", { name: "撤销本次修改" })).toBeNull();
+  });
+
+  it("keeps confirm disabled while no item is ticked, and discards", async () => {
+    installFakeModel([
+      plan,
+      answer({ changes: [proposal.changes[1]], settingChange: { premise: "新" } }),
+    ]);
+    const handle = mountAgent();
+    await propose(handle);
+    const ticks = Array.from(
+      document.querySelectorAll<HTMLInputElement>(".agent-change input[type=checkbox]"),
+    );
+    ticks.forEach((tick) => fireEvent.click(tick));
+    const confirm = screen.getByRole("button", { name: "确认应用" }) as HTMLButtonElement;
+    expect(confirm.disabled).toBe(true);
+    fireEvent.click(screen.getByRole("button", { name: "放弃方案" }));
+    expect(handle.current.workspace().agentSessions[0].status).toBe("cancelled");
+    expect(screen.getByText("已放弃")).toBeTruthy();
+    expect(handle.current.novel().chapters).toHaveLength(1);
+  });
+
+  it("shows the streaming proposal with a stop button, and a stop ends the run as cancelled", async () => {
+    const held = gate();
+    const model = installFakeModel([plan, { chunks: ['{"summary":"正在'], hold: held.promise }]);
+    const handle = mountAgent();
+    fireEvent.click(screen.getByRole("tab", { name: "安全 Agent" }));
+    fireEvent.change(screen.getByLabelText("Agent 任务"), { target: { value: "规划" } });
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "制定执行方案" })));
+    await act(() => model.callsReached(2));
+    await screen.findByText("正在接收模型方案…");
+    expect((screen.getByLabelText("Agent 任务") as HTMLTextAreaElement).disabled).toBe(true);
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "停止" })));
+    await waitFor(() =>
+      expect(handle.current.workspace().agentSessions[0].status).toBe("cancelled"),
+    );
+    expect(screen.queryByRole("button", { name: "停止" })).toBeNull();
+    expect(screen.getByRole("status").textContent).toBe("Agent 任务失败：生成任务已取消");
+  });
+
+  it("turns the review report into a request from the 情报 tab and runs it", async () => {
+    const model = installFakeModel([plan, answer(proposal)]);
+    const handle = mountAgent({
+      reviewReport: {
+        id: "r",
+        createdAt: "",
+        overallScore: 70,
+        summary: "节奏偏慢",
+        dimensions: [{ name: "叙事节奏", score: 70, issues: ["开头拖沓"], suggestions: [] }],
+      },
+    });
+    fireEvent.click(screen.getByRole("tab", { name: "情报" }));
+    await act(async () =>
+      fireEvent.click(screen.getByRole("button", { name: "生成逐项修改提案" })),
+    );
+    await waitFor(() =>
+      expect(handle.current.workspace().agentSessions[0]?.status).toBe("awaiting_confirmation"),
+    );
+    expect((screen.getByLabelText("Agent 任务") as HTMLTextAreaElement).value).toContain(
+      "叙事节奏问题：开头拖沓",
+    );
+    expect(model.calls[0].request.userPrompt).toContain("叙事节奏问题：开头拖沓");
   });
 });

@@ -10,7 +10,7 @@ import {
   type PendingPreviewState,
 } from "../../../engine/taskQueue";
 import { pendingPreviewBlockMessage, registerAiCallBlocker } from "../../../gateway/aiGate";
-import { replaceActiveNovel } from "../../root/operations";
+import { replaceActiveNovel, replaceAgentSessions } from "../../root/operations";
 import { ChapterWorkbench } from "../ChapterWorkbench";
 
 export interface HarnessHandle {
@@ -118,11 +118,13 @@ export function WorkbenchHarness({
       pendingPreviewState={pending}
       setPendingPreviewState={setPending}
       openPlotLines={openPlotLines}
-      agentSessions={workspace.agentSessions}
-      updateAgentSessions={() => undefined}
+      agentSessions={workspace.agentSessions.filter((session) => session.novelId === novel.id)}
+      updateAgentSessions={(update) =>
+        setWorkspace((current) => replaceAgentSessions(current, update))
+      }
       agentSkills={workspace.agentSkills}
       activeAgentSkillId={workspace.activeAgentSkillId}
-      selectAgentSkill={() => undefined}
+      selectAgentSkill={(id) => setWorkspace((current) => ({ ...current, activeAgentSkillId: id }))}
     />
   );
 }
