@@ -345,7 +345,15 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
     const novel = host.getWorkspace().novels.find((item) => item.id === session.novelId);
     if (!novel) return;
     const time = now();
-    const result = applyAgentProposal(novel, session.proposal, { now: time, makeId });
+    let result: ReturnType<typeof applyAgentProposal>;
+    try {
+      result = applyAgentProposal(novel, session.proposal, { now: time, makeId });
+    } catch (error) {
+      // A proposal stored by another program may not hold what an apply reads;
+      // the apply changed nothing yet.
+      host.showMessage(agentRunnerTexts.failed(failureText(error)));
+      return;
+    }
     if (result.applied > 0) host.replaceNovel(result.novel);
     const detail = agentRunnerTexts.appliedDetail(result.applied, result.skipped.length);
     patchSession(session.id, (current) => {

@@ -122,16 +122,28 @@ describe("quality, style, agent and task pages", () => {
     await openSection(browser, label);
     await waitForText(browser, async () => (await frameHeading())?.[1], title);
   };
-  /** Loads the page again on `query` and waits for the stored library. */
-  const reload = async (query) => {
+  /** Loads the page again on `query` and waits for the stored library and the section's page. */
+  const reload = async (query, title) => {
     await browser.url(page(query));
-    await browser.waitUntil(
-      () =>
-        browser.execute(
-          () => document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
-        ),
-      { timeout: 30000, timeoutMsg: "the page did not load the stored library" },
-    );
+    const shown = () =>
+      browser.execute(() => ({
+        busy: document.querySelector(".desktop-frame")?.getAttribute("aria-busy"),
+        novel: document.querySelector(".desktop-topbar .top-home strong")?.textContent ?? null,
+        heading: document.querySelector(".page-frame > header h1")?.textContent ?? null,
+        search: window.location.search,
+      }));
+    try {
+      await browser.waitUntil(
+        async () => {
+          const state = await shown();
+          return state.busy === "false" && state.heading === title;
+        },
+        { timeout: 30000 },
+      );
+    } catch {
+      await saveScreenshot(browser, "tool-pages-reload-failure.png");
+      throw new Error(`the page did not show ${title}: ${JSON.stringify(await shown())}`);
+    }
   };
   const resizeTo = async (width, height) => {
     x11.resize(width, height);
@@ -373,8 +385,7 @@ describe("quality, style, agent and task pages", () => {
         ],
       };
     });
-    await reload("?screen=workspace&section=quality");
-    await waitForText(browser, async () => (await frameHeading())?.[1], "质量检查");
+    await reload("?screen=workspace&section=quality", "质量检查");
     const figures = () =>
       browser.execute(() =>
         Array.from(document.querySelectorAll(".quality-card"), (card) =>
@@ -441,8 +452,7 @@ describe("quality, style, agent and task pages", () => {
       activeNovelId: sample.id,
       activeChapterId: sample.chapters[0].id,
     }));
-    await reload("?screen=workspace&section=agent-tasks");
-    await waitForText(browser, async () => (await frameHeading())?.[1], "Agent 任务中心");
+    await reload("?screen=workspace&section=agent-tasks", "Agent 任务中心");
     await waitForText(
       browser,
       () => browser.execute(() => document.querySelectorAll(".agent-session-card").length),

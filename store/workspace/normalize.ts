@@ -7,7 +7,7 @@
 
 import { nowIso } from "../../gateway/clock";
 import { defaultProviders, normalizeProvider } from "../../gateway/providers";
-import { recoverAgentSessionAfterRestart } from "../../engine/agentSession";
+import { loadAgentSession } from "../../engine/agentSession";
 import { activeIdIn, loadAgentSkills, loadWritingStyles } from "../../engine/builtinSkills";
 import { consolidateForeshadows } from "../../engine/foreshadows";
 import { recoverTaskAfterRestart } from "../../engine/generationTask";
@@ -293,7 +293,10 @@ export function normalizeWorkspace(document: unknown, now: string = nowIso()): W
         stored.generationTasks,
         "workspace.generationTasks",
       ),
-      agentSessions: recordsOf<AgentSession>(stored.agentSessions, "workspace.agentSessions"),
+      // Loaded first: ids are then remapped in records of a sound shape.
+      agentSessions: recordsOf<AgentSession>(stored.agentSessions, "workspace.agentSessions").map(
+        (session) => loadAgentSession(session, now),
+      ),
     },
     newId,
   );
@@ -302,9 +305,6 @@ export function normalizeWorkspace(document: unknown, now: string = nowIso()): W
     aiProviders,
     activeProviderId: activeIdIn(aiProviders, stored.activeProviderId),
     generationTasks: withNovels.generationTasks.map((task) => recoverTaskAfterRestart(task, now)),
-    agentSessions: withNovels.agentSessions.map((session) =>
-      recoverAgentSessionAfterRestart(session, now),
-    ),
     agentSkills,
     activeAgentSkillId: activeIdIn(agentSkills, stored.activeAgentSkillId),
     writingStyles,

@@ -1,0 +1,79 @@
+import { describe, expect, it } from "vitest";
+import type { AgentSession } from "../store/workspace/types";
+import { loadAgentSession, undoSession } from "./agentSession";
+import { makeChapter, makeNovel } from "./testing/novelFixture";
+
+const now = "2026-03-03T00:00:00.000Z";
+
+describe("loading a stored agent task record", () => {
+  it("leaves out what is no list or no record, so the pages can show and undo it", () => {
+    const good = {
+      kind: "chapter",
+      id: "chapter-1",
+      created: false,
+      fields: ["outline"],
+      before: { outline: "旧纲" },
+      after: { outline: "新纲" },
+    };
+    const stored = {
+      id: "s",
+      novelId: "novel-1",
+      chapterId: "chapter-1",
+      providerId: "p",
+      request: "r",
+      status: "completed",
+      createdAt: "t",
+      updatedAt: "t",
+      steps: "broken",
+      toolCalls: [
+        1,
+        { id: "t", name: "read_chapter", status: "completed", summary: "读", createdAt: "t" },
+      ],
+      proposal: {
+        summary: 7,
+        changes: ["x", { id: "a", outline: "纲", plotLineNames: "甲" }],
+        characterChanges: [null, { id: "c" }],
+        settingChange: 3,
+      },
+      undoSnapshot: {
+        previousChapters: "x",
+        createdChapterIds: ["a", 2],
+        changes: [{ kind: "chapter" }, "x", good],
+      },
+    } as unknown as AgentSession;
+    const loaded = loadAgentSession(stored, now);
+    expect(loaded.steps).toEqual([]);
+    expect(loaded.toolCalls).toHaveLength(1);
+    expect(loaded.proposal).toEqual({
+      summary: "",
+      changes: [
+        { id: "a", outline: "纲", characterNames: [], plotLineNames: [], foreshadowTitles: [] },
+      ],
+      characterChanges: [{ id: "c" }],
+    });
+    expect(loaded.undoSnapshot).toEqual({
+      previousChapters: [],
+      createdChapterIds: ["a"],
+      changes: [good],
+    });
+
+    const novel = makeNovel({ chapters: [makeChapter(1, { outline: "新纲" })] });
+    const undone = undoSession(novel, loaded, now);
+    expect(undone?.novel.chapters[0].outline).toBe("旧纲");
+  });
+
+  it("drops a snapshot or proposal that is no record, and fails a run cut off by a restart", () => {
+    const loaded = loadAgentSession(
+      {
+        status: "planning",
+        proposal: "x",
+        undoSnapshot: [],
+        steps: [],
+        toolCalls: [],
+      } as unknown as AgentSession,
+      now,
+    );
+    expect("proposal" in loaded || "undoSnapshot" in loaded).toBe(false);
+    expect(loaded).toMatchObject({ status: "failed", updatedAt: now });
+  });
+});
