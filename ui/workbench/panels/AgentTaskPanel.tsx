@@ -10,7 +10,7 @@ import { selectedItemCount } from "../../../engine/agentProposal";
 import { agentStatusLabel } from "../../../engine/agentSession";
 import { streamTailLength } from "../../../engine/agentRunner";
 import { nowIso } from "../../../gateway/clock";
-import { agentVersionLabel } from "../../../engine/agentApply";
+import { agentVersionLabel, skipReasons } from "../../../engine/agentApply";
 import { countTextChars } from "../../textHelpers";
 import "./agentPanel.css";
 
@@ -148,9 +148,13 @@ export function AgentTaskPanel(props: AgentTaskPanelProps) {
             <div className="agent-proposal">
               <p className="agent-proposal-summary">{proposal.summary}</p>
               {proposal.changes.map((change) => {
-                const before =
-                  props.novel.chapters.find((chapter) => chapter.number === change.chapterNumber)
-                    ?.outline || "暂无章纲";
+                const target =
+                  change.operation === "update"
+                    ? props.novel.chapters.find(
+                        (chapter) => chapter.number === change.chapterNumber,
+                      )
+                    : undefined;
+                const before = target?.outline || "暂无章纲";
                 return (
                   <div key={change.id} className="agent-change">
                     <label className="agent-change-head">
@@ -170,7 +174,8 @@ export function AgentTaskPanel(props: AgentTaskPanelProps) {
                     </label>
                     <input
                       value={change.title}
-                      placeholder="章节标题"
+                      // An update left without a title keeps the chapter's own.
+                      placeholder={target ? `${target.title}（不改标题）` : "章节标题"}
                       aria-label="章节标题"
                       disabled={!editable || !change.selected}
                       onChange={(event) => editChange(change.id, { title: event.target.value })}
@@ -189,6 +194,11 @@ export function AgentTaskPanel(props: AgentTaskPanelProps) {
                         {change.operation === "update"
                           ? `将写入新正文（${countTextChars(change.content)} 字），原正文保存为版本“${agentVersionLabel}”`
                           : `附带正文（${countTextChars(change.content)} 字）`}
+                      </small>
+                    )}
+                    {change.operation === "update" && (!target || target.locked) && (
+                      <small className="agent-error">
+                        {`${target ? skipReasons.locked : skipReasons.missingChapter}，确认时将跳过`}
                       </small>
                     )}
                     {change.operation === "update" && (

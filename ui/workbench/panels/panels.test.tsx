@@ -383,6 +383,28 @@ describe("safe agent tab", () => {
     expect(handle.current.novel().chapters).toHaveLength(1);
   });
 
+  it("says before confirming that an update of a locked chapter is skipped, and skips it", async () => {
+    installFakeModel([plan, answer({ changes: proposal.changes })]);
+    const handle = mountAgent({ content: "<p>锁定的正文</p>", locked: true });
+    const before = structuredClone(handle.current.novel().chapters[0]);
+    await propose(handle);
+    expect(screen.getByText("章节已锁定，确认时将跳过")).toBeTruthy();
+    // A title left empty keeps the chapter's own, as its placeholder says.
+    const titles = screen
+      .getAllByLabelText("章节标题")
+      .filter((input) => input.closest(".agent-change")) as HTMLInputElement[];
+    fireEvent.change(titles[0], { target: { value: "" } });
+    expect(titles[0].placeholder).toBe(`${before.title}（不改标题）`);
+    fireEvent.click(screen.getByRole("button", { name: "确认应用" }));
+    await waitFor(() =>
+      expect(handle.current.workspace().agentSessions[0].status).toBe("completed"),
+    );
+    const chapters = handle.current.novel().chapters;
+    expect(chapters).toHaveLength(2);
+    expect(chapters[0]).toEqual(before);
+    expect(screen.getByText("已应用 1 项，跳过 1 项")).toBeTruthy();
+  });
+
   it("shows the streaming proposal with a stop button, and a stop ends the run as cancelled", async () => {
     const held = gate();
     const model = installFakeModel([plan, { chunks: ['{"summary":"正在'], hold: held.promise }]);
