@@ -21,7 +21,10 @@ describe("database through the SQL bridge", () => {
     // The isolated profile keeps the page's database in its data root.
     const file = join(app.profile.dataRoot, "inkmeadow.db");
     assert.ok(existsSync(file), file);
-    const sql = (query) => execFileSync("sqlite3", [file, query], { encoding: "utf8" }).trim();
+    // The program may be writing at that moment (its first save, the mirror):
+    // the shell waits for the lock as the program's own connections do.
+    const sql = (query) =>
+      execFileSync("sqlite3", ["-cmd", ".timeout 5000", file, query], { encoding: "utf8" }).trim();
     assert.equal(sql("PRAGMA journal_mode"), "wal");
     assert.equal(sql("SELECT count(*) FROM _schema_migrations"), "13");
   });
