@@ -68,7 +68,20 @@ function inUse(novel: Novel, change: AgentRecordChange): boolean {
   );
 }
 
-const without = (ids: Id[] | undefined, id: Id) => (ids ?? []).filter((item) => item !== id);
+type LinkKey = "characterIds" | "plotLineIds" | "foreshadowIds";
+
+/** The records with `id` taken out of their `key` list, untouched where they do not name it. */
+function unlinked<T extends Partial<Record<LinkKey, Id[]>>>(
+  records: T[],
+  key: LinkKey,
+  id: Id,
+): T[] {
+  return records.map((record) =>
+    record[key]?.includes(id)
+      ? { ...record, [key]: (record[key] ?? []).filter((item) => item !== id) }
+      : record,
+  );
+}
 
 function removeRecord(novel: Novel, change: AgentRecordChange, now: string): Novel {
   const { id } = change;
@@ -79,41 +92,21 @@ function removeRecord(novel: Novel, change: AgentRecordChange, now: string): Nov
       return {
         ...novel,
         characters: novel.characters.filter((record) => record.id !== id),
-        chapters: novel.chapters.map((chapter) =>
-          chapter.characterIds?.includes(id)
-            ? { ...chapter, characterIds: without(chapter.characterIds, id) }
-            : chapter,
-        ),
-        timeline: novel.timeline.map((event) =>
-          event.characterIds?.includes(id)
-            ? { ...event, characterIds: without(event.characterIds, id) }
-            : event,
-        ),
+        chapters: unlinked(novel.chapters, "characterIds", id),
+        timeline: unlinked(novel.timeline, "characterIds", id),
       };
     case "plotLine":
       return {
         ...novel,
         plotLines: novel.plotLines.filter((record) => record.id !== id),
-        chapters: novel.chapters.map((chapter) =>
-          chapter.plotLineIds?.includes(id)
-            ? { ...chapter, plotLineIds: without(chapter.plotLineIds, id) }
-            : chapter,
-        ),
-        timeline: novel.timeline.map((event) =>
-          event.plotLineIds?.includes(id)
-            ? { ...event, plotLineIds: without(event.plotLineIds, id) }
-            : event,
-        ),
+        chapters: unlinked(novel.chapters, "plotLineIds", id),
+        timeline: unlinked(novel.timeline, "plotLineIds", id),
       };
     case "foreshadow":
       return {
         ...novel,
         foreshadows: novel.foreshadows.filter((record) => record.id !== id),
-        chapters: novel.chapters.map((chapter) =>
-          chapter.foreshadowIds?.includes(id)
-            ? { ...chapter, foreshadowIds: without(chapter.foreshadowIds, id) }
-            : chapter,
-        ),
+        chapters: unlinked(novel.chapters, "foreshadowIds", id),
       };
     default:
       return { ...novel, timeline: novel.timeline.filter((record) => record.id !== id) };
