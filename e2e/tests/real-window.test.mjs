@@ -188,7 +188,7 @@ describe("the real window at its two sizes and in both themes", () => {
     await everyLook("agent-tab", async () => {
       const gap = await apart(".agent-panel-head strong", ".agent-panel-head small");
       assert.ok(gap.sideBySide >= 6, `agent header gap ${gap.sideBySide}`);
-      const run = await apart(".agent-panel select", ".agent-panel > .primary-button");
+      const run = await apart(".agent-panel select", ".agent-run-buttons .primary-button");
       assert.ok(run.below >= 6, `run button gap ${run.below}`);
     });
     await clickButton(browser, "情报");
