@@ -19,8 +19,6 @@ import {
   storedNovel,
 } from "../lib/workspace.mjs";
 
-const pause = (ms) => new Promise((done) => setTimeout(done, ms));
-
 /** The id of the test program started on `profile` (its data root is in its environment). */
 function programOf(profile) {
   const ids = execFileSync("sh", ["-c", "pgrep -x inkmeadow-test || true"], { encoding: "utf8" });
@@ -86,10 +84,15 @@ describe("ending the program", () => {
     await openNovelText(browser, sampleTitle);
     // Another program holds the database's write lock past the 5 s busy timeout.
     const holder = spawn("sqlite3", [databaseFile(profile)], {
-      stdio: ["pipe", "ignore", "ignore"],
+      stdio: ["pipe", "pipe", "ignore"],
     });
-    holder.stdin.write("BEGIN IMMEDIATE; UPDATE novels SET title = title;\n");
-    await pause(300);
+    // The shell answers only once it holds the lock: on a busy machine that
+    // can take longer than the save waits.
+    const held = new Promise((done) =>
+      holder.stdout.on("data", (chunk) => chunk.toString().includes("held") && done()),
+    );
+    holder.stdin.write("BEGIN IMMEDIATE; UPDATE novels SET title = title; SELECT 'held';\n");
+    await held;
     await caretToEnd(browser);
     await browser.keys("【锁住时】");
     await browser.execute(() => document.querySelector(".top-close").click());
