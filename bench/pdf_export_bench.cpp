@@ -1,7 +1,12 @@
 // PDF export of a 2,000,000-character book: time and size of the whole
-// export (font, layout, drawing, file), beside two floors measured in the
-// same run: the layout alone and writing the book's plain text to a file.
+// export (font, layout, drawing, file), beside floors measured in the same
+// run: the layout alone, writing the book's plain text to a file, and the
+// size of the text alone as two-byte codes deflated as the PDF's pages are
+// (a page draws each character as a two-byte glyph number; the font and the
+// pages' own objects come on top).
 // Goal: under 2 s and under 5 MB. Run: build/bench/pdf_export_bench
+#include <zlib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +20,7 @@
 #include "frame/headless_app.h"
 #include "frame/testing/test_app.h"
 #include "frame/utf8.h"
+#include "io/pdf_font.h"
 #include "io/pdf_layout.h"
 #include "ui/app_context.h"
 
@@ -23,11 +29,24 @@ namespace {
 using inkmeadow::io::PdfChapter;
 using inkmeadow::io::PdfExportRequest;
 
+// The ideographs the book's font can draw: a book is written in characters
+// its font has (one drawn as the font's empty box also carries its text
+// beside it, which no real book pays for 200,000 times).
+std::vector<char32_t> drawable_ideographs() {
+  const inkmeadow::io::FontHandle font = inkmeadow::io::load_book_font();
+  std::vector<char32_t> drawable;
+  for (char32_t c = U'\u4E00'; c <= U'\u9FFF'; ++c) {
+    if (FT_Get_Char_Index(font->face(), c) != 0) drawable.push_back(c);
+  }
+  return drawable;
+}
+
 // 2,000,000 characters over 3,500 ideographs with the uneven spread of real
 // Chinese prose (a character's frequency falls with its rank, as 1 / rank):
 // the spread decides both the embedded font subset and how well the pages
 // compress. 100 chapters of 200-character paragraphs.
 PdfExportRequest big_book() {
+  const std::vector<char32_t> drawable = drawable_ideographs();
   constexpr int kDistinct = 3500;
   std::vector<double> cumulative(kDistinct);
   double total = 0;
@@ -45,12 +64,28 @@ PdfExportRequest big_book() {
       const auto rank =
           std::lower_bound(cumulative.begin(), cumulative.end(), pick) - cumulative.begin();
       // Ranks spread over the ideograph block, so neighbours in rank are not neighbours in code.
-      inkmeadow::append_utf8(chapter.content, U'\u4E00' + (rank * 7919) % 20000);
+      inkmeadow::append_utf8(chapter.content, drawable[(rank * 7919) % drawable.size()]);
       if (i % 200 == 199) chapter.content += '\n';
     }
     request.chapters.push_back(std::move(chapter));
   }
   return request;
+}
+
+// The book's text as big-endian two-byte codes, deflated at zlib's default level.
+std::size_t deflated_text_bytes(const PdfExportRequest& book) {
+  std::string codes;
+  for (const auto& chapter : book.chapters) {
+    for (const char32_t c : inkmeadow::utf8_decode_lossy(chapter.title + '\n' + chapter.content)) {
+      codes.push_back(static_cast<char>((c >> 8) & 0xFF));
+      codes.push_back(static_cast<char>(c & 0xFF));
+    }
+  }
+  uLongf size = compressBound(codes.size());
+  std::vector<Bytef> out(size);
+  compress2(out.data(), &size, reinterpret_cast<const Bytef*>(codes.data()), codes.size(),
+            Z_DEFAULT_COMPRESSION);
+  return size;
 }
 
 double cpu_seconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -91,6 +126,7 @@ int main() {
   std::printf("book: 2,000,000 characters, %zu pages\n", pages);
   std::printf("PDF export: %.2f s (%.2f s of processor time), %.2f MB (goal: under 2 s and 5 MB)\n",
               pdf, pdf_cpu, megabytes);
-  std::printf("floors: layout alone %.2f s, plain text file %.3f s\n", layout, text);
+  std::printf("floors: layout alone %.2f s, plain text file %.3f s, text alone deflated %.2f MB\n",
+              layout, text, static_cast<double>(deflated_text_bytes(book)) / 1e6);
   return pdf < 2.0 && megabytes < 5.0 ? 0 : 1;
 }

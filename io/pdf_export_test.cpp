@@ -264,6 +264,27 @@ TEST_F(PdfExportTest, FontAndFolderFailuresNameTheirCauseAndWriteNothing) {
   EXPECT_TRUE(error_of([&] { export_book(sample_book()); }).starts_with("无法创建导出目录："));
 }
 
+TEST(PdfFontLoading, FilesThatAreNoFontNameTheirCause) {
+  TempDir dir;
+  write_file(dir.path() / "empty.ttc", "");
+  write_file(dir.path() / "text.ttc", "this is not a font");
+  const struct {
+    fs::path file;
+    std::string error;
+  } cases[] = {
+      {dir.path() / "missing.ttc", "读取中文字体失败：No such file or directory"},
+      {dir.path(), "读取中文字体失败：Invalid argument"},
+      {dir.path() / "empty.ttc", "载入中文字体失败：字体格式不受支持"},
+      {dir.path() / "text.ttc", "载入中文字体失败：字体格式不受支持"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(error_of([&] { load_font(c.file); }), c.error) << c.file;
+
+  // The face reads from the mapped file for as long as the font is held.
+  const FontHandle font = load_font("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc");
+  EXPECT_NE(FT_Get_Char_Index(font->face(), U'墨'), 0u);
+  EXPECT_EQ(FT_Load_Char(font->face(), U'墨', FT_LOAD_NO_SCALE), 0);
+}
+
 TEST(PdfFontCandidates, WindowsFolderWhenWindirIsSetElseDebianCollections) {
   EXPECT_EQ(font_candidates(std::string("/w")),
             (std::vector<fs::path>{"/w/Fonts/simfang.ttf", "/w/Fonts/simsun.ttc",

@@ -1,10 +1,13 @@
 #include "io/pdf_font.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <system_error>
 
 #include "frame/command.h"
+#include "frame/file_descriptor.h"
 #include "frame/os_error.h"
 #include "frame/utf8.h"
 
@@ -58,13 +61,13 @@ std::filesystem::path find_font_file(const std::vector<std::filesystem::path>& c
                      "；请安装 fonts-arphic-uming 或 fonts-wqy-zenhei）");
 }
 
-LoadedFont::LoadedFont(std::vector<unsigned char> bytes) : bytes_(std::move(bytes)) {
+LoadedFont::LoadedFont(MappedFile file) : file_(std::move(file)) {
   if (FT_Init_FreeType(&library_) != 0) {
     library_ = nullptr;
     throw CommandError(kUnsupported);
   }
-  const bool parsed = FT_New_Memory_Face(library_, bytes_.data(),
-                                         static_cast<FT_Long>(bytes_.size()), 0, &face_) == 0;
+  const bool parsed = FT_New_Memory_Face(library_, file_.bytes(),
+                                         static_cast<FT_Long>(file_.size()), 0, &face_) == 0;
   // Text is looked up by Unicode and drawn as outlines.
   if (!parsed || !FT_IS_SCALABLE(face_) || FT_Select_Charmap(face_, FT_ENCODING_UNICODE) != 0) {
     if (parsed) FT_Done_Face(face_);
@@ -79,20 +82,21 @@ LoadedFont::~LoadedFont() {
 }
 
 FontHandle load_font(const std::filesystem::path& file) {
-  const auto fail = [](const std::string& cause) {
-    return CommandError("读取中文字体失败：" + cause);
+  const auto fail = [](int error_number) {
+    return CommandError("读取中文字体失败：" + os_error_text(error_number));
   };
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error) throw fail(os_error_text(error));
-  if (size > kLargestFontBytes) throw fail("文件过大（" + std::to_string(size) + " 字节）");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw fail(os_error_text(errno));
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  if (in.gcount() != static_cast<std::streamsize>(size))
-    throw fail(os_error_text(errno ? errno : EIO));
-  return std::make_shared<LoadedFont>(std::move(bytes));
+  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (fd.get() < 0) throw fail(errno);
+  struct stat status {};
+  if (::fstat(fd.get(), &status) != 0) throw fail(errno);
+  if (!S_ISREG(status.st_mode)) throw fail(EINVAL);
+  const auto size = static_cast<std::uintmax_t>(status.st_size);
+  if (size > kLargestFontBytes) {
+    throw CommandError("读取中文字体失败：文件过大（" + std::to_string(size) + " 字节）");
+  }
+  MappedFile mapped(fd.get(), static_cast<std::size_t>(size));
+  if (mapped.error() != 0) throw fail(mapped.error());
+  return std::make_shared<LoadedFont>(std::move(mapped));
 }
 
 FontHandle load_book_font() {

@@ -11,6 +11,8 @@
 #include <vector>
 #include FT_FREETYPE_H
 
+#include "frame/mapped_file.h"
+
 namespace inkmeadow::io {
 
 // The font files tried in order: with WINDIR set, the Windows candidates in
@@ -22,24 +24,26 @@ std::vector<std::filesystem::path> font_candidates(const std::optional<std::stri
 std::filesystem::path find_font_file(const std::vector<std::filesystem::path>& candidates,
                                      bool windows_fonts);
 
-// A parsed font (face 0 of a collection) with the bytes it was read from;
-// the face reads from those bytes, so both live and die together.
+// A parsed font (face 0 of a collection) over its mapped file; the face reads
+// from the mapping, so both live and die together. A collection is tens of
+// megabytes of which a book uses a few: mapped, only those pages are read
+// (as every program that draws text reads its fonts).
 class LoadedFont {
  public:
-  LoadedFont(std::vector<unsigned char> bytes);  // throws CommandError
+  explicit LoadedFont(MappedFile file);  // throws CommandError
   ~LoadedFont();
   LoadedFont(const LoadedFont&) = delete;
   LoadedFont& operator=(const LoadedFont&) = delete;
   FT_Face face() const { return face_; }
 
  private:
-  std::vector<unsigned char> bytes_;
+  MappedFile file_;
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
 };
 using FontHandle = std::shared_ptr<LoadedFont>;
 
-// Reads and parses the font file. Throws CommandError with
+// Maps and parses the font file. Throws CommandError with
 // "读取中文字体失败：" + the system's text, or
 // "载入中文字体失败：字体格式不受支持".
 FontHandle load_font(const std::filesystem::path& file);

@@ -1,7 +1,6 @@
 #include "update/minisign.h"
 
 #include <sodium.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "frame/mapped_file.h"
 #include "frame/os_error.h"
 
 namespace inkmeadow::update {
@@ -59,27 +59,6 @@ template <std::size_t N>
 void copy_bytes(std::array<unsigned char, N>& out, const std::string& bytes, std::size_t offset) {
   std::memcpy(out.data(), bytes.data() + offset, N);
 }
-
-// A read-only view of an open file, unmapped with the object.
-class Mapping {
- public:
-  Mapping(int fd, std::size_t size) : size_(size) {
-    if (size_ == 0) return;
-    data_ = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd, 0);
-    if (data_ == MAP_FAILED)
-      throw SignatureError("cannot read the installer: " + os_error_text(errno));
-  }
-  ~Mapping() {
-    if (data_ != MAP_FAILED && data_ != nullptr) ::munmap(data_, size_);
-  }
-  Mapping(const Mapping&) = delete;
-  Mapping& operator=(const Mapping&) = delete;
-  const unsigned char* bytes() const { return static_cast<const unsigned char*>(data_); }
-
- private:
-  std::size_t size_;
-  void* data_ = nullptr;
-};
 
 }  // namespace
 
@@ -143,7 +122,10 @@ void verify_minisign(const MinisignPublicKey& key, const MinisignSignature& sign
   }
   if (!S_ISREG(status.st_mode)) throw SignatureError("the installer is not a regular file");
   const auto size = static_cast<std::size_t>(status.st_size);
-  const Mapping file(fd, size);
+  const MappedFile file(fd, size);
+  if (file.error() != 0) {
+    throw SignatureError("cannot read the installer: " + os_error_text(file.error()));
+  }
   int verified = -1;
   if (signature.prehashed) {
     unsigned char hash[crypto_generichash_BYTES_MAX];
