@@ -26,6 +26,7 @@ import {
   htmlToPlainText,
   isSummaryFresh,
 } from "./storyMemory";
+import { agentTools } from "./builtinSkills";
 import { normalizeMatchText } from "./matchText";
 import { headText } from "../store/workspace/textCuts";
 
@@ -75,14 +76,6 @@ const SECTION_TABLE: ReadonlyArray<{ key: ContextSectionKey; priority: number; t
   { key: "plots", priority: 104, tool: "read_plot_lines" },
   { key: "timeline", priority: 94, tool: "read_plot_lines" },
   { key: "foreshadows", priority: 103, tool: "read_foreshadows" },
-];
-
-const DEFAULT_AGENT_TOOLS = [
-  "read_novel_setting",
-  "read_chapter",
-  "read_characters",
-  "read_plot_lines",
-  "read_foreshadows",
 ];
 
 function or(value: string | undefined | null, fallback: string): string {
@@ -400,7 +393,7 @@ export function agentContextText(
 ): string {
   return buildLongformContext(novel, chapter, {
     budgetTokens: AGENT_CONTEXT_BUDGET,
-    allowedTools: allowedTools ?? DEFAULT_AGENT_TOOLS,
+    allowedTools: allowedTools ?? agentTools,
   }).text;
 }
 

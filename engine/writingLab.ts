@@ -13,6 +13,7 @@ import type {
   StoryBranch,
   WritingStyle,
 } from "../store/workspace/types";
+import { agentTools } from "./builtinSkills";
 import { htmlToLines, linesToParagraphHtml, studioTextLength } from "./studioText";
 import { randomUuid } from "./ids";
 
@@ -27,16 +28,6 @@ export const labLimits = {
   secondReviewTokens: 1600,
   publicationTokens: 2200,
 } as const;
-
-export const customSkillTools = [
-  "read_novel_setting",
-  "read_chapter",
-  "read_characters",
-  "read_plot_lines",
-  "read_foreshadows",
-  "propose_chapter_change",
-  "propose_memory_change",
-] as const;
 
 export const labTexts = {
   defaultTestTask: "根据当前作品设定，写一个约500字的高张力场景。",
@@ -252,7 +243,7 @@ export function workflowSkill(name: string, instructions: string, id: Id): Agent
     name,
     description: labTexts.skillDescription,
     instructions,
-    allowedTools: [...customSkillTools],
+    allowedTools: [...agentTools],
     requireConfirmation: true,
     builtin: false,
   };

@@ -4,14 +4,13 @@ import { saveScreenshot } from "./session.mjs";
 import { openSection } from "./workbench.mjs";
 import * as x11 from "./x11.mjs";
 
-/** The frame of the page that shows: kicker, title, and whether it is the "not built" stand-in. */
+/** The frame of the page that shows: its kicker and title. */
 export function pageFrame(browser) {
   return browser.execute(() => {
     const header = document.querySelector(".page-frame > header");
     return {
       eyebrow: header?.querySelector("span")?.textContent ?? null,
       title: header?.querySelector("h1")?.textContent ?? null,
-      unbuilt: document.body.textContent.includes("此页面尚未实现"),
     };
   });
 }

@@ -92,7 +92,6 @@ describe("library and workspace shell in the real window", () => {
     await browser.url(page("?screen=workspace&section=no-such-section"));
     await waitForElement(browser, ".chapter-workbench .ai-panel");
     assert.equal(await (await browser.$(".page-frame")).isExisting(), false);
-    assert.equal(await (await browser.$(".unbuilt-workbench")).isExisting(), false);
     await saveScreenshot(browser, "workspace-chapters-light.png");
   });
 

@@ -1,5 +1,5 @@
 // Which page each workspace section shows, and everything the root hands it.
-// Sections whose page is not built yet show `UnbuiltPage`.
+import type { ReactElement } from "react";
 import type {
   AgentSession,
   Chapter,
@@ -10,7 +10,6 @@ import type {
   Workspace,
 } from "../../store/workspace/types";
 import type { PendingPreviewState } from "./services";
-import { UnbuiltPage } from "../UnbuiltPage";
 import { ChapterWorkbench } from "../workbench/ChapterWorkbench";
 import { AiSettingsPage } from "../settings/AiSettingsPage";
 import { AppSettingsPage } from "../preferences/AppSettingsPage";
@@ -155,12 +154,24 @@ export function SectionPage({ context }: { context: SectionContext }) {
     );
   }
   // Each novel's pages start afresh: their selection and drafts belong to one novel.
-  return <NovelSectionPage key={context.novel.id} context={context} />;
+  return <NovelSectionPage key={context.novel.id} section={section} context={context} />;
 }
 
-/** The pages that show one novel's records, or the stand-in of a page not built yet. */
-function NovelSectionPage({ context }: { context: SectionContext }) {
-  const { section, workspace, novel, updateNovel, openChapter } = context;
+/** The sections whose page shows one novel's records. */
+type NovelSection = Exclude<
+  WorkspaceSection,
+  "chapters" | "versions" | "ai-settings" | "preferences"
+>;
+
+/** The page of a novel section; every section has one (the switch is checked to be whole). */
+function NovelSectionPage({
+  section,
+  context,
+}: {
+  section: NovelSection;
+  context: SectionContext;
+}): ReactElement {
+  const { workspace, novel, updateNovel, openChapter } = context;
   switch (section) {
     case "characters":
       return <CharactersPage novel={novel} updateNovel={updateNovel} />;
@@ -264,7 +275,5 @@ function NovelSectionPage({ context }: { context: SectionContext }) {
           replaceWorkspace={(next) => replaceWholeWorkspace(context, next)}
         />
       );
-    default:
-      return <UnbuiltPage section={section} />;
   }
 }
