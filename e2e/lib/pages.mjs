@@ -53,6 +53,21 @@ export async function resizeTo(browser, width, height) {
   await browser.executeAsync((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
 }
 
+/**
+ * Waits until the page's finite animations and transitions (a button fading
+ * into the new theme) have ended and the page has painted twice since.
+ */
+export function settled(browser) {
+  return browser.executeAsync((done) => {
+    const ending = document
+      .getAnimations()
+      .filter((animation) => Number.isFinite(animation.effect?.getComputedTiming().endTime));
+    Promise.all(ending.map((animation) => animation.finished.catch(() => {}))).then(() =>
+      requestAnimationFrame(() => requestAnimationFrame(done)),
+    );
+  });
+}
+
 function setTheme(browser, theme) {
   return browser.execute(
     (theme) => document.documentElement.setAttribute("data-theme", theme),
@@ -74,7 +89,7 @@ export async function screenshotViews(browser, views) {
         await setTheme(browser, theme);
         for (const [name, show] of views) {
           await show();
-          await browser.executeAsync((done) => requestAnimationFrame(() => done()));
+          await settled(browser);
           if ((await horizontalOverflow(browser)) > 0) overflowing.push(`${name} ${width}`);
           await saveScreenshot(browser, `${name}-${width}x${height}-${theme}.png`);
         }

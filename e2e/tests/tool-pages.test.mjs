@@ -6,14 +6,13 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { startModelServer } from "../lib/model-server.mjs";
+import { pageFrame, screenshotSections, screenshotViews, showSection } from "../lib/pages.mjs";
 import { openApp, saveScreenshot } from "../lib/session.mjs";
-import * as x11 from "../lib/x11.mjs";
 import {
   assistantMessage,
   clickButton,
   editorText,
   openChapter,
-  openSection,
   rewriteStoredWorkspace,
   startAtModelSettings,
   storedWorkspace,
@@ -23,7 +22,6 @@ import {
   waitForStored,
   waitForText,
 } from "../lib/workbench.mjs";
-import { poll } from "../lib/workspace.mjs";
 
 const page = (query = "") => `app://localhost/index.html${query}`;
 const slowContinuation = "雾气沿着石阶一级级爬上来，把灯塔的影子泡得发胀。".repeat(10);
@@ -76,10 +74,6 @@ const answer = (body) => {
   return { text: slowContinuation, chunkDelayMs: 300 };
 };
 
-const sizes = [
-  [1280, 760],
-  [1100, 650],
-];
 const sections = [
   ["quality", "质量检查", "本地规则 + AI 全书审稿", "质量检查"],
   ["style", "文风库", "写作偏好", "文风库"],
@@ -111,17 +105,6 @@ describe("quality, style, agent and task pages", () => {
     await server?.close();
   });
 
-  const frameHeading = () =>
-    browser.execute(() => {
-      const header = document.querySelector(".page-frame > header");
-      return header
-        ? [header.querySelector("span").textContent, header.querySelector("h1").textContent]
-        : null;
-    });
-  const showSection = async (label, title) => {
-    await openSection(browser, label);
-    await waitForText(browser, async () => (await frameHeading())?.[1], title);
-  };
   /** Loads the page again on `query` and waits for the stored library and the section's page. */
   const reload = async (query, title) => {
     await browser.url(page(query));
@@ -145,15 +128,6 @@ describe("quality, style, agent and task pages", () => {
       throw new Error(`the page did not show ${title}: ${JSON.stringify(await shown())}`);
     }
   };
-  const resizeTo = async (width, height) => {
-    x11.resize(width, height);
-    await poll(async () => (await browser.execute(() => window.innerWidth)) === width, {
-      message: `the window is ${width} wide`,
-    });
-  };
-  // The page has no control for the theme yet: the attribute stands in for the stored preference.
-  const setTheme = (theme) =>
-    browser.execute((theme) => document.documentElement.setAttribute("data-theme", theme), theme);
   const statusOfTask = (id) =>
     browser.execute(
       (id) => document.querySelector(`[data-task-id="${id}"] .task-status`)?.textContent ?? null,
@@ -171,7 +145,7 @@ describe("quality, style, agent and task pages", () => {
       () => assistantMessage(browser),
       (line) => line?.streaming && line.text.startsWith("雾气"),
     );
-    await showSection("生成任务", "生成任务");
+    await showSection(browser, "生成任务", "生成任务");
     const running = {
       id: await browser.execute(() =>
         document.querySelector(".task-card.status-running")?.getAttribute("data-task-id"),
@@ -254,22 +228,16 @@ describe("quality, style, agent and task pages", () => {
     assert.ok(proposal.messages.at(-1).content.includes("补充读取第2章《退潮后的路》"));
     assert.equal(await browser.execute(() => document.querySelectorAll(".agent-change").length), 4);
 
-    try {
-      for (const [width, height] of sizes) {
-        await resizeTo(width, height);
+    await screenshotViews(browser, [
+      [
+        "agent-tab",
         // The proposal, as the author scrolls the panel down to it.
-        await browser.execute(() =>
-          document.querySelector(".agent-task-card").scrollIntoView({ block: "start" }),
-        );
-        for (const theme of ["light", "dark"]) {
-          await setTheme(theme);
-          await saveScreenshot(browser, `agent-tab-${width}x${height}-${theme}.png`);
-        }
-      }
-    } finally {
-      await resizeTo(1280, 760);
-      await setTheme("light");
-    }
+        () =>
+          browser.execute(() =>
+            document.querySelector(".agent-task-card").scrollIntoView({ block: "start" }),
+          ),
+      ],
+    ]);
 
     // The author leaves the character as it is.
     await browser.execute(() =>
@@ -419,9 +387,9 @@ describe("quality, style, agent and task pages", () => {
     );
     assert.equal(stored.issues.length, 2);
 
-    for (const [, label, kicker, title] of sections) {
-      await showSection(label, title);
-      assert.deepEqual(await frameHeading(), [kicker, title]);
+    for (const [, label, eyebrow, title] of sections) {
+      await showSection(browser, label, title);
+      assert.deepEqual(await pageFrame(browser), { eyebrow, title });
     }
     assert.match(
       await browser.execute(() => document.querySelector(".page-summary").textContent),
@@ -430,22 +398,15 @@ describe("quality, style, agent and task pages", () => {
 
     // The quality page of this novel, then the other pages on the sample novel,
     // whose agent task records the test above left.
-    const screenshots = async (shown) => {
-      try {
-        for (const [width, height] of sizes) {
-          await resizeTo(width, height);
-          for (const theme of ["light", "dark"]) {
-            await setTheme(theme);
-            for (const [id, label, , title] of shown) {
-              await showSection(label, title);
-              await saveScreenshot(browser, `tool-${id}-${width}x${height}-${theme}.png`);
-            }
-          }
-        }
-      } finally {
-        await resizeTo(1280, 760);
-      }
-    };
+    const screenshots = async (shown) =>
+      assert.deepEqual(
+        await screenshotSections(
+          browser,
+          shown.map(([id, label, , title]) => [label, title, `tool-${id}`]),
+        ),
+        [],
+        "pages cut off at the side",
+      );
     await screenshots(sections.slice(0, 1));
     rewriteStoredWorkspace(app.profile, (workspace) => ({
       ...workspace,

@@ -19,7 +19,7 @@ export const shellStyle = `
 .ai-first-nav button {
   display: flex; align-items: center; gap: 9px; width: 100%; min-height: 40px; padding: 0 12px;
   border: 0; border-radius: 7px; background: transparent; color: inherit; font: inherit; font-size: 14px;
-  text-align: left; cursor: pointer;
+  text-align: left; cursor: pointer; white-space: nowrap;
 }
 .ai-first-nav button:hover { background: #363836; }
 .ai-first-nav button.active { background: #47423e; color: #fff; font-weight: 600; }
