@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { AgentSession } from "../store/workspace/types";
-import { loadAgentSession, undoSession } from "./agentSession";
+import { agentStatusLabel, loadAgentSession, undoSession } from "./agentSession";
 import { makeChapter, makeNovel } from "./testing/novelFixture";
 
 const now = "2026-03-03T00:00:00.000Z";
@@ -58,22 +58,29 @@ describe("loading a stored agent task record", () => {
     });
 
     const novel = makeNovel({ chapters: [makeChapter(1, { outline: "新纲" })] });
+    expect(agentStatusLabel(loaded)).toBe("已应用");
     const undone = undoSession(novel, loaded, now);
     expect(undone?.novel.chapters[0].outline).toBe("旧纲");
+    // The record says it was undone, also after it was stored and loaded again.
+    const reloaded = loadAgentSession(JSON.parse(JSON.stringify(undone?.session)), now);
+    expect(reloaded).toMatchObject({ status: "completed", undoneAt: now });
+    expect(agentStatusLabel(reloaded)).toBe("已撤销");
+    expect(undoSession(undone!.novel, reloaded, now)).toBeNull();
   });
 
-  it("drops a snapshot or proposal that is no record, and fails a run cut off by a restart", () => {
+  it("drops a snapshot or proposal that is no record, an undo time that is no text, and fails a run cut off by a restart", () => {
     const loaded = loadAgentSession(
       {
         status: "planning",
         proposal: "x",
         undoSnapshot: [],
+        undoneAt: 5,
         steps: [],
         toolCalls: [],
       } as unknown as AgentSession,
       now,
     );
-    expect("proposal" in loaded || "undoSnapshot" in loaded).toBe(false);
+    expect("proposal" in loaded || "undoSnapshot" in loaded || "undoneAt" in loaded).toBe(false);
     expect(loaded).toMatchObject({ status: "failed", updatedAt: now });
   });
 });

@@ -25,9 +25,12 @@ export const agentStatusLabels: Record<AgentSessionStatus, string> = {
   failed: "失败",
 };
 
-/** The label of a status; anything unknown reads "失败". */
-export function agentStatusLabel(status: string): string {
-  return agentStatusLabels[status as AgentSessionStatus] ?? agentStatusLabels.failed;
+export const undoneStatusLabel = "已撤销";
+
+/** The label of a record's status ("已撤销" once its apply was undone); anything unknown reads "失败". */
+export function agentStatusLabel(session: Pick<AgentSession, "status" | "undoneAt">): string {
+  if (session.status === "completed" && session.undoneAt) return undoneStatusLabel;
+  return agentStatusLabels[session.status as AgentSessionStatus] ?? agentStatusLabels.failed;
 }
 
 export const agentStepLabels = [
@@ -169,6 +172,7 @@ export function loadAgentSession(session: AgentSession, now: string): AgentSessi
   const snapshot = loadedSnapshot(session.undoSnapshot);
   if (snapshot) loaded.undoSnapshot = snapshot;
   else delete loaded.undoSnapshot;
+  if (typeof session.undoneAt !== "string") delete loaded.undoneAt;
   return recoverAgentSessionAfterRestart(loaded, now);
 }
 
@@ -214,7 +218,7 @@ export function undoSession(
   const snapshot = session.undoSnapshot;
   if (!snapshot || session.novelId !== novel.id) return null;
   const undone = undoAgentChanges(novel, snapshot, now);
-  const rest: AgentSession = { ...session, updatedAt: now };
+  const rest: AgentSession = { ...session, updatedAt: now, undoneAt: now };
   delete rest.undoSnapshot;
   const message =
     undone.kept.length > 0

@@ -291,6 +291,12 @@ describe("quality, style, agent and task pages", () => {
       await browser.$("//button[normalize-space(.)='撤销本次修改']").isExisting(),
       false,
     );
+    assert.equal(
+      await browser.execute(
+        () => document.querySelector(".agent-task-card .agent-status")?.textContent,
+      ),
+      "已撤销",
+    );
   });
 
   it("shows the five sections, the health score and the audit, and keeps screenshots", async () => {

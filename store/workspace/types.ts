@@ -620,6 +620,8 @@ export interface AgentSession {
   status: AgentSessionStatus;
   proposal?: AgentProposal;
   undoSnapshot?: AgentUndoSnapshot;
+  /** When the author undid the apply (the record keeps status `completed`). */
+  undoneAt?: IsoTime;
   error?: string;
   /** The proposal answer, cut to its first 16,000 characters. */
   streamedText?: string;

@@ -66,7 +66,7 @@ export function AgentTaskCenterPage({
                 <div className="task-body">
                   <div className="task-title">
                     <strong className="agent-request">{session.request}</strong>
-                    <span className="task-status">{agentStatusLabel(session.status)}</span>
+                    <span className="task-status">{agentStatusLabel(session)}</span>
                   </div>
                   <small className="task-meta">{chapterLabel(session)}</small>
                   <ol className="agent-steps">

@@ -135,7 +135,7 @@ export function AgentTaskPanel(props: AgentTaskPanelProps) {
       {session && (
         <div className={`agent-task-card status-${session.status}`}>
           <p className="agent-task-request">{session.request}</p>
-          <span className="agent-status">{agentStatusLabel(session.status)}</span>
+          <span className="agent-status">{agentStatusLabel(session)}</span>
           <ul className="agent-step-list">
             {session.steps.map((step) => (
               <li key={step.id} className={`step-${step.status}`}>
