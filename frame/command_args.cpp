@@ -53,6 +53,7 @@ std::uint64_t unsigned_value(const Json& value, std::uint64_t max, std::string_v
 }
 
 const Json& CommandArgs::member(std::string_view key) const {
+  if (unreadable_cause_) throw argument_error(key, *unreadable_cause_);
   if (args_.is_object()) {
     auto found = args_.find(key);
     if (found != args_.end()) return *found;

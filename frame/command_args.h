@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,13 @@ class CommandArgs {
  public:
   CommandArgs(AppHandle& app, std::string_view command, const Json& args)
       : app_(app), command_(command), args_(args) {}
+  // Arguments whose text could not be read (too deep, too large): every
+  // argument fails with `cause`.
+  static CommandArgs unreadable(AppHandle& app, std::string_view command, std::string_view cause) {
+    CommandArgs args(app, command, kNoArguments);
+    args.unreadable_cause_ = cause;
+    return args;
+  }
 
   // A JSON string.
   std::string text(std::string_view key) const;
@@ -41,9 +49,12 @@ class CommandArgs {
   const Json& member(std::string_view key) const;
   CommandError argument_error(std::string_view key, std::string_view cause) const;
 
+  static inline const Json kNoArguments;
+
   AppHandle& app_;
   std::string_view command_;
   const Json& args_;
+  std::optional<std::string_view> unreadable_cause_;
 };
 
 // "invalid type: null, expected a string": the reader's description of a JSON

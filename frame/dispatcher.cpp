@@ -1,6 +1,7 @@
 #include "frame/dispatcher.h"
 
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "frame/command_args.h"
@@ -146,12 +147,21 @@ const CommandEntry* find_command(std::string_view name) {
   return nullptr;
 }
 
+// The arguments of one call: the page's JSON value, or why its text could not
+// be read.
+struct CallArguments {
+  Json json;
+  std::optional<std::string> unreadable_cause;
+};
+
 // Decodes, runs and answers one call; every failure becomes its rejection.
 void run_command(const CommandEntry& entry, AppHandle& app, GenerationState& state,
-                 const Json& args, Responder& responder) {
+                 const CallArguments& args, Responder& responder) {
   std::string answer;
   try {
-    const CommandArgs reader(app, entry.name, args);
+    const CommandArgs reader =
+        args.unreadable_cause ? CommandArgs::unreadable(app, entry.name, *args.unreadable_cause)
+                              : CommandArgs(app, entry.name, args.json);
     answer = entry.run(CommandCall{app, state, reader}).dump();
   } catch (const std::exception& error) {
     responder.reject(error.what());
@@ -160,20 +170,35 @@ void run_command(const CommandEntry& entry, AppHandle& app, GenerationState& sta
   responder.resolve(answer);
 }
 
-}  // namespace
-
-bool invoke_handler(AppHandle& app, GenerationState& state, const std::string& command,
-                    const Json& args, ResponderPtr responder) {
+bool dispatch(AppHandle& app, GenerationState& state, const std::string& command,
+              CallArguments args, ResponderPtr responder) {
   const CommandEntry* entry = find_command(command);
   if (entry == nullptr) return false;
   if (entry->runs == Runs::kCallingThread) {
     run_command(*entry, app, state, args, *responder);
   } else {
-    app.runtime().spawn([entry, &app, &state, args, responder = std::move(responder)] {
-      run_command(*entry, app, state, args, *responder);
-    });
+    // The arguments move into the task: a prompt of many megabytes is never
+    // copied on the way.
+    app.runtime().spawn(
+        [entry, &app, &state, args = std::move(args), responder = std::move(responder)] {
+          run_command(*entry, app, state, args, *responder);
+        });
   }
   return true;
+}
+
+}  // namespace
+
+bool invoke_handler(AppHandle& app, GenerationState& state, const std::string& command, Json args,
+                    ResponderPtr responder) {
+  return dispatch(app, state, command, CallArguments{std::move(args), std::nullopt},
+                  std::move(responder));
+}
+
+bool invoke_handler_unreadable(AppHandle& app, GenerationState& state, const std::string& command,
+                               std::string cause, ResponderPtr responder) {
+  return dispatch(app, state, command, CallArguments{Json(), std::move(cause)},
+                  std::move(responder));
 }
 
 }  // namespace inkmeadow

@@ -10,8 +10,16 @@
 
 namespace inkmeadow {
 
-// Returns false, without answering, when `command` is not one of the 21.
-bool invoke_handler(AppHandle& app, GenerationState& state, const std::string& command,
-                    const Json& args, ResponderPtr responder);
+// Returns false, without answering, when `command` is not one of the 21. The
+// arguments are moved, never copied, into a command that runs on the runtime.
+bool invoke_handler(AppHandle& app, GenerationState& state, const std::string& command, Json args,
+                    ResponderPtr responder);
+
+// A call whose argument text could not be read within the limits of
+// frame/json_limits.h: every argument the command decodes fails with `cause`,
+// so the call is rejected with the argument error naming its first argument,
+// while a command that takes no argument runs as usual.
+bool invoke_handler_unreadable(AppHandle& app, GenerationState& state, const std::string& command,
+                               std::string cause, ResponderPtr responder);
 
 }  // namespace inkmeadow

@@ -186,6 +186,25 @@ TEST_F(DispatcherTest, ArgumentErrorsNameTheKeyTheCommandAndTheCause) {
   EXPECT_FALSE(fs::exists(test_.config_home() / "logs"));
 }
 
+TEST_F(DispatcherTest, UnreadableArgumentsFailAtTheFirstArgumentOnly) {
+  const auto dispatch = [&](const std::string& command) {
+    auto responder = std::make_shared<WaitingResponder>();
+    const bool handled =
+        invoke_handler_unreadable(test_.app(), state_, command, "too deep", responder);
+    return handled ? responder->wait().value_or(Answer{false, "(no answer)"})
+                   : Answer{false, "(not handled)"};
+  };
+  EXPECT_EQ(dispatch("write_diagnostic_log").text,
+            "invalid args `level` for command `write_diagnostic_log`: too deep");
+  EXPECT_EQ(dispatch("generate_text").text,
+            "invalid args `taskId` for command `generate_text`: too deep");
+  // A command that takes no argument never looks at them.
+  const Answer read = dispatch("read_diagnostic_log");
+  EXPECT_TRUE(read.ok) << read.text;
+  EXPECT_EQ(dispatch("Read_diagnostic_log").text, "(not handled)");
+  EXPECT_FALSE(fs::exists(test_.config_home() / "logs" / "inkmeadow.log"));
+}
+
 TEST_F(DispatcherTest, UnsignedCountAcceptsTheWholeRange) {
   for (const char* args : {R"({"maxBackups":0})", R"({"maxBackups":18446744073709551615})"}) {
     // Decoded, so the command itself answers: there is no database yet.

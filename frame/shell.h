@@ -18,9 +18,10 @@ namespace inkmeadow {
 using SetupHook = std::function<void(AppHandle&)>;
 
 // Handles one of the application's own commands. Answers through the responder
-// and returns true, or returns false when the name is not one of them.
+// and returns true, or returns false when the name is not one of them. The
+// arguments are taken by value so that a caller can move them in.
 using CommandHandler = std::function<bool(AppHandle&, GenerationState&, const std::string& command,
-                                          const Json& args, ResponderPtr responder)>;
+                                          Json args, ResponderPtr responder)>;
 
 struct AppBuilder {
   std::vector<std::unique_ptr<Plugin>> plugins;

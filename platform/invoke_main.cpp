@@ -1,18 +1,23 @@
 // inkmeadow-invoke COMMAND ['JSON']: runs one of the application's commands
 // through the real dispatcher against the configuration folder of the
 // environment, and prints "ok: <json>" (exit 0) or "err: <text>" (exit 1).
-// A channel argument given as the text "stdout" prints each chunk as one JSON
-// line before the answer.
+// The arguments are read as the page's messages are, within the same depth
+// limit; JSON given as "-" is read from standard input (for arguments larger
+// than one command-line argument may be). A channel argument given as the
+// text "stdout" prints each chunk as one JSON line before the answer.
 #include <glib.h>
 
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <iterator>
 #include <mutex>
+#include <optional>
 
 #include "engine/generation_state.h"
 #include "frame/dispatcher.h"
 #include "frame/headless_app.h"
+#include "frame/json_limits.h"
 #include "frame/testing/test_app.h"
 #include "platform/secret_service_store.h"
 
@@ -41,9 +46,17 @@ int main(int argc, char** argv) {
     return 2;
   }
   Json args = Json::object();
+  std::optional<std::string> unreadable;
   if (argc == 3) {
-    args = Json::parse(argv[2], nullptr, false);
-    if (args.is_discarded()) {
+    std::string text = argv[2];
+    if (text == "-") {
+      text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    }
+    try {
+      args = parse_json_limited(text);
+    } catch (const JsonLimitError& error) {
+      unreadable = error.what();
+    } catch (const Json::exception&) {
       std::cerr << "inkmeadow-invoke: the arguments are not valid JSON" << std::endl;
       return 2;
     }
@@ -57,7 +70,10 @@ int main(int argc, char** argv) {
   app.set_credentials(std::make_shared<platform::SecretServiceStore>());
   GenerationState state;
   auto responder = std::make_shared<testing::WaitingResponder>();
-  if (!invoke_handler(app, state, argv[1], args, responder)) {
+  const bool handled = unreadable
+                           ? invoke_handler_unreadable(app, state, argv[1], *unreadable, responder)
+                           : invoke_handler(app, state, argv[1], std::move(args), responder);
+  if (!handled) {
     std::cout << "err: Command " << argv[1] << " not found" << std::endl;
     return 1;
   }

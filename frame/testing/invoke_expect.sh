@@ -9,6 +9,8 @@ unset INKMEADOW_DATA_ROOT
 failures=0
 
 # expect EXIT_STATUS OUTPUT_PATTERN COMMAND [JSON]
+# The JSON "-" is read from standard input, which the caller redirects. Also
+# answers 1 on a failure, for calls inside a subshell.
 expect() {
   local status=$1 pattern=$2
   shift 2
@@ -17,8 +19,9 @@ expect() {
   actual=$?
   if [[ $actual -ne $status || ! $output =~ $pattern ]]; then
     echo "FAIL: $*"
-    echo "  status $actual, output: $output"
+    echo "  status $actual, output: ${output:0:400}"
     echo "  wanted $status, output matching: $pattern"
     failures=$((failures + 1))
+    return 1
   fi
 }
