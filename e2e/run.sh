@@ -10,7 +10,14 @@ export NO_AT_BRIDGE=1
 # The virtual display has only Mesa's software GL, whose paths in the web
 # process's compositor and GPU painting crash now and then; paint on the CPU.
 export WEBKIT_SKIA_ENABLE_CPU_RENDERING=1
-exec xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" dbus-run-session -- sh -c '
+# The keyring's files live in a folder of this run only: a keyring in the
+# user's home is shared with every other run on the machine, whose saved keys
+# would change what this run's providers answer.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/inkmeadow-e2e-keyring.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+mkdir -m 700 "$scratch/run" "$scratch/data"
+export XDG_RUNTIME_DIR="$scratch/run" XDG_DATA_HOME="$scratch/data"
+xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" dbus-run-session -- sh -c '
   openbox >/dev/null 2>&1 &
   eval "$(printf %s inkmeadow-e2e | gnome-keyring-daemon --unlock --components=secrets)"
   export GNOME_KEYRING_CONTROL
