@@ -153,7 +153,7 @@ std::string write_sync_snapshot(const std::string& directory, const std::string&
     ::unlinkat(fd, kLatestTemp, 0);
     throw;
   }
-  return gateway::decode_utf8_lossy((folder.path / kLatest).native());
+  return decode_utf8_lossy((folder.path / kLatest).native());
 }
 
 std::string read_sync_snapshot(const std::string& directory) {

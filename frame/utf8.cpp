@@ -8,66 +8,115 @@ namespace {
 
 bool is_continuation(char byte) { return (static_cast<std::uint8_t>(byte) & 0xC0) == 0x80; }
 
-constexpr char32_t kInvalid = 0xFFFFFFFF;
-
-// Decodes the character at text[i] and advances i past it; on an invalid
-// sequence answers kInvalid and advances one byte.
-char32_t decode_at(std::string_view text, std::size_t& i) {
-  const auto lead = static_cast<std::uint8_t>(text[i]);
-  std::size_t length = 0;
-  std::uint32_t code = 0;
-  std::uint32_t smallest = 0;
-  if (lead < 0x80) {
-    ++i;
-    return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
-    length = 2, code = lead & 0x1F, smallest = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, code = lead & 0x0F, smallest = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, code = lead & 0x07, smallest = 0x10000;
-  } else {
-    ++i;
-    return kInvalid;
-  }
-  if (text.size() - i < length) {
-    ++i;
-    return kInvalid;
-  }
-  for (std::size_t k = 1; k < length; ++k) {
-    if (!is_continuation(text[i + k])) {
-      ++i;
-      return kInvalid;
-    }
-    code = (code << 6) | (static_cast<std::uint8_t>(text[i + k]) & 0x3F);
-  }
-  // Overlong forms, surrogates and values beyond Unicode are not UTF-8.
-  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-    ++i;
-    return kInvalid;
-  }
-  i += length;
-  return code;
-}
+constexpr char kReplacement[] = "\xEF\xBF\xBD";
 
 }  // namespace
 
+std::size_t utf8_sequence_length(std::string_view bytes, std::size_t at, char32_t* code_point) {
+  const auto b0 = static_cast<std::uint8_t>(bytes[at]);
+  if (b0 < 0x80) {
+    if (code_point) *code_point = b0;
+    return 1;
+  }
+  std::size_t length = 0;
+  char32_t value = 0;
+  // The second byte's bounds exclude overlong forms, surrogates and values
+  // beyond U+10FFFF.
+  std::uint8_t low = 0x80, high = 0xBF;
+  if (b0 >= 0xC2 && b0 <= 0xDF) {
+    length = 2;
+    value = b0 & 0x1F;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    length = 3;
+    value = b0 & 0x0F;
+    if (b0 == 0xE0) low = 0xA0;
+    if (b0 == 0xED) high = 0x9F;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    length = 4;
+    value = b0 & 0x07;
+    if (b0 == 0xF0) low = 0x90;
+    if (b0 == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + length > bytes.size()) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto b = static_cast<std::uint8_t>(bytes[at + i]);
+    if (i == 1 ? (b < low || b > high) : !is_continuation(bytes[at + i])) return 0;
+    value = (value << 6) | (b & 0x3F);
+  }
+  if (code_point) *code_point = value;
+  return length;
+}
+
 bool is_valid_utf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (decode_at(text, i) == kInvalid) return false;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = utf8_sequence_length(text, at);
+    if (length == 0) return false;
+    at += length;
   }
   return true;
+}
+
+std::string decode_utf8_lossy(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const std::size_t length = utf8_sequence_length(bytes, at);
+    if (length > 0) {
+      text.append(bytes.substr(at, length));
+      at += length;
+      continue;
+    }
+    // One replacement per maximal ill-formed prefix: the lead byte and the
+    // continuation bytes that could still have followed it.
+    text += kReplacement;
+    const auto b0 = static_cast<std::uint8_t>(bytes[at]);
+    const std::size_t expected = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : b0 >= 0xC2 ? 2 : 1;
+    std::size_t skip = 1;
+    while (skip < expected && at + skip < bytes.size()) {
+      const auto b = static_cast<std::uint8_t>(bytes[at + skip]);
+      if (!is_continuation(bytes[at + skip])) break;
+      if (skip == 1 && ((b0 == 0xE0 && b < 0xA0) || (b0 == 0xED && b > 0x9F) ||
+                        (b0 == 0xF0 && b < 0x90) || (b0 == 0xF4 && b > 0x8F))) {
+        break;
+      }
+      ++skip;
+    }
+    at += skip;
+  }
+  return text;
+}
+
+bool has_control_character(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<std::uint8_t>(text[i]);
+    if (c <= 0x1F || c == 0x7F) return true;
+    // C1 controls U+0080..U+009F are written C2 80..C2 9F.
+    if (c == 0xC2 && i + 1 < text.size()) {
+      const auto next = static_cast<std::uint8_t>(text[i + 1]);
+      if (next >= 0x80 && next <= 0x9F) return true;
+    }
+  }
+  return false;
+}
+
+std::size_t utf8_length(std::string_view text) {
+  std::size_t count = 0;
+  for (const char byte : text) {
+    if (!is_continuation(byte)) ++count;
+  }
+  return count;
 }
 
 std::u32string utf8_decode_lossy(std::string_view text) {
   std::u32string codes;
   codes.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const char32_t code = decode_at(text, i);
-    codes.push_back(code == kInvalid ? U'\uFFFD' : code);
-  }
+  for_each_code_point(text, [&](std::size_t, std::size_t, char32_t code) {
+    codes.push_back(code);
+    return true;
+  });
   return codes;
 }
 

@@ -1,5 +1,7 @@
 #include "gateway/event_stream.h"
 
+#include "frame/json_limits.h"
+#include "frame/utf8.h"
 #include "gateway/unicode_text.h"
 
 namespace inkmeadow::gateway {
@@ -44,12 +46,21 @@ std::string Utf8StreamDecoder::decode(std::string_view bytes) {
   return text;
 }
 
+EventLineTooLong::EventLineTooLong(std::size_t limit)
+    : std::runtime_error("单个事件行超过 " + std::to_string(limit / 1024) + " KB 上限") {}
+
+EventStreamReader::EventStreamReader(std::size_t max_line_bytes)
+    : max_line_bytes_(max_line_bytes) {}
+
 std::vector<StreamEvent> EventStreamReader::feed(std::string_view bytes) {
+  // Only the new text can hold a line feed: the buffer held none.
+  const std::size_t searched = line_buffer_.size();
   line_buffer_ += decoder_.decode(bytes);
   std::vector<StreamEvent> events;
   std::size_t start = 0;
-  for (std::size_t end = line_buffer_.find('\n'); end != std::string::npos;
+  for (std::size_t end = line_buffer_.find('\n', searched); end != std::string::npos;
        start = end + 1, end = line_buffer_.find('\n', start)) {
+    if (end - start > max_line_bytes_) throw EventLineTooLong(max_line_bytes_);
     const std::string line =
         trim_white_space(std::string_view(line_buffer_).substr(start, end - start));
     if (line.rfind("data:", 0) != 0) continue;
@@ -59,9 +70,12 @@ std::vector<StreamEvent> EventStreamReader::feed(std::string_view bytes) {
       events.push_back(parse_json_document(payload));
     } catch (const Json::exception&) {
       // Not JSON: the line is skipped.
+    } catch (const JsonLimitError&) {
+      // Nested too deep to be an event of any protocol: skipped too.
     }
   }
   line_buffer_.erase(0, start);
+  if (line_buffer_.size() > max_line_bytes_) throw EventLineTooLong(max_line_bytes_);
   return events;
 }
 

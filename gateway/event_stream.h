@@ -4,6 +4,8 @@
 // starting with "data:" count, "[DONE]" is skipped and reading goes on.
 #pragma once
 
+#include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,13 +27,24 @@ class Utf8StreamDecoder {
   std::string pending_;
 };
 
+// A line longer than the reader's limit: the stream cannot be read on.
+class EventLineTooLong : public std::runtime_error {
+ public:
+  explicit EventLineTooLong(std::size_t limit);
+};
+
 class EventStreamReader {
  public:
-  // The events of the lines that this chunk completes, in order.
+  // Lines may be at most `max_line_bytes` long (their line feed excluded).
+  explicit EventStreamReader(std::size_t max_line_bytes);
+
+  // The events of the lines that this chunk completes, in order. Throws
+  // EventLineTooLong once an unfinished line grows past the limit.
   std::vector<StreamEvent> feed(std::string_view bytes);
   // The unfinished last line is dropped when the body ends: nothing to call.
 
  private:
+  std::size_t max_line_bytes_;
   Utf8StreamDecoder decoder_;
   std::string line_buffer_;
 };

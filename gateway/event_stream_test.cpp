@@ -7,8 +7,9 @@
 namespace inkmeadow::gateway {
 namespace {
 
-std::vector<std::string> events_of(const std::vector<std::string>& chunks) {
-  EventStreamReader reader;
+std::vector<std::string> events_of(const std::vector<std::string>& chunks,
+                                   std::size_t max_line_bytes = 1 << 20) {
+  EventStreamReader reader(max_line_bytes);
   std::vector<std::string> texts;
   for (const auto& chunk : chunks) {
     for (const auto& event : reader.feed(chunk)) texts.push_back(event.value.dump());
@@ -29,6 +30,24 @@ TEST(EventStreamReader, CutsDataLinesOnLineFeedsOnly) {
             std::vector<std::string>{R"({"a":1})"});
   EXPECT_TRUE(events_of({"data: {\"a\":1}\rdata: {\"a\":2}\r"}).empty());
   EXPECT_TRUE(events_of({"DATA: {\"a\":1}\n"}).empty());
+}
+
+TEST(EventStreamReader, RefusesALineLongerThanItsLimit) {
+  const std::string line = "data: {\"a\":1234}";  // 16 bytes
+  EXPECT_EQ(events_of({line + "\n"}, 16), std::vector<std::string>{R"({"a":1234})"});
+  EXPECT_EQ(events_of({line.substr(0, 9), line.substr(9) + "\n"}, 16),
+            std::vector<std::string>{R"({"a":1234})"});
+  // A complete line one byte too long, and an unfinished one that grows past
+  // the limit before its line feed ever comes.
+  EXPECT_THROW(events_of({"data: {\"a\":12345}\n"}, 16), EventLineTooLong);
+  EXPECT_THROW(events_of({"data: {\"a\":", "\"long text without an end"}, 16), EventLineTooLong);
+  EXPECT_STREQ(EventLineTooLong(1 << 20).what(), "单个事件行超过 1024 KB 上限");
+}
+
+TEST(EventStreamReader, SkipsAnEventNestedTooDeep) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  EXPECT_EQ(events_of({"data: " + deep + "\n", "data: {\"a\":1}\n"}),
+            std::vector<std::string>{R"({"a":1})"});
 }
 
 TEST(EventStreamReader, HoldsACharacterSplitAcrossReads) {
@@ -83,11 +102,34 @@ TEST(ProviderRecords, WholeAnswerIsReadStrictly) {
   }
   // Keys that the record does not list may repeat.
   EXPECT_NO_THROW(read_chat_response(R"({"id":1,"id":2,"choices":[]})"));
+
+  // An answer nested 100,000 levels deep is refused, not walked.
+  const std::string deep = R"({"choices":[{"message":{"content":)" + std::string(100000, '[') +
+                           std::string(100000, ']') + "}}]}";
+  try {
+    read_chat_response(deep);
+    ADD_FAILURE() << "a deep answer was read";
+  } catch (const UnreadableRecord& error) {
+    EXPECT_STREQ(error.what(), "JSON nested deeper than 256 levels");
+  }
+}
+
+TEST(JsonDocument, RecordsRepeatedKeysWhereRecordReadersLook) {
+  const JsonDocument document =
+      parse_json_document(R"({"a":1,"a":2,"choices":[{"message":{"content":1,"content":2}}],)"
+                          R"("x":{"y":{"z":{"deep":{"k":1,"k":2}}}}})");
+  using Seen = std::set<std::pair<std::string, std::string>>;
+  EXPECT_EQ(document.duplicates, (Seen{{"", "a"}, {"/choices/*/message", "content"}}));
+  // Under a key no record has, nothing is tracked either.
+  const std::string long_key(100, 'k');
+  EXPECT_TRUE(parse_json_document("{\"" + long_key + "\":{\"a\":1,\"a\":2}}").duplicates.empty());
 }
 
 TEST(ProviderRecords, StreamEventGivesTheFirstDeltaContent) {
-  const auto read_stream_delta = [](std::string_view text) {
-    return gateway::read_stream_delta(parse_json_document(text));
+  const auto read_stream_delta = [](std::string_view text) -> std::optional<Json> {
+    const JsonDocument event = parse_json_document(text);
+    const Json* content = gateway::read_stream_delta(event);
+    return content ? std::optional<Json>(*content) : std::nullopt;
   };
   EXPECT_EQ(
       read_stream_delta(

@@ -4,72 +4,20 @@
 
 #include <future>
 
-#include "frame/testing/test_app.h"
 #include "gateway/api_keys.h"
-#include "gateway/testing/memory_credential_store.h"
-#include "gateway/testing/provider_server.h"
+#include "gateway/testing/generate_text_fixture.h"
 
 namespace inkmeadow::gateway {
 namespace {
 
 using inkmeadow::testing::CollectingChannel;
-using inkmeadow::testing::ScopedEnv;
-using testing::MemoryCredentialStore;
+using testing::GenerateTextTest;
+using testing::kCancelled;
+using testing::openai_event;
+using testing::Outcome;
 using testing::ProviderServer;
 using testing::send_in_pieces;
 using namespace std::chrono_literals;
-
-constexpr char kCancelled[] = "生成任务已取消";
-
-std::string openai_event(const std::string& content) {
-  return "data: {\"choices\":[{\"delta\":{\"content\":" + Json(content).dump() + "}}]}\n\n";
-}
-
-struct Outcome {
-  bool ok = false;
-  GenerateTextResult result;
-  std::string error;
-};
-
-class GenerateTextTest : public ::testing::Test {
- protected:
-  GenerateTextRequest request(const std::string& protocol, const std::string& base_url = "") {
-    GenerateTextRequest r;
-    r.provider_id = "provider-1";
-    r.base_url = base_url.empty() ? server.base_url() : base_url;
-    r.model = "m";
-    r.system_prompt = "s";
-    r.user_prompt = "u";
-    r.temperature = 0.7f;
-    r.max_tokens = 4096;
-    r.api_key_required = false;
-    r.protocol = protocol;
-    return r;
-  }
-
-  Outcome call(const GenerateTextRequest& r, const std::string& task_id = "task-1") {
-    Outcome outcome;
-    try {
-      outcome.result = generate_text(task_id, r, channel, state, store);
-      outcome.ok = true;
-    } catch (const CommandError& error) {
-      outcome.error = error.what();
-    }
-    return outcome;
-  }
-
-  std::future<Outcome> call_async(const GenerateTextRequest& r,
-                                  const std::string& task_id = "task-1") {
-    return std::async(std::launch::async, [this, r, task_id] { return call(r, task_id); });
-  }
-
-  std::vector<std::string> chunks() const { return channel->chunks(); }
-
-  ProviderServer server;
-  MemoryCredentialStore store;
-  GenerationState state;
-  std::shared_ptr<CollectingChannel> channel = std::make_shared<CollectingChannel>();
-};
 
 TEST_F(GenerateTextTest, OpenAiStreamForwardsKeptDeltasInOrder) {
   save_api_key(store, "provider-1", " k ");
@@ -448,98 +396,6 @@ TEST_F(GenerateTextTest, RefusedRequestsSendNothingAndRegisterNothing) {
   EXPECT_TRUE(server.requests().empty());
   EXPECT_TRUE(other.requests().empty());
   EXPECT_EQ(state.size(), 0u);
-}
-
-TEST_F(GenerateTextTest, AKeyStaysWithTheOriginItWasFirstSentTo) {
-  save_api_key(store, "provider-1", "secret-key-123");
-  const auto answer = [](const httplib::Request&, httplib::Response& response) {
-    response.set_content(R"({"choices":[{"message":{"content":"好"}}]})", "application/json");
-  };
-  server.on_request(answer);
-  ProviderServer other;
-  other.on_request(answer);
-  auto first = request("openai");
-  first.api_key_required = true;
-  ASSERT_TRUE(call(first).ok);
-  EXPECT_EQ(store.read_origin("provider-1"), "http://127.0.0.1:" + std::to_string(server.port()));
-
-  auto moved = request("openai", other.base_url());
-  moved.api_key_required = true;
-  const Outcome refused = call(moved);
-  EXPECT_NE(refused.error.find("请在模型设置中重新保存 API 密钥"), std::string::npos)
-      << refused.error;
-  EXPECT_TRUE(other.requests().empty());
-
-  // A request that needs no key goes anywhere; saving the key again frees it.
-  moved.api_key_required = false;
-  EXPECT_TRUE(call(moved).ok);
-  save_api_key(store, "provider-1", "secret-key-123");
-  moved.api_key_required = true;
-  EXPECT_TRUE(call(moved).ok);
-  EXPECT_EQ(other.requests().back().headers.find("authorization")->second, "Bearer secret-key-123");
-}
-
-TEST_F(GenerateTextTest, TheKeyNeverAppearsInAnErrorText) {
-  save_api_key(store, "provider-1", "sk-live-abcdef");
-  server.on_request([](const httplib::Request&, httplib::Response& response) {
-    response.status = 401;
-    response.set_content(R"({"error":{"message":"Incorrect API key provided: sk-live-abcdef."}})",
-                         "application/json");
-  });
-  auto r = request("openai");
-  r.api_key_required = true;
-  const Outcome outcome = call(r);
-  EXPECT_EQ(outcome.error,
-            "模型鉴权失败（401 Unauthorized），请检查 API 密钥、模型权限和接口地址。Incorrect API "
-            "key provided: ***.");
-}
-
-TEST_F(GenerateTextTest, AKeyWithAControlCharacterIsNeverSent) {
-  server.on_request([](const httplib::Request&, httplib::Response& response) {
-    response.set_content(R"({"choices":[{"message":{"content":"好"}}]})", "application/json");
-  });
-  // Saving trims only the ends, so a pasted key may keep a line break inside;
-  // sent as it is, it would end its header and start a header of its own.
-  for (const char* key : {"abc\r\nx-injected: yes", "abc\ndef", "abc\x7f"}) {
-    for (const char* protocol : {"openai", "anthropic", "gemini"}) {
-      save_api_key(store, "provider-1", key);
-      auto r = request(protocol);
-      r.api_key_required = true;
-      const Outcome outcome = call(r);
-      EXPECT_EQ(outcome.error.rfind("连接模型接口失败：", 0), 0u) << protocol << outcome.error;
-      EXPECT_EQ(outcome.error.find("abc"), std::string::npos) << outcome.error;
-    }
-  }
-  EXPECT_TRUE(server.requests().empty());
-  EXPECT_EQ(state.size(), 0u);
-  // A tab is a valid header byte and goes out unchanged.
-  save_api_key(store, "provider-1", "a\tb");
-  auto r = request("openai");
-  r.api_key_required = true;
-  ASSERT_TRUE(call(r).ok);
-  EXPECT_EQ(server.requests().back().headers.find("authorization")->second, "Bearer a\tb");
-}
-
-TEST_F(GenerateTextTest, UpperCaseHttpProxyIsHonoured) {
-  ProviderServer proxy;
-  proxy.on_request([](const httplib::Request&, httplib::Response& response) {
-    response.set_content(R"({"choices":[{"message":{"content":"经代理"}}]})", "application/json");
-  });
-  int closed_port = 0;
-  {
-    ProviderServer gone;
-    closed_port = gone.port();
-  }
-  ScopedEnv lower("http_proxy", std::nullopt);
-  ScopedEnv no_lower("no_proxy", std::nullopt);
-  ScopedEnv no_upper("NO_PROXY", std::nullopt);
-  ScopedEnv upper("HTTP_PROXY", "http://127.0.0.1:" + std::to_string(proxy.port()));
-  const Outcome outcome =
-      call(request("openai", "http://localhost:" + std::to_string(closed_port) + "/v1"));
-  ASSERT_TRUE(outcome.ok) << outcome.error;
-  EXPECT_EQ(outcome.result.content, "经代理");
-  ASSERT_EQ(proxy.requests().size(), 1u);
-  EXPECT_NE(proxy.requests()[0].path.find("/v1/chat/completions"), std::string::npos);
 }
 
 }  // namespace

@@ -19,17 +19,6 @@ void global_init() {
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-// libcurl reads only the lower-case `http_proxy` (the upper-case name can be
-// set by CGI servers from a request header). A desktop program honours both
-// spellings, the lower-case one first.
-std::optional<std::string> upper_case_http_proxy(const std::string& url) {
-  if (ascii_lower(url.substr(0, 7)) != "http://") return std::nullopt;
-  if (std::getenv("http_proxy") != nullptr) return std::nullopt;
-  const char* upper = std::getenv("HTTP_PROXY");
-  if (upper == nullptr || *upper == '\0') return std::nullopt;
-  return std::string(upper);
-}
-
 // A header value may hold tabs and any byte from space on, except DEL. A line
 // break in a stored key would otherwise end its header and start another.
 bool is_valid_header_value(std::string_view value) {
@@ -51,6 +40,10 @@ std::string trim_header_value(std::string_view value) {
 
 }  // namespace
 
+HttpBodyTooLarge::HttpBodyTooLarge(std::size_t limit)
+    : HttpFailure("返回的数据超过 " + std::to_string(limit / (1024 * 1024)) +
+                  " MB 上限，已停止读取") {}
+
 HttpClient::HttpClient(const CancellationToken& token) : token_(token) {
   global_init();
   multi_ = curl_multi_init();
@@ -70,7 +63,10 @@ std::unique_ptr<HttpExchange> HttpClient::post(const HttpRequest& request) {
 }
 
 HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
-    : client_(client), url_(request.url.handle), body_to_send_(request.body) {
+    : client_(client),
+      url_(request.url.handle),
+      body_to_send_(request.body),
+      before_send_(request.before_send) {
   easy_ = curl_easy_init();
   if (easy_ == nullptr) throw HttpFailure("failed to create the HTTP request");
   for (const auto& [name, value] : request.headers) {
@@ -99,9 +95,10 @@ HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
   curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
   curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpExchange::on_body);
   curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-  if (const auto proxy = upper_case_http_proxy(request.url.text)) {
-    curl_easy_setopt(easy_, CURLOPT_PROXY, proxy->c_str());
-  }
+  curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &HttpExchange::on_before_send);
+  curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
+  // An empty proxy turns off every proxy, those of the environment included.
+  if (request.direct) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
   if (curl_multi_add_handle(client_.multi_, easy_) != CURLM_OK) {
     curl_slist_free_all(headers_);
     curl_easy_cleanup(easy_);
@@ -140,7 +137,21 @@ size_t HttpExchange::on_header(char* data, size_t size, size_t count, void* raw)
 size_t HttpExchange::on_body(char* data, size_t size, size_t count, void* raw) {
   auto* self = static_cast<HttpExchange*>(raw);
   self->received_.append(data, size * count);
-  return size * count;
+  self->received_total_ += size * count;
+  // Past the limit the transfer stops: answering less than was given ends it.
+  return self->received_total_ > self->max_body_ ? 0 : size * count;
+}
+
+int HttpExchange::on_before_send(void* raw, char*, char*, int, int) {
+  auto* self = static_cast<HttpExchange*>(raw);
+  if (!self->before_send_) return CURL_PREREQFUNC_OK;
+  try {
+    self->before_send_();
+  } catch (...) {
+    self->before_send_failure_ = std::current_exception();
+    return CURL_PREREQFUNC_ABORT;
+  }
+  return CURL_PREREQFUNC_OK;
 }
 
 void HttpExchange::check_cancelled() const {
@@ -170,6 +181,7 @@ std::string HttpExchange::failure_text() const {
 ResponseHead HttpExchange::wait_head() {
   while (!head_) {
     check_cancelled();
+    if (before_send_failure_) std::rethrow_exception(before_send_failure_);
     if (done_) {
       throw HttpFailure(result_ == CURLE_OK ? "the server sent no response head" : failure_text());
     }
@@ -182,8 +194,15 @@ ResponseHead HttpExchange::wait_head() {
 std::optional<std::string> HttpExchange::next_chunk() {
   while (true) {
     check_cancelled();
-    if (!received_.empty()) return std::exchange(received_, std::string());
+    if (!received_.empty()) {
+      if (delivered_ >= max_body_) throw HttpBodyTooLarge(max_body_);
+      std::string chunk = std::exchange(received_, std::string());
+      if (chunk.size() > max_body_ - delivered_) chunk.resize(max_body_ - delivered_);
+      delivered_ += chunk.size();
+      return chunk;
+    }
     if (done_) {
+      if (received_total_ > max_body_) throw HttpBodyTooLarge(max_body_);
       if (result_ != CURLE_OK) throw HttpFailure(failure_text());
       return std::nullopt;
     }

@@ -1,11 +1,15 @@
 // One HTTP client per model call, built on libcurl: HTTP/1.1, certificates
-// verified, no redirects, the standard proxy variables honoured. Every wait
-// (for the response head, for each body chunk, for a whole body) races the
-// call's cancellation token.
+// verified, no redirects, the standard proxy variables honoured except for
+// this machine's own addresses. Every wait (for the response head, for each
+// body chunk, for a whole body) races the call's cancellation token.
 #pragma once
 
 #include <curl/curl.h>
 
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +29,12 @@ class HttpFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A body longer than the reader allowed (HttpExchange::limit_body).
+class HttpBodyTooLarge : public HttpFailure {
+ public:
+  explicit HttpBodyTooLarge(std::size_t limit);
+};
+
 // The call's token was cancelled while a wait was pending.
 class HttpCancelled : public std::exception {
  public:
@@ -35,6 +45,12 @@ struct HttpRequest {
   ConfirmedUrl url;
   std::vector<std::pair<std::string, std::string>> headers;
   std::string body;
+  // Sent straight to the server, never through a proxy: a request to this
+  // machine may carry a key in the clear.
+  bool direct = false;
+  // Runs once the connection stands, just before the request goes out; an
+  // exception it throws stops the request and is thrown again by wait_head().
+  std::function<void()> before_send;
 };
 
 struct ResponseHead {
@@ -67,8 +83,12 @@ class HttpExchange {
   HttpExchange(const HttpExchange&) = delete;
   HttpExchange& operator=(const HttpExchange&) = delete;
 
-  // Waits for the final response head. Throws HttpFailure or HttpCancelled.
+  // Waits for the final response head. Throws HttpFailure or HttpCancelled,
+  // or what the request's before_send threw.
   ResponseHead wait_head();
+  // Cuts the body after `max_bytes`: the read that reaches the cut throws
+  // HttpBodyTooLarge, and the transfer stops.
+  void limit_body(std::size_t max_bytes) { max_body_ = max_bytes; }
   // The next piece of the body, or nothing at its end. Throws HttpFailure or
   // HttpCancelled.
   std::optional<std::string> next_chunk();
@@ -84,6 +104,7 @@ class HttpExchange {
   std::string failure_text() const;
   static size_t on_header(char* data, size_t size, size_t count, void* self);
   static size_t on_body(char* data, size_t size, size_t count, void* self);
+  static int on_before_send(void* self, char*, char*, int, int);
 
   HttpClient& client_;
   CURL* easy_ = nullptr;
@@ -95,6 +116,11 @@ class HttpExchange {
   std::optional<std::string> block_content_type_;
   std::optional<ResponseHead> head_;
   std::string received_;
+  std::size_t received_total_ = 0;
+  std::size_t delivered_ = 0;
+  std::size_t max_body_ = std::numeric_limits<std::size_t>::max();
+  std::function<void()> before_send_;
+  std::exception_ptr before_send_failure_;
   bool done_ = false;
   CURLcode result_ = CURLE_OK;
 };

@@ -1,28 +1,37 @@
 #include "gateway/json_document.h"
 
+#include <optional>
 #include <vector>
+
+#include "frame/json_limits.h"
 
 namespace inkmeadow::gateway {
 
 JsonDocument parse_json_document(std::string_view text) {
+  // One frame per open container. Paths and key sets are kept only for the
+  // tracked containers, so the work stays linear in the text however deep or
+  // wide it is.
   struct Frame {
     bool is_object;
-    std::string path;
+    std::optional<std::string> path;  // absent: not tracked
     std::set<std::string> keys;
     std::string last_key;
   };
   JsonDocument document;
   std::vector<Frame> stack;
-  auto callback = [&](int, Json::parse_event_t event, Json& parsed) {
+  const auto observe = [&](int depth, Json::parse_event_t event, Json& parsed) {
     switch (event) {
       case Json::parse_event_t::object_start:
       case Json::parse_event_t::array_start: {
-        std::string path;
-        if (!stack.empty()) {
-          const Frame& parent = stack.back();
-          path = parent.path + "/" + (parent.is_object ? parent.last_key : "*");
+        std::optional<std::string> path;
+        if (stack.empty()) {
+          path = "";
+        } else if (const Frame& parent = stack.back();
+                   parent.path && static_cast<std::size_t>(depth) < kTrackedDepth &&
+                   parent.last_key.size() <= kTrackedKeyBytes) {
+          path = *parent.path + "/" + (parent.is_object ? parent.last_key : "*");
         }
-        stack.push_back({event == Json::parse_event_t::object_start, path, {}, {}});
+        stack.push_back({event == Json::parse_event_t::object_start, std::move(path), {}, {}});
         break;
       }
       case Json::parse_event_t::object_end:
@@ -31,8 +40,13 @@ JsonDocument parse_json_document(std::string_view text) {
         break;
       case Json::parse_event_t::key: {
         Frame& frame = stack.back();
-        const auto key = parsed.get<std::string>();
-        if (!frame.keys.insert(key).second) document.duplicates.insert({frame.path, key});
+        if (!frame.path) break;
+        const auto& key = parsed.get_ref<const std::string&>();
+        if (key.size() > kTrackedKeyBytes) {
+          frame.last_key = key.substr(0, kTrackedKeyBytes + 1);  // marks the key untracked
+          break;
+        }
+        if (!frame.keys.insert(key).second) document.duplicates.insert({*frame.path, key});
         frame.last_key = key;
         break;
       }
@@ -41,7 +55,7 @@ JsonDocument parse_json_document(std::string_view text) {
     }
     return true;
   };
-  document.value = Json::parse(text.begin(), text.end(), callback);
+  document.value = parse_json_limited(text, kJsonDepthLimit, observe);
   return document;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/command_args.h"
+#include "frame/json_limits.h"
 
 namespace inkmeadow::gateway {
 
@@ -61,21 +62,21 @@ ChatAnswer read_chat_response(std::string_view body) {
     document = parse_json_document(body);
   } catch (const Json::exception& error) {
     throw UnreadableRecord(error.what());
+  } catch (const JsonLimitError& error) {
+    throw UnreadableRecord(error.what());
   }
   const RecordReader reader(document);
   const Json& root = document.value;
   ChatAnswer answer;
   const Json& choices =
       require_list(reader.required(root, "", "choices", "ChatResponse"), "ChatChoice");
+  // Every choice is checked: a missing message or a repeated content key
+  // anywhere makes the whole answer unreadable.
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const Json& message = reader.required(choices[i], "/choices/*", "message", "ChatChoice");
-    const Json* content =
-        reader.member(message, "/choices/*/message", "content", "ChatResponseMessage");
-    if (i == 0) {
-      answer.has_choice = true;
-      answer.first_content = content ? *content : Json();
-    }
+    reader.member(message, "/choices/*/message", "content", "ChatResponseMessage");
   }
+  answer.has_choice = !choices.empty();
   const Json* usage = reader.member(root, "", "usage", "ChatResponse");
   if (usage != nullptr && !usage->is_null()) {
     answer.prompt_tokens =
@@ -83,23 +84,31 @@ ChatAnswer read_chat_response(std::string_view body) {
     answer.completion_tokens =
         read_count(reader.member(*usage, "/usage", "completion_tokens", "ChatUsage"));
   }
+  if (answer.has_choice) {
+    // The document is this function's own: the content moves out of it.
+    Json& message = document.value.at("choices").at(0).at("message");
+    if (const auto content = message.find("content"); content != message.end()) {
+      answer.first_content = std::move(*content);
+    }
+  }
   return answer;
 }
 
-std::optional<Json> read_stream_delta(const JsonDocument& document) {
+const Json* read_stream_delta(const JsonDocument& document) {
+  static const Json kAbsent;
   try {
     const RecordReader reader(document);
     const Json& choices = require_list(
         reader.required(document.value, "", "choices", "StreamResponse"), "StreamChoice");
-    std::optional<Json> first;
+    const Json* first = nullptr;
     for (std::size_t i = 0; i < choices.size(); ++i) {
       const Json& delta = reader.required(choices[i], "/choices/*", "delta", "StreamChoice");
       const Json* content = reader.member(delta, "/choices/*/delta", "content", "StreamDelta");
-      if (i == 0) first = content ? *content : Json();
+      if (i == 0) first = content ? content : &kAbsent;
     }
     return first;
   } catch (const UnreadableRecord&) {
-    return std::nullopt;
+    return nullptr;
   }
 }
 

@@ -30,8 +30,9 @@ struct ChatAnswer {
 // Reads a whole answer body; throws UnreadableRecord with the cause.
 ChatAnswer read_chat_response(std::string_view body);
 
-// Reads one stream event: the `content` of the first choice's delta (null when
-// absent), or nothing when the event is unreadable or has no choice.
-std::optional<Json> read_stream_delta(const JsonDocument& event);
+// Reads one stream event: the `content` of the first choice's delta (a null
+// value when absent), or nullptr when the event is unreadable or has no
+// choice. The content stays inside the event.
+const Json* read_stream_delta(const JsonDocument& event);
 
 }  // namespace inkmeadow::gateway

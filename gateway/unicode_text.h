@@ -1,5 +1,5 @@
-// Small UTF-8 text helpers shared by the gateway: Unicode white-space trims,
-// code-point cuts and lossy decoding of bytes that came off the network.
+// Small UTF-8 text helpers shared by the gateway: Unicode white-space trims and
+// code-point cuts (validation and lossy decoding are frame/utf8.h's).
 #pragma once
 
 #include <cstddef>
@@ -20,8 +20,5 @@ std::string ascii_lower(std::string_view text);
 std::string first_code_points(std::string_view text, std::size_t count);
 // The number of UTF-16 code units that valid UTF-8 text takes.
 std::size_t utf16_length(std::string_view text);
-bool is_valid_utf8(std::string_view bytes);
-// Decodes bytes as UTF-8, replacing every ill-formed sequence by U+FFFD.
-std::string decode_utf8_lossy(std::string_view bytes);
 
 }  // namespace inkmeadow::gateway

@@ -1,6 +1,7 @@
 #include "gateway/wire_protocol.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "gateway/number_format.h"
 #include "gateway/unicode_text.h"
@@ -59,9 +60,27 @@ std::string gemini_body(const GenerateTextRequest& request) {
          "},\"systemInstruction\":{\"parts\":[{\"text\":" + quoted(request.system_prompt) + "}]}}";
 }
 
-std::string gemini_model_path(std::string model) {
+// The model name as one path segment: every byte but the unreserved ones is
+// percent-encoded ("/", "?", "#" and "%" included), and a name of only dots
+// is written encoded so that it is never read as "." or "..".
+std::string gemini_model_segment(std::string model) {
   while (model.rfind("models/", 0) == 0) model.erase(0, 7);
-  return model;
+  const bool only_dots = !model.empty() && model.find_first_not_of('.') == std::string::npos;
+  std::string segment;
+  for (const char c : model) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unreserved =
+        std::isalnum(byte) != 0 || c == '-' || c == '_' || c == '~' || (c == '.' && !only_dots);
+    if (unreserved) {
+      segment += c;
+    } else {
+      constexpr char kHex[] = "0123456789ABCDEF";
+      segment += '%';
+      segment += kHex[byte >> 4];
+      segment += kHex[byte & 0x0F];
+    }
+  }
+  return segment;
 }
 
 // A count is a non-negative whole JSON number; only its low 32 bits are kept.
@@ -120,7 +139,7 @@ ProviderRequest build_provider_request(Protocol protocol, const GenerateTextRequ
       break;
     case Protocol::kGemini:
       built.url =
-          base_url + "/models/" + gemini_model_path(model) + ":streamGenerateContent?alt=sse";
+          base_url + "/models/" + gemini_model_segment(model) + ":streamGenerateContent?alt=sse";
       built.headers.emplace_back("content-type", "application/json");
       if (key) built.headers.emplace_back("x-goog-api-key", *key);
       built.body = gemini_body(request);

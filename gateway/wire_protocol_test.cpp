@@ -58,6 +58,29 @@ TEST(ProviderRequest, AnthropicAndGeminiBodiesSortKeysAndWidenTheTemperature) {
   EXPECT_EQ(gemini.headers, gemini_headers);
 }
 
+TEST(ProviderRequest, GeminiModelIsOnePathSegment) {
+  const struct {
+    const char* model;
+    const char* segment;
+  } cases[] = {
+      {"gemini-1.5-pro_x~1", "gemini-1.5-pro_x~1"},
+      {"../../x?y=1#frag", "..%2F..%2Fx%3Fy%3D1%23frag"},
+      {"a/b", "a%2Fb"},
+      {"50%", "50%25"},
+      {"..", "%2E%2E"},
+      {".", "%2E"},
+      {"models/..", "%2E%2E"},
+      {"模型 x", "%E6%A8%A1%E5%9E%8B%20x"},
+      {"a:b", "a%3Ab"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(
+        build_provider_request(Protocol::kGemini, request_with(1, 1, c.model), "https://h", {}).url,
+        std::string("https://h/models/") + c.segment + ":streamGenerateContent?alt=sse")
+        << c.model;
+  }
+}
+
 TEST(ProviderRequest, ClampsTemperatureAndTokensPerProtocol) {
   const struct {
     float temperature;

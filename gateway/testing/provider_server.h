@@ -18,9 +18,10 @@ namespace inkmeadow::gateway::testing {
 
 struct RecordedRequest {
   std::string method;
-  std::string path;  // with the query, as sent
+  std::string path;  // decoded, with the query
   httplib::Headers headers;
   std::string body;
+  std::string target;  // the request line's target exactly as sent
 };
 
 class ProviderServer {
@@ -40,7 +41,7 @@ class ProviderServer {
           }
           path += query;
         }
-        requests_.push_back({request.method, path, request.headers, request.body});
+        requests_.push_back({request.method, path, request.headers, request.body, request.target});
         handler = handler_;
       }
       changed_.notify_all();

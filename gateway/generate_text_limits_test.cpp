@@ -1,0 +1,128 @@
+// What a provider may send is bounded: a whole answer or stream at 16 MB, the
+// body of a failure status at its first megabyte, one stream line at 1 MB,
+// and nesting at 256 levels. Cancelling stays immediate at any size.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
+#include "gateway/generate_text.h"
+#include "gateway/testing/generate_text_fixture.h"
+
+namespace inkmeadow::gateway {
+namespace {
+
+using testing::GenerateTextTest;
+using testing::kCancelled;
+using testing::openai_event;
+using testing::Outcome;
+using namespace std::chrono_literals;
+
+// Answers `status` with `head` and then `piece` again and again, until the
+// client goes away.
+void answer_endlessly(httplib::Response& response, int status, const std::string& content_type,
+                      std::string head, std::string piece) {
+  response.status = status;
+  response.set_chunked_content_provider(
+      content_type,
+      [head = std::move(head), piece = std::move(piece)](size_t, httplib::DataSink& sink) {
+        if (!sink.write(head.data(), head.size())) return false;
+        while (sink.write(piece.data(), piece.size())) {
+        }
+        return false;
+      });
+}
+
+const std::string kMegabyteOfText(1024 * 1024, 'a');
+constexpr char kTooLarge[] = "返回的数据超过 16 MB 上限，已停止读取";
+
+TEST_F(GenerateTextTest, AnEndlessWholeAnswerStopsAtSixteenMegabytes) {
+  server.on_request([](const httplib::Request&, httplib::Response& response) {
+    answer_endlessly(response, 200, "application/json", R"({"choices":[{"message":{"content":")",
+                     kMegabyteOfText);
+  });
+  EXPECT_EQ(call(request("openai")).error, std::string("无法解析模型返回内容：") + kTooLarge);
+  EXPECT_EQ(state.size(), 0u);
+}
+
+TEST_F(GenerateTextTest, AnEndlessStreamStopsAtSixteenMegabytes) {
+  std::string events;
+  while (events.size() < 64 * 1024) events += openai_event("字");
+  server.on_request([events](const httplib::Request&, httplib::Response& response) {
+    answer_endlessly(response, 200, "text/event-stream", "", events);
+  });
+  const Outcome outcome = call(request("openai"));
+  EXPECT_EQ(outcome.error, std::string("读取流式响应失败：") + kTooLarge);
+  EXPECT_FALSE(chunks().empty());  // what came before the cut stays with the page
+  EXPECT_EQ(state.size(), 0u);
+}
+
+TEST_F(GenerateTextTest, AStreamLineWithoutEndStopsAtOneMegabyte) {
+  server.on_request([](const httplib::Request&, httplib::Response& response) {
+    answer_endlessly(response, 200, "text/event-stream",
+                     openai_event("开头") + R"(data: {"choices":[{"delta":{"content":")",
+                     std::string(64 * 1024, 'a'));
+  });
+  EXPECT_EQ(call(request("openai")).error, "读取流式响应失败：单个事件行超过 1024 KB 上限");
+  EXPECT_EQ(chunks(), std::vector<std::string>{"\"开头\""});
+}
+
+TEST_F(GenerateTextTest, AnEndlessFailureBodyIsReadToItsFirstMegabyte) {
+  server.on_request([](const httplib::Request&, httplib::Response& response) {
+    answer_endlessly(response, 500, "text/plain", "upstream ", kMegabyteOfText);
+  });
+  EXPECT_EQ(
+      call(request("openai")).error,
+      "模型服务暂时不可用（500 Internal Server Error），作品数据未受影响，请稍后重试。upstream " +
+          std::string(231, 'a'));
+}
+
+TEST_F(GenerateTextTest, CancelEndsAnEndlessAnswerAtOnce) {
+  // A slow endless body: one piece every few milliseconds, never reaching the
+  // size limit within the test.
+  const auto sent = std::make_shared<std::atomic<std::size_t>>(0);
+  server.on_request([sent](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("application/json",
+                                          [sent](size_t, httplib::DataSink& sink) {
+                                            const std::string piece(4096, ' ');
+                                            while (sink.write(piece.data(), piece.size())) {
+                                              *sent += piece.size();
+                                              std::this_thread::sleep_for(2ms);
+                                            }
+                                            return false;
+                                          });
+  });
+  auto running = call_async(request("openai"), "endless");
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
+  while (*sent < 256 * 1024 && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_GE(sent->load(), 256u * 1024) << "the body never started";
+  cancel_generation(state, "endless");
+  ASSERT_EQ(running.wait_for(10s), std::future_status::ready);
+  EXPECT_EQ(running.get().error, kCancelled);
+  EXPECT_EQ(state.size(), 0u);
+}
+
+TEST_F(GenerateTextTest, AnswersNestedTooDeepAreRefusedOrSkipped) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  // A whole answer is refused ...
+  server.on_request([deep](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"choices":[{"message":{"content":)" + deep + "}}]}",
+                         "application/json");
+  });
+  EXPECT_EQ(call(request("openai")).error,
+            "无法解析模型返回内容：JSON nested deeper than 256 levels");
+  // ... and a stream event is skipped like any event that cannot be read.
+  server.on_request([deep](const httplib::Request&, httplib::Response& response) {
+    response.set_content("data: " + deep + "\n\n" + openai_event("好"), "text/event-stream");
+  });
+  const Outcome outcome = call(request("openai"));
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(outcome.result.content, "好");
+}
+
+}  // namespace
+}  // namespace inkmeadow::gateway
