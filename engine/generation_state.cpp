@@ -1,6 +1,5 @@
 #include "engine/generation_state.h"
 
-#include <system_error>
 #include <vector>
 
 #include "frame/command.h"
@@ -25,50 +24,53 @@ bool CancellationToken::wait_for(std::chrono::milliseconds timeout) const {
   return changed_.wait_for(lock, timeout, [this] { return cancelled_; });
 }
 
-std::unique_lock<std::mutex> GenerationState::lock() const {
+template <typename Operation>
+auto GenerationState::locked(Operation&& operation) const {
+  std::lock_guard held(mutex_);
+  if (broken_) throw CommandError(std::string(kGenerationLockError));
   try {
-    return std::unique_lock(mutex_);
-  } catch (const std::system_error&) {
+    inside_lock();
+    return operation();
+  } catch (...) {
+    broken_ = true;
     throw CommandError(std::string(kGenerationLockError));
   }
 }
 
 void GenerationState::insert(const std::string& task_id, TokenPtr token) {
-  bool ending = false;
-  {
-    auto held = lock();
+  const bool ending = locked([&] {
     tokens_[task_id] = token;
-    ending = ending_;
-  }
+    return ending_;
+  });
   if (ending) token->cancel();
 }
 
 void GenerationState::remove(const std::string& task_id, const TokenPtr& token) {
-  std::unique_lock<std::mutex> held;
   try {
-    held = lock();
+    locked([&] {
+      auto found = tokens_.find(task_id);
+      if (found != tokens_.end() && found->second == token) tokens_.erase(found);
+      return true;
+    });
   } catch (const CommandError&) {
-    return;  // the generation's own answer stands
+    // The generation's own answer stands; its entry stays.
   }
-  auto found = tokens_.find(task_id);
-  if (found != tokens_.end() && found->second == token) tokens_.erase(found);
 }
 
 void GenerationState::cancel(const std::string& task_id) {
-  TokenPtr token;
-  {
-    auto held = lock();
+  const TokenPtr token = locked([&] {
     auto found = tokens_.find(task_id);
-    if (found == tokens_.end()) return;
-    token = found->second;
-  }
-  token->cancel();
+    return found == tokens_.end() ? TokenPtr() : found->second;
+  });
+  if (token) token->cancel();
 }
 
 void GenerationState::cancel_all() {
+  // Also in a broken registry: the program is ending, and a generation left
+  // waiting on its provider would keep it from ending.
   std::vector<TokenPtr> running;
   {
-    auto held = lock();
+    std::lock_guard held(mutex_);
     ending_ = true;
     for (const auto& [task_id, token] : tokens_) running.push_back(token);
   }
@@ -76,8 +78,7 @@ void GenerationState::cancel_all() {
 }
 
 std::size_t GenerationState::size() const {
-  auto held = lock();
-  return tokens_.size();
+  return locked([&] { return tokens_.size(); });
 }
 
 void cancel_generation(GenerationState& state, const std::string& task_id) {

@@ -30,29 +30,47 @@ class CancellationToken {
 };
 using TokenPtr = std::shared_ptr<CancellationToken>;
 
-// The lock is held for one map operation only, never across a wait.
+// The lock is held for one map operation only, never across a wait. An
+// exception that leaves a locked section marks the registry broken for good:
+// from then on registering and cancelling answer kGenerationLockError and
+// removing leaves the entry in place.
 class GenerationState {
  public:
+  GenerationState() = default;
+  virtual ~GenerationState() = default;
+  GenerationState(const GenerationState&) = delete;
+  GenerationState& operator=(const GenerationState&) = delete;
+
   // Registers the token of a running generation; an entry under the same id is
-  // replaced without being cancelled. Throws CommandError when the lock cannot
-  // be taken.
+  // replaced without being cancelled. Throws CommandError when the registry is
+  // broken.
   void insert(const std::string& task_id, TokenPtr token);
   // Removes the entry of `task_id` only while it still holds `token`, so an
-  // older call that ends late never unregisters a newer one. A lock that
-  // cannot be taken leaves the entry in place.
+  // older call that ends late never unregisters a newer one. A broken registry
+  // leaves the entry in place.
   void remove(const std::string& task_id, const TokenPtr& token);
   // Cancels the token registered under `task_id`; an unknown id does nothing.
-  // Throws CommandError when the lock cannot be taken.
+  // Throws CommandError when the registry is broken.
   void cancel(const std::string& task_id);
   // Cancels every registered generation and, from then on, each one as it
   // registers: the program is ending, and no provider may keep it waiting.
+  // Works in a broken registry too.
   void cancel_all();
   std::size_t size() const;
 
+ protected:
+  // Runs at the start of every locked section. Tests override it to throw
+  // there, as a failed allocation inside the section would.
+  virtual void inside_lock() const {}
+
  private:
-  std::unique_lock<std::mutex> lock() const;
+  // Runs `operation` under the lock; throws CommandError when the registry is
+  // broken, or becomes broken because an exception left the section.
+  template <typename Operation>
+  auto locked(Operation&& operation) const;
 
   mutable std::mutex mutex_;
+  mutable bool broken_ = false;
   std::map<std::string, TokenPtr> tokens_;
   bool ending_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <future>
+#include <new>
 #include <random>
 #include <thread>
 #include <vector>
@@ -95,6 +96,37 @@ TEST(GenerationRegistry, CancelAllStopsEveryGenerationAndEachOneRegisteredAfter)
   EXPECT_TRUE(late.token->cancelled());
   for (auto* generation : {&first, &second, &late}) generation->finish();
   EXPECT_EQ(state.size(), 0u);
+}
+
+// A registry whose next locked section fails, as a failed allocation inside
+// it would.
+class BreakableState : public GenerationState {
+ public:
+  void break_next_section() { break_ = true; }
+
+ protected:
+  void inside_lock() const override {
+    if (break_.exchange(false)) throw std::bad_alloc();
+  }
+
+ private:
+  mutable std::atomic<bool> break_{false};
+};
+
+TEST(GenerationRegistry, StaysBrokenAfterAFailedSectionButStillStopsEverythingAtTheEnd) {
+  BreakableState state;
+  RunningGeneration running(state, "running");
+  state.break_next_section();
+  const std::string lock_error(kGenerationLockError);
+  EXPECT_EQ(testing::error_of([&] { cancel_generation(state, "running"); }), lock_error);
+  EXPECT_FALSE(running.token->cancelled());
+  const auto token = std::make_shared<CancellationToken>();
+  EXPECT_EQ(testing::error_of([&] { state.insert("next", token); }), lock_error);
+  EXPECT_NO_THROW(running.finish());  // a removal is skipped, never an error
+  EXPECT_EQ(testing::error_of([&] { cancel_generation(state, "running"); }), lock_error);
+  // The program's end still cancels what runs, so that it can end.
+  state.cancel_all();
+  EXPECT_TRUE(running.token->cancelled());
 }
 
 TEST(GenerationRegistry, LaterCallUnderTheSameIdStaysCancellable) {

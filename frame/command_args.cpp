@@ -73,6 +73,15 @@ std::string CommandArgs::text(std::string_view key) const {
   return value.get<std::string>();
 }
 
+bool CommandArgs::has_member(std::string_view key) const {
+  return !unreadable_cause_ && args_.is_object() && args_.contains(key);
+}
+
+std::optional<std::string> CommandArgs::optional_text(std::string_view key) const {
+  if (!has_member(key)) return std::nullopt;
+  return text(key);
+}
+
 std::uint64_t CommandArgs::count(std::string_view key) const {
   const Json& value = member(key);
   try {

@@ -29,6 +29,8 @@ class CommandArgs {
 
   // A JSON string.
   std::string text(std::string_view key) const;
+  // A JSON string that may be left out; null is a type mismatch, as for text().
+  std::optional<std::string> optional_text(std::string_view key) const;
   // A JSON integer from 0 to 2^64 - 1, written without fraction or exponent.
   std::uint64_t count(std::string_view key) const;
   // The page's streaming channel reference.
@@ -47,6 +49,7 @@ class CommandArgs {
 
  private:
   const Json& member(std::string_view key) const;
+  bool has_member(std::string_view key) const;
   CommandError argument_error(std::string_view key, std::string_view cause) const;
 
   static inline const Json kNoArguments;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/generation_state.h"
@@ -20,8 +21,10 @@ namespace inkmeadow {
 // Model gateway: API keys (in the application's credential store) and text
 // generation.
 OrderedJson has_api_key_command(AppHandle& app, const std::string& provider_id);
+// `base_url`, when the page gives one, binds the key to its origin at once.
 OrderedJson save_api_key_command(AppHandle& app, const std::string& provider_id,
-                                 const std::string& api_key);
+                                 const std::string& api_key,
+                                 const std::optional<std::string>& base_url);
 OrderedJson delete_api_key_command(AppHandle& app, const std::string& provider_id);
 OrderedJson generate_text_command(AppHandle& app, GenerationState& state,
                                   const std::string& task_id,

@@ -21,7 +21,9 @@ struct CommandCall {
   const CommandArgs& args;
 };
 
-enum class Runs { kCallingThread, kRuntime };
+// Where a command runs: on the thread that delivered the call, as a task of
+// the runtime, or in the runtime's ordered lane.
+enum class Runs { kCallingThread, kRuntime, kRuntimeInOrder };
 
 // One entry per command: its name, where it runs, and a function that decodes
 // the arguments in their documented order and then runs the body.
@@ -32,20 +34,23 @@ struct CommandEntry {
 };
 
 // The key commands talk to the Secret Service, which may wait on the desktop
-// (an unlock prompt): they run on the runtime, never on the window's thread.
+// (an unlock prompt): they run on the runtime, never on the window's thread,
+// and in the order they were delivered, so that a check never overtakes the
+// save before it.
 constexpr CommandEntry kCommands[] = {
-    {"has_api_key", Runs::kRuntime,
+    {"has_api_key", Runs::kRuntimeInOrder,
      [](const CommandCall& call) {
        const auto provider_id = call.args.text("providerId");
        return has_api_key_command(call.app, provider_id);
      }},
-    {"save_api_key", Runs::kRuntime,
+    {"save_api_key", Runs::kRuntimeInOrder,
      [](const CommandCall& call) {
        const auto provider_id = call.args.text("providerId");
        const auto api_key = call.args.text("apiKey");
-       return save_api_key_command(call.app, provider_id, api_key);
+       const auto base_url = call.args.optional_text("baseUrl");
+       return save_api_key_command(call.app, provider_id, api_key, base_url);
      }},
-    {"delete_api_key", Runs::kRuntime,
+    {"delete_api_key", Runs::kRuntimeInOrder,
      [](const CommandCall& call) {
        const auto provider_id = call.args.text("providerId");
        return delete_api_key_command(call.app, provider_id);
@@ -176,13 +181,17 @@ bool dispatch(AppHandle& app, GenerationState& state, const std::string& command
   if (entry == nullptr) return false;
   if (entry->runs == Runs::kCallingThread) {
     run_command(*entry, app, state, args, *responder);
+    return true;
+  }
+  // The arguments move into the task: a prompt of many megabytes is never
+  // copied on the way.
+  auto task = [entry, &app, &state, args = std::move(args), responder = std::move(responder)] {
+    run_command(*entry, app, state, args, *responder);
+  };
+  if (entry->runs == Runs::kRuntimeInOrder) {
+    app.runtime().spawn_in_order(std::move(task));
   } else {
-    // The arguments move into the task: a prompt of many megabytes is never
-    // copied on the way.
-    app.runtime().spawn(
-        [entry, &app, &state, args = std::move(args), responder = std::move(responder)] {
-          run_command(*entry, app, state, args, *responder);
-        });
+    app.runtime().spawn(std::move(task));
   }
   return true;
 }

@@ -126,6 +126,10 @@ TEST_F(DispatcherTest, ArgumentErrorsNameTheKeyTheCommandAndTheCause) {
        {{"apiKey", "k"}},
        "invalid args `providerId` for command `save_api_key`: command save_api_key missing "
        "required key providerId"},
+      {"save_api_key",
+       {{"providerId", "p"}, {"apiKey", "k"}, {"baseUrl", 5}},
+       "invalid args `baseUrl` for command `save_api_key`: invalid type: integer `5`, expected a "
+       "string"},
       {"has_api_key", Json::array({"p"}),
        "invalid args `providerId` for command `has_api_key`: command has_api_key missing required "
        "key providerId"},

@@ -34,6 +34,29 @@ void TaskRuntime::spawn(std::function<void()> task) {
   std::thread([this] { work(); }).detach();
 }
 
+void TaskRuntime::spawn_in_order(std::function<void()> task) {
+  {
+    std::lock_guard lock(mutex_);
+    ordered_.push_back(std::move(task));
+    if (ordered_running_) return;
+    ordered_running_ = true;
+  }
+  spawn([this] { run_ordered(); });
+}
+
+// One worker empties the ordered lane; the next task given starts another.
+void TaskRuntime::run_ordered() {
+  std::unique_lock lock(mutex_);
+  while (!ordered_.empty()) {
+    auto task = std::move(ordered_.front());
+    ordered_.pop_front();
+    lock.unlock();
+    task();
+    lock.lock();
+  }
+  ordered_running_ = false;
+}
+
 void TaskRuntime::wait_idle() {
   std::unique_lock lock(mutex_);
   idle_.wait(lock, [this] { return queue_.empty() && running_ == 0; });

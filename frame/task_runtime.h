@@ -19,6 +19,11 @@ class TaskRuntime {
   ~TaskRuntime();
 
   void spawn(std::function<void()> task);
+  // Tasks given here run one at a time, in the order they were given, on the
+  // runtime's workers and beside its other tasks: one lane for work whose
+  // order matters (the API-key commands: a save is never overtaken by the
+  // check that follows it).
+  void spawn_in_order(std::function<void()> task);
   // Waits until no task is queued or running.
   void wait_idle();
 
@@ -27,6 +32,7 @@ class TaskRuntime {
 
  private:
   void work();
+  void run_ordered();
 
   std::mutex mutex_;
   std::condition_variable wake_;
@@ -36,6 +42,8 @@ class TaskRuntime {
   std::size_t waiting_ = 0;
   std::size_t running_ = 0;
   bool stopping_ = false;
+  std::deque<std::function<void()>> ordered_;
+  bool ordered_running_ = false;
 };
 
 }  // namespace inkmeadow

@@ -1,6 +1,7 @@
 #include "gateway/api_keys.h"
 
 #include "frame/command.h"
+#include "frame/utf8.h"
 #include "gateway/unicode_text.h"
 
 namespace inkmeadow::gateway {
@@ -17,12 +18,18 @@ std::string limit_text(const char* attribute, std::size_t limit) {
          std::to_string(limit) + " chars";
 }
 
+std::string refused_origin_text(const std::string& bound, const std::string& wanted) {
+  return "该供应商的 API 密钥只发送给 " + bound + "，当前接口地址指向 " + wanted +
+         "。如确认要改用新地址，请在模型设置中重新保存 API 密钥。";
+}
+
 }  // namespace
 
 void check_credential_entry(const std::string& provider_id) {
   if (is_blank(provider_id)) throw CommandError("供应商标识不能为空");
+  if (has_control_character(provider_id)) throw CommandError("供应商标识不能包含控制字符");
   if (provider_id.size() > kMaxProviderIdBytes) {
-    throw CommandError("无法访问 Windows 凭据管理器：" + limit_text("user", kMaxProviderIdBytes));
+    throw CommandError("无法访问系统密钥环：" + limit_text("user", kMaxProviderIdBytes));
   }
 }
 
@@ -37,15 +44,23 @@ bool has_api_key(CredentialStore& store, const std::string& provider_id) {
 }
 
 void save_api_key(CredentialStore& store, const std::string& provider_id,
-                  const std::string& api_key) {
+                  const std::string& api_key, const std::optional<std::string>& base_url) {
   const std::string key = trim_white_space(api_key);
   if (key.empty()) throw CommandError("API 密钥不能为空");
+  // A line break or NUL inside a pasted key would end its request header.
+  if (has_control_character(key)) throw CommandError("API 密钥不能包含换行、空字符等控制字符");
   check_credential_entry(provider_id);
   if (utf16_length(key) * 2 > kMaxKeyBytes) {
     throw CommandError("保存 API 密钥失败：" + limit_text("password", kMaxKeyBytes));
   }
+  std::optional<Origin> origin;
+  if (base_url) origin = validate_base_url(*base_url).origin;
+  KeyLedger& ledger = store.ledger();
+  std::lock_guard lock(ledger.mutex);
   try {
     store.write_key(provider_id, key);
+    ++ledger.saves[provider_id];
+    if (origin) store.write_origin(provider_id, origin->text());
   } catch (const CredentialFailure& failure) {
     throw CommandError(std::string("保存 API 密钥失败：") + failure.what());
   }
@@ -53,8 +68,11 @@ void save_api_key(CredentialStore& store, const std::string& provider_id,
 
 void delete_api_key(CredentialStore& store, const std::string& provider_id) {
   check_credential_entry(provider_id);
+  KeyLedger& ledger = store.ledger();
+  std::lock_guard lock(ledger.mutex);
   try {
     store.remove_key(provider_id);
+    ++ledger.saves[provider_id];
   } catch (const CredentialFailure& failure) {
     throw CommandError(std::string("删除 API 密钥失败：") + failure.what());
   }
@@ -72,22 +90,53 @@ std::string read_api_key(CredentialStore& store, const std::string& provider_id)
   return *key;
 }
 
-void bind_api_key(CredentialStore& store, const std::string& provider_id, const Origin& origin) {
-  const std::string wanted = origin.text();
+KeyOriginClaim::KeyOriginClaim(CredentialStore& store, std::string provider_id,
+                               const Origin& origin)
+    : store_(store), provider_id_(std::move(provider_id)), origin_(origin.text()) {
+  KeyLedger& ledger = store_.ledger();
+  std::lock_guard lock(ledger.mutex);
   std::optional<std::string> bound;
   try {
-    bound = store.read_origin(provider_id);
-    if (!bound) {
-      store.write_origin(provider_id, wanted);
-      return;
-    }
+    bound = store_.read_origin(provider_id_);
   } catch (const CredentialFailure& failure) {
     throw CommandError(std::string("读取 API 密钥失败：") + failure.what());
   }
-  if (*bound != wanted) {
-    throw CommandError("该供应商的 API 密钥只发送给 " + *bound + "，当前接口地址指向 " + wanted +
-                       "。如确认要改用新地址，请在模型设置中重新保存 API 密钥。");
+  if (bound) {
+    if (*bound != origin_) throw CommandError(refused_origin_text(*bound, origin_));
+    return;  // bound to this origin already: nothing to write
   }
+  auto& pending = ledger.pending[provider_id_];
+  if (pending.claims > 0 && pending.origin != origin_) {
+    throw CommandError(refused_origin_text(pending.origin, origin_));
+  }
+  pending.origin = origin_;
+  ++pending.claims;
+  pending_ = true;
+  saves_seen_ = ledger.saves[provider_id_];
+}
+
+KeyOriginClaim::~KeyOriginClaim() {
+  if (!pending_) return;
+  KeyLedger& ledger = store_.ledger();
+  std::lock_guard lock(ledger.mutex);
+  const auto found = ledger.pending.find(provider_id_);
+  if (found != ledger.pending.end() && --found->second.claims == 0) ledger.pending.erase(found);
+}
+
+void KeyOriginClaim::commit() {
+  if (!pending_ || committed_) return;
+  KeyLedger& ledger = store_.ledger();
+  std::lock_guard lock(ledger.mutex);
+  // A key saved or deleted since the claim is not the key this request
+  // carries: the new one is bound by its own first use.
+  if (ledger.saves[provider_id_] == saves_seen_) {
+    try {
+      store_.write_origin(provider_id_, origin_);
+    } catch (const CredentialFailure& failure) {
+      throw CommandError(std::string("保存 API 密钥失败：") + failure.what());
+    }
+  }
+  committed_ = true;
 }
 
 }  // namespace inkmeadow::gateway

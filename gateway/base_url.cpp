@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/command.h"
+#include "frame/utf8.h"
 #include "gateway/unicode_text.h"
 
 namespace inkmeadow::gateway {
@@ -369,19 +370,6 @@ std::optional<ParsedUrl> parse_url(std::string_view input) {
   return url;
 }
 
-bool has_control_character(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c <= 0x1F || c == 0x7F) return true;
-    // C1 controls U+0080..U+009F are written C2 80..C2 9F.
-    if (c == 0xC2 && i + 1 < text.size()) {
-      const auto next = static_cast<unsigned char>(text[i + 1]);
-      if (next >= 0x80 && next <= 0x9F) return true;
-    }
-  }
-  return false;
-}
-
 std::optional<std::string> curl_part(CURLU* url, CURLUPart part, unsigned flags = 0) {
   char* value = nullptr;
   if (curl_url_get(url, part, &value, flags) != CURLUE_OK || value == nullptr) {
@@ -416,6 +404,12 @@ std::string encode_after_authority(const std::string& url) {
 }  // namespace
 
 std::string Origin::text() const { return scheme + "://" + host + ":" + std::to_string(port); }
+
+bool Origin::is_loopback() const {
+  // Hosts are parsed: an IPv4 host is written in dotted decimal.
+  return host == "localhost" || host == "[::1]" ||
+         (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
+}
 
 CheckedBaseUrl validate_base_url(const std::string& base_url) {
   std::string text = trim_white_space(base_url);

@@ -22,6 +22,8 @@ struct Origin {
   std::uint16_t port = 0;
   bool operator==(const Origin&) const = default;
   std::string text() const;  // "https://example.com:443"
+  // localhost, 127.0.0.0/8 or [::1]: this machine.
+  bool is_loopback() const;
 };
 
 struct CheckedBaseUrl {

@@ -3,6 +3,10 @@
 // was first sent to. Implemented on the platform side; never in the database.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -23,9 +27,24 @@ class CredentialFailure : public std::runtime_error {
   Kind kind_;
 };
 
+// What this process keeps beside a store (gateway/api_keys.cpp): every key
+// write and origin binding happens under `mutex`; `pending` holds the origin
+// that generations in flight are about to bind a provider's key to, and
+// `saves` counts each provider's saves and deletes.
+struct KeyLedger {
+  struct Pending {
+    std::string origin;
+    std::size_t claims = 0;
+  };
+  std::mutex mutex;
+  std::map<std::string, Pending> pending;
+  std::map<std::string, std::uint64_t> saves;
+};
+
 class CredentialStore {
  public:
   virtual ~CredentialStore() = default;
+  KeyLedger& ledger() { return ledger_; }
   // The stored key, or nothing when the provider has none.
   virtual std::optional<std::string> read_key(const std::string& provider_id) = 0;
   // Creates or replaces the key and forgets the origin it was bound to.
@@ -36,6 +55,9 @@ class CredentialStore {
   virtual std::optional<std::string> read_origin(const std::string& provider_id) = 0;
   virtual void write_origin(const std::string& provider_id, const std::string& origin) = 0;
   // All of the above throw CredentialFailure.
+
+ private:
+  KeyLedger ledger_;
 };
 
 // A store for programs that have none: every operation fails as unreachable.

@@ -10,8 +10,9 @@ OrderedJson has_api_key_command(AppHandle& app, const std::string& provider_id) 
 }
 
 OrderedJson save_api_key_command(AppHandle& app, const std::string& provider_id,
-                                 const std::string& api_key) {
-  gateway::save_api_key(app.credentials(), provider_id, api_key);
+                                 const std::string& api_key,
+                                 const std::optional<std::string>& base_url) {
+  gateway::save_api_key(app.credentials(), provider_id, api_key, base_url);
   return nullptr;
 }
 

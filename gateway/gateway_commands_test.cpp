@@ -1,6 +1,9 @@
 // The gateway's commands as the page reaches them: through the dispatcher.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <new>
 #include <thread>
 
 #include "frame/dispatcher.h"
@@ -108,6 +111,99 @@ TEST_F(GatewayCommandsTest, GenerateTextStreamsToTheChannelAndAnswersTheResult) 
             "invalid args `request` for command `generate_text`: invalid type: integer `1`, "
             "expected a string");
   EXPECT_EQ(server.requests().size(), 1u);
+}
+
+// A store that takes its time, as a Secret Service waiting on an unlock
+// prompt does.
+class SlowStore : public testing::MemoryCredentialStore {
+ public:
+  void write_key(const std::string& id, const std::string& key) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    MemoryCredentialStore::write_key(id, key);
+  }
+  void remove_key(const std::string& id) override {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    MemoryCredentialStore::remove_key(id);
+  }
+};
+
+TEST(KeyCommandOrder, KeyCommandsAnswerInTheOrderTheyWereDelivered) {
+  TestApp test;
+  GenerationState state;
+  test.app().set_credentials(std::make_shared<SlowStore>());
+  const Json id = {{"providerId", "p"}};
+  const Json save = {{"providerId", "p"}, {"apiKey", "k"}};
+  const std::pair<const char*, Json> calls[] = {
+      {"save_api_key", save}, {"has_api_key", id},    {"delete_api_key", id},
+      {"has_api_key", id},    {"save_api_key", save}, {"has_api_key", id},
+  };
+  // Delivered one after another without waiting, as the page may.
+  std::vector<std::shared_ptr<WaitingResponder>> responders;
+  for (const auto& [command, args] : calls) {
+    responders.push_back(std::make_shared<WaitingResponder>());
+    ASSERT_TRUE(invoke_handler(test.app(), state, command, args, responders.back()));
+  }
+  std::vector<std::string> answers;
+  for (const auto& responder : responders) {
+    answers.push_back(responder->wait().value_or(Answer{false, "(no answer)"}).text);
+  }
+  EXPECT_EQ(answers, (std::vector<std::string>{"null", "true", "null", "false", "null", "true"}));
+}
+
+// A registry whose next locked section fails, as it would when an
+// allocation inside it failed.
+class BreakableState : public GenerationState {
+ public:
+  void break_next_section() { break_ = true; }
+
+ protected:
+  void inside_lock() const override {
+    if (break_.exchange(false)) throw std::bad_alloc();
+  }
+
+ private:
+  mutable std::atomic<bool> break_{false};
+};
+
+TEST(BrokenRegistry, GenerationsAndCancelsAnswerTheLockErrorAndSendNothing) {
+  TestApp test;
+  BreakableState state;
+  testing::ProviderServer server;
+  server.on_request([&](const httplib::Request&, httplib::Response& response) {
+    server.stall();
+    response.set_content(R"({"choices":[{"message":{"content":"好"}}]})", "application/json");
+  });
+  const auto dispatch = [&](const std::string& command, const Json& args) {
+    auto responder = std::make_shared<WaitingResponder>();
+    EXPECT_TRUE(invoke_handler(test.app(), state, command, args, responder));
+    return responder;
+  };
+  const Json request = {{"providerId", "p"},   {"baseUrl", server.base_url()},
+                        {"model", "m"},        {"systemPrompt", "s"},
+                        {"userPrompt", "u"},   {"temperature", 1},
+                        {"maxTokens", 64},     {"apiKeyRequired", false},
+                        {"protocol", "openai"}};
+  const Json generate = {
+      {"taskId", "running"}, {"request", request}, {"onChunk", {{"collect", true}}}};
+  // A generation already waiting on its provider when the registry breaks.
+  auto running = dispatch("generate_text", generate);
+  ASSERT_TRUE(server.wait_for_requests(1));
+
+  state.break_next_section();
+  constexpr char kLockError[] = "生成任务状态锁定失败";
+  EXPECT_EQ(dispatch("cancel_generation", {{"taskId", "running"}})->wait()->text, kLockError);
+  // It stays broken: no generation is registered or sent, no cancel done.
+  Json later = generate;
+  later["taskId"] = "later";
+  EXPECT_EQ(dispatch("generate_text", later)->wait()->text, kLockError);
+  EXPECT_EQ(dispatch("cancel_generation", {{"taskId", "later"}})->wait()->text, kLockError);
+  EXPECT_EQ(server.requests().size(), 1u);
+
+  // The running generation keeps its own answer.
+  server.release();
+  const auto answer = running->wait();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->text, R"({"content":"好","promptTokens":null,"completionTokens":null})");
 }
 
 }  // namespace

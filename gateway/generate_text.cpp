@@ -2,12 +2,14 @@
 
 #include <optional>
 
+#include "frame/utf8.h"
 #include "gateway/api_keys.h"
 #include "gateway/base_url.h"
 #include "gateway/event_stream.h"
 #include "gateway/http_exchange.h"
 #include "gateway/provider_error.h"
 #include "gateway/provider_records.h"
+#include "gateway/secret_mask.h"
 #include "gateway/unicode_text.h"
 #include "gateway/wire_protocol.h"
 
@@ -16,6 +18,12 @@ namespace inkmeadow::gateway {
 namespace {
 
 constexpr char kCancelled[] = "生成任务已取消";
+
+// Generous bounds on what a provider may send: a whole answer (or a whole
+// stream), the body of a failure status, and one line of a stream.
+constexpr std::size_t kMaxAnswerBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxErrorBodyBytes = 1024 * 1024;
+constexpr std::size_t kMaxEventLineBytes = 1024 * 1024;
 
 // Removes the call's registry entry on every way out, unless a later call
 // under the same id has replaced it meanwhile.
@@ -55,21 +63,28 @@ Sent send(HttpClient& client, const HttpRequest& request) {
 
 bool is_success(long status) { return status >= 200 && status <= 299; }
 
-// The provider's failure answer as the author's sentence; an unreadable body
-// counts as empty.
-[[noreturn]] void fail_with_provider_error(Sent& sent) {
+// The provider's failure answer as the author's sentence: its first megabyte
+// is read (an unreadable body counts as empty), and any piece of the key it
+// echoes is hidden before the sentence cuts it.
+[[noreturn]] void fail_with_provider_error(Sent& sent, const std::optional<std::string>& key) {
   std::string body;
+  sent.exchange->limit_body(kMaxErrorBodyBytes);
   try {
-    body = decode_utf8_lossy(sent.exchange->read_all());
+    while (auto chunk = sent.exchange->next_chunk()) body += *chunk;
+  } catch (const HttpBodyTooLarge&) {
+    // The start of the body says what went wrong.
   } catch (const HttpFailure&) {
     body.clear();
   } catch (const HttpCancelled&) {
     throw CommandError(kCancelled);
   }
+  body = decode_utf8_lossy(body);
+  if (key) body = mask_secret(body, *key);
   throw CommandError(map_provider_error(static_cast<std::uint16_t>(sent.head.status), body));
 }
 
 ChatAnswer read_whole_answer(Sent& sent) {
+  sent.exchange->limit_body(kMaxAnswerBytes);
   try {
     return read_chat_response(sent.exchange->read_all());
   } catch (const HttpCancelled&) {
@@ -97,21 +112,24 @@ struct Streamed {
 Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Protocol protocol,
                            const std::shared_ptr<Channel>& on_chunk) {
   Streamed streamed;
-  EventStreamReader reader;
+  EventStreamReader reader(kMaxEventLineBytes);
+  sent.exchange->limit_body(kMaxAnswerBytes);
   while (true) {
     std::optional<std::string> chunk;
+    std::vector<StreamEvent> events;
     try {
       chunk = sent.exchange->next_chunk();
-    } catch (const HttpFailure& failure) {
-      throw CommandError(std::string("读取流式响应失败：") + failure.what());
+      if (!chunk) return streamed;
+      events = reader.feed(*chunk);
     } catch (const HttpCancelled&) {
       throw CommandError(kCancelled);
+    } catch (const std::exception& failure) {
+      throw CommandError(std::string("读取流式响应失败：") + failure.what());
     }
-    if (!chunk) return streamed;
-    for (const StreamEvent& event : reader.feed(*chunk)) {
+    for (const StreamEvent& event : events) {
       std::optional<std::string> delta;
       if (protocol == Protocol::kOpenAiCompatible) {
-        if (const auto content = read_stream_delta(event)) delta = json_content_text(*content);
+        if (const Json* content = read_stream_delta(event)) delta = json_content_text(*content);
       } else {
         ProviderDelta parsed = parse_provider_response(request.protocol, event.value);
         if (parsed.input_tokens) streamed.input_tokens = parsed.input_tokens;
@@ -128,17 +146,14 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
 
 // The OpenAI-compatible second attempt: the same request without streaming;
 // nothing of it goes to the page's channel.
-GenerateTextResult retry_without_stream(HttpClient& client, const HttpRequest& request) {
+GenerateTextResult retry_without_stream(HttpClient& client, const HttpRequest& request,
+                                        const std::optional<std::string>& key) {
   Sent sent = send(client, request);
-  if (!is_success(sent.head.status)) fail_with_provider_error(sent);
+  if (!is_success(sent.head.status)) fail_with_provider_error(sent, key);
   const ChatAnswer answer = read_whole_answer(sent);
   const auto text = answer.has_choice ? json_content_text(answer.first_content) : std::nullopt;
   if (!text) throw CommandError("模型连续两次没有返回可用文本，请检查模型名称或换用其他模型");
   return {trim_white_space(*text), answer.prompt_tokens, answer.completion_tokens};
-}
-
-HttpRequest to_http(const ProviderRequest& built, const Origin& origin) {
-  return {confirm_request_url(built.url, origin), built.headers, built.body};
 }
 
 GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& request,
@@ -148,21 +163,31 @@ GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& re
   if (request.api_key_required) key = read_api_key(credentials, request.provider_id);
   const CheckedBaseUrl base = validate_base_url(request.base_url);
   const Protocol protocol = protocol_of(request.protocol);
-  const HttpRequest first =
-      to_http(build_provider_request(protocol, request, base.text, key, true), base.origin);
-  if (key) bind_api_key(credentials, request.provider_id, base.origin);
+  std::optional<KeyOriginClaim> claim;
+  if (key) claim.emplace(credentials, request.provider_id, base.origin);
+  // The key is bound to the origin once the connection to it stands, just
+  // before the request carrying the key leaves.
+  const auto to_http = [&](bool stream) {
+    const ProviderRequest built = build_provider_request(protocol, request, base.text, key, stream);
+    // A request to this machine never goes through a proxy: it may carry the
+    // key in the clear.
+    HttpRequest http{confirm_request_url(built.url, base.origin),
+                     built.headers,
+                     built.body,
+                     base.origin.is_loopback(),
+                     {}};
+    if (claim) http.before_send = [&claim] { claim->commit(); };
+    return http;
+  };
+  const HttpRequest first = to_http(true);
 
   auto token = std::make_shared<CancellationToken>();
   const Registration registration(state, task_id, token);
   HttpClient client(*token);
   Sent sent = send(client, first);
-  if (!is_success(sent.head.status)) fail_with_provider_error(sent);
+  if (!is_success(sent.head.status)) fail_with_provider_error(sent, key);
 
-  const auto retry = [&] {
-    return retry_without_stream(
-        client,
-        to_http(build_provider_request(protocol, request, base.text, key, false), base.origin));
-  };
+  const auto retry = [&] { return retry_without_stream(client, to_http(false), key); };
   if (protocol == Protocol::kOpenAiCompatible && !is_event_stream(sent.head.content_type)) {
     const ChatAnswer answer = read_whole_answer(sent);
     const auto text = answer.has_choice ? json_content_text(answer.first_content) : std::nullopt;
@@ -181,12 +206,8 @@ GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& re
 }
 
 // A provider may echo the key in its error message: it never reaches the page.
-std::string without_key(std::string text, const std::optional<std::string>& key) {
-  if (!key || key->empty()) return text;
-  for (auto at = text.find(*key); at != std::string::npos; at = text.find(*key, at + 3)) {
-    text.replace(at, key->size(), "***");
-  }
-  return text;
+std::string without_key(const std::string& text, const std::optional<std::string>& key) {
+  return key ? mask_secret(text, *key) : text;
 }
 
 }  // namespace

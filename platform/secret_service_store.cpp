@@ -42,10 +42,11 @@ using ErrorPtr = std::unique_ptr<GError, ErrorDeleter>;
 [[noreturn]] void fail(GError* raw) {
   const ErrorPtr error(raw);
   const std::string message = error->message ? error->message : "unknown error";
-  // A locked collection or a dismissed unlock prompt means no access; any
-  // other failure (no session bus, no service) is a failure of the store.
+  // The store cannot be reached: no session bus, no Secret Service on it, a
+  // locked collection or a dismissed unlock prompt. Any other failure is one
+  // of the store itself.
   if ((error->domain == SECRET_ERROR && error->code == SECRET_ERROR_IS_LOCKED) ||
-      (error->domain == G_IO_ERROR && error->code == G_IO_ERROR_CANCELLED)) {
+      error->domain == G_IO_ERROR || error->domain == G_DBUS_ERROR) {
     throw CredentialFailure(CredentialFailure::Kind::kNoAccess,
                             "Couldn't access platform secure storage: " + message);
   }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "frame/command.h"
@@ -79,8 +80,7 @@ TEST(SecretServiceStore, RefusesBlankIdsBlankKeysAndOversizedValues) {
   EXPECT_EQ(error_of([&] { save_api_key(store, "p", std::string(1281, 'k')); }),
             "保存 API 密钥失败：Attribute 'password' is longer than platform limit of 2560 chars");
   EXPECT_EQ(error_of([&] { save_api_key(store, std::string(514, 'p'), "k"); }),
-            "无法访问 Windows 凭据管理器：Attribute 'user' is longer than platform limit of 513 "
-            "chars");
+            "无法访问系统密钥环：Attribute 'user' is longer than platform limit of 513 chars");
   save_api_key(store, std::string(513, 'p'), std::string(1280, 'k'));
   EXPECT_TRUE(has_api_key(store, std::string(513, 'p')));
   EXPECT_EQ(secret_tool_lookup("q"), "");
@@ -102,33 +102,63 @@ TEST(SecretServiceStore, TheOriginBindingLivesBesideTheKeyAndResetsOnSave) {
   save_api_key(store, "bound", "key");
   EXPECT_EQ(store.read_origin("bound"), std::nullopt);
   const gateway::Origin first{"https", "api.example.com", 443};
-  gateway::bind_api_key(store, "bound", first);
+  {
+    gateway::KeyOriginClaim claim(store, "bound", first);
+    EXPECT_EQ(store.read_origin("bound"), std::nullopt);  // nothing has gone out yet
+    claim.commit();
+  }
   EXPECT_EQ(store.read_origin("bound"), "https://api.example.com:443");
   EXPECT_EQ(secret_tool_lookup("bound"), "key");  // the binding is a separate item
-  EXPECT_NO_THROW(gateway::bind_api_key(store, "bound", first));
+  EXPECT_NO_THROW(gateway::KeyOriginClaim(store, "bound", first));
   const gateway::Origin other{"http", "localhost", 11434};
   EXPECT_NE(error_of([&] {
-              gateway::bind_api_key(store, "bound", other);
+              gateway::KeyOriginClaim(store, "bound", other);
             }).find("请在模型设置中重新保存 API 密钥"),
             std::string::npos);
 
   save_api_key(store, "bound", "key");
   EXPECT_EQ(store.read_origin("bound"), std::nullopt);
-  gateway::bind_api_key(store, "bound", other);
+  // Saved with the provider's base URL, the key is bound at once.
+  save_api_key(store, "bound", "key", "http://localhost:11434/v1/");
   EXPECT_EQ(store.read_origin("bound"), "http://localhost:11434");
   delete_api_key(store, "bound");
   EXPECT_EQ(store.read_origin("bound"), std::nullopt);
 }
 
-// Registered separately, with a session bus address that leads nowhere.
-TEST(NoSecretService, KeyCommandsReportTheStoreFailure) {
+TEST(SecretServiceStore, AProviderIdWithAControlCharacterNamesNoEntry) {
   SecretServiceStore store;
-  const std::string has = error_of([&] { has_api_key(store, "p"); });
-  EXPECT_EQ(has.rfind("读取 API 密钥状态失败：", 0), 0u) << has;
-  EXPECT_GT(has.size(), std::string("读取 API 密钥状态失败：").size());
-  EXPECT_EQ(error_of([&] { save_api_key(store, "p", "k"); }).rfind("保存 API 密钥失败：", 0), 0u);
-  EXPECT_EQ(error_of([&] { delete_api_key(store, "p"); }).rfind("删除 API 密钥失败：", 0), 0u);
-  EXPECT_EQ(error_of([&] { read_api_key(store, "p"); }).rfind("读取 API 密钥失败：", 0), 0u);
+  save_api_key(store, "openai", "the-real-key");
+  // The store's attributes end at a NUL: "openai\0x" would be "openai".
+  for (const std::string& id : {std::string("openai\0x", 8), std::string("openai\nx"),
+                                std::string("openai\x7f"), std::string("openai\xc2\x85")}) {
+    const std::string refused = "供应商标识不能包含控制字符";
+    EXPECT_EQ(error_of([&] { has_api_key(store, id); }), refused);
+    EXPECT_EQ(error_of([&] { read_api_key(store, id); }), refused);
+    EXPECT_EQ(error_of([&] { save_api_key(store, id, "forged"); }), refused);
+    EXPECT_EQ(error_of([&] { delete_api_key(store, id); }), refused);
+  }
+  EXPECT_EQ(secret_tool_lookup("openai"), "the-real-key");
+}
+
+// Registered separately, with a session bus address that leads nowhere: each
+// command says, after its own prefix, that the store cannot be reached.
+TEST(NoSecretService, KeyCommandsReportThatTheStoreCannotBeReached) {
+  SecretServiceStore store;
+  const std::string unreachable = "Couldn't access platform secure storage: ";
+  const struct {
+    std::function<void()> command;
+    std::string prefix;
+  } cases[] = {
+      {[&] { has_api_key(store, "p"); }, "读取 API 密钥状态失败："},
+      {[&] { save_api_key(store, "p", "k"); }, "保存 API 密钥失败："},
+      {[&] { delete_api_key(store, "p"); }, "删除 API 密钥失败："},
+      {[&] { read_api_key(store, "p"); }, "读取 API 密钥失败："},
+  };
+  for (const auto& c : cases) {
+    const std::string error = error_of(c.command);
+    EXPECT_EQ(error.rfind(c.prefix + unreachable, 0), 0u) << error;
+    EXPECT_GT(error.size(), (c.prefix + unreachable).size()) << error;
+  }
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ describe("AiSettingsPage keys", () => {
     expect(shell.sent.find((call) => call.cmd === "save_api_key")?.args).toEqual({
       providerId: "deepseek",
       apiKey: " sk-secret-123 ",
+      baseUrl: "https://api.deepseek.com/v1",
     });
     expect(status()).toBe("API 密钥已安全保存。");
     expect(screen.getByText("密钥已配置")).toBeTruthy();

@@ -104,7 +104,13 @@ export function AiSettingsPage({
     if (!desktop) return setStatus(aiSettingsTexts.saveOutsideDesktop);
     if (keyInput.trim() === "") return setStatus(aiSettingsTexts.emptyKey);
     try {
-      await invoke("save_api_key", { providerId: selectedId, apiKey: keyInput });
+      // The key is bound to this provider's address at once, so that a
+      // workspace restored with another address can never receive it.
+      await invoke("save_api_key", {
+        providerId: selectedId,
+        apiKey: keyInput,
+        ...(selected?.baseUrl ? { baseUrl: selected.baseUrl } : {}),
+      });
       setKeyInput("");
       setKeyConfigured(true);
       setStatus(aiSettingsTexts.saved);

@@ -1,0 +1,194 @@
+// What generate_text does with a provider's API key: where it may go, that it
+// goes out only in a clean header, and that it never comes back in a text.
+#include <gtest/gtest.h>
+
+#include <future>
+
+#include "gateway/api_keys.h"
+#include "gateway/generate_text.h"
+#include "gateway/testing/generate_text_fixture.h"
+
+namespace inkmeadow::gateway {
+namespace {
+
+using inkmeadow::testing::ScopedEnv;
+using testing::GenerateTextTest;
+using testing::Outcome;
+using testing::ProviderServer;
+using namespace std::chrono_literals;
+
+void answer_hello(const httplib::Request&, httplib::Response& response) {
+  response.set_content(R"({"choices":[{"message":{"content":"好"}}]})", "application/json");
+}
+
+std::string origin_of(const ProviderServer& server) {
+  return "http://127.0.0.1:" + std::to_string(server.port());
+}
+
+int closed_port() {
+  ProviderServer gone;
+  return gone.port();
+}
+
+TEST_F(GenerateTextTest, AKeyStaysWithTheOriginItWasFirstSentTo) {
+  save_api_key(store, "provider-1", "secret-key-123");
+  server.on_request(answer_hello);
+  ProviderServer other;
+  other.on_request(answer_hello);
+
+  // A first call that never reaches its server binds nothing.
+  auto unreachable = request("openai", "http://localhost:" + std::to_string(closed_port()) + "/v1");
+  unreachable.api_key_required = true;
+  EXPECT_EQ(call(unreachable).error.rfind("连接模型接口失败：", 0), 0u);
+  EXPECT_EQ(store.read_origin("provider-1"), std::nullopt);
+
+  auto first = request("openai");
+  first.api_key_required = true;
+  ASSERT_TRUE(call(first).ok);
+  EXPECT_EQ(store.read_origin("provider-1"), origin_of(server));
+
+  auto moved = request("openai", other.base_url());
+  moved.api_key_required = true;
+  const Outcome refused = call(moved);
+  EXPECT_EQ(refused.error, "该供应商的 API 密钥只发送给 " + origin_of(server) +
+                               "，当前接口地址指向 " + origin_of(other) +
+                               "。如确认要改用新地址，请在模型设置中重新保存 API 密钥。");
+  EXPECT_TRUE(other.requests().empty());
+
+  // A request that needs no key goes anywhere; saving the key again frees it.
+  moved.api_key_required = false;
+  EXPECT_TRUE(call(moved).ok);
+  save_api_key(store, "provider-1", "secret-key-123");
+  moved.api_key_required = true;
+  EXPECT_TRUE(call(moved).ok);
+  EXPECT_EQ(other.requests().back().headers.find("authorization")->second, "Bearer secret-key-123");
+}
+
+TEST_F(GenerateTextTest, AKeySavedWithItsBaseUrlIsBoundBeforeItsFirstUse) {
+  server.on_request(answer_hello);
+  ProviderServer restored;
+  restored.on_request(answer_hello);
+  save_api_key(store, "provider-1", "secret-key-123", server.base_url() + "/");
+  EXPECT_EQ(store.read_origin("provider-1"), origin_of(server));
+  // A workspace restored with another base URL never gets the key out.
+  auto elsewhere = request("openai", restored.base_url());
+  elsewhere.api_key_required = true;
+  EXPECT_NE(call(elsewhere).error.find("请在模型设置中重新保存 API 密钥"), std::string::npos);
+  EXPECT_TRUE(restored.requests().empty());
+  // A base URL that could never be used refuses the save and keeps the key.
+  EXPECT_EQ(inkmeadow::testing::error_of(
+                [&] { save_api_key(store, "provider-1", "another-key", "ftp://example.com"); }),
+            "接口地址必须使用 HTTPS；仅本机 localhost、127.0.0.1 或 ::1 可以使用 HTTP");
+  EXPECT_EQ(store.read_key("provider-1"), "secret-key-123");
+  EXPECT_EQ(store.read_origin("provider-1"), origin_of(server));
+}
+
+TEST_F(GenerateTextTest, TwoFirstCallsToDifferentOriginsNeverBothSendTheKey) {
+  save_api_key(store, "provider-1", "secret-key-123");
+  server.on_request([&](const httplib::Request&, httplib::Response& response) {
+    server.stall();
+    answer_hello({}, response);
+  });
+  ProviderServer other;
+  other.on_request(answer_hello);
+  auto first = request("openai");
+  first.api_key_required = true;
+  auto running = call_async(first, "first");
+  ASSERT_TRUE(server.wait_for_requests(1));
+  auto second = request("openai", other.base_url());
+  second.api_key_required = true;
+  EXPECT_NE(call(second, "second").error.find("只发送给 " + origin_of(server)), std::string::npos);
+  EXPECT_TRUE(other.requests().empty());
+  server.release();
+  ASSERT_EQ(running.wait_for(10s), std::future_status::ready);
+  EXPECT_TRUE(running.get().ok);
+  EXPECT_EQ(store.read_origin("provider-1"), origin_of(server));
+}
+
+TEST_F(GenerateTextTest, TheKeyNeverAppearsInAnErrorText) {
+  const std::string key = "sk-live-0123456789abcdefghij";
+  save_api_key(store, "provider-1", key);
+  const std::string filler(225, 'x');
+  const struct {
+    std::string body;
+    std::string detail;  // what follows the 401 sentence
+  } cases[] = {
+      {R"({"error":{"message":"Incorrect API key provided: )" + key + R"(."}})",
+       "Incorrect API key provided: ***."},
+      // Cut to 240 characters, the body would end in 15 characters of the key.
+      {filler + key + " is wrong", filler + "*** is wrong"},
+      {"key ending in 0123456789abcdefghij refused", "key ending in *** refused"},
+      // Shorter pieces are not the key.
+      {"prefix sk-live-0123456 only", "prefix sk-live-0123456 only"},
+  };
+  for (const auto& c : cases) {
+    server.on_request([&](const httplib::Request&, httplib::Response& response) {
+      response.status = 401;
+      response.set_content(c.body, "text/plain");
+    });
+    auto r = request("openai");
+    r.api_key_required = true;
+    EXPECT_EQ(call(r).error,
+              "模型鉴权失败（401 Unauthorized），请检查 API 密钥、模型权限和接口地址。" + c.detail);
+  }
+}
+
+TEST_F(GenerateTextTest, AKeyWithAControlCharacterIsNeverSavedNorSent) {
+  for (const std::string& key : {std::string("abc\r\nx-injected: yes"), std::string("abc\ndef"),
+                                 std::string("abc\0def", 7), std::string("a\tb")}) {
+    EXPECT_EQ(inkmeadow::testing::error_of([&] { save_api_key(store, "provider-1", key); }),
+              "API 密钥不能包含换行、空字符等控制字符");
+  }
+  EXPECT_EQ(store.read_key("provider-1"), std::nullopt);
+
+  server.on_request(answer_hello);
+  // A key another program stored is checked again before it goes out: in a
+  // header a line break would end it and start a header of its own.
+  for (const char* key : {"abc\r\nx-injected: yes", "abc\ndef", "abc\x7f"}) {
+    for (const char* protocol : {"openai", "anthropic", "gemini"}) {
+      store.write_key("provider-1", key);
+      auto r = request(protocol);
+      r.api_key_required = true;
+      const Outcome outcome = call(r);
+      EXPECT_EQ(outcome.error.rfind("连接模型接口失败：", 0), 0u) << protocol << outcome.error;
+      EXPECT_EQ(outcome.error.find("abc"), std::string::npos) << outcome.error;
+    }
+  }
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(state.size(), 0u);
+  // A tab is a valid header byte and goes out unchanged.
+  store.write_key("provider-1", "a\tb");
+  auto r = request("openai");
+  r.api_key_required = true;
+  ASSERT_TRUE(call(r).ok);
+  EXPECT_EQ(server.requests().back().headers.find("authorization")->second, "Bearer a\tb");
+}
+
+TEST_F(GenerateTextTest, RequestsToThisMachineNeverGoThroughAProxy) {
+  ProviderServer proxy;
+  proxy.on_request([](const httplib::Request&, httplib::Response& response) {
+    response.set_content(R"({"choices":[{"message":{"content":"经代理"}}]})", "application/json");
+  });
+  const std::string proxy_url = "http://127.0.0.1:" + std::to_string(proxy.port());
+  ScopedEnv lower("http_proxy", proxy_url);
+  ScopedEnv upper("HTTP_PROXY", proxy_url);
+  ScopedEnv all("ALL_PROXY", proxy_url);
+  ScopedEnv all_lower("all_proxy", proxy_url);
+  ScopedEnv no_lower("no_proxy", std::nullopt);
+  ScopedEnv no_upper("NO_PROXY", std::nullopt);
+  save_api_key(store, "provider-1", "local-key");
+  server.on_request(answer_hello);
+  for (const std::string host : {"127.0.0.1", "localhost"}) {
+    auto r = request("openai", "http://" + host + ":" + std::to_string(server.port()) + "/v1");
+    r.api_key_required = true;
+    save_api_key(store, "provider-1", "local-key");
+    const Outcome outcome = call(r);
+    ASSERT_TRUE(outcome.ok) << outcome.error;
+    EXPECT_EQ(outcome.result.content, "好") << host;
+  }
+  EXPECT_EQ(server.requests().size(), 2u);
+  EXPECT_TRUE(proxy.requests().empty());
+}
+
+}  // namespace
+}  // namespace inkmeadow::gateway
