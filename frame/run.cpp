@@ -12,6 +12,7 @@
 #include <string>
 
 #include "frame/config_dir.h"
+#include "frame/diagnostic_log.h"
 #include "frame/dispatcher.h"
 #include "frame/headless_app.h"
 #include "frame/isolated_profile.h"
@@ -30,10 +31,33 @@ constexpr int kStartupFailureStatus = 101;
 // How long a start waits for an earlier copy that is still closing.
 constexpr std::chrono::seconds kProfileLockPatience{5};
 
-[[noreturn]] void fatal_stop(const std::string& text) {
-  std::cerr << text << std::endl;
-  std::exit(kStartupFailureStatus);
-}
+// Ends a start that cannot go on. The text goes to standard error, into the
+// diagnostic log once the configuration folder is known, and into a message
+// dialog when the shell can show one (a program started from the desktop has
+// no terminal); the process ends with status 101.
+class StartupStop {
+ public:
+  explicit StartupStop(Shell& shell) : shell_(shell) {}
+
+  void log_into(std::filesystem::path config_folder) { config_folder_ = std::move(config_folder); }
+
+  [[noreturn]] void operator()(const std::string& text) const {
+    std::cerr << text << std::endl;
+    if (config_folder_) {
+      try {
+        write_diagnostic_log_in(*config_folder_, "FATAL", text);
+      } catch (const std::exception& error) {
+        std::cerr << "cannot write the diagnostic log: " << error.what() << std::endl;
+      }
+    }
+    shell_.show_fatal_error(text);
+    std::exit(kStartupFailureStatus);
+  }
+
+ private:
+  Shell& shell_;
+  std::optional<std::filesystem::path> config_folder_;
+};
 
 struct ContextBuild {
   std::optional<AppContext> context;
@@ -52,7 +76,7 @@ void* build_context_on_thread(void* raw) {
 }
 
 // The context is built alone, on a thread with an 8 MiB stack.
-AppContext build_context_with_large_stack() {
+AppContext build_context_with_large_stack(const StartupStop& fatal_stop) {
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kContextThreadStack);
@@ -70,7 +94,8 @@ AppContext build_context_with_large_stack() {
   return std::move(*build.context);
 }
 
-std::string database_url(const std::optional<std::filesystem::path>& data_root) {
+std::string database_url(const std::optional<std::filesystem::path>& data_root,
+                         const StartupStop& fatal_stop) {
   if (!data_root) return "sqlite:inkmeadow.db";
   try {
     return sqlite_url(*data_root / "inkmeadow.db");
@@ -83,7 +108,7 @@ std::string database_url(const std::optional<std::filesystem::path>& data_root) 
 // (profile_lock.h). A folder that cannot be named or created is left to the
 // SQL bridge, which stops start-up with its own text.
 void hold_profile_lock(const std::optional<std::filesystem::path>& data_root,
-                       const std::string& identifier) {
+                       const std::string& identifier, const StartupStop& fatal_stop) {
   std::filesystem::path folder;
   int fd = -1;
   try {
@@ -116,7 +141,14 @@ int run(Shell& shell) {
   // A write past the file-size limit then fails with EFBIG, which the file
   // writers report, instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  AppContext context = build_context_with_large_stack();
+  StartupStop fatal_stop(shell);
+  AppContext context = build_context_with_large_stack(fatal_stop);
+  // Until a data root is accepted, a stop is logged in the platform folder.
+  try {
+    fatal_stop.log_into(platform_config_dir_for(context.identifier));
+  } catch (const CommandError&) {
+    // No home folder: standard error and the dialog still say it.
+  }
 
   std::optional<std::filesystem::path> data_root;
   try {
@@ -124,8 +156,9 @@ int run(Shell& shell) {
   } catch (const CommandError& error) {
     fatal_stop(std::string("isolated data root validation failed: ") + error.what());
   }
-  const std::string url = database_url(data_root);
-  hold_profile_lock(data_root, context.identifier);
+  if (data_root) fatal_stop.log_into(*data_root);
+  const std::string url = database_url(data_root, fatal_stop);
+  hold_profile_lock(data_root, context.identifier, fatal_stop);
 
   AppBuilder app;
   app.plugins.push_back(build_updater_plugin());

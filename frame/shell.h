@@ -37,6 +37,9 @@ class Shell {
   // until the last window closes; returns the exit status. Throws
   // std::exception when the application cannot be built or run.
   virtual int run(AppContext context, AppBuilder app) = 0;
+  // Shows why the start failed in a message dialog and waits until the user
+  // closes it; does nothing when no display can be opened.
+  virtual void show_fatal_error(const std::string& text) = 0;
 };
 
 }  // namespace inkmeadow

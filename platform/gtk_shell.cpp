@@ -398,6 +398,19 @@ void GtkShell::handle_window_command(Window& window, const std::string& command,
   responder->resolve("null");
 }
 
+void GtkShell::show_fatal_error(const std::string& text) {
+  g_set_prgname("inkmeadow");
+  if (!gtk_init_check(nullptr, nullptr)) return;
+  GtkWidget* dialog = gtk_message_dialog_new(nullptr, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                                             GTK_BUTTONS_CLOSE, "Inkmeadow 无法启动");
+  gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(dialog), "%s", text.c_str());
+  gtk_window_set_title(GTK_WINDOW(dialog), "Inkmeadow");
+  gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+  gtk_dialog_run(GTK_DIALOG(dialog));
+  gtk_widget_destroy(dialog);
+  while (gtk_events_pending()) gtk_main_iteration();
+}
+
 int GtkShell::run(AppContext context, AppBuilder app) {
   context_ = std::move(context);
   app_ = std::move(app);

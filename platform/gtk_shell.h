@@ -24,6 +24,7 @@ class GtkShell : public Shell, private AppHandle {
   ~GtkShell() override;
 
   int run(AppContext context, AppBuilder app) override;
+  void show_fatal_error(const std::string& text) override;
 
  private:
   // A close request first lets the page store its last edits (the root saves

@@ -1,13 +1,14 @@
 // Ending the program must not lose what the author has just typed: closing the
 // window or a termination signal first stores the change still waiting out
 // the 400 ms pause, a save that fails keeps the window open once and says why,
-// and a second copy of the program never runs on the same data folder.
+// and a second copy of the program never runs on the same data folder (it says
+// why on standard error, in a dialog and in the diagnostic log).
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
-import { buildDir, freshProfile, openApp } from "../lib/session.mjs";
+import { artifactsDir, buildDir, freshProfile, openApp } from "../lib/session.mjs";
 import {
   caretToEnd,
   databaseFile,
@@ -31,6 +32,19 @@ function programOf(profile) {
     }
   }
   throw new Error("the program of this profile is not running");
+}
+
+/** The X id of the message dialog of a failed start, or null while there is none. */
+function fatalDialog() {
+  try {
+    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Inkmeadow$"], {
+      encoding: "utf8",
+    })
+      .trim()
+      .split("\n")[0];
+  } catch {
+    return null;
+  }
 }
 
 function running(id) {
@@ -124,9 +138,16 @@ describe("ending the program", () => {
     });
     let stderr = "";
     second.stderr.on("data", (chunk) => (stderr += chunk));
-    const status = await new Promise((done) => second.on("exit", done));
-    assert.equal(status, 101);
+    const exited = new Promise((done) => second.on("exit", done));
+    // A copy started from the desktop has no terminal: it says why in a
+    // dialog, which the author closes.
+    const dialog = await poll(() => fatalDialog(), { timeout: 20000, message: "the dialog" });
+    execFileSync("import", ["-window", dialog, join(artifactsDir, "start-refused-dialog.png")]);
+    execFileSync("wmctrl", ["-i", "-c", dialog]);
+    assert.equal(await exited, 101);
     assert.match(stderr, /Inkmeadow is already running with the data folder .*\/data/);
+    const log = readFileSync(join(profile.dataRoot, "logs", "inkmeadow.log"), "utf8");
+    assert.match(log, /\] \[FATAL\] Inkmeadow is already running with the data folder .*\/data\n$/);
     // The first copy goes on as before.
     await openNovelText(browser, sampleTitle);
     assert.ok((await editorText(browser)).includes("【锁住时】"));
