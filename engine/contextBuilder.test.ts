@@ -190,13 +190,16 @@ describe("buildLongformContext", () => {
 
     const fullChapterText = `当前章节：第3章 长章\n目标：暂无\n冲突：暂无\n转折：暂无\n章纲：暂无\n正文：${prose(16000)}`;
     expect(estimateContextTokens(fullChapterText)).toBeGreaterThan(9400);
-    const remaining = 4000 - marker.estimatedTokens;
+    // 3,987 tokens remain after the marker's 13: the section keeps its first
+    // 3,987 × 1.7 = 6,777 characters and the note, 3,994 tokens in all.
+    expect(marker.estimatedTokens).toBe(13);
     const compressed = byKey.get("chapter")!;
-    expect(compressed.text).toBe(
-      `${fullChapterText.slice(0, Math.floor(remaining * 1.7))}\n（已按上下文预算压缩）`,
-    );
-    expect(compressed).toMatchObject({ included: true, reason: "核心上下文保留并按预算压缩" });
-    expect(compressed.estimatedTokens).toBe(estimateContextTokens(compressed.text));
+    expect(compressed.text).toBe(`${fullChapterText.slice(0, 6777)}\n（已按上下文预算压缩）`);
+    expect(compressed).toMatchObject({
+      included: true,
+      reason: "核心上下文保留并按预算压缩",
+      estimatedTokens: 3994,
+    });
 
     for (const section of context.sections.filter(
       (s) => s.key !== "marker" && s.key !== "chapter",
@@ -207,10 +210,38 @@ describe("buildLongformContext", () => {
       });
     }
     expect(context.text).toBe(`${marker.text}\n\n---\n\n${compressed.text}`);
-    expect(context.estimatedTokens).toBe(marker.estimatedTokens + compressed.estimatedTokens);
-    expect(context.estimatedTokens).toBeGreaterThanOrEqual(4000);
-    expect(context.estimatedTokens).toBeLessThan(4010);
+    expect(context.estimatedTokens).toBe(4007);
   });
+
+  it.each([
+    // content length, tokens left for the setting, whether it is compressed
+    [6226, 301, true],
+    [6227, 300, false],
+  ])(
+    "compresses a core section only while more than 300 tokens are left (chapter of %i)",
+    (length, left, compressed) => {
+      const chapter = makeChapter(1, { content: `<p>${prose(length)}</p>` });
+      const novel = makeNovel({ chapters: [chapter], premise: prose(8000, 3) });
+      const context = buildLongformContext(novel, chapter, {
+        budgetTokens: 4000,
+        allowedTools: ["read_chapter", "read_novel_setting"],
+      });
+      const byKey = new Map(context.sections.map((section) => [section.key, section]));
+      expect(
+        4000 - byKey.get("marker")!.estimatedTokens - byKey.get("chapter")!.estimatedTokens,
+      ).toBe(left);
+      const setting = byKey.get("setting")!;
+      expect(setting.included).toBe(compressed);
+      if (compressed) {
+        // 301 × 1.7 = 511 characters are kept, then the note.
+        expect(setting.text).toHaveLength(511 + 1 + 11);
+        expect(setting.text.endsWith("\n（已按上下文预算压缩）")).toBe(true);
+        expect(setting.estimatedTokens).toBe(308);
+      } else {
+        expect(setting.reason).toBe("预算不足，由更高优先级或更新摘要替代");
+      }
+    },
+  );
 
   it("still takes smaller sections after one that does not fit", () => {
     const base = storyNovel();

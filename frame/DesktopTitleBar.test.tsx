@@ -1,6 +1,14 @@
 import { cleanup, fireEvent, render } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { DesktopTitleBar } from "./DesktopTitleBar";
+import { getCurrentWindow } from "./window";
+
+// The real window module, watched: outside the desktop shell the buttons must
+// not even reach for the window.
+vi.mock("./window", async (importOriginal) => {
+  const actual = await importOriginal<typeof import("./window")>();
+  return { ...actual, getCurrentWindow: vi.fn(actual.getCurrentWindow) };
+});
 
 interface Call {
   cmd: string;
@@ -29,6 +37,7 @@ async function settle(): Promise<void> {
 afterEach(() => {
   cleanup();
   delete window.__INKMEADOW_IPC__;
+  vi.mocked(getCurrentWindow).mockClear();
 });
 
 describe("DesktopTitleBar", () => {
@@ -54,12 +63,14 @@ describe("DesktopTitleBar", () => {
     expect(onSettings).toHaveBeenCalledTimes(1);
   });
 
-  it("does nothing with the window buttons outside the desktop shell", async () => {
-    const { getByLabelText } = render(<DesktopTitleBar title="墨甸" />);
-    fireEvent.click(getByLabelText("最小化窗口"));
-    fireEvent.click(getByLabelText("关闭窗口"));
+  it("does nothing with the window buttons or the bar outside the desktop shell", async () => {
+    const { container, getByLabelText } = render(<DesktopTitleBar title="墨甸" />);
+    for (const label of ["最小化窗口", "最大化或还原窗口", "关闭窗口"]) {
+      fireEvent.click(getByLabelText(label));
+    }
+    fireEvent.mouseDown(container.querySelector(".desktop-topbar")!, { button: 0, detail: 1 });
     await settle();
-    expect(window.__INKMEADOW_IPC__).toBeUndefined();
+    expect(getCurrentWindow).not.toHaveBeenCalled();
   });
 
   it.each([
@@ -72,6 +83,7 @@ describe("DesktopTitleBar", () => {
     fireEvent.click(getByLabelText(label));
     await settle();
     expect(calls.map((call) => call.cmd)).toEqual([cmd]);
+    expect(getCurrentWindow).toHaveBeenCalledOnce();
   });
 
   it("drags from the bar's own surface only and maximises on a double press", async () => {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <shared_mutex>
 #include <thread>
@@ -25,13 +26,18 @@ void wait_for_waiters(const FairRwLock& lock, std::size_t count) {
 TEST(FairRwLock, ReadersShareTheLock) {
   FairRwLock lock;
   std::shared_lock first(lock);
-  std::atomic<bool> second = false;
+  std::promise<void> entered;
   std::thread reader([&] {
     std::shared_lock again(lock);
-    second = true;
+    entered.set_value();
   });
+  // Were the lock exclusive, the second reader would wait for good: the
+  // deadline makes that a failure, and letting go of the first reader then
+  // lets the thread end.
+  const bool shared = entered.get_future().wait_for(5s) == std::future_status::ready;
+  first.unlock();
   reader.join();
-  EXPECT_TRUE(second);
+  EXPECT_TRUE(shared) << "a second reader waited while the first held the lock";
 }
 
 TEST(FairRwLock, AWaitingWriterHoldsBackLaterReaders) {

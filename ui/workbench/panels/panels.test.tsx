@@ -203,18 +203,69 @@ describe("assistant tabs", () => {
       createdAt: "2026-01-01T00:00:00.000Z",
       summary: "本章摘要",
       items: [
-        { id: "i1", type: "plot" as const, title: "推进", description: "线索浮现", selected: true },
+        {
+          id: "i1",
+          type: "foreshadow" as const,
+          title: "怀表",
+          description: "停在三点",
+          selected: true,
+        },
+        {
+          id: "i2",
+          type: "plot" as const,
+          title: "推进",
+          description: "线索浮现",
+          plotName: "寻表",
+          selected: true,
+        },
       ],
     };
     const handle = mount({ intelligenceDraft: draft });
     fireEvent.click(screen.getByRole("tab", { name: "情报" }));
-    expect(screen.getByText("1 / 1 项将写入")).toBeTruthy();
-    fireEvent.click(
-      within(document.querySelector(".intelligence-item") as HTMLElement).getByRole("checkbox"),
+    expect(screen.getByText("2 / 2 项将写入")).toBeTruthy();
+    const [foreshadow, plot] = Array.from(
+      document.querySelectorAll<HTMLElement>(".intelligence-item"),
     );
-    expect(screen.getByText("0 / 1 项将写入")).toBeTruthy();
+    fireEvent.change(within(foreshadow).getByLabelText("情报标题"), {
+      target: { value: "旧怀表" },
+    });
+    fireEvent.change(within(foreshadow).getByLabelText("情报说明"), {
+      target: { value: "指针停在三点十分" },
+    });
+    fireEvent.click(within(plot).getByRole("checkbox"));
+    expect(screen.getByText("1 / 2 项将写入")).toBeTruthy();
+    await act(async () =>
+      fireEvent.click(screen.getByRole("button", { name: "确认并写入长期记忆" })),
+    );
+    // The edited item is written as edited; the unticked one is not written.
+    const novel = handle.current.workspace().novels[0];
+    expect(novel.foreshadows.map(({ title, description }) => ({ title, description }))).toEqual([
+      { title: "旧怀表", description: "指针停在三点十分" },
+    ]);
+    expect(novel.plotLines.map((plotLine) => plotLine.name)).not.toContain("寻表");
+    expect(handle.current.chapter()).toMatchObject({
+      intelligenceDraft: null,
+      summary: "本章摘要",
+      foreshadowIds: [novel.foreshadows[0].id],
+    });
+    expect(screen.getByText("本章情报尚未提取")).toBeTruthy();
+  });
+
+  it("discards a story-fact draft from the 情报 tab without writing anything", async () => {
+    const draft = {
+      id: "d1",
+      createdAt: "2026-01-01T00:00:00.000Z",
+      summary: "本章摘要",
+      items: [
+        { id: "i1", type: "plot" as const, title: "推进", description: "线索浮现", selected: true },
+      ],
+    };
+    const handle = mount({ intelligenceDraft: draft });
+    const before = handle.current.workspace().novels[0];
+    fireEvent.click(screen.getByRole("tab", { name: "情报" }));
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "放弃结果" })));
     expect(handle.current.chapter().intelligenceDraft).toBeNull();
+    expect(handle.current.workspace().novels[0].plotLines).toEqual(before.plotLines);
     expect(screen.getByText("本章情报尚未提取")).toBeTruthy();
   });
 });
