@@ -48,11 +48,13 @@ describe("desktop shell", () => {
   });
 
   it("cannot be made smaller than 1100 x 650", async () => {
+    // Asked for less, the window stops at exactly its minimum size.
     x11.resize(800, 500);
-    await new Promise((done) => setTimeout(done, 500));
-    const geometry = x11.geometry();
-    assert.ok(geometry.width >= 1100, `width ${geometry.width}`);
-    assert.ok(geometry.height >= 650, `height ${geometry.height}`);
+    const atMinimum = () => {
+      const { width, height } = x11.geometry();
+      return width === 1100 && height === 650;
+    };
+    assert.ok(await x11.waitFor(atMinimum), `geometry ${JSON.stringify(x11.geometry())}`);
     x11.resize(1280, 760);
   });
 

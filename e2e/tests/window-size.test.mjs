@@ -37,6 +37,8 @@ describe("window size", () => {
       x11.resize(width, height);
       await settle();
       const geometry = x11.geometry();
+      // Exactly the size asked for: 1100 x 650 is the smallest the window allows.
+      assert.deepEqual([geometry.width, geometry.height], [width, height]);
       assert.deepEqual(await viewport(), {
         width: geometry.width,
         height: geometry.height,
