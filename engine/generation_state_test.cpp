@@ -4,11 +4,11 @@
 
 #include <atomic>
 #include <future>
-#include <new>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "engine/testing/breakable_generation_state.h"
 #include "frame/dispatcher.h"
 #include "frame/testing/test_app.h"
 
@@ -98,23 +98,8 @@ TEST(GenerationRegistry, CancelAllStopsEveryGenerationAndEachOneRegisteredAfter)
   EXPECT_EQ(state.size(), 0u);
 }
 
-// A registry whose next locked section fails, as a failed allocation inside
-// it would.
-class BreakableState : public GenerationState {
- public:
-  void break_next_section() { break_ = true; }
-
- protected:
-  void inside_lock() const override {
-    if (break_.exchange(false)) throw std::bad_alloc();
-  }
-
- private:
-  mutable std::atomic<bool> break_{false};
-};
-
 TEST(GenerationRegistry, StaysBrokenAfterAFailedSectionButStillStopsEverythingAtTheEnd) {
-  BreakableState state;
+  testing::BreakableGenerationState state;
   RunningGeneration running(state, "running");
   state.break_next_section();
   const std::string lock_error(kGenerationLockError);

@@ -1,11 +1,10 @@
 // The gateway's commands as the page reaches them: through the dispatcher.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
-#include <new>
 #include <thread>
 
+#include "engine/testing/breakable_generation_state.h"
 #include "frame/dispatcher.h"
 #include "frame/testing/test_app.h"
 #include "gateway/testing/memory_credential_store.h"
@@ -150,24 +149,9 @@ TEST(KeyCommandOrder, KeyCommandsAnswerInTheOrderTheyWereDelivered) {
   EXPECT_EQ(answers, (std::vector<std::string>{"null", "true", "null", "false", "null", "true"}));
 }
 
-// A registry whose next locked section fails, as it would when an
-// allocation inside it failed.
-class BreakableState : public GenerationState {
- public:
-  void break_next_section() { break_ = true; }
-
- protected:
-  void inside_lock() const override {
-    if (break_.exchange(false)) throw std::bad_alloc();
-  }
-
- private:
-  mutable std::atomic<bool> break_{false};
-};
-
 TEST(BrokenRegistry, GenerationsAndCancelsAnswerTheLockErrorAndSendNothing) {
   TestApp test;
-  BreakableState state;
+  inkmeadow::testing::BreakableGenerationState state;
   testing::ProviderServer server;
   server.on_request([&](const httplib::Request&, httplib::Response& response) {
     server.stall();
