@@ -50,7 +50,7 @@ for first in has_api_key:providerId save_api_key:providerId delete_api_key:provi
   (ulimit -s 4096 && expect 1 "^err: invalid args \`${first#*:}\` for command \`${first%%:*}\`: $too_deep" \
     "${first%%:*}" - <"$deep_file") || failures=$((failures + 1))
 done
-(ulimit -s 4096 && expect 1 '^err: 该命令尚未实现$' check_online_update - <"$deep_file") ||
+(ulimit -s 4096 && expect 0 '^ok: \{"source":' check_online_update - <"$deep_file") ||
   failures=$((failures + 1))
 
 # A Gemini model name is one path segment of the request: "/", "?" and "#"
