@@ -52,11 +52,10 @@ EventLineTooLong::EventLineTooLong(std::size_t limit)
 EventStreamReader::EventStreamReader(std::size_t max_line_bytes)
     : max_line_bytes_(max_line_bytes) {}
 
-std::vector<StreamEvent> EventStreamReader::feed(std::string_view bytes) {
+void EventStreamReader::feed(std::string_view bytes, std::vector<StreamEvent>& events) {
   // Only the new text can hold a line feed: the buffer held none.
   const std::size_t searched = line_buffer_.size();
   line_buffer_ += decoder_.decode(bytes);
-  std::vector<StreamEvent> events;
   std::size_t start = 0;
   for (std::size_t end = line_buffer_.find('\n', searched); end != std::string::npos;
        start = end + 1, end = line_buffer_.find('\n', start)) {
@@ -76,7 +75,6 @@ std::vector<StreamEvent> EventStreamReader::feed(std::string_view bytes) {
   }
   line_buffer_.erase(0, start);
   if (line_buffer_.size() > max_line_bytes_) throw EventLineTooLong(max_line_bytes_);
-  return events;
 }
 
 }  // namespace inkmeadow::gateway

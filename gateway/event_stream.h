@@ -38,9 +38,11 @@ class EventStreamReader {
   // Lines may be at most `max_line_bytes` long (their line feed excluded).
   explicit EventStreamReader(std::size_t max_line_bytes);
 
-  // The events of the lines that this chunk completes, in order. Throws
-  // EventLineTooLong once an unfinished line grows past the limit.
-  std::vector<StreamEvent> feed(std::string_view bytes);
+  // Appends the events of the lines that this chunk completes, in order.
+  // Throws EventLineTooLong at a line longer than the limit, finished or not;
+  // the events of the lines before it are in `events` then, as one network
+  // read may hold both.
+  void feed(std::string_view bytes, std::vector<StreamEvent>& events);
   // The unfinished last line is dropped when the body ends: nothing to call.
 
  private:

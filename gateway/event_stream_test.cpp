@@ -12,7 +12,9 @@ std::vector<std::string> events_of(const std::vector<std::string>& chunks,
   EventStreamReader reader(max_line_bytes);
   std::vector<std::string> texts;
   for (const auto& chunk : chunks) {
-    for (const auto& event : reader.feed(chunk)) texts.push_back(event.value.dump());
+    std::vector<StreamEvent> events;
+    reader.feed(chunk, events);
+    for (const auto& event : events) texts.push_back(event.value.dump());
   }
   return texts;
 }
@@ -42,6 +44,15 @@ TEST(EventStreamReader, RefusesALineLongerThanItsLimit) {
   EXPECT_THROW(events_of({"data: {\"a\":12345}\n"}, 16), EventLineTooLong);
   EXPECT_THROW(events_of({"data: {\"a\":", "\"long text without an end"}, 16), EventLineTooLong);
   EXPECT_STREQ(EventLineTooLong(1 << 20).what(), "单个事件行超过 1024 KB 上限");
+  // The lines before the long one in the same read are kept, finished or not.
+  for (const std::string& rest : {std::string("data: {\"a\":12345}\n"),
+                                  std::string("data: {\"a\":\"long text without an end")}) {
+    EventStreamReader reader(16);
+    std::vector<StreamEvent> events;
+    EXPECT_THROW(reader.feed(line + "\n\n" + rest, events), EventLineTooLong) << rest;
+    ASSERT_EQ(events.size(), 1u) << rest;
+    EXPECT_EQ(events[0].value.dump(), R"({"a":1234})");
+  }
 }
 
 TEST(EventStreamReader, SkipsAnEventNestedTooDeep) {

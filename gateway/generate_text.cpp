@@ -115,16 +115,18 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
   EventStreamReader reader(kMaxEventLineBytes);
   sent.exchange->limit_body(kMaxAnswerBytes);
   while (true) {
-    std::optional<std::string> chunk;
     std::vector<StreamEvent> events;
+    // A read that ends in a fault may still complete events before it: they
+    // reach the page before the fault is answered.
+    std::optional<std::string> failure;
     try {
-      chunk = sent.exchange->next_chunk();
+      const std::optional<std::string> chunk = sent.exchange->next_chunk();
       if (!chunk) return streamed;
-      events = reader.feed(*chunk);
+      reader.feed(*chunk, events);
     } catch (const HttpCancelled&) {
       throw CommandError(kCancelled);
-    } catch (const std::exception& failure) {
-      throw CommandError(std::string("读取流式响应失败：") + failure.what());
+    } catch (const std::exception& error) {
+      failure = std::string("读取流式响应失败：") + error.what();
     }
     for (const StreamEvent& event : events) {
       std::optional<std::string> delta;
@@ -141,6 +143,7 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
         forward(on_chunk, *delta);
       }
     }
+    if (failure) throw CommandError(*failure);
   }
 }
 
