@@ -8,7 +8,6 @@ import {
 } from "../store/persistence/testing/fakeShell";
 import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
 import type { Workspace } from "../store/workspace/types";
-import { connectRoot, resetSessionForTests } from "../ui/root/session";
 import {
   createAutoBackupNow,
   createDatabaseSnapshot,
@@ -43,11 +42,9 @@ function recoveryScreen(confirm = true) {
   return { page, replaced, statuses };
 }
 
-/** The root as the page's session sees it. */
-function connectFakeRoot() {
-  const root = { flush: vi.fn(async () => {}), hold: vi.fn(), release: vi.fn(), update: vi.fn() };
-  connectRoot(root);
-  return root;
+/** The page's running document, as a snapshot restore holds it. */
+function runningDocument() {
+  return { hold: vi.fn(async () => {}), release: vi.fn() };
 }
 
 const names = (calls: ShellCall[]) =>
@@ -78,16 +75,15 @@ function snapshotShell(
 beforeEach(() => setWorkspaceLoadStatus({ state: "loaded", message: null }));
 afterEach(() => {
   removeFakeShell();
-  resetSessionForTests();
 });
 
 describe("restoreSnapshotWithChecks", () => {
-  it("checks the snapshot, stores and holds the root, checkpoints, closes, restores and reloads", async () => {
+  it("checks the snapshot, holds the running document, checkpoints, closes, restores and reloads", async () => {
     const calls = snapshotShell("ok");
-    const root = connectFakeRoot();
+    const root = runningDocument();
     const reload = vi.fn();
     const { page, statuses } = recoveryScreen();
-    await restoreSnapshotWithChecks("inkmeadow-1.db", page, reload);
+    await restoreSnapshotWithChecks("inkmeadow-1.db", page, root, reload);
     expect(page.confirm).toHaveBeenCalledWith(
       "恢复 SQLite 快照会替换当前数据库，并自动创建可见的恢复前保护副本。确定继续吗？",
     );
@@ -104,7 +100,6 @@ describe("restoreSnapshotWithChecks", () => {
       "close",
       "restore_database_snapshot",
     ]);
-    expect(root.flush).toHaveBeenCalled();
     expect(root.hold).toHaveBeenCalled();
     expect(root.release).not.toHaveBeenCalled();
     expect(reload).toHaveBeenCalledOnce();
@@ -113,10 +108,10 @@ describe("restoreSnapshotWithChecks", () => {
 
   it("restores nothing from a snapshot that fails its check, and says why", async () => {
     const calls = snapshotShell("*** in database main ***\nPage 7 is never used");
-    const root = connectFakeRoot();
+    const root = runningDocument();
     const reload = vi.fn();
     const { page, statuses } = recoveryScreen();
-    await restoreSnapshotWithChecks("inkmeadow-1.db", page, reload);
+    await restoreSnapshotWithChecks("inkmeadow-1.db", page, root, reload);
     expect(statuses.at(-1)).toBe(
       "SQLite 恢复失败：Error: 快照完整性检查失败：*** in database main ***\nPage 7 is never used",
     );
@@ -126,14 +121,14 @@ describe("restoreSnapshotWithChecks", () => {
     expect(reload).not.toHaveBeenCalled();
   });
 
-  it("lets the root save again when the back-end refuses the restore", async () => {
+  it("lets the running document save again when the back-end refuses the restore", async () => {
     snapshotShell("ok", () => {
       throw "保护当前数据库失败：Permission denied";
     });
-    const root = connectFakeRoot();
+    const root = runningDocument();
     const reload = vi.fn();
     const { page, statuses } = recoveryScreen();
-    await restoreSnapshotWithChecks("inkmeadow-1.db", page, reload);
+    await restoreSnapshotWithChecks("inkmeadow-1.db", page, root, reload);
     expect(statuses.at(-1)).toBe("SQLite 恢复失败：保护当前数据库失败：Permission denied");
     expect(root.release).toHaveBeenCalled();
     expect(reload).not.toHaveBeenCalled();
@@ -142,7 +137,7 @@ describe("restoreSnapshotWithChecks", () => {
   it("does nothing when the author declines", async () => {
     const calls = snapshotShell("ok");
     const { page, statuses } = recoveryScreen(false);
-    await restoreSnapshotWithChecks("inkmeadow-1.db", page, vi.fn());
+    await restoreSnapshotWithChecks("inkmeadow-1.db", page, runningDocument(), vi.fn());
     expect(calls).toEqual([]);
     expect(statuses).toEqual([]);
   });

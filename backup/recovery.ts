@@ -15,7 +15,17 @@ import { inspectDatabase } from "../store/integrity";
 import { parseWorkspaceBackup } from "../store/workspace/backup";
 import { databaseUrl } from "../store/workspace/constants";
 import type { Workspace } from "../store/workspace/types";
-import { abandonReload, holdRootForReplacement } from "../ui/root/session";
+
+/**
+ * What a snapshot restore needs of the page's running document, which lives
+ * above this module: `hold` stores its last change when it can and stops its
+ * saves, so nothing of the replaced library is written into the restored one;
+ * `release` lets it save again when the restore does not happen after all.
+ */
+export interface RunningDocument {
+  hold(): Promise<void>;
+  release(): void;
+}
 
 /** One backup or snapshot file as the back-end lists it. */
 export interface BackupFileEntry {
@@ -141,12 +151,13 @@ export async function verifyDatabaseSnapshot(filename: string): Promise<void> {
 /**
  * Replaces the database with a snapshot after checking it, then reloads the
  * page, which starts afresh from the restored database. Before the swap the
- * root's last change is stored and further saves and mirror runs are held, so
- * nothing of the replaced library can be written into the restored one.
+ * running document is held and mirror runs are suspended, so nothing of the
+ * replaced library can be written into the restored one.
  */
 export async function restoreSnapshotWithChecks(
   filename: string,
   screen: RecoveryScreen,
+  running: RunningDocument,
   reload: () => void = () => window.location.reload(),
 ): Promise<void> {
   if (!isDesktopShell() || !screen.confirm(recoveryTexts.snapshotRestoreQuestion)) return;
@@ -154,7 +165,7 @@ export async function restoreSnapshotWithChecks(
   let held = false;
   try {
     await verifyDatabaseSnapshot(filename);
-    await holdRootForReplacement();
+    await running.hold();
     held = true;
     await suspendMirror();
     const handle = await openDatabase(databaseUrl);
@@ -164,7 +175,7 @@ export async function restoreSnapshotWithChecks(
   } catch (error) {
     if (held) {
       resumeMirror();
-      abandonReload();
+      running.release();
     }
     screen.setStatus(recoveryTexts.snapshotRestoreFailed + failureText(error));
     return;

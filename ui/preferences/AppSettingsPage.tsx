@@ -23,6 +23,7 @@ import {
 } from "../../store/integrity";
 import type { Preferences, Workspace } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
+import { abandonReload, holdRootForReplacement } from "../root/session";
 import { BackupColumn } from "./BackupColumn";
 import { DiagnosticsColumn } from "./DiagnosticsColumn";
 import { errorCentreEntries } from "./preferenceFields";
@@ -39,6 +40,9 @@ export interface AppSettingsPageProps {
 }
 
 const emptyLists: SettingsLists = { autoBackups: [], snapshots: [], log: "" };
+
+/** The application root's document, held while a snapshot replaces the database. */
+const runningRoot = { hold: holdRootForReplacement, release: abandonReload };
 
 export function AppSettingsPage({
   workspace,
@@ -85,7 +89,7 @@ export function AppSettingsPage({
       if (await operation(screen)) await refresh();
     });
   const restoreSnapshot = (filename: string) =>
-    run(() => restoreSnapshotWithChecks(filename, screen));
+    run(() => restoreSnapshotWithChecks(filename, screen, runningRoot));
 
   return (
     <PageFrame

@@ -1,0 +1,32 @@
+import { afterEach, describe, expect, it, vi } from "vitest";
+import {
+  abandonReload,
+  connectRoot,
+  holdRootForReplacement,
+  resetSessionForTests,
+} from "./session";
+
+function fakeRoot(flush: () => Promise<void>) {
+  const root = { flush: vi.fn(flush), hold: vi.fn(), release: vi.fn(), update: vi.fn() };
+  connectRoot(root);
+  return root;
+}
+
+afterEach(() => resetSessionForTests());
+
+describe("holding the root while the stored library is replaced from below", () => {
+  it.each([
+    ["its last change is stored", async () => {}],
+    ["the store takes no writes any more", async () => Promise.reject(new Error("disk I/O error"))],
+  ])("stores the root's last change, then holds its saves, even when %s", async (_, flush) => {
+    const root = fakeRoot(flush);
+    await holdRootForReplacement();
+    expect(root.flush).toHaveBeenCalledOnce();
+    expect(root.hold).toHaveBeenCalledOnce();
+    expect(root.flush.mock.invocationCallOrder[0]).toBeLessThan(
+      root.hold.mock.invocationCallOrder[0],
+    );
+    abandonReload();
+    expect(root.release).toHaveBeenCalledOnce();
+  });
+});
