@@ -3,7 +3,9 @@
 // takes from the click on its section to its content laid out, beside the
 // reference floor of a page with almost nothing in it (the search page before
 // a query) measured the same way; and how long the search page takes from a
-// keystroke to its results. Prints medians; asserts nothing.
+// keystroke to its results shown (in the page and painted), beside the pause
+// after typing and one painted frame measured the same way. Prints medians;
+// asserts nothing.
 // Run with: e2e/run.sh bench/window/storyPages.bench.mjs
 import { it } from "node:test";
 import { openApp } from "../../e2e/lib/session.mjs";
@@ -74,6 +76,27 @@ function openSectionTimed(browser, label, selector) {
   );
 }
 
+/** The search page's pause after the last keystroke (store/search/chapterSearch.ts). */
+const searchPauseMs = 220;
+
+/**
+ * Installs in the page `__afterPaint()`: resolves with the time just after the
+ * next frame was painted (a task queued from the frame's animation callback
+ * runs once the frame is out).
+ */
+function installAfterPaint(browser) {
+  return browser.execute(() => {
+    window.__afterPaint = () =>
+      new Promise((resolve) =>
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => resolve(performance.now());
+          channel.port2.postMessage(null);
+        }),
+      );
+  });
+}
+
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 it("story pages on a 1,500-chapter novel", { timeout: 600_000 }, async () => {
@@ -86,6 +109,7 @@ it("story pages on a 1,500-chapter novel", { timeout: 600_000 }, async () => {
   const { browser } = app;
   try {
     await openNovel(browser, sampleTitle);
+    await installAfterPaint(browser);
     const pages = [
       ["reference floor: the search page before a query", "全文搜索", ".search-controls"],
       ["relationships (50 characters, 200 relationships)", "人物关系", ".graph-node"],
@@ -110,28 +134,62 @@ it("story pages on a 1,500-chapter novel", { timeout: 600_000 }, async () => {
     }
 
     await openSectionTimed(browser, "全文搜索", ".search-controls input");
-    const searches = [];
+    const pauseAndFrame = [];
+    for (let run = 0; run < 5; run += 1) {
+      pauseAndFrame.push(
+        await browser.executeAsync(async (pause, done) => {
+          const start = performance.now();
+          await new Promise((next) => setTimeout(next, pause));
+          done((await window.__afterPaint()) - start);
+        }, searchPauseMs),
+      );
+    }
+    const reference = median(pauseAndFrame);
     for (const query of ["灯塔", "灯塔潮", "潮声旧信", "港口旧梦"]) {
+      const own = [];
+      let shownCount = 0;
       for (let run = 0; run < 5; run += 1) {
-        const ms = await browser.executeAsync(async (query, done) => {
+        const { ms, count } = await browser.executeAsync(async (query, done) => {
           const input = document.querySelector(".search-controls input");
           const status = document.querySelector(".search-status");
           const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
-          setValue.call(input, "");
-          input.dispatchEvent(new Event("input", { bubbles: true }));
-          await new Promise((next) => setTimeout(next, 50));
+          const type = (value) => {
+            setValue.call(input, value);
+            input.dispatchEvent(new Event("input", { bubbles: true }));
+          };
+          // From the empty page, painted.
+          type("");
+          await window.__afterPaint();
+          await window.__afterPaint();
+          // The page says it searches, then commits the count together with
+          // the results: once the count follows "搜索中…", the results are in
+          // the page.
+          const committed = new Promise((resolve) => {
+            let searching = false;
+            const observer = new MutationObserver(() => {
+              const text = status.textContent;
+              if (text === "搜索中…") searching = true;
+              else if (searching && /个结果/.test(text)) {
+                observer.disconnect();
+                resolve();
+              }
+            });
+            observer.observe(status, { childList: true, characterData: true, subtree: true });
+          });
           const start = performance.now();
-          setValue.call(input, query);
-          input.dispatchEvent(new Event("input", { bubbles: true }));
-          while (!/个结果/.test(status.textContent))
-            await new Promise((next) => setTimeout(next, 1));
-          done(performance.now() - start);
+          type(query);
+          await committed;
+          const shownAt = await window.__afterPaint();
+          done({
+            ms: shownAt - start,
+            count: document.querySelectorAll(".search-results .search-result").length,
+          });
         }, query);
-        searches.push([query, ms]);
+        own.push(ms);
+        shownCount = count;
       }
-      const own = searches.filter(([item]) => item === query).map(([, ms]) => ms);
       console.log(
-        `search "${query}" (${[...query].length} characters), keystroke to results: median ${median(own).toFixed(1)} ms, of which 220 ms is the pause after typing`,
+        `search "${query}" (${[...query].length} characters, ${shownCount} ${shownCount === 1 ? "result" : "results"}), keystroke to results shown: median ${median(own).toFixed(1)} ms (reference: the ${searchPauseMs} ms pause after typing and one painted frame, ${reference.toFixed(1)} ms)`,
       );
     }
   } finally {
