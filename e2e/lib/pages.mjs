@@ -32,6 +32,24 @@ export function horizontalOverflow(browser) {
   });
 }
 
+/** The navigation's entries whose label breaks onto a second line or runs past the entry. */
+export function wrappedNavLabels(browser) {
+  return browser.execute(() =>
+    Array.from(document.querySelectorAll(".ai-first-nav button"))
+      .filter((button) => {
+        const lines = Array.from(button.childNodes)
+          .filter((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim())
+          .map((node) => {
+            const range = document.createRange();
+            range.selectNodeContents(node);
+            return range.getClientRects().length;
+          });
+        return lines.some((count) => count > 1) || button.scrollWidth > button.clientWidth;
+      })
+      .map((button) => button.textContent.trim()),
+  );
+}
+
 export const windowSizes = [
   [1280, 760],
   [1100, 650],
@@ -78,7 +96,8 @@ function setTheme(browser, theme) {
 /**
  * Shows every view of `views` ([file name, async show()]) at both window sizes
  * in both themes, keeps a screenshot of each in e2e/artifacts, and answers the
- * views whose content ran past the frame's side.
+ * views whose content ran past the frame's side or whose navigation labels
+ * broke onto a second line.
  */
 export async function screenshotViews(browser, views) {
   const overflowing = [];
@@ -91,6 +110,8 @@ export async function screenshotViews(browser, views) {
           await show();
           await settled(browser);
           if ((await horizontalOverflow(browser)) > 0) overflowing.push(`${name} ${width}`);
+          for (const label of await wrappedNavLabels(browser))
+            overflowing.push(`${name} ${width}: the navigation's ${label}`);
           await saveScreenshot(browser, `${name}-${width}x${height}-${theme}.png`);
         }
       }

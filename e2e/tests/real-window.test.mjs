@@ -17,6 +17,7 @@ import {
   openChapter,
   pressShortcut,
   startAtModelSettings,
+  typeInto,
   useLocalProvider,
 } from "../lib/workbench.mjs";
 
@@ -24,6 +25,7 @@ const model = "inkmeadow-e2e-writer-with-a-model-name-far-too-long-for-the-navig
 const shownModel = `本地 OpenAI 兼容模型 · ${model}`;
 const continuation = "潮水退去以后，雾港安静得像一张被揉皱又抚平的旧信纸。".repeat(8);
 const themes = ["light", "dark"];
+const longTitle = "雾港灯塔下那封迟到了整整二十年的旧信与失踪的母亲";
 
 describe("the real window at its two sizes and in both themes", () => {
   let server;
@@ -140,6 +142,35 @@ describe("the real window at its two sizes and in both themes", () => {
         document.querySelector(".content-view .editor-scroll").scrollTop = 0;
       });
     });
+
+    // A long title: ellipsised with the whole title as its tooltip, clear of
+    // the count and the tools, with room for a title of eight glyphs.
+    const title = await browser.$(".chapter-title-input");
+    await typeInto(browser, title, longTitle);
+    await browser.execute(() => document.activeElement.blur());
+    for (const [width, height] of sizes) {
+      await resizeTo(browser, width, height);
+      const seen = await browser.execute(() => {
+        const input = document.querySelector(".chapter-title-input");
+        const box = input.getBoundingClientRect();
+        const next = Array.from(document.querySelectorAll(".chapter-heading > *"))
+          .slice(2)
+          .find((item) => item.getClientRects().length > 0)
+          .getBoundingClientRect();
+        return {
+          tooltip: input.title,
+          clearOfTheRest: box.right <= next.left,
+          glyphsShown: input.clientWidth / parseFloat(getComputedStyle(input).fontSize),
+          ellipsis: getComputedStyle(input).textOverflow,
+        };
+      });
+      assert.equal(seen.tooltip, longTitle);
+      assert.ok(seen.clearOfTheRest, `the title runs under the heading's tools at ${width}`);
+      assert.ok(seen.glyphsShown >= 8, `${seen.glyphsShown} glyphs of the title at ${width}`);
+      assert.equal(seen.ellipsis, "ellipsis");
+      await saveScreenshot(browser, `workbench-long-title-${width}x${height}-light.png`);
+    }
+    await typeInto(browser, title, "潮声里的旧信");
   });
 
   it("brings a new preview into view on the quick tab, with 确认写入 and 放弃 clickable", async () => {

@@ -34,7 +34,8 @@ export function ToolButton(props: {
 
 /**
  * The chapter's number, title and count with its tools, on one line: the
- * title gives way before the tools move.
+ * title gives way before the tools move, ellipsised with the whole title as
+ * its tooltip.
  */
 export function ChapterHeading(props: ChapterHeadingProps) {
   const { chapter } = props;
@@ -44,6 +45,7 @@ export function ChapterHeading(props: ChapterHeadingProps) {
       <input
         className="chapter-title-input"
         aria-label="章节标题"
+        title={chapter.title}
         value={chapter.title}
         onChange={(event) => props.onTitle(event.target.value)}
       />
