@@ -283,6 +283,10 @@ describe("story pages in the real window", () => {
     const heading = await browser.$(".relationship-graph header .muted-line");
     await heading.waitForExist({ timeout: 5000 });
     assert.equal(await heading.getText(), "显示 50 / 60 人");
-    assert.equal(await browser.execute(() => document.querySelectorAll(".graph-node").length), 50);
+    // The drawing follows the page's first frame.
+    await browser.waitUntil(
+      () => browser.execute(() => document.querySelectorAll(".graph-node").length === 50),
+      { timeout: 5000, timeoutMsg: "the graph does not draw 50 characters" },
+    );
   });
 });

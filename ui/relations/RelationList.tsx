@@ -1,6 +1,13 @@
 import type { Character, Relationship } from "../../store/workspace/types";
 import { Avatar } from "../characters/Avatar";
+import { useAfterFirstPaint } from "../common/useAfterFirstPaint";
 import { characterNamer } from "./relationRecords";
+
+/**
+ * The cards the list's first frame holds: more than a tall window shows of
+ * the list (which starts below the graph); the others follow that frame.
+ */
+export const firstFrameCards = 20;
 
 /** Every relationship as a card: both people, its label and its closeness. */
 export function RelationList({
@@ -15,9 +22,11 @@ export function RelationList({
   onSelect: (id: string) => void;
 }) {
   const people = characterNamer(characters);
+  const painted = useAfterFirstPaint();
+  const shown = painted ? relationships : relationships.slice(0, firstFrameCards);
   return (
     <div className="record-list">
-      {relationships.map((relationship) => {
+      {shown.map((relationship) => {
         const source = people.name(relationship.sourceCharacterId);
         const target = people.name(relationship.targetCharacterId);
         return (

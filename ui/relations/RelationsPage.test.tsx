@@ -1,8 +1,9 @@
-import { act, cleanup, fireEvent, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { character, novel } from "../../store/workspace/testing/fixtures";
 import type { Relationship } from "../../store/workspace/types";
 import { renderNovelPage } from "../testing/novelPageHarness";
+import { firstFrameCards } from "./RelationList";
 import { RelationsPage } from "./RelationsPage";
 
 const time = "2026-01-01T00:00:00.000Z";
@@ -106,17 +107,30 @@ describe("RelationsPage", () => {
 });
 
 describe("RelationshipGraph", () => {
-  it("draws at most 50 characters and says how many of all it shows", () => {
+  it("draws at most 50 characters and says how many of all it shows", async () => {
     const many = Array.from({ length: 60 }, (_, i) => character(`k${i}`, `人物${i}`));
     mount(
       [relation("r", "k0", "k59"), relation("s", "k0", "k1", { label: "一二三四五六七八九十" })],
       many,
     );
     expect(screen.getByText("显示 50 / 60 人")).toBeTruthy();
-    expect(document.querySelectorAll(".graph-node")).toHaveLength(50);
+    await waitFor(() => expect(document.querySelectorAll(".graph-node")).toHaveLength(50));
     expect(
       Array.from(document.querySelectorAll(".graph-edge text"), (text) => text.textContent),
     ).toEqual(["一二三四五六七八"]);
+  });
+
+  it("shows its box and the list's first cards in the first frame, the drawing and the other cards right after", async () => {
+    const many = Array.from({ length: 30 }, (_, i) => character(`k${i}`, `人物${i}`));
+    const relationships = many.map((_, i) => relation(`r${i}`, `k${i}`, `k${(i + 1) % 30}`));
+    mount(relationships, many);
+    const cards = () => document.querySelectorAll(".relation-card").length;
+    expect(document.querySelector(".graph-canvas svg")).not.toBeNull();
+    expect(document.querySelectorAll(".graph-node")).toHaveLength(0);
+    expect(cards()).toBe(firstFrameCards);
+    await waitFor(() => expect(cards()).toBe(30));
+    expect(document.querySelectorAll(".graph-node")).toHaveLength(30);
+    expect(document.querySelectorAll(".graph-edge")).toHaveLength(30);
   });
 
   it("is not drawn for fewer than two characters", () => {

@@ -1,7 +1,10 @@
 // The zoomable drawing of the relationships between the first 50 characters.
-import { useEffect, useMemo, useRef, useState, type PointerEvent } from "react";
+// Its box shows with the page; the drawing (hundreds of lines and labels)
+// follows the page's first frame.
+import { memo, useEffect, useMemo, useRef, useState, type PointerEvent } from "react";
 import type { Character, Relationship } from "../../store/workspace/types";
 import { avatarLetter } from "../characters/Avatar";
+import { useAfterFirstPaint } from "../common/useAfterFirstPaint";
 import { graphCentre, graphLayout, graphSize, zoomBy } from "./graphLayout";
 
 const buttonStep = 0.15;
@@ -19,6 +22,7 @@ export function RelationshipGraph({
   const [pan, setPan] = useState({ x: 0, y: 0 });
   const drag = useRef<{ x: number; y: number } | null>(null);
   const canvas = useRef<HTMLDivElement>(null);
+  const painted = useAfterFirstPaint();
 
   // React's wheel listeners are passive: only a listener of our own may keep
   // the page under the graph from scrolling.
@@ -108,40 +112,54 @@ export function RelationshipGraph({
         onPointerCancel={endDrag}
       >
         <svg viewBox={`0 0 ${graphSize} ${graphSize}`} role="img" aria-label="人物关系图">
-          <g transform={transform}>
-            {layout.edges.map((edge) => (
-              <g key={edge.relationship.id} className="graph-edge">
-                <line
-                  x1={edge.from.x}
-                  y1={edge.from.y}
-                  x2={edge.to.x}
-                  y2={edge.to.y}
-                  stroke="#cfc4b9"
-                  strokeWidth={edge.width}
-                />
-                <text
-                  x={(edge.from.x + edge.to.x) / 2}
-                  y={(edge.from.y + edge.to.y) / 2 + edge.labelOffset}
-                  textAnchor="middle"
-                >
-                  {edge.label}
-                </text>
-              </g>
-            ))}
-            {layout.nodes.map((node) => (
-              <g key={node.character.id} className="graph-node">
-                <circle cx={node.x} cy={node.y} r={24} fill={node.character.color} />
-                <text x={node.x} y={node.y + 4} textAnchor="middle" className="node-letter">
-                  {avatarLetter(node.character.name)}
-                </text>
-                <text x={node.x} y={node.y + 37} textAnchor="middle" className="node-name">
-                  {node.character.name}
-                </text>
-              </g>
-            ))}
-          </g>
+          <g transform={transform}>{painted && <GraphDrawing layout={layout} />}</g>
         </svg>
       </div>
     </section>
   );
 }
+
+/**
+ * The lines with their labels, then the people over them; drawn again only
+ * for a new layout, not on every step of a zoom or a drag.
+ */
+const GraphDrawing = memo(function GraphDrawing({
+  layout,
+}: {
+  layout: ReturnType<typeof graphLayout>;
+}) {
+  return (
+    <>
+      {layout.edges.map((edge) => (
+        <g key={edge.relationship.id} className="graph-edge">
+          <line
+            x1={edge.from.x}
+            y1={edge.from.y}
+            x2={edge.to.x}
+            y2={edge.to.y}
+            stroke="#cfc4b9"
+            strokeWidth={edge.width}
+          />
+          <text
+            x={(edge.from.x + edge.to.x) / 2}
+            y={(edge.from.y + edge.to.y) / 2 + edge.labelOffset}
+            textAnchor="middle"
+          >
+            {edge.label}
+          </text>
+        </g>
+      ))}
+      {layout.nodes.map((node) => (
+        <g key={node.character.id} className="graph-node">
+          <circle cx={node.x} cy={node.y} r={24} fill={node.character.color} />
+          <text x={node.x} y={node.y + 4} textAnchor="middle" className="node-letter">
+            {avatarLetter(node.character.name)}
+          </text>
+          <text x={node.x} y={node.y + 37} textAnchor="middle" className="node-name">
+            {node.character.name}
+          </text>
+        </g>
+      ))}
+    </>
+  );
+});
