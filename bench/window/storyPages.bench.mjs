@@ -1,6 +1,8 @@
 // The story pages in the real window on a novel of 1,500 chapters x 3,000
 // characters with 50 characters and 200 relationships: how long each page
-// takes from the click on its section to its content laid out, beside the
+// takes from the click on its section to its content laid out and to the next
+// frame painted (the relationship page twice: to the page shown, and to its
+// graph drawn, which follows the page's first frame), beside the
 // reference floor of a page with almost nothing in it (the search page before
 // a query) measured the same way; and how long the search page takes from a
 // keystroke to its results shown (in the page and painted), beside the pause
@@ -56,7 +58,10 @@ function grow(workspace) {
   return workspace;
 }
 
-/** In the page: clicks a section's sidebar button until `selector` is laid out; answers the time. */
+/**
+ * In the page: clicks a section's sidebar button until `selector` is laid out;
+ * answers the time to that and to the next frame painted.
+ */
 function openSectionTimed(browser, label, selector) {
   return browser.executeAsync(
     async (label, selector, done) => {
@@ -67,9 +72,10 @@ function openSectionTimed(browser, label, selector) {
       button.click();
       while (!document.querySelector(selector)) await new Promise((next) => setTimeout(next, 0));
       document.querySelector(selector).getBoundingClientRect();
-      const elapsed = performance.now() - start;
-      // Let the page paint before the next step.
-      requestAnimationFrame(() => requestAnimationFrame(() => done(elapsed)));
+      const laidOut = performance.now() - start;
+      const painted = (await window.__afterPaint()) - start;
+      // Let the page settle before the next step.
+      requestAnimationFrame(() => requestAnimationFrame(() => done({ laidOut, painted })));
     },
     label,
     selector,
@@ -112,7 +118,12 @@ it("story pages on a 1,500-chapter novel", { timeout: 600_000 }, async () => {
     await installAfterPaint(browser);
     const pages = [
       ["reference floor: the search page before a query", "全文搜索", ".search-controls"],
-      ["relationships (50 characters, 200 relationships)", "人物关系", ".graph-node"],
+      [
+        "relationships (50 characters, 200 relationships), the page shown: the graph's box, the first cards",
+        "人物关系",
+        ".relation-card",
+      ],
+      ["relationships, the graph drawn after the page's first frame", "人物关系", ".graph-node"],
       ["characters", "人物角色", ".character-card"],
       ["volumes (1,500 chapters in one volume)", "分卷管理", ".volume-chapters li"],
       ["timeline (chapter choice of 1,500)", "时间线", ".timeline-detail select"],
@@ -121,15 +132,17 @@ it("story pages on a 1,500-chapter novel", { timeout: 600_000 }, async () => {
       ["novel settings", "作品设定", ".settings-save"],
     ];
     const times = Object.fromEntries(pages.map(([name]) => [name, []]));
-    for (let run = 0; run < 9; run += 1) {
+    for (let run = 0; run < 7; run += 1) {
       for (const [name, label, selector] of pages) {
         await openSectionTimed(browser, "章节列表", ".chapter-workbench");
         times[name].push(await openSectionTimed(browser, label, selector));
       }
     }
     for (const [name] of pages) {
+      const laidOut = median(times[name].map((time) => time.laidOut));
+      const painted = median(times[name].map((time) => time.painted));
       console.log(
-        `${name}: median ${median(times[name]).toFixed(1)} ms over ${times[name].length} openings`,
+        `${name}: median ${laidOut.toFixed(1)} ms to laid out, ${painted.toFixed(1)} ms to painted, over ${times[name].length} openings`,
       );
     }
 
