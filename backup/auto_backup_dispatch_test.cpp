@@ -4,6 +4,8 @@
 
 #include "frame/dispatcher.h"
 #include "frame/testing/test_app.h"
+#include "store/staged_texts.h"
+#include "store/testing/bridge_fixture.h"
 
 namespace inkmeadow {
 namespace {
@@ -39,6 +41,36 @@ TEST_F(AutoBackupDispatchTest, WriteListAndReadRoundTrip) {
   const auto read = call("read_auto_backup", {{"filename", entry["filename"]}});
   ASSERT_TRUE(read.ok) << read.text;
   EXPECT_EQ(Json::parse(read.text), payload);
+}
+
+// The save names the document it has just stored by the SQL bridge's pieces.
+TEST(AutoBackupOfStagedPieces, WritesTheJoinedDocumentAndRefusesAMissingPiece) {
+  testing::ScopedEnv no_data_root{"INKMEADOW_DATA_ROOT", std::nullopt};
+  testing::Bridge bridge;
+  bridge.setup();
+  GenerationState state;
+  const auto call = [&](const Json& args) {
+    auto responder = std::make_shared<testing::WaitingResponder>();
+    EXPECT_TRUE(invoke_handler(bridge.test.app(), state, "write_auto_backup", args, responder));
+    return responder->wait().value_or(Answer{false, "(no answer)"});
+  };
+  bridge.ok("stage", {{"session", "page"}, {"pieces", {{7, R"({"title":"长夜"})"}}}});
+  const Json parts = {R"({"novels":[)", 7, "]}"};
+
+  const auto written =
+      call({{"joined", {{"session", "page"}, {"parts", parts}}}, {"maxBackups", 3}});
+  ASSERT_TRUE(written.ok) << written.text;
+  const auto filename = OrderedJson::parse(written.text)["filename"];
+  auto responder = std::make_shared<testing::WaitingResponder>();
+  invoke_handler(bridge.test.app(), state, "read_auto_backup", {{"filename", filename}}, responder);
+  EXPECT_EQ(Json::parse(responder->wait()->text), R"({"novels":[{"title":"长夜"}]})");
+
+  const auto missing = call({{"joined", {{"session", "page"}, {"parts", {8}}}}, {"maxBackups", 3}});
+  EXPECT_FALSE(missing.ok);
+  EXPECT_NE(missing.text.find(StagedTexts::kMissingText), std::string::npos) << missing.text;
+  const auto malformed = call({{"joined", {{"parts", {8}}}}, {"maxBackups", 3}});
+  EXPECT_EQ(malformed.text.rfind("invalid args `joined` for command `write_auto_backup`", 0), 0u)
+      << malformed.text;
 }
 
 TEST_F(AutoBackupDispatchTest, ErrorsReachThePageUnchanged) {

@@ -5,12 +5,26 @@
 #include "backup/snapshot_restore.h"
 #include "backup/sync_folder.h"
 #include "frame/command_bodies.h"
+#include "store/sql_bridge.h"
+#include "store/sql_plugin.h"
 
 namespace inkmeadow {
 
 OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload,
                                       std::uint64_t max_backups) {
   return write_auto_backup(app, payload, max_backups);
+}
+
+std::string staged_payload(AppHandle& app, const Json& joined) {
+  const auto session = joined.find("session");
+  const auto parts = joined.find("parts");
+  if (!joined.is_object() || session == joined.end() || !session->is_string() ||
+      parts == joined.end() || !StagedTexts::are_parts(*parts)) {
+    throw CommandError("expected {session: a text, parts: an array of numbers and texts}");
+  }
+  const auto bridge = sql_bridge_of(app);
+  if (!bridge) throw CommandError("the SQL bridge has not been set up");
+  return bridge->staged_texts().join(session->get<std::string>(), *parts);
 }
 
 OrderedJson list_auto_backups_command(AppHandle& app) { return list_auto_backups(app); }

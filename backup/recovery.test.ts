@@ -175,6 +175,7 @@ describe("workspace restores", () => {
       read_auto_backup: () => JSON.stringify(other),
       write_auto_backup: () => ({}),
       "plugin:sql|load": ({ db }) => db,
+      "plugin:sql|stage": () => true,
       "plugin:sql|execute": () => [1, 1],
     });
     const { page, statuses, replaced } = recoveryScreen();
@@ -192,6 +193,7 @@ describe("workspace restores", () => {
     const calls = installFakeShell({
       write_auto_backup: () => ({}),
       "plugin:sql|load": ({ db }) => db,
+      "plugin:sql|stage": () => true,
       "plugin:sql|execute": () => [1, 1],
     });
     const { page, statuses, replaced } = recoveryScreen();

@@ -3,10 +3,13 @@
 // - opening: the page's time from navigation to the library showing the novel,
 //   and whether opening wrote anything (goals: under 1.5 s, no write);
 // - reading the stored document through the page's transport;
-// - saving it as the page does (document to JSON text, then the upsert through
-//   the transport), beside writing the same bytes to a file with fsync, and
-//   the longest gap between the page's frames while the call ran (goals: under
-//   300 ms and at most 3x the fsync write; no gap over 16 ms).
+// - the page's own saves after a key typed into a chapter (the first one after
+//   opening sends every piece of the document, later ones what changed),
+//   beside writing the same bytes to a file with fsync, and the longest gap
+//   between the page's frames while a save ran (goals: under 300 ms and at
+//   most 3x the fsync write; no gap over 16 ms), beside the longest gap of an
+//   idle second;
+// - the table mirror after those saves (goal after one edit: under 200 ms).
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/largeNovel.window.mjs
 import { closeSync, fsyncSync, openSync, rmSync, writeFileSync, writeSync } from "node:fs";
@@ -14,7 +17,14 @@ import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { createServer } from "vite";
 import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
-import { autoBackups, passWelcome, sql, poll, storedWorkspace } from "../e2e/lib/workspace.mjs";
+import {
+  autoBackups,
+  openNovelText,
+  passWelcome,
+  sql,
+  poll,
+  storedWorkspace,
+} from "../e2e/lib/workspace.mjs";
 
 const runs = 5;
 const db = "sqlite:inkmeadow.db";
@@ -70,7 +80,7 @@ before(async () => {
   // library's own settings.
   const stored = storedWorkspace(profile);
   const large = JSON.parse(payload);
-  payload = JSON.stringify({ ...stored, ...large, settings: stored.settings });
+  payload = JSON.stringify({ ...stored, ...large, preferences: stored.preferences });
   writeFileSync(file, payload);
   sql(
     profile,
@@ -116,85 +126,127 @@ test("a 1,500-chapter novel in the real window", { timeout: 600_000 }, async () 
   rows.push(["opening: library shown", ms(median(openings)), "goal under 1,500 ms"]);
   rows.push(["opening: writes", wrote ? "yes" : "none", "goal none"]);
 
-  // Reading, then saving, through the page's own transport.
-  const figures = await browser.executeAsync(
+  // Reading the stored document through the page's own transport.
+  const reads = await browser.executeAsync(
     (db, runs, done) => {
       const ipc = window.__INKMEADOW_IPC__;
-      const call = async (cmd, args) => {
-        const envelope = await ipc.invoke(cmd, JSON.stringify(args));
-        if (envelope.err !== undefined) throw new Error(envelope.err);
-        return envelope.ok;
-      };
-      // The longest gap between two frames while `work` runs.
-      const framesDuring = async (work) => {
-        let last = performance.now();
-        let worst = 0;
-        let running = true;
-        const tick = () => {
-          const now = performance.now();
-          worst = Math.max(worst, now - last);
-          last = now;
-          if (running) requestAnimationFrame(tick);
-        };
-        requestAnimationFrame(tick);
-        await new Promise((next) => requestAnimationFrame(next));
-        worst = 0;
-        last = performance.now();
-        await work();
-        running = false;
-        return worst;
-      };
       (async () => {
-        const result = { read: [], text: [], call: [], gap: [] };
-        let document = null;
+        const times = [];
         for (let run = 0; run < runs; run += 1) {
           const started = performance.now();
-          const [row] = await call("plugin:sql|select", {
-            db,
-            query: "SELECT payload FROM workspace_state WHERE id = 1",
-            values: [],
-          });
-          document = JSON.parse(row.payload);
-          result.read.push(performance.now() - started);
-        }
-        for (let run = 0; run < runs; run += 1) {
-          const started = performance.now();
-          const text = JSON.stringify(document);
-          const called = performance.now();
-          result.text.push(called - started);
-          result.gap.push(
-            await framesDuring(() =>
-              call("plugin:sql|execute", {
-                db,
-                query: "UPDATE workspace_state SET payload = $1, updated_at = $2 WHERE id = 1",
-                values: [text, new Date().toISOString()],
-              }),
-            ),
+          const envelope = await ipc.invoke(
+            "plugin:sql|select",
+            JSON.stringify({
+              db,
+              query: "SELECT payload FROM workspace_state WHERE id = 1",
+              values: [],
+            }),
           );
-          result.call.push(performance.now() - called);
+          if (envelope.err !== undefined) throw new Error(envelope.err);
+          JSON.parse(envelope.ok[0].payload);
+          times.push(performance.now() - started);
         }
-        return result;
+        return times;
       })().then(done, (error) => done({ error: String(error) }));
     },
     db,
     runs,
   );
-  if (figures.error) throw new Error(figures.error);
-  const save = figures.text.map((text, run) => text + figures.call[run]);
+  if (reads.error) throw new Error(reads.error);
+  rows.push(["read the document (call and JSON.parse)", ms(median(reads)), ""]);
+
+  // Saving as the page saves: a key typed into the chapter opened starts the page's
+  // own save (its User Timing entry "workspace save"), and 3.5 s later the
+  // table mirror ("table mirror"); the page's frames are recorded throughout.
+  await saveScreenshot(browser, "bench-large-novel-library.png");
+  await openNovelText(browser, "长篇");
+  await browser.execute(() => {
+    const frames = [];
+    window.__benchFrames = frames;
+    let last = performance.now();
+    const tick = () => {
+      const now = performance.now();
+      frames.push([last, now]);
+      last = now;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  const entries = (name) =>
+    browser.execute((name) => performance.getEntriesByName(name).length, name);
+  // The newest entry of `name`, and the longest frame gap while it ran.
+  const newest = (name) =>
+    browser.execute((name) => {
+      const entry = performance.getEntriesByName(name).at(-1);
+      const end = entry.startTime + entry.duration;
+      const gaps = window.__benchFrames
+        .filter(([from, to]) => to > entry.startTime && from < end)
+        .map(([from, to]) => to - from);
+      return { duration: entry.duration, detail: entry.detail, gap: Math.max(0, ...gaps) };
+    }, name);
+  const idleGap = await browser.executeAsync((done) => {
+    const from = performance.now();
+    setTimeout(() => {
+      const gaps = window.__benchFrames.filter(([, to]) => to > from).map(([a, b]) => b - a);
+      done(Math.max(0, ...gaps));
+    }, 1000);
+  });
+  const saves = [];
+  const mirrors = [];
+  for (let run = 0; run <= runs; run += 1) {
+    const saved = await entries("workspace save");
+    const mirrored = await entries("table mirror");
+    await browser.execute(() => document.querySelector(".chapter-editor .ProseMirror").focus());
+    await browser.keys("a");
+    await browser.waitUntil(async () => (await entries("workspace save")) > saved, {
+      timeout: 120_000,
+      interval: 20,
+      timeoutMsg: "no save after a key",
+    });
+    saves.push(await newest("workspace save"));
+    await browser.waitUntil(async () => (await entries("table mirror")) > mirrored, {
+      timeout: 300_000,
+      interval: 50,
+      timeoutMsg: "no mirror run after a save",
+    });
+    mirrors.push(await newest("table mirror"));
+  }
+  const [firstSave, ...editSaves] = saves;
+  const [firstMirror, ...editMirrors] = mirrors;
   const reference = fsyncWrite(profile.run, bytes);
-  rows.push(["read the document (call and JSON.parse)", ms(median(figures.read)), ""]);
-  rows.push(["save: document to JSON text", ms(median(figures.text)), ""]);
-  rows.push(["save: the call (transport and SQLite)", ms(median(figures.call)), ""]);
+  const saveTime = median(editSaves.map((save) => save.duration));
   rows.push([
-    "save: whole",
-    ms(median(save)),
-    `${(median(save) / reference).toFixed(1)}x the fsync write; goal under 300 ms, at most 3x`,
+    "first save after opening (every piece sent)",
+    ms(firstSave.duration),
+    `${firstSave.detail.staged} pieces; longest frame gap ${ms(firstSave.gap)}`,
+  ]);
+  rows.push([
+    "save after a key in one chapter",
+    ms(saveTime),
+    `${(saveTime / reference).toFixed(1)}x the fsync write; goal under 300 ms, at most 3x`,
+  ]);
+  rows.push([
+    "  of which: serialising / storing (staging and the statement)",
+    `${ms(median(editSaves.map((save) => save.detail.serialisedMs)))} / ${ms(
+      median(editSaves.map((save) => save.detail.storedMs)),
+    )}`,
+    "",
   ]);
   rows.push(["reference: write the same bytes with fsync", ms(reference), ""]);
   rows.push([
-    "save: longest frame gap during the call",
-    ms(median(figures.gap)),
-    "goal under 16 ms",
+    "save: longest frame gap during it",
+    ms(median(editSaves.map((save) => save.gap))),
+    `goal under 16 ms; idle window ${ms(idleGap)}`,
+  ]);
+  rows.push([
+    `mirror: first run (${firstMirror.detail.rebuild ? "full rebuild" : "update"})`,
+    ms(firstMirror.duration),
+    `longest frame gap ${ms(firstMirror.gap)}`,
+  ]);
+  rows.push([
+    "mirror after a key in one chapter",
+    ms(median(editMirrors.map((mirror) => mirror.duration))),
+    `goal under 200 ms; longest frame gap ${ms(median(editMirrors.map((m) => m.gap)))}`,
   ]);
   const width = Math.max(...rows.map((row) => row[0].length));
   console.log(

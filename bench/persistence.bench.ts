@@ -25,8 +25,11 @@ const sharedText = JSON.stringify({
 });
 let bridge: RealSqlBridge;
 const handle = {
-  execute: (query: string, values: unknown[] = []) =>
-    bridge.call("execute", { db: databaseUrl, query, values }),
+  execute: (query: string, values: unknown[] = [], joined?: unknown) =>
+    bridge.call("execute", { db: databaseUrl, query, values, ...(joined ? { joined } : {}) }),
+  stage: async (session: string, pieces: Array<[number, string]>) => {
+    await bridge.call("stage", { session, pieces });
+  },
   select: <T>(query: string, values: unknown[] = []) =>
     bridge.call<T[]>("select", { db: databaseUrl, query, values }),
 };

@@ -67,6 +67,10 @@ CommandError CommandArgs::argument_error(std::string_view key, std::string_view 
                       std::string(command_) + "`: " + std::string(cause));
 }
 
+bool CommandArgs::has(std::string_view key) const {
+  return args_.is_object() && args_.contains(key);
+}
+
 std::string CommandArgs::text(std::string_view key) const {
   const Json& value = member(key);
   if (!value.is_string()) throw argument_error(key, type_mismatch(value, "a string"));

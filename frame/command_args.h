@@ -27,6 +27,8 @@ class CommandArgs {
     return args;
   }
 
+  // Whether the arguments hold `key` at all.
+  bool has(std::string_view key) const;
   // A JSON string.
   std::string text(std::string_view key) const;
   // A JSON string that may be left out; null is a type mismatch, as for text().

@@ -74,9 +74,16 @@ constexpr CommandEntry kCommands[] = {
        const auto request = call.args.record("request", io::decode_pdf_export_request);
        return export_novel_pdf_command(call.app, request);
      }},
-    {"write_auto_backup", Runs::kCallingThread,
+    // The page's save may name the document it has just stored by its staged
+    // pieces (`joined`) instead of sending the text again. Writing and syncing
+    // a large file takes a while: never on the window's thread.
+    {"write_auto_backup", Runs::kRuntime,
      [](const CommandCall& call) {
-       const auto payload = call.args.text("payload");
+       const auto payload =
+           call.args.has("joined")
+               ? call.args.record(
+                     "joined", [&](const Json& joined) { return staged_payload(call.app, joined); })
+               : call.args.text("payload");
        const auto max_backups = call.args.count("maxBackups");
        return write_auto_backup_command(call.app, payload, max_backups);
      }},

@@ -11,6 +11,16 @@ export type BindValue =
   null | string | number | boolean | BindValue[] | { [key: string]: BindValue };
 
 /**
+ * Binds value number `value` to the staged pieces and texts of `parts`, joined
+ * (`DatabaseHandle.stage`).
+ */
+export interface JoinedValue {
+  value: number;
+  session: string;
+  parts: Array<number | string>;
+}
+
+/**
  * A database of the SQL bridge, named by its URL ("sqlite:inkmeadow.db").
  * Holds only the URL; the back-end owns the connections. Every rejection is
  * the bridge's error text.
@@ -29,14 +39,30 @@ export class DatabaseHandle {
     return new DatabaseHandle(db);
   }
 
-  /** Runs one statement. Parameters are `?`, `?N` or `$N`; every number binds as REAL. */
-  async execute(query: string, values: BindValue[] = []): Promise<QueryResult> {
+  /**
+   * Runs one statement. Parameters are `?`, `?N` or `$N`; every number binds as
+   * REAL. With `joined`, one value is the join of staged pieces.
+   */
+  async execute(
+    query: string,
+    values: BindValue[] = [],
+    joined?: JoinedValue,
+  ): Promise<QueryResult> {
     const [rowsAffected, lastInsertId] = await invoke<[number, number]>("plugin:sql|execute", {
       db: this.path,
       query,
       values,
+      ...(joined ? { joined } : {}),
     });
     return { lastInsertId, rowsAffected };
+  }
+
+  /**
+   * Hands the back-end pieces of a large text ([number, text]) for a later
+   * `execute` to bind joined; a new `session` drops the pieces of the one before.
+   */
+  async stage(session: string, pieces: Array<[number, string]>): Promise<void> {
+    await invoke("plugin:sql|stage", { session, pieces });
   }
 
   /** Runs one query and answers its rows, each keyed by column name in column order. */

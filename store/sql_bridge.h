@@ -18,6 +18,7 @@
 #include "store/database_url.h"
 #include "store/fair_rw_lock.h"
 #include "store/migration.h"
+#include "store/staged_texts.h"
 
 namespace inkmeadow {
 
@@ -45,6 +46,10 @@ class SqlBridge {
 
   // Closes every open pool (the application's exit).
   void close_all();
+
+  // The pieces of large texts the page stages before a statement or a backup
+  // takes them joined.
+  StagedTexts& staged_texts() { return staged_texts_; }
 
   // While the guard lives, every pool on the database file of `url` is closed
   // and `load` of any URL naming that file waits; lets a restore replace the
@@ -85,6 +90,8 @@ class SqlBridge {
   std::condition_variable swap_changed_;
   std::map<std::filesystem::path, int> suspended_;
   std::map<std::filesystem::path, int> opening_;
+
+  StagedTexts staged_texts_;
 };
 
 }  // namespace inkmeadow

@@ -56,6 +56,54 @@ const Json& values_argument(const std::string& command, const Json& args) {
   return *found;
 }
 
+// The `stage` command's pieces: [[number, text], ...].
+void check_pieces_argument(const Json& args) {
+  const auto found = args.find("pieces");
+  const auto invalid = [] {
+    return CommandError(argument_error("stage", "pieces", "an array of [number, text] pairs"));
+  };
+  if (found == args.end() || !found->is_array()) throw invalid();
+  for (const auto& piece : *found) {
+    if (!piece.is_array() || piece.size() != 2 || !StagedTexts::is_number(piece[0]) ||
+        !piece[1].is_string()) {
+      throw invalid();
+    }
+  }
+}
+
+// The checked pieces, their texts moved out of `args`.
+std::vector<std::pair<std::uint64_t, std::string>> take_pieces(Json& args) {
+  std::vector<std::pair<std::uint64_t, std::string>> pieces;
+  pieces.reserve(args["pieces"].size());
+  for (auto& piece : args["pieces"]) {
+    pieces.emplace_back(piece[0].get<std::uint64_t>(), std::move(piece[1].get_ref<std::string&>()));
+  }
+  return pieces;
+}
+
+// `execute`'s optional `joined`: {value: N, session, parts: [number | text, ...]}
+// binds the staged pieces and texts of `parts`, joined, as value N.
+void check_joined_argument(const Json& args) {
+  const auto found = args.find("joined");
+  if (found == args.end() || found->is_null()) return;
+  const auto invalid = [] {
+    return CommandError(argument_error(
+        "execute", "joined",
+        "{value: a value's number, session: a text, parts: an array of numbers and texts}"));
+  };
+  const Json& joined = *found;
+  if (!joined.is_object()) throw invalid();
+  const auto value = joined.find("value");
+  const auto session = joined.find("session");
+  const auto parts = joined.find("parts");
+  if (value == joined.end() || !StagedTexts::is_number(*value) ||
+      value->get<std::uint64_t>() == 0 || value->get<std::uint64_t>() > args["values"].size() ||
+      session == joined.end() || !session->is_string() || parts == joined.end() ||
+      !StagedTexts::are_parts(*parts)) {
+    throw invalid();
+  }
+}
+
 class SqlPlugin : public Plugin {
  public:
   SqlPlugin(std::map<std::string, std::vector<MigrationDefinition>> migrations,
@@ -78,7 +126,8 @@ class SqlPlugin : public Plugin {
 
   void handle(AppHandle& app, const std::string& command, Json args,
               ResponderPtr responder) override {
-    if (command != "load" && command != "execute" && command != "select" && command != "close") {
+    if (command != "load" && command != "execute" && command != "select" && command != "close" &&
+        command != "stage") {
       responder->reject("Command plugin:sql|" + command + " not found");
       return;
     }
@@ -95,18 +144,22 @@ class SqlPlugin : public Plugin {
         if (db != input.end() && !db->is_null() && !db->is_string()) {
           throw CommandError(argument_error(command, "db", "a string or null"));
         }
+      } else if (command == "stage") {
+        text_argument(command, input, "session");
+        check_pieces_argument(input);
       } else {
         text_argument(command, input, "db");
         if (command != "load") {
           text_argument(command, input, "query");
           values_argument(command, input);
         }
+        if (command == "execute") check_joined_argument(input);
       }
     } catch (const CommandError& error) {
       responder->reject(error.what());
       return;
     }
-    app.runtime().spawn([bridge, command, input = std::move(input), responder] {
+    app.runtime().spawn([bridge, command, input = std::move(input), responder]() mutable {
       try {
         responder->resolve(run(*bridge, command, input));
       } catch (const std::exception& error) {
@@ -122,13 +175,13 @@ class SqlPlugin : public Plugin {
   }
 
  private:
-  static std::string run(SqlBridge& bridge, const std::string& command, const Json& args) {
+  static std::string run(SqlBridge& bridge, const std::string& command, Json& args) {
     if (command == "load") return Json(bridge.load(args["db"].get<std::string>())).dump();
-    if (command == "execute") {
-      const auto [rows_affected, last_insert_id] = bridge.execute(
-          args["db"].get<std::string>(), args["query"].get<std::string>(), args["values"]);
-      return Json::array({rows_affected, last_insert_id}).dump();
+    if (command == "stage") {
+      bridge.staged_texts().stage(args["session"].get<std::string>(), take_pieces(args));
+      return "true";
     }
+    if (command == "execute") return execute(bridge, args);
     if (command == "select") {
       return bridge
           .select(args["db"].get<std::string>(), args["query"].get<std::string>(), args["values"])
@@ -138,6 +191,34 @@ class SqlPlugin : public Plugin {
     bridge.close(db == args.end() || db->is_null() ? std::nullopt
                                                    : std::optional(db->get<std::string>()));
     return "true";
+  }
+
+  static std::string execute(SqlBridge& bridge, Json& args) {
+    const auto& db = args["db"].get_ref<const std::string&>();
+    const auto& query = args["query"].get_ref<const std::string&>();
+    const auto joined = args.find("joined");
+    if (joined == args.end() || joined->is_null()) {
+      return answer(bridge.execute(db, query, args["values"]));
+    }
+    StagedTexts& staged = bridge.staged_texts();
+    const auto& session = (*joined)["session"].get_ref<const std::string&>();
+    const Json& parts = (*joined)["parts"];
+    Json& slot = args["values"][(*joined)["value"].get<std::size_t>() - 1];
+    slot = staged.join(session, parts);
+    // The joined text's memory serves the next join, whatever happens here.
+    struct Recycle {
+      StagedTexts& staged;
+      Json& slot;
+      ~Recycle() { staged.recycle(std::move(slot.get_ref<std::string&>())); }
+    } recycle{staged, slot};
+    const auto result = bridge.execute(db, query, args["values"]);
+    staged.keep_only(session, parts);
+    return answer(result);
+  }
+
+  // [rowsAffected, lastInsertId]
+  static std::string answer(std::pair<std::uint64_t, std::int64_t> result) {
+    return Json::array({result.first, result.second}).dump();
   }
 
   std::map<std::string, std::vector<MigrationDefinition>> migrations_;

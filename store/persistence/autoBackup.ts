@@ -4,20 +4,26 @@
 import { invoke } from "../../frame/ipc";
 import type { Preferences } from "../workspace/types";
 import { failureText, logError } from "./diagnostics";
+import type { SerialisedDocument } from "./documentPieces";
 
 /** When the last automatic backup of this page load completed (ms since the epoch). */
 let lastAutoBackupAt = 0;
 
-/** Writes an automatic backup of `payload` when one is due; a failure is only logged. */
+/**
+ * Writes an automatic backup of `document` when one is due; a failure is only
+ * logged. The document has just been stored from the pieces `session` staged:
+ * the back-end joins them again instead of taking the whole text once more.
+ */
 export async function writeAutoBackupIfDue(
-  payload: string,
+  session: string,
+  document: SerialisedDocument,
   preferences: Preferences,
 ): Promise<void> {
   const intervalMs = Math.max(1, preferences.autoBackupMinutes) * 60_000;
   if (Date.now() - lastAutoBackupAt < intervalMs) return;
   try {
     await invoke("write_auto_backup", {
-      payload,
+      joined: { session, parts: document.parts },
       maxBackups: Math.max(2, preferences.maxAutoBackups),
     });
     lastAutoBackupAt = Date.now();

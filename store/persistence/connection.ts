@@ -1,28 +1,47 @@
 // The page's way into the application database for the store's persistence,
 // search and self-check: the SQL bridge's page-side handle, loaded on first use.
 
+import type { JoinedValue } from "../database";
 import type { SqlValue } from "./mirrorRows";
 
 /** What the store needs of `DatabaseHandle`. */
 export interface SqlHandle {
-  execute(query: string, values?: SqlValue[]): Promise<unknown>;
+  execute(query: string, values?: SqlValue[], joined?: JoinedValue): Promise<unknown>;
+  stage(session: string, pieces: Array<[number, string]>): Promise<void>;
   select<T = Record<string, unknown>>(query: string, values?: SqlValue[]): Promise<T[]>;
 }
 
-/** Opens `url` through the SQL bridge (`load`) and answers a handle on it. */
-export async function openDatabase(url: string): Promise<SqlHandle> {
-  const { DatabaseHandle } = await import("../database");
-  return DatabaseHandle.load(url);
+/**
+ * The databases this page has loaded. A second `load` of a URL would replace
+ * its pool: the old connections close, and the last one to close checkpoints
+ * the whole write-ahead log (seconds, with a large document) and drops the
+ * page cache. A URL is loaded once, until the page closes it.
+ */
+const loaded = new Map<string, Promise<SqlHandle>>();
+
+/** Opens `url` through the SQL bridge (`load`) once and answers a handle on it. */
+export function openDatabase(url: string): Promise<SqlHandle> {
+  let handle = loaded.get(url);
+  if (!handle) {
+    handle = import("../database").then(({ DatabaseHandle }) => DatabaseHandle.load(url));
+    loaded.set(url, handle);
+    handle.catch(() => {
+      if (loaded.get(url) === handle) loaded.delete(url);
+    });
+  }
+  return handle;
 }
 
 /** Closes the bridge's pool of `url`; its connections roll back what they hold open. */
 export async function closeDatabase(url: string): Promise<void> {
+  loaded.delete(url);
   const { DatabaseHandle } = await import("../database");
   await DatabaseHandle.get(url).close(url);
 }
 
 /** Closes every pool of the SQL bridge, before the database file is replaced. */
 export async function closeAllDatabases(): Promise<void> {
+  loaded.clear();
   const { DatabaseHandle } = await import("../database");
   await DatabaseHandle.get("").close();
 }

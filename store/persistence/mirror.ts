@@ -15,6 +15,9 @@ import { createSyncDiagnosticsSql, insertSyncDiagnosticSql } from "./mirrorSql";
 
 export const mirrorDelayMs = 3500;
 
+/** The User Timing entry of every run that brought the tables up to date, for profiling. */
+export const mirrorMeasureName = "table mirror";
+
 let mirrorTimer: ReturnType<typeof setTimeout> | null = null;
 /** Starts the run that `mirrorTimer` waits for. */
 let startScheduledRun: (() => void) | null = null;
@@ -62,14 +65,16 @@ export async function mirrorWorkspaceTables(
   workspace: Workspace,
   savedAt: string,
 ): Promise<void> {
+  const started = performance.now();
   const rows = buildMirrorRows(workspace);
   const previous = mirroredRows();
   // A document the tables cannot take fails the rebuild as it would fail row
   // by row; an update of the rows that changed might not notice.
-  const call =
-    previous && rows.consistent ? update(rows, previous, savedAt) : fullRebuild(rows, savedAt);
+  const rebuild = !(previous && rows.consistent);
+  const call = rebuild ? fullRebuild(rows, savedAt) : update(rows, previous, savedAt);
   await handle.execute(call.query, call.values);
   mirrored = { rows };
+  performance.measure(mirrorMeasureName, { start: started, detail: { rebuild } });
 }
 
 /** Records a failed run in `sync_diagnostics` and in the diagnostic log. */

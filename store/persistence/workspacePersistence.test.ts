@@ -176,11 +176,34 @@ describe("saveWorkspace", () => {
       cmd: "execute",
       query:
         "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, $2)\n     ON CONFLICT(id) DO UPDATE SET payload = excluded.payload, updated_at = excluded.updated_at",
-      values: [JSON.stringify(document), "2026-03-01T10:00:00.000Z"],
+      values: [null, "2026-03-01T10:00:00.000Z"],
+      joined: JSON.stringify(document),
     });
     await persistence.saveWorkspace(titled("二"));
     expect(await storedTitle()).toBe("二");
     expect(await db.select("SELECT count(*) AS n FROM workspace_state")).toEqual([{ n: 1 }]);
+  });
+
+  it("sends only the records that changed, and everything again when the back-end lost them", async () => {
+    const first = workspace([novel("n1", { title: "长篇" }), novel("n2")]);
+    await persistence.saveWorkspace(first);
+    const firstPieces = recorder.staged.flat().length;
+    expect(firstPieces).toBeGreaterThan(2);
+
+    const [changed, kept] = first.novels;
+    const second = { ...first, novels: [{ ...changed, title: "改名" }, kept] };
+    recorder.staged.length = 0;
+    await persistence.saveWorkspace(second);
+    // A novel's own fields are no piece: nothing was staged for a new title.
+    expect(recorder.staged.flat()).toEqual([]);
+    expect((await storedRow()).payload).toBe(JSON.stringify(second));
+
+    // Another page load staged its own pieces: this one's are gone.
+    await db.call("stage", { session: "another-page", pieces: [[1, "{}"]] });
+    const third = { ...second, novels: [second.novels[0], { ...kept, chapters: [] }] };
+    await persistence.saveWorkspace(third);
+    expect((await storedRow()).payload).toBe(JSON.stringify(third));
+    expect(recorder.staged.flat().length).toBeGreaterThan(0);
   });
 
   it("mirrors once, 3,500 ms after the last of saves less than 3,500 ms apart, the last document", async () => {
@@ -229,7 +252,7 @@ describe("saveWorkspace", () => {
     const held = new Promise<void>((resolve) => (release = resolve));
     recorder.before = async (call) => {
       if (!call.query.startsWith("INSERT INTO workspace_state")) return;
-      const title = JSON.parse(String(call.values[0])).novels[0].title as string;
+      const title = JSON.parse(String(call.joined)).novels[0].title as string;
       // The first write is held, so the later saves all ask while it runs.
       if (title === "一") await held;
       written.push(title);
@@ -285,9 +308,9 @@ describe("automatic backups", () => {
   it("writes one on the first save, then again once the interval has passed", async () => {
     const document = withBackupPreferences(5, 10);
     await persistence.saveWorkspace(document);
-    expect(commands("write_auto_backup")).toEqual([
-      { payload: JSON.stringify(document), maxBackups: 10 },
-    ]);
+    const [backup] = commands("write_auto_backup");
+    expect(backup.maxBackups).toBe(10);
+    expect(recorder.joinedText(backup)).toBe(JSON.stringify(document));
     await pass(4 * 60_000);
     await persistence.saveWorkspace(document);
     expect(commands("write_auto_backup")).toHaveLength(1);

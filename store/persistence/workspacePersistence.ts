@@ -8,6 +8,7 @@ import { databaseUrl, workspaceStorageKey } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
 import { writeAutoBackupIfDue } from "./autoBackup";
 import { openDatabase, type SqlHandle } from "./connection";
+import { DocumentPieces, type SerialisedDocument } from "./documentPieces";
 import { failureText, logError } from "./diagnostics";
 import { getWorkspaceLoadStatus, setWorkspaceLoadStatus } from "./loadStatus";
 import { mirrorRunsSettled, rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
@@ -116,17 +117,76 @@ export function allowReplacingStoredWorkspace(): void {
   setWorkspaceLoadStatus({ state: "loaded", message: null });
 }
 
+/** The document's pieces of this page load, and which of them the back-end holds. */
+const documentPieces = new DocumentPieces();
+
+/** Characters of pieces sent in one call: each call crosses the window's thread briefly. */
+const stagedCharactersPerCall = 512 * 1024;
+
+/** Begins the bridge's error about a piece it does not hold (store/staged_texts.h). */
+const missingStagedText = "staged text missing";
+
+/** Hands the back-end the pieces it lacks, then stores the document joined in one statement. */
+async function storeDocument(
+  handle: SqlHandle,
+  document: SerialisedDocument,
+  savedAt: string,
+): Promise<void> {
+  let batch: Array<[number, string]> = [];
+  let characters = 0;
+  const send = async () => {
+    await handle.stage(documentPieces.session, batch);
+    documentPieces.staged(batch);
+    batch = [];
+    characters = 0;
+  };
+  for (const piece of document.fresh) {
+    batch.push(piece);
+    characters += piece[1].length;
+    if (characters >= stagedCharactersPerCall) await send();
+  }
+  if (batch.length > 0) await send();
+  await handle.execute(upsertWorkspaceSql, [null, savedAt], {
+    value: 1,
+    session: documentPieces.session,
+    parts: document.parts,
+  });
+  documentPieces.stored(document.parts);
+}
+
+/** The User Timing entry of every save (from serialising to stored), for profiling. */
+export const saveMeasureName = "workspace save";
+
 async function writeWorkspace(workspace: Workspace): Promise<void> {
   if (getWorkspaceLoadStatus().state !== "loaded") throw notLoadedWorkspaceMessage;
-  const payload = JSON.stringify(workspace);
+  const started = performance.now();
+  let document = await documentPieces.serialise(workspace);
+  const serialisedMs = performance.now() - started;
   const handle = await openDatabase(databaseUrl);
   // A mirror run holds the write lock for its whole transaction; waiting for
   // it here keeps a long run from timing the save out.
   await mirrorRunsSettled();
+  const storing = performance.now();
   const savedAt = nowIso();
-  await handle.execute(upsertWorkspaceSql, [payload, savedAt]);
+  try {
+    await storeDocument(handle, document, savedAt);
+  } catch (error) {
+    if (!failureText(error).startsWith(missingStagedText)) throw error;
+    // The back-end no longer holds this page's pieces: send them all again.
+    documentPieces.forgetStaged();
+    document = await documentPieces.serialise(workspace);
+    await storeDocument(handle, document, savedAt);
+  }
+  performance.measure(saveMeasureName, {
+    start: started,
+    detail: {
+      staged: document.fresh.length,
+      serialisedMs,
+      storedMs: performance.now() - storing,
+    },
+  });
   scheduleMirrorSync(handle, workspace, savedAt);
-  await writeAutoBackupIfDue(payload, workspace.preferences);
+  await writeAutoBackupIfDue(documentPieces.session, document, workspace.preferences);
 }
 
 interface SaveWaiter {

@@ -18,7 +18,7 @@ const program = join(
   "inkmeadow-sql-bridge",
 );
 
-export type BridgeCommand = "load" | "execute" | "select" | "close";
+export type BridgeCommand = "load" | "execute" | "select" | "close" | "stage";
 
 interface Pending {
   resolve: (value: unknown) => void;
@@ -81,7 +81,7 @@ export class RealSqlBridge {
    * and so on), so that the page's own `DatabaseHandle` reaches the bridge.
    */
   shellCommands(): Record<string, (args: Record<string, unknown>) => Promise<unknown>> {
-    const commands: BridgeCommand[] = ["load", "execute", "select", "close"];
+    const commands: BridgeCommand[] = ["load", "execute", "select", "close", "stage"];
     return Object.fromEntries(
       commands.map((cmd) => [`plugin:sql|${cmd}`, (args) => this.call(cmd, args)]),
     );

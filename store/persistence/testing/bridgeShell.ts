@@ -10,6 +10,8 @@ export interface BridgeCall {
   cmd: BridgeCommand;
   query: string;
   values: unknown[];
+  /** The text an execute binds joined from staged pieces (the saved document). */
+  joined?: string;
 }
 
 type Handler = (args: Record<string, unknown>) => unknown;
@@ -23,6 +25,10 @@ export interface BridgeShell {
   before: (call: BridgeCall) => Promise<void> | void;
   /** The statements of the recorded calls, in order. */
   queries(): string[];
+  /** The pieces of every stage call, in order. */
+  staged: Array<Array<[number, string]>>;
+  /** The text that a call's `joined` names, from the pieces staged so far. */
+  joinedText(args: Record<string, unknown>): string | undefined;
 }
 
 export function installBridgeShell(
@@ -34,17 +40,35 @@ export function installBridgeShell(
     shell: [],
     before: () => undefined,
     queries: () => recorder.calls.map((call) => call.query),
+    staged: [],
+    joinedText: (args) => {
+      const joined = args.joined as { parts: Array<number | string> } | undefined;
+      return joined?.parts
+        .map((part) =>
+          typeof part === "string" ? part : (pieces.get(part) ?? `<missing ${part}>`),
+        )
+        .join("");
+    },
   };
-  const commands: BridgeCommand[] = ["load", "execute", "select", "close"];
+  const pieces = new Map<number, string>();
+  const commands: BridgeCommand[] = ["load", "execute", "select", "close", "stage"];
   const handlers = Object.fromEntries(
     commands.map((cmd): [string, Handler] => [
       `plugin:sql|${cmd}`,
       async (args) => {
-        const call = {
+        if (cmd === "stage") {
+          const staged = args.pieces as Array<[number, string]>;
+          recorder.staged.push(staged);
+          for (const [number, text] of staged) pieces.set(number, text);
+          return bridge.call(cmd, args);
+        }
+        const call: BridgeCall = {
           cmd,
           query: String(args.query ?? ""),
           values: (args.values as unknown[]) ?? [],
         };
+        const joined = recorder.joinedText(args);
+        if (joined !== undefined) call.joined = joined;
         if (cmd === "execute" || cmd === "select") recorder.calls.push(call);
         await recorder.before(call);
         return bridge.call(cmd, args);

@@ -1,0 +1,122 @@
+// The save's pieces: joined they are the document's JSON text, and a second
+// save sends only the records that are new objects.
+
+import { describe, expect, it } from "vitest";
+import { DocumentPieces } from "./documentPieces";
+
+/** Every piece text one DocumentPieces has handed over, as the back-end would hold it. */
+const heldTexts = new WeakMap<DocumentPieces, Map<number, string>>();
+async function serialise(pieces: DocumentPieces, value: unknown) {
+  const document = await pieces.serialise(value);
+  const held = heldTexts.get(pieces) ?? new Map<number, string>();
+  heldTexts.set(pieces, held);
+  for (const [number, text] of document.fresh) held.set(number, text);
+  const text = document.parts
+    .map((part) => (typeof part === "string" ? part : held.get(part)))
+    .join("");
+  return { ...document, text };
+}
+
+const chapter = (id: string, content: string) => ({ id, content, tags: ["甲", "乙"] });
+
+function library() {
+  return {
+    novels: [
+      {
+        id: "n1",
+        title: "长夜",
+        dropped: undefined,
+        chapters: [chapter("c1", '第一章\n"引号"'), chapter("c2", "第二章"), chapter("c3", "")],
+        characters: [],
+        coverDataUrl: "data:image/png;base64,AAAA",
+      },
+    ],
+    generationTasks: [{ id: "t1", status: "done", result: { text: "结果" } }],
+    preferences: { theme: "dark", autoBackupMinutes: 5 },
+    activeNovelId: null,
+  };
+}
+
+describe("DocumentPieces", () => {
+  it.each<[string, unknown]>([
+    ["a library", library()],
+    [
+      "values JSON.stringify drops, writes as null or converts",
+      {
+        novels: [{ chapters: [undefined, null, 1, "文字", [1, [2]], () => 0], skipped: () => 0 }],
+        lists: [[], [new Date(0)], [{ toJSON: () => "自述" }]],
+        date: new Date(0),
+        nothing: undefined,
+        gone: Symbol("s"),
+        nan: Number.NaN,
+      },
+    ],
+    ["a list at the top", [1, { a: 2 }]],
+    ["text at the top", "只是文字"],
+    ["null", null],
+  ])("joins to JSON.stringify's text for %s", async (_name, value) => {
+    const document = await serialise(new DocumentPieces(), value);
+    expect(document.text).toBe(JSON.stringify(value));
+    // Every piece the parts name is among the fresh ones, with its own text.
+    const fresh = new Map(document.fresh);
+    for (const part of document.parts) {
+      if (typeof part === "number") expect(fresh.has(part)).toBe(true);
+    }
+  });
+
+  it("sends a record again only when it is a new object, and everything once the back-end lost them", async () => {
+    const pieces = new DocumentPieces();
+    const first = library();
+    const firstSave = await serialise(pieces, first);
+    // Three chapters, the empty list has none, one task.
+    expect(firstSave.fresh).toHaveLength(4);
+    pieces.staged(firstSave.fresh);
+    pieces.stored(firstSave.parts);
+
+    const [novel] = first.novels;
+    const edited = {
+      ...first,
+      novels: [
+        {
+          ...novel,
+          chapters: novel.chapters.map((c, i) => (i === 1 ? { ...c, content: "改" } : c)),
+        },
+      ],
+    };
+    const secondSave = await serialise(pieces, edited);
+    expect(secondSave.text).toBe(JSON.stringify(edited));
+    expect(secondSave.fresh.map(([, text]) => JSON.parse(text))).toEqual([
+      { ...novel.chapters[1], content: "改" },
+    ]);
+    // The same record twice in one document is one piece, sent once.
+    const twice = await serialise(pieces, {
+      ...edited,
+      generationTasks: [first.generationTasks[0], first.generationTasks[0]],
+    });
+    expect(twice.fresh).toHaveLength(1);
+    expect(twice.text).toContain(
+      `${JSON.stringify(first.generationTasks[0])},${JSON.stringify(first.generationTasks[0])}`,
+    );
+
+    pieces.forgetStaged();
+    expect((await pieces.serialise(edited)).fresh).toHaveLength(4);
+  });
+
+  it("pauses while serialising a large document, so the page can paint", async () => {
+    const big = {
+      novels: [
+        {
+          chapters: Array.from({ length: 3000 }, (_, index) =>
+            chapter(`c${index}`, "字".repeat(3000)),
+          ),
+        },
+      ],
+    };
+    let ticks = 0;
+    const ticking = setInterval(() => (ticks += 1), 0);
+    const document = await serialise(new DocumentPieces(), big);
+    clearInterval(ticking);
+    expect(document.text).toBe(JSON.stringify(big));
+    expect(ticks).toBeGreaterThan(0);
+  });
+});
