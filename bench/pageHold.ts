@@ -1,8 +1,11 @@
 // Measures one piece of page work: its whole time, the longest stretch in
 // which the page could not run anything else (a 5 ms timer notes how late it
-// fires), and the size of what it made.
+// fires), and the size of what it made (or the byte count it answers).
 
-export async function measured(label: string, work: () => Promise<Blob | string>): Promise<void> {
+export async function measured(
+  label: string,
+  work: () => Promise<Blob | string | number>,
+): Promise<void> {
   let longest = 0;
   let last = performance.now();
   const timer = setInterval(() => {
@@ -15,7 +18,12 @@ export async function measured(label: string, work: () => Promise<Blob | string>
   const total = performance.now() - started;
   clearInterval(timer);
   longest = Math.max(longest, performance.now() - last);
-  const size = typeof result === "string" ? result.length * 2 : result.size;
+  const size =
+    typeof result === "number"
+      ? result
+      : typeof result === "string"
+        ? result.length * 2
+        : result.size;
   console.log(
     `${label}: ${total.toFixed(0)} ms, longest hold ${longest.toFixed(0)} ms, ${(size / 1e6).toFixed(1)} MB`,
   );

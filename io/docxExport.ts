@@ -4,30 +4,29 @@
 //
 // The DOCX writer builds the package (styles with the template's defaults,
 // the cover, title and author); the chapters' paragraphs, which are most of
-// the book, are written as WordprocessingML here, a chapter at a time with
-// the page given back in between: the writer would build a long novel in one
-// stretch of seconds during which the page could not even paint.
+// the book, are written as WordprocessingML here, a chapter at a time: the
+// writer would build a long novel's paragraphs as objects first, and slowly.
+// It runs on the export's worker thread (bookFileExports.ts).
 import { unzipSync } from "fflate";
 import { AlignmentType, Document, HeadingLevel, ImageRun, Packer, Paragraph, TextRun } from "docx";
-import type { Chapter, Novel } from "../store/workspace/types";
-import { chapterParagraphs } from "./chapterParagraphs";
 import { base64Bytes, rasterCover } from "./coverImage";
-import { exportFileName, saveBlob } from "./exportText";
-import { chaptersInOrder, templateValues } from "./exportTemplate";
+import {
+  prepareExportBook,
+  type ExportBook,
+  type ExportFrontMatter,
+  type ExportNovel,
+} from "./exportBook";
+import { templateValues, type TemplateNovel } from "./exportTemplate";
 import { StoredZip } from "./storedZip";
 import { escapeXml } from "./xmlText";
 import { workSlices } from "./yieldToPage";
-
-export type DocxNovel = Pick<
-  Novel,
-  "title" | "author" | "coverDataUrl" | "exportTemplates" | "activeExportTemplateId"
-> & { chapters: ReadonlyArray<Pick<Chapter, "number" | "title" | "content">> };
 
 const COVER_WIDTH_PX = 405;
 const COVER_HEIGHT_PX = 540;
 const SPACE_AFTER_TWIPS = 120;
 const DEFAULT_DOCX_FONT = "宋体";
-const DOCX_TYPE = "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
+export const DOCX_MEDIA_TYPE =
+  "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
 /** Stands in the writer's document for the chapters, which replace it. */
 const CHAPTERS_MARK = "INKMEADOW-CHAPTERS-8f3c1d2e";
 
@@ -42,7 +41,7 @@ export interface DocxMeasures {
 }
 
 /** The document values of the active template (clamped like the print values). */
-export function docxMeasures(novel: DocxNovel): DocxMeasures {
+export function docxMeasures(novel: TemplateNovel): DocxMeasures {
   const values = templateValues(novel);
   return {
     font: values.fontFamily || DEFAULT_DOCX_FONT,
@@ -70,7 +69,10 @@ function bodyXml(text: string, measures: DocxMeasures): string {
 }
 
 /** The package of the front matter, with the chapters' place marked. */
-async function frontMatterPackage(novel: DocxNovel, measures: DocxMeasures): Promise<ArrayBuffer> {
+async function frontMatterPackage(
+  novel: ExportFrontMatter,
+  measures: DocxMeasures,
+): Promise<ArrayBuffer> {
   const children: Paragraph[] = [];
   const cover = rasterCover(novel.coverDataUrl);
   if (cover) {
@@ -117,13 +119,20 @@ async function frontMatterPackage(novel: DocxNovel, measures: DocxMeasures): Pro
   return Packer.toArrayBuffer(document);
 }
 
-export async function buildDocxBlob(novel: DocxNovel): Promise<Blob> {
+/** The document, prepared and written in the page. */
+export async function buildDocxBlob(novel: ExportNovel): Promise<Blob> {
+  const bytes = await writeDocx(await prepareExportBook(novel));
+  return new Blob([bytes as BlobPart], { type: DOCX_MEDIA_TYPE });
+}
+
+/** The document of a prepared book. */
+export async function writeDocx(novel: ExportBook): Promise<Uint8Array> {
   const measures = docxMeasures(novel);
   const slices = workSlices();
   // One piece of WordprocessingML per chapter.
   const chapterXml: string[] = [];
-  for (const chapter of chaptersInOrder(novel.chapters)) {
-    const paragraphs = chapterParagraphs(chapter.content).map((text) => bodyXml(text, measures));
+  for (const chapter of novel.chapters) {
+    const paragraphs = chapter.paragraphs.map((text) => bodyXml(text, measures));
     chapterXml.push(headingXml(`第${chapter.number}章 ${chapter.title}`) + paragraphs.join(""));
     await slices.pause();
   }
@@ -143,13 +152,5 @@ export async function buildDocxBlob(novel: DocxNovel): Promise<Blob> {
     if (mark < 0 || start < 0) throw new Error("DOCX 文档结构异常");
     await zip.addPieces(name, [document.slice(0, start), ...chapterXml, document.slice(end)]);
   }
-  return await zip.finish(DOCX_TYPE);
-}
-
-/** Downloads the novel's DOCX and answers the file name it was offered under. */
-export async function exportDocx(novel: DocxNovel): Promise<string> {
-  const blob = await buildDocxBlob(novel);
-  const filename = exportFileName(novel.title, "docx", "Inkmeadow-作品");
-  saveBlob(filename, blob);
-  return filename;
+  return await zip.finishBytes();
 }

@@ -1,19 +1,12 @@
 // The novel as an EPUB 3 e-book: one XHTML page per chapter, a navigation
 // page, a style sheet from the active export template and, when the novel
 // has a JPEG or PNG cover, that cover.
-import type { Chapter, Novel } from "../store/workspace/types";
-import { chapterParagraphs } from "./chapterParagraphs";
 import { base64Bytes, rasterCover } from "./coverImage";
+import { prepareExportBook, type ExportBook, type ExportNovel } from "./exportBook";
 import { emptyEpubMessage } from "./exportMessages";
-import { exportFileName, saveBlob } from "./exportText";
-import { chaptersInOrder, templateValues } from "./exportTemplate";
+import { templateValues, type TemplateNovel } from "./exportTemplate";
 import { StoredZip } from "./storedZip";
 import { dropXmlForbidden, escapeXml } from "./xmlText";
-
-export type EpubNovel = Pick<
-  Novel,
-  "id" | "title" | "author" | "coverDataUrl" | "exportTemplates" | "activeExportTemplateId"
-> & { chapters: ReadonlyArray<Pick<Chapter, "number" | "title" | "content">> };
 
 const EPUB_FONT_SIZE_PX = 16;
 const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/i;
@@ -58,7 +51,7 @@ ${body}
 `;
 }
 
-export function epubStyleSheet(novel: EpubNovel): string {
+export function epubStyleSheet(novel: TemplateNovel): string {
   const values = templateValues(novel, EPUB_FONT_SIZE_PX);
   const family = values.fontFamily ? `${cssString(values.fontFamily)}, serif` : "serif";
   return `body { font-family: ${family}; font-size: ${values.fontSize}px; line-height: ${values.lineHeight}; margin: 8%; }
@@ -67,12 +60,20 @@ p { text-indent: ${values.paragraphIndent}em; margin: .7em 0; }
 `;
 }
 
-/** The archive of the e-book; a novel without chapters is refused. */
-export async function buildEpubBlob(novel: EpubNovel, now = new Date()): Promise<Blob> {
-  const chapters = chaptersInOrder(novel.chapters);
+export const EPUB_MEDIA_TYPE = "application/epub+zip";
+
+/** The archive of the e-book, prepared and written in the page. */
+export async function buildEpubBlob(novel: ExportNovel, now = new Date()): Promise<Blob> {
+  const bytes = await writeEpub(await prepareExportBook(novel), now);
+  return new Blob([bytes as BlobPart], { type: EPUB_MEDIA_TYPE });
+}
+
+/** The archive of a prepared book; a book without chapters is refused. */
+export async function writeEpub(novel: ExportBook, now = new Date()): Promise<Uint8Array> {
+  const chapters = novel.chapters;
   if (chapters.length === 0) throw new Error(emptyEpubMessage);
   const zip = new StoredZip();
-  await zip.add("mimetype", "application/epub+zip");
+  await zip.add("mimetype", EPUB_MEDIA_TYPE);
   await zip.add("META-INF/container.xml", CONTAINER);
 
   const cover = rasterCover(novel.coverDataUrl);
@@ -130,9 +131,7 @@ ${cover ? '    <meta name="cover" content="cover-image"/>\n' : ""}  </metadata>
   await zip.add("OEBPS/style.css", epubStyleSheet(novel));
 
   for (const [index, chapter] of chapters.entries()) {
-    const paragraphs = chapterParagraphs(chapter.content)
-      .map((text) => `<p>${escapeXml(text)}</p>`)
-      .join("\n");
+    const paragraphs = chapter.paragraphs.map((text) => `<p>${escapeXml(text)}</p>`).join("\n");
     const pageTitle = escapeXml(chapter.title.trim()) || `第${chapter.number}章`;
     await zip.add(
       `OEBPS/chapter-${index + 1}.xhtml`,
@@ -143,13 +142,5 @@ ${cover ? '    <meta name="cover" content="cover-image"/>\n' : ""}  </metadata>
       ),
     );
   }
-  return await zip.finish("application/epub+zip");
-}
-
-/** Downloads the novel's EPUB and answers the file name it was offered under. */
-export async function exportEpub(novel: EpubNovel): Promise<string> {
-  const blob = await buildEpubBlob(novel);
-  const filename = exportFileName(novel.title, "epub", "Inkmeadow-作品");
-  saveBlob(filename, blob);
-  return filename;
+  return await zip.finishBytes();
 }

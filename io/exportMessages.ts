@@ -15,5 +15,10 @@ export function downloadedMessage(kind: string, filename: string): string {
   return `${kind} 已导出为“${filename}”，保存在下载文件夹。`;
 }
 
+/** When the worker thread that writes EPUB and DOCX files could not run. */
+export function exportWorkerFailedMessage(detail: string | undefined): string {
+  return detail ? `导出线程无法运行：${detail}` : "导出线程无法运行";
+}
+
 export const emptyEpubMessage = "这部作品还没有章节，无法生成 EPUB：请先添加至少一章。";
 export const notMirrorMessage = "这不是墨甸导出的 Markdown 工程镜像";

@@ -3,9 +3,7 @@
 // (unless the format has none, as office documents), entries in the order
 // added. Writing gives the page back between entries.
 import { Zip, ZipPassThrough } from "fflate";
-import { workSlices } from "./yieldToPage";
-
-const FINISH_BATCH = 256;
+import { blobInPieces, workSlices } from "./yieldToPage";
 
 // Entries are marked as made on Unix with ordinary permissions: unzip reads
 // the names of archives made on MS-DOS (fflate's default) in the DOS code
@@ -62,16 +60,27 @@ export class StoredZip {
     this.push(name, new Uint8Array(0));
   }
 
-  /** Ends the archive and answers it as a Blob, gathered a batch of pieces at a time. */
+  /**
+   * Ends the archive and answers its bytes in one array (off the page, where a
+   * Blob is registered with the page's thread, which would wait for it).
+   */
+  async finishBytes(): Promise<Uint8Array> {
+    this.zip.end();
+    if (this.failure) throw this.failure;
+    const bytes = new Uint8Array(this.chunks.reduce((sum, chunk) => sum + chunk.length, 0));
+    let at = 0;
+    for (const chunk of this.chunks) {
+      bytes.set(chunk, at);
+      at += chunk.length;
+    }
+    return bytes;
+  }
+
+  /** Ends the archive and answers it as a Blob, made a piece at a time. */
   async finish(type = "application/zip"): Promise<Blob> {
     this.zip.end();
     if (this.failure) throw this.failure;
-    const batches: Blob[] = [];
-    for (let at = 0; at < this.chunks.length; at += FINISH_BATCH) {
-      batches.push(new Blob(this.chunks.slice(at, at + FINISH_BATCH) as BlobPart[]));
-      await this.slices.pause();
-    }
-    return new Blob(batches, { type });
+    return await blobInPieces(this.chunks, type);
   }
 
   /** Starts an entry, with the folder entries its path needs. */

@@ -3,6 +3,7 @@
 // reaches other records (deleting a character) or that the graph must bear.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
+import { spawnSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { strFromU8, strToU8, unzipSync, zipSync } from "fflate";
@@ -190,6 +191,7 @@ describe("story pages in the real window", () => {
     await showSection(browser, "作品设定", "作品设定");
     const status = () =>
       browser.execute(() => document.querySelector(".page-status")?.textContent ?? "");
+    const saved = {};
     for (const [label, extension] of [
       ["TXT", "txt"],
       ["Markdown", "md"],
@@ -209,7 +211,22 @@ describe("story pages in the real window", () => {
       const name = /“(.+)”/.exec(line)[1];
       assert.ok(name.endsWith(`.${extension}`), name);
       await poll(() => existsSync(join(downloads, name)), { message: `${name} is saved` });
+      saved[extension] = join(downloads, name);
     }
+    // A worker thread writes the EPUB and the DOCX: what it saved is whole.
+    const check = spawnSync(
+      "java",
+      [
+        "-XX:TieredStopAtLevel=1",
+        "-XX:+UseSerialGC",
+        "-jar",
+        "/usr/share/java/epubcheck.jar",
+      ].concat(["--quiet", saved.epub]),
+      { encoding: "utf8" },
+    );
+    assert.equal(check.status, 0, `${check.stdout}${check.stderr}`);
+    const document = strFromU8(unzipSync(readFileSync(saved.docx))["word/document.xml"]);
+    assert.match(document, /<w:t xml:space="preserve">第1章 潮声里的旧信<\/w:t>/);
   });
 
   it("merges an edited Markdown mirror, keeping the old text as a version", async () => {

@@ -17,11 +17,11 @@ export interface FileExport {
 export const fileExports: FileExport[] = [
   {
     label: "DOCX",
-    write: async (novel) => (await import("../../io/docxExport")).exportDocx(novel),
+    write: async (novel) => (await import("../../io/bookFileExports")).exportDocx(novel),
   },
   {
     label: "EPUB",
-    write: async (novel) => (await import("../../io/epubExport")).exportEpub(novel),
+    write: async (novel) => (await import("../../io/bookFileExports")).exportEpub(novel),
   },
   {
     label: "工程包",
