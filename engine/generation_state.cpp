@@ -10,8 +10,16 @@ void CancellationToken::cancel() {
   {
     std::lock_guard lock(mutex_);
     cancelled_ = true;
+    // Under the lock, so that set_wake() never returns while it still runs.
+    if (wake_) wake_();
   }
   changed_.notify_all();
+}
+
+void CancellationToken::set_wake(std::function<void()> wake) {
+  std::lock_guard lock(mutex_);
+  wake_ = std::move(wake);
+  if (wake_ && cancelled_) wake_();
 }
 
 bool CancellationToken::cancelled() const {

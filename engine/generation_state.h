@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -22,9 +23,16 @@ class CancellationToken {
   bool cancelled() const;
   // Sleeps up to `timeout`; true when the token was cancelled meanwhile.
   bool wait_for(std::chrono::milliseconds timeout) const;
+  // `wake` runs on the cancelling thread when the token is cancelled (at once,
+  // here, when it already is), to end a wait that cannot look at the token,
+  // such as a wait for the network. A token holds one wake: a later call
+  // replaces it, and an empty one removes it. Once this returns, the wake it
+  // replaced runs nowhere any more.
+  void set_wake(std::function<void()> wake);
 
  private:
   mutable std::mutex mutex_;
+  std::function<void()> wake_;
   mutable std::condition_variable changed_;
   bool cancelled_ = false;
 };

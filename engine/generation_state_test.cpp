@@ -98,6 +98,25 @@ TEST(GenerationRegistry, CancelAllStopsEveryGenerationAndEachOneRegisteredAfter)
   EXPECT_EQ(state.size(), 0u);
 }
 
+TEST(CancellationToken, RunsItsWakeOnceForACancelUntilTheWakeIsRemoved) {
+  CancellationToken token;
+  int first = 0;
+  int second = 0;
+  token.set_wake([&] { ++first; });
+  token.set_wake([&] { ++second; });  // replaces the first
+  token.cancel();
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+  // A wake set on a cancelled token runs at once: the wait it ends may not
+  // have started yet.
+  token.set_wake([&] { ++first; });
+  EXPECT_EQ(first, 1);
+  token.set_wake(nullptr);
+  token.cancel();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+}
+
 TEST(GenerationRegistry, StaysBrokenAfterAFailedSectionButStillStopsEverythingAtTheEnd) {
   testing::BreakableGenerationState state;
   RunningGeneration running(state, "running");

@@ -206,7 +206,8 @@ TEST_F(GenerateTextTest, AnthropicAndGeminiWithoutTextFailWithoutASecondAttempt)
   }
 }
 
-TEST_F(GenerateTextTest, CancellationEndsEveryStalledWaitAtOnce) {
+// How fast a cancel ends the wait (the token's wake): bench/cancel_bench.cpp.
+TEST_F(GenerateTextTest, ACancelEndsEveryStalledWait) {
   enum class Stall { kBeforeHead, kAfterFirstEvent, kInsideWholeAnswer };
   for (const Stall stall :
        {Stall::kBeforeHead, Stall::kAfterFirstEvent, Stall::kInsideWholeAnswer}) {
@@ -246,10 +247,9 @@ TEST_F(GenerateTextTest, CancellationEndsEveryStalledWaitAtOnce) {
       std::this_thread::sleep_for(200ms);  // let the call settle into its wait
     }
     ASSERT_EQ(state.size(), 1u);
-    const auto cancelled_at = std::chrono::steady_clock::now();
     state.cancel("task-9");
-    ASSERT_EQ(pending.wait_for(1s), std::future_status::ready) << static_cast<int>(stall);
-    EXPECT_LT(std::chrono::steady_clock::now() - cancelled_at, 1s);
+    // A guard against a hanging test, not a speed limit.
+    ASSERT_EQ(pending.wait_for(15s), std::future_status::ready) << static_cast<int>(stall);
     EXPECT_EQ(pending.get(), kCancelled);
     EXPECT_EQ(state.size(), 0u);
   }

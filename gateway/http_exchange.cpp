@@ -11,8 +11,10 @@ namespace inkmeadow::gateway {
 
 namespace {
 
-// How long one network wait lasts before the token is looked at again.
-constexpr int kPollMilliseconds = 40;
+// The longest single network wait. The token's wake ends a wait at once when
+// the call is cancelled, so nothing needs a periodic look at the token; past
+// this the wait merely starts again.
+constexpr int kLongestWaitMilliseconds = 60000;
 
 void global_init() {
   static std::once_flag once;
@@ -44,12 +46,18 @@ HttpBodyTooLarge::HttpBodyTooLarge(std::size_t limit)
     : HttpFailure("返回的数据超过 " + std::to_string(limit / (1024 * 1024)) +
                   " MB 上限，已停止读取") {}
 
-HttpClient::HttpClient(const CancellationToken& token) : token_(token) {
+HttpClient::HttpClient(CancellationToken& token) : token_(token) {
   global_init();
   multi_ = curl_multi_init();
+  // curl_multi_wakeup may come from any thread, and it also ends the next
+  // wait when none is running yet.
+  if (multi_ != nullptr) token_.set_wake([multi = multi_] { curl_multi_wakeup(multi); });
 }
 
-HttpClient::~HttpClient() { curl_multi_cleanup(multi_); }
+HttpClient::~HttpClient() {
+  token_.set_wake(nullptr);  // no wake may reach the handle once it is gone
+  curl_multi_cleanup(multi_);
+}
 
 std::unique_ptr<HttpExchange> HttpClient::post(const HttpRequest& request) {
   if (multi_ == nullptr) throw HttpFailure("failed to create the HTTP client");
@@ -169,7 +177,7 @@ void HttpExchange::pump() {
     }
   }
   if (!done_ && received_.empty()) {
-    curl_multi_poll(client_.multi_, nullptr, 0, kPollMilliseconds, nullptr);
+    curl_multi_poll(client_.multi_, nullptr, 0, kLongestWaitMilliseconds, nullptr);
   }
 }
 

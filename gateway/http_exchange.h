@@ -1,7 +1,8 @@
 // One HTTP client per model call, built on libcurl: HTTP/1.1, certificates
 // verified, no redirects, the standard proxy variables honoured except for
 // this machine's own addresses. Every wait (for the response head, for each
-// body chunk, for a whole body) races the call's cancellation token.
+// body chunk, for a whole body) ends at once when the call's cancellation
+// token is cancelled.
 #pragma once
 
 #include <curl/curl.h>
@@ -63,7 +64,8 @@ class HttpExchange;
 // The client of one call: connections may be reused by its exchanges.
 class HttpClient {
  public:
-  explicit HttpClient(const CancellationToken& token);
+  // A cancel of `token` wakes the client's network waits.
+  explicit HttpClient(CancellationToken& token);
   ~HttpClient();
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
@@ -74,7 +76,7 @@ class HttpClient {
  private:
   friend class HttpExchange;
   CURLM* multi_;
-  const CancellationToken& token_;
+  CancellationToken& token_;
 };
 
 class HttpExchange {
@@ -98,7 +100,8 @@ class HttpExchange {
  private:
   friend class HttpClient;
   HttpExchange(HttpClient& client, const HttpRequest& request);
-  // One step of the transfer: waits at most a short moment for the network.
+  // One step of the transfer: waits for the network until something arrives or
+  // the token is cancelled.
   void pump();
   void check_cancelled() const;
   std::string failure_text() const;
