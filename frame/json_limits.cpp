@@ -31,13 +31,14 @@ Json parse_json_limited(std::string_view text, std::size_t max_depth) {
   return parse_json_limited(text, max_depth, Json::parser_callback_t());
 }
 
-Json parse_json_limited(std::string_view text, std::size_t max_depth, std::size_t max_bytes) {
+Json parse_json_limited(std::string_view text, std::size_t max_depth, std::size_t max_bytes,
+                        const Json::parser_callback_t& observe) {
   if (text.size() > max_bytes) {
     throw JsonLimitError("JSON text of " + std::to_string(text.size()) +
                          " bytes is larger than the limit of " + std::to_string(max_bytes) +
                          " bytes");
   }
-  return parse_json_limited(text, max_depth);
+  return parse_json_limited(text, max_depth, observe);
 }
 
 }  // namespace inkmeadow

@@ -28,14 +28,15 @@ class JsonLimitError : public std::runtime_error {
 // (the parse stops there) and Json::parse_error when it is not JSON.
 Json parse_json_limited(std::string_view text, std::size_t max_depth = kJsonDepthLimit);
 
-// The same, refusing first a text longer than `max_bytes`.
-Json parse_json_limited(std::string_view text, std::size_t max_depth, std::size_t max_bytes);
-
 // As above, and `observe` sees every parse event after the depth check (the
 // event, and the key or value it carries). For readers that need more than the
-// value, such as repeated keys.
+// value, such as repeated keys; an exception it throws ends the parse.
 Json parse_json_limited(std::string_view text, std::size_t max_depth,
                         const Json::parser_callback_t& observe);
+
+// The same, refusing first a text longer than `max_bytes`.
+Json parse_json_limited(std::string_view text, std::size_t max_depth, std::size_t max_bytes,
+                        const Json::parser_callback_t& observe = {});
 
 // "JSON nested deeper than 256 levels"
 std::string json_depth_error_text(std::size_t max_depth);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "frame/command.h"
+#include "frame/json_limits.h"
 #include "gateway/unicode_text.h"
 
 namespace inkmeadow::gateway {
@@ -82,10 +83,14 @@ const char* reason_phrase(std::uint16_t status) {
 // The provider's `error.message` when the body is such a JSON document, else
 // the start of the body.
 std::string detail_of(const std::string& body) {
-  const Json parsed = Json::parse(body, nullptr, false);
-  if (!parsed.is_discarded() && parsed.is_object() && parsed.contains("error") &&
-      parsed["error"].is_object() && parsed["error"].contains("message") &&
-      parsed["error"]["message"].is_string()) {
+  Json parsed;
+  try {
+    parsed = parse_json_limited(body);
+  } catch (const std::exception&) {
+    return first_code_points(body, kDetailLength);  // not JSON, or nested too deep
+  }
+  if (parsed.is_object() && parsed.contains("error") && parsed["error"].is_object() &&
+      parsed["error"].contains("message") && parsed["error"]["message"].is_string()) {
     return parsed["error"]["message"].get<std::string>();
   }
   return first_code_points(body, kDetailLength);

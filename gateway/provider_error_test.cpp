@@ -53,5 +53,11 @@ TEST(MapProviderError, CutsAPlainBodyAfter240Characters) {
   EXPECT_EQ(message.substr(prefix.size()), body.substr(0, 240 * 3));
 }
 
+TEST(MapProviderError, ABodyNestedTooDeepIsShownAsText) {
+  const std::string body =
+      R"({"error":{"message":"hidden"},"x":)" + std::string(300, '[') + std::string(300, ']') + "}";
+  EXPECT_EQ(map_provider_error(400, body), "模型接口返回 400 Bad Request：" + body.substr(0, 240));
+}
+
 }  // namespace
 }  // namespace inkmeadow::gateway

@@ -5,21 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "frame/json_limits.h"
+
 namespace inkmeadow::update {
 
 namespace {
 
+// Manifests are flat: a few levels are all they use.
 constexpr std::size_t kMaxDepth = 32;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
 Json parse_manifest_json(std::string_view text) {
-  if (text.size() > kManifestMaxBytes) {
-    throw ManifestSyntaxError("manifest of " + std::to_string(text.size()) +
-                              " bytes is larger than the limit of " +
-                              std::to_string(kManifestMaxBytes) + " bytes");
-  }
   // The JSON library would skip a byte-order mark silently.
   if (text.starts_with(kByteOrderMark)) {
     throw ManifestSyntaxError("a byte-order mark precedes the JSON value at line 1, column 1");
@@ -29,13 +27,10 @@ Json parse_manifest_json(std::string_view text) {
   const auto observe = [&open](int, Json::parse_event_t event, Json& parsed) {
     switch (event) {
       case Json::parse_event_t::object_start:
+        open.emplace_back(std::in_place);
+        break;
       case Json::parse_event_t::array_start:
-        if (open.size() >= kMaxDepth) {
-          throw ManifestSyntaxError("JSON nested deeper than " + std::to_string(kMaxDepth) +
-                                    " levels");
-        }
         open.emplace_back();
-        if (event == Json::parse_event_t::object_start) open.back().emplace();
         break;
       case Json::parse_event_t::object_end:
       case Json::parse_event_t::array_end:
@@ -54,7 +49,9 @@ Json parse_manifest_json(std::string_view text) {
     return true;
   };
   try {
-    return Json::parse(text.begin(), text.end(), observe);
+    return parse_json_limited(text, kMaxDepth, kManifestMaxBytes, observe);
+  } catch (const JsonLimitError& error) {
+    throw ManifestSyntaxError(error.what());
   } catch (const Json::exception& error) {
     throw ManifestSyntaxError(error.what());
   }
