@@ -92,10 +92,11 @@ it("EPUB and DOCX export of a 1,500-chapter novel", { timeout: 900_000 }, async 
   try {
     await openNovel(browser, sampleTitle);
     await showSection(browser, "作品设定", "作品设定");
-    // The opening's own work (a first save of the grown novel) is over before the first export.
-    const settled = await measureWhile(browser, null, 5000);
+    // The opening's own work (the first save of the grown novel, seconds of it) is over before
+    // the first export.
+    const settled = await measureWhile(browser, null, 20_000);
     console.log(
-      `idle page for 5 s before the exports: longest frame gap ${settled.frameGap.toFixed(0)} ms, page's thread held at most ${settled.held.toFixed(0)} ms`,
+      `idle page for 20 s before the exports: longest frame gap ${settled.frameGap.toFixed(0)} ms, page's thread held at most ${settled.held.toFixed(0)} ms`,
     );
     for (let run = 0; run < 3; run += 1) {
       for (const label of ["EPUB", "DOCX"]) {
