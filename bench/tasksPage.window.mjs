@@ -1,8 +1,9 @@
 // The generation tasks page with 500 tasks (the batch cap) in the real window:
 // how long the page takes from the click on its section to a laid-out page
-// (showing its first 50 cards),
+// (showing its first 20 cards),
 // beside a floor measured in the same run (the same click to the agent task
-// centre, which shows no record). Goal: median under 50 ms.
+// centre, which shows no record). Goal: median under 50 ms. The fastest run
+// is printed too: on a busy shared machine it shows the page's own cost.
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/tasksPage.window.mjs
 import { after, before, test } from "node:test";
@@ -12,7 +13,7 @@ import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
 
 const page = (query = "") => `app://localhost/index.html${query}`;
 const statuses = ["completed", "failed", "cancelled"];
-const runs = 15;
+const runs = 30;
 
 let app;
 before(async () => {
@@ -77,14 +78,17 @@ test("500 tasks", async () => {
   const times = { floor: [], tasks: [] };
   for (let run = 0; run < runs; run += 1) {
     times.floor.push(await open("Agent 任务", ".empty-state", 1));
-    // The page shows the first 50 of its 500 tasks and more as the author scrolls.
-    times.tasks.push(await open("生成任务", ".task-card", 50));
+    // The page shows the first 20 of its 500 tasks and more as the author scrolls.
+    times.tasks.push(await open("生成任务", ".task-card", 20));
   }
   const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
   const floor = median(times.floor);
   const tasks = median(times.tasks);
-  console.log(`floor (empty agent task centre): median ${floor.toFixed(1)} ms`);
+  const fastest = (values) => Math.min(...values).toFixed(1);
   console.log(
-    `tasks page, 500 tasks: median ${tasks.toFixed(1)} ms (${(tasks / floor).toFixed(1)} x the floor, ${runs} runs)`,
+    `floor (empty agent task centre): median ${floor.toFixed(1)} ms, fastest ${fastest(times.floor)} ms`,
+  );
+  console.log(
+    `tasks page, 500 tasks: median ${tasks.toFixed(1)} ms (${(tasks / floor).toFixed(1)} x the floor, ${runs} runs), fastest ${fastest(times.tasks)} ms`,
   );
 });

@@ -33,6 +33,12 @@ const statusIcons: Record<GenerationTaskStatus, LucideIcon> = {
   queued: Clock,
 };
 
+/**
+ * The cards the page opens with: several screens' worth at the tallest
+ * window; the rest follow as the author scrolls.
+ */
+export const tasksPageSize = 20;
+
 /** Priority first, then the newest. */
 export function sortTasks(tasks: readonly GenerationTask[]): GenerationTask[] {
   return [...tasks].sort(
@@ -111,6 +117,7 @@ export function GenerationTasksPage({
         <ProgressiveList
           className="task-list"
           items={sorted}
+          pageSize={tasksPageSize}
           renderItem={(task) => {
             const Icon = statusIcons[task.status] ?? Clock;
             const usage =
