@@ -1,7 +1,8 @@
 // The local checks of a 1,500-chapter novel of 3,000 characters a chapter: the
-// studio's text, logic and to-do rules, the quality page's book rules and one
-// similarity query, each beside a reference floor measured in the same run
-// (one pass that only reads every chapter's text).
+// studio's text, logic and to-do rules, the quality page's book rules and a
+// similarity query (on chapters never read and on chapters read before), each
+// beside a reference floor measured in the same run (one pass that only reads
+// every chapter's text).
 // Run with: npx vitest bench --run bench/qualityRules.bench.ts
 // Goal: the studio's quality rules under 200 ms (median).
 import { afterAll, bench, describe } from "vitest";
@@ -64,9 +65,24 @@ describe("local checks of 1,500 chapters", () => {
     () => timed("quality page book rules", () => localBookIssues(novel)),
     options,
   );
+  // The first query reads every chapter whole; later ones (the next keystroke,
+  // another query) only look for the query's pairs in chapters not edited since.
   bench(
-    "similarity query",
-    () => timed("similarity query", () => semanticSearchResults("灯塔下的旧信", novel.chapters)),
+    "similarity query, every chapter new",
+    () => {
+      const fresh = novel.chapters.map((chapter) => ({ ...chapter }));
+      timed("similarity query, every chapter new", () =>
+        semanticSearchResults("灯塔下的旧信", fresh),
+      );
+    },
+    options,
+  );
+  bench(
+    "similarity query, chapters read before",
+    () =>
+      timed("similarity query, chapters read before", () =>
+        semanticSearchResults("灯塔下的旧信", novel.chapters),
+      ),
     options,
   );
 });

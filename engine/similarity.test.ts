@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { bigramVector, cosineSimilarity, semanticSearchResults } from "./similarity";
+import { htmlToLines } from "./studioText";
 import { makeChapter } from "./testing/novelFixture";
 
 describe("bigram vectors", () => {
@@ -36,6 +37,33 @@ describe("similarity search", () => {
     const hits = semanticSearchResults("老管家", chapters);
     expect(hits.map((hit) => hit.chapter.number)).toEqual([3, 2]);
     expect(hits.every((hit) => hit.score > 0 && hit.score <= 1)).toBe(true);
+  });
+
+  it("scores each chapter as the cosine of the two bigram vectors, also after an edit", () => {
+    const documents = [
+      "哈哈哈哈，他笑了",
+      "Ab ab AB",
+      "灯塔下 的旧信，灯塔",
+      "<p>哈哈</p><p>哈</p>",
+    ];
+    const query = "哈哈哈 灯塔ab";
+    const chapters = documents.map((content, index) =>
+      makeChapter(index + 1, { title: "", content }),
+    );
+    const expected = (chapter: (typeof chapters)[number]) =>
+      cosineSimilarity(bigramVector(query), bigramVector(htmlToLines(chapter.content)));
+    const scores = (list: typeof chapters) =>
+      new Map(semanticSearchResults(query, list).map((hit) => [hit.chapter.id, hit.score]));
+    for (const chapter of chapters) {
+      expect(scores(chapters).get(chapter.id)).toBeCloseTo(expected(chapter), 12);
+    }
+    // The edited record is read anew, not scored by what its old text held.
+    const edited = {
+      ...chapters[0],
+      content: "<p>哈哈哈哈哈哈哈哈 灯塔灯塔 完全不同的一段长长的正文</p>",
+    };
+    const next = [edited, ...chapters.slice(1)];
+    expect(scores(next).get(edited.id)).toBeCloseTo(expected(edited), 12);
   });
 
   it("returns at most twelve hits, ties in chapter order", () => {

@@ -11,15 +11,23 @@ export interface SimilarityHit {
 
 export const similarityLimits = { minQuery: 2, documentText: 12000, results: 12 } as const;
 
-/** Counts of every two adjacent characters of the text, lower-cased and without whitespace. */
-export function bigramVector(text: string): Map<string, number> {
-  const compact = text.toLowerCase().replace(/\s/g, "");
+/** The text as the vectors read it: lower-cased, without whitespace. */
+function compact(text: string): string {
+  return text.toLowerCase().replace(/\s/g, "");
+}
+
+function pairCounts(compacted: string): Map<string, number> {
   const vector = new Map<string, number>();
-  for (let index = 0; index + 1 < compact.length; index += 1) {
-    const piece = compact.slice(index, index + 2);
+  for (let index = 0; index + 1 < compacted.length; index += 1) {
+    const piece = compacted.slice(index, index + 2);
     vector.set(piece, (vector.get(piece) ?? 0) + 1);
   }
   return vector;
+}
+
+/** Counts of every two adjacent characters of the text, lower-cased and without whitespace. */
+export function bigramVector(text: string): Map<string, number> {
+  return pairCounts(compact(text));
 }
 
 function squaredLength(vector: Map<string, number>): number {
@@ -40,6 +48,24 @@ export function cosineSimilarity(
   return dot / Math.sqrt(norms);
 }
 
+/** How often the two characters stand in the text, overlapping runs counted each time. */
+function occurrences(text: string, piece: string): number {
+  let count = 0;
+  for (let at = text.indexOf(piece); at !== -1; at = text.indexOf(piece, at + 1)) count += 1;
+  return count;
+}
+
+/** The text a chapter is compared by: title, summary, outline and the start of its text. */
+function documentOf(chapter: Chapter): string {
+  const text = htmlToLines(chapter.content ?? "").slice(0, similarityLimits.documentText);
+  return compact(`${chapter.title}${chapter.summary ?? ""}${chapter.outline ?? ""}${text}`);
+}
+
+// The squared length of each chapter record's vector. An edit replaces a
+// chapter record rather than changing it, so an entry stays true; later
+// queries then only look up the query's few pairs in each chapter.
+const documentLengths = new WeakMap<Chapter, number>();
+
 /** The chapters most like the query, best first (ties keep the chapter order), at most 12. */
 export function semanticSearchResults(
   query: string,
@@ -47,12 +73,19 @@ export function semanticSearchResults(
 ): SimilarityHit[] {
   if (query.trim().length < similarityLimits.minQuery) return [];
   const queryVector = bigramVector(query);
+  const queryLength = squaredLength(queryVector);
   const hits: SimilarityHit[] = [];
   for (const chapter of chapters) {
-    const text = htmlToLines(chapter.content ?? "").slice(0, similarityLimits.documentText);
-    const document = `${chapter.title}${chapter.summary ?? ""}${chapter.outline ?? ""}${text}`;
-    const score = cosineSimilarity(queryVector, bigramVector(document));
-    if (score > 0) hits.push({ chapter, score });
+    const document = documentOf(chapter);
+    let dot = 0;
+    for (const [piece, count] of queryVector) dot += count * occurrences(document, piece);
+    if (dot === 0) continue;
+    let documentLength = documentLengths.get(chapter);
+    if (documentLength === undefined) {
+      documentLength = squaredLength(pairCounts(document));
+      documentLengths.set(chapter, documentLength);
+    }
+    hits.push({ chapter, score: dot / Math.sqrt(queryLength * documentLength) });
   }
   // Array sort is stable: equal scores keep the chapter order.
   return hits.sort((a, b) => b.score - a.score).slice(0, similarityLimits.results);
