@@ -98,6 +98,23 @@ describe("chapter rules", () => {
     });
     expect(titles(novel)).toEqual(["info:第1章出场人物未登记：沈砚"]);
   });
+
+  it("checks an edited chapter record on its new text, not on what it read before", () => {
+    const line = "雾港的灯塔在夜里忽明忽暗地闪烁着";
+    const before = makeChapter(1, {
+      status: "done",
+      targetWords: 10,
+      summary: "有",
+      outline: "纲",
+      content: `<p>${line}</p>`,
+    });
+    expect(titles(makeNovel({ chapters: [before] }))).toEqual([]);
+    const after = { ...before, content: `<p>${line}</p><p>${line}</p>` };
+    const shorter = { ...before, content: "<p>短</p>" };
+    expect(titles(makeNovel({ chapters: [after] }))).toEqual(["warning:第1章存在重复段落"]);
+    expect(titles(makeNovel({ chapters: [shorter] }))).toEqual(["info:第1章明显短于目标字数"]);
+    expect(titles(makeNovel({ chapters: [before] }))).toEqual([]);
+  });
 });
 
 describe("novel rules", () => {

@@ -1,7 +1,7 @@
 // The local book rules of the quality page: ten fixed tests over a novel's
 // records, recomputed whenever the page shows and never stored, and the basic
 // health score of their findings.
-import type { BookAuditSeverity, Id, Novel } from "../store/workspace/types";
+import type { BookAuditSeverity, Chapter, Id, Novel } from "../store/workspace/types";
 import { countTextChars } from "../ui/textHelpers";
 import { detachedText } from "./studioText";
 import { headText } from "../store/workspace/textCuts";
@@ -67,6 +67,26 @@ function firstDuplicateLine(content: string): string | null {
   return null;
 }
 
+interface ChapterTextFacts {
+  duplicate: string | null;
+  /** Counted when a rule first asks. */
+  length?: number;
+}
+
+// What the rules read from each chapter record's text. An edit replaces a
+// chapter record rather than changing it, so an entry stays true, and opening
+// the page again on a long novel reads only the chapters edited since.
+const textFacts = new WeakMap<Chapter, ChapterTextFacts>();
+
+function chapterTextFacts(chapter: Chapter): ChapterTextFacts {
+  let facts = textFacts.get(chapter);
+  if (!facts) {
+    facts = { duplicate: firstDuplicateLine(chapter.content ?? "") };
+    textFacts.set(chapter, facts);
+  }
+  return facts;
+}
+
 /** The findings in the order of the rules. */
 export function localBookIssues(novel: Novel): BookRuleIssue[] {
   const issues: BookRuleIssue[] = [];
@@ -78,7 +98,8 @@ export function localBookIssues(novel: Novel): BookRuleIssue[] {
       issues.push({ level, title, detail, chapterId: chapter.id });
     const { number } = chapter;
     const content = chapter.content ?? "";
-    const duplicate = firstDuplicateLine(content);
+    const facts = chapterTextFacts(chapter);
+    const { duplicate } = facts;
     if (duplicate !== null) {
       add(
         "warning",
@@ -93,7 +114,7 @@ export function localBookIssues(novel: Novel): BookRuleIssue[] {
       add("info", `第${number}章正文没有对应章纲`, "建议补充本章目标、冲突和转折。");
     }
     if (chapter.status === "done") {
-      const length = countTextChars(content);
+      const length = (facts.length ??= countTextChars(content));
       if (length < bookRuleLimits.shortChapterShare * chapter.targetWords) {
         add(
           "info",
