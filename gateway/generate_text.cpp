@@ -51,7 +51,7 @@ struct Sent {
 
 Sent send(HttpClient& client, const HttpRequest& request) {
   try {
-    auto exchange = client.post(request);
+    auto exchange = client.start(request);
     const ResponseHead head = exchange->wait_head();
     return {std::move(exchange), head};
   } catch (const HttpFailure& failure) {
@@ -174,11 +174,11 @@ GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& re
     const ProviderRequest built = build_provider_request(protocol, request, base.text, key, stream);
     // A request to this machine never goes through a proxy: it may carry the
     // key in the clear.
-    HttpRequest http{confirm_request_url(built.url, base.origin),
-                     built.headers,
-                     built.body,
-                     base.origin.is_loopback(),
-                     {}};
+    HttpRequest http;
+    http.url = confirm_request_url(built.url, base.origin);
+    http.headers = built.headers;
+    http.body = built.body;
+    http.direct = base.origin.is_loopback();
     if (claim) http.before_send = [&claim] { claim->commit(); };
     return http;
   };

@@ -59,7 +59,17 @@ HttpClient::~HttpClient() {
   curl_multi_cleanup(multi_);
 }
 
-std::unique_ptr<HttpExchange> HttpClient::post(const HttpRequest& request) {
+ConfirmedUrl parse_client_url(const std::string& url) {
+  std::shared_ptr<CURLU> handle(curl_url(), curl_url_cleanup);
+  if (!handle) throw HttpFailure("failed to create the URL parser");
+  if (const CURLUcode code = curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0);
+      code != CURLUE_OK) {
+    throw HttpFailure(curl_url_strerror(code));
+  }
+  return {url, std::move(handle)};
+}
+
+std::unique_ptr<HttpExchange> HttpClient::start(const HttpRequest& request) {
   if (multi_ == nullptr) throw HttpFailure("failed to create the HTTP client");
   for (const auto& header : request.headers) {
     // The value is never named: it may be the key.
@@ -74,6 +84,7 @@ HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
     : client_(client),
       url_(request.url.handle),
       body_to_send_(request.body),
+      follows_redirects_(request.max_redirects > 0),
       before_send_(request.before_send) {
   easy_ = curl_easy_init();
   if (easy_ == nullptr) throw HttpFailure("failed to create the HTTP request");
@@ -85,18 +96,40 @@ HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
   headers_ = curl_slist_append(headers_, "Expect:");
 
   curl_easy_setopt(easy_, CURLOPT_CURLU, url_.get());
-  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 0L);
+  const char* protocols = request.https_only ? "https" : "http,https";
+  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, protocols);
+  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, follows_redirects_ ? 1L : 0L);
+  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(request.max_redirects));
   curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (request.ca_file) {
+    curl_easy_setopt(easy_, CURLOPT_CAINFO, request.ca_file->c_str());
+    curl_easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
+  }
+  if (request.stall_timeout) {
+    // A body slower than one byte a second for that long counts as stalled.
+    const auto stall = *request.stall_timeout;
+    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(stall.count()));
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(std::chrono::ceil<std::chrono::seconds>(stall).count()));
+  }
+  if (request.total_timeout) {
+    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.total_timeout->count()));
+  }
   curl_easy_setopt(easy_, CURLOPT_VERBOSE, 0L);
   curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
-  curl_easy_setopt(easy_, CURLOPT_POST, 1L);
-  curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body_to_send_.data());
-  curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
-                   static_cast<curl_off_t>(body_to_send_.size()));
+  if (request.method == HttpMethod::kGet) {
+    curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+  } else {
+    curl_easy_setopt(easy_, CURLOPT_POST, 1L);
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body_to_send_.data());
+    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                     static_cast<curl_off_t>(body_to_send_.size()));
+  }
   curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
   curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_buffer_);
   curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpExchange::on_header);
@@ -129,21 +162,29 @@ size_t HttpExchange::on_header(char* data, size_t size, size_t count, void* raw)
     self->block_status_ =
         space == line.npos ? 0 : std::atol(std::string(line.substr(space + 1, 3)).c_str());
     self->block_content_type_.reset();
+    self->block_has_location_ = false;
   } else if (line == "\r\n" || line == "\n") {
-    if (self->block_status_ >= 200) {
+    // A redirect the client follows is no more final than an interim answer.
+    const bool followed = self->follows_redirects_ && self->block_status_ >= 300 &&
+                          self->block_status_ <= 399 && self->block_has_location_;
+    if (self->block_status_ >= 200 && !followed) {
       self->head_ = ResponseHead{self->block_status_, self->block_content_type_};
     }
   } else if (const auto colon = line.find(':'); colon != line.npos) {
+    const std::string name = ascii_lower(line.substr(0, colon));
     // The first Content-Type of the block counts, as with any header map lookup.
-    if (ascii_lower(line.substr(0, colon)) == "content-type" && !self->block_content_type_) {
+    if (name == "content-type" && !self->block_content_type_) {
       self->block_content_type_ = trim_header_value(line.substr(colon + 1));
     }
+    if (name == "location") self->block_has_location_ = true;
   }
   return size * count;
 }
 
 size_t HttpExchange::on_body(char* data, size_t size, size_t count, void* raw) {
   auto* self = static_cast<HttpExchange*>(raw);
+  // Only the final answer's body counts (a followed redirect's is skipped).
+  if (!self->head_) return size * count;
   self->received_.append(data, size * count);
   self->received_total_ += size * count;
   // Past the limit the transfer stops: answering less than was given ends it.

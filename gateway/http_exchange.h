@@ -1,14 +1,17 @@
-// One HTTP client per model call, built on libcurl: HTTP/1.1, certificates
-// verified, no redirects, the standard proxy variables honoured except for
-// this machine's own addresses. Every wait (for the response head, for each
-// body chunk, for a whole body) ends at once when the call's cancellation
-// token is cancelled.
+// The program's one HTTP client, built on libcurl, for model calls and the
+// update client: HTTP/1.1, certificates verified, redirects only where a
+// request asks for them, the standard proxy variables honoured except where a
+// request goes straight to the server. Every wait (for the response head, for
+// each body chunk, for a whole body) ends at once when the client's
+// cancellation token is cancelled.
 #pragma once
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstddef>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -42,17 +45,36 @@ class HttpCancelled : public std::exception {
   const char* what() const noexcept override { return "cancelled"; }
 };
 
+enum class HttpMethod { kPost, kGet };
+
 struct HttpRequest {
   ConfirmedUrl url;
+  HttpMethod method = HttpMethod::kPost;
   std::vector<std::pair<std::string, std::string>> headers;
-  std::string body;
+  std::string body;  // POST only
   // Sent straight to the server, never through a proxy: a request to this
   // machine may carry a key in the clear.
   bool direct = false;
   // Runs once the connection stands, just before the request goes out; an
   // exception it throws stops the request and is thrown again by wait_head().
   std::function<void()> before_send;
+  // Only https, redirects included (otherwise http too).
+  bool https_only = false;
+  // Redirects followed at most; more end the request with a failure. None
+  // are followed by default: the response head is then the redirect's.
+  int max_redirects = 0;
+  // The certificate authorities of this file instead of the system's (tests).
+  std::optional<std::filesystem::path> ca_file;
+  // Connecting, and any pause of the body, may last this long.
+  std::optional<std::chrono::milliseconds> stall_timeout;
+  // The whole request may last this long.
+  std::optional<std::chrono::milliseconds> total_timeout;
 };
+
+// `url` as the client's own parser reads it, for a request whose scheme and
+// host need no check beyond the client's (the request's https_only). Throws
+// HttpFailure when the parser refuses it.
+ConfirmedUrl parse_client_url(const std::string& url);
 
 struct ResponseHead {
   long status = 0;
@@ -70,8 +92,8 @@ class HttpClient {
   HttpClient(const HttpClient&) = delete;
   HttpClient& operator=(const HttpClient&) = delete;
 
-  // Starts a POST; throws HttpFailure when the request cannot be built.
-  std::unique_ptr<HttpExchange> post(const HttpRequest& request);
+  // Starts the request; throws HttpFailure when it cannot be built.
+  std::unique_ptr<HttpExchange> start(const HttpRequest& request);
 
  private:
   friend class HttpExchange;
@@ -115,8 +137,10 @@ class HttpExchange {
   std::shared_ptr<CURLU> url_;  // the parsed URL that was checked
   std::string body_to_send_;
   char error_buffer_[CURL_ERROR_SIZE] = {};
+  bool follows_redirects_ = false;
   long block_status_ = 0;
   std::optional<std::string> block_content_type_;
+  bool block_has_location_ = false;
   std::optional<ResponseHead> head_;
   std::string received_;
   std::size_t received_total_ = 0;

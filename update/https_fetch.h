@@ -1,4 +1,5 @@
-// The update client's requests: GET over HTTPS only (every redirect too), with
+// The update client's requests, made by the program's HTTP client
+// (gateway/http_exchange.h): GET over HTTPS only (every redirect too), with
 // verified certificates, time limits and a cap on the body.
 #pragma once
 

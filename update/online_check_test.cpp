@@ -118,6 +118,8 @@ TEST_F(OnlineCheckTest, TransportFailuresCarryTheClientsText) {
   };
   EXPECT_TRUE(starts_with(check_error(release_->updates("/redirect-http/offer.json")),
                           "检查公网更新失败：Protocol \"http\""));
+  EXPECT_EQ(check_error(release_->updates("/redirect-loop/offer.json")),
+            "检查公网更新失败：Maximum (5) redirects followed");
   EXPECT_EQ(check_error(release_->updates("/files/missing.json")), "检查公网更新失败：HTTP 404");
   EXPECT_EQ(check_error(release_->updates("/endless")),
             "检查公网更新失败：the update manifest is larger than 1048576 bytes");

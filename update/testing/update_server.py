@@ -12,6 +12,7 @@ Routes:
   /files/NAME            the file FOLDER/files/NAME
   /redirect/NAME         302 to https://127.0.0.1:PORT/files/NAME
   /redirect-http/NAME    302 to http://127.0.0.1:PORT/files/NAME
+  /redirect-loop/NAME    302 to itself
   /truncated/NAME        announces the whole file, sends it less its last byte, closes
   /endless               a body that never ends
   /stall                 announces 100 bytes and sends nothing
@@ -72,12 +73,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.wfile.write(body)
         self.wfile.flush()
 
-    def redirect(self, scheme, name):
+    def redirect(self, scheme, path):
         port = self.server.server_address[1]
+        body = b"moved"  # never part of the answer the client reads
         self.send_response(302)
-        self.send_header("Location", f"{scheme}://127.0.0.1:{port}/files/{name}")
-        self.send_header("Content-Length", "0")
+        self.send_header("Location", f"{scheme}://127.0.0.1:{port}/{path}")
+        self.send_header("Content-Length", str(len(body)))
         self.end_headers()
+        self.wfile.write(body)
 
     def do_GET(self):
         log(self.path)
@@ -89,9 +92,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
             else:
                 self.send_body(body)
         elif route == "redirect":
-            self.redirect("https", name)
+            self.redirect("https", f"files/{name}")
         elif route == "redirect-http":
-            self.redirect("http", name)
+            self.redirect("http", f"files/{name}")
+        elif route == "redirect-loop":
+            self.redirect("https", f"redirect-loop/{name}")
         elif route == "truncated":
             body = self.read_file(name)
             self.send_body(body[:-1], announced=len(body))
