@@ -38,9 +38,12 @@ constexpr const char* kBridgeScript = R"JS((() => {
       prepareClose: async () => (closePreparation ? (await closePreparation()) !== false : true),
       registerChannel: (id, deliver) => channels.set(id, deliver),
       unregisterChannel: (id) => channels.delete(id),
-      deliver: (id, data) => {
-        const target = channels.get(id);
-        if (target) target(data);
+      // Every chunk of a frame in one call: [[channel, chunk], ...].
+      deliverAll: (chunks) => {
+        for (const [id, data] of chunks) {
+          const target = channels.get(id);
+          if (target) target(data);
+        }
       },
     }),
   });
@@ -143,20 +146,37 @@ class IpcBridge::Parser {
   std::thread thread_;
 };
 
+// Delivers a batch of chunks one frame after its first chunk came.
+struct IpcBridge::BatchDelivery {
+  std::shared_ptr<ChannelBatch> batch;
+  std::shared_ptr<WebKitWebView*> view;
+
+  static void schedule(std::shared_ptr<ChannelBatch> batch, std::shared_ptr<WebKitWebView*> view) {
+    g_timeout_add_full(
+        G_PRIORITY_DEFAULT, ChannelBatch::kFrameMs,
+        [](gpointer data) -> gboolean {
+          auto* delivery = static_cast<BatchDelivery*>(data);
+          const std::string script = delivery->batch->take_script();
+          if (*delivery->view != nullptr && !script.empty()) {
+            webkit_web_view_evaluate_javascript(*delivery->view, script.c_str(), -1, nullptr,
+                                                nullptr, nullptr, nullptr, nullptr);
+          }
+          return G_SOURCE_REMOVE;
+        },
+        new BatchDelivery{std::move(batch), std::move(view)},
+        [](gpointer data) { delete static_cast<BatchDelivery*>(data); });
+  }
+};
+
 class IpcBridge::ViewChannel : public Channel {
  public:
-  ViewChannel(std::string id, std::shared_ptr<WebKitWebView*> view)
-      : id_(std::move(id)), view_(std::move(view)) {}
+  ViewChannel(std::string id, std::shared_ptr<WebKitWebView*> view,
+              std::shared_ptr<ChannelBatch> batch)
+      : id_(std::move(id)), view_(std::move(view)), batch_(std::move(batch)) {}
 
   void send(const std::string& json_text) override {
     sent_.fetch_add(1);
-    std::string script =
-        "window.__INKMEADOW_IPC__.deliver(" + Json(id_).dump() + "," + json_text + ")";
-    on_main_thread([view = view_, script = std::move(script)] {
-      if (*view == nullptr) return;
-      webkit_web_view_evaluate_javascript(*view, script.c_str(), -1, nullptr, nullptr, nullptr,
-                                          nullptr, nullptr);
-    });
+    if (batch_->add(id_, json_text)) BatchDelivery::schedule(batch_, view_);
   }
 
   std::size_t sent() const { return sent_.load(); }
@@ -164,6 +184,7 @@ class IpcBridge::ViewChannel : public Channel {
  private:
   std::string id_;
   std::shared_ptr<WebKitWebView*> view_;
+  std::shared_ptr<ChannelBatch> batch_;
   std::atomic<std::size_t> sent_{0};
 };
 
@@ -317,7 +338,7 @@ std::shared_ptr<Channel> IpcBridge::open_channel(const Json& reference) {
   std::string id = reference.get<std::string>().substr(kChannelPrefix.size());
   std::lock_guard lock(channels_mutex_);
   if (auto existing = channels_[id].lock()) return existing;
-  auto channel = std::make_shared<ViewChannel>(id, alive_view_);
+  auto channel = std::make_shared<ViewChannel>(id, alive_view_, batch_);
   channels_[id] = channel;
   return channel;
 }

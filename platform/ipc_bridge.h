@@ -1,5 +1,6 @@
 // The page's command transport: a script message handler with reply for calls,
-// and script evaluation for the chunks of streaming channels. A call's
+// and script evaluation for the chunks of streaming channels, one call for all
+// the chunks of a frame. A call's
 // arguments are parsed on the bridge's own thread, in the order calls came,
 // with their depth and size bounded; the command then starts on the window's
 // thread with the parsed arguments moved in.
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "frame/command.h"
+#include "platform/channel_batch.h"
 
 namespace inkmeadow::platform {
 
@@ -39,6 +41,7 @@ class IpcBridge {
   std::shared_ptr<Channel> open_channel(const Json& reference);
 
  private:
+  struct BatchDelivery;
   class ViewChannel;
   class ReplyResponder;
   class Parser;
@@ -58,6 +61,7 @@ class IpcBridge {
   // Shared with channels and responders so they never outlive the view.
   std::shared_ptr<WebKitWebView*> alive_view_;
   std::unique_ptr<Parser> parser_;
+  std::shared_ptr<ChannelBatch> batch_ = std::make_shared<ChannelBatch>();
 };
 
 }  // namespace inkmeadow::platform
