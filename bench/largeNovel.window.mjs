@@ -116,14 +116,30 @@ test("a 1,500-chapter novel in the real window", { timeout: 600_000 }, async () 
       await saveScreenshot(browser, "bench-large-novel-opening.png");
       throw error;
     }
-    // Milliseconds since the navigation began, a poll's length late at most.
-    openings.push(await browser.execute(() => performance.now()));
+    // Milliseconds since the navigation began, a poll's length late at most,
+    // and the page's own account of its load.
+    openings.push(
+      await browser.execute(() => {
+        const load = performance.getEntriesByName("workspace load").at(-1);
+        return {
+          shown: performance.now(),
+          load: load && { start: load.startTime, ...load.detail },
+        };
+      }),
+    );
   }
   await new Promise((done) => setTimeout(done, 2000));
   const wrote =
     sql(profile, "SELECT updated_at FROM workspace_state WHERE id = 1") !== writtenBefore ||
     autoBackups(profile).length !== backupsBefore;
-  rows.push(["opening: library shown", ms(median(openings)), "goal under 1,500 ms"]);
+  const opened = median(openings.map((opening) => opening.shown));
+  rows.push(["opening: library shown", ms(opened), "goal under 1,500 ms"]);
+  const part = (key) => ms(median(openings.map((opening) => opening.load?.[key] ?? NaN)));
+  rows.push([
+    "  of which: page start / read (call) / parse and normalise",
+    `${part("start")} / ${part("readMs")} / ${part("parsedMs")}`,
+    "",
+  ]);
   rows.push(["opening: writes", wrote ? "yes" : "none", "goal none"]);
 
   // Reading the stored document through the page's own transport.

@@ -69,8 +69,10 @@ async function keepRejectedRow(handle: SqlHandle, cause: string): Promise<void> 
 export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
   if (!isDesktopShell()) return initial;
   try {
+    const started = performance.now();
     const handle = await openDatabase(databaseUrl);
     let rows = await handle.select<{ payload?: unknown }>(selectWorkspaceSql);
+    const readMs = performance.now() - started;
     if (rows.length === 0) {
       try {
         await handle.execute(insertWorkspaceSql, [JSON.stringify(initial), nowIso()]);
@@ -84,8 +86,11 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
       }
     }
     try {
+      const reading = performance.now();
       const { stored, workspace } = readStoredDocument(rows[0].payload);
+      const parsedMs = performance.now() - reading;
       if (await mirrorIsCurrent(handle)) rememberMirroredDocument(stored as Workspace);
+      performance.measure(loadMeasureName, { start: started, detail: { readMs, parsedMs } });
       setWorkspaceLoadStatus({ state: "loaded", message: null });
       return workspace;
     } catch (error) {
@@ -153,6 +158,9 @@ async function storeDocument(
   });
   documentPieces.stored(document.parts);
 }
+
+/** The User Timing entry of a load that read a stored document, for profiling. */
+export const loadMeasureName = "workspace load";
 
 /** The User Timing entry of every save (from serialising to stored), for profiling. */
 export const saveMeasureName = "workspace save";
