@@ -139,9 +139,20 @@ describe("application settings in the real window", () => {
     await click("导出加密备份");
     await waitForText(browser, status, "加密备份已导出并完成认证标签校验。", 30000);
     const file = join(downloads, `墨甸加密备份-${new Date().toISOString().slice(0, 10)}.inkmeadow`);
-    await poll(() => existsSync(file), { message: "the encrypted backup in the downloads folder" });
-
-    const text = readFileSync(file, "utf8");
+    // The download is written in place: wait until the whole file reads back.
+    const readWhole = () => {
+      if (!existsSync(file)) return null;
+      const text = readFileSync(file, "utf8");
+      try {
+        JSON.parse(text);
+        return text;
+      } catch {
+        return null;
+      }
+    };
+    const text = await poll(readWhole, {
+      message: "the whole encrypted backup in the downloads folder",
+    });
     const { salt, iv, data } = JSON.parse(text);
     const key = pbkdf2Sync(passphrase, Buffer.from(salt), 180_000, 32, "sha256");
     const decipher = createDecipheriv("aes-256-gcm", key, Buffer.from(iv));

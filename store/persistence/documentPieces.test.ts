@@ -1,5 +1,5 @@
 // The save's pieces: joined they are the document's JSON text, and a second
-// save sends only the records that are new objects.
+// save sends only the records whose text changed.
 
 import { describe, expect, it } from "vitest";
 import { DocumentPieces } from "./documentPieces";
@@ -64,7 +64,7 @@ describe("DocumentPieces", () => {
     }
   });
 
-  it("sends a record again only when it is a new object, and everything once the back-end lost them", async () => {
+  it("sends a record again only when its text changed, and everything once the back-end lost them", async () => {
     const pieces = new DocumentPieces();
     const first = library();
     const firstSave = await serialise(pieces, first);
@@ -97,6 +97,13 @@ describe("DocumentPieces", () => {
     expect(twice.text).toContain(
       `${JSON.stringify(first.generationTasks[0])},${JSON.stringify(first.generationTasks[0])}`,
     );
+
+    // A record changed in place is sent again with its new text, never stored stale.
+    pieces.staged(twice.fresh);
+    edited.novels[0].chapters[0].content = "就地改";
+    const inPlace = await serialise(pieces, edited);
+    expect(inPlace.text).toBe(JSON.stringify(edited));
+    expect(inPlace.fresh.map(([, text]) => JSON.parse(text).content)).toEqual(["就地改"]);
 
     pieces.forgetStaged();
     expect((await pieces.serialise(edited)).fresh).toHaveLength(4);

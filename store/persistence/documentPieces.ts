@@ -1,9 +1,10 @@
 // The workspace document as a save sends it: its JSON text in parts, where
 // every record of a list (a chapter, a character, a task...) is one piece and a
-// novel is split into its own lists. A piece is kept per record object: the
-// document is replaced on every change, never changed in place, so a record
-// that is the same object as at the last save is neither serialised nor sent
-// again; the back-end holds its text from before (store/staged_texts.h).
+// novel is split into its own lists. A piece is kept per record object, and a
+// record whose text is the same as at the last save is not sent again: the
+// back-end holds its text from before (store/staged_texts.h). Every record is
+// serialised at every save all the same (in slices, so the page keeps
+// painting): a record changed in place must never be stored stale.
 // Joined, the parts are exactly JSON.stringify(document).
 
 /** A piece's number, or a text standing for itself. */
@@ -56,9 +57,10 @@ export class DocumentPieces {
       else parts.push(text);
     };
     const piece = (record: object) => {
+      const text = JSON.stringify(record);
       let known = this.pieces.get(record);
-      if (!known) {
-        known = { number: this.nextNumber++, text: JSON.stringify(record) };
+      if (known?.text !== text) {
+        known = { number: this.nextNumber++, text };
         this.pieces.set(record, known);
       }
       if (!named.has(known.number)) {
