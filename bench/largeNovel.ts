@@ -3,23 +3,11 @@
 
 import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
 import type { Workspace } from "../store/workspace/types";
-
-const alphabet =
-  "的一是在不了有和人这中大为上个国我以要他时来用们生到作地于出就分对成会可也你说年而道天那下雨夜灯塔潮声旧信林澜周沉码头北岸风雾";
-
-function randomText(length: number, seed: number): string {
-  let state = seed >>> 0 || 1;
-  let text = "";
-  for (let i = 0; i < length; i += 1) {
-    state = (state * 1664525 + 1013904223) >>> 0;
-    text += alphabet[state % alphabet.length];
-  }
-  return text;
-}
+import { sampleText } from "./window/sampleText.mjs";
 
 /** Chapter HTML of `length` characters in paragraphs of 150. */
 function chapterHtml(length: number, seed: number): string {
-  const text = randomText(length, seed);
+  const text = sampleText(length, seed);
   const paragraphs: string[] = [];
   for (let at = 0; at < text.length; at += 150)
     paragraphs.push(`<p>${text.slice(at, at + 150)}</p>`);
@@ -30,9 +18,9 @@ export function largeWorkspace(chapters = 1500, length = 3000): Workspace {
   const time = "2026-01-01T00:00:00.000Z";
   const list = Array.from({ length: chapters }, (_, i) =>
     chapter(`chapter-${i + 1}`, i + 1, {
-      title: `第${i + 1}章 ${randomText(6, i + 7)}`,
-      outline: randomText(120, i + 11),
-      summary: randomText(200, i + 13),
+      title: `第${i + 1}章 ${sampleText(6, i + 7)}`,
+      outline: sampleText(120, i + 11),
+      summary: sampleText(200, i + 13),
       content: chapterHtml(length, i + 17),
       volumeId: "big-v1",
       versions: [1, 2].map((v) => ({

@@ -19,10 +19,10 @@ import { createServer } from "vite";
 import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
 import {
   autoBackups,
+  firstStoredLibrary,
   openNovelText,
   passWelcome,
   sql,
-  poll,
   storedWorkspace,
 } from "../e2e/lib/workspace.mjs";
 
@@ -71,9 +71,7 @@ before(async () => {
   app = await openApp();
   profile = app.profile;
   await passWelcome(app.browser);
-  await poll(() => storedWorkspace(profile).novels?.length, {
-    message: "the first stored library",
-  });
+  await firstStoredLibrary(profile);
   await app.close();
   const file = join(profile.run, "large.json");
   // The stored document, as the page would have saved it, keeping the

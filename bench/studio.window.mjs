@@ -8,7 +8,7 @@
 //   e2e/run.sh bench/studio.window.mjs
 import { after, before, test } from "node:test";
 import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
-import { passWelcome, poll, storedWorkspace } from "../e2e/lib/workspace.mjs";
+import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
 import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
 import { sampleText } from "./window/sampleText.mjs";
 
@@ -19,9 +19,7 @@ let app;
 before(async () => {
   app = await openApp();
   await passWelcome(app.browser);
-  await poll(() => storedWorkspace(app.profile).novels?.length, {
-    message: "the first stored library",
-  });
+  await firstStoredLibrary(app.profile);
 });
 after(() => app?.close());
 

@@ -8,7 +8,7 @@
 //   e2e/run.sh bench/tasksPage.window.mjs
 import { after, before, test } from "node:test";
 import { openApp } from "../e2e/lib/session.mjs";
-import { passWelcome, poll, storedWorkspace } from "../e2e/lib/workspace.mjs";
+import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
 import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
 
 const page = (query = "") => `app://localhost/index.html${query}`;
@@ -20,9 +20,7 @@ before(async () => {
   app = await openApp();
   await passWelcome(app.browser);
   // The first save of the sample library, before the program is closed.
-  await poll(() => storedWorkspace(app.profile).novels?.length, {
-    message: "the first stored library",
-  });
+  await firstStoredLibrary(app.profile);
 });
 after(() => app?.close());
 

@@ -57,6 +57,13 @@ export async function poll(check, { timeout = 10000, interval = 100, message = "
   }
 }
 
+/** Waits until the program has stored its first library (after the welcome dialog). */
+export function firstStoredLibrary(profile) {
+  return poll(() => storedWorkspace(profile).novels?.length, {
+    message: "the first stored library",
+  });
+}
+
 /** The XPath of a button whose whole text (whitespace collapsed) is `text`. */
 export function buttonXPath(text, scope = "") {
   return `${scope}//button[normalize-space()='${text}']`;
