@@ -5,7 +5,7 @@ import type { Workspace } from "../store/workspace/types";
 import { LibraryPage } from "../ui/library/LibraryPage";
 import { libraryPageProps } from "../ui/library/testing/libraryProps";
 import { installImportWizard } from "./importWizard";
-import { defaultWizardServices, type WizardServices } from "./importWizardDialog";
+import { storeWizardServices, type WizardServices } from "./importWizardDialog";
 import { fileOf, iconvBytes } from "./testing/realFiles";
 
 function library() {
@@ -15,8 +15,11 @@ function library() {
 let uninstall: () => void = () => {};
 const reload = vi.fn();
 
+/** No application root runs beside the library page here: nothing to hold. */
+const noRoot = { hold: async () => {}, release: () => {} };
+
 function install(services: Partial<WizardServices> = {}) {
-  uninstall = installImportWizard({ ...defaultWizardServices, reload, ...services });
+  uninstall = installImportWizard({ ...storeWizardServices(noRoot), reload, ...services });
 }
 
 beforeEach(() => {

@@ -50,7 +50,7 @@ function attachLauncher(doc: Document, dialog: ImportWizardDialog): void {
 }
 
 /** Installs the wizard; answers the function that removes it again. */
-export function installImportWizard(services?: WizardServices): () => void {
+export function installImportWizard(services: WizardServices): () => void {
   const doc = document;
   const dialog = new ImportWizardDialog(services);
   attachLauncher(doc, dialog);

@@ -1,10 +1,9 @@
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { beforeEach, describe, expect, it, vi } from "vitest";
 import { createInitialWorkspace } from "../store/workspace";
 import { workspaceStorageKey } from "../store/workspace/constants";
 import { saveWorkspace } from "../store/persistence/workspacePersistence";
 import type { Workspace } from "../store/workspace/types";
 import { RootSaver } from "../ui/root/saver";
-import { connectRoot, resetSessionForTests } from "../ui/root/session";
 import { buildImportDraft } from "./importDraft";
 import { writeImportToStore } from "./importWizardDialog";
 import { buildDraftNovel } from "./importDraft";
@@ -27,33 +26,30 @@ function wizardState() {
   };
 }
 
-/** The application root's saver, linked to the session as the root links it. */
+/** The application root's saver, held and released as the page's session does it. */
 function rootSaver() {
   const saver = new RootSaver((workspace) => saveWorkspace(workspace), 60_000);
   saver.enable();
-  const disconnect = connectRoot({
-    flush: () => saver.storeAll(),
-    hold: () => saver.hold(),
+  const running = {
+    hold: async () => {
+      await saver.storeAll();
+      saver.hold();
+    },
     release: () => saver.release(),
-    update: () => {},
-  });
-  return { saver, disconnect };
+  };
+  return { saver, running };
 }
 
-beforeEach(() => {
-  localStorage.clear();
-  resetSessionForTests();
-});
-afterEach(() => resetSessionForTests());
+beforeEach(() => localStorage.clear());
 
 describe("writing an import around the root", () => {
   it("stores the root's waiting change first and holds the root's later saves", async () => {
-    const { saver, disconnect } = rootSaver();
+    const { saver, running } = rootSaver();
     const initial = createInitialWorkspace();
     const edited = { ...initial, novels: [{ ...initial.novels[0], title: "根里改过的书名" }] };
     saver.schedule(edited); // waits for its timer
 
-    expect(await writeImportToStore(wizardState())).toBe(1);
+    expect(await writeImportToStore(wizardState(), running)).toBe(1);
     const afterImport = stored();
     expect(afterImport.novels.map((novel) => novel.title)).toEqual(["根里改过的书名", "导入的书"]);
     expect(afterImport.novels.length).toBe(edited.novels.length + 1);
@@ -61,20 +57,18 @@ describe("writing an import around the root", () => {
     // A change the root makes before the reload no longer reaches the store.
     await saver.saveNow({ ...edited, novels: [] });
     expect(stored().novels.length).toBe(afterImport.novels.length);
-    disconnect();
     saver.dispose();
   });
 
   it("lets the root save again when the import could not be written", async () => {
-    const { saver, disconnect } = rootSaver();
+    const { saver, running } = rootSaver();
     vi.spyOn(localStorage, "setItem").mockImplementationOnce(() => {
       throw new DOMException("存储空间已满", "QuotaExceededError");
     });
-    await expect(writeImportToStore(wizardState())).rejects.toThrow("存储空间已满");
+    await expect(writeImportToStore(wizardState(), running)).rejects.toThrow("存储空间已满");
     expect(localStorage.getItem(workspaceStorageKey)).toBeNull();
     await saver.saveNow(createInitialWorkspace());
     expect(localStorage.getItem(workspaceStorageKey)).not.toBeNull();
-    disconnect();
     saver.dispose();
   });
 });

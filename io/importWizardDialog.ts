@@ -1,12 +1,11 @@
 // The import wizard's dialog: reading the chosen file into a draft, the four
 // steps, and the confirmation that appends the new novels to the stored
-// workspace. The root's pending save is written first and its further saves
-// are held while the import writes and the page reloads, so a save that was
-// waiting can never overwrite the import.
+// workspace. The running document's pending save is written first and its
+// further saves are held while the import writes and the page reloads, so a
+// save that was waiting can never overwrite the import.
 import { createInitialWorkspace } from "../store/workspace";
 import { flushMirrorSync } from "../store/persistence/mirror";
 import { loadWorkspace, saveWorkspace } from "../store/persistence/workspacePersistence";
-import { abandonReload, prepareForReload } from "../ui/root/session";
 import { errorText } from "../ui/errorText";
 import { extractNameCandidates, newEntityMapping, validateImport } from "./entityMapping";
 import type { ImportDraft } from "./importDraft";
@@ -21,6 +20,17 @@ import {
   type StepContext,
   type WizardState,
 } from "./wizardSteps";
+
+/**
+ * What an import needs of the page's running document, which lives above this
+ * module: `hold` stores its pending change and stops its saves until the page
+ * reloads, and rejects when that change could not be stored (nothing is then
+ * read back over it); `release` lets it save again when the import fails.
+ */
+export interface RunningDocument {
+  hold(): Promise<void>;
+  release(): void;
+}
 
 export interface WizardServices {
   readImportFile(file: File): Promise<ImportDraft>;
@@ -46,21 +56,22 @@ function initialState(): WizardState {
   };
 }
 
-/** The stored workspace with the import's novels appended, saved around the root. */
+/** The stored workspace with the import's novels appended, saved around the running document. */
 export async function writeImportToStore(
   state: WizardState & { draft: ImportDraft },
+  running: RunningDocument,
 ): Promise<number> {
   const { buildImportOutput, appendImportedNovels } = await import("./importOutput");
   const novels = buildImportOutput(state.draft, state.mappings, state.relationships, {
     mode: state.mode,
     sourceLabel: state.draft.fileName,
   });
-  await prepareForReload();
+  await running.hold();
   try {
     const stored = await loadWorkspace(createInitialWorkspace());
     await saveWorkspace(appendImportedNovels(stored, novels));
   } catch (error) {
-    abandonReload();
+    running.release();
     throw error;
   }
   // The tables the search reads follow the stored document before the page reloads.
@@ -68,11 +79,14 @@ export async function writeImportToStore(
   return novels.length;
 }
 
-export const defaultWizardServices: WizardServices = {
-  readImportFile: async (file) => (await import("./importDraft")).readImportFile(file),
-  writeImport: writeImportToStore,
-  reload: () => window.location.reload(),
-};
+/** The wizard reading real files and writing into the store around `running`. */
+export function storeWizardServices(running: RunningDocument): WizardServices {
+  return {
+    readImportFile: async (file) => (await import("./importDraft")).readImportFile(file),
+    writeImport: (state) => writeImportToStore(state, running),
+    reload: () => window.location.reload(),
+  };
+}
 
 export class ImportWizardDialog {
   private overlay: HTMLElement | null = null;
@@ -82,7 +96,7 @@ export class ImportWizardDialog {
   /** The step the dialog shows, 0 while it shows no step. */
   private renderedStep = 0;
 
-  constructor(private readonly services: WizardServices = defaultWizardServices) {}
+  constructor(private readonly services: WizardServices) {}
 
   get isOpen(): boolean {
     return this.overlay !== null;

@@ -1,5 +1,7 @@
 import { installAiFirstNavRouter, installLibraryCreateInterceptor } from "../../ui/navigation";
+import { abandonReload, prepareForReload } from "../../ui/root/session";
 import { installImportWizard } from "../../io/importWizard";
+import { storeWizardServices } from "../../io/importWizardDialog";
 import "../../io/importWizard.css";
 import { loadStyleSheet } from "./loadStyleSheet";
 
@@ -20,7 +22,9 @@ function showStartupFailure(error: unknown): void {
 
 installLibraryCreateInterceptor();
 installAiFirstNavRouter();
-installImportWizard();
+// An import writes the stored document itself: the root's pending change goes
+// first, and its later saves are held until the page reloads.
+installImportWizard(storeWizardServices({ hold: prepareForReload, release: abandonReload }));
 
 runStartupValidation()
   // Vite's loader adds the main stylesheet and waits for it before the module runs.

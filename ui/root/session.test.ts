@@ -3,6 +3,7 @@ import {
   abandonReload,
   connectRoot,
   holdRootForReplacement,
+  prepareForReload,
   resetSessionForTests,
 } from "./session";
 
@@ -28,5 +29,19 @@ describe("holding the root while the stored library is replaced from below", () 
     );
     abandonReload();
     expect(root.release).toHaveBeenCalledOnce();
+  });
+});
+
+describe("holding the root before a save then reload", () => {
+  it("holds the root once its last change is stored", async () => {
+    const root = fakeRoot(async () => {});
+    await prepareForReload();
+    expect(root.hold).toHaveBeenCalledOnce();
+  });
+
+  it("fails, and leaves the root saving, when its last change cannot be stored", async () => {
+    const root = fakeRoot(async () => Promise.reject(new Error("disk I/O error")));
+    await expect(prepareForReload()).rejects.toThrow("disk I/O error");
+    expect(root.hold).not.toHaveBeenCalled();
   });
 });
