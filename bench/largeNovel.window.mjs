@@ -25,6 +25,7 @@ import {
   sql,
   storedWorkspace,
 } from "../e2e/lib/workspace.mjs";
+import { coldStartRows } from "./largeNovel/coldStart.mjs";
 
 const runs = 5;
 const db = "sqlite:inkmeadow.db";
@@ -262,6 +263,7 @@ test("a 1,500-chapter novel in the real window", { timeout: 600_000 }, async () 
     ms(median(editMirrors.map((mirror) => mirror.duration))),
     `goal under 200 ms; longest frame gap ${ms(median(editMirrors.map((m) => m.gap)))}`,
   ]);
+  rows.push(...(await coldStartRows()));
   const width = Math.max(...rows.map((row) => row[0].length));
   console.log(
     rows

@@ -1,6 +1,7 @@
 #include "platform/gtk_shell.h"
 
 #include <glib-unix.h>
+#include <pthread.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -333,6 +334,13 @@ void GtkShell::on_terminate_signal() {
 void GtkShell::handle_call(Window& window, const std::string& command, Json args,
                            ResponderPtr responder) {
   constexpr std::string_view kPluginPrefix = "plugin:";
+  constexpr std::string_view kWindowPrefix = "plugin:window|";
+  // Until the database is open and migrated, the page's calls wait (the
+  // window's own buttons need nothing of it).
+  if (!plugins_ready_ && !command.starts_with(kWindowPrefix)) {
+    held_calls_.push_back({window.label, command, std::move(args), std::move(responder)});
+    return;
+  }
   if (!command.starts_with(kPluginPrefix)) {
     if (!app_.handler(*this, *app_.generation_state, command, std::move(args), responder)) {
       responder->reject("Command " + command + " not found");
@@ -360,6 +368,42 @@ void GtkShell::handle_call(Window& window, const std::string& command, Json args
     }
   }
   responder->reject("plugin command " + module + "|" + name + " is not supported by this shell");
+}
+
+void GtkShell::start_plugin_setup() {
+  plugin_setup_ = std::thread([this] {
+    try {
+      for (auto& plugin : app_.plugins) {
+        const Json settings =
+            context_.plugins.contains(plugin->name()) ? context_.plugins[plugin->name()] : Json();
+        plugin->setup(*this, settings);
+      }
+    } catch (...) {
+      plugin_failure_ = std::current_exception();
+    }
+    on_main_thread([this, failed = plugin_failure_ != nullptr] {
+      if (!loop_running_) return;
+      // A plugin that cannot be set up ends the start (run() reports why).
+      if (failed) {
+        gtk_main_quit();
+        return;
+      }
+      on_plugins_set_up();
+    });
+  });
+  pthread_setname_np(plugin_setup_.native_handle(), "inkmeadow-setup");
+}
+
+void GtkShell::on_plugins_set_up() {
+  plugins_ready_ = true;
+  auto held = std::move(held_calls_);
+  held_calls_.clear();
+  for (auto& call : held) {
+    // A window closed meanwhile has no page left to answer.
+    if (Window* window = find_window(call.label)) {
+      handle_call(*window, call.command, std::move(call.args), std::move(call.responder));
+    }
+  }
 }
 
 void GtkShell::handle_window_command(Window& window, const std::string& command,
@@ -417,14 +461,11 @@ int GtkShell::run(AppContext context, AppBuilder app) {
   g_set_prgname("inkmeadow");
   if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open the display");
 
-  for (auto& plugin : app_.plugins) {
-    const Json settings =
-        context_.plugins.contains(plugin->name()) ? context_.plugins[plugin->name()] : Json();
-    plugin->setup(*this, settings);
-  }
+  // The window and its page start loading while the plugins are set up.
   for (const auto& window : context_.windows) {
     if (window.create) create_window(window);
   }
+  start_plugin_setup();
   // The setup hook runs inside the event loop, after the automatic windows.
   g_idle_add_full(
       G_PRIORITY_HIGH,
@@ -454,6 +495,7 @@ int GtkShell::run(AppContext context, AppBuilder app) {
   loop_running_ = false;
   g_source_remove(sigterm_source);
   g_source_remove(sigint_source);
+  plugin_setup_.join();
 
   std::map<std::string, std::unique_ptr<Window>> remaining;
   {
@@ -465,6 +507,8 @@ int GtkShell::run(AppContext context, AppBuilder app) {
     window->bridge.reset();
     gtk_widget_destroy(window->gtk_window);
   }
+  held_calls_.clear();
+  if (plugin_failure_) std::rethrow_exception(plugin_failure_);
   for (auto& plugin : app_.plugins) plugin->on_exit(*this);
   if (setup_error_) throw std::runtime_error("setup hook failed: " + *setup_error_);
   return exit_status_;

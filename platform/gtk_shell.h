@@ -5,11 +5,14 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "frame/shell.h"
 #include "platform/desktop_shell.h"
@@ -54,6 +57,10 @@ class GtkShell : public Shell, private AppHandle {
   // The size one page call's arguments may take.
   std::size_t message_limit() const;
   void handle_call(Window& window, const std::string& command, Json args, ResponderPtr responder);
+  // Sets the plugins up off the window's thread (the SQL bridge opens and
+  // migrates its database meanwhile), then answers the calls held meanwhile.
+  void start_plugin_setup();
+  void on_plugins_set_up();
   void handle_window_command(Window& window, const std::string& command, ResponderPtr responder);
   void on_window_destroyed(const std::string& label);
   // delete-event: true keeps the window open while the page prepares.
@@ -72,6 +79,19 @@ class GtkShell : public Shell, private AppHandle {
   std::map<std::string, std::unique_ptr<Window>> windows_;
   std::mutex windows_mutex_;
   std::optional<std::string> setup_error_;
+  // A page call that came while the plugins were being set up, answered in
+  // order once they are.
+  struct HeldCall {
+    std::string label;
+    std::string command;
+    Json args;
+    ResponderPtr responder;
+  };
+  std::vector<HeldCall> held_calls_;
+  bool plugins_ready_ = false;
+  std::thread plugin_setup_;
+  // Written by the set-up thread, read after it was joined.
+  std::exception_ptr plugin_failure_;
   int exit_status_ = 0;
   bool loop_running_ = false;
   // Set by SIGTERM/SIGINT: windows close even when the page could not save.

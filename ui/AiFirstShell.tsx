@@ -9,6 +9,7 @@ import {
   abandonReload,
   flushRoot,
   loadAtStart,
+  loadedAtStart,
   onRootModels,
   prepareForReload,
   updateRoot,
@@ -44,10 +45,12 @@ function markOnboarded(workspace: Workspace): Workspace {
 }
 
 export function AiFirstShell({ children }: { children?: ReactNode }) {
-  const [copy, setCopy] = useState<Workspace | null>(null);
+  const [copy, setCopy] = useState<Workspace | null>(loadedAtStart);
   const [screen, setScreen] = useState<Screen>("library");
   const [section, setSection] = useState<WorkspaceSection>("chapters");
-  const [welcomeOpen, setWelcomeOpen] = useState(false);
+  const [welcomeOpen, setWelcomeOpen] = useState(
+    () => copy !== null && !copy.preferences.onboardingComplete,
+  );
   const [welcomeBusy, setWelcomeBusy] = useState(false);
   const [createOpen, setCreateOpen] = useState(false);
   const [moreToolsOpen, setMoreToolsOpen] = useState(false);

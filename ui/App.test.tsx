@@ -1,5 +1,5 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
 import type { GenerationTask, Workspace } from "../store/workspace/types";
 import type { SectionContext } from "./root/sectionPages";
 
@@ -70,6 +70,8 @@ vi.mock("./navigation", async () => {
 const { App } = await import("./App");
 const { AiFirstShell } = await import("./AiFirstShell");
 const { resetSessionForTests } = await import("./root/session");
+const { loadSectionPages } = await import("./root/sectionPagesLoader");
+const { startLoadBeforeFirstRender } = await import("./root/startupLoad");
 const { installAiFirstNavRouter } = await import("./navigation");
 const { createInitialWorkspace } = await import("../store/workspace");
 const { assertAiCallAllowed } = await import("../gateway/aiGate");
@@ -114,6 +116,12 @@ async function wait(ms: number) {
     await vi.advanceTimersByTimeAsync(ms);
   });
 }
+
+// The section pages load apart from the library (sectionPagesLoader.test.tsx);
+// here they are in from the start, as they are once the library has painted.
+beforeAll(async () => {
+  await loadSectionPages();
+});
 
 beforeEach(() => {
   vi.useFakeTimers();
@@ -179,6 +187,32 @@ describe("start and sections", () => {
     await mount("?screen=workspace&section=chapters", document);
     await wait(2000);
     expect(fakes.save).not.toHaveBeenCalled();
+  });
+  it("shows a library read before the first render at once, busy for no frame, and keeps it unwritten", async () => {
+    const document = stored((w) => ({ ...w, novels: [{ ...w.novels[0], title: "先读到的书" }] }));
+    fakes.load.mockResolvedValue(document);
+    await act(() => startLoadBeforeFirstRender());
+    window.history.replaceState(null, "", "/index.html");
+    render(
+      <AiFirstShell>
+        <App />
+      </AiFirstShell>,
+    );
+    // The first render, before any effect has run.
+    expect(window.document.querySelector(".desktop-frame")!.getAttribute("aria-busy")).toBe(
+      "false",
+    );
+    expect(screen.getAllByText("先读到的书").length).toBeGreaterThan(0);
+    await wait(2000);
+    expect(fakes.load).toHaveBeenCalledTimes(1);
+    expect(fakes.save).not.toHaveBeenCalled();
+    // Saving works from there on.
+    press("s");
+    await wait(0);
+    expect(fakes.save).not.toHaveBeenCalled();
+    fireEvent.click(screen.getAllByText("先读到的书")[0]);
+    await wait(1000);
+    expect(fakes.save).toHaveBeenCalledTimes(1);
   });
   it("marks the frame busy until the load has answered, whether it succeeds or fails", async () => {
     for (const answer of [stored(), new Error("磁盘读取失败")]) {

@@ -1,6 +1,6 @@
 // The application root: owns the workspace document while the page runs,
 // saves it, and decides which screen and section are showing.
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { desktopIpc } from "../frame/desktop";
 import { DesktopTitleBar } from "../frame/DesktopTitleBar";
 import type {
@@ -12,6 +12,7 @@ import type {
   Workspace,
 } from "../store/workspace/types";
 import { ClassicSidebar } from "./ClassicSidebar";
+import { afterNextPaint } from "./common/afterNextPaint";
 import { DownloadNotice } from "./DownloadNotice";
 import { errorText } from "./errorText";
 import { LibraryPage } from "./library/LibraryPage";
@@ -31,25 +32,28 @@ import {
   replaceAgentSessions,
 } from "./root/operations";
 import { RootSaver } from "./root/saver";
-import {
-  SectionPage,
-  type RetryRequest,
-  type SearchFocus,
-  type SectionContext,
-} from "./root/sectionPages";
+import type { RetryRequest, SearchFocus, SectionContext } from "./root/sectionPages";
+import { loadSectionPages, useSectionPages } from "./root/sectionPagesLoader";
 import * as services from "./root/services";
 import type { PendingPreviewState } from "./root/services";
-import { announceRootModels, connectRoot, loadAtStart } from "./root/session";
+import { announceRootModels, connectRoot, loadAtStart, loadedAtStart } from "./root/session";
 import { initialView, type Screen, type WorkspaceSection } from "./sections";
 
 type WorkspaceChange = Workspace | ((workspace: Workspace) => Workspace);
 
+/** User Timing mark of the first frame painted after the stored library loaded. */
+export const workspaceShownMark = "workspace shown";
+
 export function App() {
-  const [workspace, setWorkspace] = useState<Workspace>(() => services.createInitialWorkspace());
+  // The stored library when it arrived before the first render, else the
+  // initial document until it does.
+  const [workspace, setWorkspace] = useState<Workspace>(
+    () => loadedAtStart() ?? services.createInitialWorkspace(),
+  );
   const [view, setView] = useState(() => initialView(window.location.search));
   const { screen, section } = view;
   const [librarySearch, setLibrarySearch] = useState("");
-  const [loaded, setLoaded] = useState(false);
+  const [loaded, setLoaded] = useState(() => loadedAtStart() !== null);
   const [loadError, setLoadError] = useState<string | null>(null);
   const [saveError, setSaveError] = useState<string | null>(null);
   const [closeKeptOpen, setCloseKeptOpen] = useState(false);
@@ -107,6 +111,18 @@ export function App() {
       active = false;
     };
   }, [saver]);
+
+  // Once the first frame with the stored library is painted, the page marks it
+  // (the start-up benchmark reads the mark) and loads the section pages, so
+  // that opening a novel does not wait for them.
+  useEffect(() => {
+    if (!loaded) return;
+    return afterNextPaint(() => {
+      performance.mark(workspaceShownMark);
+      // A failure is shown where the pages would be.
+      loadSectionPages().catch(() => {});
+    });
+  }, [loaded]);
 
   // 2. Debounced save of every change after loading.
   useEffect(() => {
@@ -179,9 +195,10 @@ export function App() {
     return () => window.removeEventListener("keydown", onKeyDown);
   }, [saver]);
 
-  // 4. Theme, zoom and focus mode.
+  // 4. Theme, zoom and focus mode, in place before the frame is painted (the
+  // first frame may already show the stored library).
   const { theme, uiScale, focusMode } = workspace.preferences;
-  useEffect(() => {
+  useLayoutEffect(() => {
     applyAppearance(document.documentElement, { theme, uiScale, focusMode }, systemPrefersDark);
   }, [theme, uiScale, focusMode]);
 
@@ -374,6 +391,7 @@ export function App() {
   // A workspace address with no novel left to show (all were deleted or a
   // restored backup holds none) shows the library, where a novel can be made.
   const showLibrary = screen === "library" || !novel;
+  const LoadedSectionPage = useSectionPages(!showLibrary);
 
   const loadErrorBanner = loadError && (
     <div className="load-error-banner" role="alert">
@@ -502,7 +520,15 @@ export function App() {
           <main className="main-stage">
             {loadErrorBanner}
             {saveErrorBanner}
-            <SectionPage context={sectionContext} />
+            {typeof LoadedSectionPage === "function" ? (
+              <LoadedSectionPage context={sectionContext} />
+            ) : (
+              LoadedSectionPage && (
+                <div className="load-error-banner" role="alert">
+                  {LoadedSectionPage}
+                </div>
+              )
+            )}
           </main>
         </div>
       ) : null}

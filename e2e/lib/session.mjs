@@ -62,13 +62,15 @@ export function useOwnDownloadsFolder(profile) {
 }
 
 /**
- * Opens the program (default inkmeadow-test of `buildDir`) on `profile` and waits for
- * the page to load. Returns { browser, profile, close }.
+ * Opens the program (default inkmeadow-test of `buildDir`, a path relative to it) on
+ * `profile` and waits for the page to load. Returns { browser, profile, close }.
  */
 export async function openApp({
   program = "inkmeadow-test",
   profile = freshProfile(),
   env = {},
+  // More arguments for the program, after --automation.
+  args = [],
   // Wait for the page to replace its initial document by the stored library,
   // so a test never reads or clicks the placeholder the page shows meanwhile.
   waitForWorkspace = true,
@@ -94,7 +96,7 @@ export async function openApp({
       capabilities: {
         "webkitgtk:browserOptions": {
           binary: join(buildDir, program),
-          args: ["--automation"],
+          args: ["--automation", ...args],
         },
       },
     });

@@ -2,6 +2,8 @@ import { StrictMode } from "react";
 import { createRoot } from "react-dom/client";
 import { AiFirstShell } from "../../ui/AiFirstShell";
 import { App } from "../../ui/App";
+import { startLoadBeforeFirstRender } from "../../ui/root/startupLoad";
+import "../../ui/styles/pageStyles";
 import "../../ui/styles/main.css";
 
 /** Validation fixture hook; nothing to prepare in a normal start. */
@@ -16,6 +18,7 @@ function showFixtureFailure(error: unknown): void {
 }
 
 runValidationFixture()
+  .then(() => startLoadBeforeFirstRender())
   .then(() => {
     if (!rootElement) throw new Error("Target container is not a DOM element.");
     createRoot(rootElement).render(

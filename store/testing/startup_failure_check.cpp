@@ -1,7 +1,8 @@
 // Starts the isolated test program on a database that records a migration the
 // program does not know, and checks that start-up stops with status 101 and
-// the runner's text before any window opens: on standard error, in a message
-// dialog and in the diagnostic log.
+// the runner's text (the window, opened while the database was being
+// migrated, closes first): on standard error, in a message dialog and in the
+// diagnostic log.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -146,8 +147,6 @@ TEST(StartupFailure, AnUnknownAppliedMigrationStopsStartWithStatus101) {
   // The diagnostic log of the data folder keeps the reason.
   const std::string log = testing::read_file(root / "logs" / "inkmeadow.log");
   EXPECT_NE(log.find("] [FATAL] " + text), std::string::npos) << log;
-  // Start-up stopped before the hook could prepare the web view's folder.
-  EXPECT_FALSE(std::filesystem::exists(root / "webview"));
   std::filesystem::remove_all(root);
 }
 

@@ -5,14 +5,29 @@
 import type { Workspace } from "../../store/workspace/types";
 
 let startLoad: Promise<Workspace> | null = null;
+let startLoaded: Workspace | null = null;
 
 /**
  * The one start-up load. Both the shell and the root wait for the same call, so
  * a first start stores one initial document, not two different ones.
  */
 export function loadAtStart(load: () => Promise<Workspace>): Promise<Workspace> {
-  startLoad ??= load();
+  if (!startLoad) {
+    const loading = load();
+    startLoad = loading;
+    loading.then(
+      (workspace) => {
+        if (startLoad === loading) startLoaded = workspace;
+      },
+      () => {},
+    );
+  }
   return startLoad;
+}
+
+/** The start-up load's document once it has arrived (null before, or when it failed). */
+export function loadedAtStart(): Workspace | null {
+  return startLoaded;
 }
 
 export interface RootLink {
@@ -100,6 +115,7 @@ export function onRootModels(listener: (models: RootModels) => void): () => void
 /** Forgets the start-up load; only for tests that mount the page again. */
 export function resetSessionForTests(): void {
   startLoad = null;
+  startLoaded = null;
   rootLink = null;
   modelListeners.clear();
 }

@@ -1,0 +1,104 @@
+// Cold start: from the program's start to the first frame painted with the
+// stored library, beside a bare WebKit window (inkmeadow-bare-window) from its
+// start to its first painted frame of a data: page, measured alike in the same
+// run: each program started by WebKitWebDriver through stampStart.sh, which
+// notes the moment it starts the program, and each page noting the moment its
+// frame was out (goal: at most 1.3x the bare window).
+import { readFileSync, rmSync } from "node:fs";
+import { join, relative } from "node:path";
+import { buildDir, freshProfile, openApp } from "../../e2e/lib/session.mjs";
+import { firstStoredLibrary, passWelcome } from "../../e2e/lib/workspace.mjs";
+
+const stampScript = join(import.meta.dirname, "stampStart.sh");
+const runs = 7;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => `${value.toFixed(0)} ms`;
+
+// The same moment as the program's page marks it: once the first frame is out.
+const barePage =
+  "data:text/html;charset=utf-8," +
+  encodeURIComponent(
+    "<!doctype html><html lang='zh-CN'><body><p>墨甸</p><script>" +
+      "requestAnimationFrame(() => setTimeout(() => performance.mark('workspace shown'), 0));" +
+      "</script></body></html>",
+  );
+
+/** Starts `program` (under buildDir) with `args` as WebKitWebDriver starts it; its start time. */
+async function startTimed(program, profile, args, waitForWorkspace) {
+  const startFile = join(profile.run, "started");
+  const app = await openApp({
+    program: relative(buildDir, stampScript),
+    profile,
+    waitForWorkspace,
+    args,
+    env: {
+      INKMEADOW_BENCH_PROGRAM: join(buildDir, program),
+      INKMEADOW_BENCH_START_FILE: startFile,
+    },
+  });
+  const started = Number(readFileSync(startFile, "utf8")) * 1000;
+  rmSync(startFile);
+  return { app, started };
+}
+
+/** Waits for the page's "workspace shown" mark; the page's times, as epoch milliseconds. */
+async function pageTimes(browser) {
+  await browser.waitUntil(
+    () => browser.execute(() => performance.getEntriesByName("workspace shown").length > 0),
+    { timeout: 30000, interval: 10, timeoutMsg: "the page never marked its first frame" },
+  );
+  return browser.execute(() => {
+    const origin = performance.timeOrigin;
+    const at = (entry) => (entry ? origin + entry.startTime : NaN);
+    const end = (entry) => (entry ? origin + entry.startTime + entry.duration : NaN);
+    const load = performance.getEntriesByName("workspace load").at(-1);
+    return {
+      navigation: origin,
+      loadStart: at(load),
+      loadEnd: end(load),
+      shown: at(performance.getEntriesByName("workspace shown")[0]),
+    };
+  });
+}
+
+export async function coldStartRows() {
+  // A library as a returning author has it: the sample novel, stored.
+  const profile = freshProfile();
+  const first = await openApp({ profile });
+  await passWelcome(first.browser);
+  await firstStoredLibrary(profile);
+  await first.close();
+
+  const bare = [];
+  const program = [];
+  // Times since the program started.
+  const since = (times, started) =>
+    Object.fromEntries(Object.entries(times).map(([key, at]) => [key, at - started]));
+  for (let run = 0; run < runs; run += 1) {
+    const reference = await startTimed("inkmeadow-bare-window", freshProfile(), [barePage], false);
+    bare.push(since(await pageTimes(reference.app.browser), reference.started));
+    await reference.app.close();
+
+    const { app, started } = await startTimed("inkmeadow-test", profile, [], true);
+    program.push(since(await pageTimes(app.browser), started));
+    await app.close();
+  }
+  const part = (list, key) => median(list.map((times) => times[key]));
+  const shown = part(program, "shown");
+  const bareShown = part(bare, "shown");
+  return [
+    [
+      "cold start: library shown",
+      ms(shown),
+      `${(shown / bareShown).toFixed(2)}x a bare WebKit window (${ms(bareShown)}); goal at most 1.3x`,
+    ],
+    [
+      "  of which: page requested / library read from, to",
+      `${ms(part(program, "navigation"))} / ${ms(part(program, "loadStart"))}, ${ms(
+        part(program, "loadEnd"),
+      )}`,
+      `bare window's page requested ${ms(part(bare, "navigation"))}`,
+    ],
+  ];
+}

@@ -1,0 +1,57 @@
+import { act, cleanup, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+
+afterEach(() => {
+  cleanup();
+  vi.doUnmock("./sectionPages");
+  vi.resetModules();
+});
+
+/** A fresh loader whose section pages module is made by `factory`. */
+async function loaderWith(factory: () => Record<string, unknown>) {
+  vi.resetModules();
+  vi.doMock("./sectionPages", factory);
+  const loader = await import("./sectionPagesLoader");
+  function Probe({ needed }: { needed: boolean }) {
+    const Page = loader.useSectionPages(needed);
+    if (typeof Page === "function") return <Page context={{} as never} />;
+    return <p>{Page ?? "没有页面"}</p>;
+  }
+  return { ...loader, Probe };
+}
+
+describe("the section pages, loaded apart from the library", () => {
+  it("loads only when needed or asked, once, and a later screen has them from its first render", async () => {
+    const made = vi.fn();
+    const { Probe, loadSectionPages } = await loaderWith(() => {
+      made();
+      return { SectionPage: () => <p>工作台</p> };
+    });
+    const { rerender } = render(<Probe needed={false} />);
+    await act(async () => {});
+    expect(screen.getByText("没有页面")).toBeTruthy();
+    expect(made).not.toHaveBeenCalled();
+
+    rerender(<Probe needed />);
+    expect(await screen.findByText("工作台")).toBeTruthy();
+    await loadSectionPages();
+    expect(made).toHaveBeenCalledOnce();
+
+    cleanup();
+    render(<Probe needed={false} />);
+    expect(screen.getByText("工作台")).toBeTruthy();
+  });
+
+  it("says why when the module cannot be loaded, and tries again on the next call", async () => {
+    let fail = true;
+    const { Probe, loadSectionPages } = await loaderWith(() => {
+      if (fail) throw new Error("chunk missing");
+      return { SectionPage: () => <p>工作台</p> };
+    });
+    render(<Probe needed />);
+    expect(await screen.findByText(/^页面载入失败：/)).toBeTruthy();
+    fail = false;
+    vi.resetModules();
+    await expect(loadSectionPages()).resolves.toBeTypeOf("function");
+  });
+});
