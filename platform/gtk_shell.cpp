@@ -495,7 +495,7 @@ int GtkShell::run(AppContext context, AppBuilder app) {
   loop_running_ = false;
   g_source_remove(sigterm_source);
   g_source_remove(sigint_source);
-  plugin_setup_.join();
+  if (plugin_setup_.joinable()) plugin_setup_.join();
 
   std::map<std::string, std::unique_ptr<Window>> remaining;
   {
