@@ -14,7 +14,15 @@ export WEBKIT_SKIA_ENABLE_CPU_RENDERING=1
 # user's home is shared with every other run on the machine, whose saved keys
 # would change what this run's providers answer.
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/inkmeadow-e2e-keyring.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+# Removing the folder must not turn a passing run into a failing one: a web or
+# keyring process that is still ending may write into it while it is removed.
+cleanup() {
+  local status=$?
+  rm -rf "$scratch" 2>/dev/null || { sleep 2 && rm -rf "$scratch"; } ||
+    echo "e2e: could not remove $scratch" >&2
+  exit "$status"
+}
+trap cleanup EXIT
 mkdir -m 700 "$scratch/run" "$scratch/data"
 export XDG_RUNTIME_DIR="$scratch/run" XDG_DATA_HOME="$scratch/data"
 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" dbus-run-session -- sh -c '
