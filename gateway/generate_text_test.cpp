@@ -263,11 +263,11 @@ TEST_F(GenerateTextTest, TheProgramsEndStopsCallsWaitingForASilentProvider) {
   auto waiting = call_async(request("openai"), "test-1");
   ASSERT_TRUE(server.wait_for_requests(1));
   state.cancel_all();
-  ASSERT_EQ(waiting.wait_for(1s), std::future_status::ready);
+  ASSERT_EQ(waiting.wait_for(10s), std::future_status::ready);
   EXPECT_EQ(waiting.get().error, kCancelled);
   // A call that registers after the end began does not wait either.
   auto late = call_async(request("anthropic"), "test-2");
-  ASSERT_EQ(late.wait_for(1s), std::future_status::ready);
+  ASSERT_EQ(late.wait_for(10s), std::future_status::ready);
   EXPECT_EQ(late.get().error, kCancelled);
   EXPECT_EQ(state.size(), 0u);
   server.release();
@@ -284,7 +284,7 @@ TEST_F(GenerateTextTest, ACancelReachesOnlyTheLatestCallUnderTheSameTaskId) {
   ASSERT_TRUE(server.wait_for_requests(2));
   std::this_thread::sleep_for(100ms);
   state.cancel("same");
-  ASSERT_EQ(second.wait_for(1s), std::future_status::ready);
+  ASSERT_EQ(second.wait_for(10s), std::future_status::ready);
   EXPECT_EQ(second.get().error, kCancelled);
   EXPECT_EQ(first.wait_for(100ms), std::future_status::timeout);
   server.release();

@@ -111,8 +111,9 @@ TEST_F(Pool, ConnectionsPastTheirLifetimeAreReplaced) {
   options.max_lifetime = 50ms;
   auto pool = open(options);
   std::this_thread::sleep_for(80ms);
+  const auto before_acquire = SqliteConnection::Clock::now();
   auto lease = pool->acquire();
-  EXPECT_LT(SqliteConnection::Clock::now() - lease->opened_at(), 50ms);
+  EXPECT_GE(lease->opened_at(), before_acquire);
   EXPECT_EQ(pool->size(), 1u);
 }
 
