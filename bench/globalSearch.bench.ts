@@ -2,8 +2,9 @@
 // 9 M more in two saved versions per chapter) as the page runs it: the live
 // search of the document, the database search of the mirror tables through the
 // program's own SQL bridge on a real SQLite file, and their merge. Goal: under
-// 50 ms for 2-, 3- and 4-character queries. The reference floor is one round
-// trip of a trivial statement through the same bridge in the same run.
+// 30 ms for 2-, 3- and 4-character queries, found and found nowhere. The
+// reference floor is one round trip of a trivial statement through the same
+// bridge in the same run.
 // Run with: npx vitest bench --run bench/globalSearch.bench.ts
 import { afterAll, beforeAll, bench, describe } from "vitest";
 import { DatabaseHandle } from "../store/database";
@@ -24,7 +25,9 @@ let bridge: RealSqlBridge;
 const foundFour = book.chapters[699].content.replace(/<[^>]*>/g, "").slice(1200, 1204);
 const queries: Array<[string, string]> = [
   ["2 characters", "灯塔"],
+  ["2 characters, found nowhere", "鲸琴"],
   ["3 characters", "灯塔潮"],
+  ["3 characters, found nowhere", "鲸琴港"],
   ["4 characters, found", foundFour],
   ["4 characters, found nowhere", "港口旧梦"],
 ];

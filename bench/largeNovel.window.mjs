@@ -9,7 +9,8 @@
 //   between the page's frames while a save ran (goals: under 300 ms and at
 //   most 3x the fsync write; no gap over 16 ms), beside the longest gap of an
 //   idle second;
-// - the table mirror after those saves (goal after one edit: under 200 ms).
+// - the table mirror after those saves (goal after one edit: under 200 ms);
+// - memory, search, the mirror's full rebuild and cancel: bench/largeNovel/storeFigures.mjs.
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/largeNovel.window.mjs
 import { closeSync, fsyncSync, openSync, rmSync, writeFileSync, writeSync } from "node:fs";
@@ -26,6 +27,7 @@ import {
   storedWorkspace,
 } from "../e2e/lib/workspace.mjs";
 import { coldStartRows } from "./largeNovel/coldStart.mjs";
+import { storeFigureRows } from "./largeNovel/storeFigures.mjs";
 
 const runs = 5;
 const db = "sqlite:inkmeadow.db";
@@ -90,7 +92,7 @@ before(async () => {
 }, 600_000);
 after(() => app?.close());
 
-test("a 1,500-chapter novel in the real window", { timeout: 600_000 }, async () => {
+test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async () => {
   const { browser } = app;
   await browser.setTimeout({ script: 170_000 });
   const rows = [];
@@ -264,6 +266,7 @@ test("a 1,500-chapter novel in the real window", { timeout: 600_000 }, async () 
     `goal under 200 ms; longest frame gap ${ms(median(editMirrors.map((m) => m.gap)))}`,
   ]);
   rows.push(...(await coldStartRows()));
+  rows.push(...(await storeFigureRows(app)));
   const width = Math.max(...rows.map((row) => row[0].length));
   console.log(
     rows

@@ -3,19 +3,29 @@
 // bridge, run in one transaction: a failed run leaves the tables as they were.
 // While the page knows what the tables hold (their rows after its last run,
 // or the stored document they were found to mirror at load), a run writes
-// only what changed since; otherwise it rebuilds them whole.
+// only what changed since; otherwise it rebuilds them whole, handing the rows
+// over in pieces first, between which the page keeps painting.
 
 import { nowIso } from "../../gateway/clock";
 import type { Workspace } from "../workspace/types";
 import type { SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";
-import { fullRebuild, update } from "./mirrorPlan";
+import { fullRebuild, update, type RebuildPlan } from "./mirrorPlan";
 import { buildMirrorRows, type MirrorRows } from "./mirrorRows";
-import { createSyncDiagnosticsSql, insertSyncDiagnosticSql } from "./mirrorSql";
+import {
+  createSyncDiagnosticsSql,
+  insertRebuildRowsSql,
+  insertSyncDiagnosticSql,
+} from "./mirrorSql";
 
 export const mirrorDelayMs = 3500;
 
-/** The User Timing entry of every run that brought the tables up to date, for profiling. */
+/**
+ * The User Timing entry of every run that brought the tables up to date, for
+ * profiling; its detail tells whether it was a rebuild, and how long the page
+ * took before the call that writes the tables (a rebuild hands its rows over
+ * meanwhile).
+ */
 export const mirrorMeasureName = "table mirror";
 
 let mirrorTimer: ReturnType<typeof setTimeout> | null = null;
@@ -56,9 +66,29 @@ function mirroredRows(): MirrorRows | null {
 }
 
 /**
+ * Pieces of a rebuild's rows on their way to the bridge at a time. The page
+ * makes the next one as an answer comes in, so it paints in between.
+ */
+const piecesInFlight = 2;
+
+/** Hands over the rebuild's rows; answers how many pieces they took. */
+async function handOverRows(handle: SqlHandle, plan: RebuildPlan): Promise<number> {
+  const sending: Promise<unknown>[] = [];
+  for (const piece of plan.pieces()) {
+    if (sending.length >= piecesInFlight) await sending[sending.length - piecesInFlight];
+    const sent = handle.execute(insertRebuildRowsSql, [plan.run, piece.table, piece.rows]);
+    // Each is awaited; a failure then ends the run.
+    sent.catch(() => {});
+    sending.push(sent);
+  }
+  await Promise.all(sending);
+  return sending.length;
+}
+
+/**
  * Brings the 21 mirrored tables to `workspace`, the document of the save made
- * at `savedAt`, in one call; rejects with the bridge's failure, after which
- * the tables are as they were.
+ * at `savedAt`, in one call (a rebuild hands its rows over first); rejects
+ * with the bridge's failure, after which the tables are as they were.
  */
 export async function mirrorWorkspaceTables(
   handle: SqlHandle,
@@ -71,10 +101,20 @@ export async function mirrorWorkspaceTables(
   // A document the tables cannot take fails the rebuild as it would fail row
   // by row; an update of the rows that changed might not notice.
   const rebuild = !(previous && rows.consistent);
-  const call = rebuild ? fullRebuild(rows, savedAt) : update(rows, previous, savedAt);
+  let call;
+  if (rebuild) {
+    const plan = fullRebuild(rows, savedAt, `${Date.now().toString(36)}-${Math.random()}`);
+    call = plan.call(await handOverRows(handle, plan));
+  } else {
+    call = update(rows, previous, savedAt);
+  }
+  const prepared = performance.now();
   await handle.execute(call.query, call.values);
   mirrored = { rows };
-  performance.measure(mirrorMeasureName, { start: started, detail: { rebuild } });
+  performance.measure(mirrorMeasureName, {
+    start: started,
+    detail: { rebuild, preparedMs: prepared - started },
+  });
 }
 
 /** Records a failed run in `sync_diagnostics` and in the diagnostic log. */

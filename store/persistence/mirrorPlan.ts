@@ -10,6 +10,7 @@ import {
 } from "./mirrorRows";
 import {
   fullRebuildScript,
+  mirrorWriteOrder,
   updateScript,
   type MirrorScript,
   type MirrorSlot,
@@ -19,6 +20,22 @@ import type { MirrorTable } from "./mirrorSql";
 export interface MirrorCall {
   query: string;
   values: (string | number)[];
+}
+
+/** Rows of one table that a rebuild hands over before its call. */
+export interface RebuildPiece {
+  table: MirrorTable;
+  /** A JSON array of rows: its text, or the rows, which the bridge binds as their JSON text. */
+  rows: string | SqlValue[][];
+}
+
+export interface RebuildPlan {
+  /** The run's name for its pieces. */
+  run: string;
+  /** The pieces, made as they are taken, so that the page can pause between them. */
+  pieces(): Generator<RebuildPiece>;
+  /** The call that writes the tables, once `count` pieces are handed over. */
+  call(count: number): MirrorCall;
 }
 
 /** What changes in the tables: rows to write, and the keys (as JSON) of rows to delete. */
@@ -69,16 +86,60 @@ function callOf(script: MirrorScript, valueOf: (slot: MirrorSlot) => string | nu
   return { query: script.sql, values: script.slots.map(valueOf) };
 }
 
-/** Empties every table and writes all rows of the document. */
-export function fullRebuild(rows: MirrorRows, savedAt: string): MirrorCall {
-  return callOf(fullRebuildScript, (slot) => {
-    if (slot.kind === "savedAt") return savedAt;
-    if (slot.kind !== "rows") throw new Error(`no ${slot.kind} in a full rebuild`);
-    if (slot.table === "chapter_search") {
-      return rowsJson(rows.tables.chapters.list.map(chapterSearchRow));
+/** Characters of text in a piece of a rebuild's rows, about. */
+export const rebuildPieceChars = 512 * 1024;
+
+/**
+ * The tables of the chapters' texts, whose rows travel as they are: their
+ * numbers all go into INTEGER columns, where 3 and 3.0 are the same, and the
+ * bridge makes lone surrogates U+FFFD as `jsonValue` does. Their rows hold
+ * almost all of a document's text, so they are not written as JSON twice.
+ */
+const textTables = new Set<MirrorTable>(["chapters", "chapter_versions", "chapter_search"]);
+
+function rowChars(row: SqlValue[]): number {
+  let chars = 16;
+  for (const value of row) chars += typeof value === "string" ? value.length : 8;
+  return chars;
+}
+
+function* piecesOf(rows: MirrorRows): Generator<RebuildPiece> {
+  for (const table of mirrorWriteOrder) {
+    const source = table === "chapter_search" ? rows.tables.chapters.list : rows.tables[table].list;
+    let piece: SqlValue[][] = [];
+    let chars = 0;
+    const finished = (): RebuildPiece => {
+      const taken = piece;
+      piece = [];
+      chars = 0;
+      return { table, rows: textTables.has(table) ? taken : rowsJson(taken) };
+    };
+    for (const record of source) {
+      const row = table === "chapter_search" ? chapterSearchRow(record) : record;
+      piece.push(row);
+      chars += rowChars(row);
+      if (chars >= rebuildPieceChars) yield finished();
     }
-    return rowsJson(rows.tables[slot.table].list);
-  });
+    if (piece.length > 0) yield finished();
+  }
+}
+
+/**
+ * Empties every table and writes all rows of the document: the rows are
+ * handed over in pieces named `run`, then one call writes them.
+ */
+export function fullRebuild(rows: MirrorRows, savedAt: string, run: string): RebuildPlan {
+  return {
+    run,
+    pieces: () => piecesOf(rows),
+    call: (count) =>
+      callOf(fullRebuildScript, (slot) => {
+        if (slot.kind === "savedAt") return savedAt;
+        if (slot.kind === "run") return run;
+        if (slot.kind === "pieceCount") return count;
+        throw new Error(`no ${slot.kind} in a full rebuild`);
+      }),
+  };
 }
 
 function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
@@ -139,6 +200,8 @@ export function update(next: MirrorRows, previous: MirrorRows, savedAt: string):
         return rowsJson(changes.rows.get(slot.table) ?? []);
       case "deletions":
         return jsonList(changes.deletions.get(slot.table) ?? []);
+      default:
+        throw new Error(`no ${slot.kind} in an update`);
     }
   });
 }

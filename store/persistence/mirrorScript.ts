@@ -1,14 +1,16 @@
 // The two scripts of a mirror run, each sent as one `execute` call and run by
 // the bridge in one transaction: the full rebuild, which empties the tables
 // and writes every row, and the update, which deletes the rows of removed
-// records and writes the rows that changed. Rows travel as JSON texts, one
-// array of rows per table, which the statements unpack with `json_each`;
-// every value of the call is such a text (or the save's time stamp), bound to
-// the parameter that the slot of the same position names.
+// records and writes the rows that changed. Rows travel as JSON arrays of
+// rows, one per table, which the statements unpack with `json_each`: the
+// update's as values of its call, bound to the parameter that the slot of the
+// same position names; the rebuild's handed over before its call, in pieces
+// (`mirror_rebuild_rows`).
 
 import {
   createChapterSearchSql,
   createMirrorStateSql,
+  createRebuildRowsSql,
   mirrorColumns,
   mirrorDeleteOrder,
   upsertMirrorStateSql,
@@ -24,7 +26,10 @@ export type MirrorSlot =
   | { kind: "parkedChapters" }
   | { kind: "parkingBound" }
   /** The `updated_at` of the save whose document the run writes. */
-  | { kind: "savedAt" };
+  | { kind: "savedAt" }
+  /** A rebuild's name for the rows it handed over, and how many pieces they are. */
+  | { kind: "run" }
+  | { kind: "pieceCount" };
 
 export interface MirrorScript {
   sql: string;
@@ -39,14 +44,17 @@ const keyColumns = (table: MirrorTable): string[] =>
 
 const columnsOf = (table: MirrorTable): string[] => mirrorColumns[table].split(",");
 
-function rowsFrom(table: MirrorTable, parameter: string): string {
+/**
+ * Writes into `table` the rows that `source` gives, each a JSON array in
+ * `value` (`json_each` over an array of rows, joined with what it needs).
+ */
+export function insertRowsFrom(table: MirrorTable, source: string): string {
   const values = columnsOf(table).map((_, index) => `value->>${index}`);
-  return `SELECT ${values.join(", ")} FROM json_each(${parameter})`;
+  return `INSERT INTO ${table} (${mirrorColumns[table]}) SELECT ${values.join(", ")} FROM ${source}`;
 }
 
-function insertRows(table: MirrorTable, parameter: string): string {
-  return `INSERT INTO ${table} (${mirrorColumns[table]}) ${rowsFrom(table, parameter)}`;
-}
+const insertRows = (table: MirrorTable, parameter: string) =>
+  insertRowsFrom(table, `json_each(${parameter})`);
 
 /** Writes the rows, replacing the values of a row whose key is already there. */
 function upsertRows(table: MirrorTable, parameter: string): string {
@@ -87,16 +95,53 @@ function recordState(parameter: (slot: MirrorSlot) => string): string[] {
   ];
 }
 
-export const fullRebuildScript: MirrorScript = script((parameter) => [
-  "BEGIN IMMEDIATE",
-  ...mirrorDeleteOrder
-    .filter((table) => table !== "chapter_search")
-    .map((table) => `DELETE FROM ${table}`),
-  "DROP TABLE IF EXISTS chapter_search",
-  createChapterSearchSql,
-  ...mirrorWriteOrder.map((table) => insertRows(table, parameter({ kind: "rows", table }))),
-  ...recordState(parameter),
-]);
+/**
+ * Empties every table and writes the rows that `source` gives each. The
+ * full-text table is dropped and made anew: emptying it row by row would read
+ * and take apart its whole index first, and filling a new one in one
+ * statement writes each index segment once.
+ */
+export function rebuildStatements(source: (table: MirrorTable) => string): string[] {
+  return [
+    ...mirrorDeleteOrder
+      .filter((table) => table !== "chapter_search")
+      .map((table) => `DELETE FROM ${table}`),
+    "DROP TABLE IF EXISTS chapter_search",
+    createChapterSearchSql,
+    ...mirrorWriteOrder.map((table) => insertRowsFrom(table, source(table))),
+  ];
+}
+
+/**
+ * Fails the transaction (with SQLite's "malformed JSON") unless the pieces of
+ * this rebuild's rows are all there.
+ */
+const checkPieces = (run: string, count: string) =>
+  `SELECT json(CASE WHEN (SELECT count(*) FROM mirror_rebuild_rows WHERE run = ${run}) = ${count} THEN '0' ELSE 'pieces of the rebuild are missing' END)`;
+
+/**
+ * The rebuild from the rows handed over under the run's name; the pieces of
+ * this run, and any left by a run that never came to its end, are deleted.
+ */
+export const fullRebuildScript: MirrorScript = script((parameter) => {
+  const run = parameter({ kind: "run" });
+  return [
+    "BEGIN IMMEDIATE",
+    createRebuildRowsSql,
+    checkPieces(run, parameter({ kind: "pieceCount" })),
+    ...rebuildStatements(
+      (table) =>
+        `mirror_rebuild_rows, json_each(rows) WHERE run = ${run} AND table_name = '${table}'`,
+    ),
+    // The program's SQLite overwrites deleted content with zeros; the pieces
+    // are a copy of what the tables now hold, and zeroing them would write
+    // them all a second time.
+    "PRAGMA secure_delete = FAST",
+    "DELETE FROM mirror_rebuild_rows",
+    "PRAGMA secure_delete = ON",
+    ...recordState(parameter),
+  ];
+});
 
 /**
  * The chapters table keeps each novel's chapter numbers unique row by row, so

@@ -109,3 +109,14 @@ export const upsertMirrorStateSql =
 /** Whether the tables mirror the stored document; fails while `mirror_state` does not exist. */
 export const selectMirrorStateSql =
   "SELECT (SELECT updated_at FROM workspace_state WHERE id = 1) = (SELECT document_saved_at FROM mirror_state WHERE id = 1) AS current";
+
+/**
+ * The rows of a full rebuild under way, handed over a piece at a time before
+ * the one transaction that writes them into the tables and deletes them: one
+ * large call would hold the page and the window's thread for seconds. `rows`
+ * is a JSON array of one table's rows.
+ */
+export const createRebuildRowsSql =
+  "CREATE TABLE IF NOT EXISTS mirror_rebuild_rows (id INTEGER PRIMARY KEY, run TEXT NOT NULL, table_name TEXT NOT NULL, rows TEXT NOT NULL)";
+
+export const insertRebuildRowsSql = `${createRebuildRowsSql};\nINSERT INTO mirror_rebuild_rows (run, table_name, rows) VALUES ($1, $2, $3)`;

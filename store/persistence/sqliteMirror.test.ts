@@ -216,7 +216,8 @@ function edited(document: Workspace): Workspace {
       // c1 and c2 swap numbers; c2's text changes; c1 loses a version.
       { ...second, number: 1, content: "<p>潮声<em>远</em></p>", summary: "重写" },
       { ...first, number: 2, versions: first.versions.slice(1) },
-      chapter("c4", 3, { content: "<p>新的一章</p>", versions: [] }),
+      // Long enough that a rebuild hands its rows over in several pieces.
+      chapter("c4", 3, { content: `<p>新的一章</p><p>${"长".repeat(3_000)}</p>`, versions: [] }),
     ],
     characters: [base.characters[0], character("ch3", "新人")],
     relationships: [],
@@ -274,6 +275,38 @@ describe("a mirror update", () => {
     expect(
       await db.select("SELECT rowid AS r FROM chapter_search WHERE chapter_id = 'c1'"),
     ).toEqual(untouched);
+  }, 30_000);
+
+  it("fails a rebuild whose pieces of rows are not all there, leaving the tables; the next one clears what a broken run left", async () => {
+    const document = richWorkspace();
+    await persistence.loadWorkspace(document);
+    await saveAndMirror(document);
+    const before = await tables(db);
+    // Pieces of a run that never came to its end.
+    await db.execute(
+      "INSERT INTO mirror_rebuild_rows (run, table_name, rows) VALUES ('gone', 'novels', '[]')",
+    );
+
+    // Tables not known to mirror the stored document are rebuilt.
+    await db.execute("DELETE FROM mirror_state");
+    await freshPage();
+    await persistence.loadWorkspace(document);
+    recorder.before = async (call) => {
+      if (isRebuild(call.query))
+        await db.execute("DELETE FROM mirror_rebuild_rows WHERE table_name = 'chapters'");
+    };
+    await saveAndMirror(edited(document));
+    expect(isRebuild(mirrorCalls().at(-1))).toBe(true);
+    const [failure] = await db.select<{ error_text: string }>(
+      "SELECT error_text FROM sync_diagnostics",
+    );
+    expect(failure.error_text).toMatch(/malformed JSON/);
+    expect(await tables(db)).toEqual(before);
+
+    recorder.before = () => undefined;
+    await saveAndMirror(edited(document));
+    expect(await count("chapters")).toBe(3);
+    expect(await count("mirror_rebuild_rows")).toBe(0);
   }, 30_000);
 
   it("writes nothing when the document did not change", async () => {

@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { novel, workspace } from "../workspace/testing/fixtures";
 import type { Workspace } from "../workspace/types";
+import { insertRebuildRowsSql } from "./mirrorSql";
 import { installBridgeShell, type BridgeShell } from "./testing/bridgeShell";
 import { removeFakeShell } from "./testing/fakeShell";
 
@@ -235,7 +236,8 @@ describe("saveWorkspace", () => {
     };
     await persistence.saveWorkspace(titled("甲"));
     await vi.advanceTimersByTimeAsync(3600);
-    expect(mirrorRuns()).toBe(1);
+    // The first run is a rebuild: its rows go over in pieces before its call.
+    await vi.waitFor(() => expect(mirrorRuns()).toBe(1));
     // The next save waits for the running mirror, then its own run comes due.
     const saved = persistence.saveWorkspace(titled("乙"));
     await vi.advanceTimersByTimeAsync(5000);
@@ -353,14 +355,14 @@ describe("mirror runs", () => {
     await persistence.loadWorkspace(titled("初始"));
   });
 
-  it("send one call that never touches the workspace row", async () => {
+  it("write in one call, after a rebuild's pieces of rows, and never touch the workspace row", async () => {
     await persistence.saveWorkspace(titled("甲"));
     const upsertAt = recorder.calls.length;
     await pass(3500);
     const run = recorder.queries().slice(upsertAt);
-    expect(run).toHaveLength(1);
-    expect(run[0]).toMatch(/^BEGIN IMMEDIATE;[^]*COMMIT;$/);
-    expect(run[0]).not.toContain("workspace_state");
+    expect(run.slice(0, -1).every((query) => query === insertRebuildRowsSql)).toBe(true);
+    expect(run.at(-1)).toMatch(/^BEGIN IMMEDIATE;[^]*COMMIT;$/);
+    expect(run.join()).not.toContain("workspace_state");
     expect(await mirroredTitles()).toEqual(["甲"]);
   });
 
