@@ -28,6 +28,7 @@ import {
 } from "../e2e/lib/workspace.mjs";
 import { coldStartRows } from "./largeNovel/coldStart.mjs";
 import { storeFigureRows } from "./largeNovel/storeFigures.mjs";
+import { typingRows } from "./largeNovel/typing.mjs";
 
 const runs = 5;
 const db = "sqlite:inkmeadow.db";
@@ -267,6 +268,7 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
   ]);
   rows.push(...(await coldStartRows()));
   rows.push(...(await storeFigureRows(app)));
+  rows.push(...(await typingRows()));
   const width = Math.max(...rows.map((row) => row[0].length));
   console.log(
     rows
