@@ -12,7 +12,7 @@
 import { it } from "node:test";
 import { openApp } from "../../e2e/lib/session.mjs";
 import { openNovel, rewriteStoredWorkspace } from "../../e2e/lib/workbench.mjs";
-import { passWelcome, sampleTitle } from "../../e2e/lib/workspace.mjs";
+import { castOfFifty, passWelcome, sampleTitle } from "../../e2e/lib/workspace.mjs";
 import { sampleText } from "./sampleText.mjs";
 
 /** The sample novel grown to 1,500 chapters, 50 characters and 200 relationships. */
@@ -33,27 +33,7 @@ function grow(workspace) {
     volumeId,
     versions: [],
   }));
-  book.characters = Array.from({ length: 50 }, (_, i) => ({
-    id: `bench-character-${i}`,
-    name: `人物${i}`,
-    role: "配角",
-    age: "",
-    identity: "",
-    personality: "",
-    bio: "",
-    status: "",
-    color: "#476A76",
-  }));
-  book.relationships = Array.from({ length: 200 }, (_, i) => ({
-    id: `bench-relation-${i}`,
-    sourceCharacterId: `bench-character-${i % 50}`,
-    // Four distinct partners per character (offsets 1, 12, 23, 34), never itself.
-    targetCharacterId: `bench-character-${(i + 1 + Math.floor(i / 50) * 11) % 50}`,
-    label: `关系${i}`,
-    closeness: (i * 37) % 101,
-    note: "",
-    updatedAt: time,
-  }));
+  castOfFifty(book, { name: (i) => `人物${i}`, label: (i) => `关系${i}` });
   book.timeline = book.timeline.map((event) => ({ ...event, chapterId: "bench-chapter-1" }));
   return workspace;
 }

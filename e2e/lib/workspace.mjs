@@ -6,6 +6,35 @@ import { join } from "node:path";
 
 export const sampleTitle = "雾港来信";
 
+/**
+ * Gives a stored novel 50 characters named by `name(i)` and 200 relationships
+ * labelled by `label(i)`: four of them from each character, to partners 1, 12,
+ * 23 and 34 places on, never itself.
+ */
+export function castOfFifty(book, { name, label }) {
+  const time = "2026-01-01T00:00:00.000Z";
+  book.characters = Array.from({ length: 50 }, (_, i) => ({
+    id: `cast-character-${i}`,
+    name: name(i),
+    role: "配角",
+    age: "",
+    identity: "",
+    personality: "",
+    bio: "",
+    status: "",
+    color: ["#476A76", "#8A5A44", "#5F7A4F", "#766A5F"][i % 4],
+  }));
+  book.relationships = Array.from({ length: 200 }, (_, i) => ({
+    id: `cast-relation-${i}`,
+    sourceCharacterId: `cast-character-${i % 50}`,
+    targetCharacterId: `cast-character-${(i + 1 + Math.floor(i / 50) * 11) % 50}`,
+    label: label(i),
+    closeness: (i * 37) % 101,
+    note: "",
+    updatedAt: time,
+  }));
+}
+
 export function databaseFile(profile) {
   return join(profile.dataRoot, "inkmeadow.db");
 }

@@ -109,15 +109,19 @@ describe("RelationsPage", () => {
 describe("RelationshipGraph", () => {
   it("draws at most 50 characters and says how many of all it shows", async () => {
     const many = Array.from({ length: 60 }, (_, i) => character(`k${i}`, `人物${i}`));
-    mount(
-      [relation("r", "k0", "k59"), relation("s", "k0", "k1", { label: "一二三四五六七八九十" })],
-      many,
-    );
+    mount([relation("r", "k0", "k59")], many);
     expect(screen.getByText("显示 50 / 60 人")).toBeTruthy();
     await waitFor(() => expect(document.querySelectorAll(".graph-node")).toHaveLength(50));
-    expect(
-      Array.from(document.querySelectorAll(".graph-edge text"), (text) => text.textContent),
-    ).toEqual(["一二三四五六七八"]);
+    expect(document.querySelectorAll(".graph-edge")).toHaveLength(0);
+  });
+
+  it("shows only the first eight characters of a label", async () => {
+    mount([relation("s", "a", "b", { label: "一二三四五六七八九十" })]);
+    await waitFor(() =>
+      expect(
+        Array.from(document.querySelectorAll(".graph-edge text"), (text) => text.textContent),
+      ).toEqual(["一二三四五六七八"]),
+    );
   });
 
   it("shows its box and the list's first cards in the first frame, the drawing and the other cards right after", async () => {

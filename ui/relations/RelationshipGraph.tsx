@@ -1,11 +1,22 @@
 // The zoomable drawing of the relationships between the first 50 characters.
 // Its box shows with the page; the drawing (hundreds of lines and labels)
-// follows the page's first frame.
-import { memo, useEffect, useMemo, useRef, useState, type PointerEvent } from "react";
+// follows the page's first frame, laid out for the box's own size: one unit
+// of the drawing is one pixel at 100%.
+import {
+  memo,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  type PointerEvent,
+  type RefObject,
+} from "react";
 import type { Character, Relationship } from "../../store/workspace/types";
 import { avatarLetter } from "../characters/Avatar";
 import { useAfterFirstPaint } from "../common/useAfterFirstPaint";
-import { graphCentre, graphLayout, graphSize, zoomBy } from "./graphLayout";
+import { defaultGraphArea, graphCharacterLimit, graphLayout, zoomBy } from "./graphLayout";
+import { nameGap, type GraphArea } from "./ringPlacement";
 
 const buttonStep = 0.15;
 const wheelStep = 0.1;
@@ -17,12 +28,24 @@ export function RelationshipGraph({
   characters: readonly Character[];
   relationships: readonly Relationship[];
 }) {
-  const layout = useMemo(() => graphLayout(characters, relationships), [characters, relationships]);
   const [zoom, setZoom] = useState(1);
   const [pan, setPan] = useState({ x: 0, y: 0 });
   const drag = useRef<{ x: number; y: number } | null>(null);
   const canvas = useRef<HTMLDivElement>(null);
   const painted = useAfterFirstPaint();
+  const extraHeight = useRef(0);
+  const area = useCanvasArea(canvas, extraHeight);
+  const layout = useMemo(
+    () => (painted && area ? graphLayout(characters, relationships, area) : null),
+    [painted, characters, relationships, area],
+  );
+  const width = area?.width ?? defaultGraphArea.width;
+  const height = layout?.height ?? area?.height ?? defaultGraphArea.height;
+  // People who do not fit in the box's own height make it taller.
+  const extra = layout && area ? layout.height - area.height : 0;
+  useLayoutEffect(() => {
+    extraHeight.current = extra;
+  }, [extra]);
 
   // React's wheel listeners are passive: only a listener of our own may keep
   // the page under the graph from scrolling.
@@ -37,12 +60,11 @@ export function RelationshipGraph({
     return () => element.removeEventListener("wheel", onWheel);
   }, []);
 
-  /** Units of the drawing per screen pixel. */
+  /** Units of the drawing per screen pixel (1 but while the box changes its size). */
   const unitsPerPixel = () => {
-    const svg = canvas.current?.querySelector("svg");
-    const rect = svg?.getBoundingClientRect();
-    const side = rect ? Math.min(rect.width, rect.height) : 0;
-    return side > 0 ? graphSize / side : 1;
+    const rect = canvas.current?.querySelector("svg")?.getBoundingClientRect();
+    if (!rect || rect.width <= 0 || rect.height <= 0) return 1;
+    return Math.max(width / rect.width, height / rect.height);
   };
 
   const onPointerDown = (event: PointerEvent<HTMLDivElement>) => {
@@ -62,7 +84,9 @@ export function RelationshipGraph({
     drag.current = null;
   };
 
-  const transform = `translate(${graphCentre + pan.x} ${graphCentre + pan.y}) scale(${zoom}) translate(${-graphCentre} ${-graphCentre})`;
+  // Zoom acts around the centre of the drawing.
+  const centre = { x: width / 2, y: height / 2 };
+  const transform = `translate(${centre.x + pan.x} ${centre.y + pan.y}) scale(${zoom}) translate(${-centre.x} ${-centre.y})`;
 
   return (
     <section className="relationship-graph" aria-label="关系图谱">
@@ -70,7 +94,7 @@ export function RelationshipGraph({
         <div>
           <h3>关系图谱</h3>
           <span className="muted-line">
-            显示 {layout.shown} / {layout.total} 人
+            显示 {Math.min(characters.length, graphCharacterLimit)} / {characters.length} 人
           </span>
         </div>
         <div className="graph-zoom">
@@ -106,13 +130,14 @@ export function RelationshipGraph({
       <div
         ref={canvas}
         className="graph-canvas"
+        style={extra > 0 ? { ["--graph-extra" as string]: `${extra}px` } : undefined}
         onPointerDown={onPointerDown}
         onPointerMove={onPointerMove}
         onPointerUp={endDrag}
         onPointerCancel={endDrag}
       >
-        <svg viewBox={`0 0 ${graphSize} ${graphSize}`} role="img" aria-label="人物关系图">
-          <g transform={transform}>{painted && <GraphDrawing layout={layout} />}</g>
+        <svg viewBox={`0 0 ${width} ${height}`} role="img" aria-label="人物关系图">
+          <g transform={transform}>{layout && <GraphDrawing layout={layout} />}</g>
         </svg>
       </div>
     </section>
@@ -132,6 +157,9 @@ const GraphDrawing = memo(function GraphDrawing({
     <>
       {layout.edges.map((edge) => (
         <g key={edge.relationship.id} className="graph-edge">
+          <title>
+            {edge.from.character.name} → {edge.to.character.name}：{edge.relationship.label}
+          </title>
           <line
             x1={edge.from.x}
             y1={edge.from.y}
@@ -140,22 +168,29 @@ const GraphDrawing = memo(function GraphDrawing({
             stroke="#cfc4b9"
             strokeWidth={edge.width}
           />
-          <text
-            x={(edge.from.x + edge.to.x) / 2}
-            y={(edge.from.y + edge.to.y) / 2 + edge.labelOffset}
-            textAnchor="middle"
-          >
-            {edge.label}
-          </text>
+          {edge.labelShown && (
+            <text
+              x={(edge.from.x + edge.to.x) / 2}
+              y={(edge.from.y + edge.to.y) / 2 + edge.labelOffset}
+              textAnchor="middle"
+            >
+              {edge.label}
+            </text>
+          )}
         </g>
       ))}
       {layout.nodes.map((node) => (
         <g key={node.character.id} className="graph-node">
-          <circle cx={node.x} cy={node.y} r={24} fill={node.character.color} />
+          <circle cx={node.x} cy={node.y} r={layout.nodeRadius} fill={node.character.color} />
           <text x={node.x} y={node.y + 4} textAnchor="middle" className="node-letter">
             {avatarLetter(node.character.name)}
           </text>
-          <text x={node.x} y={node.y + 37} textAnchor="middle" className="node-name">
+          <text
+            x={node.x}
+            y={node.y + layout.nodeRadius + nameGap}
+            textAnchor="middle"
+            className="node-name"
+          >
             {node.character.name}
           </text>
         </g>
@@ -163,3 +198,34 @@ const GraphDrawing = memo(function GraphDrawing({
     </>
   );
 });
+
+/**
+ * The canvas's size in whole pixels, without the height added for people who
+ * did not fit (`extraHeight`, as the canvas has it now): measured before the
+ * first frame is painted, so that the drawing is laid out once for its box,
+ * and again whenever the box changes. A box without a size (not laid out)
+ * counts as the default area.
+ */
+function useCanvasArea(
+  canvas: RefObject<HTMLDivElement | null>,
+  extraHeight: RefObject<number>,
+): GraphArea | null {
+  const [area, setArea] = useState<GraphArea | null>(null);
+  useLayoutEffect(() => {
+    const element = canvas.current;
+    if (!element) return;
+    const measure = (box: { width: number; height: number }) => {
+      const width = Math.round(box.width);
+      const height = Math.round(box.height - extraHeight.current);
+      const next = width > 0 && height > 0 ? { width, height } : defaultGraphArea;
+      setArea((current) =>
+        current?.width === next.width && current.height === next.height ? current : next,
+      );
+    };
+    measure(element.getBoundingClientRect());
+    const observer = new ResizeObserver(([entry]) => measure(entry.contentRect));
+    observer.observe(element);
+    return () => observer.disconnect();
+  }, [canvas, extraHeight]);
+  return area;
+}

@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { character } from "../../store/workspace/testing/fixtures";
 import type { Relationship } from "../../store/workspace/types";
-import { graphLayout, zoomBy } from "./graphLayout";
+import { graphLayout, labelBox, zoomBy } from "./graphLayout";
+import { boxesOverlap, nodeBox, type GraphArea } from "./ringPlacement";
 
 const relation = (id: string, source: string, target: string, closeness = 56): Relationship => ({
   id,
@@ -13,25 +14,82 @@ const relation = (id: string, source: string, target: string, closeness = 56): R
   updatedAt: "",
 });
 
-const people = (count: number) =>
-  Array.from({ length: count }, (_, i) => character(`k${i}`, `人${i}`));
+const people = (count: number, name: (i: number) => string = (i) => `人${i}`) =>
+  Array.from({ length: count }, (_, i) => character(`k${i}`, name(i)));
 const rounded = (value: number) => Math.round(value * 10) / 10;
+const positions = (layout: ReturnType<typeof graphLayout>) =>
+  layout.nodes.map((node) => [rounded(node.x), rounded(node.y)]);
+
+/** The drawing's box on the relationship page at 1280 x 760 and 1100 x 650. */
+const pageAreas: GraphArea[] = [
+  { width: 946, height: 334 },
+  { width: 767, height: 286 },
+];
+const names: Record<string, (i: number) => string> = {
+  numbered: (i) => `人物${i}`,
+  "of one to three characters": (i) => ["沈知微", "林照", "周泊远", "温", "陆行舟"][i % 5],
+  "with long and Latin ones": (i) => ["沈知微", "欧阳云舒", "Ada", "慕容长风", "温"][i % 5],
+};
+
+/** Pairs of people whose circles or names cover each other, and people outside the drawing. */
+function collisions(layout: ReturnType<typeof graphLayout>) {
+  const boxes = layout.nodes.map((node) => nodeBox(node, layout.nodeRadius, node.character.name));
+  const found: string[] = [];
+  boxes.forEach((box, i) => {
+    if (box.left < 0 || box.top < 0 || box.right > layout.width || box.bottom > layout.height)
+      found.push(`${layout.nodes[i].character.name} outside`);
+    for (let j = i + 1; j < boxes.length; j += 1)
+      if (boxesOverlap(box, boxes[j]))
+        found.push(`${layout.nodes[i].character.name} × ${layout.nodes[j].character.name}`);
+  });
+  return found;
+}
 
 describe("graphLayout", () => {
-  it("puts the first at the top and the others clockwise, on a small circle below four people", () => {
-    const three = graphLayout(people(3), []).nodes.map((node) => [
-      rounded(node.x),
-      rounded(node.y),
-    ]);
-    expect(three[0]).toEqual([190, 95]);
+  it("keeps a small graph on a circle, the first at the top and the others clockwise", () => {
+    // In the square it had before its box was measured: radius 95 below four people, else 135.
+    const three = positions(graphLayout(people(3), []));
+    expect(three[0]).toEqual([190, 87]);
     expect(three[1][0]).toBeGreaterThan(190);
-    const four = graphLayout(people(4), []).nodes.map((node) => [rounded(node.x), rounded(node.y)]);
-    expect(four).toEqual([
-      [190, 55],
-      [325, 190],
-      [190, 325],
-      [55, 190],
+    expect(positions(graphLayout(people(4), []))).toEqual([
+      [190, 47],
+      [325, 182],
+      [190, 317],
+      [55, 182],
     ]);
+    // The same circle in the middle of a wide box.
+    const wide = graphLayout(people(8), [], { width: 1200, height: 380 });
+    expect(wide.nodeRadius).toBe(24);
+    for (const [index, node] of wide.nodes.entries()) {
+      const angle = (2 * Math.PI * index) / 8 - Math.PI / 2;
+      expect(node.x).toBeCloseTo(600 + 135 * Math.cos(angle));
+      expect(node.y).toBeCloseTo(182 + 135 * Math.sin(angle));
+    }
+  });
+
+  it.each(
+    pageAreas.flatMap((area) =>
+      Object.keys(names).flatMap((kind) =>
+        [20, 35, 50].map((count) => [count, kind, area] as const),
+      ),
+    ),
+  )("places %i people named %s in %o with no circle or name over another", (count, kind, area) => {
+    const layout = graphLayout(people(count, names[kind]), [], area);
+    expect(collisions(layout)).toEqual([]);
+    // Clockwise from the top: the first sits at the middle.
+    expect(layout.nodes[0].x).toBeCloseTo(area.width / 2);
+    // Names of up to three characters fit in the box as it is.
+    if (kind !== "with long and Latin ones") expect(layout.height).toBe(area.height);
+  });
+
+  it("makes the drawing taller rather than letting people cover each other", () => {
+    const layout = graphLayout(
+      people(50, (i) => `第${i}位很长的名字`),
+      [],
+      { width: 520, height: 260 },
+    );
+    expect(layout.height).toBeGreaterThan(260);
+    expect(collisions(layout)).toEqual([]);
   });
 
   it("draws only edges between shown people, thicker with closeness, the reverse label under the line", () => {
@@ -46,6 +104,34 @@ describe("graphLayout", () => {
       ["ab", 1, -4],
       ["ba", 3, 11],
     ]);
+  });
+
+  it("labels every line of a sparse graph, and in a dense one only where the label covers no name or other label", () => {
+    const sparse = graphLayout(people(6), [
+      relation("a", "k0", "k1"),
+      relation("b", "k2", "k3"),
+      relation("c", "k5", "k4"),
+    ]);
+    expect(sparse.edges.map((edge) => edge.labelShown)).toEqual([true, true, true]);
+
+    const fifty = people(50, names.numbered);
+    const dense = graphLayout(
+      fifty,
+      Array.from({ length: 200 }, (_, i) =>
+        relation(`关系${i}`, `k${i % 50}`, `k${(i + 1 + Math.floor(i / 50) * 11) % 50}`),
+      ),
+      pageAreas[1],
+    );
+    const shown = dense.edges.filter((edge) => edge.labelShown).map(labelBox);
+    expect(shown.length).toBeGreaterThan(20);
+    expect(shown.length).toBeLessThan(200);
+    const personBoxes = dense.nodes.map((node) =>
+      nodeBox(node, dense.nodeRadius, node.character.name),
+    );
+    shown.forEach((box, i) => {
+      expect(personBoxes.some((other) => boxesOverlap(box, other))).toBe(false);
+      expect(shown.slice(i + 1).some((other) => boxesOverlap(box, other))).toBe(false);
+    });
   });
 
   it("keeps the zoom within its limits without float drift", () => {

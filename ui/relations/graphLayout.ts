@@ -1,10 +1,19 @@
-// Where the relationship graph draws its people and lines, in a square of
-// 380 units: the first 50 characters on a circle, the first at the top and the
-// others clockwise.
+// Where the relationship graph draws its people and lines: the first 50
+// characters placed in the drawing's area (ringPlacement.ts), the first at the
+// top and the others clockwise, and a line for each relationship between two
+// of them, labelled where the label covers no person and no other label.
 import type { Character, Relationship } from "../../store/workspace/types";
+import {
+  boxesOverlap,
+  nodeBox,
+  placeNodes,
+  textWidth,
+  type Box,
+  type GraphArea,
+} from "./ringPlacement";
 
-export const graphSize = 380;
-export const graphCentre = graphSize / 2;
+/** The area before the drawing's own size is known: a square of 380 units. */
+export const defaultGraphArea: GraphArea = { width: 380, height: 380 };
 export const graphCharacterLimit = 50;
 
 export interface GraphNode {
@@ -22,8 +31,12 @@ export interface GraphEdge {
   label: string;
   /** Where the label sits from the middle of the line: above it, or below for the reverse of a drawn pair. */
   labelOffset: number;
+  /** False where the label would cover a person or an earlier label: the line goes without it. */
+  labelShown: boolean;
 }
 
+/** The labels' font size in the drawing (relations.css, `.graph-edge text`). */
+const labelFontSize = 9.5;
 const labelAbove = -4;
 /** The reverse direction of a pair shares the line: its label goes under it. */
 const labelBelow = 11;
@@ -31,17 +44,17 @@ const labelBelow = 11;
 export function graphLayout(
   characters: readonly Character[],
   relationships: readonly Relationship[],
+  area: GraphArea = defaultGraphArea,
 ) {
   const shown = characters.slice(0, graphCharacterLimit);
-  const radius = shown.length < 4 ? 95 : 135;
-  const nodes = shown.map((character, index): GraphNode => {
-    const angle = (2 * Math.PI * index) / shown.length - Math.PI / 2;
-    return {
-      character,
-      x: graphCentre + radius * Math.cos(angle),
-      y: graphCentre + radius * Math.sin(angle),
-    };
-  });
+  const placement = placeNodes(
+    shown.map((character) => character.name),
+    area,
+  );
+  const nodes = shown.map((character, index): GraphNode => ({
+    character,
+    ...placement.points[index],
+  }));
   const byId = new Map(nodes.map((node) => [node.character.id, node]));
   const edges: GraphEdge[] = [];
   const drawnPairs = new Set<string>();
@@ -58,9 +71,31 @@ export function graphLayout(
       width: Math.max(1, relationship.closeness / 28),
       label: Array.from(relationship.label).slice(0, 8).join(""),
       labelOffset: reverseDrawn ? labelBelow : labelAbove,
+      labelShown: true,
     });
   }
-  return { nodes, edges, shown: shown.length, total: characters.length };
+  const taken = nodes.map((node) => nodeBox(node, placement.radius, node.character.name));
+  for (const edge of edges) {
+    const box = labelBox(edge);
+    edge.labelShown = !taken.some((other) => boxesOverlap(box, other, 1));
+    if (edge.labelShown) taken.push(box);
+  }
+  return {
+    nodes,
+    edges,
+    /** The radius of every person's circle. */
+    nodeRadius: placement.radius,
+    width: area.width,
+    height: placement.height,
+  };
+}
+
+/** Where an edge's label is drawn: centred over the middle of its line. */
+export function labelBox(edge: GraphEdge): Box {
+  const x = (edge.from.x + edge.to.x) / 2;
+  const baseline = (edge.from.y + edge.to.y) / 2 + edge.labelOffset;
+  const half = textWidth(edge.label, labelFontSize) / 2;
+  return { left: x - half, right: x + half, top: baseline - labelFontSize, bottom: baseline + 2.5 };
 }
 
 export const minZoom = 0.55;
