@@ -26,7 +26,7 @@ const ms = (value) => `${value.toFixed(value < 10 ? 1 : 0)} ms`;
 const mb = (kilobytes) => `${(kilobytes / 1024).toFixed(0)} MB`;
 
 /** Loads the page's own modules into this process (TypeScript, through Vite). */
-async function withPageModules(work) {
+export async function withPageModules(work) {
   const server = await createServer({
     configFile: false,
     logLevel: "error",

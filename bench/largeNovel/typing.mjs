@@ -6,7 +6,6 @@
 // at most 1.25x the bare one).
 import { rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { createServer } from "vite";
 import { openApp } from "../../e2e/lib/session.mjs";
 import {
   firstStoredLibrary,
@@ -16,6 +15,7 @@ import {
   storedWorkspace,
 } from "../../e2e/lib/workspace.mjs";
 import { sampleText } from "../window/sampleText.mjs";
+import { withPageModules } from "./storeFigures.mjs";
 
 const chapterLength = 30_000;
 // Pauses between keys: short ones inside a burst, and pauses past the page's
@@ -33,14 +33,8 @@ const ms = (value) => (Number.isNaN(value) ? "none" : `${value.toFixed(0)} ms`);
 
 /** A 300-chapter novel "长篇" whose first chapter holds 30,000 characters. */
 async function typingNovel() {
-  const server = await createServer({
-    configFile: false,
-    logLevel: "error",
-    appType: "custom",
-    server: { middlewareMode: true, hmr: false },
-  });
-  try {
-    const { largeWorkspace } = await server.ssrLoadModule("/bench/largeNovel.ts");
+  return withPageModules(async (load) => {
+    const { largeWorkspace } = await load("/bench/largeNovel.ts");
     const workspace = largeWorkspace(300, 3000);
     const text = sampleText(chapterLength, 5);
     const paragraphs = [];
@@ -49,9 +43,20 @@ async function typingNovel() {
     }
     workspace.novels[0].chapters[0].content = paragraphs.join("");
     return workspace;
-  } finally {
-    await server.close();
-  }
+  });
+}
+
+/** Focuses the editable element `selector` with the caret at the end of its text. */
+function caretAtEnd(browser, selector) {
+  return browser.execute((selector) => {
+    const editor = document.querySelector(selector);
+    editor.focus();
+    const end = document.createRange();
+    end.selectNodeContents(editor.lastElementChild);
+    end.collapse(false);
+    getSelection().removeAllRanges();
+    getSelection().addRange(end);
+  }, selector);
 }
 
 /**
@@ -142,15 +147,7 @@ export async function typingRows() {
       { timeout: 60000, timeoutMsg: "the stored novel did not load" },
     );
     await openNovelText(browser, "长篇");
-    await browser.execute(() => {
-      const editor = document.querySelector(".chapter-editor .ProseMirror");
-      editor.focus();
-      const end = document.createRange();
-      end.selectNodeContents(editor.lastElementChild);
-      end.collapse(false);
-      getSelection().removeAllRanges();
-      getSelection().addRange(end);
-    });
+    await caretAtEnd(browser, ".chapter-editor .ProseMirror");
     await settle(browser);
     await recordKeyFrames(browser);
     const keys = await typeKeys(browser);
@@ -165,14 +162,8 @@ export async function typingRows() {
     await browser.execute(() => {
       const html = document.querySelector(".chapter-editor .ProseMirror").innerHTML;
       document.documentElement.innerHTML = `<head></head><body><div contenteditable="true">${html}</div></body>`;
-      const editor = document.querySelector("[contenteditable]");
-      editor.focus();
-      const end = document.createRange();
-      end.selectNodeContents(editor.lastElementChild);
-      end.collapse(false);
-      getSelection().removeAllRanges();
-      getSelection().addRange(end);
     });
+    await caretAtEnd(browser, "[contenteditable]");
     await recordKeyFrames(browser);
     const bare = (await typeKeys(browser)).map((key) => key.delay);
 
