@@ -4,7 +4,6 @@
 
 #include "frame/dispatcher.h"
 #include "frame/testing/test_app.h"
-#include "store/staged_texts.h"
 #include "store/testing/bridge_fixture.h"
 
 namespace inkmeadow {
@@ -43,8 +42,8 @@ TEST_F(AutoBackupDispatchTest, WriteListAndReadRoundTrip) {
   EXPECT_EQ(Json::parse(read.text), payload);
 }
 
-// The save names the document it has just stored by the SQL bridge's pieces.
-TEST(AutoBackupOfStagedPieces, WritesTheJoinedDocumentAndRefusesAMissingPiece) {
+// The save names the database it has just stored the document in.
+TEST(AutoBackupOfTheStoredDocument, WritesTheDocumentJoinedFromItsPieces) {
   testing::ScopedEnv no_data_root{"INKMEADOW_DATA_ROOT", std::nullopt};
   testing::Bridge bridge;
   bridge.setup();
@@ -54,22 +53,25 @@ TEST(AutoBackupOfStagedPieces, WritesTheJoinedDocumentAndRefusesAMissingPiece) {
     EXPECT_TRUE(invoke_handler(bridge.test.app(), state, "write_auto_backup", args, responder));
     return responder->wait().value_or(Answer{false, "(no answer)"});
   };
-  bridge.ok("stage", {{"session", "page"}, {"pieces", {{7, R"({"title":"长夜"})"}}}});
-  const Json parts = {R"({"novels":[)", 7, "]}"};
+  const auto nothing_stored = call({{"stored", testing::kAppDb}, {"maxBackups", 3}});
+  EXPECT_FALSE(nothing_stored.ok);
+  EXPECT_EQ(nothing_stored.text, "数据库中没有已保存的工作区");
 
-  const auto written =
-      call({{"joined", {{"session", "page"}, {"parts", parts}}}, {"maxBackups", 3}});
+  bridge.ok("stage", {{"session", "page"}, {"pieces", {{7, R"({"title":"长夜"})"}}}});
+  bridge.ok("store_document", {{"db", testing::kAppDb},
+                               {"session", "page"},
+                               {"parts", {R"({"novels":[)", 7, "]}"}},
+                               {"basis", nullptr},
+                               {"savedAt", "t1"}});
+  const auto written = call({{"stored", testing::kAppDb}, {"maxBackups", 3}});
   ASSERT_TRUE(written.ok) << written.text;
   const auto filename = OrderedJson::parse(written.text)["filename"];
   auto responder = std::make_shared<testing::WaitingResponder>();
   invoke_handler(bridge.test.app(), state, "read_auto_backup", {{"filename", filename}}, responder);
   EXPECT_EQ(Json::parse(responder->wait()->text), R"({"novels":[{"title":"长夜"}]})");
 
-  const auto missing = call({{"joined", {{"session", "page"}, {"parts", {8}}}}, {"maxBackups", 3}});
-  EXPECT_FALSE(missing.ok);
-  EXPECT_NE(missing.text.find(StagedTexts::kMissingText), std::string::npos) << missing.text;
-  const auto malformed = call({{"joined", {{"parts", {8}}}}, {"maxBackups", 3}});
-  EXPECT_EQ(malformed.text.rfind("invalid args `joined` for command `write_auto_backup`", 0), 0u)
+  const auto malformed = call({{"stored", 8}, {"maxBackups", 3}});
+  EXPECT_EQ(malformed.text.rfind("invalid args `stored` for command `write_auto_backup`", 0), 0u)
       << malformed.text;
 }
 

@@ -15,16 +15,12 @@ OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload
   return write_auto_backup(app, payload, max_backups);
 }
 
-std::string staged_payload(AppHandle& app, const Json& joined) {
-  const auto session = joined.find("session");
-  const auto parts = joined.find("parts");
-  if (!joined.is_object() || session == joined.end() || !session->is_string() ||
-      parts == joined.end() || !StagedTexts::are_parts(*parts)) {
-    throw CommandError("expected {session: a text, parts: an array of numbers and texts}");
-  }
+std::string stored_payload(AppHandle& app, const std::string& db) {
   const auto bridge = sql_bridge_of(app);
   if (!bridge) throw CommandError("the SQL bridge has not been set up");
-  return bridge->staged_texts().join(session->get<std::string>(), *parts);
+  auto document = bridge->read_document(db);
+  if (!document) throw CommandError("数据库中没有已保存的工作区");
+  return std::move(*document);
 }
 
 OrderedJson list_auto_backups_command(AppHandle& app) { return list_auto_backups(app); }

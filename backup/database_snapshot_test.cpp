@@ -208,6 +208,23 @@ TEST(VerifyDatabaseFile, NamesWhatIsWrong) {
   EXPECT_EQ(error_of([&] { verify_database_file(partial); }),
             "快照完整性检查失败：缺少核心表 workspace_state");
 
+  // The stored document kept in pieces: sound, then with two named pieces gone.
+  const auto pieces = dir.path() / "pieces.db";
+  make_library(pieces);
+  {
+    RawDb db(pieces);
+    db.exec(
+        "ALTER TABLE workspace_state ADD COLUMN parts TEXT;"
+        "CREATE TABLE workspace_pieces (id INTEGER PRIMARY KEY, text TEXT NOT NULL);"
+        "INSERT INTO workspace_pieces VALUES (1, '{\"a\":'), (2, '1'), (3, '}');"
+        "INSERT INTO workspace_state VALUES (1, '', '[1,2,\",\",2,3]');"
+        "PRAGMA wal_checkpoint(TRUNCATE)");
+  }
+  verify_database_file(pieces);
+  RawDb(pieces).exec("DELETE FROM workspace_pieces WHERE id > 1; PRAGMA wal_checkpoint(TRUNCATE)");
+  EXPECT_EQ(error_of([&] { verify_database_file(pieces); }),
+            "快照完整性检查失败：工作区数据缺少 3 个片段");
+
   // The header and the first page stay; every later page is overwritten.
   const auto garbage = dir.path() / "garbage.db";
   {

@@ -176,6 +176,7 @@ describe("workspace restores", () => {
       write_auto_backup: () => ({}),
       "plugin:sql|load": ({ db }) => db,
       "plugin:sql|stage": () => true,
+      "plugin:sql|store_document": () => true,
       "plugin:sql|execute": () => [1, 1],
     });
     const { page, statuses, replaced } = recoveryScreen();
@@ -184,7 +185,7 @@ describe("workspace restores", () => {
     expect(commands[0]).toBe("read_auto_backup");
     expect(commands[1]).toBe("write_auto_backup");
     expect(JSON.parse(String(calls[1].args.payload)).novels[0].title).toBe("当前作品");
-    expect(commands.some((name) => name.includes("INSERT INTO workspace_state"))).toBe(true);
+    expect(commands).toContain("store_document sqlite:inkmeadow.db");
     expect(replaced[0].novels[0].title).toBe("备份里的作品");
     expect(statuses).toEqual(["备份已校验、保护并立即写入 SQLite。"]);
   });
@@ -194,6 +195,7 @@ describe("workspace restores", () => {
       write_auto_backup: () => ({}),
       "plugin:sql|load": ({ db }) => db,
       "plugin:sql|stage": () => true,
+      "plugin:sql|store_document": () => true,
       "plugin:sql|execute": () => [1, 1],
     });
     const { page, statuses, replaced } = recoveryScreen();

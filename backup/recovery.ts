@@ -11,7 +11,7 @@ import { closeAllDatabases, closeDatabase, openDatabase } from "../store/persist
 import { failureText } from "../store/persistence/diagnostics";
 import { resumeMirror, suspendMirror } from "../store/persistence/mirror";
 import { saveWorkspace } from "../store/persistence/workspacePersistence";
-import { inspectDatabase } from "../store/integrity";
+import { inspectDatabase, missingPiecesText } from "../store/integrity";
 import { parseWorkspaceBackup } from "../store/workspace/backup";
 import { databaseUrl } from "../store/workspace/constants";
 import type { Workspace } from "../store/workspace/types";
@@ -138,10 +138,13 @@ export async function createDatabaseSnapshot(screen: RecoveryScreen): Promise<bo
 export async function verifyDatabaseSnapshot(filename: string): Promise<void> {
   const url = await invoke<string>("database_snapshot_url", { filename });
   try {
-    const { result, missingTable } = await inspectDatabase(await openDatabase(url));
+    const { result, missingTable, missingPieces } = await inspectDatabase(await openDatabase(url));
     if (result !== "ok") throw new Error(recoveryTexts.snapshotIntegrityFailed + result);
     if (missingTable) {
       throw new Error(`${recoveryTexts.snapshotIntegrityFailed}缺少核心表 ${missingTable}`);
+    }
+    if (missingPieces > 0) {
+      throw new Error(recoveryTexts.snapshotIntegrityFailed + missingPiecesText(missingPieces));
     }
   } finally {
     await closeDatabase(url).catch(() => undefined);

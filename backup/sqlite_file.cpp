@@ -14,6 +14,7 @@
 
 #include "frame/file_descriptor.h"
 #include "frame/os_error.h"
+#include "store/stored_document.h"
 
 namespace inkmeadow {
 
@@ -191,6 +192,10 @@ void verify_database_file(const std::filesystem::path& path) {
           break;
         }
       }
+    }
+    if (result == "ok" && first_value(db.db, kHasPiecesSql) != "0") {
+      const auto missing = first_value(db.db, kCountMissingPiecesSql).value_or("0");
+      if (missing != "0") result = "工作区数据缺少 " + missing + " 个片段";
     }
   } catch (const CommandError& error) {
     result = error.what();

@@ -40,8 +40,9 @@ void copy_live_database(const std::filesystem::path& database,
                         const std::filesystem::path& destination, const std::string& error_prefix);
 
 // Runs "PRAGMA integrity_check" on a database file that nothing else uses
-// (opened read-only, without side files) and tests that the core tables
-// novels, chapters, ai_providers and workspace_state exist. Throws
+// (opened read-only, without side files), tests that the core tables
+// novels, chapters, ai_providers and workspace_state exist and that every
+// piece the stored workspace document names is there. Throws
 // CommandError "快照完整性检查失败：" + the check's answer ("unknown" when it
 // gave none) or SQLite's text.
 void verify_database_file(const std::filesystem::path& path);

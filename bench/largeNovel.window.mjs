@@ -1,19 +1,19 @@
 // A 1,500-chapter novel (bench/largeNovel.ts: 3,000 characters a chapter, two
 // versions each, a 43 MB document) in the real window. Prints a table:
+// - opening a library stored whole, as versions before the document was kept
+//   in pieces stored it, and the first save after it (every piece written);
 // - opening: the page's time from navigation to the library showing the novel,
 //   and whether opening wrote anything (goals: under 1.5 s, no write);
-// - reading the stored document through the page's transport;
 // - the page's own saves after a key typed into a chapter (the first one after
-//   opening sends every piece of the document, later ones what changed),
-//   beside writing the same bytes to a file with fsync, and the longest gap
-//   between the page's frames while a save ran (goals: under 300 ms and at
-//   most 3x the fsync write; no gap over 16 ms), beside the longest gap of an
-//   idle second;
+//   opening included), beside writing the same bytes to a file with fsync, and
+//   the longest gap between the page's frames while a save ran (goals: under
+//   300 ms and at most 3x the fsync write; no gap over 16 ms), beside the
+//   longest gap of an idle second;
 // - the table mirror after those saves (goal after one edit: under 200 ms);
 // - memory, search, the mirror's full rebuild and cancel: bench/largeNovel/storeFigures.mjs.
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/largeNovel.window.mjs
-import { closeSync, fsyncSync, openSync, rmSync, writeFileSync, writeSync } from "node:fs";
+import { closeSync, fsyncSync, openSync, rmSync, writeSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { createServer } from "vite";
@@ -24,6 +24,7 @@ import {
   openNovelText,
   passWelcome,
   sql,
+  storeWorkspace,
   storedWorkspace,
 } from "../e2e/lib/workspace.mjs";
 import { coldStartRows } from "./largeNovel/coldStart.mjs";
@@ -31,7 +32,6 @@ import { storeFigureRows } from "./largeNovel/storeFigures.mjs";
 import { typingRows } from "./largeNovel/typing.mjs";
 
 const runs = 5;
-const db = "sqlite:inkmeadow.db";
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(0)} ms`;
@@ -77,18 +77,12 @@ before(async () => {
   await passWelcome(app.browser);
   await firstStoredLibrary(profile);
   await app.close();
-  const file = join(profile.run, "large.json");
   // The stored document, as the page would have saved it, keeping the
   // library's own settings.
   const stored = storedWorkspace(profile);
   const large = JSON.parse(payload);
   payload = JSON.stringify({ ...stored, ...large, preferences: stored.preferences });
-  writeFileSync(file, payload);
-  sql(
-    profile,
-    `UPDATE workspace_state SET payload = CAST(readfile('${file}') AS TEXT) WHERE id = 1`,
-  );
-  rmSync(file);
+  storeWorkspace(profile, payload);
   app = await openApp({ profile });
 }, 600_000);
 after(() => app?.close());
@@ -100,17 +94,16 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
   const bytes = Buffer.from(payload);
   rows.push(["document", `${(bytes.length / 1e6).toFixed(1)} MB of UTF-8`, ""]);
 
-  // Opening: the page loads again, from navigation to the novel on the shelf.
-  const writtenBefore = sql(profile, "SELECT updated_at FROM workspace_state WHERE id = 1");
-  const backupsBefore = autoBackups(profile).length;
-  const openings = [];
   const shelfShows = () =>
     browser.execute(() =>
       Array.from(document.querySelectorAll(".library-page .book-info h3")).some(
         (title) => title.textContent === "长篇",
       ),
     );
-  for (let run = 0; run < 3; run += 1) {
+  // Loads the page again and answers the milliseconds from the navigation to
+  // the novel on the shelf (a poll's length late at most), with the page's own
+  // account of its load.
+  const open = async () => {
     await browser.url("app://localhost/index.html");
     try {
       await browser.waitUntil(shelfShows, { timeout: 60000, interval: 5 });
@@ -118,18 +111,60 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
       await saveScreenshot(browser, "bench-large-novel-opening.png");
       throw error;
     }
-    // Milliseconds since the navigation began, a poll's length late at most,
-    // and the page's own account of its load.
-    openings.push(
-      await browser.execute(() => {
-        const load = performance.getEntriesByName("workspace load").at(-1);
-        return {
-          shown: performance.now(),
-          load: load && { start: load.startTime, ...load.detail },
-        };
-      }),
-    );
-  }
+    return browser.execute(() => {
+      const load = performance.getEntriesByName("workspace load").at(-1);
+      return { shown: performance.now(), load: load && { start: load.startTime, ...load.detail } };
+    });
+  };
+  const entries = (name) =>
+    browser.execute((name) => performance.getEntriesByName(name).length, name);
+  // The newest entry of `name`, and the longest frame gap while it ran.
+  const newest = (name) =>
+    browser.execute((name) => {
+      const entry = performance.getEntriesByName(name).at(-1);
+      const end = entry.startTime + entry.duration;
+      const gaps = (window.__benchFrames ?? [])
+        .filter(([from, to]) => to > entry.startTime && from < end)
+        .map(([from, to]) => to - from);
+      return { duration: entry.duration, detail: entry.detail, gap: Math.max(0, ...gaps) };
+    }, name);
+  // Types a key into the chapter open and answers the page's save it starts.
+  const saveAfterKey = async () => {
+    const saved = await entries("workspace save");
+    await browser.execute(() => document.querySelector(".chapter-editor .ProseMirror").focus());
+    await browser.keys("a");
+    await browser.waitUntil(async () => (await entries("workspace save")) > saved, {
+      timeout: 120_000,
+      interval: 20,
+      timeoutMsg: "no save after a key",
+    });
+    return newest("workspace save");
+  };
+
+  // A library stored whole by an earlier version, and the save that first
+  // stores it in pieces.
+  const earlier = await open();
+  rows.push(["opening a library stored whole (earlier versions)", ms(earlier.shown), ""]);
+  await openNovelText(browser, "长篇");
+  const firstMirrored = await entries("table mirror");
+  const firstSave = await saveAfterKey();
+  rows.push([
+    "  the first save after it (every piece written)",
+    ms(firstSave.duration),
+    `${firstSave.detail.staged} pieces`,
+  ]);
+  await browser.waitUntil(async () => (await entries("table mirror")) > firstMirrored, {
+    timeout: 300_000,
+    interval: 50,
+    timeoutMsg: "no mirror run after the first save",
+  });
+  const firstMirror = await newest("table mirror");
+
+  // Opening: the page loads again, from navigation to the novel on the shelf.
+  const writtenBefore = sql(profile, "SELECT updated_at FROM workspace_state WHERE id = 1");
+  const backupsBefore = autoBackups(profile).length;
+  const openings = [];
+  for (let run = 0; run < 3; run += 1) openings.push(await open());
   await new Promise((done) => setTimeout(done, 2000));
   const wrote =
     sql(profile, "SELECT updated_at FROM workspace_state WHERE id = 1") !== writtenBefore ||
@@ -138,40 +173,11 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
   rows.push(["opening: library shown", ms(opened), "goal under 1,500 ms"]);
   const part = (key) => ms(median(openings.map((opening) => opening.load?.[key] ?? NaN)));
   rows.push([
-    "  of which: page start / read (call) / parse and normalise",
+    "  of which: page start / read (in pieces) / parse and normalise",
     `${part("start")} / ${part("readMs")} / ${part("parsedMs")}`,
     "",
   ]);
   rows.push(["opening: writes", wrote ? "yes" : "none", "goal none"]);
-
-  // Reading the stored document through the page's own transport.
-  const reads = await browser.executeAsync(
-    (db, runs, done) => {
-      const ipc = window.__INKMEADOW_IPC__;
-      (async () => {
-        const times = [];
-        for (let run = 0; run < runs; run += 1) {
-          const started = performance.now();
-          const envelope = await ipc.invoke(
-            "plugin:sql|select",
-            JSON.stringify({
-              db,
-              query: "SELECT payload FROM workspace_state WHERE id = 1",
-              values: [],
-            }),
-          );
-          if (envelope.err !== undefined) throw new Error(envelope.err);
-          JSON.parse(envelope.ok[0].payload);
-          times.push(performance.now() - started);
-        }
-        return times;
-      })().then(done, (error) => done({ error: String(error) }));
-    },
-    db,
-    runs,
-  );
-  if (reads.error) throw new Error(reads.error);
-  rows.push(["read the document (call and JSON.parse)", ms(median(reads)), ""]);
 
   // Saving as the page saves: a key typed into the chapter opened starts the page's
   // own save (its User Timing entry "workspace save"), and 3.5 s later the
@@ -190,18 +196,6 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
     };
     requestAnimationFrame(tick);
   });
-  const entries = (name) =>
-    browser.execute((name) => performance.getEntriesByName(name).length, name);
-  // The newest entry of `name`, and the longest frame gap while it ran.
-  const newest = (name) =>
-    browser.execute((name) => {
-      const entry = performance.getEntriesByName(name).at(-1);
-      const end = entry.startTime + entry.duration;
-      const gaps = window.__benchFrames
-        .filter(([from, to]) => to > entry.startTime && from < end)
-        .map(([from, to]) => to - from);
-      return { duration: entry.duration, detail: entry.detail, gap: Math.max(0, ...gaps) };
-    }, name);
   const idleGap = await browser.executeAsync((done) => {
     const from = performance.now();
     setTimeout(() => {
@@ -212,16 +206,8 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
   const saves = [];
   const mirrors = [];
   for (let run = 0; run <= runs; run += 1) {
-    const saved = await entries("workspace save");
     const mirrored = await entries("table mirror");
-    await browser.execute(() => document.querySelector(".chapter-editor .ProseMirror").focus());
-    await browser.keys("a");
-    await browser.waitUntil(async () => (await entries("workspace save")) > saved, {
-      timeout: 120_000,
-      interval: 20,
-      timeoutMsg: "no save after a key",
-    });
-    saves.push(await newest("workspace save"));
+    saves.push(await saveAfterKey());
     await browser.waitUntil(async () => (await entries("table mirror")) > mirrored, {
       timeout: 300_000,
       interval: 50,
@@ -229,14 +215,14 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
     });
     mirrors.push(await newest("table mirror"));
   }
-  const [firstSave, ...editSaves] = saves;
-  const [firstMirror, ...editMirrors] = mirrors;
+  const [openingSave, ...editSaves] = saves;
+  const editMirrors = mirrors.slice(1);
   const reference = fsyncWrite(profile.run, bytes);
   const saveTime = median(editSaves.map((save) => save.duration));
   rows.push([
-    "first save after opening (every piece sent)",
-    ms(firstSave.duration),
-    `${firstSave.detail.staged} pieces; longest frame gap ${ms(firstSave.gap)}`,
+    "first save after opening",
+    ms(openingSave.duration),
+    `${openingSave.detail.staged} pieces sent; longest frame gap ${ms(openingSave.gap)}`,
   ]);
   rows.push([
     "save after a key in one chapter",

@@ -6,7 +6,7 @@
 import { afterAll, beforeAll, bench, describe } from "vitest";
 import { mirrorWorkspaceTables } from "../store/persistence/mirror";
 import { buildMirrorRows } from "../store/persistence/mirrorRows";
-import { upsertWorkspaceSql } from "../store/persistence/mirrorSql";
+import { insertWorkspaceSql } from "../store/persistence/mirrorSql";
 import { searchNovelInMemory } from "../store/search/liveSearch";
 import { mergeSearchHits } from "../store/search/mergeHits";
 import { fullTextPhrase, fullTextSearchSql, likeSearchSql } from "../store/search/sqlSearch";
@@ -25,13 +25,21 @@ const sharedText = JSON.stringify({
 });
 let bridge: RealSqlBridge;
 const handle = {
-  execute: (query: string, values: unknown[] = [], joined?: unknown) =>
-    bridge.call("execute", { db: databaseUrl, query, values, ...(joined ? { joined } : {}) }),
+  execute: (query: string, values: unknown[] = []) =>
+    bridge.call("execute", { db: databaseUrl, query, values }),
+  select: <T>(query: string, values: unknown[] = []) =>
+    bridge.call<T[]>("select", { db: databaseUrl, query, values }),
   stage: async (session: string, pieces: Array<[number, string]>) => {
     await bridge.call("stage", { session, pieces });
   },
-  select: <T>(query: string, values: unknown[] = []) =>
-    bridge.call<T[]>("select", { db: databaseUrl, query, values }),
+  storeDocument: async (
+    session: string,
+    parts: Array<number | string>,
+    basis: string | null,
+    savedAt: string,
+  ) => {
+    await bridge.call("store_document", { db: databaseUrl, session, parts, basis, savedAt });
+  },
 };
 
 async function timed(label: string, work: () => Promise<unknown>): Promise<number> {
@@ -48,8 +56,8 @@ beforeAll(async () => {
     `workspace: ${book.chapters.length} chapters, document ${(payload.length / 1e6).toFixed(1)} M UTF-16 units, ${(Buffer.byteLength(payload) / 1e6).toFixed(1)} MB UTF-8`,
   );
   bridge = new RealSqlBridge();
-  await timed("save on SQLite (upsert of the document)", () =>
-    handle.execute(upsertWorkspaceSql, [payload, "t"]),
+  await timed("store the document whole on SQLite (one row)", () =>
+    handle.execute(insertWorkspaceSql, [payload, "t"]),
   );
   await timed("mirror run on SQLite, one transaction", () =>
     mirrorWorkspaceTables(handle, workspace, "t"),

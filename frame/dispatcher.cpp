@@ -74,16 +74,14 @@ constexpr CommandEntry kCommands[] = {
        const auto request = call.args.record("request", io::decode_pdf_export_request);
        return export_novel_pdf_command(call.app, request);
      }},
-    // The page's save may name the document it has just stored by its staged
-    // pieces (`joined`) instead of sending the text again. Writing and syncing
-    // a large file takes a while: never on the window's thread.
+    // The page's save names the database it has just stored the document in
+    // (`stored`) instead of sending the text again. Reading, writing and
+    // syncing a large document takes a while: never on the window's thread.
     {"write_auto_backup", Runs::kRuntime,
      [](const CommandCall& call) {
-       const auto payload =
-           call.args.has("joined")
-               ? call.args.record(
-                     "joined", [&](const Json& joined) { return staged_payload(call.app, joined); })
-               : call.args.text("payload");
+       const auto payload = call.args.has("stored")
+                                ? stored_payload(call.app, call.args.text("stored"))
+                                : call.args.text("payload");
        const auto max_backups = call.args.count("maxBackups");
        return write_auto_backup_command(call.app, payload, max_backups);
      }},

@@ -11,16 +11,6 @@ export type BindValue =
   null | string | number | boolean | BindValue[] | { [key: string]: BindValue };
 
 /**
- * Binds value number `value` to the staged pieces and texts of `parts`, joined
- * (`DatabaseHandle.stage`).
- */
-export interface JoinedValue {
-  value: number;
-  session: string;
-  parts: Array<number | string>;
-}
-
-/**
  * A database of the SQL bridge, named by its URL ("sqlite:inkmeadow.db").
  * Holds only the URL; the back-end owns the connections. Every rejection is
  * the bridge's error text.
@@ -41,28 +31,37 @@ export class DatabaseHandle {
 
   /**
    * Runs one statement. Parameters are `?`, `?N` or `$N`; every number binds as
-   * REAL. With `joined`, one value is the join of staged pieces.
+   * REAL.
    */
-  async execute(
-    query: string,
-    values: BindValue[] = [],
-    joined?: JoinedValue,
-  ): Promise<QueryResult> {
+  async execute(query: string, values: BindValue[] = []): Promise<QueryResult> {
     const [rowsAffected, lastInsertId] = await invoke<[number, number]>("plugin:sql|execute", {
       db: this.path,
       query,
       values,
-      ...(joined ? { joined } : {}),
     });
     return { lastInsertId, rowsAffected };
   }
 
   /**
-   * Hands the back-end pieces of a large text ([number, text]) for a later
-   * `execute` to bind joined; a new `session` drops the pieces of the one before.
+   * Hands the back-end pieces of the workspace document ([number, text]) for
+   * the next `storeDocument`; a new `session` drops the pieces of the one before.
    */
   async stage(session: string, pieces: Array<[number, string]>): Promise<void> {
     await invoke("plugin:sql|stage", { session, pieces });
+  }
+
+  /**
+   * Stores the workspace document of `parts` in one transaction: numbers name
+   * the pieces `session` staged, or those stored by the save of `basis`
+   * (store/stored_document.h).
+   */
+  async storeDocument(
+    session: string,
+    parts: Array<number | string>,
+    basis: string | null,
+    savedAt: string,
+  ): Promise<void> {
+    await invoke("plugin:sql|store_document", { db: this.path, session, parts, basis, savedAt });
   }
 
   /** Runs one query and answers its rows, each keyed by column name in column order. */

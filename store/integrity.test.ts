@@ -37,6 +37,8 @@ let view: {
 function database(integrity: Record<string, unknown>[], missing: string[] = []): void {
   db.answer = (query, values) => {
     if (query === "PRAGMA integrity_check") return integrity;
+    // The stored document's pieces are checked on the real bridge (sqliteMirror.test.ts).
+    if (query.includes("workspace_pieces")) return [{ count: 0 }];
     return [{ count: missing.includes(String(values[0])) ? 0 : 1 }];
   };
 }
@@ -103,7 +105,7 @@ describe("checkDatabaseIntegrity", () => {
   it("asks for each core table by name", async () => {
     database([{ integrity_check: "ok" }]);
     await checkDatabaseIntegrity(view);
-    expect(db.calls.slice(1).map((call) => [call.query, call.values])).toEqual(
+    expect(db.calls.slice(1, 5).map((call) => [call.query, call.values])).toEqual(
       ["novels", "chapters", "ai_providers", "workspace_state"].map((name) => [
         "SELECT count(*) as count FROM sqlite_master WHERE type='table' AND name=?",
         [name],

@@ -1,5 +1,6 @@
 // The settings page's database self-check: SQLite's integrity check must
-// answer "ok" and the four core tables must exist. It changes no data.
+// answer "ok", the four core tables must exist and every piece the stored
+// workspace document names must be stored. It changes no data.
 
 import { isDesktopShell } from "../frame/desktop";
 import { openDatabase, type SqlHandle } from "./persistence/connection";
@@ -16,6 +17,13 @@ export const integrityFailedPrefix = "检查失败：";
 export const coreTables = ["novels", "chapters", "ai_providers", "workspace_state"] as const;
 
 const tableExistsSql = "SELECT count(*) as count FROM sqlite_master WHERE type='table' AND name=?";
+/** Whether the database keeps the document in pieces (a snapshot may be older): store/stored_document.h. */
+const hasPiecesSql =
+  "SELECT count(*) AS count FROM pragma_table_info('workspace_state') WHERE name = 'parts'";
+const missingPiecesSql =
+  "SELECT count(*) AS count FROM workspace_state s, json_each(s.parts) j WHERE s.id = 1 AND j.type = 'integer' AND j.value NOT IN (SELECT id FROM workspace_pieces)";
+
+export const missingPiecesText = (count: number) => `工作区数据缺少 ${count} 个片段`;
 
 /** Where the check shows its outcome. */
 export interface IntegrityView {
@@ -37,6 +45,13 @@ export interface DatabaseInspection {
   /** The first answer of "PRAGMA integrity_check", "unknown" when it gave none. */
   result: string;
   missingTable: string | null;
+  /** Parts of the stored document that name no stored piece. */
+  missingPieces: number;
+}
+
+async function countOf(handle: SqlHandle, query: string): Promise<number> {
+  const [row] = await handle.select<{ count?: unknown }>(query);
+  return Number(row?.count ?? 0);
 }
 
 /** Runs the self-check's integrity check and core-table test on an open database. */
@@ -50,18 +65,26 @@ export async function inspectDatabase(handle: SqlHandle): Promise<DatabaseInspec
   const missing = counts.findIndex(
     (rows) => typeof rows[0]?.count !== "number" || rows[0].count === 0,
   );
-  return { result, missingTable: missing < 0 ? null : coreTables[missing] };
+  const missingTable = missing < 0 ? null : coreTables[missing];
+  const missingPieces =
+    result === "ok" && !missingTable && (await countOf(handle, hasPiecesSql)) > 0
+      ? await countOf(handle, missingPiecesSql)
+      : 0;
+  return { result, missingTable, missingPieces };
 }
 
 export async function checkDatabaseIntegrity(view: IntegrityView): Promise<void> {
   if (!isDesktopShell()) return;
   try {
-    const { result, missingTable } = await inspectDatabase(await openDatabase(databaseUrl));
-    if (result === "ok" && !missingTable) {
+    const { result, missingTable, missingPieces } = await inspectDatabase(
+      await openDatabase(databaseUrl),
+    );
+    if (result === "ok" && !missingTable && missingPieces === 0) {
       view.setHealthText(integritySoundText);
       view.setStatusLine(integritySoundStatus);
     } else {
-      view.setHealthText(integrityRepairPrefix + result);
+      const found = missingPieces > 0 ? missingPiecesText(missingPieces) : result;
+      view.setHealthText(integrityRepairPrefix + found);
       view.setStatusLine(integrityRepairStatus);
     }
   } catch (error) {

@@ -1,4 +1,4 @@
-// The 13 schema migrations of the application database, in version order.
+// The 14 schema migrations of the application database, in version order.
 // Every applied text is checksummed into the database, so each text here is
 // stored data: never change one byte of a text that has shipped.
 #include "store/schema_migrations.h"
@@ -384,6 +384,16 @@ CREATE INDEX idx_memory_issue_resolutions_novel_resolved
   ON memory_issue_resolutions(novel_id, resolved_at DESC);
 )sql";
 
+// The workspace document kept in pieces (store/stored_document.h). A row
+// written before keeps its whole document in `payload` and `parts` NULL.
+constexpr const char* kMigration14 = R"sql(CREATE TABLE IF NOT EXISTS workspace_pieces (
+  id INTEGER PRIMARY KEY,
+  text TEXT NOT NULL
+);
+
+ALTER TABLE workspace_state ADD COLUMN parts TEXT;
+)sql";
+
 }  // namespace
 
 std::vector<MigrationDefinition> schema_migrations() {
@@ -401,6 +411,7 @@ std::vector<MigrationDefinition> schema_migrations() {
       {11, "index_chapter_outlines_for_full_text_search", kMigration11, MigrationKind::Up},
       {12, "persist_generation_task_confirmation_lifecycle", kMigration12, MigrationKind::Up},
       {13, "persist_longform_memory_consistency", kMigration13, MigrationKind::Up},
+      {14, "keep_workspace_document_in_pieces", kMigration14, MigrationKind::Up},
   };
 }
 

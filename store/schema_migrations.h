@@ -7,7 +7,7 @@
 
 namespace inkmeadow {
 
-// Versions 1 to 13, in order, each of kind Up.
+// Versions 1 to 14, in order, each of kind Up.
 std::vector<MigrationDefinition> schema_migrations();
 
 }  // namespace inkmeadow

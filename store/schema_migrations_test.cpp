@@ -74,6 +74,9 @@ constexpr Expected kExpected[] = {
     {13, "persist_longform_memory_consistency", 1176,
      "17f7aa668766853d2b6f0f273eafa01c92304271c880edb88baad1177bde7811421faea48a66f833b7ae3d91785ab"
      "ba5"},
+    {14, "keep_workspace_document_in_pieces", 148,
+     "c2bf0439371cbfe0dd6ecdfa8cf327c5bb63a647dbcbab40d16c50ad4d5495c997429bf50250dc8def163cc14f1b2"
+     "728"},
 };
 
 TEST(SchemaMigrations, TextsMatchThePublishedLengthsAndDigests) {
@@ -119,7 +122,7 @@ TEST(FreshProfile, SetupCreatesAWalDatabaseWithTheWholeSchema) {
   EXPECT_EQ(db.text("PRAGMA journal_mode"), "wal");
   EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations WHERE success = 1 AND "
                     "execution_time >= 0"),
-            "13");
+            "14");
   for (const auto& expected : kExpected) {
     SCOPED_TRACE(expected.version);
     const auto v = std::to_string(expected.version);
@@ -133,6 +136,7 @@ TEST(FreshProfile, SetupCreatesAWalDatabaseWithTheWholeSchema) {
   }
 
   const std::set<std::string> tables = {"workspace_state",
+                                        "workspace_pieces",
                                         "novels",
                                         "volumes",
                                         "chapters",
@@ -296,7 +300,7 @@ TEST(MigrationRunner, CrlfChecksumsAreRepairedAtStart) {
                       std::to_string(expected.version)),
               expected.sha384);
   }
-  EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations"), "13");
+  EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations"), "14");
 }
 
 struct BrokenCase {
@@ -361,7 +365,7 @@ TEST(MigrationRunner, ResumesFromTheFirstMissingVersion) {
   RawDb db(file, false);
   EXPECT_EQ(db.text("SELECT group_concat(version, ',') FROM (SELECT version FROM "
                     "_schema_migrations ORDER BY installed_on, version)"),
-            "1,2,3,4,5,6,7,8,9,10,11,12,13");
+            "1,2,3,4,5,6,7,8,9,10,11,12,13,14");
   // Migration 11 filled the search table from the chapters.
   EXPECT_EQ(db.text("SELECT content FROM chapter_search"), "<p>正文</p>");
 }

@@ -7,6 +7,7 @@
 #include "store/column_json.h"
 #include "store/parameter_binding.h"
 #include "store/sql_error.h"
+#include "store/stored_document.h"
 
 namespace inkmeadow {
 
@@ -175,6 +176,26 @@ OrderedJson SqlBridge::select(const std::string& db, const std::string& query, c
     rows.push_back(std::move(row));
   });
   return rows;
+}
+
+void SqlBridge::store_document(const std::string& db, const std::string& session, const Json& parts,
+                               const std::optional<std::string>& basis,
+                               const std::string& saved_at) {
+  auto pieces = staged_texts_.take(session, parts);
+  try {
+    std::shared_lock read(instances_lock_);
+    auto connection = pool_for(db)->acquire();
+    write_stored_document(*connection, {parts, pieces, basis, saved_at});
+  } catch (...) {
+    staged_texts_.put_back(session, std::move(pieces));
+    throw;
+  }
+}
+
+std::optional<std::string> SqlBridge::read_document(const std::string& db) {
+  std::shared_lock read(instances_lock_);
+  auto connection = pool_for(db)->acquire();
+  return read_stored_document(*connection);
 }
 
 void SqlBridge::close(const std::optional<std::string>& db) {

@@ -47,9 +47,16 @@ class SqlBridge {
   // Closes every open pool (the application's exit).
   void close_all();
 
-  // The pieces of large texts the page stages before a statement or a backup
-  // takes them joined.
+  // The pieces of the workspace document the page stages before a save.
   StagedTexts& staged_texts() { return staged_texts_; }
+
+  // Stores the workspace document of `parts` in `db` with the pieces that
+  // `session` staged (store/stored_document.h); they are put back staged when
+  // the save fails. Throws CommandError or SqlBridgeError.
+  void store_document(const std::string& db, const std::string& session, const Json& parts,
+                      const std::optional<std::string>& basis, const std::string& saved_at);
+  // The JSON text of the workspace document stored in `db`; nullopt without one.
+  std::optional<std::string> read_document(const std::string& db);
 
   // While the guard lives, every pool on the database file of `url` is closed
   // and `load` of any URL naming that file waits; lets a restore replace the

@@ -81,26 +81,20 @@ std::vector<std::pair<std::uint64_t, std::string>> take_pieces(Json& args) {
   return pieces;
 }
 
-// `execute`'s optional `joined`: {value: N, session, parts: [number | text, ...]}
-// binds the staged pieces and texts of `parts`, joined, as value N.
-void check_joined_argument(const Json& args) {
-  const auto found = args.find("joined");
-  if (found == args.end() || found->is_null()) return;
-  const auto invalid = [] {
-    return CommandError(argument_error(
-        "execute", "joined",
-        "{value: a value's number, session: a text, parts: an array of numbers and texts}"));
-  };
-  const Json& joined = *found;
-  if (!joined.is_object()) throw invalid();
-  const auto value = joined.find("value");
-  const auto session = joined.find("session");
-  const auto parts = joined.find("parts");
-  if (value == joined.end() || !StagedTexts::is_number(*value) ||
-      value->get<std::uint64_t>() == 0 || value->get<std::uint64_t>() > args["values"].size() ||
-      session == joined.end() || !session->is_string() || parts == joined.end() ||
-      !StagedTexts::are_parts(*parts)) {
-    throw invalid();
+// `store_document`'s arguments: {db, session, parts: [number | text, ...],
+// basis: a text or null, savedAt}.
+void check_store_arguments(const Json& args) {
+  text_argument("store_document", args, "db");
+  text_argument("store_document", args, "session");
+  text_argument("store_document", args, "savedAt");
+  const auto parts = args.find("parts");
+  if (parts == args.end() || !StagedTexts::are_parts(*parts)) {
+    throw CommandError(
+        argument_error("store_document", "parts", "an array of piece numbers and texts"));
+  }
+  const auto basis = args.find("basis");
+  if (basis != args.end() && !basis->is_null() && !basis->is_string()) {
+    throw CommandError(argument_error("store_document", "basis", "a string or null"));
   }
 }
 
@@ -127,7 +121,7 @@ class SqlPlugin : public Plugin {
   void handle(AppHandle& app, const std::string& command, Json args,
               ResponderPtr responder) override {
     if (command != "load" && command != "execute" && command != "select" && command != "close" &&
-        command != "stage") {
+        command != "stage" && command != "store_document") {
       responder->reject("Command plugin:sql|" + command + " not found");
       return;
     }
@@ -147,13 +141,14 @@ class SqlPlugin : public Plugin {
       } else if (command == "stage") {
         text_argument(command, input, "session");
         check_pieces_argument(input);
+      } else if (command == "store_document") {
+        check_store_arguments(input);
       } else {
         text_argument(command, input, "db");
         if (command != "load") {
           text_argument(command, input, "query");
           values_argument(command, input);
         }
-        if (command == "execute") check_joined_argument(input);
       }
     } catch (const CommandError& error) {
       responder->reject(error.what());
@@ -181,7 +176,19 @@ class SqlPlugin : public Plugin {
       bridge.staged_texts().stage(args["session"].get<std::string>(), take_pieces(args));
       return "true";
     }
-    if (command == "execute") return execute(bridge, args);
+    if (command == "store_document") {
+      const auto basis = args.find("basis");
+      bridge.store_document(
+          args["db"].get<std::string>(), args["session"].get<std::string>(), args["parts"],
+          basis == args.end() || basis->is_null() ? std::nullopt
+                                                  : std::optional(basis->get<std::string>()),
+          args["savedAt"].get<std::string>());
+      return "true";
+    }
+    if (command == "execute") {
+      return answer(bridge.execute(args["db"].get<std::string>(), args["query"].get<std::string>(),
+                                   args["values"]));
+    }
     if (command == "select") {
       return bridge
           .select(args["db"].get<std::string>(), args["query"].get<std::string>(), args["values"])
@@ -191,29 +198,6 @@ class SqlPlugin : public Plugin {
     bridge.close(db == args.end() || db->is_null() ? std::nullopt
                                                    : std::optional(db->get<std::string>()));
     return "true";
-  }
-
-  static std::string execute(SqlBridge& bridge, Json& args) {
-    const auto& db = args["db"].get_ref<const std::string&>();
-    const auto& query = args["query"].get_ref<const std::string&>();
-    const auto joined = args.find("joined");
-    if (joined == args.end() || joined->is_null()) {
-      return answer(bridge.execute(db, query, args["values"]));
-    }
-    StagedTexts& staged = bridge.staged_texts();
-    const auto& session = (*joined)["session"].get_ref<const std::string&>();
-    const Json& parts = (*joined)["parts"];
-    Json& slot = args["values"][(*joined)["value"].get<std::size_t>() - 1];
-    slot = staged.join(session, parts);
-    // The joined text's memory serves the next join, whatever happens here.
-    struct Recycle {
-      StagedTexts& staged;
-      Json& slot;
-      ~Recycle() { staged.recycle(std::move(slot.get_ref<std::string&>())); }
-    } recycle{staged, slot};
-    const auto result = bridge.execute(db, query, args["values"]);
-    staged.keep_only(session, parts);
-    return answer(result);
   }
 
   // [rowsAffected, lastInsertId]

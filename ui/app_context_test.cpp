@@ -37,8 +37,8 @@ TEST(AppContext, SendsTheSixPolicyDirectives) {
 
 TEST(AppContext, GrantsTheDocumentedCommandsOnly) {
   const AppContext context = build_app_context();
-  EXPECT_EQ(context.permissions.size(), 102u);
-  for (const char* command : {"load", "execute", "select", "close", "stage"}) {
+  EXPECT_EQ(context.permissions.size(), 103u);
+  for (const char* command : {"load", "execute", "select", "close", "stage", "store_document"}) {
     EXPECT_TRUE(context.permits("sql", command)) << command;
   }
   for (const char* command :

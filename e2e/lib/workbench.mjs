@@ -1,8 +1,6 @@
 // Steps of the workspace screen shared by the end-to-end tests: sections,
 // the model settings form, the chapter workbench, and the stored document.
-import { rmSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
-import { sql, storedWorkspace } from "./workspace.mjs";
+import { storeWorkspace, storedWorkspace } from "./workspace.mjs";
 
 /**
  * On a first start: answers the welcome with "先配置模型", which reloads the
@@ -219,15 +217,5 @@ export function activeChapterOf(workspace) {
 
 /** Rewrites the stored document while the program is closed. */
 export function rewriteStoredWorkspace(profile, change) {
-  const next = change(storedWorkspace(profile));
-  const file = join(profile.run, "workspace.json");
-  writeFileSync(file, JSON.stringify(next));
-  try {
-    sql(
-      profile,
-      `UPDATE workspace_state SET payload = CAST(readfile('${file}') AS TEXT) WHERE id = 1`,
-    );
-  } finally {
-    rmSync(file);
-  }
+  storeWorkspace(profile, change(storedWorkspace(profile)));
 }

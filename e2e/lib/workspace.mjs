@@ -1,7 +1,7 @@
 // What the persistence and shell tests share: reading the profile's database
 // with the sqlite3 tool, and the few page steps every such test takes.
 import { execFileSync } from "node:child_process";
-import { existsSync, readdirSync, readFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 
 export const sampleTitle = "雾港来信";
@@ -51,9 +51,54 @@ export function sql(profile, query) {
   }).trim();
 }
 
-/** The stored workspace document (row 1 of workspace_state), parsed. */
+/**
+ * The stored workspace document's text, joined from its parts as the program
+ * joins them (store/stored_document.h), read in one statement so that a save
+ * cannot come between; null when there is none.
+ */
+export function storedWorkspaceText(profile) {
+  const text = sql(
+    profile,
+    `SELECT json_object('parts', parts, 'payload', payload, 'pieces',
+       (SELECT json_group_array(json_array(id, text)) FROM workspace_pieces WHERE parts IS NOT NULL))
+     FROM workspace_state WHERE id = 1`,
+  );
+  if (text === "") return null;
+  const { parts, payload, pieces } = JSON.parse(text);
+  if (parts === null) return payload;
+  const byNumber = new Map(pieces);
+  return JSON.parse(parts)
+    .map((part) => {
+      if (typeof part === "string") return part;
+      if (!byNumber.has(part)) throw new Error(`stored piece ${part} is missing`);
+      return byNumber.get(part);
+    })
+    .join("");
+}
+
+/** The stored workspace document, parsed. */
 export function storedWorkspace(profile) {
-  return JSON.parse(sql(profile, "SELECT payload FROM workspace_state WHERE id = 1"));
+  return JSON.parse(storedWorkspaceText(profile));
+}
+
+/**
+ * Stores `document` whole in row 1, as versions before the document was kept
+ * in pieces did (the program still reads such a row); its `updated_at` stays.
+ */
+export function storeWorkspace(profile, document) {
+  const file = join(profile.run, "workspace.json");
+  writeFileSync(file, typeof document === "string" ? document : JSON.stringify(document));
+  try {
+    sql(
+      profile,
+      `BEGIN IMMEDIATE;
+       UPDATE workspace_state SET payload = CAST(readfile('${file}') AS TEXT), parts = NULL WHERE id = 1;
+       DELETE FROM workspace_pieces;
+       COMMIT;`,
+    );
+  } finally {
+    rmSync(file);
+  }
 }
 
 export function storedNovel(profile, title) {

@@ -19,7 +19,7 @@ import {
   storedWorkspace,
   waitForElement,
 } from "../lib/workspace.mjs";
-import { clickButton, openNovel } from "../lib/workbench.mjs";
+import { clickButton, openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
 
 const page = (query = "") => `app://localhost/index.html${query}`;
 const fixtures = resolve(import.meta.dirname, "../../io/testing/fixtures");
@@ -291,10 +291,10 @@ describe("import wizard in the real window", () => {
     x11.resize(1100, 650);
     try {
       await shoot("light-1100x650");
-      sql(
-        profile,
-        `UPDATE workspace_state SET payload = json_set(payload, '$.preferences.theme', 'dark') WHERE id = 1`,
-      );
+      rewriteStoredWorkspace(profile, (stored) => ({
+        ...stored,
+        preferences: { ...stored.preferences, theme: "dark" },
+      }));
       await shoot("dark-1100x650");
     } finally {
       x11.resize(1280, 760);

@@ -16,6 +16,7 @@ import {
   storedWorkspace,
   waitForElement,
 } from "../lib/workspace.mjs";
+import { rewriteStoredWorkspace } from "../lib/workbench.mjs";
 
 const copyTitle = `${sampleTitle}（副本）`;
 const page = (query = "") => `app://localhost/index.html${query}`;
@@ -116,10 +117,10 @@ describe("library and workspace shell in the real window", () => {
   it("shows the stored dark theme on both screens", async () => {
     assert.equal(await rootAttribute("data-theme"), "light");
     // The page has no control for the theme yet: the stored preference stands in for it.
-    sql(
-      profile,
-      `UPDATE workspace_state SET payload = json_set(payload, '$.preferences.theme', 'dark') WHERE id = 1`,
-    );
+    rewriteStoredWorkspace(profile, (stored) => ({
+      ...stored,
+      preferences: { ...stored.preferences, theme: "dark" },
+    }));
     await browser.url(page());
     await waitForDarkTheme();
     await browser.waitUntil(async () => (await shelfTitles(browser)).includes(copyTitle), {
@@ -154,13 +155,17 @@ describe("library and workspace shell in the real window", () => {
   it("keeps long titles, genres and premises inside their cards in the smallest window", async () => {
     const latin = "TheLighthouseKeeperWhoNeverSleptAndTheTideThatNeverCameBack";
     const chinese = "雾港来信之灯塔守望者与永不退去的潮水以及那封没有寄出的旧信".repeat(2);
-    sql(
-      profile,
-      `UPDATE workspace_state SET payload = json_set(payload,
-        '$.novels[0].title', '${latin}', '$.novels[0].premise', '${latin.repeat(3)}',
-        '$.novels[1].title', '${chinese}', '$.novels[1].genre', '${"悬疑·都市幻想·".repeat(8)}')
-        WHERE id = 1`,
-    );
+    rewriteStoredWorkspace(profile, (stored) => {
+      const [first, second, ...rest] = stored.novels;
+      return {
+        ...stored,
+        novels: [
+          { ...first, title: latin, premise: latin.repeat(3) },
+          { ...second, title: chinese, genre: "悬疑·都市幻想·".repeat(8) },
+          ...rest,
+        ],
+      };
+    });
     x11.resize(1100, 650);
     try {
       await browser.url(page());

@@ -1,13 +1,19 @@
 // The page's way into the application database for the store's persistence,
 // search and self-check: the SQL bridge's page-side handle, loaded on first use.
 
-import type { BindValue, JoinedValue } from "../database";
+import type { BindValue } from "../database";
 import type { SqlValue } from "./mirrorRows";
 
 /** What the store needs of `DatabaseHandle`. */
 export interface SqlHandle {
-  execute(query: string, values?: BindValue[], joined?: JoinedValue): Promise<unknown>;
+  execute(query: string, values?: BindValue[]): Promise<unknown>;
   stage(session: string, pieces: Array<[number, string]>): Promise<void>;
+  storeDocument(
+    session: string,
+    parts: Array<number | string>,
+    basis: string | null,
+    savedAt: string,
+  ): Promise<void>;
   select<T = Record<string, unknown>>(query: string, values?: SqlValue[]): Promise<T[]>;
 }
 

@@ -71,7 +71,7 @@ describe("DocumentPieces", () => {
     // Three chapters, the empty list has none, one task.
     expect(firstSave.fresh).toHaveLength(4);
     pieces.staged(firstSave.fresh);
-    pieces.stored(firstSave.parts);
+    pieces.stored(firstSave.parts, "t1");
 
     const [novel] = first.novels;
     const edited = {
@@ -106,7 +106,27 @@ describe("DocumentPieces", () => {
     expect(inPlace.fresh.map(([, text]) => JSON.parse(text).content)).toEqual(["就地改"]);
 
     pieces.forgetStaged();
-    expect((await pieces.serialise(edited)).fresh).toHaveLength(4);
+    const again = await pieces.serialise(edited);
+    expect(again.fresh).toHaveLength(4);
+    expect(again.basis).toBeNull();
+  });
+
+  it("sends none of the pieces a load read, for records read afresh with the same text", async () => {
+    const saved = await new DocumentPieces().serialise(library());
+    const stored = saved.fresh.map(([number, text]): [number, string] => [number + 40, text]);
+    const pieces = new DocumentPieces();
+    pieces.adopt(stored, "2026-01-01T00:00:00.000Z");
+
+    // The load parses the text again: other objects, the same texts.
+    const loaded = library();
+    loaded.novels[0].chapters[2].content = "新写";
+    const document = await serialise(pieces, loaded);
+    expect(document.basis).toBe("2026-01-01T00:00:00.000Z");
+    expect(document.fresh.map(([number, text]) => [number > 44, JSON.parse(text).id])).toEqual([
+      [true, "c3"],
+    ]);
+    const numbers = document.parts.filter((part) => typeof part === "number");
+    expect(numbers).toEqual([41, 42, document.fresh[0][0], 44]);
   });
 
   it("pauses while serialising a large document, so the page can paint", async () => {

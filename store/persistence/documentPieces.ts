@@ -1,11 +1,11 @@
 // The workspace document as a save sends it: its JSON text in parts, where
 // every record of a list (a chapter, a character, a task...) is one piece and a
 // novel is split into its own lists. A piece is kept per record object, and a
-// record whose text is the same as at the last save is not sent again: the
-// back-end holds its text from before (store/staged_texts.h). Every record is
-// serialised at every save all the same (in slices, so the page keeps
-// painting): a record changed in place must never be stored stale.
-// Joined, the parts are exactly JSON.stringify(document).
+// record whose text is the same as at the last save (or as a piece the load
+// read) is not sent again: the database holds it from before
+// (store/stored_document.h). Every record is serialised at every save all the
+// same (in slices, so the page keeps painting): a record changed in place must
+// never be stored stale. Joined, the parts are exactly JSON.stringify(document).
 
 /** A piece's number, or a text standing for itself. */
 export type DocumentPart = number | string;
@@ -14,6 +14,11 @@ export interface SerialisedDocument {
   parts: DocumentPart[];
   /** The pieces the back-end does not hold yet: [number, text]. */
   fresh: Array<[number, string]>;
+  /**
+   * The save (`updated_at`) that stored the pieces the parts name without
+   * sending them; null when none was stored.
+   */
+  basis: string | null;
 }
 
 /** Work between two pauses, so that the page keeps painting. */
@@ -41,8 +46,11 @@ export class DocumentPieces {
   readonly session = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}`;
   private nextNumber = 1;
   private readonly pieces = new WeakMap<object, Piece>();
-  /** Numbers of the pieces the back-end holds. */
+  /** Numbers of the pieces the back-end holds: stored under `basis`, or staged since. */
   private held = new Set<number>();
+  private basis: string | null = null;
+  /** The pieces the load read, by text, until the first save has named them. */
+  private adopted = new Map<string, number>();
 
   /** Serialises `document`, pausing every few milliseconds. */
   async serialise(document: unknown): Promise<SerialisedDocument> {
@@ -60,7 +68,7 @@ export class DocumentPieces {
       const text = JSON.stringify(record);
       let known = this.pieces.get(record);
       if (known?.text !== text) {
-        known = { number: this.nextNumber++, text };
+        known = { number: this.adopted.get(text) ?? this.nextNumber++, text };
         this.pieces.set(record, known);
       }
       if (!named.has(known.number)) {
@@ -109,10 +117,15 @@ export class DocumentPieces {
     } else {
       literal(JSON.stringify(document));
     }
-    return {
-      parts,
-      fresh,
-    };
+    return { parts, fresh, basis: this.basis };
+  }
+
+  /** The load read the stored document of `updatedAt`, made of these pieces. */
+  adopt(pieces: Array<[number, string]>, updatedAt: string): void {
+    this.adopted = new Map(pieces.map(([number, text]) => [text, number]));
+    this.held = new Set(pieces.map(([number]) => number));
+    this.basis = pieces.length > 0 ? updatedAt : null;
+    for (const [number] of pieces) this.nextNumber = Math.max(this.nextNumber, number + 1);
   }
 
   /** The back-end took these pieces. */
@@ -120,13 +133,19 @@ export class DocumentPieces {
     for (const [number] of fresh) this.held.add(number);
   }
 
-  /** A document of these parts was stored: the back-end now holds only its pieces. */
-  stored(parts: DocumentPart[]): void {
+  /** A document of these parts was stored by the save of `savedAt`: the database holds only its pieces. */
+  stored(parts: DocumentPart[], savedAt: string): void {
     this.held = new Set(parts.filter((part): part is number => typeof part === "number"));
+    this.basis = savedAt;
+    this.adopted.clear();
   }
 
-  /** The back-end lost its pieces (another page load took over): send them all again. */
+  /**
+   * The back-end lacks a piece this page counted on (another page load staged,
+   * or another document was stored meanwhile): send them all again.
+   */
   forgetStaged(): void {
     this.held.clear();
+    this.basis = null;
   }
 }

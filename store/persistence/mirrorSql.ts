@@ -2,14 +2,9 @@
 // mirrored tables' columns: the values that `mirrorRows.ts` builds for a row
 // are in this column order.
 
-export const selectWorkspaceSql = "SELECT payload FROM workspace_state WHERE id = 1";
-
+/** Stores a first document whole (store/stored_document.h). */
 export const insertWorkspaceSql =
   "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, $2)";
-
-export const upsertWorkspaceSql =
-  insertWorkspaceSql +
-  "\n     ON CONFLICT(id) DO UPDATE SET payload = excluded.payload, updated_at = excluded.updated_at";
 
 /** The mirrored tables, in the order in which a mirror run empties them. */
 export const mirrorDeleteOrder = [

@@ -11,6 +11,7 @@ import { parseWorkspaceBackup } from "../workspace/backup";
 import { chapter, character, novel, workspace } from "../workspace/testing/fixtures";
 import type { Novel, Workspace } from "../workspace/types";
 import { mirrorColumns, mirrorDeleteOrder } from "./mirrorSql";
+import { readStoredText } from "./storedDocument";
 import { installBridgeShell, type BridgeShell } from "./testing/bridgeShell";
 import { removeFakeShell } from "./testing/fakeShell";
 import { agentSession, richWorkspace } from "./testing/richWorkspace";
@@ -85,8 +86,8 @@ describe("on a real database", () => {
       await persistence.saveWorkspace({ ...initial, activeChapterId: title });
     await persistence.loadWorkspace(initial);
     expect(await count("workspace_state")).toBe(1);
-    const [row] = await db.select<{ payload: string }>("SELECT payload FROM workspace_state");
-    expect(JSON.parse(row.payload).activeChapterId).toBe("三");
+    const stored = await readStoredText(db);
+    expect(JSON.parse(stored?.text ?? "null").activeChapterId).toBe("三");
   }, 20_000);
 
   it("mirrors every table, and mirrors again after a chapter that sessions and canon name is deleted", async () => {
@@ -155,6 +156,16 @@ describe("on a real database", () => {
     };
     await checkDatabaseIntegrity(view);
     expect([view.health, view.status]).toEqual(["数据库完整，核心表正常", "数据库自检通过。"]);
+    // The stored document in pieces, sound and then with a piece gone.
+    await persistence.loadWorkspace(richWorkspace());
+    await persistence.saveWorkspace({ ...richWorkspace(), activeChapterId: "改" });
+    await checkDatabaseIntegrity(view);
+    expect(view.health).toBe("数据库完整，核心表正常");
+    await db.execute(
+      "DELETE FROM workspace_pieces WHERE id = (SELECT max(id) FROM workspace_pieces)",
+    );
+    await checkDatabaseIntegrity(view);
+    expect(view.health).toBe("需要修复：工作区数据缺少 1 个片段");
     await db.execute("DROP TABLE ai_providers");
     await checkDatabaseIntegrity(view);
     expect(view.health).toBe("需要修复：ok");

@@ -3,9 +3,11 @@
 
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { RealSqlBridge } from "../testing/realSqlBridge";
+import { readWorkspaceValue } from "../workspace/backup";
 import { novel, workspace } from "../workspace/testing/fixtures";
 import type { Workspace } from "../workspace/types";
 import { insertRebuildRowsSql } from "./mirrorSql";
+import { readStoredText } from "./storedDocument";
 import { installBridgeShell, type BridgeShell } from "./testing/bridgeShell";
 import { removeFakeShell } from "./testing/fakeShell";
 
@@ -30,7 +32,10 @@ const storedRow = async () =>
       "SELECT payload, updated_at FROM workspace_state",
     )
   )[0];
-const storedTitle = async () => JSON.parse((await storedRow()).payload).novels[0].title;
+/** The stored document's text, read as the load reads it. */
+const storedText = async () => (await readStoredText(db))?.text;
+const storedTitle = async () => JSON.parse((await storedText()) ?? "null").novels[0].title;
+const isStore = (call: { cmd: string }) => call.cmd === "store_document";
 const storeRow = (payload: string) =>
   db.execute("INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, $2)", [
     payload,
@@ -117,7 +122,7 @@ describe("loadWorkspace", () => {
       persistence.notLoadedWorkspaceMessage,
     );
     await pass(10_000);
-    expect((await storedRow()).payload).toBe(payload);
+    expect(await storedText()).toBe(payload);
     expect(mirrorRuns()).toBe(0);
     expect(commands("write_auto_backup")).toEqual([]);
 
@@ -135,7 +140,7 @@ describe("loadWorkspace", () => {
     const seen: string[] = [];
     loadStatus.subscribeWorkspaceLoadStatus((status) => seen.push(status.state));
     recorder.before = (call) => {
-      if (call.query.startsWith("SELECT payload")) throw "database sqlite:inkmeadow.db not loaded";
+      if (call.query.startsWith("SELECT parts")) throw "database sqlite:inkmeadow.db not loaded";
     };
     await expect(persistence.loadWorkspace(titled("初始"))).rejects.toBe(
       "database sqlite:inkmeadow.db not loaded",
@@ -156,6 +161,59 @@ describe("loadWorkspace", () => {
     expect(await storedTitle()).toBe("第二次");
   });
 
+  it("reads a document stored in pieces, and the next save sends only what changed", async () => {
+    // As the page keeps it: normalised as a load leaves it.
+    const saved = readWorkspaceValue(workspace([novel("n1", { title: "长篇" }), novel("n2")]));
+    await persistence.loadWorkspace(titled("初始"));
+    await persistence.saveWorkspace(saved);
+
+    // A new page load.
+    vi.resetModules();
+    persistence = await import("./workspacePersistence");
+    recorder.staged.length = 0;
+    const loaded = await persistence.loadWorkspace(titled("初始"));
+    expect(loaded.novels.map((item) => item.title)).toEqual(["长篇", "n2"]);
+    const [first, second] = loaded.novels;
+    const edited = {
+      ...loaded,
+      novels: [{ ...first, chapters: [{ ...first.chapters[0], content: "改" }] }, second],
+    };
+    await persistence.saveWorkspace(edited);
+    expect(recorder.staged.flat().map(([, text]) => JSON.parse(text).content)).toEqual(["改"]);
+    expect(await storedText()).toBe(JSON.stringify(edited));
+  });
+
+  it("reads a large document stored whole a slice at a time", async () => {
+    const large = titled("大", { generationTasks: [] });
+    large.novels[0].outline = "纲".repeat(2_500_000);
+    await storeRow(JSON.stringify(large));
+    const loaded = await persistence.loadWorkspace(titled("初始"));
+    expect(loaded.novels[0].outline).toBe(large.novels[0].outline);
+    expect(recorder.queries().filter((query) => query.includes("substr(payload"))).toHaveLength(3);
+  });
+
+  it("reads again when a save stores another document while it reads the pieces", async () => {
+    await persistence.loadWorkspace(titled("初始"));
+    await persistence.saveWorkspace(titled("旧"));
+    vi.resetModules();
+    persistence = await import("./workspacePersistence");
+    const other = JSON.stringify(titled("新"));
+    recorder.before = async (call) => {
+      if (!call.query.includes("FROM workspace_pieces")) return;
+      recorder.before = () => undefined;
+      await db.call("stage", { session: "other", pieces: [[99, other]] });
+      await db.call("store_document", {
+        db: "sqlite:inkmeadow.db",
+        session: "other",
+        parts: [99],
+        basis: null,
+        savedAt: "2026-03-02T00:00:00.000Z",
+      });
+    };
+    const loaded = await persistence.loadWorkspace(titled("初始"));
+    expect(loaded.novels[0].title).toBe("新");
+  });
+
   it("in a browser returns the initial document and touches no database", async () => {
     removeFakeShell();
     const initial = titled("浏览器");
@@ -170,22 +228,24 @@ describe("saveWorkspace", () => {
     recorder.calls.length = 0;
   });
 
-  it("upserts row 1 with the compact document and the time of the save", async () => {
+  it("stores the compact document in pieces, in one call, with the time of the save", async () => {
     const document = titled("一");
     await persistence.saveWorkspace(document);
-    expect(recorder.calls[0]).toEqual({
-      cmd: "execute",
-      query:
-        "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, $2)\n     ON CONFLICT(id) DO UPDATE SET payload = excluded.payload, updated_at = excluded.updated_at",
-      values: [null, "2026-03-01T10:00:00.000Z"],
-      joined: JSON.stringify(document),
-    });
+    expect(recorder.calls.filter(isStore)).toEqual([
+      { cmd: "store_document", query: "", values: [], document: JSON.stringify(document) },
+    ]);
+    expect(await storedRow()).toEqual({ payload: "", updated_at: "2026-03-01T10:00:00.000Z" });
     await persistence.saveWorkspace(titled("二"));
-    expect(await storedTitle()).toBe("二");
+    expect(await storedText()).toBe(JSON.stringify(titled("二")));
     expect(await db.select("SELECT count(*) AS n FROM workspace_state")).toEqual([{ n: 1 }]);
+    // Only the pieces the document names are kept.
+    const [{ parts }] = await db.select<{ parts: string }>("SELECT parts FROM workspace_state");
+    const named = (JSON.parse(parts) as unknown[]).filter((part) => typeof part === "number");
+    const kept = await db.select<{ id: number }>("SELECT id FROM workspace_pieces ORDER BY id");
+    expect(kept.map((row) => row.id)).toEqual([...new Set(named)].sort((a, b) => a - b));
   });
 
-  it("sends only the records that changed, and everything again when the back-end lost them", async () => {
+  it("sends only the records that changed", async () => {
     const first = workspace([novel("n1", { title: "长篇" }), novel("n2")]);
     await persistence.saveWorkspace(first);
     const firstPieces = recorder.staged.flat().length;
@@ -197,14 +257,26 @@ describe("saveWorkspace", () => {
     await persistence.saveWorkspace(second);
     // A novel's own fields are no piece: nothing was staged for a new title.
     expect(recorder.staged.flat()).toEqual([]);
-    expect((await storedRow()).payload).toBe(JSON.stringify(second));
+    expect(await storedText()).toBe(JSON.stringify(second));
+  });
 
-    // Another page load staged its own pieces: this one's are gone.
-    await db.call("stage", { session: "another-page", pieces: [[1, "{}"]] });
-    const third = { ...second, novels: [second.novels[0], { ...kept, chapters: [] }] };
-    await persistence.saveWorkspace(third);
-    expect((await storedRow()).payload).toBe(JSON.stringify(third));
-    expect(recorder.staged.flat().length).toBeGreaterThan(0);
+  it.each([
+    ["another save stored a document meanwhile", "UPDATE workspace_state SET updated_at = 'x'"],
+    [
+      "a stored piece went missing",
+      "DELETE FROM workspace_pieces WHERE id = (SELECT min(id) FROM workspace_pieces)",
+    ],
+    ["another page load staged its own pieces", null],
+  ])("sends every piece again when %s", async (_case, change) => {
+    const first = workspace([novel("n1", { title: "长篇" }), novel("n2")]);
+    await persistence.saveWorkspace(first);
+    if (change) await db.execute(change);
+    else await db.call("stage", { session: "another-page", pieces: [[1, "{}"]] });
+    const second = { ...first, novels: [{ ...first.novels[0], title: "再改" }, first.novels[1]] };
+    recorder.staged.length = 0;
+    await persistence.saveWorkspace(second);
+    expect(await storedText()).toBe(JSON.stringify(second));
+    if (change) expect(recorder.staged.flat().length).toBeGreaterThan(2);
   });
 
   it("mirrors once, 3,500 ms after the last of saves less than 3,500 ms apart, the last document", async () => {
@@ -227,7 +299,7 @@ describe("saveWorkspace", () => {
     let most = 0;
     const order: string[] = [];
     recorder.before = async (call) => {
-      if (call.query.startsWith("INSERT INTO workspace_state")) order.push("save");
+      if (isStore(call)) order.push("save");
       if (!isMirrorRun(call.query)) return;
       most = Math.max(most, ++active);
       order.push("mirror");
@@ -253,8 +325,8 @@ describe("saveWorkspace", () => {
     let release!: () => void;
     const held = new Promise<void>((resolve) => (release = resolve));
     recorder.before = async (call) => {
-      if (!call.query.startsWith("INSERT INTO workspace_state")) return;
-      const title = JSON.parse(String(call.joined)).novels[0].title as string;
+      if (!isStore(call)) return;
+      const title = JSON.parse(String(call.document)).novels[0].title as string;
       // The first write is held, so the later saves all ask while it runs.
       if (title === "一") await held;
       written.push(title);
@@ -268,9 +340,7 @@ describe("saveWorkspace", () => {
 
   it("rejects every save merged into a failed write, and mirrors nothing then", async () => {
     recorder.before = (call) => {
-      if (call.query.startsWith("INSERT INTO workspace_state")) {
-        throw "error returned from database: (code: 5) database is locked";
-      }
+      if (isStore(call)) throw "error returned from database: (code: 5) database is locked";
     };
     const first = persistence.saveWorkspace(titled("一"));
     const second = persistence.saveWorkspace(titled("二"));
@@ -312,7 +382,8 @@ describe("automatic backups", () => {
     await persistence.saveWorkspace(document);
     const [backup] = commands("write_auto_backup");
     expect(backup.maxBackups).toBe(10);
-    expect(recorder.joinedText(backup)).toBe(JSON.stringify(document));
+    // The back-end reads the document it has just stored.
+    expect(backup.stored).toBe("sqlite:inkmeadow.db");
     await pass(4 * 60_000);
     await persistence.saveWorkspace(document);
     expect(commands("write_auto_backup")).toHaveLength(1);

@@ -1,5 +1,6 @@
-// Loading and saving the workspace document: row 1 of `workspace_state` in the
-// desktop build, the browser-storage entry in a plain browser.
+// Loading and saving the workspace document: in the desktop build the
+// database keeps it in pieces (store/stored_document.h, read by
+// storedDocument.ts), in a plain browser the browser-storage entry holds it.
 
 import { isDesktopShell } from "../../frame/desktop";
 import { nowIso } from "../../gateway/clock";
@@ -12,18 +13,14 @@ import { DocumentPieces, type SerialisedDocument } from "./documentPieces";
 import { failureText, logError } from "./diagnostics";
 import { getWorkspaceLoadStatus, setWorkspaceLoadStatus } from "./loadStatus";
 import { mirrorRunsSettled, rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
-import {
-  insertWorkspaceSql,
-  selectMirrorStateSql,
-  selectWorkspaceSql,
-  upsertWorkspaceSql,
-} from "./mirrorSql";
+import { insertWorkspaceSql, selectMirrorStateSql } from "./mirrorSql";
+import { IncompleteDocumentError, readStoredText } from "./storedDocument";
 
 /** Where an unreadable stored document is kept before anything else is written. */
 const createRejectedTableSql =
   "CREATE TABLE IF NOT EXISTS workspace_state_rejected (id INTEGER PRIMARY KEY AUTOINCREMENT, payload TEXT NOT NULL, error_text TEXT NOT NULL, rejected_at TEXT NOT NULL)";
-const keepRejectedRowSql =
-  "INSERT INTO workspace_state_rejected (payload, error_text, rejected_at) SELECT payload, $1, $2 FROM workspace_state WHERE id = 1 AND NOT EXISTS (SELECT 1 FROM workspace_state_rejected r WHERE r.payload = workspace_state.payload)";
+const keepRejectedSql =
+  "INSERT INTO workspace_state_rejected (payload, error_text, rejected_at) SELECT $1, $2, $3 WHERE NOT EXISTS (SELECT 1 FROM workspace_state_rejected WHERE payload = $1)";
 
 export const unreadableWorkspaceMessage = "数据库中的工作区数据无法读取，自动保存已暂停：";
 export const unreadableKeptAsideMessage =
@@ -31,17 +28,34 @@ export const unreadableKeptAsideMessage =
 export const notLoadedWorkspaceMessage =
   "数据库中的工作区尚未成功读取，为保护已保存的数据，暂不保存。";
 
-class UnreadableWorkspaceError extends Error {}
+/** A stored document that cannot be read; `text` is what was read of it, if anything. */
+class UnreadableWorkspaceError extends Error {
+  constructor(
+    message: string,
+    readonly text: string | null,
+  ) {
+    super(message);
+  }
+}
 
 /** The stored document as read, and normalised to work with. */
-function readStoredDocument(payload: unknown): { stored: unknown; workspace: Workspace } {
-  if (typeof payload !== "string" || payload === "")
-    throw new UnreadableWorkspaceError("empty payload");
+function readStoredDocument(text: string): { stored: unknown; workspace: Workspace } {
+  if (text === "") throw new UnreadableWorkspaceError("empty payload", text);
   try {
-    const stored: unknown = JSON.parse(payload);
+    const stored: unknown = JSON.parse(text);
     return { stored, workspace: readWorkspaceValue(stored) };
   } catch (error) {
-    throw new UnreadableWorkspaceError(failureText(error));
+    throw new UnreadableWorkspaceError(failureText(error), text);
+  }
+}
+
+/** Reads the stored document's text; null when there is none. */
+async function readStoredTextOrUnreadable(handle: SqlHandle) {
+  try {
+    return await readStoredText(handle);
+  } catch (error) {
+    if (!(error instanceof IncompleteDocumentError)) throw error;
+    throw new UnreadableWorkspaceError(`incomplete document: ${error.message}`, null);
   }
 }
 
@@ -55,9 +69,11 @@ async function mirrorIsCurrent(handle: SqlHandle): Promise<boolean> {
   }
 }
 
-async function keepRejectedRow(handle: SqlHandle, cause: string): Promise<void> {
+/** Keeps the text of an unreadable document aside; its pieces stay where they are meanwhile. */
+async function keepRejected(handle: SqlHandle, error: UnreadableWorkspaceError): Promise<void> {
+  if (error.text === null) return;
   await handle.execute(createRejectedTableSql);
-  await handle.execute(keepRejectedRowSql, [cause, nowIso()]);
+  await handle.execute(keepRejectedSql, [error.text, error.message, nowIso()]);
 }
 
 /**
@@ -71,36 +87,41 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
   try {
     const started = performance.now();
     const handle = await openDatabase(databaseUrl);
-    let rows = await handle.select<{ payload?: unknown }>(selectWorkspaceSql);
-    const readMs = performance.now() - started;
-    if (rows.length === 0) {
-      try {
-        await handle.execute(insertWorkspaceSql, [JSON.stringify(initial), nowIso()]);
-        setWorkspaceLoadStatus({ state: "loaded", message: null });
-        return initial;
-      } catch (error) {
-        // Another load (the shell's and the root's run side by side on the
-        // first start) may have stored its document meanwhile: read that one.
-        rows = await handle.select<{ payload?: unknown }>(selectWorkspaceSql);
-        if (rows.length === 0) throw error;
-      }
-    }
     try {
+      let stored = await readStoredTextOrUnreadable(handle);
+      const readMs = performance.now() - started;
+      if (stored === null) {
+        try {
+          await handle.execute(insertWorkspaceSql, [JSON.stringify(initial), nowIso()]);
+          setWorkspaceLoadStatus({ state: "loaded", message: null });
+          return initial;
+        } catch (error) {
+          // Another load (the shell's and the root's run side by side on the
+          // first start) may have stored its document meanwhile: read that one.
+          stored = await readStoredTextOrUnreadable(handle);
+          if (stored === null) throw error;
+        }
+      }
       const reading = performance.now();
-      const { stored, workspace } = readStoredDocument(rows[0].payload);
+      const { stored: document, workspace } = readStoredDocument(stored.text);
       const parsedMs = performance.now() - reading;
-      if (await mirrorIsCurrent(handle)) rememberMirroredDocument(stored as Workspace);
+      documentPieces.adopt(stored.pieces, stored.updatedAt);
+      if (await mirrorIsCurrent(handle)) rememberMirroredDocument(document as Workspace);
       performance.measure(loadMeasureName, { start: started, detail: { readMs, parsedMs } });
       setWorkspaceLoadStatus({ state: "loaded", message: null });
       return workspace;
     } catch (error) {
       if (!(error instanceof UnreadableWorkspaceError)) throw error;
       try {
-        await keepRejectedRow(handle, error.message);
+        await keepRejected(handle, error);
       } catch (keepError) {
         await logError(
           `Stored workspace could not be read nor kept aside: ${failureText(keepError)}`,
         );
+        throw unreadableWorkspaceMessage + error.message;
+      }
+      if (error.text === null) {
+        await logError(`Stored workspace could not be read: ${error.message}`);
         throw unreadableWorkspaceMessage + error.message;
       }
       await logError(`Stored workspace could not be read and was kept aside: ${error.message}`);
@@ -131,7 +152,7 @@ const stagedCharactersPerCall = 512 * 1024;
 /** Begins the bridge's error about a piece it does not hold (store/staged_texts.h). */
 const missingStagedText = "staged text missing";
 
-/** Hands the back-end the pieces it lacks, then stores the document joined in one statement. */
+/** Hands the back-end the pieces the database lacks, then has it store the document. */
 async function storeDocument(
   handle: SqlHandle,
   document: SerialisedDocument,
@@ -151,12 +172,8 @@ async function storeDocument(
     if (characters >= stagedCharactersPerCall) await send();
   }
   if (batch.length > 0) await send();
-  await handle.execute(upsertWorkspaceSql, [null, savedAt], {
-    value: 1,
-    session: documentPieces.session,
-    parts: document.parts,
-  });
-  documentPieces.stored(document.parts);
+  await handle.storeDocument(documentPieces.session, document.parts, document.basis, savedAt);
+  documentPieces.stored(document.parts, savedAt);
 }
 
 /** The User Timing entry of a load that read a stored document, for profiling. */
@@ -194,7 +211,7 @@ async function writeWorkspace(workspace: Workspace): Promise<void> {
     },
   });
   scheduleMirrorSync(handle, workspace, savedAt);
-  await writeAutoBackupIfDue(documentPieces.session, document, workspace.preferences);
+  await writeAutoBackupIfDue(workspace.preferences);
 }
 
 interface SaveWaiter {

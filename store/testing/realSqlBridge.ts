@@ -18,7 +18,16 @@ const program = join(
   "inkmeadow-sql-bridge",
 );
 
-export type BridgeCommand = "load" | "execute" | "select" | "close" | "stage";
+export type BridgeCommand = "load" | "execute" | "select" | "close" | "stage" | "store_document";
+
+export const bridgeCommands: BridgeCommand[] = [
+  "load",
+  "execute",
+  "select",
+  "close",
+  "stage",
+  "store_document",
+];
 
 interface Pending {
   resolve: (value: unknown) => void;
@@ -81,9 +90,8 @@ export class RealSqlBridge {
    * and so on), so that the page's own `DatabaseHandle` reaches the bridge.
    */
   shellCommands(): Record<string, (args: Record<string, unknown>) => Promise<unknown>> {
-    const commands: BridgeCommand[] = ["load", "execute", "select", "close", "stage"];
     return Object.fromEntries(
-      commands.map((cmd) => [`plugin:sql|${cmd}`, (args) => this.call(cmd, args)]),
+      bridgeCommands.map((cmd) => [`plugin:sql|${cmd}`, (args) => this.call(cmd, args)]),
     );
   }
 

@@ -1,9 +1,9 @@
 // inkmeadow-sql-bridge FOLDER: the SQL bridge plugin of the program, set up as
-// the program sets it up (the 13 migrations applied to "sqlite:inkmeadow.db"
+// the program sets it up (the 14 migrations applied to "sqlite:inkmeadow.db"
 // at start), with relative database URLs placed in FOLDER. It serves the
 // page's bridge commands over standard input so that the page's store tests
 // and benchmarks run against the real plugin:
-//   request, one JSON line:  {"id": N, "cmd": "load"|"execute"|"select"|"close", "args": {...}}
+//   request, one JSON line:  {"id": N, "cmd": "load"|"execute"|"select"|..., "args": {...}}
 //   answer, one JSON line:   {"id": N, "ok": VALUE} or {"id": N, "err": TEXT}
 // Answers come in the order the commands finish, which need not be the order
 // of the requests. The end of the input closes every pool and ends the program.

@@ -3,15 +3,19 @@
 // back or fail chosen calls before they run; other commands go to the given
 // handlers.
 
-import type { BridgeCommand, RealSqlBridge } from "../../testing/realSqlBridge";
+import {
+  bridgeCommands,
+  type BridgeCommand,
+  type RealSqlBridge,
+} from "../../testing/realSqlBridge";
 import { installFakeShell, type ShellCall } from "./fakeShell";
 
 export interface BridgeCall {
   cmd: BridgeCommand;
   query: string;
   values: unknown[];
-  /** The text an execute binds joined from staged pieces (the saved document). */
-  joined?: string;
+  /** The document a store_document call stores, joined from the pieces staged so far. */
+  document?: string;
 }
 
 type Handler = (args: Record<string, unknown>) => unknown;
@@ -27,8 +31,6 @@ export interface BridgeShell {
   queries(): string[];
   /** The pieces of every stage call, in order. */
   staged: Array<Array<[number, string]>>;
-  /** The text that a call's `joined` names, from the pieces staged so far. */
-  joinedText(args: Record<string, unknown>): string | undefined;
 }
 
 export function installBridgeShell(
@@ -41,19 +43,14 @@ export function installBridgeShell(
     before: () => undefined,
     queries: () => recorder.calls.map((call) => call.query),
     staged: [],
-    joinedText: (args) => {
-      const joined = args.joined as { parts: Array<number | string> } | undefined;
-      return joined?.parts
-        .map((part) =>
-          typeof part === "string" ? part : (pieces.get(part) ?? `<missing ${part}>`),
-        )
-        .join("");
-    },
   };
   const pieces = new Map<number, string>();
-  const commands: BridgeCommand[] = ["load", "execute", "select", "close", "stage"];
+  const joined = (parts: Array<number | string>) =>
+    parts
+      .map((part) => (typeof part === "string" ? part : (pieces.get(part) ?? `<missing ${part}>`)))
+      .join("");
   const handlers = Object.fromEntries(
-    commands.map((cmd): [string, Handler] => [
+    bridgeCommands.map((cmd): [string, Handler] => [
       `plugin:sql|${cmd}`,
       async (args) => {
         if (cmd === "stage") {
@@ -67,9 +64,12 @@ export function installBridgeShell(
           query: String(args.query ?? ""),
           values: (args.values as unknown[]) ?? [],
         };
-        const joined = recorder.joinedText(args);
-        if (joined !== undefined) call.joined = joined;
-        if (cmd === "execute" || cmd === "select") recorder.calls.push(call);
+        if (cmd === "store_document") {
+          call.document = joined(args.parts as Array<number | string>);
+        }
+        if (cmd === "execute" || cmd === "select" || cmd === "store_document") {
+          recorder.calls.push(call);
+        }
         await recorder.before(call);
         return bridge.call(cmd, args);
       },

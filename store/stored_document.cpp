@@ -1,0 +1,179 @@
+#include "store/stored_document.h"
+
+#include <sqlite3.h>
+
+#include "frame/json_limits.h"
+#include "store/sql_error.h"
+#include "store/sqlite_connection.h"
+#include "store/staged_texts.h"
+
+namespace inkmeadow {
+
+namespace {
+
+constexpr const char* kIncomplete = "存储的工作区数据不完整：";
+
+// The stored row and whether its document is kept in pieces.
+constexpr const char* kSelectRow =
+    "SELECT payload, parts, updated_at FROM workspace_state WHERE id = 1";
+constexpr const char* kSelectPiece = "SELECT text FROM workspace_pieces WHERE id = ?1";
+constexpr const char* kWritePiece =
+    "INSERT OR REPLACE INTO workspace_pieces (id, text) VALUES (?1, ?2)";
+constexpr const char* kDeleteUnnamed =
+    "DELETE FROM workspace_pieces WHERE id NOT IN "
+    "(SELECT value FROM json_each(?1) WHERE type = 'integer')";
+constexpr const char* kFirstMissing =
+    "SELECT value FROM json_each(?1) WHERE type = 'integer' AND value NOT IN "
+    "(SELECT id FROM workspace_pieces) LIMIT 1";
+constexpr const char* kWriteRow =
+    "INSERT INTO workspace_state (id, payload, parts, updated_at) VALUES (1, '', ?1, ?2) "
+    "ON CONFLICT(id) DO UPDATE SET payload = '', parts = excluded.parts, "
+    "updated_at = excluded.updated_at";
+
+// A prepared statement of the connection's cache, reset when the scope ends so
+// that no binding outlives the values it points at.
+class Statement {
+ public:
+  Statement(SqliteConnection& connection, const char* sql) : db_(connection.handle()) {
+    std::size_t tail = 0;
+    statement_ = connection.prepare(sql, tail);
+  }
+  ~Statement() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  // Binds without copying: `text` must outlive the statement's use.
+  Statement& text(int index, std::string_view text) {
+    check(sqlite3_bind_text64(statement_, index, text.data(), text.size(), SQLITE_STATIC,
+                              SQLITE_UTF8));
+    return *this;
+  }
+  Statement& integer(int index, std::int64_t value) {
+    check(sqlite3_bind_int64(statement_, index, value));
+    return *this;
+  }
+  // True while there is a row.
+  bool step() {
+    const int code = sqlite3_step(statement_);
+    if (code == SQLITE_ROW) return true;
+    if (code != SQLITE_DONE) throw SqlBridgeError::from_database(db_, code);
+    return false;
+  }
+  void run() {
+    while (step()) {
+    }
+    reset();
+  }
+  void reset() { sqlite3_reset(statement_); }
+  bool is_null(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
+  std::string_view column_text(int column) const {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+    return {text == nullptr ? "" : text,
+            static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+  }
+  std::int64_t column_integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+ private:
+  void check(int code) {
+    if (code != SQLITE_OK) throw SqlBridgeError::from_database(db_, code);
+  }
+  sqlite3* db_;
+  sqlite3_stmt* statement_;
+};
+
+// A transaction that rolls back unless committed.
+class Transaction {
+ public:
+  Transaction(SqliteConnection& connection, const char* begin) : connection_(connection) {
+    connection_.execute_script(begin);
+  }
+  ~Transaction() {
+    if (!committed_) sqlite3_exec(connection_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  void commit() {
+    connection_.execute_script("COMMIT");
+    committed_ = true;
+  }
+
+ private:
+  SqliteConnection& connection_;
+  bool committed_ = false;
+};
+
+CommandError missing(const std::string& cause) {
+  return CommandError(std::string(StagedTexts::kMissingText) + ": " + cause);
+}
+
+}  // namespace
+
+void write_stored_document(SqliteConnection& connection, const StoredDocumentWrite& document) {
+  const std::string parts = document.parts.dump();
+  Transaction transaction(connection, "BEGIN IMMEDIATE");
+  if (document.basis) {
+    Statement row(connection, kSelectRow);
+    if (!row.step() || row.is_null(1) || row.column_text(2) != *document.basis) {
+      throw missing("the stored document changed since this page read it");
+    }
+  }
+  Statement(connection, kDeleteUnnamed).text(1, parts).run();
+  {
+    Statement write(connection, kWritePiece);
+    for (const auto& [number, text] : document.pieces) {
+      write.integer(1, static_cast<std::int64_t>(number)).text(2, text).run();
+    }
+  }
+  {
+    Statement first_missing(connection, kFirstMissing);
+    first_missing.text(1, parts);
+    if (first_missing.step()) {
+      throw missing("piece " + std::to_string(first_missing.column_integer(0)) +
+                    " is neither given nor stored");
+    }
+  }
+  Statement(connection, kWriteRow).text(1, parts).text(2, document.saved_at).run();
+  transaction.commit();
+}
+
+std::optional<std::string> read_stored_document(SqliteConnection& connection) {
+  Transaction transaction(connection, "BEGIN");
+  Statement row(connection, kSelectRow);
+  if (!row.step()) return std::nullopt;
+  if (row.is_null(1)) return std::string(row.column_text(0));
+  Json parts;
+  try {
+    parts = parse_json_limited(row.column_text(1), 2);
+  } catch (const std::exception& error) {
+    throw CommandError(kIncomplete + std::string(error.what()));
+  }
+  if (!StagedTexts::are_parts(parts)) throw CommandError(kIncomplete + std::string("parts"));
+  std::size_t size = 0;
+  for (const auto& part : parts) {
+    if (part.is_string()) size += part.get_ref<const std::string&>().size();
+  }
+  std::string text;
+  text.reserve(size);
+  Statement piece(connection, kSelectPiece);
+  for (const auto& part : parts) {
+    if (part.is_string()) {
+      text += part.get_ref<const std::string&>();
+      continue;
+    }
+    const auto number = part.get<std::uint64_t>();
+    piece.integer(1, static_cast<std::int64_t>(number));
+    if (!piece.step()) {
+      throw CommandError(kIncomplete + std::string("piece ") + std::to_string(number) +
+                         " is missing");
+    }
+    text += piece.column_text(0);
+    piece.reset();
+  }
+  transaction.commit();
+  return text;
+}
+
+}  // namespace inkmeadow

@@ -1,0 +1,58 @@
+// The workspace document as the database keeps it. Row 1 of `workspace_state`
+// lists the document's parts in `parts`, a JSON array in which a number names
+// a row of `workspace_pieces` and a text stands for itself; the parts joined
+// are the document's JSON text, and `payload` is empty. A row whose `parts`
+// is NULL was written before the document was kept in pieces: its `payload`
+// is the whole document.
+//
+// A save writes the pieces that changed, deletes the ones the new parts no
+// longer name and stores the parts, in one transaction: a crash leaves the
+// document before or after the save, never between.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/command.h"
+#include "store/staged_texts.h"
+
+namespace inkmeadow {
+
+class SqliteConnection;
+
+struct StoredDocumentWrite {
+  // The document's parts (StagedTexts::are_parts).
+  const Json& parts;
+  // Pieces to write; a stored piece of the same number is replaced.
+  const std::vector<DocumentPiece>& pieces;
+  // The `updated_at` of the stored document whose pieces the parts may name
+  // without giving them again; nullopt when every numbered part is given.
+  const std::optional<std::string>& basis;
+  const std::string& saved_at;
+};
+
+// Counts the numbered parts of the stored document that name no stored piece
+// (0 for a sound document, or one stored whole). Needs the pieces' schema.
+inline constexpr const char* kCountMissingPiecesSql =
+    "SELECT count(*) FROM workspace_state s, json_each(s.parts) j WHERE s.id = 1 AND "
+    "j.type = 'integer' AND j.value NOT IN (SELECT id FROM workspace_pieces)";
+// Whether a database has the pieces' schema (a snapshot may be older).
+inline constexpr const char* kHasPiecesSql =
+    "SELECT count(*) FROM pragma_table_info('workspace_state') WHERE name = 'parts'";
+
+// Stores the document in one transaction. Throws CommandError beginning with
+// StagedTexts::kMissingText when the stored document is no longer `basis` or
+// a numbered part is neither given nor stored (nothing is written then), and
+// SqlBridgeError for a database error.
+void write_stored_document(SqliteConnection& connection, const StoredDocumentWrite& document);
+
+// The stored document's JSON text, read in one transaction; nullopt when
+// there is no row 1. Throws CommandError "存储的工作区数据不完整：" + the cause
+// when its parts are unreadable or name a piece that is not stored, and
+// SqlBridgeError for a database error.
+std::optional<std::string> read_stored_document(SqliteConnection& connection);
+
+}  // namespace inkmeadow

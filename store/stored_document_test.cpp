@@ -1,0 +1,213 @@
+// The workspace document kept in pieces, through the real SQL bridge plugin on
+// a real SQLite file: the page stages pieces, store_document writes them in one
+// transaction, and read_stored_document joins them again.
+#include "store/stored_document.h"
+
+#include <gtest/gtest.h>
+
+#include "store/connection_pool.h"
+#include "store/migration.h"
+#include "store/schema_migrations.h"
+#include "store/sql_bridge.h"
+#include "store/sql_plugin.h"
+#include "store/testing/bridge_fixture.h"
+
+namespace inkmeadow {
+namespace {
+
+using testing::Answer;
+using testing::Bridge;
+using testing::kAppDb;
+using testing::RawDb;
+
+class StoredDocument : public ::testing::Test {
+ protected:
+  void SetUp() override { bridge.setup(); }
+
+  void stage(const std::string& session, const Json& pieces) {
+    bridge.ok("stage", {{"session", session}, {"pieces", pieces}});
+  }
+
+  Answer store(const std::string& session, const Json& parts, const std::string& saved_at,
+               const Json& basis = nullptr) {
+    return bridge.call("store_document", {{"db", kAppDb},
+                                          {"session", session},
+                                          {"parts", parts},
+                                          {"basis", basis},
+                                          {"savedAt", saved_at}});
+  }
+
+  std::optional<std::string> read() {
+    return sql_bridge_of(bridge.test.app())->read_document(kAppDb);
+  }
+
+  std::string text(const std::string& query) {
+    return RawDb(bridge.app_db_file(), false).text(query);
+  }
+
+  Bridge bridge;
+};
+
+TEST_F(StoredDocument, StoresPiecesJoinedAndKeepsOnlyThoseTheDocumentNames) {
+  EXPECT_EQ(read(), std::nullopt);
+  stage("page-a", {{1, "{\"chapters\":[\"第一章"}, {2, "第二章\"]"}});
+  ASSERT_TRUE(store("page-a", {1, "\",\"", 2, "}"}, "t1").ok);
+  EXPECT_EQ(read(), "{\"chapters\":[\"第一章\",\"第二章\"]}");
+  EXPECT_EQ(text("SELECT payload || '|' || parts || '|' || updated_at FROM workspace_state"),
+            "|[1,\"\\\",\\\"\",2,\"}\"]|t1");
+
+  // The next document names the stored piece 2 under its basis and sends only piece 3.
+  stage("page-a", {{3, "{\"chapters\":[\"改过的第一章"}});
+  ASSERT_TRUE(store("page-a", {3, "\",\"", 2, "}"}, "t2", "t1").ok);
+  EXPECT_EQ(read(), "{\"chapters\":[\"改过的第一章\",\"第二章\"]}");
+  // Piece 1 is no part of the stored document: it is gone.
+  EXPECT_EQ(text("SELECT group_concat(id) FROM workspace_pieces"), "2,3");
+
+  const auto stale = store("page-a", {1, "}"}, "t3", "t2");
+  EXPECT_FALSE(stale.ok);
+  EXPECT_EQ(stale.text.rfind(StagedTexts::kMissingText, 0), 0u) << stale.text;
+  EXPECT_EQ(read(), "{\"chapters\":[\"改过的第一章\",\"第二章\"]}");
+}
+
+TEST_F(StoredDocument, RefusesPiecesOfAnotherStoredDocumentAndWritesNothing) {
+  stage("page-a", {{1, "[\"甲\"]"}});
+  ASSERT_TRUE(store("page-a", {1}, "t1").ok);
+  // Another save stored its document meanwhile: piece 1 may hold its text now.
+  stage("page-b", {{1, "[\"乙\"]"}});
+  ASSERT_TRUE(store("page-b", {1}, "t2").ok);
+  const auto refused = store("page-a", {1}, "t3", "t1");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_EQ(refused.text.rfind(StagedTexts::kMissingText, 0), 0u) << refused.text;
+  EXPECT_EQ(read(), "[\"乙\"]");
+  EXPECT_EQ(text("SELECT updated_at FROM workspace_state"), "t2");
+
+  // Sent whole again, without a basis, it is stored.
+  stage("page-a", {{1, "[\"丙\"]"}});
+  ASSERT_TRUE(store("page-a", {1}, "t3").ok);
+  EXPECT_EQ(read(), "[\"丙\"]");
+}
+
+TEST_F(StoredDocument, AFailedSaveLeavesTheStoredDocumentWholeAndItsPiecesStaged) {
+  stage("page-a", {{1, "[\"旧\"]"}});
+  ASSERT_TRUE(store("page-a", {1}, "t1").ok);
+
+  // The last statement of the save fails: the pieces written before it go too.
+  bridge.execute(
+      "CREATE TRIGGER refuse BEFORE UPDATE ON workspace_state BEGIN SELECT RAISE(ABORT, "
+      "'disk full'); END");
+  stage("page-a", {{2, "[\"新"}, {3, "\"]"}});
+  const auto failed = store("page-a", {2, 3}, "t2", "t1");
+  EXPECT_FALSE(failed.ok);
+  EXPECT_NE(failed.text.find("disk full"), std::string::npos) << failed.text;
+  EXPECT_EQ(read(), "[\"旧\"]");
+  EXPECT_EQ(text("SELECT group_concat(id) FROM workspace_pieces"), "1");
+
+  // The pieces are still staged for the next try.
+  bridge.execute("DROP TRIGGER refuse");
+  ASSERT_TRUE(store("page-a", {2, 3}, "t2", "t1").ok);
+  EXPECT_EQ(read(), "[\"新\"]");
+}
+
+TEST_F(StoredDocument, ANewPageLoadsStagingDropsTheOneBefore) {
+  stage("page-a", {{1, "old"}});
+  stage("page-b", {{2, "new"}});
+  EXPECT_FALSE(store("page-a", {1}, "t1").ok);
+  ASSERT_TRUE(store("page-b", {2}, "t1").ok);
+  EXPECT_EQ(read(), "new");
+}
+
+TEST_F(StoredDocument, ReadingRefusesADocumentWithAMissingPiece) {
+  stage("page-a", {{1, "{\"a\":"}, {2, "1}"}});
+  ASSERT_TRUE(store("page-a", {1, 2}, "t1").ok);
+  bridge.execute("DELETE FROM workspace_pieces WHERE id = 2");
+  try {
+    read();
+    FAIL() << "read an incomplete document";
+  } catch (const CommandError& error) {
+    EXPECT_STREQ(error.what(), "存储的工作区数据不完整：piece 2 is missing");
+  }
+}
+
+TEST_F(StoredDocument, MalformedArgumentsAreRefusedBeforeAnythingRuns) {
+  const Json good = {{"db", kAppDb},
+                     {"session", "s"},
+                     {"parts", Json::array()},
+                     {"basis", nullptr},
+                     {"savedAt", "t"}};
+  const std::pair<const char*, Json> bad[] = {
+      {"parts", "x"},   {"parts", {-1}},
+      {"parts", {1.5}}, {"parts", Json::array({Json::array()})},
+      {"basis", 3},     {"savedAt", nullptr},
+      {"session", 1},   {"db", nullptr},
+  };
+  for (const auto& [key, value] : bad) {
+    Json args = good;
+    args[key] = value;
+    const auto answer = bridge.call("store_document", args);
+    EXPECT_FALSE(answer.ok) << args.dump();
+    EXPECT_NE(answer.text.find(std::string("`") + key + "`"), std::string::npos) << answer.text;
+  }
+  for (const Json& pieces : {Json("x"), Json{{1}}, Json{{-1, "a"}}, Json{{1, 2}}}) {
+    EXPECT_FALSE(bridge.call("stage", {{"session", "s"}, {"pieces", pieces}}).ok) << pieces.dump();
+  }
+  EXPECT_FALSE(bridge.call("stage", {{"pieces", Json::array()}}).ok);
+  EXPECT_EQ(text("SELECT count(*) FROM workspace_state"), "0");
+}
+
+// A file written before the document was kept in pieces: migrated, its row
+// still reads whole, and the first save replaces it with pieces.
+TEST(StoredDocumentOfAnEarlierVersion, OpensAndIsReplacedByTheFirstSave) {
+  Bridge bridge;
+  {
+    auto earlier = schema_migrations();
+    earlier.pop_back();
+    std::filesystem::create_directories(bridge.app_db_file().parent_path());
+    SqliteConnection::create_file(bridge.app_db_file().string());
+    auto pool = ConnectionPool::open(bridge.app_db_file().string());
+    migrate_database(*pool, resolve_migrations(earlier));
+    pool->close();
+    RawDb(bridge.app_db_file(), false)
+        .exec(
+            "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, "
+            "'{\"novels\":[\"旧版\"]}', 't0')");
+  }
+  bridge.setup();
+  auto sql = sql_bridge_of(bridge.test.app());
+  EXPECT_EQ(sql->read_document(kAppDb), "{\"novels\":[\"旧版\"]}");
+
+  bridge.ok("stage", {{"session", "s"}, {"pieces", {{1, "\"新版\""}}}});
+  // Nothing of the old row can serve as a piece.
+  EXPECT_FALSE(bridge
+                   .call("store_document", {{"db", kAppDb},
+                                            {"session", "s"},
+                                            {"parts", {"{\"novels\":[", 1, 2, "]}"}},
+                                            {"basis", "t0"},
+                                            {"savedAt", "t1"}})
+                   .ok);
+  bridge.ok("stage", {{"session", "s"}, {"pieces", {{1, "\"新版\""}}}});
+  bridge.ok("store_document", {{"db", kAppDb},
+                               {"session", "s"},
+                               {"parts", {"{\"novels\":[", 1, "]}"}},
+                               {"basis", nullptr},
+                               {"savedAt", "t1"}});
+  EXPECT_EQ(sql->read_document(kAppDb), "{\"novels\":[\"新版\"]}");
+  EXPECT_EQ(RawDb(bridge.app_db_file(), false).text("SELECT payload FROM workspace_state"), "");
+}
+
+TEST(StagedTexts, RefusesMoreThanItsBoundAndKeepsWhatItHad) {
+  StagedTexts staged(100);
+  staged.stage("s", {{1, std::string(50, 'a')}});
+  EXPECT_THROW(staged.stage("s", {{2, std::string(51, 'b')}}), CommandError);
+  EXPECT_EQ(staged.bytes(), 50u);
+  // Replacing a piece counts only the difference.
+  staged.stage("s", {{1, std::string(51, 'c')}, {2, std::string(49, 'd')}});
+  EXPECT_EQ(staged.bytes(), 100u);
+  const auto taken = staged.take("s", {"<", 2, ">"});
+  EXPECT_EQ(taken, (std::vector<DocumentPiece>{{2, std::string(49, 'd')}}));
+  EXPECT_EQ(staged.bytes(), 0u);
+  staged.put_back("s", taken);
+  EXPECT_EQ(staged.bytes(), 49u);
+}
+
+}  // namespace
+}  // namespace inkmeadow
