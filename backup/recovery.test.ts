@@ -62,10 +62,11 @@ function snapshotShell(
   return installFakeShell({
     database_snapshot_url: ({ filename }) => `sqlite:/data/database-snapshots/${String(filename)}`,
     "plugin:sql|load": ({ db }) => db,
+    // The core tables are there; the snapshot is older than the document's pieces.
     "plugin:sql|select": ({ query }) =>
       String(query).startsWith("PRAGMA integrity_check")
         ? [{ integrity_check: integrity }]
-        : [{ count: 1 }],
+        : [{ count: String(query).includes("'parts'") ? 0 : 1 }],
     "plugin:sql|execute": () => [0, 0],
     "plugin:sql|close": () => true,
     restore_database_snapshot: restore,
@@ -94,6 +95,7 @@ describe("restoreSnapshotWithChecks", () => {
       ...Array(4).fill(
         "select sqlite:/data/database-snapshots/inkmeadow-1.db SELECT count(*) as count FROM sqlite_master WHERE type='table' AND name=?",
       ),
+      "select sqlite:/data/database-snapshots/inkmeadow-1.db SELECT count(*) AS count FROM pragma_table_info('workspace_state') WHERE name = 'parts'",
       "close sqlite:/data/database-snapshots/inkmeadow-1.db",
       "load sqlite:inkmeadow.db",
       "execute sqlite:inkmeadow.db PRAGMA wal_checkpoint(TRUNCATE)",

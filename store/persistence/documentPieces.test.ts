@@ -1,7 +1,7 @@
 // The save's pieces: joined they are the document's JSON text, and a second
 // save sends only the records whose text changed.
 
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import { DocumentPieces } from "./documentPieces";
 
 /** Every piece text one DocumentPieces has handed over, as the back-end would hold it. */
@@ -109,6 +109,46 @@ describe("DocumentPieces", () => {
     const again = await pieces.serialise(edited);
     expect(again.fresh).toHaveLength(4);
     expect(again.basis).toBeNull();
+  });
+
+  it.each<[string, (chapter: Record<string, unknown>) => void]>([
+    ["a nested text", (c) => ((c.versions as Array<{ text: string }>)[0].text = "改")],
+    ["a nested list's length", (c) => (c.tags as string[]).push("丙")],
+    ["a list element", (c) => ((c.tags as string[])[1] = "丁")],
+    ["a new field", (c) => (c.note = "新")],
+    ["a removed field", (c) => delete c.tags],
+    ["a field that becomes a list", (c) => (c.content = ["第一章"])],
+    [
+      "the order of its fields",
+      (c) => {
+        const { id, ...rest } = c;
+        for (const key of Object.keys(c)) delete c[key];
+        Object.assign(c, rest, { id });
+      },
+    ],
+  ])("serialises a record again when %s changed in place, and no other", async (_case, change) => {
+    const pieces = new DocumentPieces();
+    const document = {
+      novels: [
+        {
+          chapters: [
+            { ...chapter("c1", "第一章"), versions: [{ text: "旧" }] },
+            chapter("c2", "第二章"),
+          ],
+        },
+      ],
+    };
+    const first = await serialise(pieces, document);
+    pieces.staged(first.fresh);
+    pieces.stored(first.parts, "t1");
+    const stringify = vi.spyOn(JSON, "stringify");
+    change(document.novels[0].chapters[0]);
+    const second = await serialise(pieces, document);
+    const serialised = stringify.mock.calls.map(([value]) => value);
+    stringify.mockRestore();
+    expect(second.text).toBe(JSON.stringify(document));
+    expect(second.fresh.map(([, text]) => JSON.parse(text).id)).toEqual(["c1"]);
+    expect(serialised).not.toContain(document.novels[0].chapters[1]);
   });
 
   it("sends none of the pieces a load read, for records read afresh with the same text", async () => {

@@ -1,11 +1,15 @@
 // The workspace document as a save sends it: its JSON text in parts, where
 // every record of a list (a chapter, a character, a task...) is one piece and a
-// novel is split into its own lists. A piece is kept per record object, and a
-// record whose text is the same as at the last save (or as a piece the load
-// read) is not sent again: the database holds it from before
-// (store/stored_document.h). Every record is serialised at every save all the
-// same (in slices, so the page keeps painting): a record changed in place must
-// never be stored stale. Joined, the parts are exactly JSON.stringify(document).
+// novel is split into its own lists. Joined, the parts are exactly
+// JSON.stringify(document).
+//
+// A piece is kept per record object with a copy of the record's structure
+// (its objects and lists copied, its texts and numbers shared). A record that
+// is the same object as at the last save and still equal to that copy, value
+// for value, has the same JSON text and is not serialised again; one changed
+// in place differs from its copy and is serialised anew, so it is never stored
+// stale. A piece the database holds (stored by an earlier save, or read by the
+// load) is not sent again (store/stored_document.h).
 
 /** A piece's number, or a text standing for itself. */
 export type DocumentPart = number | string;
@@ -24,9 +28,70 @@ export interface SerialisedDocument {
 /** Work between two pauses, so that the page keeps painting. */
 const sliceMs = 8;
 
-const pause = () => new Promise<void>((resume) => setTimeout(resume, 0));
+/**
+ * Gives the page back for a moment: a message to itself, which, unlike a
+ * timer, is neither held back to 4 ms nor stopped by a test's fake clock.
+ */
+const pause = () =>
+  new Promise<void>((resume) => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => {
+      channel.port1.close();
+      resume();
+    };
+    channel.port2.postMessage(null);
+  });
 
-type Piece = { number: number; text: string };
+type Piece = {
+  number: number;
+  /** The record's structure when it was serialised. */
+  copy: unknown;
+  /** Its JSON text, until the database holds it. */
+  text: string | null;
+};
+
+/** `value` with every object and list copied, leaves shared. */
+function structureOf(value: unknown): unknown {
+  if (typeof value !== "object" || value === null) return value;
+  if (Array.isArray(value)) return value.map(structureOf);
+  const copy: Record<string, unknown> = {};
+  for (const key of Object.keys(value))
+    copy[key] = structureOf((value as Record<string, unknown>)[key]);
+  return copy;
+}
+
+/**
+ * Whether `value` still has the structure and values of `copy` (structureOf),
+ * so that its JSON text is the same. Anything it cannot vouch for (a value
+ * with its own toJSON, NaN) counts as changed.
+ */
+function unchanged(value: unknown, copy: unknown): boolean {
+  if (typeof value !== "object" || value === null) return value === copy;
+  if (typeof copy !== "object" || copy === null) return false;
+  if (Array.isArray(value)) {
+    if (!Array.isArray(copy) || value.length !== copy.length) return false;
+    for (let index = 0; index < value.length; index += 1) {
+      if (!unchanged(value[index], copy[index])) return false;
+    }
+    return true;
+  }
+  if (Array.isArray(copy) || typeof (value as { toJSON?: unknown }).toJSON === "function") {
+    return false;
+  }
+  const keys = Object.keys(value);
+  const copyKeys = Object.keys(copy);
+  if (keys.length !== copyKeys.length) return false;
+  for (let index = 0; index < keys.length; index += 1) {
+    const key = keys[index];
+    if (key !== copyKeys[index]) return false;
+    if (
+      !unchanged((value as Record<string, unknown>)[key], (copy as Record<string, unknown>)[key])
+    ) {
+      return false;
+    }
+  }
+  return true;
+}
 
 function isRecord(value: unknown): value is Record<string, unknown> {
   return (
@@ -51,6 +116,8 @@ export class DocumentPieces {
   private basis: string | null = null;
   /** The pieces the load read, by text, until the first save has named them. */
   private adopted = new Map<string, number>();
+  /** Pieces that keep their text until the database holds them. */
+  private unstored = new Set<Piece>();
 
   /** Serialises `document`, pausing every few milliseconds. */
   async serialise(document: unknown): Promise<SerialisedDocument> {
@@ -65,15 +132,22 @@ export class DocumentPieces {
       else parts.push(text);
     };
     const piece = (record: object) => {
-      const text = JSON.stringify(record);
       let known = this.pieces.get(record);
-      if (known?.text !== text) {
-        known = { number: this.adopted.get(text) ?? this.nextNumber++, text };
+      if (!known || !unchanged(record, known.copy)) {
+        const text = JSON.stringify(record);
+        const number = this.adopted.get(text) ?? this.nextNumber++;
+        known = { number, copy: structureOf(record), text };
         this.pieces.set(record, known);
+        this.unstored.add(known);
       }
       if (!named.has(known.number)) {
         named.add(known.number);
-        if (!this.held.has(known.number)) fresh.push([known.number, known.text]);
+        if (!this.held.has(known.number)) {
+          // Unchanged since it was serialised: the same text again.
+          known.text ??= JSON.stringify(record);
+          this.unstored.add(known);
+          fresh.push([known.number, known.text]);
+        }
       }
       parts.push(known.number);
     };
@@ -138,6 +212,8 @@ export class DocumentPieces {
     this.held = new Set(parts.filter((part): part is number => typeof part === "number"));
     this.basis = savedAt;
     this.adopted.clear();
+    for (const piece of this.unstored) piece.text = null;
+    this.unstored.clear();
   }
 
   /**

@@ -43,10 +43,11 @@ function desktop(options: { integrity?: string; snapshots?: number } = {}) {
     read_diagnostic_log: () =>
       "[1767225600] [ERROR] SQLite normalized sync failed: disk I/O error\n",
     "plugin:sql|load": ({ db }) => db,
+    // The core tables are there; no document is stored in pieces.
     "plugin:sql|select": ({ query }) =>
       String(query).startsWith("PRAGMA")
         ? [{ integrity_check: options.integrity ?? "ok" }]
-        : [{ count: 1 }],
+        : [{ count: String(query).includes("'parts'") ? 0 : 1 }],
   });
 }
 
