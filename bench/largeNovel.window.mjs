@@ -229,11 +229,10 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
     ms(saveTime),
     `${(saveTime / reference).toFixed(1)}x the fsync write; goal under 300 ms, at most 3x`,
   ]);
+  const detail = (key) => ms(median(editSaves.map((save) => save.detail[key])));
   rows.push([
-    "  of which: serialising / storing (staging and the statement)",
-    `${ms(median(editSaves.map((save) => save.detail.serialisedMs)))} / ${ms(
-      median(editSaves.map((save) => save.detail.storedMs)),
-    )}`,
+    "  of which: serialising (its work) / storing (staging and the call)",
+    `${detail("serialisedMs")} (${detail("serialisingWorkMs")}) / ${detail("storedMs")}`,
     "",
   ]);
   rows.push(["reference: write the same bytes with fsync", ms(reference), ""]);

@@ -23,6 +23,8 @@ export interface SerialisedDocument {
    * sending them; null when none was stored.
    */
   basis: string | null;
+  /** The time spent serialising, pauses left out (for profiling). */
+  workMs: number;
 }
 
 /** Work between two pauses, so that the page keeps painting. */
@@ -125,6 +127,7 @@ export class DocumentPieces {
     const fresh: Array<[number, string]> = [];
     const named = new Set<number>();
     let sliceStart = performance.now();
+    let workMs = 0;
 
     const literal = (text: string) => {
       const last = parts.length - 1;
@@ -159,6 +162,7 @@ export class DocumentPieces {
         if (isRecord(value)) await element(value);
         else literal((omitted(value) ? undefined : JSON.stringify(value)) ?? "null");
         if (performance.now() - sliceStart > sliceMs) {
+          workMs += performance.now() - sliceStart;
           await pause();
           sliceStart = performance.now();
         }
@@ -191,7 +195,8 @@ export class DocumentPieces {
     } else {
       literal(JSON.stringify(document));
     }
-    return { parts, fresh, basis: this.basis };
+    workMs += performance.now() - sliceStart;
+    return { parts, fresh, basis: this.basis, workMs };
   }
 
   /** The load read the stored document of `updatedAt`, made of these pieces. */

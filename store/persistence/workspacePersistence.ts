@@ -207,6 +207,7 @@ async function writeWorkspace(workspace: Workspace): Promise<void> {
     detail: {
       staged: document.fresh.length,
       serialisedMs,
+      serialisingWorkMs: document.workMs,
       storedMs: performance.now() - storing,
     },
   });
