@@ -4,14 +4,12 @@
 // the end of the next frame painted. Beside it, in the same window afterwards,
 // a bare contenteditable holding the same text takes the same keys (goal: p95
 // at most 1.25x the bare one).
-import { rmSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
 import { openApp } from "../../e2e/lib/session.mjs";
 import {
   firstStoredLibrary,
   openNovelText,
   passWelcome,
-  sql,
+  storeWorkspace,
   storedWorkspace,
 } from "../../e2e/lib/workspace.mjs";
 import { sampleText } from "../window/sampleText.mjs";
@@ -128,16 +126,11 @@ export async function typingRows() {
     await passWelcome(browser);
     await firstStoredLibrary(profile);
     const stored = storedWorkspace(profile);
-    const file = join(profile.run, "typing.json");
-    writeFileSync(
-      file,
-      JSON.stringify({ ...stored, ...(await typingNovel()), preferences: stored.preferences }),
-    );
-    sql(
-      profile,
-      `UPDATE workspace_state SET payload = CAST(readfile('${file}') AS TEXT) WHERE id = 1`,
-    );
-    rmSync(file);
+    storeWorkspace(profile, {
+      ...stored,
+      ...(await typingNovel()),
+      preferences: stored.preferences,
+    });
     await browser.url("app://localhost/index.html");
     await browser.waitUntil(
       () =>
