@@ -8,7 +8,7 @@ import { removeFakeShell } from "../persistence/testing/fakeShell";
 import { DatabaseHandle } from "../database";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { chapter, novel, workspace } from "../workspace/testing/fixtures";
-import { createChapterSearch, type ChapterSearchResult } from "./chapterSearch";
+import { createChapterSearch, runChapterSearch, type ChapterSearchResult } from "./chapterSearch";
 import { searchNovelInMemory } from "./liveSearch";
 import { mergeSearchHits } from "./mergeHits";
 import { makeSnippet } from "./snippet";
@@ -153,6 +153,21 @@ describe("createChapterSearch", () => {
     await vi.waitFor(() => expect(results).toHaveLength(1));
     expect(results.map((result) => [result.hits, result.liveFallback])).toEqual([[[], false]]);
     expect(recorder.calls).toEqual([]);
+  });
+
+  it("merges the database's hits whether the query has case or not", async () => {
+    // "灯塔" is looked for in the chapters and asked of the database before the
+    // live search runs; "ab" (the text has "AB") is asked after it.
+    for (const [query, found] of [
+      ["灯塔", ["c1", "c2", "c3"]],
+      ["ab", ["c1"]],
+    ] as const) {
+      recorder.calls.length = 0;
+      const result = await runChapterSearch(book, query);
+      expect(sent()).toEqual([likeSearchSql]);
+      expect(result.liveFallback).toBe(false);
+      expect(result.hits.map((hit) => hit.id)).toEqual(found);
+    }
   });
 
   it("shows the live hits marked as fallback when the database search fails", async () => {

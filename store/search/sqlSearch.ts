@@ -4,7 +4,7 @@
 // with a cut-out of its text around the match, never the whole chapter.
 
 import { isDesktopShell } from "../../frame/desktop";
-import { openDatabase } from "../persistence/connection";
+import { openDatabase, type SqlHandle } from "../persistence/connection";
 import { databaseUrl } from "../workspace/constants";
 import { escapeLike } from "./plainText";
 import type { DatabaseChapterHit } from "./searchHit";
@@ -30,7 +30,7 @@ export const fullTextSearchSql =
   "SELECT c.id, c.chapter_number AS number, c.title, snippet(chapter_search, -1, '【', '】', '…', 28) AS snippet, c.updated_at AS updatedAt FROM chapter_search JOIN chapters c ON c.id = chapter_search.chapter_id WHERE c.novel_id = $1 AND chapter_search MATCH $2 ORDER BY rank LIMIT 100";
 
 /** The trigram index cannot match fewer characters than this. */
-const fullTextMinimumLength = 3;
+export const fullTextMinimumLength = 3;
 
 /** The query as one full-text phrase: double quotes doubled, the whole quoted. */
 export function fullTextPhrase(query: string): string {
@@ -60,15 +60,17 @@ export function snippetOfCut(cut: string, query: string, before: boolean, after:
 /**
  * Chapters of a novel whose mirrored text holds the query, at most 100. A
  * query of three or more characters is answered by the full-text index alone;
- * opening the database or a failing query fails the call.
+ * opening the database or a failing query fails the call. Given the open
+ * `handle`, the query is on its way before the call returns.
  */
 export async function searchChaptersSql(
   novelId: string,
   query: string,
+  handle?: SqlHandle,
 ): Promise<DatabaseChapterHit[]> {
   const q = query.trim();
   if (!isDesktopShell() || q === "") return [];
-  const handle = await openDatabase(databaseUrl);
+  handle ??= await openDatabase(databaseUrl);
   if ([...q].length >= fullTextMinimumLength) {
     const rows = await handle.select<DatabaseChapterHit>(fullTextSearchSql, [
       novelId,
