@@ -10,16 +10,23 @@ export function countTextChars(text: string): number {
   return text.replace(/<[^>]*>/g, "").replace(/\s/g, "").length;
 }
 
+// One formatter for every date and time shown: the web view builds a new one
+// on each `toLocaleString` call, about a millisecond apiece, which a list of a
+// few hundred dates turns into a visible pause (and every key typed into a
+// chapter shows its edit time again).
+const clockTimeFormat = new Intl.DateTimeFormat("zh-CN", {
+  hour: "2-digit",
+  minute: "2-digit",
+  hourCycle: "h23",
+});
+
 /** Local hour and minute of an ISO time, two digits each ("09:05"). */
 export function formatClockTime(iso: string): string {
   const time = new Date(iso);
   if (Number.isNaN(time.getTime())) return "";
-  return time.toLocaleTimeString("zh-CN", { hour: "2-digit", minute: "2-digit", hourCycle: "h23" });
+  return clockTimeFormat.format(time);
 }
 
-// One formatter for every date shown: the web view builds a new one on each
-// `toLocaleString` call, about a millisecond apiece, which a list of a few
-// hundred dates turns into a visible pause.
 const dateTimeFormat = new Intl.DateTimeFormat("zh-CN", {
   year: "numeric",
   month: "numeric",
