@@ -12,7 +12,7 @@
 // - the table mirror after those saves (goal after one edit: under 200 ms);
 // - memory, search, the mirror's full rebuild and cancel: bench/largeNovel/storeFigures.mjs.
 // Run after a build, under the end-to-end environment:
-//   e2e/run.sh bench/largeNovel.window.mjs
+//   e2e/run.sh --test-timeout=1800000 bench/largeNovel.window.mjs
 import { closeSync, fsyncSync, openSync, rmSync, writeSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
