@@ -1,3 +1,4 @@
+import { existsSync } from "node:fs";
 import { defineConfig } from "vitest/config";
 
 export default defineConfig({
@@ -5,6 +6,11 @@ export default defineConfig({
     environment: "happy-dom",
     include: ["{frame,store,gateway,engine,ui,io,backup,update,web}/**/*.test.{ts,tsx}"],
     restoreMocks: true,
+    // Tests that store through the real SQL bridge create and migrate a
+    // database each; on a busy machine their fsyncs queue behind every other
+    // writer's for seconds. Their temporary folders live in memory where the
+    // system has a tmpfs for it (still real SQLite files).
+    env: existsSync("/dev/shm") ? { TMPDIR: "/dev/shm" } : {},
     // The machine is shared by several builds at once; a page test that renders
     // the whole application can take several seconds under that load. Speed
     // goals live in bench/, never here.
