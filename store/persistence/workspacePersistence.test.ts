@@ -136,6 +136,52 @@ describe("loadWorkspace", () => {
     expect(await storedTitle()).toBe("新的");
   });
 
+  it.each([
+    [
+      "names a piece that is gone",
+      "DELETE FROM workspace_pieces WHERE id = (SELECT min(id) FROM workspace_pieces)",
+    ],
+    [
+      "lists its parts in text that is not JSON",
+      "UPDATE workspace_state SET parts = '[1,' WHERE id = 1",
+    ],
+    ["lists a part that is a list", "UPDATE workspace_state SET parts = '[[1]]' WHERE id = 1"],
+  ])(
+    "keeps a document in pieces that %s aside, pieces and all, before a save may replace it",
+    async (_case, damage) => {
+      await persistence.loadWorkspace(titled("初始"));
+      await persistence.saveWorkspace(
+        workspace([novel("n1", { title: "第一部" }), novel("n2", { title: "第二部" })]),
+      );
+      await db.execute(damage);
+      const pieces = await db.select<{ text: string }>("SELECT text FROM workspace_pieces");
+      const [{ parts }] = await db.select<{ parts: string }>("SELECT parts FROM workspace_state");
+
+      vi.resetModules();
+      persistence = await import("./workspacePersistence");
+      await expect(persistence.loadWorkspace(titled("初始"))).rejects.toMatch(
+        /^数据库中的工作区数据无法读取，原始数据已另存，自动保存已暂停：存储的工作区数据不完整：/,
+      );
+      const rejected = () =>
+        db.select<{ payload: string }>("SELECT payload FROM workspace_state_rejected");
+      const [kept] = await rejected();
+      const keptDocument = JSON.parse(kept.payload);
+      expect(keptDocument.parts).toBe(parts);
+      expect(Object.values(keptDocument.pieces).sort()).toEqual(
+        pieces.map((piece) => piece.text).sort(),
+      );
+
+      // A second start keeps nothing twice; the author's restore replaces the
+      // stored document, and what was kept aside stays.
+      await expect(persistence.loadWorkspace(titled("初始"))).rejects.toBeTypeOf("string");
+      expect(await rejected()).toHaveLength(1);
+      persistence.allowReplacingStoredWorkspace();
+      await persistence.saveWorkspace(titled("备份"));
+      expect(await storedTitle()).toBe("备份");
+      expect(await rejected()).toEqual([kept]);
+    },
+  );
+
   it("tells listeners when loading fails, and a later successful load lets saves through", async () => {
     const seen: string[] = [];
     loadStatus.subscribeWorkspaceLoadStatus((status) => seen.push(status.state));

@@ -21,6 +21,17 @@ const createRejectedTableSql =
   "CREATE TABLE IF NOT EXISTS workspace_state_rejected (id INTEGER PRIMARY KEY AUTOINCREMENT, payload TEXT NOT NULL, error_text TEXT NOT NULL, rejected_at TEXT NOT NULL)";
 const keepRejectedSql =
   "INSERT INTO workspace_state_rejected (payload, error_text, rejected_at) SELECT $1, $2, $3 WHERE NOT EXISTS (SELECT 1 FROM workspace_state_rejected WHERE payload = $1)";
+/**
+ * Keeps a document stored in pieces that cannot be joined aside as it is: its
+ * list of parts (as text, even when it is not JSON) and every stored piece.
+ * One statement, so that nothing written meanwhile can be mixed in.
+ */
+const keepRejectedPiecesSql = `WITH kept (payload) AS (
+  SELECT json_object('parts', parts, 'pieces', (SELECT json_group_object(id, text) FROM workspace_pieces))
+  FROM workspace_state WHERE id = 1)
+INSERT INTO workspace_state_rejected (payload, error_text, rejected_at)
+SELECT payload, $1, $2 FROM kept
+WHERE NOT EXISTS (SELECT 1 FROM workspace_state_rejected WHERE payload = kept.payload)`;
 
 export const unreadableWorkspaceMessage = "数据库中的工作区数据无法读取，自动保存已暂停：";
 export const unreadableKeptAsideMessage =
@@ -28,7 +39,10 @@ export const unreadableKeptAsideMessage =
 export const notLoadedWorkspaceMessage =
   "数据库中的工作区尚未成功读取，为保护已保存的数据，暂不保存。";
 
-/** A stored document that cannot be read; `text` is what was read of it, if anything. */
+/**
+ * A stored document that cannot be read; `text` is what was read of it, or
+ * null when its pieces could not be joined into one text.
+ */
 class UnreadableWorkspaceError extends Error {
   constructor(
     message: string,
@@ -55,7 +69,7 @@ async function readStoredTextOrUnreadable(handle: SqlHandle) {
     return await readStoredText(handle);
   } catch (error) {
     if (!(error instanceof IncompleteDocumentError)) throw error;
-    throw new UnreadableWorkspaceError(`incomplete document: ${error.message}`, null);
+    throw new UnreadableWorkspaceError(`存储的工作区数据不完整：${error.message}`, null);
   }
 }
 
@@ -69,11 +83,15 @@ async function mirrorIsCurrent(handle: SqlHandle): Promise<boolean> {
   }
 }
 
-/** Keeps the text of an unreadable document aside; its pieces stay where they are meanwhile. */
+/**
+ * Keeps an unreadable document aside (its text, or its parts and pieces when
+ * they do not join), before the author may let a save replace it: a save
+ * deletes the pieces its document does not name.
+ */
 async function keepRejected(handle: SqlHandle, error: UnreadableWorkspaceError): Promise<void> {
-  if (error.text === null) return;
   await handle.execute(createRejectedTableSql);
-  await handle.execute(keepRejectedSql, [error.text, error.message, nowIso()]);
+  if (error.text === null) await handle.execute(keepRejectedPiecesSql, [error.message, nowIso()]);
+  else await handle.execute(keepRejectedSql, [error.text, error.message, nowIso()]);
 }
 
 /**
@@ -118,10 +136,6 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
         await logError(
           `Stored workspace could not be read nor kept aside: ${failureText(keepError)}`,
         );
-        throw unreadableWorkspaceMessage + error.message;
-      }
-      if (error.text === null) {
-        await logError(`Stored workspace could not be read: ${error.message}`);
         throw unreadableWorkspaceMessage + error.message;
       }
       await logError(`Stored workspace could not be read and was kept aside: ${error.message}`);
