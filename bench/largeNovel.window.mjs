@@ -28,6 +28,7 @@ import {
   storedWorkspace,
 } from "../e2e/lib/workspace.mjs";
 import { coldStartRows } from "./largeNovel/coldStart.mjs";
+import { entryCount, newestEntry, recordFrames } from "./largeNovel/frames.mjs";
 import { storeFigureRows } from "./largeNovel/storeFigures.mjs";
 import { typingRows } from "./largeNovel/typing.mjs";
 
@@ -116,18 +117,8 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
       return { shown: performance.now(), load: load && { start: load.startTime, ...load.detail } };
     });
   };
-  const entries = (name) =>
-    browser.execute((name) => performance.getEntriesByName(name).length, name);
-  // The newest entry of `name`, and the longest frame gap while it ran.
-  const newest = (name) =>
-    browser.execute((name) => {
-      const entry = performance.getEntriesByName(name).at(-1);
-      const end = entry.startTime + entry.duration;
-      const gaps = (window.__benchFrames ?? [])
-        .filter(([from, to]) => to > entry.startTime && from < end)
-        .map(([from, to]) => to - from);
-      return { duration: entry.duration, detail: entry.detail, gap: Math.max(0, ...gaps) };
-    }, name);
+  const entries = (name) => entryCount(browser, name);
+  const newest = (name) => newestEntry(browser, name);
   // Types a key into the chapter open and answers the page's save it starts.
   const saveAfterKey = async () => {
     const saved = await entries("workspace save");
@@ -184,18 +175,7 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
   // table mirror ("table mirror"); the page's frames are recorded throughout.
   await saveScreenshot(browser, "bench-large-novel-library.png");
   await openNovelText(browser, "长篇");
-  await browser.execute(() => {
-    const frames = [];
-    window.__benchFrames = frames;
-    let last = performance.now();
-    const tick = () => {
-      const now = performance.now();
-      frames.push([last, now]);
-      last = now;
-      requestAnimationFrame(tick);
-    };
-    requestAnimationFrame(tick);
-  });
+  await recordFrames(browser);
   const idleGap = await browser.executeAsync((done) => {
     const from = performance.now();
     setTimeout(() => {

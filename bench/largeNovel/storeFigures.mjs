@@ -15,6 +15,7 @@ import { join } from "node:path";
 import { createServer } from "vite";
 import { buildDir, programPid } from "../../e2e/lib/session.mjs";
 import { openNovelText, poll, sql, storedWorkspace } from "../../e2e/lib/workspace.mjs";
+import { entryCount, newestEntry, recordFrames } from "./frames.mjs";
 
 const novelTitle = "长篇";
 const rebuildRuns = 3;
@@ -46,33 +47,8 @@ export async function withPageModules(work) {
 async function openNovelAfresh(browser) {
   await browser.url("app://localhost/index.html");
   await openNovelText(browser, novelTitle);
-  await browser.execute(() => {
-    const frames = [];
-    window.__storeBenchFrames = frames;
-    let last = performance.now();
-    const tick = () => {
-      const now = performance.now();
-      frames.push([last, now]);
-      last = now;
-      requestAnimationFrame(tick);
-    };
-    requestAnimationFrame(tick);
-  });
+  await recordFrames(browser);
 }
-
-const entryCount = (browser, name) =>
-  browser.execute((name) => performance.getEntriesByName(name).length, name);
-
-/** The newest User Timing entry of `name`, and the longest frame gap while it ran. */
-const newestEntry = (browser, name) =>
-  browser.execute((name) => {
-    const entry = performance.getEntriesByName(name).at(-1);
-    const end = entry.startTime + entry.duration;
-    const gaps = window.__storeBenchFrames
-      .filter(([from, to]) => to > entry.startTime && from < end)
-      .map(([from, to]) => to - from);
-    return { duration: entry.duration, detail: entry.detail, gap: Math.max(0, ...gaps) };
-  }, name);
 
 async function typeKey(browser, key) {
   await browser.execute(() => document.querySelector(".chapter-editor .ProseMirror").focus());
