@@ -1,10 +1,21 @@
 // The Inkmeadow program: starts the application in the desktop shell.
+#include <malloc.h>
+
 #include <cstring>
 
 #include "frame/run.h"
 #include "platform/desktop_shell.h"
 
 int main(int argc, char** argv) {
+  // The program moves texts of tens of megabytes (a long novel's document in
+  // pieces, its automatic backups, the mirror's rows) through several threads.
+  // glibc raises its mmap threshold after each large block is freed and keeps
+  // later ones in per-thread arenas, so the process would stay near its
+  // largest size for good; a fixed threshold hands large blocks back to the
+  // system when freed, and two arenas bound what the others keep.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 2);
   inkmeadow::platform::ShellOptions options;
 #ifdef INKMEADOW_ISOLATED_TEST_BUILD
   // WebKitWebDriver starts the test build with --automation.
