@@ -16,7 +16,6 @@
 import { closeSync, fsyncSync, openSync, rmSync, writeSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { createServer } from "vite";
 import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
 import {
   autoBackups,
@@ -29,6 +28,7 @@ import {
 } from "../e2e/lib/workspace.mjs";
 import { coldStartRows } from "./largeNovel/coldStart.mjs";
 import { entryCount, newestEntry, recordFrames } from "./largeNovel/frames.mjs";
+import { withPageModules } from "./largeNovel/pageModules.mjs";
 import { storeFigureRows } from "./largeNovel/storeFigures.mjs";
 import { typingRows } from "./largeNovel/typing.mjs";
 
@@ -37,20 +37,11 @@ const runs = 5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(0)} ms`;
 
-async function largeDocument() {
-  const server = await createServer({
-    configFile: false,
-    logLevel: "error",
-    appType: "custom",
-    server: { middlewareMode: true, hmr: false },
-  });
-  try {
-    const { largeWorkspace } = await server.ssrLoadModule("/bench/largeNovel.ts");
-    return JSON.stringify(largeWorkspace());
-  } finally {
-    await server.close();
-  }
-}
+/** The 1,500-chapter document, built by the page's own modules. */
+const largeDocument = () =>
+  withPageModules(async (load) =>
+    JSON.stringify((await load("/bench/largeNovel.ts")).largeWorkspace()),
+  );
 
 /** Median time of writing `bytes` to a new file and syncing it to disk. */
 function fsyncWrite(folder, bytes) {

@@ -12,10 +12,10 @@
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { createServer } from "vite";
 import { buildDir, programPid } from "../../e2e/lib/session.mjs";
 import { openNovelText, poll, sql, storedWorkspace } from "../../e2e/lib/workspace.mjs";
 import { entryCount, newestEntry, recordFrames } from "./frames.mjs";
+import { withPageModules } from "./pageModules.mjs";
 
 const novelTitle = "长篇";
 const rebuildRuns = 3;
@@ -25,21 +25,6 @@ const editingMs = 60_000;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(value < 10 ? 1 : 0)} ms`;
 const mb = (kilobytes) => `${(kilobytes / 1024).toFixed(0)} MB`;
-
-/** Loads the page's own modules into this process (TypeScript, through Vite). */
-export async function withPageModules(work) {
-  const server = await createServer({
-    configFile: false,
-    logLevel: "error",
-    appType: "custom",
-    server: { middlewareMode: true, hmr: false },
-  });
-  try {
-    return await work((path) => server.ssrLoadModule(path));
-  } finally {
-    await server.close();
-  }
-}
 
 // ---- the page ----
 

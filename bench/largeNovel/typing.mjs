@@ -13,7 +13,7 @@ import {
   storedWorkspace,
 } from "../../e2e/lib/workspace.mjs";
 import { sampleText } from "../window/sampleText.mjs";
-import { withPageModules } from "./storeFigures.mjs";
+import { withPageModules } from "./pageModules.mjs";
 
 const chapterLength = 30_000;
 // Pauses between keys: short ones inside a burst, and pauses past the page's
