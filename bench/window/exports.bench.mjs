@@ -8,10 +8,11 @@
 import { it } from "node:test";
 import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { freshProfile, openApp, useOwnDownloadsFolder } from "../../e2e/lib/session.mjs";
+import { useOwnDownloadsFolder } from "../../e2e/lib/session.mjs";
 import { showSection } from "../../e2e/lib/pages.mjs";
-import { openNovel, rewriteStoredWorkspace } from "../../e2e/lib/workbench.mjs";
-import { passWelcome, poll, sampleTitle } from "../../e2e/lib/workspace.mjs";
+import { openNovel } from "../../e2e/lib/workbench.mjs";
+import { poll, sampleTitle } from "../../e2e/lib/workspace.mjs";
+import { openGrownSample } from "./grownSample.mjs";
 import { sampleText } from "./sampleText.mjs";
 
 /** The sample novel grown to 1,500 chapters of 20 paragraphs of 150 characters. */
@@ -81,13 +82,10 @@ function measureWhile(browser, label, idleMs) {
 }
 
 it("EPUB and DOCX export of a 1,500-chapter novel", { timeout: 900_000 }, async () => {
-  const profile = freshProfile();
-  const downloads = useOwnDownloadsFolder(profile);
-  const first = await openApp({ profile });
-  await passWelcome(first.browser);
-  await first.close();
-  rewriteStoredWorkspace(profile, grow);
-  const app = await openApp({ profile });
+  let downloads;
+  const app = await openGrownSample(grow, (profile) => {
+    downloads = useOwnDownloadsFolder(profile);
+  });
   const { browser } = app;
   try {
     await openNovel(browser, sampleTitle);

@@ -10,9 +10,9 @@
 // asserts nothing.
 // Run with: e2e/run.sh bench/window/storyPages.bench.mjs
 import { it } from "node:test";
-import { openApp } from "../../e2e/lib/session.mjs";
-import { openNovel, rewriteStoredWorkspace } from "../../e2e/lib/workbench.mjs";
-import { castOfFifty, passWelcome, sampleTitle } from "../../e2e/lib/workspace.mjs";
+import { openNovel } from "../../e2e/lib/workbench.mjs";
+import { castOfFifty, sampleTitle } from "../../e2e/lib/workspace.mjs";
+import { openGrownSample } from "./grownSample.mjs";
 import { sampleText } from "./sampleText.mjs";
 
 /** The sample novel grown to 1,500 chapters, 50 characters and 200 relationships. */
@@ -86,12 +86,7 @@ function installAfterPaint(browser) {
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 it("story pages on a 1,500-chapter novel", { timeout: 600_000 }, async () => {
-  const first = await openApp();
-  await passWelcome(first.browser);
-  const { profile } = first;
-  await first.close();
-  rewriteStoredWorkspace(profile, grow);
-  const app = await openApp({ profile });
+  const app = await openGrownSample(grow);
   const { browser } = app;
   try {
     await openNovel(browser, sampleTitle);
