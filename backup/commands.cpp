@@ -1,6 +1,7 @@
 // The dispatcher's entry points of the backup and recovery commands.
 #include "backup/auto_backup.h"
 #include "backup/database_snapshot.h"
+#include "backup/regular_file.h"
 #include "backup/snapshot_lock.h"
 #include "backup/snapshot_restore.h"
 #include "backup/sync_folder.h"
@@ -14,6 +15,9 @@ OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload
                                       std::uint64_t max_backups) {
   return write_auto_backup(app, payload, max_backups);
 }
+
+// A backup of the stored document must read back.
+static_assert(kMaxStoredDocumentBytes <= kMaxWorkspaceFileBytes);
 
 std::string stored_payload(AppHandle& app, const std::string& db) {
   const auto bridge = sql_bridge_of(app);

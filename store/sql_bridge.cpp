@@ -192,10 +192,10 @@ void SqlBridge::store_document(const std::string& db, const std::string& session
   }
 }
 
-std::optional<std::string> SqlBridge::read_document(const std::string& db) {
+std::optional<std::string> SqlBridge::read_document(const std::string& db, std::size_t max_bytes) {
   std::shared_lock read(instances_lock_);
   auto connection = pool_for(db)->acquire();
-  return read_stored_document(*connection);
+  return read_stored_document(*connection, max_bytes);
 }
 
 void SqlBridge::close(const std::optional<std::string>& db) {

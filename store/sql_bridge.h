@@ -19,6 +19,7 @@
 #include "store/fair_rw_lock.h"
 #include "store/migration.h"
 #include "store/staged_texts.h"
+#include "store/stored_document.h"
 
 namespace inkmeadow {
 
@@ -55,8 +56,10 @@ class SqlBridge {
   // the save fails. Throws CommandError or SqlBridgeError.
   void store_document(const std::string& db, const std::string& session, const Json& parts,
                       const std::optional<std::string>& basis, const std::string& saved_at);
-  // The JSON text of the workspace document stored in `db`; nullopt without one.
-  std::optional<std::string> read_document(const std::string& db);
+  // The JSON text of the workspace document stored in `db`; nullopt without
+  // one. Refuses a document larger than `max_bytes` (store/stored_document.h).
+  std::optional<std::string> read_document(const std::string& db,
+                                           std::size_t max_bytes = kMaxStoredDocumentBytes);
 
   // While the guard lives, every pool on the database file of `url` is closed
   // and `load` of any URL naming that file waits; lets a restore replace the

@@ -12,6 +12,7 @@ namespace inkmeadow {
 namespace {
 
 constexpr const char* kIncomplete = "存储的工作区数据不完整：";
+constexpr const char* kTooLarge = "存储的工作区数据过大：";
 
 // The stored row and whether its document is kept in pieces.
 constexpr const char* kSelectRow =
@@ -105,6 +106,14 @@ class Transaction {
   bool committed_ = false;
 };
 
+// Refuses `what` of `size` bytes beyond `max_bytes`.
+void check_size(const char* what, std::size_t size, std::size_t max_bytes) {
+  if (size > max_bytes) {
+    throw CommandError(kTooLarge + std::string(what) + " would take more than " +
+                       std::to_string(max_bytes) + " bytes");
+  }
+}
+
 CommandError missing(const std::string& cause) {
   return CommandError(std::string(StagedTexts::kMissingText) + ": " + cause);
 }
@@ -139,11 +148,16 @@ void write_stored_document(SqliteConnection& connection, const StoredDocumentWri
   transaction.commit();
 }
 
-std::optional<std::string> read_stored_document(SqliteConnection& connection) {
+std::optional<std::string> read_stored_document(SqliteConnection& connection,
+                                                std::size_t max_bytes) {
   Transaction transaction(connection, "BEGIN");
   Statement row(connection, kSelectRow);
   if (!row.step()) return std::nullopt;
-  if (row.is_null(1)) return std::string(row.column_text(0));
+  if (row.is_null(1)) {
+    check_size("the document", row.column_text(0).size(), max_bytes);
+    return std::string(row.column_text(0));
+  }
+  check_size("the list of parts", row.column_text(1).size(), max_bytes);
   Json parts;
   try {
     parts = parse_json_limited(row.column_text(1), 2);
@@ -155,11 +169,13 @@ std::optional<std::string> read_stored_document(SqliteConnection& connection) {
   for (const auto& part : parts) {
     if (part.is_string()) size += part.get_ref<const std::string&>().size();
   }
+  check_size("the document", size, max_bytes);
   std::string text;
   text.reserve(size);
   Statement piece(connection, kSelectPiece);
   for (const auto& part : parts) {
     if (part.is_string()) {
+      // Counted in `size` above.
       text += part.get_ref<const std::string&>();
       continue;
     }
@@ -169,7 +185,10 @@ std::optional<std::string> read_stored_document(SqliteConnection& connection) {
       throw CommandError(kIncomplete + std::string("piece ") + std::to_string(number) +
                          " is missing");
     }
-    text += piece.column_text(0);
+    const auto piece_text = piece.column_text(0);
+    size += piece_text.size();
+    check_size("the document", size, max_bytes);
+    text += piece_text;
     piece.reset();
   }
   transaction.commit();

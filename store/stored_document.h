@@ -10,6 +10,7 @@
 // document before or after the save, never between.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,10 +50,18 @@ inline constexpr const char* kHasPiecesSql =
 // SqlBridgeError for a database error.
 void write_stored_document(SqliteConnection& connection, const StoredDocumentWrite& document);
 
+// The most a stored document may take joined: as much as a backup file of it
+// may hold (backup/regular_file.h). Its parts may name one piece many times,
+// so a small database can stand for a far larger text.
+inline constexpr std::size_t kMaxStoredDocumentBytes = std::size_t{512} * 1024 * 1024;
+
 // The stored document's JSON text, read in one transaction; nullopt when
 // there is no row 1. Throws CommandError "存储的工作区数据不完整：" + the cause
-// when its parts are unreadable or name a piece that is not stored, and
-// SqlBridgeError for a database error.
-std::optional<std::string> read_stored_document(SqliteConnection& connection);
+// when its parts are unreadable or name a piece that is not stored,
+// CommandError "存储的工作区数据过大：" + the cause when the text would be
+// longer than `max_bytes` (found before it is joined), and SqlBridgeError for
+// a database error.
+std::optional<std::string> read_stored_document(SqliteConnection& connection,
+                                                std::size_t max_bytes = kMaxStoredDocumentBytes);
 
 }  // namespace inkmeadow

@@ -128,6 +128,51 @@ TEST_F(StoredDocument, ReadingRefusesADocumentWithAMissingPiece) {
   }
 }
 
+// Its parts may name one piece again and again: a small database can stand
+// for a text far larger than memory. The bound holds before anything is joined.
+TEST_F(StoredDocument, ReadingRefusesADocumentLargerThanTheBound) {
+  const std::string piece(100, 'x');
+  const auto sql = sql_bridge_of(bridge.test.app());
+  const auto read_within = [&](std::size_t max_bytes) -> std::string {
+    try {
+      return sql->read_document(kAppDb, max_bytes).value_or("<none>");
+    } catch (const CommandError& error) {
+      return error.what();
+    }
+  };
+  const std::string refused = "存储的工作区数据过大：the document would take more than 1000 bytes";
+  const struct {
+    const char* what;
+    Json parts;
+    std::string read;
+  } cases[] = {
+      {"exactly the bound", {1, 1, 1, 1, 1, 1, 1, 1, 1, std::string(100, 'y')}, ""},
+      {"one piece named too often", Json(std::vector<int>(11, 1)), refused},
+      {"a piece past the texts", {std::string(950, 'y'), 1}, refused},
+  };
+  for (const auto& each : cases) {
+    stage("page-a", {{1, piece}});
+    ASSERT_TRUE(store("page-a", each.parts, "t").ok) << each.what;
+    const auto read = read_within(1000);
+    if (each.read.empty()) {
+      EXPECT_EQ(read.size(), 1000u) << each.what;
+    } else {
+      EXPECT_EQ(read, each.read) << each.what;
+    }
+  }
+
+  // A document stored whole, as before it was kept in pieces.
+  bridge.execute("UPDATE workspace_state SET parts = NULL, payload = '" + std::string(1001, 'z') +
+                 "'");
+  EXPECT_EQ(read_within(1000), refused);
+  EXPECT_EQ(read_within(1001).size(), 1001u);
+
+  // A list of parts too long to be a document within the bound.
+  bridge.execute("UPDATE workspace_state SET parts = '[" + std::string(1000, ' ') + "]'");
+  EXPECT_EQ(read_within(1000),
+            "存储的工作区数据过大：the list of parts would take more than 1000 bytes");
+}
+
 TEST_F(StoredDocument, MalformedArgumentsAreRefusedBeforeAnythingRuns) {
   const Json good = {{"db", kAppDb},
                      {"session", "s"},

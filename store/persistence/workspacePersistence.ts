@@ -14,7 +14,7 @@ import { failureText, logError } from "./diagnostics";
 import { getWorkspaceLoadStatus, setWorkspaceLoadStatus } from "./loadStatus";
 import { mirrorRunsSettled, rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
 import { insertWorkspaceSql, selectMirrorStateSql } from "./mirrorSql";
-import { IncompleteDocumentError, readStoredText } from "./storedDocument";
+import { readStoredText, UnjoinableDocumentError } from "./storedDocument";
 
 /** Where an unreadable stored document is kept before anything else is written. */
 const createRejectedTableSql =
@@ -68,8 +68,8 @@ async function readStoredTextOrUnreadable(handle: SqlHandle) {
   try {
     return await readStoredText(handle);
   } catch (error) {
-    if (!(error instanceof IncompleteDocumentError)) throw error;
-    throw new UnreadableWorkspaceError(`存储的工作区数据不完整：${error.message}`, null);
+    if (!(error instanceof UnjoinableDocumentError)) throw error;
+    throw new UnreadableWorkspaceError(error.message, null);
   }
 }
 

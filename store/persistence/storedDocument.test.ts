@@ -1,0 +1,99 @@
+// Reading the stored document through the program's real SQL bridge while
+// other page loads store theirs, and the bound on what its parts may join into.
+
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
+import { RealSqlBridge } from "../testing/realSqlBridge";
+import { databaseUrl } from "../workspace/constants";
+import { readStoredText, UnjoinableDocumentError } from "./storedDocument";
+
+let db: RealSqlBridge;
+
+beforeEach(() => {
+  db = new RealSqlBridge();
+});
+
+afterEach(async () => {
+  await db.stop();
+});
+
+/** Stores a document of `parts` with `pieces` as the page load `session` would. */
+async function store(
+  session: string,
+  pieces: Array<[number, string]>,
+  parts: Array<number | string>,
+  savedAt: string,
+) {
+  await db.call("stage", { session, pieces });
+  await db.call("store_document", { db: databaseUrl, session, parts, basis: null, savedAt });
+}
+
+/** A list of `count` records, one piece each, numbered from 1. */
+function listOf(count: number, text: (index: number) => string) {
+  const pieces: Array<[number, string]> = [];
+  const parts: Array<number | string> = ["["];
+  for (let index = 0; index < count; index += 1) {
+    if (index > 0) parts.push(",");
+    pieces.push([index + 1, JSON.stringify({ text: text(index) })]);
+    parts.push(index + 1);
+  }
+  parts.push("]");
+  return { pieces, parts };
+}
+
+describe("readStoredText", () => {
+  it("never joins pieces of two documents when another page load stores its own under the same numbers", async () => {
+    // More pieces than one call asks for, so the read takes several calls.
+    const first = listOf(200, () => "甲");
+    await store("page-a", first.pieces, first.parts, "2026-03-01T10:00:00.000Z");
+    const second = listOf(200, () => "乙");
+    let piecesCalls = 0;
+    const reader = {
+      select: async <T>(query: string, values: unknown[] = []) => {
+        if (query.includes("FROM workspace_pieces") && ++piecesCalls === 2) {
+          // Between the first answer and the second, page b stores its document.
+          await store("page-b", second.pieces, second.parts, "2026-03-01T10:00:01.000Z");
+        }
+        return db.select<T>(query, values as never);
+      },
+    };
+    const read = await readStoredText(reader);
+    expect(
+      new Set(JSON.parse(read?.text ?? "[]").map((record: { text: string }) => record.text)),
+    ).toEqual(new Set(["乙"]));
+    expect(read?.updatedAt).toBe("2026-03-01T10:00:01.000Z");
+    expect(read?.pieces).toEqual(second.pieces);
+  });
+
+  it.each([
+    ["exactly the bound", [1, 1, 1, 1, 1, 1, 1, 1, 1, "y".repeat(100)], null],
+    ["one piece named too often", Array(11).fill(1), "the document"],
+    ["a piece past the texts", ["y".repeat(950), 1], "the document"],
+  ])("holds a joined text to its bound: %s", async (_case, parts, refused) => {
+    await store("page-a", [[1, "x".repeat(100)]], parts, "t1");
+    const read = readStoredText(db, 1000);
+    if (refused === null) {
+      expect((await read)?.text).toHaveLength(1000);
+    } else {
+      await expect(read).rejects.toThrow(UnjoinableDocumentError);
+      await expect(read).rejects.toThrow(
+        "存储的工作区数据过大：the document would take more than 1000 characters",
+      );
+    }
+  });
+
+  it("holds a document stored whole to the bound before reading any of it", async () => {
+    await db.execute("INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, 't0')", [
+      "z".repeat(1001),
+    ]);
+    const queries: string[] = [];
+    const reader = {
+      select: <T>(query: string, values: unknown[] = []) => {
+        queries.push(query);
+        return db.select<T>(query, values as never);
+      },
+    };
+    await expect(readStoredText(reader, 1000)).rejects.toThrow("存储的工作区数据过大");
+    expect(queries.filter((query) => query.includes("substr(payload"))).toEqual([]);
+    expect((await readStoredText(db, 1001))?.text).toHaveLength(1001);
+  });
+});
