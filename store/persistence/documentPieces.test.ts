@@ -151,22 +151,45 @@ describe("DocumentPieces", () => {
     expect(serialised).not.toContain(document.novels[0].chapters[1]);
   });
 
-  it("sends none of the pieces a load read, for records read afresh with the same text", async () => {
-    const saved = await new DocumentPieces().serialise(library());
-    const stored = saved.fresh.map(([number, text]): [number, string] => [number + 40, text]);
+  it("keeps the pieces a load read for records still equal to them, and notices a later change in place", async () => {
+    // As the load parsed it: each chapter and the task from a piece of its own.
+    const read = JSON.parse(JSON.stringify(library()));
+    const readRecords: object[] = [...read.novels[0].chapters, read.generationTasks[0]];
+    const records = new Map(readRecords.map((record, index) => [record, 41 + index]));
     const pieces = new DocumentPieces();
-    pieces.adopt(stored, "2026-01-01T00:00:00.000Z");
+    heldTexts.set(
+      pieces,
+      new Map(readRecords.map((record, index) => [41 + index, JSON.stringify(record)])),
+    );
 
-    // The load parses the text again: other objects, the same texts.
-    const loaded = library();
-    loaded.novels[0].chapters[2].content = "新写";
+    // What the page made of it: other objects that share lists with what was
+    // read, one of them changed.
+    const [c1, c2, c3] = read.novels[0].chapters;
+    const loaded = {
+      ...read,
+      novels: [{ ...read.novels[0], chapters: [{ ...c1 }, { ...c2 }, { ...c3, content: "新写" }] }],
+      generationTasks: [{ ...read.generationTasks[0] }],
+    };
+    pieces.adopt(loaded, read, records, [41, 42, 43, 44], "2026-01-01T00:00:00.000Z");
     const document = await serialise(pieces, loaded);
+    expect(document.text).toBe(JSON.stringify(loaded));
     expect(document.basis).toBe("2026-01-01T00:00:00.000Z");
     expect(document.fresh.map(([number, text]) => [number > 44, JSON.parse(text).id])).toEqual([
       [true, "c3"],
     ]);
-    const numbers = document.parts.filter((part) => typeof part === "number");
-    expect(numbers).toEqual([41, 42, document.fresh[0][0], 44]);
+    expect(document.parts.filter((part) => typeof part === "number")).toEqual([
+      41,
+      42,
+      document.fresh[0][0],
+      44,
+    ]);
+
+    // The first chapter's list is the one that was read: changed in place, it is sent.
+    pieces.staged(document.fresh);
+    loaded.novels[0].chapters[0].tags.push("丙");
+    const next = await serialise(pieces, loaded);
+    expect(next.text).toBe(JSON.stringify(loaded));
+    expect(next.fresh.map(([, text]) => JSON.parse(text).id)).toEqual(["c1"]);
   });
 
   it("pauses while serialising a large document, so the page can paint", async () => {

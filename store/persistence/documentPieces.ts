@@ -9,7 +9,8 @@
 // for value, has the same JSON text and is not serialised again; one changed
 // in place differs from its copy and is serialised anew, so it is never stored
 // stale. A piece the database holds (stored by an earlier save, or read by the
-// load) is not sent again (store/stored_document.h).
+// load) is not sent again (store/stored_document.h). A record the load read
+// from a piece of its own, and still equal to it, keeps that piece.
 
 /** A piece's number, or a text standing for itself. */
 export type DocumentPart = number | string;
@@ -103,6 +104,9 @@ function isRecord(value: unknown): value is Record<string, unknown> {
   );
 }
 
+/** How deep below the document the load looks for records read from pieces. */
+const maxAdoptDepth = 8;
+
 /** What JSON.stringify leaves out of an object (and writes as null in a list). */
 function omitted(value: unknown): boolean {
   return value === undefined || typeof value === "function" || typeof value === "symbol";
@@ -116,8 +120,6 @@ export class DocumentPieces {
   /** Numbers of the pieces the back-end holds: stored under `basis`, or staged since. */
   private held = new Set<number>();
   private basis: string | null = null;
-  /** The pieces the load read, by text, until the first save has named them. */
-  private adopted = new Map<string, number>();
   /** Pieces that keep their text until the database holds them. */
   private unstored = new Set<Piece>();
 
@@ -138,8 +140,7 @@ export class DocumentPieces {
       let known = this.pieces.get(record);
       if (!known || !unchanged(record, known.copy)) {
         const text = JSON.stringify(record);
-        const number = this.adopted.get(text) ?? this.nextNumber++;
-        known = { number, copy: structureOf(record), text };
+        known = { number: this.nextNumber++, copy: structureOf(record), text };
         this.pieces.set(record, known);
         this.unstored.add(known);
       }
@@ -199,12 +200,61 @@ export class DocumentPieces {
     return { parts, fresh, basis: this.basis, workMs };
   }
 
-  /** The load read the stored document of `updatedAt`, made of these pieces. */
-  adopt(pieces: Array<[number, string]>, updatedAt: string): void {
-    this.adopted = new Map(pieces.map(([number, text]) => [text, number]));
-    this.held = new Set(pieces.map(([number]) => number));
-    this.basis = pieces.length > 0 ? updatedAt : null;
-    for (const [number] of pieces) this.nextNumber = Math.max(this.nextNumber, number + 1);
+  /**
+   * The load read the stored document of `updatedAt`, whose pieces are
+   * numbered `stored`, as `read`; `records` are its objects parsed from pieces
+   * of their own. A record of `document` (what the page made of `read`) that
+   * stands where one of them stood and is still equal to it value for value
+   * has that piece's text: it keeps the piece and is not serialised again.
+   */
+  adopt(
+    document: unknown,
+    read: unknown,
+    records: ReadonlyMap<object, number>,
+    stored: number[],
+    updatedAt: string,
+  ): void {
+    this.held = new Set(stored);
+    this.basis = stored.length > 0 ? updatedAt : null;
+    for (const number of stored) this.nextNumber = Math.max(this.nextNumber, number + 1);
+    // Records lie a few levels down (a novel's chapters); deeper is no place of theirs.
+    const walk = (value: unknown, readValue: unknown, depth: number) => {
+      if (typeof value !== "object" || value === null) return;
+      if (typeof readValue !== "object" || readValue === null) return;
+      const number = records.get(readValue);
+      if (number !== undefined) {
+        if (isRecord(value) && !this.pieces.has(value)) {
+          try {
+            if (unchanged(value, readValue)) {
+              // A copy of its own: `document` may share objects with `read`.
+              this.pieces.set(value, { number, copy: structureOf(readValue), text: null });
+            }
+          } catch {
+            // Nested too deep to compare: the first save serialises it.
+          }
+        }
+        return;
+      }
+      if (depth >= maxAdoptDepth) return;
+      if (Array.isArray(value)) {
+        if (!Array.isArray(readValue)) return;
+        const length = Math.min(value.length, readValue.length);
+        for (let index = 0; index < length; index += 1) {
+          walk(value[index], readValue[index], depth + 1);
+        }
+        return;
+      }
+      for (const key of Object.keys(value)) {
+        if (Object.hasOwn(readValue, key)) {
+          walk(
+            (value as Record<string, unknown>)[key],
+            (readValue as Record<string, unknown>)[key],
+            depth + 1,
+          );
+        }
+      }
+    };
+    walk(document, read, 0);
   }
 
   /** The back-end took these pieces. */
@@ -216,7 +266,6 @@ export class DocumentPieces {
   stored(parts: DocumentPart[], savedAt: string): void {
     this.held = new Set(parts.filter((part): part is number => typeof part === "number"));
     this.basis = savedAt;
-    this.adopted.clear();
     for (const piece of this.unstored) piece.text = null;
     this.unstored.clear();
   }

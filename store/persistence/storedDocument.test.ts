@@ -4,7 +4,7 @@
 import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { databaseUrl } from "../workspace/constants";
-import { readStoredText, UnjoinableDocumentError } from "./storedDocument";
+import { readStoredDocument, readStoredText, UnjoinableDocumentError } from "./storedDocument";
 
 let db: RealSqlBridge;
 
@@ -61,7 +61,60 @@ describe("readStoredText", () => {
       new Set(JSON.parse(read?.text ?? "[]").map((record: { text: string }) => record.text)),
     ).toEqual(new Set(["乙"]));
     expect(read?.updatedAt).toBe("2026-03-01T10:00:01.000Z");
-    expect(read?.pieces).toEqual(second.pieces);
+  });
+
+  it.each<[string, Array<[number, string]>, Array<number | string>, boolean]>([
+    [
+      "records in lists, one named twice",
+      [
+        [1, '{"id":"c1","tags":["甲"]}'],
+        [2, '{"id":"c2","__proto__":{"x":1}}'],
+        [3, "[1,[2]]"],
+        [4, '"文字"'],
+      ],
+      ['{"novels":[{"chapters":[', 1, ",", 2, ",", 1, "]},", 3, '],"note":', 4, "}"],
+      true,
+    ],
+    [
+      "pieces that are no value alone",
+      [
+        [1, '{"a":'],
+        [2, "1}"],
+      ],
+      [1, 2],
+      false,
+    ],
+    ["a piece inside a text of the parts", [[1, "1"]], ['["abc', 1, 'def"]'], false],
+    ["a piece that continues a number", [[1, "3"]], ["[1", 1, "]"], false],
+    [
+      "two pieces with nothing between",
+      [
+        [1, "1"],
+        [2, "2"],
+      ],
+      ["[", 1, 2, "]"],
+      false,
+    ],
+  ])("reads %s as the joined text would parse", async (_case, pieces, parts, piecewise) => {
+    await store("page-a", pieces, parts, "t1");
+    const joined = (await readStoredText(db))?.text ?? "";
+    const read = await readStoredDocument(db);
+    expect(read && "value" in read).toBe(piecewise);
+    if (!read || !("value" in read)) {
+      expect(read?.text).toBe(joined);
+      return;
+    }
+    expect(read.value).toEqual(JSON.parse(joined));
+    expect(
+      Object.keys((read.value as { novels: Array<{ chapters: object[] }> }).novels[0].chapters[1]),
+    ).toEqual(["id", "__proto__"]);
+    // Each object read from a piece stands at its place with its number, and
+    // a piece named twice gives two objects.
+    const [c1, c2, c1again] = (read.value as { novels: Array<{ chapters: object[] }> }).novels[0]
+      .chapters;
+    expect(c1again).not.toBe(c1);
+    expect([c1, c2, c1again].map((record) => read.records.get(record))).toEqual([1, 2, 1]);
+    expect(read.stored.sort()).toEqual([1, 2, 3, 4]);
   });
 
   it.each([

@@ -3,7 +3,8 @@
 // workspace_pieces, texts stand for themselves), or holds the whole document
 // in `payload` when it was written before the document was kept in pieces.
 // Either way it is read a batch at a time: no answer that crosses the
-// window's thread carries the whole document.
+// window's thread carries the whole document. The load parses each batch of
+// pieces as it arrives and never makes the joined text.
 
 import type { SqlHandle } from "./connection";
 
@@ -12,8 +13,18 @@ export interface StoredText {
   text: string;
   /** The row's `updated_at`: which save wrote it. */
   updatedAt: string;
-  /** The stored pieces by number; empty for a document stored whole. */
-  pieces: Array<[number, string]>;
+}
+
+/** A stored document parsed a piece at a time. */
+export interface ParsedDocument {
+  /** The document as stored, parsed. */
+  value: unknown;
+  /** The row's `updated_at`: which save wrote it. */
+  updatedAt: string;
+  /** Every object of `value` parsed from a piece of its own, with the piece's number. */
+  records: Map<object, number>;
+  /** The numbers of the stored pieces. */
+  stored: number[];
 }
 
 /**
@@ -113,70 +124,196 @@ function readParts(parts: unknown): Array<number | string> {
   return list as Array<number | string>;
 }
 
+/**
+ * Reads every piece that `parts` names, a batch at a time, handing each
+ * piece's text to `take` as its batch arrives, with how often the parts name
+ * it. Refuses a document that would join into more than `maxCharacters`.
+ */
 async function readPieces(
   handle: Pick<SqlHandle, "select">,
-  partsText: unknown,
+  parts: Array<number | string>,
   updatedAt: string,
   maxCharacters: number,
-): Promise<StoredText> {
-  const parts = readParts(partsText);
-  const numbers = [...new Set(parts.filter((part): part is number => typeof part === "number"))];
+  take: (number: number, text: string, named: number) => void,
+): Promise<void> {
+  const named = new Map<number, number>();
+  let length = 0;
+  for (const part of parts) {
+    if (typeof part === "number") named.set(part, (named.get(part) ?? 0) + 1);
+    else length += part.length;
+  }
+  const numbers = [...named.keys()];
   const batches: number[][] = [];
   for (let start = 0; start < numbers.length; start += piecesPerCall) {
     batches.push(numbers.slice(start, start + piecesPerCall));
   }
-  const answers = await inBatches(batches, (batch) =>
-    handle.select<{ id: unknown; text: unknown }>(selectPiecesSql, [
+  const arrived = new Set<number>();
+  await inBatches(batches, async (batch) => {
+    const rows = await handle.select<{ id: unknown; text: unknown }>(selectPiecesSql, [
       JSON.stringify(batch),
       updatedAt,
-    ]),
-  );
-  const byNumber = new Map<number, string>();
-  for (const rows of answers) {
+    ]);
     for (const { id, text } of rows) {
-      if (typeof id === "number" && typeof text === "string") byNumber.set(id, text);
+      const times = typeof id === "number" ? named.get(id) : undefined;
+      if (times === undefined || typeof text !== "string" || arrived.has(id as number)) continue;
+      arrived.add(id as number);
+      length += text.length * times;
+      if (length > maxCharacters) throw tooLarge(maxCharacters);
+      take(id as number, text, times);
     }
-  }
-  const absent = numbers.find((number) => !byNumber.has(number));
+  });
+  const absent = numbers.find((number) => !arrived.has(number));
   if (absent !== undefined) {
     const [row] = await handle.select<{ updated_at: unknown }>(selectUpdatedAtSql);
     if (row?.updated_at !== updatedAt) throw new ChangedMeanwhile();
     throw incomplete(`piece ${absent} is missing`);
   }
-  let length = 0;
-  for (const part of parts) {
-    length += (typeof part === "number" ? (byNumber.get(part) as string) : part).length;
-  }
-  if (length > maxCharacters) throw tooLarge(maxCharacters);
+}
+
+/** The parts joined into the document's text. */
+async function joinPieces(
+  handle: Pick<SqlHandle, "select">,
+  parts: Array<number | string>,
+  updatedAt: string,
+  maxCharacters: number,
+): Promise<StoredText> {
+  const byNumber = new Map<number, string>();
+  await readPieces(handle, parts, updatedAt, maxCharacters, (number, text) =>
+    byNumber.set(number, text),
+  );
   const text = parts
     .map((part) => (typeof part === "number" ? (byNumber.get(part) as string) : part))
     .join("");
-  return { text, updatedAt, pieces: [...byNumber] };
+  return { text, updatedAt };
 }
 
 /**
- * The stored document, or null when there is none. Throws
- * UnjoinableDocumentError when it cannot be joined or would be longer than
- * `maxCharacters`.
+ * The document parsed a piece at a time, each batch as it arrives, so that no
+ * joined text is made and the page keeps painting between the batches. Every
+ * piece is a whole JSON value when the page wrote it: the parts with each
+ * piece standing as a marked object then parse, and each mark is replaced by
+ * its piece's value. Answers null when a piece or the parts do not parse so
+ * (a document written otherwise): it is then read joined.
  */
-export async function readStoredText(
+async function parsePieces(
   handle: Pick<SqlHandle, "select">,
-  maxCharacters = maxStoredCharacters,
-): Promise<StoredText | null> {
+  parts: Array<number | string>,
+  updatedAt: string,
+  maxCharacters: number,
+): Promise<ParsedDocument | null> {
+  // Parsed once when the parts name it once; a piece named more than once is
+  // parsed at each place, as the joined text would be, so that no two places
+  // share one object.
+  const values = new Map<number, unknown>();
+  const texts = new Map<number, string>();
+  let separable = true;
+  await readPieces(handle, parts, updatedAt, maxCharacters, (number, text, named) => {
+    if (!separable) return;
+    if (named > 1) {
+      texts.set(number, text);
+      return;
+    }
+    try {
+      values.set(number, JSON.parse(text));
+    } catch {
+      separable = false;
+    }
+  });
+  if (!separable) return null;
+
+  const mark = `inkmeadow-piece-${Math.random().toString(36).slice(2)}${Date.now().toString(36)}`;
+  const markKey = JSON.stringify(mark);
+  const places: number[] = [];
+  const skeleton = parts
+    .map((part) => {
+      if (typeof part === "string") return part;
+      places.push(part);
+      return `{${markKey}:${places.length - 1}}`;
+    })
+    .join("");
+  const records = new Map<object, number>();
+  const placed = new Set<number>();
+  let value: unknown;
+  try {
+    value = JSON.parse(skeleton, (_key, found: unknown) => {
+      if (typeof found !== "object" || found === null || !Object.hasOwn(found, mark)) {
+        return found;
+      }
+      const place = (found as Record<string, unknown>)[mark];
+      if (
+        !Number.isInteger(place) ||
+        placed.has(place as number) ||
+        places[place as number] === undefined
+      ) {
+        throw new Error("a piece's mark out of place");
+      }
+      placed.add(place as number);
+      const number = places[place as number];
+      const piece = texts.has(number)
+        ? JSON.parse(texts.get(number) as string)
+        : values.get(number);
+      if (typeof piece === "object" && piece !== null) records.set(piece, number);
+      return piece;
+    });
+  } catch {
+    return null;
+  }
+  // A piece standing inside a text of the parts is no value of its own.
+  if (placed.size !== places.length) return null;
+  return { value, updatedAt, records, stored: [...new Set(places)] };
+}
+
+/** Reads row 1 and runs `read` on it, again when a save stores another document meanwhile. */
+async function readRow<T>(
+  handle: Pick<SqlHandle, "select">,
+  read: (row: { parts: unknown; length: number }, updatedAt: string) => Promise<T>,
+): Promise<T | null> {
   for (let attempt = 1; ; attempt += 1) {
     const [row] = await handle.select<{ parts: unknown; updated_at: unknown; length: unknown }>(
       selectRowSql,
     );
     if (!row) return null;
-    const updatedAt = String(row.updated_at);
     try {
-      if (row.parts !== null) {
-        return await readPieces(handle, row.parts, updatedAt, maxCharacters);
-      }
-      const text = await readWhole(handle, Number(row.length), updatedAt, maxCharacters);
-      return { text, updatedAt, pieces: [] };
+      return await read({ parts: row.parts, length: Number(row.length) }, String(row.updated_at));
     } catch (error) {
       if (!(error instanceof ChangedMeanwhile) || attempt >= 3) throw error;
     }
   }
+}
+
+/**
+ * The stored document's text, or null when there is none. Throws
+ * UnjoinableDocumentError when it cannot be joined or would be longer than
+ * `maxCharacters`.
+ */
+export function readStoredText(
+  handle: Pick<SqlHandle, "select">,
+  maxCharacters = maxStoredCharacters,
+): Promise<StoredText | null> {
+  return readRow(handle, async ({ parts, length }, updatedAt) => {
+    if (parts !== null) return joinPieces(handle, readParts(parts), updatedAt, maxCharacters);
+    const text = await readWhole(handle, length, updatedAt, maxCharacters);
+    return { text, updatedAt };
+  });
+}
+
+/**
+ * The stored document, or null when there is none: parsed as its pieces
+ * arrive, or its text when it is stored whole or its pieces do not parse on
+ * their own. Throws as readStoredText.
+ */
+export function readStoredDocument(
+  handle: Pick<SqlHandle, "select">,
+  maxCharacters = maxStoredCharacters,
+): Promise<ParsedDocument | StoredText | null> {
+  return readRow(handle, async ({ parts, length }, updatedAt) => {
+    if (parts === null) {
+      return { text: await readWhole(handle, length, updatedAt, maxCharacters), updatedAt };
+    }
+    const list = readParts(parts);
+    return (
+      (await parsePieces(handle, list, updatedAt, maxCharacters)) ??
+      joinPieces(handle, list, updatedAt, maxCharacters)
+    );
+  });
 }

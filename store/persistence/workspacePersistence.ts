@@ -14,7 +14,12 @@ import { failureText, logError } from "./diagnostics";
 import { getWorkspaceLoadStatus, setWorkspaceLoadStatus } from "./loadStatus";
 import { mirrorRunsSettled, rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
 import { insertWorkspaceSql, selectMirrorStateSql } from "./mirrorSql";
-import { readStoredText, UnjoinableDocumentError } from "./storedDocument";
+import {
+  readStoredDocument,
+  UnjoinableDocumentError,
+  type ParsedDocument,
+  type StoredText,
+} from "./storedDocument";
 
 /** Where an unreadable stored document is kept before anything else is written. */
 const createRejectedTableSql =
@@ -52,21 +57,28 @@ class UnreadableWorkspaceError extends Error {
   }
 }
 
-/** The stored document as read, and normalised to work with. */
-function readStoredDocument(text: string): { stored: unknown; workspace: Workspace } {
+/**
+ * The stored document as read (parsed), and normalised to work with. A
+ * document read in pieces that cannot be used is kept aside in its pieces.
+ */
+function normaliseStored(stored: ParsedDocument | StoredText): {
+  read: unknown;
+  workspace: Workspace;
+} {
+  const text = "text" in stored ? stored.text : null;
   if (text === "") throw new UnreadableWorkspaceError("empty payload", text);
   try {
-    const stored: unknown = JSON.parse(text);
-    return { stored, workspace: readWorkspaceValue(stored) };
+    const read: unknown = text === null ? (stored as ParsedDocument).value : JSON.parse(text);
+    return { read, workspace: readWorkspaceValue(read) };
   } catch (error) {
     throw new UnreadableWorkspaceError(failureText(error), text);
   }
 }
 
-/** Reads the stored document's text; null when there is none. */
-async function readStoredTextOrUnreadable(handle: SqlHandle) {
+/** Reads the stored document; null when there is none. */
+async function readStoredOrUnreadable(handle: SqlHandle) {
   try {
-    return await readStoredText(handle);
+    return await readStoredDocument(handle);
   } catch (error) {
     if (!(error instanceof UnjoinableDocumentError)) throw error;
     throw new UnreadableWorkspaceError(error.message, null);
@@ -106,7 +118,7 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
     const started = performance.now();
     const handle = await openDatabase(databaseUrl);
     try {
-      let stored = await readStoredTextOrUnreadable(handle);
+      let stored = await readStoredOrUnreadable(handle);
       const readMs = performance.now() - started;
       if (stored === null) {
         try {
@@ -116,16 +128,22 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
         } catch (error) {
           // Another load (the shell's and the root's run side by side on the
           // first start) may have stored its document meanwhile: read that one.
-          stored = await readStoredTextOrUnreadable(handle);
+          stored = await readStoredOrUnreadable(handle);
           if (stored === null) throw error;
         }
       }
       const reading = performance.now();
-      const { stored: document, workspace } = readStoredDocument(stored.text);
+      const { read, workspace } = normaliseStored(stored);
       const parsedMs = performance.now() - reading;
-      documentPieces.adopt(stored.pieces, stored.updatedAt);
-      if (await mirrorIsCurrent(handle)) rememberMirroredDocument(document as Workspace);
-      performance.measure(loadMeasureName, { start: started, detail: { readMs, parsedMs } });
+      // A document read as text keeps no piece: its first save sends them all.
+      const pieces = "records" in stored ? stored : { records: new Map(), stored: [] };
+      documentPieces.adopt(workspace, read, pieces.records, pieces.stored, stored.updatedAt);
+      const adoptedMs = performance.now() - reading - parsedMs;
+      if (await mirrorIsCurrent(handle)) rememberMirroredDocument(read as Workspace);
+      performance.measure(loadMeasureName, {
+        start: started,
+        detail: { readMs, parsedMs, adoptedMs },
+      });
       setWorkspaceLoadStatus({ state: "loaded", message: null });
       return workspace;
     } catch (error) {
