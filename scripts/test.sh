@@ -23,6 +23,9 @@ step() {
   fi
 }
 
+# ctest's list of failed tests is read at the end: one left by an earlier run
+# would name tests of that run when this one fails before running any.
+rm -f build/Testing/Temporary/LastTestsFailed.log
 step cpp bash -c 'cd build && ctest --output-on-failure -j"${INKMEADOW_JOBS:-$(nproc)}"'
 step types npx --no-install tsc --noEmit -p tsconfig.json
 step page npx --no-install vitest run --reporter=default --reporter=json \
@@ -36,7 +39,10 @@ fi
 echo "== Failed steps: ${failed[*]}"
 for name in "${failed[@]}"; do
   case $name in
-  cpp) sed 's/^/   ctest: /' build/Testing/Temporary/LastTestsFailed.log 2>/dev/null || true ;;
+  cpp)
+    sed 's/^/   ctest: /' build/Testing/Temporary/LastTestsFailed.log 2>/dev/null ||
+      echo "   (no failing test named: see the log above)"
+    ;;
   types) grep -E 'error TS' "$logs/types.log" | sed 's/^/   /' | head -40 || true ;;
   page)
     node -e '
