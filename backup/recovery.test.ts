@@ -178,7 +178,7 @@ describe("workspace restores", () => {
       write_auto_backup: () => ({}),
       "plugin:sql|load": ({ db }) => db,
       "plugin:sql|stage": () => true,
-      "plugin:sql|store_document": () => true,
+      "plugin:sql|store_document": () => 1,
       "plugin:sql|execute": () => [1, 1],
     });
     const { page, statuses, replaced } = recoveryScreen();
@@ -197,7 +197,7 @@ describe("workspace restores", () => {
       write_auto_backup: () => ({}),
       "plugin:sql|load": ({ db }) => db,
       "plugin:sql|stage": () => true,
-      "plugin:sql|store_document": () => true,
+      "plugin:sql|store_document": () => 1,
       "plugin:sql|execute": () => [1, 1],
     });
     const { page, statuses, replaced } = recoveryScreen();

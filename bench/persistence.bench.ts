@@ -32,14 +32,12 @@ const handle = {
   stage: async (session: string, pieces: Array<[number, string]>) => {
     await bridge.call("stage", { session, pieces });
   },
-  storeDocument: async (
+  storeDocument: (
     session: string,
     parts: Array<number | string>,
-    basis: string | null,
+    basis: number | null,
     savedAt: string,
-  ) => {
-    await bridge.call("store_document", { db: databaseUrl, session, parts, basis, savedAt });
-  },
+  ) => bridge.call<number>("store_document", { db: databaseUrl, session, parts, basis, savedAt }),
 };
 
 async function timed(label: string, work: () => Promise<unknown>): Promise<number> {

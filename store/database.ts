@@ -52,16 +52,22 @@ export class DatabaseHandle {
 
   /**
    * Stores the workspace document of `parts` in one transaction: numbers name
-   * the pieces `session` staged, or those stored by the save of `basis`
-   * (store/stored_document.h).
+   * the pieces `session` staged, or those stored as the generation `basis`
+   * (store/stored_document.h). Answers the stored document's generation.
    */
   async storeDocument(
     session: string,
     parts: Array<number | string>,
-    basis: string | null,
+    basis: number | null,
     savedAt: string,
-  ): Promise<void> {
-    await invoke("plugin:sql|store_document", { db: this.path, session, parts, basis, savedAt });
+  ): Promise<number> {
+    return invoke<number>("plugin:sql|store_document", {
+      db: this.path,
+      session,
+      parts,
+      basis,
+      savedAt,
+    });
   }
 
   /** Runs one query and answers its rows, each keyed by column name in column order. */

@@ -1,4 +1,4 @@
-// The 14 schema migrations of the application database, in version order.
+// The 15 schema migrations of the application database, in version order.
 // Every applied text is checksummed into the database, so each text here is
 // stored data: never change one byte of a text that has shipped.
 #include "store/schema_migrations.h"
@@ -394,6 +394,12 @@ constexpr const char* kMigration14 = R"sql(CREATE TABLE IF NOT EXISTS workspace_
 ALTER TABLE workspace_state ADD COLUMN parts TEXT;
 )sql";
 
+// Counts the saves of the workspace document (store/stored_document.h): a
+// save that names stored pieces says which generation stored them.
+constexpr const char* kMigration15 =
+    R"sql(ALTER TABLE workspace_state ADD COLUMN generation INTEGER NOT NULL DEFAULT 0;
+)sql";
+
 }  // namespace
 
 std::vector<MigrationDefinition> schema_migrations() {
@@ -412,6 +418,7 @@ std::vector<MigrationDefinition> schema_migrations() {
       {12, "persist_generation_task_confirmation_lifecycle", kMigration12, MigrationKind::Up},
       {13, "persist_longform_memory_consistency", kMigration13, MigrationKind::Up},
       {14, "keep_workspace_document_in_pieces", kMigration14, MigrationKind::Up},
+      {15, "count_workspace_document_generations", kMigration15, MigrationKind::Up},
   };
 }
 

@@ -77,6 +77,9 @@ constexpr Expected kExpected[] = {
     {14, "keep_workspace_document_in_pieces", 148,
      "c2bf0439371cbfe0dd6ecdfa8cf327c5bb63a647dbcbab40d16c50ad4d5495c997429bf50250dc8def163cc14f1b2"
      "728"},
+    {15, "count_workspace_document_generations", 78,
+     "0f213241e19f13d398fce38ba1f10e6a264cfdc5a0686a5649904f66802b8ede53ec404b95c492f953cef71922fdf"
+     "392"},
 };
 
 TEST(SchemaMigrations, TextsMatchThePublishedLengthsAndDigests) {
@@ -122,7 +125,7 @@ TEST(FreshProfile, SetupCreatesAWalDatabaseWithTheWholeSchema) {
   EXPECT_EQ(db.text("PRAGMA journal_mode"), "wal");
   EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations WHERE success = 1 AND "
                     "execution_time >= 0"),
-            "14");
+            "15");
   for (const auto& expected : kExpected) {
     SCOPED_TRACE(expected.version);
     const auto v = std::to_string(expected.version);
@@ -300,7 +303,7 @@ TEST(MigrationRunner, CrlfChecksumsAreRepairedAtStart) {
                       std::to_string(expected.version)),
               expected.sha384);
   }
-  EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations"), "14");
+  EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations"), "15");
 }
 
 struct BrokenCase {
@@ -333,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"unknown_version",
                    "INSERT INTO _schema_migrations (version, description, success, checksum, "
-                   "execution_time) VALUES (15, 'later', TRUE, x'00', 1)",
-                   "migration 15 was previously applied but is missing in the resolved "
+                   "execution_time) VALUES (16, 'later', TRUE, x'00', 1)",
+                   "migration 16 was previously applied but is missing in the resolved "
                    "migrations"},
         BrokenCase{"modified", "UPDATE _schema_migrations SET checksum = x'0102' WHERE version = 3",
                    "migration 3 was previously applied but has been modified"},
@@ -365,7 +368,7 @@ TEST(MigrationRunner, ResumesFromTheFirstMissingVersion) {
   RawDb db(file, false);
   EXPECT_EQ(db.text("SELECT group_concat(version, ',') FROM (SELECT version FROM "
                     "_schema_migrations ORDER BY installed_on, version)"),
-            "1,2,3,4,5,6,7,8,9,10,11,12,13,14");
+            "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
   // Migration 11 filled the search table from the chapters.
   EXPECT_EQ(db.text("SELECT content FROM chapter_search"), "<p>正文</p>");
 }

@@ -178,14 +178,14 @@ OrderedJson SqlBridge::select(const std::string& db, const std::string& query, c
   return rows;
 }
 
-void SqlBridge::store_document(const std::string& db, const std::string& session, const Json& parts,
-                               const std::optional<std::string>& basis,
-                               const std::string& saved_at) {
+std::int64_t SqlBridge::store_document(const std::string& db, const std::string& session,
+                                       const Json& parts, const std::optional<std::int64_t>& basis,
+                                       const std::string& saved_at) {
   auto pieces = staged_texts_.take(session, parts);
   try {
     std::shared_lock read(instances_lock_);
     auto connection = pool_for(db)->acquire();
-    write_stored_document(*connection, {parts, pieces, basis, saved_at});
+    return write_stored_document(*connection, {parts, pieces, basis, saved_at});
   } catch (...) {
     staged_texts_.put_back(session, std::move(pieces));
     throw;

@@ -52,10 +52,12 @@ class SqlBridge {
   StagedTexts& staged_texts() { return staged_texts_; }
 
   // Stores the workspace document of `parts` in `db` with the pieces that
-  // `session` staged (store/stored_document.h); they are put back staged when
-  // the save fails. Throws CommandError or SqlBridgeError.
-  void store_document(const std::string& db, const std::string& session, const Json& parts,
-                      const std::optional<std::string>& basis, const std::string& saved_at);
+  // `session` staged (store/stored_document.h) and answers its generation;
+  // the pieces are put back staged when the save fails. Throws CommandError
+  // or SqlBridgeError.
+  std::int64_t store_document(const std::string& db, const std::string& session, const Json& parts,
+                              const std::optional<std::int64_t>& basis,
+                              const std::string& saved_at);
   // The JSON text of the workspace document stored in `db`; nullopt without
   // one. Refuses a document larger than `max_bytes` (store/stored_document.h).
   std::optional<std::string> read_document(const std::string& db,

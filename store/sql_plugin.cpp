@@ -82,7 +82,7 @@ std::vector<std::pair<std::uint64_t, std::string>> take_pieces(Json& args) {
 }
 
 // `store_document`'s arguments: {db, session, parts: [number | text, ...],
-// basis: a text or null, savedAt}.
+// basis: a generation or null, savedAt}.
 void check_store_arguments(const Json& args) {
   text_argument("store_document", args, "db");
   text_argument("store_document", args, "session");
@@ -93,8 +93,8 @@ void check_store_arguments(const Json& args) {
         argument_error("store_document", "parts", "an array of piece numbers and texts"));
   }
   const auto basis = args.find("basis");
-  if (basis != args.end() && !basis->is_null() && !basis->is_string()) {
-    throw CommandError(argument_error("store_document", "basis", "a string or null"));
+  if (basis != args.end() && !basis->is_null() && !StagedTexts::is_number(*basis)) {
+    throw CommandError(argument_error("store_document", "basis", "a generation number or null"));
   }
 }
 
@@ -178,12 +178,11 @@ class SqlPlugin : public Plugin {
     }
     if (command == "store_document") {
       const auto basis = args.find("basis");
-      bridge.store_document(
+      return std::to_string(bridge.store_document(
           args["db"].get<std::string>(), args["session"].get<std::string>(), args["parts"],
           basis == args.end() || basis->is_null() ? std::nullopt
-                                                  : std::optional(basis->get<std::string>()),
-          args["savedAt"].get<std::string>());
-      return "true";
+                                                  : std::optional(basis->get<std::int64_t>()),
+          args["savedAt"].get<std::string>()));
     }
     if (command == "execute") {
       return answer(bridge.execute(args["db"].get<std::string>(), args["query"].get<std::string>(),

@@ -16,7 +16,7 @@ constexpr const char* kTooLarge = "存储的工作区数据过大：";
 
 // The stored row and whether its document is kept in pieces.
 constexpr const char* kSelectRow =
-    "SELECT payload, parts, updated_at FROM workspace_state WHERE id = 1";
+    "SELECT payload, parts, generation FROM workspace_state WHERE id = 1";
 constexpr const char* kSelectPiece = "SELECT text FROM workspace_pieces WHERE id = ?1";
 constexpr const char* kWritePiece =
     "INSERT OR REPLACE INTO workspace_pieces (id, text) VALUES (?1, ?2)";
@@ -27,9 +27,11 @@ constexpr const char* kFirstMissing =
     "SELECT value FROM json_each(?1) WHERE type = 'integer' AND value NOT IN "
     "(SELECT id FROM workspace_pieces) LIMIT 1";
 constexpr const char* kWriteRow =
-    "INSERT INTO workspace_state (id, payload, parts, updated_at) VALUES (1, '', ?1, ?2) "
+    "INSERT INTO workspace_state (id, payload, parts, updated_at, generation) "
+    "VALUES (1, '', ?1, ?2, 1) "
     "ON CONFLICT(id) DO UPDATE SET payload = '', parts = excluded.parts, "
-    "updated_at = excluded.updated_at";
+    "updated_at = excluded.updated_at, generation = workspace_state.generation + 1 "
+    "RETURNING generation";
 
 // A prepared statement of the connection's cache, reset when the scope ends so
 // that no binding outlives the values it points at.
@@ -120,13 +122,14 @@ CommandError missing(const std::string& cause) {
 
 }  // namespace
 
-void write_stored_document(SqliteConnection& connection, const StoredDocumentWrite& document) {
+std::int64_t write_stored_document(SqliteConnection& connection,
+                                   const StoredDocumentWrite& document) {
   const std::string parts = document.parts.dump();
   Transaction transaction(connection, "BEGIN IMMEDIATE");
   if (document.basis) {
     Statement row(connection, kSelectRow);
-    if (!row.step() || row.is_null(1) || row.column_text(2) != *document.basis) {
-      throw missing("the stored document changed since this page read it");
+    if (!row.step() || row.is_null(1) || row.column_integer(2) != *document.basis) {
+      throw missing(kStoredDocumentChanged);
     }
   }
   Statement(connection, kDeleteUnnamed).text(1, parts).run();
@@ -144,8 +147,15 @@ void write_stored_document(SqliteConnection& connection, const StoredDocumentWri
                     " is neither given nor stored");
     }
   }
-  Statement(connection, kWriteRow).text(1, parts).text(2, document.saved_at).run();
+  std::int64_t generation = 0;
+  {
+    Statement row(connection, kWriteRow);
+    row.text(1, parts).text(2, document.saved_at);
+    if (row.step()) generation = row.column_integer(0);
+    row.run();
+  }
   transaction.commit();
+  return generation;
 }
 
 std::optional<std::string> read_stored_document(SqliteConnection& connection,

@@ -29,9 +29,9 @@ struct StoredDocumentWrite {
   const Json& parts;
   // Pieces to write; a stored piece of the same number is replaced.
   const std::vector<DocumentPiece>& pieces;
-  // The `updated_at` of the stored document whose pieces the parts may name
+  // The generation of the stored document whose pieces the parts may name
   // without giving them again; nullopt when every numbered part is given.
-  const std::optional<std::string>& basis;
+  const std::optional<std::int64_t>& basis;
   const std::string& saved_at;
 };
 
@@ -44,11 +44,19 @@ inline constexpr const char* kCountMissingPiecesSql =
 inline constexpr const char* kHasPiecesSql =
     "SELECT count(*) FROM pragma_table_info('workspace_state') WHERE name = 'parts'";
 
-// Stores the document in one transaction. Throws CommandError beginning with
-// StagedTexts::kMissingText when the stored document is no longer `basis` or
-// a numbered part is neither given nor stored (nothing is written then), and
-// SqlBridgeError for a database error.
-void write_stored_document(SqliteConnection& connection, const StoredDocumentWrite& document);
+// The cause given after StagedTexts::kMissingText when the stored document is
+// no longer the generation a save named as its basis: every piece number of
+// the page may name another text now.
+inline constexpr const char* kStoredDocumentChanged =
+    "another save stored a document since this page read it";
+
+// Stores the document in one transaction and answers its generation. Throws
+// CommandError beginning with StagedTexts::kMissingText when the stored
+// document is no longer `basis` (kStoredDocumentChanged) or a numbered part
+// is neither given nor stored (nothing is written then), and SqlBridgeError
+// for a database error.
+std::int64_t write_stored_document(SqliteConnection& connection,
+                                   const StoredDocumentWrite& document);
 
 // The most a stored document may take joined: as much as a backup file of it
 // may hold (backup/regular_file.h). Its parts may name one piece many times,

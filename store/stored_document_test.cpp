@@ -51,19 +51,22 @@ class StoredDocument : public ::testing::Test {
 TEST_F(StoredDocument, StoresPiecesJoinedAndKeepsOnlyThoseTheDocumentNames) {
   EXPECT_EQ(read(), std::nullopt);
   stage("page-a", {{1, "{\"chapters\":[\"第一章"}, {2, "第二章\"]"}});
-  ASSERT_TRUE(store("page-a", {1, "\",\"", 2, "}"}, "t1").ok);
+  const auto first = store("page-a", {1, "\",\"", 2, "}"}, "t1");
+  ASSERT_TRUE(first.ok) << first.text;
+  EXPECT_EQ(first.text, "1");
   EXPECT_EQ(read(), "{\"chapters\":[\"第一章\",\"第二章\"]}");
-  EXPECT_EQ(text("SELECT payload || '|' || parts || '|' || updated_at FROM workspace_state"),
-            "|[1,\"\\\",\\\"\",2,\"}\"]|t1");
+  EXPECT_EQ(text("SELECT payload || '|' || parts || '|' || updated_at || '|' || generation "
+                 "FROM workspace_state"),
+            "|[1,\"\\\",\\\"\",2,\"}\"]|t1|1");
 
   // The next document names the stored piece 2 under its basis and sends only piece 3.
   stage("page-a", {{3, "{\"chapters\":[\"改过的第一章"}});
-  ASSERT_TRUE(store("page-a", {3, "\",\"", 2, "}"}, "t2", "t1").ok);
+  EXPECT_EQ(store("page-a", {3, "\",\"", 2, "}"}, "t2", 1).text, "2");
   EXPECT_EQ(read(), "{\"chapters\":[\"改过的第一章\",\"第二章\"]}");
   // Piece 1 is no part of the stored document: it is gone.
   EXPECT_EQ(text("SELECT group_concat(id) FROM workspace_pieces"), "2,3");
 
-  const auto stale = store("page-a", {1, "}"}, "t3", "t2");
+  const auto stale = store("page-a", {1, "}"}, "t3", 2);
   EXPECT_FALSE(stale.ok);
   EXPECT_EQ(stale.text.rfind(StagedTexts::kMissingText, 0), 0u) << stale.text;
   EXPECT_EQ(read(), "{\"chapters\":[\"改过的第一章\",\"第二章\"]}");
@@ -71,19 +74,20 @@ TEST_F(StoredDocument, StoresPiecesJoinedAndKeepsOnlyThoseTheDocumentNames) {
 
 TEST_F(StoredDocument, RefusesPiecesOfAnotherStoredDocumentAndWritesNothing) {
   stage("page-a", {{1, "[\"甲\"]"}});
-  ASSERT_TRUE(store("page-a", {1}, "t1").ok);
-  // Another save stored its document meanwhile: piece 1 may hold its text now.
+  ASSERT_EQ(store("page-a", {1}, "t1").text, "1");
+  // Another page load stored its document meanwhile, in the same millisecond:
+  // piece 1 holds its text now.
   stage("page-b", {{1, "[\"乙\"]"}});
-  ASSERT_TRUE(store("page-b", {1}, "t2").ok);
-  const auto refused = store("page-a", {1}, "t3", "t1");
+  ASSERT_EQ(store("page-b", {1}, "t1").text, "2");
+  const auto refused = store("page-a", {1}, "t1", 1);
   EXPECT_FALSE(refused.ok);
-  EXPECT_EQ(refused.text.rfind(StagedTexts::kMissingText, 0), 0u) << refused.text;
+  EXPECT_EQ(refused.text, std::string(StagedTexts::kMissingText) + ": " + kStoredDocumentChanged);
   EXPECT_EQ(read(), "[\"乙\"]");
-  EXPECT_EQ(text("SELECT updated_at FROM workspace_state"), "t2");
+  EXPECT_EQ(text("SELECT generation FROM workspace_state"), "2");
 
   // Sent whole again, without a basis, it is stored.
   stage("page-a", {{1, "[\"丙\"]"}});
-  ASSERT_TRUE(store("page-a", {1}, "t3").ok);
+  ASSERT_EQ(store("page-a", {1}, "t1").text, "3");
   EXPECT_EQ(read(), "[\"丙\"]");
 }
 
@@ -96,7 +100,7 @@ TEST_F(StoredDocument, AFailedSaveLeavesTheStoredDocumentWholeAndItsPiecesStaged
       "CREATE TRIGGER refuse BEFORE UPDATE ON workspace_state BEGIN SELECT RAISE(ABORT, "
       "'disk full'); END");
   stage("page-a", {{2, "[\"新"}, {3, "\"]"}});
-  const auto failed = store("page-a", {2, 3}, "t2", "t1");
+  const auto failed = store("page-a", {2, 3}, "t2", 1);
   EXPECT_FALSE(failed.ok);
   EXPECT_NE(failed.text.find("disk full"), std::string::npos) << failed.text;
   EXPECT_EQ(read(), "[\"旧\"]");
@@ -104,7 +108,7 @@ TEST_F(StoredDocument, AFailedSaveLeavesTheStoredDocumentWholeAndItsPiecesStaged
 
   // The pieces are still staged for the next try.
   bridge.execute("DROP TRIGGER refuse");
-  ASSERT_TRUE(store("page-a", {2, 3}, "t2", "t1").ok);
+  EXPECT_EQ(store("page-a", {2, 3}, "t2", 1).text, "2");
   EXPECT_EQ(read(), "[\"新\"]");
 }
 
@@ -180,10 +184,11 @@ TEST_F(StoredDocument, MalformedArgumentsAreRefusedBeforeAnythingRuns) {
                      {"basis", nullptr},
                      {"savedAt", "t"}};
   const std::pair<const char*, Json> bad[] = {
-      {"parts", "x"},   {"parts", {-1}},
-      {"parts", {1.5}}, {"parts", Json::array({Json::array()})},
-      {"basis", 3},     {"savedAt", nullptr},
-      {"session", 1},   {"db", nullptr},
+      {"parts", "x"},       {"parts", {-1}},
+      {"parts", {1.5}},     {"parts", Json::array({Json::array()})},
+      {"basis", "t1"},      {"basis", -1},
+      {"savedAt", nullptr}, {"session", 1},
+      {"db", nullptr},
   };
   for (const auto& [key, value] : bad) {
     Json args = good;
@@ -199,23 +204,26 @@ TEST_F(StoredDocument, MalformedArgumentsAreRefusedBeforeAnythingRuns) {
   EXPECT_EQ(text("SELECT count(*) FROM workspace_state"), "0");
 }
 
+// A database migrated up to `version`, with `row` written into it, as an
+// earlier version of the program left it.
+void write_earlier_file(Bridge& bridge, std::int64_t version, const std::string& row) {
+  auto earlier = schema_migrations();
+  std::erase_if(earlier, [&](const auto& migration) { return migration.version > version; });
+  std::filesystem::create_directories(bridge.app_db_file().parent_path());
+  SqliteConnection::create_file(bridge.app_db_file().string());
+  auto pool = ConnectionPool::open(bridge.app_db_file().string());
+  migrate_database(*pool, resolve_migrations(earlier));
+  pool->close();
+  RawDb(bridge.app_db_file(), false).exec(row);
+}
+
 // A file written before the document was kept in pieces: migrated, its row
 // still reads whole, and the first save replaces it with pieces.
-TEST(StoredDocumentOfAnEarlierVersion, OpensAndIsReplacedByTheFirstSave) {
+TEST(StoredDocumentOfAnEarlierVersion, StoredWholeOpensAndIsReplacedByTheFirstSave) {
   Bridge bridge;
-  {
-    auto earlier = schema_migrations();
-    earlier.pop_back();
-    std::filesystem::create_directories(bridge.app_db_file().parent_path());
-    SqliteConnection::create_file(bridge.app_db_file().string());
-    auto pool = ConnectionPool::open(bridge.app_db_file().string());
-    migrate_database(*pool, resolve_migrations(earlier));
-    pool->close();
-    RawDb(bridge.app_db_file(), false)
-        .exec(
-            "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, "
-            "'{\"novels\":[\"旧版\"]}', 't0')");
-  }
+  write_earlier_file(bridge, 13,
+                     "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, "
+                     "'{\"novels\":[\"旧版\"]}', 't0')");
   bridge.setup();
   auto sql = sql_bridge_of(bridge.test.app());
   EXPECT_EQ(sql->read_document(kAppDb), "{\"novels\":[\"旧版\"]}");
@@ -226,7 +234,7 @@ TEST(StoredDocumentOfAnEarlierVersion, OpensAndIsReplacedByTheFirstSave) {
                    .call("store_document", {{"db", kAppDb},
                                             {"session", "s"},
                                             {"parts", {"{\"novels\":[", 1, 2, "]}"}},
-                                            {"basis", "t0"},
+                                            {"basis", 0},
                                             {"savedAt", "t1"}})
                    .ok);
   bridge.ok("stage", {{"session", "s"}, {"pieces", {{1, "\"新版\""}}}});
@@ -237,6 +245,27 @@ TEST(StoredDocumentOfAnEarlierVersion, OpensAndIsReplacedByTheFirstSave) {
                                {"savedAt", "t1"}});
   EXPECT_EQ(sql->read_document(kAppDb), "{\"novels\":[\"新版\"]}");
   EXPECT_EQ(RawDb(bridge.app_db_file(), false).text("SELECT payload FROM workspace_state"), "");
+}
+
+// A file whose pieces were stored before saves were counted: generation 0,
+// and a save that names its pieces under that basis keeps them.
+TEST(StoredDocumentOfAnEarlierVersion, InPiecesUncountedIsGenerationNought) {
+  Bridge bridge;
+  write_earlier_file(bridge, 14,
+                     "INSERT INTO workspace_pieces (id, text) VALUES (4, '\"第一章\"'); "
+                     "INSERT INTO workspace_state (id, payload, parts, updated_at) VALUES (1, '', "
+                     "'[\"[\", 4, \"]\"]', 't0')");
+  bridge.setup();
+  auto sql = sql_bridge_of(bridge.test.app());
+  EXPECT_EQ(sql->read_document(kAppDb), "[\"第一章\"]");
+  bridge.ok("stage", {{"session", "s"}, {"pieces", {{5, "\"第二章\""}}}});
+  const auto stored = bridge.call("store_document", {{"db", kAppDb},
+                                                     {"session", "s"},
+                                                     {"parts", {"[", 4, ",", 5, "]"}},
+                                                     {"basis", 0},
+                                                     {"savedAt", "t1"}});
+  EXPECT_EQ(stored.text, "1");
+  EXPECT_EQ(sql->read_document(kAppDb), "[\"第一章\",\"第二章\"]");
 }
 
 TEST(StagedTexts, RefusesMoreThanItsBoundAndKeepsWhatItHad) {

@@ -26,7 +26,7 @@ describe("database through the SQL bridge", () => {
     const sql = (query) =>
       execFileSync("sqlite3", ["-cmd", ".timeout 5000", file, query], { encoding: "utf8" }).trim();
     assert.equal(sql("PRAGMA journal_mode"), "wal");
-    assert.equal(sql("SELECT count(*) FROM _schema_migrations"), "14");
+    assert.equal(sql("SELECT count(*) FROM _schema_migrations"), "15");
   });
 
   it("inserts and reads back a row with Chinese text from the page", async () => {

@@ -8,12 +8,13 @@ import type { SqlValue } from "./mirrorRows";
 export interface SqlHandle {
   execute(query: string, values?: BindValue[]): Promise<unknown>;
   stage(session: string, pieces: Array<[number, string]>): Promise<void>;
+  /** Answers the stored document's generation. */
   storeDocument(
     session: string,
     parts: Array<number | string>,
-    basis: string | null,
+    basis: number | null,
     savedAt: string,
-  ): Promise<void>;
+  ): Promise<number>;
   select<T = Record<string, unknown>>(query: string, values?: SqlValue[]): Promise<T[]>;
 }
 

@@ -64,14 +64,14 @@ describe("DocumentPieces", () => {
     }
   });
 
-  it("sends a record again only when its text changed, and everything once the back-end lost them", async () => {
+  it("sends a record again only when its text changed, and what the back-end lost", async () => {
     const pieces = new DocumentPieces();
     const first = library();
     const firstSave = await serialise(pieces, first);
     // Three chapters, the empty list has none, one task.
     expect(firstSave.fresh).toHaveLength(4);
     pieces.staged(firstSave.fresh);
-    pieces.stored(firstSave.parts, "t1");
+    pieces.stored(firstSave.parts, 1);
 
     const [novel] = first.novels;
     const edited = {
@@ -105,7 +105,14 @@ describe("DocumentPieces", () => {
     expect(inPlace.text).toBe(JSON.stringify(edited));
     expect(inPlace.fresh.map(([, text]) => JSON.parse(text).content)).toEqual(["就地改"]);
 
+    // Staged pieces lost: the two changed chapters go again, under the stored basis.
     pieces.forgetStaged();
+    const restaged = await pieces.serialise(edited);
+    expect(restaged.fresh.map(([, text]) => JSON.parse(text).content)).toEqual(["就地改", "改"]);
+    expect(restaged.basis).toBe(1);
+
+    // Another document stored: every piece goes again, with no basis.
+    pieces.forgetStored();
     const again = await pieces.serialise(edited);
     expect(again.fresh).toHaveLength(4);
     expect(again.basis).toBeNull();
@@ -140,7 +147,7 @@ describe("DocumentPieces", () => {
     };
     const first = await serialise(pieces, document);
     pieces.staged(first.fresh);
-    pieces.stored(first.parts, "t1");
+    pieces.stored(first.parts, 1);
     const stringify = vi.spyOn(JSON, "stringify");
     change(document.novels[0].chapters[0]);
     const second = await serialise(pieces, document);
@@ -170,10 +177,10 @@ describe("DocumentPieces", () => {
       novels: [{ ...read.novels[0], chapters: [{ ...c1 }, { ...c2 }, { ...c3, content: "新写" }] }],
       generationTasks: [{ ...read.generationTasks[0] }],
     };
-    pieces.adopt(loaded, read, records, [41, 42, 43, 44], "2026-01-01T00:00:00.000Z");
+    pieces.adopt(loaded, read, records, [41, 42, 43, 44], 7);
     const document = await serialise(pieces, loaded);
     expect(document.text).toBe(JSON.stringify(loaded));
-    expect(document.basis).toBe("2026-01-01T00:00:00.000Z");
+    expect(document.basis).toBe(7);
     expect(document.fresh.map(([number, text]) => [number > 44, JSON.parse(text).id])).toEqual([
       [true, "c3"],
     ]);

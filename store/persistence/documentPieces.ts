@@ -20,10 +20,10 @@ export interface SerialisedDocument {
   /** The pieces the back-end does not hold yet: [number, text]. */
   fresh: Array<[number, string]>;
   /**
-   * The save (`updated_at`) that stored the pieces the parts name without
+   * The generation of the stored document whose pieces the parts name without
    * sending them; null when none was stored.
    */
-  basis: string | null;
+  basis: number | null;
   /** The time spent serialising, pauses left out (for profiling). */
   workMs: number;
 }
@@ -119,7 +119,9 @@ export class DocumentPieces {
   private readonly pieces = new WeakMap<object, Piece>();
   /** Numbers of the pieces the back-end holds: stored under `basis`, or staged since. */
   private held = new Set<number>();
-  private basis: string | null = null;
+  /** Numbers of the pieces the database holds under `basis`. */
+  private storedNumbers = new Set<number>();
+  private basis: number | null = null;
   /** Pieces that keep their text until the database holds them. */
   private unstored = new Set<Piece>();
 
@@ -201,7 +203,7 @@ export class DocumentPieces {
   }
 
   /**
-   * The load read the stored document of `updatedAt`, whose pieces are
+   * The load read the stored document of `generation`, whose pieces are
    * numbered `stored`, as `read`; `records` are its objects parsed from pieces
    * of their own. A record of `document` (what the page made of `read`) that
    * stands where one of them stood and is still equal to it value for value
@@ -212,10 +214,11 @@ export class DocumentPieces {
     read: unknown,
     records: ReadonlyMap<object, number>,
     stored: number[],
-    updatedAt: string,
+    generation: number,
   ): void {
+    this.storedNumbers = new Set(stored);
     this.held = new Set(stored);
-    this.basis = stored.length > 0 ? updatedAt : null;
+    this.basis = stored.length > 0 ? generation : null;
     for (const number of stored) this.nextNumber = Math.max(this.nextNumber, number + 1);
     // Records lie a few levels down (a novel's chapters); deeper is no place of theirs.
     const walk = (value: unknown, readValue: unknown, depth: number) => {
@@ -262,20 +265,32 @@ export class DocumentPieces {
     for (const [number] of fresh) this.held.add(number);
   }
 
-  /** A document of these parts was stored by the save of `savedAt`: the database holds only its pieces. */
-  stored(parts: DocumentPart[], savedAt: string): void {
-    this.held = new Set(parts.filter((part): part is number => typeof part === "number"));
-    this.basis = savedAt;
+  /** A document of these parts was stored as `generation`: the database holds only its pieces. */
+  stored(parts: DocumentPart[], generation: number): void {
+    this.storedNumbers = new Set(parts.filter((part): part is number => typeof part === "number"));
+    this.held = new Set(this.storedNumbers);
+    this.basis = generation;
     for (const piece of this.unstored) piece.text = null;
     this.unstored.clear();
   }
 
   /**
-   * The back-end lacks a piece this page counted on (another page load staged,
-   * or another document was stored meanwhile): send them all again.
+   * The back-end lacks a piece this page staged (another page load staged
+   * its own meanwhile): the next serialise sends again every piece that the
+   * stored document does not hold.
    */
   forgetStaged(): void {
+    this.held = new Set(this.storedNumbers);
+  }
+
+  /**
+   * The stored document is not the one this page's pieces were stored for
+   * (another save stored its own, whose pieces may use the same numbers for
+   * other texts), or it lacks a piece: the next serialise sends every piece.
+   */
+  forgetStored(): void {
     this.held.clear();
+    this.storedNumbers.clear();
     this.basis = null;
   }
 }

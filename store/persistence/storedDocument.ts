@@ -45,7 +45,7 @@ const incomplete = (cause: string) =>
 const maxStoredCharacters = 512 * 1024 * 1024;
 
 const selectRowSql =
-  "SELECT parts, updated_at, CASE WHEN parts IS NULL THEN length(payload) END AS length FROM workspace_state WHERE id = 1";
+  "SELECT parts, updated_at, generation, CASE WHEN parts IS NULL THEN length(payload) END AS length FROM workspace_state WHERE id = 1";
 const selectSliceSql =
   "SELECT substr(payload, $1, $2) AS text FROM workspace_state WHERE id = 1 AND parts IS NULL AND updated_at = $3";
 /**
@@ -263,18 +263,28 @@ async function parsePieces(
   return { value, updatedAt, records, stored: [...new Set(places)] };
 }
 
+/** The row's `generation`: how many saves stored a document before (store/stored_document.h). */
+export type WithGeneration<T> = T & { generation: number };
+
 /** Reads row 1 and runs `read` on it, again when a save stores another document meanwhile. */
 async function readRow<T>(
   handle: Pick<SqlHandle, "select">,
   read: (row: { parts: unknown; length: number }, updatedAt: string) => Promise<T>,
-): Promise<T | null> {
+): Promise<WithGeneration<T> | null> {
   for (let attempt = 1; ; attempt += 1) {
-    const [row] = await handle.select<{ parts: unknown; updated_at: unknown; length: unknown }>(
-      selectRowSql,
-    );
+    const [row] = await handle.select<{
+      parts: unknown;
+      updated_at: unknown;
+      generation: unknown;
+      length: unknown;
+    }>(selectRowSql);
     if (!row) return null;
     try {
-      return await read({ parts: row.parts, length: Number(row.length) }, String(row.updated_at));
+      const result = await read(
+        { parts: row.parts, length: Number(row.length) },
+        String(row.updated_at),
+      );
+      return { ...result, generation: Number(row.generation) };
     } catch (error) {
       if (!(error instanceof ChangedMeanwhile) || attempt >= 3) throw error;
     }
@@ -289,7 +299,7 @@ async function readRow<T>(
 export function readStoredText(
   handle: Pick<SqlHandle, "select">,
   maxCharacters = maxStoredCharacters,
-): Promise<StoredText | null> {
+): Promise<WithGeneration<StoredText> | null> {
   return readRow(handle, async ({ parts, length }, updatedAt) => {
     if (parts !== null) return joinPieces(handle, readParts(parts), updatedAt, maxCharacters);
     const text = await readWhole(handle, length, updatedAt, maxCharacters);
@@ -305,7 +315,7 @@ export function readStoredText(
 export function readStoredDocument(
   handle: Pick<SqlHandle, "select">,
   maxCharacters = maxStoredCharacters,
-): Promise<ParsedDocument | StoredText | null> {
+): Promise<WithGeneration<ParsedDocument | StoredText> | null> {
   return readRow(handle, async ({ parts, length }, updatedAt) => {
     if (parts === null) {
       return { text: await readWhole(handle, length, updatedAt, maxCharacters), updatedAt };

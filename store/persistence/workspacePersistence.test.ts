@@ -139,7 +139,7 @@ describe("loadWorkspace", () => {
   it.each([
     [
       "names a piece that is gone",
-      "DELETE FROM workspace_pieces WHERE id = (SELECT min(id) FROM workspace_pieces)",
+      "DELETE FROM workspace_pieces WHERE id = (SELECT max(id) FROM workspace_pieces)",
     ],
     [
       "lists its parts in text that is not JSON",
@@ -306,23 +306,84 @@ describe("saveWorkspace", () => {
     expect(await storedText()).toBe(JSON.stringify(second));
   });
 
-  it.each([
-    ["another save stored a document meanwhile", "UPDATE workspace_state SET updated_at = 'x'"],
-    [
-      "a stored piece went missing",
-      "DELETE FROM workspace_pieces WHERE id = (SELECT min(id) FROM workspace_pieces)",
-    ],
-    ["another page load staged its own pieces", null],
-  ])("sends every piece again when %s", async (_case, change) => {
+  describe("when the back-end lacks pieces the page counted on", () => {
     const first = workspace([novel("n1", { title: "长篇" }), novel("n2")]);
-    await persistence.saveWorkspace(first);
-    if (change) await db.execute(change);
-    else await db.call("stage", { session: "another-page", pieces: [[1, "{}"]] });
-    const second = { ...first, novels: [{ ...first.novels[0], title: "再改" }, first.novels[1]] };
-    recorder.staged.length = 0;
-    await persistence.saveWorkspace(second);
-    expect(await storedText()).toBe(JSON.stringify(second));
-    if (change) expect(recorder.staged.flat().length).toBeGreaterThan(2);
+    const [changedNovel, keptNovel] = first.novels;
+    /** The first chapter's content edited: one piece changes. */
+    const second = {
+      ...first,
+      novels: [
+        {
+          ...changedNovel,
+          chapters: [{ ...changedNovel.chapters[0], content: "再改" }, changedNovel.chapters[1]],
+        },
+        keptNovel,
+      ],
+    };
+    const stagedIds = () => recorder.staged.flat().map(([, text]) => JSON.parse(text).id);
+    const storedParts = async () => {
+      const [{ parts }] = await db.select<{ parts: string }>("SELECT parts FROM workspace_state");
+      return JSON.parse(parts) as Array<number | string>;
+    };
+
+    beforeEach(async () => {
+      await persistence.saveWorkspace(first);
+      recorder.staged.length = 0;
+    });
+
+    it("sends every piece again when another save stored a document of the same numbers, even in the same millisecond", async () => {
+      // Another page load stores other texts under this page's numbers, at
+      // the same time of day to the millisecond (the clock is fixed).
+      const parts = await storedParts();
+      const numbers = parts.filter((part): part is number => typeof part === "number");
+      await db.call("stage", {
+        session: "another-page",
+        pieces: numbers.map((number) => [number, JSON.stringify({ id: `其他${number}` })]),
+      });
+      await db.call("store_document", {
+        db: "sqlite:inkmeadow.db",
+        session: "another-page",
+        parts,
+        basis: null,
+        savedAt: (await storedRow()).updated_at,
+      });
+      recorder.staged.length = 0;
+
+      await persistence.saveWorkspace(second);
+      expect(await storedText()).toBe(JSON.stringify(second));
+      // The first try sent the changed chapter; the second, every piece.
+      expect(stagedIds().length).toBe(1 + new Set(numbers).size);
+    });
+
+    it("sends only the changed piece again when another page load's pieces replaced the staged ones", async () => {
+      recorder.before = async (call) => {
+        if (!isStore(call)) return;
+        recorder.before = () => undefined;
+        await db.call("stage", { session: "another-page", pieces: [[1, "{}"]] });
+      };
+      await persistence.saveWorkspace(second);
+      expect(await storedText()).toBe(JSON.stringify(second));
+      expect(stagedIds()).toEqual(["n1-c1", "n1-c1"]);
+    });
+
+    it("sends every piece when a stored piece went missing", async () => {
+      await db.execute(
+        "DELETE FROM workspace_pieces WHERE id = (SELECT max(id) FROM workspace_pieces)",
+      );
+      await persistence.saveWorkspace(second);
+      expect(await storedText()).toBe(JSON.stringify(second));
+      const ids = stagedIds();
+      // The changed chapter alone, still short of the lost piece; then all.
+      expect(ids.slice(0, 2)).toEqual(["n1-c1", "n1-c1"]);
+      expect(ids.length).toBeGreaterThan(4);
+    });
+
+    it("is no lack when only the time of the stored document changed", async () => {
+      await db.execute("UPDATE workspace_state SET updated_at = 'x'");
+      await persistence.saveWorkspace(second);
+      expect(await storedText()).toBe(JSON.stringify(second));
+      expect(stagedIds()).toEqual(["n1-c1"]);
+    });
   });
 
   it("mirrors once, 3,500 ms after the last of saves less than 3,500 ms apart, the last document", async () => {

@@ -137,7 +137,7 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
       const parsedMs = performance.now() - reading;
       // A document read as text keeps no piece: its first save sends them all.
       const pieces = "records" in stored ? stored : { records: new Map(), stored: [] };
-      documentPieces.adopt(workspace, read, pieces.records, pieces.stored, stored.updatedAt);
+      documentPieces.adopt(workspace, read, pieces.records, pieces.stored, stored.generation);
       const adoptedMs = performance.now() - reading - parsedMs;
       if (await mirrorIsCurrent(handle)) rememberMirroredDocument(read as Workspace);
       performance.measure(loadMeasureName, {
@@ -183,6 +183,8 @@ const stagedCharactersPerCall = 512 * 1024;
 
 /** Begins the bridge's error about a piece it does not hold (store/staged_texts.h). */
 const missingStagedText = "staged text missing";
+/** Its cause when another save stored a document since (store/stored_document.h). */
+const storedDocumentChanged = "another save stored a document since this page read it";
 
 /** Hands the back-end the pieces the database lacks, then has it store the document. */
 async function storeDocument(
@@ -204,8 +206,13 @@ async function storeDocument(
     if (characters >= stagedCharactersPerCall) await send();
   }
   if (batch.length > 0) await send();
-  await handle.storeDocument(documentPieces.session, document.parts, document.basis, savedAt);
-  documentPieces.stored(document.parts, savedAt);
+  const generation = await handle.storeDocument(
+    documentPieces.session,
+    document.parts,
+    document.basis,
+    savedAt,
+  );
+  documentPieces.stored(document.parts, generation);
 }
 
 /** The User Timing entry of a load that read a stored document, for profiling. */
@@ -225,14 +232,21 @@ async function writeWorkspace(workspace: Workspace): Promise<void> {
   await mirrorRunsSettled();
   const storing = performance.now();
   const savedAt = nowIso();
-  try {
-    await storeDocument(handle, document, savedAt);
-  } catch (error) {
-    if (!failureText(error).startsWith(missingStagedText)) throw error;
-    // The back-end no longer holds this page's pieces: send them all again.
-    documentPieces.forgetStaged();
-    document = await documentPieces.serialise(workspace);
-    await storeDocument(handle, document, savedAt);
+  for (let attempt = 1; ; attempt += 1) {
+    try {
+      await storeDocument(handle, document, savedAt);
+      break;
+    } catch (error) {
+      const text = failureText(error);
+      if (!text.startsWith(missingStagedText) || attempt === 3) throw error;
+      // The back-end lacks pieces this page counted on. While the stored
+      // document is still the one they were stored for, only the pieces
+      // staged since can be gone: send those again. Else, or when that was
+      // not enough, send every piece.
+      if (attempt === 1 && !text.includes(storedDocumentChanged)) documentPieces.forgetStaged();
+      else documentPieces.forgetStored();
+      document = await documentPieces.serialise(workspace);
+    }
   }
   performance.measure(saveMeasureName, {
     start: started,

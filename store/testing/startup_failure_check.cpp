@@ -126,7 +126,7 @@ TEST(StartupFailure, AnUnknownAppliedMigrationStopsStartWithStatus101) {
   testing::RawDb(file, false)
       .exec(
           "INSERT INTO _schema_migrations (version, description, success, checksum, "
-          "execution_time) VALUES (15, 'from_a_later_release', TRUE, x'00', 1)");
+          "execution_time) VALUES (16, 'from_a_later_release', TRUE, x'00', 1)");
 
   testing::TempDir home;
   // On a display of its own, where the test closes the dialog as a user would.
@@ -138,7 +138,7 @@ TEST(StartupFailure, AnUnknownAppliedMigrationStopsStartWithStatus101) {
       std::chrono::seconds(90));
   ASSERT_FALSE(run.timed_out) << "the program did not end: " << run.stderr_text;
   const std::string text =
-      "启动 Inkmeadow 失败: migration 15 was previously applied but is missing in the resolved "
+      "启动 Inkmeadow 失败: migration 16 was previously applied but is missing in the resolved "
       "migrations";
   EXPECT_EQ(run.status, 101) << run.stderr_text;
   EXPECT_NE(run.stderr_text.find(text), std::string::npos) << run.stderr_text;
