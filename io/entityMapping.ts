@@ -111,7 +111,8 @@ const candidatePatterns = [
   new RegExp(`“[^”]{1,60}”\\s*(${ideographs}?)(?:说|问|答|道)`, "g"),
 ];
 
-const chineseOrder = new Intl.Collator("zh-CN");
+// Made on first use: its collation data would otherwise load with the page.
+let chineseOrder: Intl.Collator | null = null;
 
 function includedChapters(chapters: readonly ImportChapterDraft[]): ImportChapterDraft[] {
   return chapters.filter((chapter) => chapter.include);
@@ -133,8 +134,9 @@ export function extractNameCandidates(
       counts.set(name, (counts.get(name) ?? 0) + 1);
     }
   }
+  const order = (chineseOrder ??= new Intl.Collator("zh-CN"));
   return [...counts]
-    .sort(([a, countA], [b, countB]) => countB - countA || chineseOrder.compare(a, b))
+    .sort(([a, countA], [b, countB]) => countB - countA || order.compare(a, b))
     .slice(0, limit)
     .map(([name]) => name);
 }

@@ -62,6 +62,15 @@ vi.mock("./root/services", async () => {
   };
 });
 
+// The start-up load begins before the root renders (ui/root/startupLoad.ts),
+// straight through the store.
+vi.mock("../store/persistence/workspacePersistence", async () => ({
+  ...(await vi.importActual<typeof import("../store/persistence/workspacePersistence")>(
+    "../store/persistence/workspacePersistence",
+  )),
+  loadWorkspace: fakes.load,
+}));
+
 vi.mock("./navigation", async () => {
   const actual = await vi.importActual<typeof import("./navigation")>("./navigation");
   return { ...actual, reloadToSection: fakes.reload };

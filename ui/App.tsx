@@ -114,8 +114,10 @@ export function App() {
 
   // Once the first frame with the stored library is painted, the page marks it
   // (the start-up benchmark reads the mark) and loads the section pages, so
-  // that opening a novel does not wait for them.
-  useEffect(() => {
+  // that opening a novel does not wait for them. A layout effect: it asks for
+  // the frame before that frame is painted, where a passive effect may run
+  // after it and wait for the next one.
+  useLayoutEffect(() => {
     if (!loaded) return;
     return afterNextPaint(() => {
       performance.mark(workspaceShownMark);

@@ -13,33 +13,38 @@ export function countTextChars(text: string): number {
 // One formatter for every date and time shown: the web view builds a new one
 // on each `toLocaleString` call, about a millisecond apiece, which a list of a
 // few hundred dates turns into a visible pause (and every key typed into a
-// chapter shows its edit time again).
-const clockTimeFormat = new Intl.DateTimeFormat("zh-CN", {
-  hour: "2-digit",
-  minute: "2-digit",
-  hourCycle: "h23",
-});
+// chapter shows its edit time again). Each is made on first use: loading the
+// locale's calendar data is the same millisecond, which the page's start
+// need not spend.
+let clockTimeFormat: Intl.DateTimeFormat | null = null;
 
 /** Local hour and minute of an ISO time, two digits each ("09:05"). */
 export function formatClockTime(iso: string): string {
   const time = new Date(iso);
   if (Number.isNaN(time.getTime())) return "";
+  clockTimeFormat ??= new Intl.DateTimeFormat("zh-CN", {
+    hour: "2-digit",
+    minute: "2-digit",
+    hourCycle: "h23",
+  });
   return clockTimeFormat.format(time);
 }
 
-const dateTimeFormat = new Intl.DateTimeFormat("zh-CN", {
-  year: "numeric",
-  month: "numeric",
-  day: "numeric",
-  hour: "numeric",
-  minute: "numeric",
-  second: "numeric",
-});
+let dateTimeFormat: Intl.DateTimeFormat | null = null;
 
 /** Local date and time of an ISO time in the zh-CN form ("2026/1/5 08:00:00"); the text itself when it is no time. */
 export function formatDateTime(iso: string): string {
   const time = new Date(iso);
-  return Number.isNaN(time.getTime()) ? iso : dateTimeFormat.format(time);
+  if (Number.isNaN(time.getTime())) return iso;
+  dateTimeFormat ??= new Intl.DateTimeFormat("zh-CN", {
+    year: "numeric",
+    month: "numeric",
+    day: "numeric",
+    hour: "numeric",
+    minute: "numeric",
+    second: "numeric",
+  });
+  return dateTimeFormat.format(time);
 }
 
 /**

@@ -1,3 +1,4 @@
+import "./beginLoad";
 import { installAiFirstNavRouter, installLibraryCreateInterceptor } from "../../ui/navigation";
 import { abandonReload, prepareForReload } from "../../ui/root/session";
 import { installImportWizard } from "../../io/importWizard";

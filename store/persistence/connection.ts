@@ -1,7 +1,7 @@
 // The page's way into the application database for the store's persistence,
-// search and self-check: the SQL bridge's page-side handle, loaded on first use.
+// search and self-check: the SQL bridge's page-side handle.
 
-import type { BindValue } from "../database";
+import { DatabaseHandle, type BindValue } from "../database";
 import type { SqlValue } from "./mirrorRows";
 
 /** What the store needs of `DatabaseHandle`. */
@@ -30,7 +30,7 @@ const loaded = new Map<string, Promise<SqlHandle>>();
 export function openDatabase(url: string): Promise<SqlHandle> {
   let handle = loaded.get(url);
   if (!handle) {
-    handle = import("../database").then(({ DatabaseHandle }) => DatabaseHandle.load(url));
+    handle = DatabaseHandle.load(url);
     loaded.set(url, handle);
     handle.catch(() => {
       if (loaded.get(url) === handle) loaded.delete(url);
@@ -42,13 +42,11 @@ export function openDatabase(url: string): Promise<SqlHandle> {
 /** Closes the bridge's pool of `url`; its connections roll back what they hold open. */
 export async function closeDatabase(url: string): Promise<void> {
   loaded.delete(url);
-  const { DatabaseHandle } = await import("../database");
   await DatabaseHandle.get(url).close(url);
 }
 
 /** Closes every pool of the SQL bridge, before the database file is replaced. */
 export async function closeAllDatabases(): Promise<void> {
   loaded.clear();
-  const { DatabaseHandle } = await import("../database");
   await DatabaseHandle.get("").close();
 }

@@ -2,12 +2,13 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { Workspace } from "../../store/workspace/types";
 
 const load = vi.hoisted(() => vi.fn<(initial: Workspace) => Promise<Workspace>>());
-vi.mock("./services", () => ({
+vi.mock("../../store/workspace/initialWorkspace", () => ({
   createInitialWorkspace: () => ({ novels: [] }) as unknown as Workspace,
-  loadWorkspace: load,
 }));
+vi.mock("../../store/persistence/workspacePersistence", () => ({ loadWorkspace: load }));
 
-const { firstRenderWaitMs, startLoadBeforeFirstRender } = await import("./startupLoad");
+const { beginStartupLoad, firstRenderWaitMs, startLoadBeforeFirstRender } =
+  await import("./startupLoad");
 const { loadAtStart, loadedAtStart, resetSessionForTests } = await import("./session");
 
 const stored = { novels: [{ id: "n1" }] } as unknown as Workspace;
@@ -26,6 +27,19 @@ describe("the start-up load before the first render", () => {
     expect(loadedAtStart()).toBe(stored);
     // The root's and the shell's later calls share it.
     await expect(loadAtStart(() => Promise.reject(new Error("second load")))).resolves.toBe(stored);
+    expect(load).toHaveBeenCalledOnce();
+  });
+
+  it("waits for the load the entry script began instead of reading the library again", async () => {
+    let arrive: (workspace: Workspace) => void = () => {};
+    load.mockReturnValue(new Promise((resolve) => (arrive = resolve)));
+    void beginStartupLoad();
+    let waited = false;
+    void startLoadBeforeFirstRender().then(() => (waited = true));
+    arrive(stored);
+    await vi.advanceTimersByTimeAsync(0);
+    expect(waited).toBe(true);
+    expect(loadedAtStart()).toBe(stored);
     expect(load).toHaveBeenCalledOnce();
   });
 

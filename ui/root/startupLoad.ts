@@ -1,7 +1,12 @@
-// The page asks for the stored library as soon as its main module runs, before
-// the first render, so that the first frame already shows the author's library
-// instead of the initial document that a slower load replaces later.
-import * as services from "./services";
+// The page asks for the stored library as its entry script starts, before the
+// main module and the first render, so that the back-end reads it while the
+// page's modules load and the first frame already shows the author's library
+// instead of the initial document that a slower load replaces later. The
+// store's modules come in directly (not through ./services, whose other
+// subsystems would then load with the entry script).
+import { loadWorkspace } from "../../store/persistence/workspacePersistence";
+import { createInitialWorkspace } from "../../store/workspace/initialWorkspace";
+import type { Workspace } from "../../store/workspace/types";
 import { loadAtStart } from "./session";
 
 /**
@@ -12,12 +17,17 @@ import { loadAtStart } from "./session";
  */
 export const firstRenderWaitMs = 150;
 
+/** Starts the one start-up load of the stored library (or joins it when it has started). */
+export function beginStartupLoad(): Promise<Workspace> {
+  return loadAtStart(() => loadWorkspace(createInitialWorkspace()));
+}
+
 /**
- * Starts the start-up load and resolves once it has settled (whatever the
- * outcome: the root reports a failure) or `limitMs` have passed.
+ * Resolves once the start-up load has settled (whatever the outcome: the root
+ * reports a failure) or `limitMs` have passed.
  */
 export function startLoadBeforeFirstRender(limitMs = firstRenderWaitMs): Promise<void> {
-  const load = loadAtStart(() => services.loadWorkspace(services.createInitialWorkspace()));
+  const load = beginStartupLoad();
   return new Promise((resolve) => {
     const timer = setTimeout(resolve, limitMs);
     const done = () => {
