@@ -1,15 +1,17 @@
 // Typing in the chapter workbench: one key press in a 30,000-character
-// chapter, measured from the editor's transaction through the save of the
-// chapter text to the re-rendered screen.
+// chapter, from the editor's transaction to everything it re-renders (the
+// editor holds the text), and a key with the hand-over of the text to the
+// root that follows a pause (the workbench rendered again).
 // Run with: npx vitest bench --run bench/chapterTyping.bench.tsx
 // (add --outputJson FILE to read the median, which the table does not show).
-// Goal: median under 16 ms per key.
+// Goal: median under 16 ms per key, hand-over included.
 import { act, render } from "@testing-library/react";
 import type { Editor } from "@tiptap/core";
 import { bench, describe } from "vitest";
 import { makeChapter, prose } from "../engine/testing/novelFixture";
 import { WorkbenchHarness, type HarnessHandle } from "../ui/workbench/testing/WorkbenchHarness";
 import { workspaceWith } from "../ui/workbench/testing/workspaceFixture";
+import { flushLiveEdits } from "../ui/root/liveEdits";
 
 const PARAGRAPHS = 150;
 const PARAGRAPH_LENGTH = 200;
@@ -41,18 +43,22 @@ function setUp() {
   act(() => tab.click());
 }
 
+function typeKey() {
+  const instance = editor as Editor;
+  const at = instance.state.doc.content.size - 1;
+  instance.view.dispatch(instance.state.tr.insertText(alphabet[keys++ % alphabet.length], at));
+}
+
 describe("chapter workbench typing", () => {
+  const options = { setup: () => (editor ? undefined : setUp()), iterations: 200, time: 0 };
+  bench("one key in a 30,000-character chapter", () => act(typeKey), options);
   bench(
-    "one key in a 30,000-character chapter",
-    () => {
+    "one key and the hand-over after it",
+    () =>
       act(() => {
-        const instance = editor as Editor;
-        const at = instance.state.doc.content.size - 1;
-        instance.view.dispatch(
-          instance.state.tr.insertText(alphabet[keys++ % alphabet.length], at),
-        );
-      });
-    },
-    { setup: () => (editor ? undefined : setUp()), iterations: 200, time: 0 },
+        typeKey();
+        flushLiveEdits();
+      }),
+    options,
   );
 });

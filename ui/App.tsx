@@ -31,6 +31,7 @@ import {
   replaceActiveNovel,
   replaceAgentSessions,
 } from "./root/operations";
+import { flushLiveEdits, watchLiveEdits } from "./root/liveEdits";
 import { RootSaver } from "./root/saver";
 import type { RetryRequest, SearchFocus, SectionContext } from "./root/sectionPages";
 import { loadSectionPages, useSectionPages } from "./root/sectionPagesLoader";
@@ -76,6 +77,8 @@ export function App() {
           setSaveError(failure);
           if (failure === null) setCloseKeptOpen(false);
         },
+        // The editor hands its text over at once, rendered: `latest` has it then.
+        () => (flushLiveEdits() ? latest.current : null),
       ),
     [],
   );
@@ -132,6 +135,9 @@ export function App() {
   }, [loaded, workspace, saver]);
 
   useEffect(() => () => saver.dispose(), [saver]);
+
+  // Text the chapter editor holds is taken in by the save after its pause.
+  useEffect(() => watchLiveEdits(() => saver.noteHeldEdit()), [saver]);
 
   useEffect(
     () =>
@@ -430,7 +436,9 @@ export function App() {
           onHome={() => setScreen("library")}
           onSettings={() => setSection("preferences")}
           onExport={() => {
-            services.exportPdfDirect(novel).catch((error: unknown) => {
+            flushLiveEdits();
+            const shown = activeNovelOf(latest.current) ?? novel;
+            services.exportPdfDirect(shown).catch((error: unknown) => {
               window.alert(services.pdfFailedMessage(error));
             });
           }}

@@ -3,7 +3,8 @@
 // autosaves to start while later keys arrive; each key timed from its event to
 // the end of the next frame painted. Beside it, in the same window afterwards,
 // a bare contenteditable holding the same text takes the same keys (goal: p95
-// at most 1.25x the bare one).
+// at most 1.25x the bare one). The editor holds typed text and hands it to the
+// root once per pause (the User Timing entry "editor hand-over").
 import { openApp } from "../../e2e/lib/session.mjs";
 import {
   firstStoredLibrary,
@@ -144,6 +145,9 @@ export async function typingRows() {
     await settle(browser);
     await recordKeyFrames(browser);
     const keys = await typeKeys(browser);
+    const handOvers = await browser.execute(() =>
+      performance.getEntriesByName("editor hand-over").map((entry) => entry.duration),
+    );
     const workbench = keys.map((key) => key.delay);
     const duringSaves = keys.filter((key) => key.saving).map((key) => key.delay);
     const outsideSaves = keys.filter((key) => !key.saving).map((key) => key.delay);
@@ -172,6 +176,11 @@ export async function typingRows() {
         "  median / longest",
         `${ms(percentile(workbench, 0.5))} / ${ms(Math.max(...workbench))}`,
         `bare median ${ms(percentile(bare, 0.5))}, longest ${ms(Math.max(...bare))}`,
+      ],
+      [
+        "  the editor's text handed to the root before a save",
+        `${ms(percentile(handOvers, 0.5))} / ${ms(handOvers.length ? Math.max(...handOvers) : NaN)}`,
+        `median / longest of ${handOvers.length}, once per pause`,
       ],
       [
         "  p95 of keys pressed while a save ran / while none did",

@@ -154,4 +154,40 @@ describe("workspace persistence in the real window", () => {
     }
     assert.ok(storedWhileTyping, "the marker was stored before the typing paused");
   });
+
+  it("stores every key typed right before another chapter or section opens", async () => {
+    const { browser } = app;
+    const stored = (number) =>
+      storedNovel(profile, sampleTitle).chapters.find((chapter) => chapter.number === number)
+        .content;
+    // The keys and the click go as one action sequence: the click comes long
+    // before the pause after which typed text is saved.
+    const typeThenClick = async (text, selector) => {
+      const keys = browser.action("key");
+      const pointer = browser.action("pointer");
+      for (const character of text) {
+        keys.down(character).up(character);
+        pointer.pause(0).pause(0);
+      }
+      pointer
+        .move({ origin: await browser.$(selector) })
+        .down()
+        .up();
+      await browser.actions([keys, pointer]);
+    };
+
+    await caretToEnd(browser);
+    await typeThenClick("【换章前】", ".chapter-row:not(.active)");
+    await poll(() => stored(1).includes("【换章前】"), { message: "the keys before the switch" });
+
+    await (await browser.$("//button[@role='tab'][normalize-space()='正文']")).click();
+    await caretToEnd(browser);
+    const opened = await browser.execute(
+      () => document.querySelector(".chapter-heading .chapter-number").textContent,
+    );
+    await typeThenClick("【换页前】", ".top-settings");
+    const number = Number(opened.match(/\d+/)[0]);
+    await poll(() => stored(number).includes("【换页前】"), { message: "the keys before 设置" });
+    assert.ok(stored(1).includes("【换章前】"));
+  });
 });

@@ -176,3 +176,71 @@ describe("root saver", () => {
     ]);
   });
 });
+
+describe("root saver with text an editor holds", () => {
+  /**
+   * A saver whose editor holds `held.current` until it is taken in; taking it
+   * in schedules its document at once, as the root's effect does after the
+   * editor's rendered hand-over.
+   */
+  function holdingSaver() {
+    const save = vi.fn(async (_workspace: Workspace) => {});
+    const held: { current: Workspace | null } = { current: null };
+    const saver: RootSaver = new RootSaver(save, 400, undefined, () => {
+      const taken = held.current;
+      held.current = null;
+      if (taken) saver.schedule(taken);
+      return taken;
+    });
+    saver.enable();
+    return { save, saver, held };
+  }
+
+  it("waits for the pause after the last held change, then saves the document with it", async () => {
+    const { save, saver, held } = holdingSaver();
+    saver.schedule(doc(1));
+    await vi.advanceTimersByTimeAsync(300);
+    expect(saver.noteHeldEdit()).toBe(true);
+    held.current = doc(2);
+    await vi.advanceTimersByTimeAsync(399);
+    expect(save).not.toHaveBeenCalled();
+    await vi.advanceTimersByTimeAsync(1);
+    await vi.advanceTimersByTimeAsync(2000);
+    expect(save.mock.calls).toEqual([[doc(2)]]);
+
+    // Held changes alone start the pause too.
+    saver.noteHeldEdit();
+    held.current = doc(3);
+    await vi.advanceTimersByTimeAsync(400);
+    expect(save).toHaveBeenLastCalledWith(doc(3));
+  });
+
+  it.each([
+    ["Ctrl+S", (saver: RootSaver) => saver.saveNow(doc(1))],
+    ["a page's save", (saver: RootSaver) => saver.saveAndConfirm(doc(1))],
+    ["the shell's flush", (saver: RootSaver) => saver.storeAll()],
+    ["closing the window", (saver: RootSaver) => saver.prepareClose()],
+  ])("takes the held text in before %s, and saves no older document after it", async (_, act) => {
+    const { save, saver, held } = holdingSaver();
+    const withText = doc(2);
+    saver.schedule(doc(1));
+    saver.noteHeldEdit();
+    held.current = withText;
+    await act(saver);
+    expect(save).toHaveBeenCalledExactlyOnceWith(withText);
+    // The root schedules the document it rendered with the text once more.
+    saver.schedule(withText);
+    await vi.advanceTimersByTimeAsync(2000);
+    expect(save).toHaveBeenCalledExactlyOnceWith(withText);
+  });
+
+  it("leaves held text to the editor while saving is off", async () => {
+    const { save, saver } = holdingSaver();
+    saver.hold();
+    expect(saver.noteHeldEdit()).toBe(false);
+    const fresh = new RootSaver(save, 400);
+    expect(fresh.noteHeldEdit()).toBe(false);
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(save).not.toHaveBeenCalled();
+  });
+});

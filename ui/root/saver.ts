@@ -1,7 +1,8 @@
 // The root's saving: 400 ms after the last change, at once on request, never
 // before a successful load, never while a "save then reload" is under way, and
 // only when the document differs from the one known to be stored (the one
-// just loaded is not written back).
+// just loaded is not written back). Text an open editor still holds counts as
+// a change: every save takes it into the document first.
 import type { Workspace } from "../../store/workspace/types";
 import { errorText } from "../errorText";
 
@@ -14,6 +15,8 @@ export class RootSaver {
   private held = false;
   private timer: ReturnType<typeof setTimeout> | null = null;
   private pending: Workspace | null = null;
+  /** An open editor holds a change that the pending document does not have yet. */
+  private editsHeld = false;
   private inFlight = new Set<Promise<void>>();
   private lastFailure: string | null = null;
   private keptOpenAtClose = false;
@@ -24,12 +27,15 @@ export class RootSaver {
 
   /**
    * `report` hears the outcome of every save: the failure's text, or null once
-   * a save has stored the document.
+   * a save has stored the document. `takeHeldEdits` puts the text open editors
+   * hold into the document at once and answers the document with it, or null
+   * when none held any.
    */
   constructor(
     private readonly save: (workspace: Workspace) => Promise<void>,
     private readonly delayMs = saveDelayMs,
     private readonly report: (failure: string | null) => void = () => {},
+    private readonly takeHeldEdits: () => Workspace | null = () => null,
   ) {}
 
   /**
@@ -48,21 +54,33 @@ export class RootSaver {
   /** (Re)starts the debounce timer for this version of the document. */
   schedule(workspace: Workspace): void {
     if (!this.enabled || this.held) return;
-    this.cancelTimer();
-    if (workspace === this.stored) return;
-    this.pending = workspace;
-    this.timer = setTimeout(() => {
-      this.timer = null;
-      const next = this.pending;
-      this.pending = null;
-      if (next) this.run(next);
-    }, this.delayMs);
+    // The document of the save under way (or just made) needs no second one.
+    const known = workspace === this.stored || workspace === this.lastAsked;
+    this.pending = known ? null : workspace;
+    this.restartTimer();
   }
 
-  /** Saves at once unless the store holds this document; a pending timer keeps running. */
+  /**
+   * An open editor holds a change the document does not have yet: the timer
+   * starts again, and takes the change in when it runs out. False while
+   * saving is off (the editor then hands its text over itself).
+   */
+  noteHeldEdit(): boolean {
+    if (!this.enabled || this.held) return false;
+    this.editsHeld = true;
+    this.restartTimer();
+    return true;
+  }
+
+  /**
+   * Saves at once unless the store holds this document; a pending timer keeps
+   * running, unless held text was taken in: then the document saved now is
+   * the newest, and the timer's would be an older one.
+   */
   saveNow(workspace: Workspace): Promise<void> {
-    if (!this.enabled || this.held || workspace === this.stored) return Promise.resolve();
-    return this.run(workspace);
+    const next = this.takeEdits() ?? workspace;
+    if (!this.enabled || this.held || next === this.stored) return Promise.resolve();
+    return this.run(next);
   }
 
   /**
@@ -72,14 +90,16 @@ export class RootSaver {
    */
   async saveAndConfirm(workspace: Workspace): Promise<void> {
     if (!this.enabled || this.held) throw new Error(savingPausedMessage);
-    if (workspace === this.stored) return;
-    await this.run(workspace);
+    const next = this.takeEdits() ?? workspace;
+    if (next === this.stored) return;
+    await this.run(next);
     if (this.lastFailure !== null) throw new Error(this.lastFailure);
   }
 
   /** Writes the pending change now and waits for every save under way. */
   async flush(): Promise<void> {
-    if (this.timer && this.pending && this.enabled && !this.held) {
+    this.takeEditsIntoPending();
+    if (this.pending && this.enabled && !this.held) {
       const next = this.pending;
       this.cancelTimer();
       this.run(next);
@@ -93,6 +113,7 @@ export class RootSaver {
    * whoever is about to replace or leave the page's document.
    */
   async storeAll(): Promise<void> {
+    this.takeEditsIntoPending();
     const writesNow = this.pending !== null || this.inFlight.size > 0;
     await this.flush();
     if (!writesNow && this.lastFailure !== null && this.lastAsked && this.enabled && !this.held) {
@@ -135,6 +156,36 @@ export class RootSaver {
     if (this.timer) clearTimeout(this.timer);
     this.timer = null;
     this.pending = null;
+    this.editsHeld = false;
+  }
+
+  private restartTimer(): void {
+    if (this.timer) clearTimeout(this.timer);
+    this.timer = null;
+    if (!this.pending && !this.editsHeld) return;
+    this.timer = setTimeout(() => this.timeUp(), this.delayMs);
+  }
+
+  private timeUp(): void {
+    this.timer = null;
+    const next = this.takeEdits() ?? this.pending;
+    this.cancelTimer();
+    if (next && next !== this.stored && this.enabled && !this.held) this.run(next);
+  }
+
+  /**
+   * The document with the editors' held text, once it is in; null when none
+   * held any. Any timer then goes: its document is this one or an older one.
+   */
+  private takeEdits(): Workspace | null {
+    const withEdits = this.takeHeldEdits();
+    if (withEdits) this.cancelTimer();
+    return withEdits;
+  }
+
+  private takeEditsIntoPending(): void {
+    const withEdits = this.takeEdits();
+    if (withEdits && withEdits !== this.stored) this.pending = withEdits;
   }
 
   private run(workspace: Workspace): Promise<void> {

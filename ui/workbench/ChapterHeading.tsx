@@ -1,10 +1,10 @@
+import type { ReactNode } from "react";
 import type { Chapter } from "../../store/workspace/types";
-import { grouped } from "./numbers";
 
 export interface ChapterHeadingProps {
   chapter: Chapter;
-  /** The count of the editor's current text. */
-  count: number;
+  /** The count of the editor's text. */
+  count: ReactNode;
   onTitle: (title: string) => void;
   onMove: (step: -1 | 1) => void;
   onUndo: () => void;
@@ -49,7 +49,7 @@ export function ChapterHeading(props: ChapterHeadingProps) {
         value={chapter.title}
         onChange={(event) => props.onTitle(event.target.value)}
       />
-      <span className="chapter-count">{grouped(props.count)} 字</span>
+      <span className="chapter-count">{props.count} 字</span>
       <div className="heading-tools">
         <ToolButton title="章节上移" symbol="↑" onClick={() => props.onMove(-1)} labelled={false} />
         <ToolButton title="章节下移" symbol="↓" onClick={() => props.onMove(1)} labelled={false} />

@@ -9,6 +9,7 @@ import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness
 import { workspaceWith } from "./testing/workspaceFixture";
 import type { Chapter } from "../../store/workspace/types";
 import { lockedMessage } from "./chapterOps";
+import { flushLiveEdits } from "../root/liveEdits";
 
 const startText = `<p>${prose(120)}</p>`;
 const continuation = prose(150, 3);
@@ -51,15 +52,22 @@ afterEach(() => {
 });
 
 describe("ChapterWorkbench editor", () => {
-  it("shows 保存中… then 已保存 and the count against the target while typing", async () => {
+  it("holds typed text until the author pauses, then hands it over with the count and 已保存", async () => {
     vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
     const handle = mount();
     fireEvent.click(screen.getByRole("tab", { name: "正文" }));
     expect(screen.getByText("120 / 2,200 字")).toBeTruthy();
     typeText("雨");
+    act(() => vi.advanceTimersByTime(300));
+    typeText("夜");
     expect(screen.getByText("保存中…")).toBeTruthy();
-    expect(screen.getByText("121 / 2,200 字")).toBeTruthy();
-    expect(handle.current.chapter().content).toContain("雨</p>");
+    act(() => vi.advanceTimersByTime(399));
+    expect(handle.current.chapter().content).toBe(startText);
+    expect(screen.getByText("120 / 2,200 字")).toBeTruthy();
+    act(() => vi.advanceTimersByTime(1));
+    expect(handle.current.chapter().content).toContain("雨夜</p>");
+    expect(screen.getByText("122 / 2,200 字")).toBeTruthy();
+    expect(screen.getByText("保存中…")).toBeTruthy();
     act(() => vi.advanceTimersByTime(450));
     expect(screen.getByText("已保存")).toBeTruthy();
   });
@@ -126,6 +134,57 @@ describe("ChapterWorkbench editor", () => {
     fireEvent.change(screen.getByLabelText("章节标题"), { target: { value: "新标题" } });
     expect(handle.current.chapter().title).toBe("标题1");
     expect(message()).toBe(lockedMessage);
+  });
+});
+
+describe("ChapterWorkbench text held while typing", () => {
+  const second = makeChapter(2, { content: "<p>第二章</p>" });
+
+  function mountTwo() {
+    const handle: { current: HarnessHandle | null } = { current: null };
+    const first = makeChapter(1, { content: startText });
+    render(<WorkbenchHarness initial={workspaceWith([first, second])} handle={handle} />);
+    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+    return { handle: handle as { current: HarnessHandle }, first };
+  }
+
+  // Each right after two keys, long before the pause after which the text is handed over.
+  it.each<[string, (handle: HarnessHandle) => void]>([
+    ["the root's save takes it in", () => act(() => void flushLiveEdits())],
+    ["the author opens another chapter", () => fireEvent.click(screen.getByTitle(/^第2章/))],
+    ["the workbench closes for another section", (handle) => act(() => handle.close())],
+    [
+      "the title changes",
+      () => fireEvent.change(screen.getByLabelText("章节标题"), { target: { value: "新题" } }),
+    ],
+    ["Ctrl+S keeps a version", () => fireEvent.keyDown(window, { key: "s", ctrlKey: true })],
+    ["the version window opens", () => fireEvent.click(screen.getByTitle("版本历史"))],
+  ])("stores every key at once when %s", (_, action) => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const { handle, first } = mountTwo();
+    typeText("雨");
+    typeText("夜");
+    expect(handle.current.chapter(first.id).content).toBe(startText);
+    action(handle.current);
+    const stored = handle.current.chapter(first.id);
+    expect(stored.content).toContain("雨夜</p>");
+    for (const version of stored.versions ?? []) expect(version.content).toContain("雨夜</p>");
+    expect(handle.current.chapter(second.id).content).toBe("<p>第二章</p>");
+  });
+
+  it("hands over undo and redo like typed text", () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const { handle, first } = mountTwo();
+    typeText("雨");
+    act(() => vi.advanceTimersByTime(400));
+    expect(handle.current.chapter(first.id).content).toContain("雨</p>");
+    fireEvent.click(screen.getByTitle("撤销"));
+    act(() => void flushLiveEdits());
+    expect(handle.current.chapter(first.id).content).toBe(startText);
+    fireEvent.click(screen.getByTitle("重做"));
+    act(() => vi.advanceTimersByTime(400));
+    expect(handle.current.chapter(first.id).content).toContain("雨</p>");
+    expect(editor().getHTML()).toBe(handle.current.chapter(first.id).content);
   });
 });
 
@@ -276,11 +335,16 @@ describe("ChapterWorkbench selection edits and strict mode", () => {
     act(() => {
       editor().view.dispatch(editor().state.tr.insertText("字", 2));
     });
-    expect(handle.current?.chapter().content).toBe("<p>起字</p>");
+    // Held by the editor; the continuation takes it in before it reads the chapter.
+    expect(handle.current?.chapter().content).toBe("<p>起</p>");
     await act(async () => continueKeys());
     await waitFor(() => expect(handle.current?.pending()).not.toBeNull());
     fireEvent.click(screen.getByRole("button", { name: "确认写入" }));
-    expect(handle.current?.chapter().versions[0].label).toBe("AI 续写前");
+    expect(handle.current?.chapter().versions[0]).toMatchObject({
+      label: "AI 续写前",
+      content: "<p>起字</p>",
+    });
+    expect(handle.current?.chapter().content).toBe(`<p>起字</p><p>${continuation}</p>`);
     expect(editor().getHTML()).toBe(handle.current?.chapter().content);
   });
 });

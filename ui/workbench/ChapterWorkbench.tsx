@@ -91,8 +91,14 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
           actions={actions}
           updateChapter={core.updateChapter}
           openPlotLines={props.openPlotLines}
-          openContext={() => setDrawerOpen(true)}
-          openVersions={() => versions.setShowVersions(true)}
+          openContext={() => {
+            core.handOver();
+            setDrawerOpen(true);
+          }}
+          openVersions={() => {
+            core.handOver();
+            versions.setShowVersions(true);
+          }}
           intelligence={{
             generating,
             onExtract: sync,
@@ -175,7 +181,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
         chapter={chapter}
         focusVersionId={props.initialVersionId ?? null}
         versions={versions}
-        currentHtml={text.editorHtml}
+        status={text.status}
         drawerOpen={drawerOpen}
         closeDrawer={() => setDrawerOpen(false)}
       />

@@ -4,13 +4,14 @@
 // in place; only the view's own body scrolls.
 import { EditorContent } from "@tiptap/react";
 import type { Chapter, Novel } from "../../store/workspace/types";
-import { countTextChars, formatClockTime } from "../textHelpers";
+import { formatClockTime } from "../textHelpers";
 import { ChapterHeading, ToolButton } from "./ChapterHeading";
 import { OutlineView } from "./OutlineView";
 import { IntelligencePanel, type IntelligencePanelProps } from "./panels/IntelligencePanel";
 import { TabBar } from "./TabBar";
 import { grouped } from "./numbers";
 import type { ChapterActions } from "./useChapterActions";
+import { useSaveLabel, useTextCount, type TextStatus } from "./textStatus";
 import type { ChapterText } from "./useChapterText";
 import type { EditorTab } from "./workbenchProps";
 
@@ -29,16 +30,25 @@ export interface EditorColumnProps {
   actions: ChapterActions;
   updateChapter: (patch: Partial<Chapter>) => boolean;
   openPlotLines: () => void;
+  /** Both show the text: they take the editor's held text in first. */
   openContext: () => void;
   openVersions: () => void;
   /** The 情报 view's commands. */
   intelligence: Omit<IntelligencePanelProps, "chapter">;
 }
 
+/** The count of the text as last handed over; re-rendered alone when it changes. */
+function TextCount({ status }: { status: TextStatus }) {
+  return <>{grouped(useTextCount(status))}</>;
+}
+
+function SaveLabel({ status }: { status: TextStatus }) {
+  return <span className="save-label">{useSaveLabel(status)}</span>;
+}
+
 export function EditorColumn(props: EditorColumnProps) {
   const { novel, chapter, tab, text, actions } = props;
   const { editor, textLocked } = text;
-  const editorCount = countTextChars(text.editorHtml);
   return (
     <main className="editor-panel">
       <div className="editor-header">
@@ -52,7 +62,7 @@ export function EditorColumn(props: EditorColumnProps) {
       {tab !== "intel" && (
         <ChapterHeading
           chapter={chapter}
-          count={editorCount}
+          count={<TextCount status={text.status} />}
           onTitle={(title) => props.updateChapter({ title })}
           onMove={actions.move}
           onUndo={() => textLocked() || editor?.commands.undo()}
@@ -108,9 +118,9 @@ export function EditorColumn(props: EditorColumnProps) {
         </div>
         <footer className="word-footer">
           <span>最后编辑 {formatClockTime(chapter.updatedAt)}</span>
-          <span className="save-label">{text.saveLabel}</span>
+          <SaveLabel status={text.status} />
           <span className="word-count">
-            {grouped(editorCount)} / {grouped(chapter.targetWords)} 字
+            <TextCount status={text.status} /> / {grouped(chapter.targetWords)} 字
           </span>
         </footer>
       </div>

@@ -3,6 +3,7 @@ import { ContextDrawer } from "./panels/ContextDrawer";
 import { VersionCompareModal } from "./versions/VersionCompareModal";
 import { VersionModal } from "./versions/VersionModal";
 import type { VersionActions } from "./versions/useVersionActions";
+import { useStatusHtml, type TextStatus } from "./textStatus";
 
 export interface WorkbenchDialogsProps {
   novel: Novel;
@@ -10,8 +11,8 @@ export interface WorkbenchDialogsProps {
   /** The id of a version hit of the global search, scrolled into view. */
   focusVersionId: string | null;
   versions: VersionActions;
-  /** The editor's HTML, compared with a version. */
-  currentHtml: string;
+  /** The editor's text, compared with a version. */
+  status: TextStatus;
   drawerOpen: boolean;
   closeDrawer: () => void;
 }
@@ -19,6 +20,7 @@ export interface WorkbenchDialogsProps {
 /** The windows over the workbench: version management, version compare and the context drawer. */
 export function WorkbenchDialogs(props: WorkbenchDialogsProps) {
   const { chapter, versions } = props;
+  const currentHtml = useStatusHtml(props.status);
   const versionShown = versions.comparedId
     ? (chapter.versions ?? []).find((version) => version.id === versions.comparedId)
     : undefined;
@@ -40,7 +42,7 @@ export function WorkbenchDialogs(props: WorkbenchDialogsProps) {
       )}
       {versionShown && (
         <VersionCompareModal
-          currentHtml={props.currentHtml}
+          currentHtml={currentHtml}
           version={versionShown}
           onRestoreParagraph={versions.restoreParagraph}
           onClose={() => versions.setComparedId(null)}

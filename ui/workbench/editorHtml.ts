@@ -9,10 +9,15 @@ import { DOMSerializer, type Node as ProseMirrorNode } from "@tiptap/pm/model";
 const blockHtml = new WeakMap<ProseMirrorNode, string>();
 
 export function serializeEditorHtml(editor: Editor): string {
-  const serializer = DOMSerializer.fromSchema(editor.schema);
+  return serializeDocumentHtml(editor.state.doc);
+}
+
+/** The HTML of an editor document, also of an editor since destroyed. */
+export function serializeDocumentHtml(doc: ProseMirrorNode): string {
+  const serializer = DOMSerializer.fromSchema(doc.type.schema);
   let container: HTMLElement | null = null;
   let html = "";
-  editor.state.doc.forEach((block) => {
+  doc.forEach((block) => {
     let piece = blockHtml.get(block);
     if (piece === undefined) {
       container ??= document.implementation.createHTMLDocument().createElement("div");

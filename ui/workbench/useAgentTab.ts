@@ -2,7 +2,7 @@
 // the request, whether a run is under way and what its proposal has streamed.
 import { useMemo, useRef, useState } from "react";
 import { createAgentRunner, type AgentRunner } from "../../engine/agentRunner";
-import { flushed } from "./useWorkbenchRunner";
+import { flushed } from "./flushed";
 import type { ChapterText } from "./useChapterText";
 import type { WorkbenchCore } from "./useWorkbenchCore";
 import type { AssistantTab } from "./workbenchProps";
@@ -36,7 +36,7 @@ export function useAgentTab(
     () =>
       createAgentRunner({
         chapterRef: () => ({ novelId: core.novelId, chapterId: core.chapterId }),
-        getWorkspace: () => latest.current.getGenerationWorkspace(),
+        getWorkspace: core.workspace,
         // The runner reads its record back at once: every write reaches the root before it goes on.
         replaceNovel: (next) => {
           flushed(() =>

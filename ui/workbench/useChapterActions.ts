@@ -112,7 +112,10 @@ export function useChapterActions(
     latest.current.updateNovel((current) => moveChapter(current, chapterId, step));
 
   const saveSummary = () => {
-    const { summary } = saveStageSummary(novel, chapter);
+    // The summary covers the text typed up to now.
+    core.handOver();
+    const shown = latest.current;
+    const { summary } = saveStageSummary(shown.novel, shown.chapter);
     latest.current.updateNovel((current) => {
       const target = current.chapters.find((item) => item.id === chapterId);
       return target ? { ...saveStageSummary(current, target).novel, updatedAt: nowIso() } : current;

@@ -1,16 +1,23 @@
 // The chapter text in the rich-text editor: the editor itself, the save label
-// under it, and the ways the workbench reads and replaces the text. Every
-// change of the editor's text is stored through the chapter patch; a locked
-// chapter's editor shows only what is stored.
+// and the count under it, and the ways the workbench reads and replaces the
+// text. While the author types, the text stays in the editor (a key press
+// re-renders nothing but the editor) and is held: the root's save takes it in
+// once the author pauses, and anything that reads the chapter or the
+// workspace, or stores it, takes it in first (see useWorkbenchCore and
+// ui/root/liveEdits). A locked chapter's editor shows only what is stored.
 import { useEffect, useMemo, useRef, useState, type MutableRefObject } from "react";
 import { useEditor } from "@tiptap/react";
 import type { Editor } from "@tiptap/core";
+import type { Node as ProseMirrorNode } from "@tiptap/pm/model";
 import type { Chapter } from "../../store/workspace/types";
 import type { WorkbenchEditor } from "../../engine/workbench";
+import { holdLiveEdits, noteLiveEdit } from "../root/liveEdits";
+import { saveDelayMs } from "../root/saver";
 import { chapterEditorExtensions } from "./editorKit";
-import { serializeEditorHtml } from "./editorHtml";
+import { serializeDocumentHtml, serializeEditorHtml } from "./editorHtml";
 import { editorAdapter } from "./editorAdapter";
 import { lockedMessage, lockRefuses } from "./chapterOps";
+import { savedLabel, savingLabel, TextStatus } from "./textStatus";
 import type { WorkbenchCore } from "./useWorkbenchCore";
 
 const savedLabelDelayMs = 450;
@@ -20,9 +27,8 @@ export interface ChapterText {
   editorRef: MutableRefObject<Editor | null>;
   /** The editor as the writing engine uses it. */
   adapter: WorkbenchEditor;
-  /** The editor's HTML as last rendered; the counts and the compare window read it. */
-  editorHtml: string;
-  saveLabel: string;
+  /** The text as last handed over or put in, and the save label. */
+  status: TextStatus;
   setSaveLabel: (label: string) => void;
   /** The editor's HTML now; the stored text when no editor is open. */
   currentEditorHtml: () => string;
@@ -43,23 +49,46 @@ export interface ChapterText {
 export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterText {
   const { mounted, show, storedChapter, updateChapter } = core;
   const editorRef = useRef<Editor | null>(null);
-  const [saveLabel, setLabel] = useState("已保存");
-  const [editorHtml, setEditorHtml] = useState(chapter.content);
+  const [status] = useState(() => new TextStatus(chapter.content));
   // An outcome shown in the label (a restored version, a new version) stays
   // until the next change: a "已保存" due from before it is not shown.
   const outcomes = useRef(0);
+  // The editor's document as of its last change, readable after the editor
+  // is destroyed; and whether the root has yet to get it.
+  const shownDoc = useRef<ProseMirrorNode | null>(null);
+  const held = useRef(false);
+  const ownPause = useRef<ReturnType<typeof setTimeout> | null>(null);
 
   const setSaveLabel = (label: string) => {
     outcomes.current += 1;
-    setLabel(label);
+    status.setLabel(label);
   };
 
   const markSaving = () => {
-    setLabel("保存中…");
+    status.setLabel(savingLabel);
     const seen = outcomes.current;
     setTimeout(() => {
-      if (mounted.current && outcomes.current === seen) setLabel("已保存");
+      if (mounted.current && outcomes.current === seen) status.setLabel(savedLabel);
     }, savedLabelDelayMs);
+  };
+
+  const stopOwnPause = () => {
+    if (ownPause.current !== null) clearTimeout(ownPause.current);
+    ownPause.current = null;
+  };
+
+  core.heldText.current = {
+    isHeld: () => held.current,
+    take: () => {
+      const doc = shownDoc.current;
+      if (!held.current || !doc) return null;
+      held.current = false;
+      stopOwnPause();
+      const html = serializeDocumentHtml(doc);
+      status.setHtml(html);
+      markSaving();
+      return html;
+    },
   };
 
   const currentEditorHtml = (): string => {
@@ -82,38 +111,60 @@ export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterTe
         () => editorRef.current,
         (html) => {
           if (!mounted.current) return;
-          setEditorHtml(html);
+          status.setHtml(html);
           markSaving();
         },
       ),
-    // markSaving reads only state setters and refs.
+    // markSaving reads only refs and the status.
     // eslint-disable-next-line react-hooks/exhaustive-deps
     [],
   );
 
+  /** The lock as the root holds it, read on every key without taking the text in. */
+  const lockedNow = () => lockRefuses(core.latest.current.chapter, ["content"]);
+
   const textLocked = (): boolean => {
-    if (!lockRefuses(storedChapter(), ["content"])) return false;
+    if (!lockedNow()) return false;
     show(lockedMessage);
     return true;
   };
 
-  const onEditorChange = (html: string) => {
+  const onEditorChange = () => {
     if (textLocked()) {
       // A change that reached the editor anyway is taken back: the editor
       // shows only what is stored, and nothing is being saved.
       const shown = editorRef.current;
       if (shown && !shown.isDestroyed) {
         shown.commands.setContent(storedChapter().content, { emitUpdate: false });
-        setEditorHtml(serializeEditorHtml(shown));
+        status.setHtml(serializeEditorHtml(shown));
       }
       return;
     }
-    setEditorHtml(html);
-    markSaving();
-    updateChapter({ content: html });
+    if (!held.current) {
+      held.current = true;
+      status.setLabel(savingLabel);
+    }
+    // The root's save takes the text in after its pause; without one (saving
+    // is off), the editor hands it over after the same pause.
+    stopOwnPause();
+    if (!noteLiveEdit()) ownPause.current = setTimeout(() => core.handOver(true), saveDelayMs);
   };
   const onEditorChangeRef = useRef(onEditorChange);
   onEditorChangeRef.current = onEditorChange;
+
+  // The text goes to the root before the workbench closes (another chapter,
+  // section or novel); the root's reads take it in while it is open.
+  useEffect(() => {
+    const release = holdLiveEdits(() => core.handOver());
+    return () => {
+      release();
+      // Rendering at once is not possible while the workbench is taken down.
+      core.handOver(true);
+      stopOwnPause();
+    };
+    // One registration per workbench instance; the core reads through refs.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
 
   // Options that stay the same object from render to render, so the editor
   // is not reconfigured on every key.
@@ -123,7 +174,13 @@ export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterTe
     extensions,
     content: initialContent,
     editable: !chapter.locked,
-    onUpdate: ({ editor: changed }) => onEditorChangeRef.current(serializeEditorHtml(changed)),
+    onCreate: ({ editor: created }) => {
+      shownDoc.current = created.state.doc;
+    },
+    onTransaction: ({ editor: changed }) => {
+      if (!changed.isDestroyed) shownDoc.current = changed.state.doc;
+    },
+    onUpdate: () => onEditorChangeRef.current(),
   });
   editorRef.current = editor;
 
@@ -139,7 +196,7 @@ export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterTe
     adapter.setHtml(html);
     // The editor may normalise the markup; what it shows is what gets stored.
     const shown = adapter.isAvailable() ? adapter.getHtml() : html;
-    setEditorHtml(shown);
+    status.setHtml(shown);
     if (!adapter.isAvailable()) markSaving();
     return updateChapter({ ...extra, content: shown });
   };
@@ -148,8 +205,7 @@ export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterTe
     editor,
     editorRef,
     adapter,
-    editorHtml,
-    saveLabel,
+    status,
     setSaveLabel,
     currentEditorHtml,
     textLocked,

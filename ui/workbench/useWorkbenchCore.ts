@@ -1,12 +1,24 @@
 // What every part of one workbench instance shares: the latest props, whether
 // the instance is still shown, its message line, and the one way it changes
-// its chapter.
+// its chapter. The editor keeps typed text to itself for a while (see
+// useChapterText); every read of the root's document here takes it in first.
 import { useEffect, useRef, useState, type MutableRefObject } from "react";
-import type { Chapter, Id } from "../../store/workspace/types";
+import type { Chapter, Id, Workspace } from "../../store/workspace/types";
 import { nowIso } from "../../gateway/clock";
 import { applyChapterPatch } from "../../engine/workbench";
 import { lockedMessage, lockRefuses } from "./chapterOps";
+import { flushed } from "./flushed";
 import type { ChapterWorkbenchProps } from "./workbenchProps";
+
+/** The User Timing entry of a hand-over rendered at once, for profiling. */
+export const handOverMeasureName = "editor hand-over";
+
+/** The editor's text not yet handed to the root. */
+export interface HeldText {
+  isHeld(): boolean;
+  /** The held text, no longer held afterwards; null when none is. */
+  take(): string | null;
+}
 
 export interface WorkbenchCore {
   novelId: Id;
@@ -18,9 +30,22 @@ export interface WorkbenchCore {
   /** The assistant message line. */
   message: string;
   show: (text: string) => void;
-  /** The chapter as the root holds it now. */
+  /** Set by the editor. */
+  heldText: MutableRefObject<HeldText | null>;
+  /**
+   * Hands the editor's held text to the root; at once (rendered, so that the
+   * root's document has it on the next read) unless `later`. True when some
+   * was held.
+   */
+  handOver: (later?: boolean) => boolean;
+  /** The root's workspace, with the editor's text. */
+  workspace: () => Workspace;
+  /** The chapter as the root holds it now, with the editor's text. */
   storedChapter: () => Chapter;
-  /** Patches the chapter; false (with the lock message) when the lock refused it. */
+  /**
+   * Patches the chapter, with the editor's held text unless the patch sets
+   * the text; false (with the lock message) when the lock refused it.
+   */
   updateChapter: (patch: Partial<Chapter>) => boolean;
 }
 
@@ -30,6 +55,7 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
   const latest = useRef(props);
   latest.current = props;
   const mounted = useRef(true);
+  const heldText = useRef<HeldText | null>(null);
   const [message, setMessage] = useState("选择一项操作开始 AI 创作");
 
   useEffect(() => {
@@ -43,7 +69,8 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
     if (mounted.current) setMessage(text);
   };
 
-  const storedChapter = (): Chapter => {
+  /** The chapter as the root's document holds it, without the held text. */
+  const rootChapter = (): Chapter => {
     const workspace = latest.current.getGenerationWorkspace();
     const found = workspace.novels
       .find((item) => item.id === novelId)
@@ -52,14 +79,43 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
   };
 
   const updateChapter = (patch: Partial<Chapter>): boolean => {
-    if (lockRefuses(storedChapter(), Object.keys(patch))) {
+    const stored = rootChapter();
+    const held = "content" in patch ? null : (heldText.current?.take() ?? null);
+    const full = held !== null && held !== stored.content ? { content: held, ...patch } : patch;
+    if (Object.keys(full).length === 0) return true;
+    if (lockRefuses(stored, Object.keys(full))) {
       show(lockedMessage);
       return false;
     }
-    latest.current.updateNovel((current) =>
-      current.id === novelId ? applyChapterPatch(current, chapterId, patch, nowIso()) : current,
+    // By id: the held text still reaches this novel after the author opened another one.
+    latest.current.updateNovel(
+      (current) =>
+        current.id === novelId ? applyChapterPatch(current, chapterId, full, nowIso()) : current,
+      novelId,
     );
     return true;
+  };
+
+  const handOver = (later = false): boolean => {
+    if (!heldText.current?.isHeld()) return false;
+    if (later) {
+      updateChapter({});
+      return true;
+    }
+    const started = performance.now();
+    flushed(() => updateChapter({}));
+    performance.measure(handOverMeasureName, { start: started });
+    return true;
+  };
+
+  const workspace = (): Workspace => {
+    handOver();
+    return latest.current.getGenerationWorkspace();
+  };
+
+  const storedChapter = (): Chapter => {
+    handOver();
+    return rootChapter();
   };
 
   return {
@@ -69,6 +125,9 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
     mounted,
     message,
     show,
+    heldText,
+    handOver,
+    workspace,
     storedChapter,
     updateChapter,
   };

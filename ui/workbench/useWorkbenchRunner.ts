@@ -1,7 +1,6 @@
 // The workbench as the writing engine's action runner sees it, and the
 // runner of this workbench instance with its generating state.
 import { useMemo, useRef, useState, type MutableRefObject } from "react";
-import { flushSync } from "react-dom";
 import type { GenerationTask, Id } from "../../store/workspace/types";
 import { nowIso } from "../../gateway/clock";
 import { createActionRunner, type ActionRunner } from "../../engine/actionRunner";
@@ -11,18 +10,10 @@ import {
 } from "../../engine/workbench";
 import type { PendingPreviewState } from "../../engine/taskQueue";
 import { editorSelection } from "./editorAdapter";
+import { flushed } from "./flushed";
 import type { ChapterText } from "./useChapterText";
 import type { WorkbenchCore } from "./useWorkbenchCore";
 import type { EditorTab } from "./workbenchProps";
-
-/**
- * Runs a change of the root's state at once, so that the root's workspace
- * answers it on the next read. Outside React's render and commit phases (every
- * place the runner calls from) this is synchronous.
- */
-export function flushed(change: () => void): void {
-  flushSync(change);
-}
 
 export interface WorkbenchRunner {
   runner: ActionRunner;
@@ -48,7 +39,7 @@ export function useWorkbenchRunner(
   const runner: ActionRunner = useMemo(() => {
     const host: EngineWorkbench = {
       chapterRef: () => ({ novelId, chapterId }),
-      getWorkspace: () => latest.current.getGenerationWorkspace(),
+      getWorkspace: core.workspace,
       createTask: (task) => flushed(() => latest.current.createTask(task)),
       updateTask: (id, patch) => flushed(() => latest.current.updateTask(id, patch)),
       // A run goes on when the author opens another novel: its writes name their novel.

@@ -20,6 +20,8 @@ export interface HarnessHandle {
   chapter: (id?: Id) => Chapter;
   /** Opens another novel on its first chapter, as the library does. */
   openNovel: (id: Id) => void;
+  /** Closes the workbench, as opening another section does. */
+  close: () => void;
 }
 
 export function WorkbenchHarness({
@@ -37,6 +39,7 @@ export function WorkbenchHarness({
 }) {
   const [workspace, setWorkspace] = useState(initial);
   const [pending, setPending] = useState<PendingPreviewState | null>(null);
+  const [shown, setShown] = useState(true);
   const latest = useRef(workspace);
   latest.current = workspace;
   const pendingLatest = useRef(pending);
@@ -65,6 +68,7 @@ export function WorkbenchHarness({
         activeNovelId: id,
         activeChapterId: current.novels.find((item) => item.id === id)?.chapters[0]?.id ?? null,
       })),
+    close: () => setShown(false),
   };
 
   const updateNovel = useCallback(
@@ -78,6 +82,7 @@ export function WorkbenchHarness({
     [],
   );
 
+  if (!shown) return null;
   return (
     <ChapterWorkbench
       key={chapter.id}

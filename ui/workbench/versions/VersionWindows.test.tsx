@@ -76,7 +76,8 @@ describe("version windows", () => {
         editor.commands.insertContent("又");
       });
       expect(document.querySelector(".save-label")?.textContent).toBe("保存中…");
-      await act(async () => vi.advanceTimersByTimeAsync(500));
+      // Handed over after the 400 ms pause, 已保存 450 ms later.
+      await act(async () => vi.advanceTimersByTimeAsync(900));
       expect(document.querySelector(".save-label")?.textContent).toBe("已保存");
     } finally {
       vi.useRealTimers();
