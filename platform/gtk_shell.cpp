@@ -72,6 +72,9 @@ void set_icon(GtkWindow* window, const AppContext& context) {
 // so that a page that never answers cannot keep it open.
 constexpr guint kPagePrepareSeconds = 20;
 
+// How long a close of the web view waits for the page to store its change.
+constexpr gint64 kViewCloseWaitUs = 5 * G_USEC_PER_SEC;
+
 // Resolves to false only when the page asks to stay open (its last edits could
 // not be stored); a page without the hook closes at once.
 constexpr const char* kPrepareCloseScript = "return await window.__INKMEADOW_IPC__.prepareClose();";
@@ -228,7 +231,12 @@ void GtkShell::create_window(const WindowConfig& config) {
                    }),
                    this);
   // window.close() from the page, or the end of a WebDriver session.
-  g_signal_connect_swapped(window->view, "close", G_CALLBACK(gtk_widget_destroy), gtk_window);
+  g_signal_connect(window->view, "close", G_CALLBACK(+[](WebKitWebView* view, gpointer self) {
+                     const char* label = static_cast<const char*>(g_object_get_data(
+                         G_OBJECT(gtk_widget_get_toplevel(GTK_WIDGET(view))), "inkmeadow-label"));
+                     if (label != nullptr) static_cast<GtkShell*>(self)->on_view_close(label);
+                   }),
+                   this);
   // The title bar's close button, the window manager and a termination signal.
   g_signal_connect(gtk_window, "delete-event",
                    G_CALLBACK(+[](GtkWidget* widget, GdkEvent*, gpointer self) -> gboolean {
@@ -314,9 +322,32 @@ void GtkShell::on_page_prepared(const std::string& label, unsigned request, bool
   }
 }
 
+void GtkShell::on_view_close(const std::string& label) {
+  Window* window = find_window(label);
+  if (window == nullptr) return;
+  // The page first stores its pending change and lets a save under way
+  // finish, so that its message handler does not go with the window mid-save.
+  // The window goes before this request returns, as WebDriver ending its
+  // session needs: it lists the windows left right after.
+  if (window->closing != Closing::kConfirmed) {
+    window->closed_by_view = true;
+    on_close_requested(label);
+    const gint64 deadline = g_get_monotonic_time() + kViewCloseWaitUs;
+    const guint tick = g_timeout_add(
+        50, +[](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr);
+    while ((window = find_window(label)) != nullptr &&
+           window->closing == Closing::kWaitingForPage && g_get_monotonic_time() < deadline) {
+      g_main_context_iteration(nullptr, TRUE);
+    }
+    g_source_remove(tick);
+  }
+  if ((window = find_window(label)) != nullptr) gtk_widget_destroy(window->gtk_window);
+}
+
 void GtkShell::close_confirmed(Window& window) {
   window.closing = Closing::kConfirmed;
-  gtk_window_close(GTK_WINDOW(window.gtk_window));
+  // A close of the web view ends the window itself (on_view_close).
+  if (!window.closed_by_view) gtk_window_close(GTK_WINDOW(window.gtk_window));
 }
 
 void GtkShell::on_terminate_signal() {

@@ -41,6 +41,8 @@ class GtkShell : public Shell, private AppHandle {
     std::unique_ptr<IpcBridge> bridge;
     Closing closing = Closing::kNo;
     unsigned close_request = 0;  // counts the requests the page was asked about
+    // The web view asked to close (the page's window.close(), WebDriver).
+    bool closed_by_view = false;
   };
 
   // AppHandle
@@ -65,6 +67,9 @@ class GtkShell : public Shell, private AppHandle {
   void on_window_destroyed(const std::string& label);
   // delete-event: true keeps the window open while the page prepares.
   bool on_close_requested(const std::string& label);
+  // The web view's close: the page is asked to prepare, within a bound, and the
+  // window goes before it returns.
+  void on_view_close(const std::string& label);
   void on_page_prepared(const std::string& label, unsigned request, bool close);
   void close_confirmed(Window& window);
   Window* find_window(const std::string& label);

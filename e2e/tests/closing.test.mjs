@@ -70,7 +70,7 @@ describe("ending the program", () => {
   };
   after(async () => app?.close().catch(() => {}));
 
-  it("stores the text typed just before the close button or SIGTERM", async () => {
+  it("stores the text typed just before the close button, SIGTERM or the page's window.close()", async () => {
     let browser = await start();
     await passWelcome(browser);
     await openNovelText(browser, sampleTitle);
@@ -91,6 +91,17 @@ describe("ending the program", () => {
     process.kill(restarted, "SIGTERM");
     await poll(() => !running(restarted), { message: "the program ends on SIGTERM" });
     assert.ok(storedText(profile).includes("【终止前】"));
+
+    // The web view's own close, as at the end of a WebDriver session: the
+    // page is still asked to store its change before the window goes.
+    browser = await start();
+    await openNovelText(browser, sampleTitle);
+    await caretToEnd(browser);
+    await browser.keys("【页面关窗前】");
+    const third = programOf(profile);
+    await browser.execute(() => window.close());
+    await poll(() => !running(third), { message: "the program ends on window.close()" });
+    assert.ok(storedText(profile).includes("【页面关窗前】"));
   });
 
   it("keeps the window open once when the change cannot be stored, then stores it", async () => {
