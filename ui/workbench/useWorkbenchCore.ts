@@ -80,13 +80,15 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
 
   const updateChapter = (patch: Partial<Chapter>): boolean => {
     const stored = rootChapter();
-    const held = "content" in patch ? null : (heldText.current?.take() ?? null);
-    const full = held !== null && held !== stored.content ? { content: held, ...patch } : patch;
-    if (Object.keys(full).length === 0) return true;
-    if (lockRefuses(stored, Object.keys(full))) {
+    const holding = !("content" in patch) && heldText.current?.isHeld() === true;
+    // A refused patch leaves the held text held: nothing typed is dropped.
+    if (lockRefuses(stored, holding ? ["content", ...Object.keys(patch)] : Object.keys(patch))) {
       show(lockedMessage);
       return false;
     }
+    const held = holding ? (heldText.current?.take() ?? null) : null;
+    const full = held !== null && held !== stored.content ? { content: held, ...patch } : patch;
+    if (Object.keys(full).length === 0) return true;
     // By id: the held text still reaches this novel after the author opened another one.
     latest.current.updateNovel(
       (current) =>
