@@ -105,6 +105,8 @@ export function separateSharedIds<T extends SeparableWorkspace>(
   workspace: T,
   makeId: () => string,
 ): T {
+  // A lone novel shares ids with no other: its records need no walk.
+  if (workspace.novels.length < 2) return workspace;
   const seen = new Set<string>();
   let changed = false;
   const remapsByNovel = new Map<string, Map<string, string>>();
