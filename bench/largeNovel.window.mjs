@@ -155,7 +155,7 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
   rows.push(["opening: library shown", ms(opened), "goal under 1,500 ms"]);
   const part = (key) => ms(median(openings.map((opening) => opening.load?.[key] ?? NaN)));
   rows.push([
-    "  of which: page start / read (in pieces) / parse and normalise",
+    "  of which: page start / read, parsed as it arrives / normalise",
     `${part("start")} / ${part("readMs")} / ${part("parsedMs")}`,
     "",
   ]);

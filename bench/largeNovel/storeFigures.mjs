@@ -1,7 +1,8 @@
 // The large-novel table's rows of the store's other figures, measured in the
 // window that bench/largeNovel.window.mjs opened on its 1,500-chapter novel:
-// - memory with the novel open and edited for a minute: the program's process
-//   and the peak of its web process (goals: under 250 MB and 600 MB);
+// - memory with the novel open and edited for a minute in a program started
+//   afresh: the program's process and the peak of its web process (goals:
+//   under 250 MB and 600 MB);
 // - the search's statements through the program's SQL bridge from the page,
 //   for 2-, 3- and 4-character queries found and found nowhere (goal: 30 ms);
 // - the table mirror's full rebuild (a mirror the page cannot trust), run by
@@ -12,7 +13,7 @@
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { buildDir, programPid } from "../../e2e/lib/session.mjs";
+import { buildDir, openApp, programPid } from "../../e2e/lib/session.mjs";
 import { openNovelText, poll, sql, storedWorkspace } from "../../e2e/lib/workspace.mjs";
 import { entryCount, newestEntry, recordFrames } from "./frames.mjs";
 import { withPageModules } from "./pageModules.mjs";
@@ -69,15 +70,25 @@ function residentKb(pid) {
 const resetPeak = (pid) => writeFileSync(`/proc/${pid}/clear_refs`, "5");
 
 /**
- * Types into the open chapter for a minute as an author would, in bursts of
- * keys with pauses (saves run after each burst, mirror runs after the longer
- * pauses), and reads the processes' memory.
+ * Starts the program afresh on the stored novel, as an author starts it, opens
+ * the novel's text and types into it for a minute as an author would, in
+ * bursts of keys with pauses (saves run after each burst, mirror runs after
+ * the longer pauses), and reads the processes' memory. The program `app` ran
+ * until now is closed, and `app` is the new one afterwards. A process that has
+ * run the benchmark's earlier reloads holds more (615-656 MB at the end of
+ * the minute in two runs, against 410-470 MB started afresh), as does a page
+ * that draws every frame, which holds the engine's collections back (755 MB
+ * in a trial with the frame recorder on): the page is measured without it,
+ * as the program itself draws only when something changes.
  */
-async function memoryRows(browser, profile) {
+async function memoryRows(app) {
+  await app.close();
+  Object.assign(app, await openApp({ profile: app.profile }));
+  const { browser, profile } = app;
   const program = programPid(profile);
   const web = childProcesses(program).find(([, name]) => name.startsWith("WebKitWebProces"));
   if (!program || !web) throw new Error("the program's or its web process's pid was not found");
-  await openNovelAfresh(browser);
+  await openNovelText(browser, novelTitle);
   resetPeak(program);
   resetPeak(web[0]);
   const started = Date.now();
@@ -248,12 +259,12 @@ function cancelRows() {
 
 /** The rows of these figures for the large-novel table. */
 export async function storeFigureRows(app) {
-  const { browser, profile } = app;
   return withPageModules(async (loadModule) => [
-    ...(await memoryRows(browser, profile)),
+    // First: it starts the program afresh, and the later rows go on in it.
+    ...(await memoryRows(app)),
     // The search reads the tables that the rebuilds leave.
-    ...(await rebuildRows(browser, profile, loadModule)),
-    ...(await searchRows(browser, profile, loadModule)),
+    ...(await rebuildRows(app.browser, app.profile, loadModule)),
+    ...(await searchRows(app.browser, app.profile, loadModule)),
     ...cancelRows(),
   ]);
 }
