@@ -41,27 +41,32 @@ function listOf(count: number, text: (index: number) => string) {
 }
 
 describe("readStoredText", () => {
-  it("never joins pieces of two documents when another page load stores its own under the same numbers", async () => {
-    // More pieces than one call asks for, so the read takes several calls.
-    const first = listOf(200, () => "甲");
-    await store("page-a", first.pieces, first.parts, "2026-03-01T10:00:00.000Z");
-    const second = listOf(200, () => "乙");
-    let piecesCalls = 0;
-    const reader = {
-      select: async <T>(query: string, values: unknown[] = []) => {
-        if (query.includes("FROM workspace_pieces") && ++piecesCalls === 2) {
-          // Between the first answer and the second, page b stores its document.
-          await store("page-b", second.pieces, second.parts, "2026-03-01T10:00:01.000Z");
-        }
-        return db.select<T>(query, values as never);
-      },
-    };
-    const read = await readStoredText(reader);
-    expect(
-      new Set(JSON.parse(read?.text ?? "[]").map((record: { text: string }) => record.text)),
-    ).toEqual(new Set(["乙"]));
-    expect(read?.updatedAt).toBe("2026-03-01T10:00:01.000Z");
-  });
+  it.each([
+    ["a later time", "2026-03-01T10:00:01.000Z"],
+    ["the same millisecond", "2026-03-01T10:00:00.000Z"],
+  ])(
+    "never joins pieces of two documents when another page load stores its own under the same numbers at %s",
+    async (_case, secondSavedAt) => {
+      // More pieces than one call asks for, so the read takes several calls.
+      const first = listOf(200, () => "甲");
+      await store("page-a", first.pieces, first.parts, "2026-03-01T10:00:00.000Z");
+      const second = listOf(200, () => "乙");
+      let piecesCalls = 0;
+      const reader = {
+        select: async <T>(query: string, values: unknown[] = []) => {
+          if (query.includes("FROM workspace_pieces") && ++piecesCalls === 2) {
+            // Between the first answer and the second, page b stores its document.
+            await store("page-b", second.pieces, second.parts, secondSavedAt);
+          }
+          return db.select<T>(query, values as never);
+        },
+      };
+      const read = await readStoredText(reader);
+      const texts = JSON.parse(read?.text ?? "[]").map((record: { text: string }) => record.text);
+      expect(new Set(texts)).toEqual(new Set(["乙"]));
+      expect(read?.generation).toBe(2);
+    },
+  );
 
   it.each<[string, Array<[number, string]>, Array<number | string>, boolean]>([
     [

@@ -47,15 +47,22 @@ const maxStoredCharacters = 512 * 1024 * 1024;
 const selectRowSql =
   "SELECT parts, updated_at, generation, CASE WHEN parts IS NULL THEN length(payload) END AS length FROM workspace_state WHERE id = 1";
 const selectSliceSql =
-  "SELECT substr(payload, $1, $2) AS text FROM workspace_state WHERE id = 1 AND parts IS NULL AND updated_at = $3";
+  "SELECT substr(payload, $1, $2) AS text FROM workspace_state WHERE id = 1 AND parts IS NULL AND updated_at = $3 AND generation = $4";
 /**
  * Another page load may store its own document while this one reads, under
  * the same piece numbers: each batch is answered only while row 1 is still the
- * save the list of parts came from, so pieces of two documents never join.
+ * save the list of parts came from (its generation, which every save counts
+ * up, and its time), so pieces of two documents never join.
  */
 const selectPiecesSql =
-  "SELECT id, text FROM workspace_pieces WHERE id IN (SELECT value FROM json_each($1)) AND (SELECT updated_at FROM workspace_state WHERE id = 1) = $2";
-const selectUpdatedAtSql = "SELECT updated_at FROM workspace_state WHERE id = 1";
+  "SELECT id, text FROM workspace_pieces WHERE id IN (SELECT value FROM json_each($1)) AND (SELECT updated_at = $2 AND generation = $3 FROM workspace_state WHERE id = 1)";
+const selectVersionSql = "SELECT updated_at, generation FROM workspace_state WHERE id = 1";
+
+/** Which save stored row 1. */
+interface Version {
+  updatedAt: string;
+  generation: number;
+}
 
 /** Pieces asked for in one call: a record each, some tens of kilobytes at most. */
 const piecesPerCall = 64;
@@ -90,7 +97,7 @@ function tooLarge(maxCharacters: number) {
 async function readWhole(
   handle: Pick<SqlHandle, "select">,
   length: number,
-  updatedAt: string,
+  version: Version,
   maxCharacters: number,
 ): Promise<string> {
   if (length > maxCharacters) throw tooLarge(maxCharacters);
@@ -100,7 +107,8 @@ async function readWhole(
     const [row] = await handle.select<{ text: unknown }>(selectSliceSql, [
       start,
       charactersPerCall,
-      updatedAt,
+      version.updatedAt,
+      version.generation,
     ]);
     if (typeof row?.text !== "string") throw new ChangedMeanwhile();
     return row.text;
@@ -132,7 +140,7 @@ function readParts(parts: unknown): Array<number | string> {
 async function readPieces(
   handle: Pick<SqlHandle, "select">,
   parts: Array<number | string>,
-  updatedAt: string,
+  version: Version,
   maxCharacters: number,
   take: (number: number, text: string, named: number) => void,
 ): Promise<void> {
@@ -151,7 +159,8 @@ async function readPieces(
   await inBatches(batches, async (batch) => {
     const rows = await handle.select<{ id: unknown; text: unknown }>(selectPiecesSql, [
       JSON.stringify(batch),
-      updatedAt,
+      version.updatedAt,
+      version.generation,
     ]);
     for (const { id, text } of rows) {
       const times = typeof id === "number" ? named.get(id) : undefined;
@@ -164,8 +173,12 @@ async function readPieces(
   });
   const absent = numbers.find((number) => !arrived.has(number));
   if (absent !== undefined) {
-    const [row] = await handle.select<{ updated_at: unknown }>(selectUpdatedAtSql);
-    if (row?.updated_at !== updatedAt) throw new ChangedMeanwhile();
+    const [row] = await handle.select<{ updated_at: unknown; generation: unknown }>(
+      selectVersionSql,
+    );
+    if (row?.updated_at !== version.updatedAt || row?.generation !== version.generation) {
+      throw new ChangedMeanwhile();
+    }
     throw incomplete(`piece ${absent} is missing`);
   }
 }
@@ -174,17 +187,17 @@ async function readPieces(
 async function joinPieces(
   handle: Pick<SqlHandle, "select">,
   parts: Array<number | string>,
-  updatedAt: string,
+  version: Version,
   maxCharacters: number,
 ): Promise<StoredText> {
   const byNumber = new Map<number, string>();
-  await readPieces(handle, parts, updatedAt, maxCharacters, (number, text) =>
+  await readPieces(handle, parts, version, maxCharacters, (number, text) =>
     byNumber.set(number, text),
   );
   const text = parts
     .map((part) => (typeof part === "number" ? (byNumber.get(part) as string) : part))
     .join("");
-  return { text, updatedAt };
+  return { text, updatedAt: version.updatedAt };
 }
 
 /**
@@ -198,7 +211,7 @@ async function joinPieces(
 async function parsePieces(
   handle: Pick<SqlHandle, "select">,
   parts: Array<number | string>,
-  updatedAt: string,
+  version: Version,
   maxCharacters: number,
 ): Promise<ParsedDocument | null> {
   // Parsed once when the parts name it once; a piece named more than once is
@@ -207,7 +220,7 @@ async function parsePieces(
   const values = new Map<number, unknown>();
   const texts = new Map<number, string>();
   let separable = true;
-  await readPieces(handle, parts, updatedAt, maxCharacters, (number, text, named) => {
+  await readPieces(handle, parts, version, maxCharacters, (number, text, named) => {
     if (!separable) return;
     if (named > 1) {
       texts.set(number, text);
@@ -260,7 +273,7 @@ async function parsePieces(
   }
   // A piece standing inside a text of the parts is no value of its own.
   if (placed.size !== places.length) return null;
-  return { value, updatedAt, records, stored: [...new Set(places)] };
+  return { value, updatedAt: version.updatedAt, records, stored: [...new Set(places)] };
 }
 
 /** The row's `generation`: how many saves stored a document before (store/stored_document.h). */
@@ -269,7 +282,7 @@ export type WithGeneration<T> = T & { generation: number };
 /** Reads row 1 and runs `read` on it, again when a save stores another document meanwhile. */
 async function readRow<T>(
   handle: Pick<SqlHandle, "select">,
-  read: (row: { parts: unknown; length: number }, updatedAt: string) => Promise<T>,
+  read: (row: { parts: unknown; length: number }, version: Version) => Promise<T>,
 ): Promise<WithGeneration<T> | null> {
   for (let attempt = 1; ; attempt += 1) {
     const [row] = await handle.select<{
@@ -280,11 +293,9 @@ async function readRow<T>(
     }>(selectRowSql);
     if (!row) return null;
     try {
-      const result = await read(
-        { parts: row.parts, length: Number(row.length) },
-        String(row.updated_at),
-      );
-      return { ...result, generation: Number(row.generation) };
+      const version = { updatedAt: String(row.updated_at), generation: Number(row.generation) };
+      const result = await read({ parts: row.parts, length: Number(row.length) }, version);
+      return { ...result, generation: version.generation };
     } catch (error) {
       if (!(error instanceof ChangedMeanwhile) || attempt >= 3) throw error;
     }
@@ -300,10 +311,10 @@ export function readStoredText(
   handle: Pick<SqlHandle, "select">,
   maxCharacters = maxStoredCharacters,
 ): Promise<WithGeneration<StoredText> | null> {
-  return readRow(handle, async ({ parts, length }, updatedAt) => {
-    if (parts !== null) return joinPieces(handle, readParts(parts), updatedAt, maxCharacters);
-    const text = await readWhole(handle, length, updatedAt, maxCharacters);
-    return { text, updatedAt };
+  return readRow(handle, async ({ parts, length }, version) => {
+    if (parts !== null) return joinPieces(handle, readParts(parts), version, maxCharacters);
+    const text = await readWhole(handle, length, version, maxCharacters);
+    return { text, updatedAt: version.updatedAt };
   });
 }
 
@@ -316,14 +327,15 @@ export function readStoredDocument(
   handle: Pick<SqlHandle, "select">,
   maxCharacters = maxStoredCharacters,
 ): Promise<WithGeneration<ParsedDocument | StoredText> | null> {
-  return readRow(handle, async ({ parts, length }, updatedAt) => {
+  return readRow(handle, async ({ parts, length }, version) => {
     if (parts === null) {
-      return { text: await readWhole(handle, length, updatedAt, maxCharacters), updatedAt };
+      const text = await readWhole(handle, length, version, maxCharacters);
+      return { text, updatedAt: version.updatedAt };
     }
     const list = readParts(parts);
     return (
-      (await parsePieces(handle, list, updatedAt, maxCharacters)) ??
-      joinPieces(handle, list, updatedAt, maxCharacters)
+      (await parsePieces(handle, list, version, maxCharacters)) ??
+      joinPieces(handle, list, version, maxCharacters)
     );
   });
 }
