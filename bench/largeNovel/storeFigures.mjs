@@ -98,6 +98,17 @@ async function memoryRows(app) {
   }
   const programKb = residentKb(program);
   const webKb = residentKb(web[0]);
+  // The mirror run after the last save, before the next rows change the
+  // database under it.
+  await poll(
+    () =>
+      browser.execute(() => {
+        const [save] = performance.getEntriesByName("workspace save").slice(-1);
+        const [mirror] = performance.getEntriesByName("table mirror").slice(-1);
+        return !save || (mirror && mirror.startTime > save.startTime + save.duration);
+      }),
+    { timeout: 120_000, interval: 100, message: "the mirror run after the last save" },
+  );
   return [
     [
       "memory after a minute of editing: program process",
