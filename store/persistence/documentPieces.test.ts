@@ -199,6 +199,36 @@ describe("DocumentPieces", () => {
     expect(next.fresh.map(([, text]) => JSON.parse(text).id)).toEqual(["c1"]);
   });
 
+  it("sends the records of a large load changed right after it, also through objects shared with what was read", async () => {
+    const read = {
+      novels: [
+        {
+          chapters: Array.from({ length: 3000 }, (_, index) =>
+            chapter(`c${index}`, "字".repeat(3000)),
+          ),
+        },
+      ],
+    };
+    const records = new Map<object, number>(
+      read.novels[0].chapters.map((record, index) => [record, index + 1]),
+    );
+    const pieces = new DocumentPieces();
+    heldTexts.set(
+      pieces,
+      new Map(read.novels[0].chapters.map((record, index) => [index + 1, JSON.stringify(record)])),
+    );
+    const loaded = {
+      novels: [{ chapters: read.novels[0].chapters.map((record) => ({ ...record })) }],
+    };
+    pieces.adopt(loaded, read, records, [...records.values()], 7);
+    // The first chapter's own text, and a list the last one shares with what was read.
+    loaded.novels[0].chapters[0].content = "改";
+    loaded.novels[0].chapters[2999].tags.push("丙");
+    const document = await serialise(pieces, loaded);
+    expect(document.text).toBe(JSON.stringify(loaded));
+    expect(document.fresh.map(([, text]) => JSON.parse(text).id).sort()).toEqual(["c0", "c2999"]);
+  });
+
   it("pauses while serialising a large document, so the page can paint", async () => {
     const big = {
       novels: [

@@ -220,6 +220,8 @@ export class DocumentPieces {
     this.held = new Set(stored);
     this.basis = stored.length > 0 ? generation : null;
     for (const number of stored) this.nextNumber = Math.max(this.nextNumber, number + 1);
+    // At once, before anything can change `document`: it may share objects
+    // with `read`, and a change made through one would show in both.
     // Records lie a few levels down (a novel's chapters); deeper is no place of theirs.
     const walk = (value: unknown, readValue: unknown, depth: number) => {
       if (typeof value !== "object" || value === null) return;
