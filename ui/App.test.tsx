@@ -249,6 +249,82 @@ describe("start and sections", () => {
   });
 });
 
+describe("while the stored library is read", () => {
+  const sampleTitle = createInitialWorkspace().novels[0].title;
+  /** The load answers only when the test says so, long after the first render's wait. */
+  function slowLoad() {
+    const answer = { settle: (_: Workspace) => {}, refuse: (_: Error) => {} };
+    fakes.load.mockReturnValue(
+      new Promise<Workspace>((resolve, reject) => {
+        answer.settle = resolve;
+        answer.refuse = reject;
+      }),
+    );
+    return answer;
+  }
+  async function renderAfterTheWait(search: string) {
+    window.history.replaceState(null, "", `/index.html${search}`);
+    await act(() => vi.advanceTimersByTimeAsync(0).then(() => {}));
+    const waited = startLoadBeforeFirstRender();
+    await act(() => vi.advanceTimersByTimeAsync(1000));
+    await waited;
+    render(
+      <AiFirstShell>
+        <App />
+      </AiFirstShell>,
+    );
+  }
+  const shows = (text: string) => document.body.textContent!.includes(text);
+
+  it.each([
+    ["the library", ""],
+    ["a workspace address", "?screen=workspace&section=chapters"],
+  ])(
+    "shows no sample novel and nothing to act on in %s, then the author's novel",
+    async (_, search) => {
+      const answer = slowLoad();
+      await renderAfterTheWait(search);
+      await wait(2000);
+      expect(shows(sampleTitle)).toBe(false);
+      expect(document.querySelector(".book-card, .chapter-workbench")).toBeNull();
+      expect(screen.queryByRole("button", { name: "创建新作品" })).toBeNull();
+      expect(document.querySelector(".startup-loading")?.textContent).toMatch(/^正在读取作品/);
+      await act(async () => {
+        answer.settle(stored((w) => ({ ...w, novels: [{ ...w.novels[0], title: "作者的长篇" }] })));
+        await vi.advanceTimersByTimeAsync(0);
+      });
+      expect(shows("作者的长篇")).toBe(true);
+      expect(shows(sampleTitle)).toBe(false);
+      expect(document.querySelector(".startup-loading")).toBeNull();
+      expect(fakes.save).not.toHaveBeenCalled();
+    },
+  );
+
+  it("shows the sample novel on a first start, when the store hands back the new document", async () => {
+    const answer = slowLoad();
+    await renderAfterTheWait("");
+    expect(shows(sampleTitle)).toBe(false);
+    await act(async () => {
+      answer.settle(stored(() => createInitialWorkspace()));
+      await vi.advanceTimersByTimeAsync(0);
+    });
+    expect(shows(sampleTitle)).toBe(true);
+  });
+
+  it("keeps the shelf empty when the library cannot be read", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    const answer = slowLoad();
+    await renderAfterTheWait("?screen=workspace&section=chapters");
+    await act(async () => {
+      answer.refuse(new Error("database is locked"));
+      await vi.advanceTimersByTimeAsync(0);
+    });
+    expect(screen.getByRole("alert").textContent).toContain("读取本地作品库失败");
+    expect(shows(sampleTitle)).toBe(false);
+    expect(document.querySelector(".library-page .book-card-wrap")).toBeNull();
+  });
+});
+
 describe("side navigation", () => {
   it("switches to the quality page in place through the router and records the address", async () => {
     const remove = installAiFirstNavRouter();

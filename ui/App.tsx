@@ -19,6 +19,7 @@ import { LibraryPage } from "./library/LibraryPage";
 import { restoreWithProtection } from "./library/restore";
 import { applyAppearance, systemPrefersDark } from "./root/appearance";
 import { rootShortcutOf } from "./root/keyboard";
+import { StartupLoading } from "./StartupLoading";
 import { copyNovelWithNewIds, duplicateNovelRecord } from "../store/workspace/novelCopy";
 import {
   activeChapterOf,
@@ -47,7 +48,9 @@ export const workspaceShownMark = "workspace shown";
 
 export function App() {
   // The stored library when it arrived before the first render, else the
-  // initial document until it does.
+  // initial document until it does; until then nothing of it is shown
+  // (StartupLoading), and the initial document's sample novel only on a first
+  // start, when the store hands it back.
   const [workspace, setWorkspace] = useState<Workspace>(
     () => loadedAtStart() ?? services.createInitialWorkspace(),
   );
@@ -106,6 +109,13 @@ export function App() {
       },
       (error: unknown) => {
         if (!active) return;
+        // The shelf stays empty: the sample novel is not the author's library.
+        setWorkspace((current) => ({
+          ...current,
+          novels: [],
+          activeNovelId: null,
+          activeChapterId: null,
+        }));
         setLoadError(errorText(error));
         setLoaded(true);
       },
@@ -428,7 +438,7 @@ export function App() {
   return (
     // Busy until the stored library has replaced the initial document.
     <div className="desktop-frame" aria-busy={!loaded}>
-      {showLibrary ? (
+      {showLibrary || !loaded ? (
         <DesktopTitleBar title="墨甸" />
       ) : (
         <DesktopTitleBar
@@ -446,7 +456,9 @@ export function App() {
       )}
       {showLibrary && loadErrorBanner}
       {showLibrary && saveErrorBanner}
-      {showLibrary ? (
+      {!loaded ? (
+        <StartupLoading screen={screen} />
+      ) : showLibrary ? (
         <LibraryPage
           novels={libraryNovels}
           search={librarySearch}

@@ -98,6 +98,28 @@ const BookCard = memo(function BookCard(props: {
   );
 });
 
+export function LibraryBrand() {
+  return (
+    <div className="brand">
+      <span className="brand-mark">墨</span>
+      <div>
+        <strong>墨甸</strong>
+        <span>AI 小说创作工作台</span>
+      </div>
+    </div>
+  );
+}
+
+export function LibraryHeading() {
+  return (
+    <div>
+      <span className="eyebrow">我的创作空间</span>
+      <h1>作品库</h1>
+      <p>每一个故事，都从这里开始生长。</p>
+    </div>
+  );
+}
+
 export function LibraryPage(props: LibraryPageProps) {
   const { novels, search, onSearch } = props;
   // The cards call the latest handlers through one stable object, so a search
@@ -141,13 +163,7 @@ export function LibraryPage(props: LibraryPageProps) {
     <div className="library-page">
       <div className="library-inner">
         <header className="library-header">
-          <div className="brand">
-            <span className="brand-mark">墨</span>
-            <div>
-              <strong>墨甸</strong>
-              <span>AI 小说创作工作台</span>
-            </div>
-          </div>
+          <LibraryBrand />
           <button
             type="button"
             className="icon-button"
@@ -160,11 +176,7 @@ export function LibraryPage(props: LibraryPageProps) {
         </header>
 
         <section className="library-title">
-          <div>
-            <span className="eyebrow">我的创作空间</span>
-            <h1>作品库</h1>
-            <p>每一个故事，都从这里开始生长。</p>
-          </div>
+          <LibraryHeading />
           <button type="button" className="primary-button" onClick={props.onAdd}>
             <Plus size={17} />
             创建新作品
