@@ -1,7 +1,7 @@
 // The page asks for the stored library as its entry script starts, before the
 // main module and the first render, so that the back-end reads it while the
-// page's modules load and the first frame already shows the author's library
-// instead of the initial document that a slower load replaces later. The
+// page's modules load and the first frame usually shows the author's library
+// (a slower read shows the library's empty frame until it arrives). The
 // store's modules come in directly (not through ./services, whose other
 // subsystems would then load with the entry script).
 import { loadWorkspace } from "../../store/persistence/workspacePersistence";
@@ -12,8 +12,8 @@ import { loadAtStart } from "./session";
 /**
  * The longest the first render waits for the stored library: a library read
  * this quickly is in the first frame; a longer read (a very long novel) shows
- * the initial document first, as before, so the page stays blank at most this
- * much longer.
+ * the library's frame without any novel until it arrives, so the page stays
+ * blank at most this much longer.
  */
 export const firstRenderWaitMs = 150;
 
