@@ -1,7 +1,7 @@
 // The save's pieces: joined they are the document's JSON text, and a second
 // save sends only the records whose text changed.
 
-import { describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { DocumentPieces } from "./documentPieces";
 
 /** Every piece text one DocumentPieces has handed over, as the back-end would hold it. */
@@ -227,6 +227,43 @@ describe("DocumentPieces", () => {
     const document = await serialise(pieces, loaded);
     expect(document.text).toBe(JSON.stringify(loaded));
     expect(document.fresh.map(([, text]) => JSON.parse(text).id).sort()).toEqual(["c0", "c2999"]);
+  });
+
+  describe("pausing for the page's frames", () => {
+    const never = () => 0;
+    const setVisibility = (state: DocumentVisibilityState) =>
+      Object.defineProperty(document, "visibilityState", { value: state, configurable: true });
+    afterEach(() => {
+      vi.restoreAllMocks();
+      setVisibility("visible");
+    });
+
+    it("starts only after a frame, never in the task that asked", async () => {
+      const frames: FrameRequestCallback[] = [];
+      vi.spyOn(window, "requestAnimationFrame").mockImplementation((callback) => {
+        frames.push(callback);
+        return frames.length;
+      });
+      let done = false;
+      const serialising = new DocumentPieces().serialise(library()).then(() => (done = true));
+      await new Promise((resolve) => setTimeout(resolve, 20));
+      expect(done).toBe(false);
+      frames.splice(0).forEach((callback) => callback(performance.now()));
+      await serialising;
+    });
+
+    it("does not wait for frames a hidden page never paints", async () => {
+      vi.spyOn(window, "requestAnimationFrame").mockImplementation(never);
+      setVisibility("hidden");
+      await new DocumentPieces().serialise(library());
+
+      // Hidden while it waits for a frame.
+      setVisibility("visible");
+      const serialising = new DocumentPieces().serialise(library());
+      setVisibility("hidden");
+      document.dispatchEvent(new Event("visibilitychange"));
+      await serialising;
+    });
   });
 
   it("pauses while serialising a large document, so the page can paint", async () => {

@@ -31,18 +31,43 @@ export interface SerialisedDocument {
 /** Work between two pauses, so that the page keeps painting. */
 const sliceMs = 8;
 
+/** Runs `next` after a message to the page itself: unlike a timer, never held back to 4 ms nor stopped by a test's fake clock. */
+function afterMessage(next: () => void): void {
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => {
+    channel.port1.close();
+    next();
+  };
+  channel.port2.postMessage(null);
+}
+
 /**
- * Gives the page back for a moment: a message to itself, which, unlike a
- * timer, is neither held back to 4 ms nor stopped by a test's fake clock.
+ * Gives the page back until its next frame is painted, so that the next slice
+ * starts right after a frame and ends before the one after: a slice begun
+ * anywhere else runs into a frame's time and holds that frame back. A hidden
+ * page paints no frames: it only lets other work through.
  */
 const pause = () =>
   new Promise<void>((resume) => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
-      channel.port1.close();
+    if (
+      typeof requestAnimationFrame !== "function" ||
+      typeof document === "undefined" ||
+      document.visibilityState === "hidden"
+    ) {
+      afterMessage(resume);
+      return;
+    }
+    let resumed = false;
+    const once = () => {
+      if (resumed) return;
+      resumed = true;
+      document.removeEventListener("visibilitychange", once);
       resume();
     };
-    channel.port2.postMessage(null);
+    // Hidden meanwhile, the page would wait for a frame that never comes.
+    document.addEventListener("visibilitychange", once);
+    // The frame's callbacks run before it is painted: resume after it.
+    requestAnimationFrame(() => afterMessage(once));
   });
 
 type Piece = {
@@ -130,6 +155,8 @@ export class DocumentPieces {
     const parts: DocumentPart[] = [];
     const fresh: Array<[number, string]> = [];
     const named = new Set<number>();
+    // Never in the task that asked for the save (a render may have just run in it).
+    await pause();
     let sliceStart = performance.now();
     let workMs = 0;
 
