@@ -139,19 +139,27 @@ describe("readStoredText", () => {
     }
   });
 
-  it("holds a document stored whole to the bound before reading any of it", async () => {
-    await db.execute("INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, 't0')", [
-      "z".repeat(1001),
-    ]);
-    const queries: string[] = [];
-    const reader = {
-      select: <T>(query: string, values: unknown[] = []) => {
-        queries.push(query);
-        return db.select<T>(query, values as never);
-      },
-    };
-    await expect(readStoredText(reader, 1000)).rejects.toThrow("存储的工作区数据过大");
-    expect(queries.filter((query) => query.includes("substr(payload"))).toEqual([]);
-    expect((await readStoredText(db, 1001))?.text).toHaveLength(1001);
-  });
+  it.each([
+    ["readStoredText", readStoredText],
+    ["readStoredDocument", readStoredDocument],
+  ])(
+    "%s holds a document stored whole to the bound before reading any of it",
+    async (_name, readStored) => {
+      await db.execute(
+        "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, 't0')",
+        ["z".repeat(1001)],
+      );
+      const queries: string[] = [];
+      const reader = {
+        select: <T>(query: string, values: unknown[] = []) => {
+          queries.push(query);
+          return db.select<T>(query, values as never);
+        },
+      };
+      await expect(readStored(reader, 1000)).rejects.toThrow("存储的工作区数据过大");
+      expect(queries.filter((query) => query.includes("substr(payload"))).toEqual([]);
+      const read = await readStored(db, 1001);
+      expect(read && "text" in read && read.text).toBe("z".repeat(1001));
+    },
+  );
 });

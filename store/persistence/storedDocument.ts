@@ -279,11 +279,15 @@ async function parsePieces(
 /** The row's `generation`: how many saves stored a document before (store/stored_document.h). */
 export type WithGeneration<T> = T & { generation: number };
 
-/** Reads row 1 and runs `read` on it, again when a save stores another document meanwhile. */
+/**
+ * Reads row 1: a document stored whole as its text, one in pieces by `read`
+ * on its list of parts; again when a save stores another document meanwhile.
+ */
 async function readRow<T>(
   handle: Pick<SqlHandle, "select">,
-  read: (row: { parts: unknown; length: number }, version: Version) => Promise<T>,
-): Promise<WithGeneration<T> | null> {
+  maxCharacters: number,
+  read: (parts: Array<number | string>, version: Version) => Promise<T>,
+): Promise<WithGeneration<T | StoredText> | null> {
   for (let attempt = 1; ; attempt += 1) {
     const [row] = await handle.select<{
       parts: unknown;
@@ -294,7 +298,13 @@ async function readRow<T>(
     if (!row) return null;
     try {
       const version = { updatedAt: String(row.updated_at), generation: Number(row.generation) };
-      const result = await read({ parts: row.parts, length: Number(row.length) }, version);
+      const result: T | StoredText =
+        row.parts === null
+          ? {
+              text: await readWhole(handle, Number(row.length), version, maxCharacters),
+              updatedAt: version.updatedAt,
+            }
+          : await read(readParts(row.parts), version);
       return { ...result, generation: version.generation };
     } catch (error) {
       if (!(error instanceof ChangedMeanwhile) || attempt >= 3) throw error;
@@ -311,11 +321,9 @@ export function readStoredText(
   handle: Pick<SqlHandle, "select">,
   maxCharacters = maxStoredCharacters,
 ): Promise<WithGeneration<StoredText> | null> {
-  return readRow(handle, async ({ parts, length }, version) => {
-    if (parts !== null) return joinPieces(handle, readParts(parts), version, maxCharacters);
-    const text = await readWhole(handle, length, version, maxCharacters);
-    return { text, updatedAt: version.updatedAt };
-  });
+  return readRow(handle, maxCharacters, (parts, version) =>
+    joinPieces(handle, parts, version, maxCharacters),
+  );
 }
 
 /**
@@ -327,15 +335,11 @@ export function readStoredDocument(
   handle: Pick<SqlHandle, "select">,
   maxCharacters = maxStoredCharacters,
 ): Promise<WithGeneration<ParsedDocument | StoredText> | null> {
-  return readRow(handle, async ({ parts, length }, version) => {
-    if (parts === null) {
-      const text = await readWhole(handle, length, version, maxCharacters);
-      return { text, updatedAt: version.updatedAt };
-    }
-    const list = readParts(parts);
-    return (
-      (await parsePieces(handle, list, version, maxCharacters)) ??
-      joinPieces(handle, list, version, maxCharacters)
-    );
-  });
+  return readRow(
+    handle,
+    maxCharacters,
+    async (parts, version) =>
+      (await parsePieces(handle, parts, version, maxCharacters)) ??
+      joinPieces(handle, parts, version, maxCharacters),
+  );
 }
