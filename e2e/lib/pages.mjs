@@ -1,6 +1,6 @@
 // Steps shared by the tests of the story pages: opening a section and reading
 // its frame, and the screenshots of pages at both window sizes in both themes.
-import { saveScreenshot } from "./session.mjs";
+import { saveScreenshot, settled } from "./session.mjs";
 import { openSection } from "./workbench.mjs";
 import * as x11 from "./x11.mjs";
 
@@ -69,21 +69,6 @@ export async function resizeTo(browser, width, height) {
   );
   // Two frames, so the page has painted at the new size.
   await browser.executeAsync((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
-}
-
-/**
- * Waits until the page's finite animations and transitions (a button fading
- * into the new theme) have ended and the page has painted twice since.
- */
-export function settled(browser) {
-  return browser.executeAsync((done) => {
-    const ending = document
-      .getAnimations()
-      .filter((animation) => Number.isFinite(animation.effect?.getComputedTiming().endTime));
-    Promise.all(ending.map((animation) => animation.finished.catch(() => {}))).then(() =>
-      requestAnimationFrame(() => requestAnimationFrame(done)),
-    );
-  });
 }
 
 function setTheme(browser, theme) {

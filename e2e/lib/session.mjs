@@ -162,8 +162,57 @@ export function invokeTextInPage(browser, cmd, argsJson) {
   );
 }
 
-/** Keeps a screenshot of the page in e2e/artifacts for people to look at. */
+/** How long a screenshot waits for the page's transitions and animations to end. */
+const settleTimeoutMs = 10000;
+
+/**
+ * Waits until no finite CSS transition or animation of the page runs (a button
+ * fading into a new theme) and the page has painted twice since; again when
+ * one started meanwhile. Fails naming what still ran after `settleTimeoutMs`.
+ * Endless animations (a spinner) and paused ones are not waited for.
+ */
+export async function settled(browser) {
+  const running = await browser.executeAsync((timeoutMs, done) => {
+    const deadline = performance.now() + timeoutMs;
+    const running = () =>
+      document
+        .getAnimations()
+        .filter(
+          (animation) =>
+            animation.playState !== "paused" &&
+            animation.playState !== "finished" &&
+            Number.isFinite(animation.effect?.getComputedTiming().endTime),
+        );
+    const check = () => {
+      const left = running();
+      if (left.length === 0 || performance.now() > deadline) {
+        done(
+          left.map(
+            (animation) =>
+              `${animation.animationName ?? animation.transitionProperty ?? "animation"} on ${animation.effect?.target?.getAttribute?.("class") ?? "?"}`,
+          ),
+        );
+        return;
+      }
+      const timeout = new Promise((resolve) => setTimeout(resolve, deadline - performance.now()));
+      const ended = Promise.all(left.map((animation) => animation.finished.catch(() => {})));
+      Promise.race([ended, timeout]).then(() =>
+        requestAnimationFrame(() => requestAnimationFrame(check)),
+      );
+    };
+    check();
+  }, settleTimeoutMs);
+  if (running.length > 0) {
+    throw new Error(`the page still animated after ${settleTimeoutMs} ms: ${running.join(", ")}`);
+  }
+}
+
+/**
+ * Keeps a screenshot of the page in e2e/artifacts for people to look at, once
+ * the page has settled: it shows the screen as it stays, not mid a transition.
+ */
 export async function saveScreenshot(browser, name) {
+  await settled(browser);
   mkdirSync(artifactsDir, { recursive: true });
   await browser.saveScreenshot(join(artifactsDir, name));
 }

@@ -1,10 +1,10 @@
 // The library and the workspace shell in the real window: duplicating a novel
 // and mirroring the copy, sections opened from the address, focus mode, the
 // dark theme, long titles in the smallest window, and screenshots of both
-// screens in both themes.
+// screens in both themes, taken once the theme's transitions have ended.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { openApp, saveScreenshot } from "../lib/session.mjs";
+import { openApp, saveScreenshot, settled } from "../lib/session.mjs";
 import * as x11 from "../lib/x11.mjs";
 import {
   logErrors,
@@ -146,6 +146,25 @@ describe("library and workspace shell in the real window", () => {
       .waitUntil(async () => (await paint()).every(isDark), { timeout: 5000 })
       .catch(async () => assert.fail(`library painted ${JSON.stringify(await paint())}`));
     await saveScreenshot(browser, "library-dark.png");
+
+    // A screenshot waits for the theme's transitions to run to their end: with
+    // one longer than a screenshot's round trip, nothing may still run after.
+    await browser.execute(() => {
+      const slow = document.createElement("style");
+      slow.textContent =
+        ".library-tools .secondary-button { transition-duration: 1.5s !important; }";
+      document.head.append(slow);
+      document.documentElement.setAttribute("data-theme", "light");
+    });
+    await settled(browser);
+    const running = await browser.execute(() =>
+      document
+        .getAnimations()
+        .filter((animation) => animation.playState === "running")
+        .map((animation) => animation.transitionProperty ?? animation.animationName),
+    );
+    assert.deepEqual(running, []);
+    assert.deepEqual((await paint()).map(isDark), [false, false]);
 
     await browser.url(page("?screen=workspace&section=chapters"));
     await waitForElement(browser, ".chapter-workbench .ai-panel");
