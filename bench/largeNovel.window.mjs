@@ -2,8 +2,7 @@
 // versions each, a 43 MB document) in the real window. Prints a table:
 // - opening a library stored whole, as versions before the document was kept
 //   in pieces stored it, and the first save after it (every piece written);
-// - opening: the page's time from navigation to the library showing the novel,
-//   and whether opening wrote anything (goals: under 1.5 s, no write);
+// - opening: bench/largeNovel/opening.mjs;
 // - the page's own saves after a key typed into a chapter (the first one after
 //   opening included), beside writing the same bytes to a file with fsync, and
 //   the longest gap between the page's frames while a save ran (goals: under
@@ -16,19 +15,12 @@
 import { closeSync, fsyncSync, openSync, rmSync, writeSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
-import {
-  autoBackups,
-  firstStoredLibrary,
-  openNovelText,
-  passWelcome,
-  sql,
-  storeWorkspace,
-  storedWorkspace,
-} from "../e2e/lib/workspace.mjs";
+import { saveScreenshot } from "../e2e/lib/session.mjs";
+import { openNovelText } from "../e2e/lib/workspace.mjs";
 import { coldStartRows } from "./largeNovel/coldStart.mjs";
 import { entryCount, newestEntry, recordFrames } from "./largeNovel/frames.mjs";
-import { withPageModules } from "./largeNovel/pageModules.mjs";
+import { openLargeLibrary } from "./largeNovel/library.mjs";
+import { openLibrary, openingRows } from "./largeNovel/opening.mjs";
 import { storeFigureRows } from "./largeNovel/storeFigures.mjs";
 import { typingRows } from "./largeNovel/typing.mjs";
 
@@ -36,12 +28,6 @@ const runs = 5;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(0)} ms`;
-
-/** The 1,500-chapter document, built by the page's own modules. */
-const largeDocument = () =>
-  withPageModules(async (load) =>
-    JSON.stringify((await load("/bench/largeNovel.ts")).largeWorkspace()),
-  );
 
 /** Median time of writing `bytes` to a new file and syncing it to disk. */
 function fsyncWrite(folder, bytes) {
@@ -63,19 +49,8 @@ let app;
 let profile;
 let payload;
 before(async () => {
-  payload = await largeDocument();
-  app = await openApp();
+  ({ app, payload } = await openLargeLibrary());
   profile = app.profile;
-  await passWelcome(app.browser);
-  await firstStoredLibrary(profile);
-  await app.close();
-  // The stored document, as the page would have saved it, keeping the
-  // library's own settings.
-  const stored = storedWorkspace(profile);
-  const large = JSON.parse(payload);
-  payload = JSON.stringify({ ...stored, ...large, preferences: stored.preferences });
-  storeWorkspace(profile, payload);
-  app = await openApp({ profile });
 }, 600_000);
 after(() => app?.close());
 
@@ -86,28 +61,6 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
   const bytes = Buffer.from(payload);
   rows.push(["document", `${(bytes.length / 1e6).toFixed(1)} MB of UTF-8`, ""]);
 
-  const shelfShows = () =>
-    browser.execute(() =>
-      Array.from(document.querySelectorAll(".library-page .book-info h3")).some(
-        (title) => title.textContent === "长篇",
-      ),
-    );
-  // Loads the page again and answers the milliseconds from the navigation to
-  // the novel on the shelf (a poll's length late at most), with the page's own
-  // account of its load.
-  const open = async () => {
-    await browser.url("app://localhost/index.html");
-    try {
-      await browser.waitUntil(shelfShows, { timeout: 60000, interval: 5 });
-    } catch (error) {
-      await saveScreenshot(browser, "bench-large-novel-opening.png");
-      throw error;
-    }
-    return browser.execute(() => {
-      const load = performance.getEntriesByName("workspace load").at(-1);
-      return { shown: performance.now(), load: load && { start: load.startTime, ...load.detail } };
-    });
-  };
   const entries = (name) => entryCount(browser, name);
   const newest = (name) => newestEntry(browser, name);
   // Types a key into the chapter open and answers the page's save it starts.
@@ -125,7 +78,7 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
 
   // A library stored whole by an earlier version, and the save that first
   // stores it in pieces.
-  const earlier = await open();
+  const earlier = await openLibrary(browser);
   rows.push(["opening a library stored whole (earlier versions)", ms(earlier.shown), ""]);
   await openNovelText(browser, "长篇");
   const firstMirrored = await entries("table mirror");
@@ -142,24 +95,7 @@ test("a 1,500-chapter novel in the real window", { timeout: 1_200_000 }, async (
   });
   const firstMirror = await newest("table mirror");
 
-  // Opening: the page loads again, from navigation to the novel on the shelf.
-  const writtenBefore = sql(profile, "SELECT updated_at FROM workspace_state WHERE id = 1");
-  const backupsBefore = autoBackups(profile).length;
-  const openings = [];
-  for (let run = 0; run < 3; run += 1) openings.push(await open());
-  await new Promise((done) => setTimeout(done, 2000));
-  const wrote =
-    sql(profile, "SELECT updated_at FROM workspace_state WHERE id = 1") !== writtenBefore ||
-    autoBackups(profile).length !== backupsBefore;
-  const opened = median(openings.map((opening) => opening.shown));
-  rows.push(["opening: library shown", ms(opened), "goal under 1,500 ms"]);
-  const part = (key) => ms(median(openings.map((opening) => opening.load?.[key] ?? NaN)));
-  rows.push([
-    "  of which: page start / read, parsed as it arrives / normalise",
-    `${part("start")} / ${part("readMs")} / ${part("parsedMs")}`,
-    "",
-  ]);
-  rows.push(["opening: writes", wrote ? "yes" : "none", "goal none"]);
+  rows.push(...(await openingRows(app, 3)));
 
   // Saving as the page saves: a key typed into the chapter opened starts the page's
   // own save (its User Timing entry "workspace save"), and 3.5 s later the

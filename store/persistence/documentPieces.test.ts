@@ -2,6 +2,7 @@
 // save sends only the records whose text changed.
 
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { finish } from "../workspace/steps";
 import { DocumentPieces } from "./documentPieces";
 
 /** Every piece text one DocumentPieces has handed over, as the back-end would hold it. */
@@ -177,7 +178,7 @@ describe("DocumentPieces", () => {
       novels: [{ ...read.novels[0], chapters: [{ ...c1 }, { ...c2 }, { ...c3, content: "新写" }] }],
       generationTasks: [{ ...read.generationTasks[0] }],
     };
-    pieces.adopt(loaded, read, records, [41, 42, 43, 44], 7);
+    finish(pieces.adoptSteps(loaded, read, records, [41, 42, 43, 44], 7));
     const document = await serialise(pieces, loaded);
     expect(document.text).toBe(JSON.stringify(loaded));
     expect(document.basis).toBe(7);
@@ -220,7 +221,7 @@ describe("DocumentPieces", () => {
     const loaded = {
       novels: [{ chapters: read.novels[0].chapters.map((record) => ({ ...record })) }],
     };
-    pieces.adopt(loaded, read, records, [...records.values()], 7);
+    finish(pieces.adoptSteps(loaded, read, records, [...records.values()], 7));
     // The first chapter's own text, and a list the last one shares with what was read.
     loaded.novels[0].chapters[0].content = "改";
     loaded.novels[0].chapters[2999].tags.push("丙");

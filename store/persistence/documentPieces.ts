@@ -12,6 +12,9 @@
 // load) is not sent again (store/stored_document.h). A record the load read
 // from a piece of its own, and still equal to it, keeps that piece.
 
+import type { Steps } from "../workspace/steps";
+import { afterMessage } from "./slices";
+
 /** A piece's number, or a text standing for itself. */
 export type DocumentPart = number | string;
 
@@ -30,16 +33,6 @@ export interface SerialisedDocument {
 
 /** Work between two pauses, so that the page keeps painting. */
 const sliceMs = 8;
-
-/** Runs `next` after a message to the page itself: unlike a timer, never held back to 4 ms nor stopped by a test's fake clock. */
-function afterMessage(next: () => void): void {
-  const channel = new MessageChannel();
-  channel.port1.onmessage = () => {
-    channel.port1.close();
-    next();
-  };
-  channel.port2.postMessage(null);
-}
 
 /**
  * Gives the page back until its next frame is painted, so that the next slice
@@ -235,35 +228,38 @@ export class DocumentPieces {
    * of their own. A record of `document` (what the page made of `read`) that
    * stands where one of them stood and is still equal to it value for value
    * has that piece's text: it keeps the piece and is not serialised again.
+   *
+   * A record at a time (store/workspace/steps.ts). Between the steps nothing
+   * may change `document` or `read`: they may share objects, and a change
+   * made through one would show in both, so a record compared after the
+   * change would keep a piece whose text it no longer has. The load runs the
+   * steps before it hands `document` to anyone. The pieces are taken at the
+   * last step, all at once.
    */
-  adopt(
+  *adoptSteps(
     document: unknown,
     read: unknown,
     records: ReadonlyMap<object, number>,
     stored: number[],
     generation: number,
-  ): void {
-    this.storedNumbers = new Set(stored);
-    this.held = new Set(stored);
-    this.basis = stored.length > 0 ? generation : null;
-    for (const number of stored) this.nextNumber = Math.max(this.nextNumber, number + 1);
-    // At once, before anything can change `document`: it may share objects
-    // with `read`, and a change made through one would show in both.
+  ): Steps<void> {
+    const kept: Array<[object, Piece]> = [];
     // Records lie a few levels down (a novel's chapters); deeper is no place of theirs.
-    const walk = (value: unknown, readValue: unknown, depth: number) => {
+    const walk = function* (value: unknown, readValue: unknown, depth: number): Steps<void> {
       if (typeof value !== "object" || value === null) return;
       if (typeof readValue !== "object" || readValue === null) return;
       const number = records.get(readValue);
       if (number !== undefined) {
-        if (isRecord(value) && !this.pieces.has(value)) {
+        if (isRecord(value)) {
           try {
             if (unchanged(value, readValue)) {
               // A copy of its own: `document` may share objects with `read`.
-              this.pieces.set(value, { number, copy: structureOf(readValue), text: null });
+              kept.push([value, { number, copy: structureOf(readValue), text: null }]);
             }
           } catch {
             // Nested too deep to compare: the first save serialises it.
           }
+          yield;
         }
         return;
       }
@@ -272,13 +268,13 @@ export class DocumentPieces {
         if (!Array.isArray(readValue)) return;
         const length = Math.min(value.length, readValue.length);
         for (let index = 0; index < length; index += 1) {
-          walk(value[index], readValue[index], depth + 1);
+          yield* walk(value[index], readValue[index], depth + 1);
         }
         return;
       }
       for (const key of Object.keys(value)) {
         if (Object.hasOwn(readValue, key)) {
-          walk(
+          yield* walk(
             (value as Record<string, unknown>)[key],
             (readValue as Record<string, unknown>)[key],
             depth + 1,
@@ -286,7 +282,14 @@ export class DocumentPieces {
         }
       }
     };
-    walk(document, read, 0);
+    yield* walk(document, read, 0);
+
+    this.storedNumbers = new Set(stored);
+    this.held = new Set(stored);
+    this.basis = stored.length > 0 ? generation : null;
+    for (const number of stored) this.nextNumber = Math.max(this.nextNumber, number + 1);
+    for (const [record, piece] of kept)
+      if (!this.pieces.has(record)) this.pieces.set(record, piece);
   }
 
   /** The back-end took these pieces. */

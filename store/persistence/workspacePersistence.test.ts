@@ -4,7 +4,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { readWorkspaceValue } from "../workspace/backup";
-import { novel, workspace } from "../workspace/testing/fixtures";
+import { chapter, novel, workspace } from "../workspace/testing/fixtures";
 import type { Workspace } from "../workspace/types";
 import { insertRebuildRowsSql } from "./mirrorSql";
 import { readStoredText } from "./storedDocument";
@@ -227,6 +227,43 @@ describe("loadWorkspace", () => {
     await persistence.saveWorkspace(edited);
     expect(recorder.staged.flat().map(([, text]) => JSON.parse(text).content)).toEqual(["改"]);
     expect(await storedText()).toBe(JSON.stringify(edited));
+  });
+
+  it("hands a large document out only once it is matched to its pieces: a change in place right after the load is saved", async () => {
+    // Enough chapters that normalising and matching them take several slices.
+    const chapters = Array.from({ length: 3000 }, (_, index) =>
+      chapter(`c${index}`, index + 1, {
+        content: `<p>${"字".repeat(100)}</p>`,
+        reviewReport: {
+          id: `r${index}`,
+          createdAt: "2026-01-01T00:00:00.000Z",
+          overallScore: 80,
+          summary: "",
+          dimensions: [],
+        },
+      }),
+    );
+    await persistence.loadWorkspace(titled("初始"));
+    await persistence.saveWorkspace(
+      readWorkspaceValue(workspace([novel("n1", { title: "长篇", chapters })])),
+    );
+
+    // A new page load; the report objects are shared with what it read.
+    vi.resetModules();
+    persistence = await import("./workspacePersistence");
+    const loaded = await persistence.loadWorkspace(titled("初始"));
+    const book = loaded.novels[0];
+    (book.chapters[0].reviewReport as { overallScore: number }).overallScore = 10;
+    (book.chapters[2999].reviewReport as { summary: string }).summary = "改";
+    recorder.staged.length = 0;
+    await persistence.saveWorkspace(loaded);
+    expect(
+      recorder.staged
+        .flat()
+        .map(([, text]) => JSON.parse(text).id)
+        .sort(),
+    ).toEqual(["c0", "c2999"]);
+    expect(await storedText()).toBe(JSON.stringify(loaded));
   });
 
   it("reads a large document stored whole a slice at a time", async () => {

@@ -4,7 +4,7 @@
 
 import { isDesktopShell } from "../../frame/desktop";
 import { nowIso } from "../../gateway/clock";
-import { readWorkspaceValue } from "../workspace/backup";
+import { readWorkspaceValueSteps } from "../workspace/backup";
 import { databaseUrl, workspaceStorageKey } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
 import { writeAutoBackupIfDue } from "./autoBackup";
@@ -14,6 +14,7 @@ import { failureText, logError } from "./diagnostics";
 import { getWorkspaceLoadStatus, setWorkspaceLoadStatus } from "./loadStatus";
 import { mirrorRunsSettled, rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
 import { insertWorkspaceSql, selectMirrorStateSql } from "./mirrorSql";
+import { runInSlices } from "./slices";
 import {
   readStoredDocument,
   UnjoinableDocumentError,
@@ -58,18 +59,21 @@ class UnreadableWorkspaceError extends Error {
 }
 
 /**
- * The stored document as read (parsed), and normalised to work with. A
- * document read in pieces that cannot be used is kept aside in its pieces.
+ * The stored document as read (parsed), and normalised to work with, a slice
+ * at a time: nothing else holds either yet. A document read in pieces that
+ * cannot be used is kept aside in its pieces.
  */
-function normaliseStored(stored: ParsedDocument | StoredText): {
+async function normaliseStored(stored: ParsedDocument | StoredText): Promise<{
   read: unknown;
   workspace: Workspace;
-} {
+  longestSliceMs: number;
+}> {
   const text = "text" in stored ? stored.text : null;
   if (text === "") throw new UnreadableWorkspaceError("empty payload", text);
   try {
     const read: unknown = text === null ? (stored as ParsedDocument).value : JSON.parse(text);
-    return { read, workspace: readWorkspaceValue(read) };
+    const normalised = await runInSlices(readWorkspaceValueSteps(read));
+    return { read, workspace: normalised.value, longestSliceMs: normalised.longestSliceMs };
   } catch (error) {
     throw new UnreadableWorkspaceError(failureText(error), text);
   }
@@ -133,16 +137,30 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
         }
       }
       const reading = performance.now();
-      const { read, workspace } = normaliseStored(stored);
+      const { read, workspace, longestSliceMs } = await normaliseStored(stored);
       const parsedMs = performance.now() - reading;
       // A document read as text keeps no piece: its first save sends them all.
       const pieces = "records" in stored ? stored : { records: new Map(), stored: [] };
-      documentPieces.adopt(workspace, read, pieces.records, pieces.stored, stored.generation);
+      // Before `workspace` is handed to anyone (documentPieces.ts).
+      const adopted = await runInSlices(
+        documentPieces.adoptSteps(
+          workspace,
+          read,
+          pieces.records,
+          pieces.stored,
+          stored.generation,
+        ),
+      );
       const adoptedMs = performance.now() - reading - parsedMs;
       if (await mirrorIsCurrent(handle)) rememberMirroredDocument(read as Workspace);
       performance.measure(loadMeasureName, {
         start: started,
-        detail: { readMs, parsedMs, adoptedMs },
+        detail: {
+          readMs,
+          parsedMs,
+          adoptedMs,
+          longestSliceMs: Math.max(longestSliceMs, adopted.longestSliceMs),
+        },
       });
       setWorkspaceLoadStatus({ state: "loaded", message: null });
       return workspace;

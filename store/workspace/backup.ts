@@ -1,4 +1,5 @@
-import { normalizeWorkspace } from "./normalize";
+import { normalizeWorkspaceSteps } from "./normalize";
+import { finish, type Steps } from "./steps";
 import type { Workspace } from "./types";
 
 export const invalidWorkspaceBackupMessage = "Invalid workspace backup";
@@ -14,6 +15,11 @@ export function parseWorkspaceBackup(text: string): Workspace {
 
 /** The workspace of a parsed backup or stored document, normalised; fails as `parseWorkspaceBackup`. */
 export function readWorkspaceValue(value: unknown): Workspace {
+  return finish(readWorkspaceValueSteps(value));
+}
+
+/** `readWorkspaceValue` a record at a time (steps.ts). */
+export function* readWorkspaceValueSteps(value: unknown): Steps<Workspace> {
   if (
     typeof value !== "object" ||
     value === null ||
@@ -22,5 +28,5 @@ export function readWorkspaceValue(value: unknown): Workspace {
   ) {
     throw new Error(invalidWorkspaceBackupMessage);
   }
-  return normalizeWorkspace(value);
+  return yield* normalizeWorkspaceSteps(value);
 }

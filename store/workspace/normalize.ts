@@ -3,7 +3,8 @@
 // duplicate foreshadows merged, duplicate relationships removed, built-in
 // providers, styles and skills restored, interrupted work ended. Pure apart
 // from fresh ids and the current time; records left unchanged may be shared
-// with the input.
+// with the input. The work yields after each record (steps.ts), so that a
+// large document can be normalised a slice at a time.
 
 import { nowIso } from "../../gateway/clock";
 import { defaultProviders, normalizeProvider } from "../../gateway/providers";
@@ -20,6 +21,7 @@ import { defaultChapterTargetWords, newId } from "./constants";
 import { defaultExportTemplateId, defaultExportTemplates, defaultPreferences } from "./defaults";
 import { repairActiveIds } from "./library";
 import { separateSharedIds } from "./novelCopy";
+import { finish, mapSteps, type Steps } from "./steps";
 import type {
   AgentSession,
   CanonEntry,
@@ -92,6 +94,11 @@ function chapterTargetWords(stored: unknown): number {
  * duplicate) with every default filled and its references repaired.
  */
 export function normalizeNovel(storedNovel: unknown): Novel {
+  return finish(normalizeNovelSteps(storedNovel));
+}
+
+/** `normalizeNovel` a record at a time. */
+function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   const stored = requireRecord(storedNovel, "novel") as unknown as Novel;
   const storedVolumes = nonEmptyRecordsOf<Volume>(stored.volumes, "novel.volumes");
   const volumes: Volume[] =
@@ -115,14 +122,14 @@ export function normalizeNovel(storedNovel: unknown): Novel {
         : { ...foreshadow, title: String(foreshadow.title ?? "") },
   );
   const { consolidated, remappedIds } = consolidateForeshadows({ foreshadows: storedForeshadows });
-  const foreshadows = consolidated.map((foreshadow) => ({
+  const foreshadows = yield* mapSteps(consolidated, (foreshadow) => ({
     ...foreshadow,
     introducedChapterId: knownOrNull(foreshadow.introducedChapterId, chapterIds),
     latestChapterId: knownOrNull(foreshadow.latestChapterId, chapterIds),
   }));
   const foreshadowIds = new Set<unknown>(foreshadows.map((foreshadow) => foreshadow.id));
 
-  const characters = storedCharacters.map((character): Character => ({
+  const characters = yield* mapSteps(storedCharacters, (character): Character => ({
     ...character,
     appearanceStatus: character.appearanceStatus ?? "未出场",
     mustAppearNext: character.mustAppearNext ?? false,
@@ -132,7 +139,7 @@ export function normalizeNovel(storedNovel: unknown): Novel {
     ).map((memory) => (chapterIds.has(memory.chapterId) ? memory : { ...memory, chapterId: null })),
   }));
 
-  const chapters = storedChapters.map((chapter): Chapter => {
+  const chapters = yield* mapSteps(storedChapters, (chapter): Chapter => {
     const where = `chapter ${String(chapter.id)}`;
     return {
       ...chapter,
@@ -168,7 +175,7 @@ export function normalizeNovel(storedNovel: unknown): Novel {
   });
 
   const pairs = new Set<string>();
-  const relationships = recordsOf<Relationship>(stored.relationships, "novel.relationships")
+  const storedRelationships = recordsOf<Relationship>(stored.relationships, "novel.relationships")
     .filter(
       (relationship) =>
         relationship.sourceCharacterId !== relationship.targetCharacterId &&
@@ -180,18 +187,16 @@ export function normalizeNovel(storedNovel: unknown): Novel {
       if (pairs.has(pair)) return false;
       pairs.add(pair);
       return true;
-    })
-    .map((relationship): Relationship => ({
-      ...relationship,
-      history: recordsOf<NonNullable<Relationship["history"]>[number]>(
-        relationship.history,
-        "relationship.history",
-      ).map((change) =>
-        chapterIds.has(change.chapterId) ? change : { ...change, chapterId: null },
-      ),
-    }));
+    });
+  const relationships = yield* mapSteps(storedRelationships, (relationship): Relationship => ({
+    ...relationship,
+    history: recordsOf<NonNullable<Relationship["history"]>[number]>(
+      relationship.history,
+      "relationship.history",
+    ).map((change) => (chapterIds.has(change.chapterId) ? change : { ...change, chapterId: null })),
+  }));
 
-  const plotLines = storedPlotLines.map((plotLine): PlotLine => ({
+  const plotLines = yield* mapSteps(storedPlotLines, (plotLine): PlotLine => ({
     ...plotLine,
     completedEvents: plotLine.completedEvents ?? [],
     pendingEvents:
@@ -204,7 +209,8 @@ export function normalizeNovel(storedNovel: unknown): Novel {
     truthReveals: plotLine.truthReveals ?? [],
   }));
 
-  const timeline = recordsOf<TimelineEvent>(stored.timeline, "novel.timeline").map(
+  const timeline = yield* mapSteps(
+    recordsOf<TimelineEvent>(stored.timeline, "novel.timeline"),
     (event): TimelineEvent => ({
       ...event,
       chapterId: knownOrNull(event.chapterId, chapterIds),
@@ -217,7 +223,8 @@ export function normalizeNovel(storedNovel: unknown): Novel {
     }),
   );
 
-  const canonEntries = recordsOf<CanonEntry>(stored.canonEntries, "novel.canonEntries").map(
+  const canonEntries = yield* mapSteps(
+    recordsOf<CanonEntry>(stored.canonEntries, "novel.canonEntries"),
     (entry): CanonEntry => ({
       ...entry,
       kind: entry.kind ?? "fact",
@@ -271,6 +278,14 @@ function normalizePreferences(stored: unknown): Required<Preferences> {
  * uses it. `now` stamps the tasks and agent runs that a restart interrupted.
  */
 export function normalizeWorkspace(document: unknown, now: string = nowIso()): Workspace {
+  return finish(normalizeWorkspaceSteps(document, now));
+}
+
+/** `normalizeWorkspace` a record at a time. */
+export function* normalizeWorkspaceSteps(
+  document: unknown,
+  now: string = nowIso(),
+): Steps<Workspace> {
   const stored = requireRecord(document, "workspace") as unknown as Workspace;
   if (!Array.isArray(stored.novels)) throw new TypeError("workspace.novels is not a list");
   const storedProviders = nonEmptyRecordsOf<Provider>(stored.aiProviders, "workspace.aiProviders");
@@ -283,18 +298,21 @@ export function normalizeWorkspace(document: unknown, now: string = nowIso()): W
   const writingStyles = loadWritingStyles(
     nonEmptyRecordsOf(stored.writingStyles, "workspace.writingStyles"),
   );
+  const novels: Novel[] = [];
+  for (const [index, novel] of stored.novels.entries()) {
+    novels.push(yield* normalizeNovelSteps(requireRecord(novel, `workspace.novels[${index}]`)));
+  }
   const withNovels = separateSharedIds(
     {
       ...stored,
-      novels: stored.novels.map((novel, index) =>
-        normalizeNovel(requireRecord(novel, `workspace.novels[${index}]`)),
-      ),
+      novels,
       generationTasks: recordsOf<GenerationTask>(
         stored.generationTasks,
         "workspace.generationTasks",
       ),
       // Loaded first: ids are then remapped in records of a sound shape.
-      agentSessions: recordsOf<AgentSession>(stored.agentSessions, "workspace.agentSessions").map(
+      agentSessions: yield* mapSteps(
+        recordsOf<AgentSession>(stored.agentSessions, "workspace.agentSessions"),
         (session) => loadAgentSession(session, now),
       ),
     },
@@ -304,7 +322,9 @@ export function normalizeWorkspace(document: unknown, now: string = nowIso()): W
     ...withNovels,
     aiProviders,
     activeProviderId: activeIdIn(aiProviders, stored.activeProviderId),
-    generationTasks: withNovels.generationTasks.map((task) => recoverTaskAfterRestart(task, now)),
+    generationTasks: yield* mapSteps(withNovels.generationTasks, (task) =>
+      recoverTaskAfterRestart(task, now),
+    ),
     agentSkills,
     activeAgentSkillId: activeIdIn(agentSkills, stored.activeAgentSkillId),
     writingStyles,

@@ -1,0 +1,32 @@
+// The large-novel benchmark's library: the 1,500-chapter document
+// (bench/largeNovel.ts) stored whole in a fresh profile, as versions before the
+// document was kept in pieces stored it, with the library's own settings.
+import { openApp } from "../../e2e/lib/session.mjs";
+import {
+  firstStoredLibrary,
+  passWelcome,
+  storeWorkspace,
+  storedWorkspace,
+} from "../../e2e/lib/workspace.mjs";
+import { withPageModules } from "./pageModules.mjs";
+
+/** The 1,500-chapter document, built by the page's own modules. */
+const largeDocument = () =>
+  withPageModules(async (load) =>
+    JSON.stringify((await load("/bench/largeNovel.ts")).largeWorkspace()),
+  );
+
+/** Opens the program on a fresh profile holding the large novel: { app, payload } (its stored text). */
+export async function openLargeLibrary() {
+  const built = JSON.parse(await largeDocument());
+  let app = await openApp();
+  const { profile } = app;
+  await passWelcome(app.browser);
+  await firstStoredLibrary(profile);
+  await app.close();
+  const stored = storedWorkspace(profile);
+  const payload = JSON.stringify({ ...stored, ...built, preferences: stored.preferences });
+  storeWorkspace(profile, payload);
+  app = await openApp({ profile });
+  return { app, payload };
+}

@@ -1,0 +1,77 @@
+// The large-novel table's opening rows: the page loaded again on the library
+// stored in pieces, from navigation to the novel on the shelf, with the
+// load's own account of its parts, and whether opening wrote anything (goals:
+// under 1.5 s, no write). Normalising and matching the records read runs in
+// slices before the library shows: its longest slice is the longest the load
+// holds the page's thread after the read.
+import { saveScreenshot } from "../../e2e/lib/session.mjs";
+import { autoBackups, sql } from "../../e2e/lib/workspace.mjs";
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const ms = (value) => `${value.toFixed(0)} ms`;
+
+const shelfShows = (browser) =>
+  browser.execute(() =>
+    Array.from(document.querySelectorAll(".library-page .book-info h3")).some(
+      (title) => title.textContent === "长篇",
+    ),
+  );
+
+/**
+ * Loads the page again and answers the milliseconds from the navigation to
+ * the novel on the shelf (a poll's length late at most), with the page's own
+ * account of its load.
+ */
+export async function openLibrary(browser) {
+  await browser.url("app://localhost/index.html");
+  try {
+    await browser.waitUntil(() => shelfShows(browser), { timeout: 60000, interval: 5 });
+  } catch (error) {
+    await saveScreenshot(browser, "bench-large-novel-opening.png");
+    throw error;
+  }
+  return browser.execute(() => {
+    const load = performance.getEntriesByName("workspace load").at(-1);
+    return { shown: performance.now(), load: load && { start: load.startTime, ...load.detail } };
+  });
+}
+
+/** The opening rows, from `runs` page loads of the library `app` shows. */
+export async function openingRows({ browser, profile }, runs) {
+  const writtenBefore = sql(profile, "SELECT updated_at FROM workspace_state WHERE id = 1");
+  const backupsBefore = autoBackups(profile).length;
+  const openings = [];
+  for (let run = 0; run < runs; run += 1) openings.push(await openLibrary(browser));
+  await new Promise((done) => setTimeout(done, 2000));
+  const wrote =
+    sql(profile, "SELECT updated_at FROM workspace_state WHERE id = 1") !== writtenBefore ||
+    autoBackups(profile).length !== backupsBefore;
+  const loads = openings.map((opening) => opening.load ?? {});
+  const part = (key) => median(loads.map((load) => load[key] ?? NaN));
+  const range = (values) => `${ms(Math.min(...values))}–${ms(Math.max(...values))}`;
+  const normalisedAndMatched = loads.map((load) => load.parsedMs + load.adoptedMs);
+  const longestSlices = loads.map((load) => load.longestSliceMs ?? NaN);
+  return [
+    [
+      "opening: library shown",
+      ms(median(openings.map((opening) => opening.shown))),
+      "goal under 1,500 ms",
+    ],
+    [
+      "  of which: page start / read, parsed as it arrives / normalise / match",
+      ["start", "readMs", "parsedMs", "adoptedMs"].map((key) => ms(part(key))).join(" / "),
+      "",
+    ],
+    [
+      "  normalise and match: from the first slice to the last",
+      ms(median(normalisedAndMatched)),
+      `range ${range(normalisedAndMatched)} over ${runs} openings`,
+    ],
+    [
+      "  normalise and match: longest slice on the page's thread",
+      ms(median(longestSlices)),
+      `range ${range(longestSlices)}`,
+    ],
+    ["opening: writes", wrote ? "yes" : "none", "goal none"],
+  ];
+}
