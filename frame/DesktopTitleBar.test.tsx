@@ -50,6 +50,34 @@ describe("DesktopTitleBar", () => {
     expect(getByLabelText("关闭窗口").getAttribute("title")).toBe("关闭");
   });
 
+  it.each([
+    ["ready and saved", {}, true, [".top-settings", ".top-export"], false],
+    [
+      "after a failed read or save",
+      { saved: false },
+      false,
+      [".top-settings", ".top-export"],
+      false,
+    ],
+    ["while the library is read", { ready: false }, false, [], true],
+  ])(
+    "shows the save label and the library's buttons only when true: %s",
+    (_, props, saved, actions, disabled) => {
+      const onHome = vi.fn();
+      const { container, getByLabelText } = render(
+        <DesktopTitleBar title="墨甸" onHome={onHome} {...props} />,
+      );
+      expect(container.textContent?.includes("已保存到本地")).toBe(saved);
+      expect(
+        [".top-settings", ".top-export"].filter((name) => container.querySelector(name)),
+      ).toEqual(actions);
+      fireEvent.click(container.querySelector(".top-home")!);
+      expect(onHome).toHaveBeenCalledTimes(disabled ? 0 : 1);
+      // The window's own buttons work whatever the library's state.
+      expect(getByLabelText("关闭窗口")).toBeTruthy();
+    },
+  );
+
   it("calls the actions it was given and ignores the missing ones", () => {
     const onHome = vi.fn();
     const onSettings = vi.fn();

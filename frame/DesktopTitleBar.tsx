@@ -8,6 +8,13 @@ export interface DesktopTitleBarProps {
   onHome?: () => void;
   onExport?: () => void;
   onSettings?: () => void;
+  /**
+   * False while the stored library is still read: the bar then shows no save
+   * state, no settings or export button, and its title does nothing.
+   */
+  ready?: boolean;
+  /** False when "已保存到本地" would be untrue: the library could not be read or a save failed. */
+  saved?: boolean;
 }
 
 let windowModule: Promise<typeof import("./window")> | undefined;
@@ -30,26 +37,39 @@ function onBarMouseDown(event: MouseEvent<HTMLElement>): void {
   }
 }
 
-export function DesktopTitleBar({ title, onHome, onExport, onSettings }: DesktopTitleBarProps) {
+export function DesktopTitleBar({
+  title,
+  onHome,
+  onExport,
+  onSettings,
+  ready = true,
+  saved = true,
+}: DesktopTitleBarProps) {
   return (
     <header className="desktop-topbar" onMouseDown={onBarMouseDown}>
       <Menu size={15} />
       <span className="topbar-separator" />
-      <button type="button" className="top-home" onClick={() => onHome?.()}>
+      <button type="button" className="top-home" disabled={!ready} onClick={() => onHome?.()}>
         <BookOpen size={14} />
         <strong>{title}</strong>
         <ChevronDown size={12} />
       </button>
-      <span className="topbar-saved">
-        <Check size={13} /> 已保存到本地
-      </span>
-      <button type="button" className="top-settings" onClick={() => onSettings?.()}>
-        <Settings size={14} />
-      </button>
-      <button type="button" className="top-export" onClick={() => onExport?.()}>
-        导出
-      </button>
-      <span className="topbar-separator" />
+      {ready && saved && (
+        <span className="topbar-saved">
+          <Check size={13} /> 已保存到本地
+        </span>
+      )}
+      {ready && (
+        <>
+          <button type="button" className="top-settings" onClick={() => onSettings?.()}>
+            <Settings size={14} />
+          </button>
+          <button type="button" className="top-export" onClick={() => onExport?.()}>
+            导出
+          </button>
+          <span className="topbar-separator" />
+        </>
+      )}
       <button
         type="button"
         className="top-minimize"

@@ -3,9 +3,12 @@
 #include <glib-unix.h>
 #include <pthread.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "frame/headless_app.h"
@@ -401,8 +404,21 @@ void GtkShell::handle_call(Window& window, const std::string& command, Json args
   responder->reject("plugin command " + module + "|" + name + " is not supported by this shell");
 }
 
+void GtkShell::hold_setup_for_tests() const {
+  // The end-to-end tests look at the window while the library is still being
+  // read: the page's calls wait until the file named here is gone (at most a
+  // minute). Only a program under a test identifier listens.
+  const char* gate = std::getenv("INKMEADOW_TEST_SETUP_GATE");
+  if (gate == nullptr || !is_isolated_test_identifier(context_.identifier)) return;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (std::filesystem::exists(gate) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 void GtkShell::start_plugin_setup() {
   plugin_setup_ = std::thread([this] {
+    hold_setup_for_tests();
     try {
       for (auto& plugin : app_.plugins) {
         const Json settings =

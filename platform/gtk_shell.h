@@ -58,6 +58,7 @@ class GtkShell : public Shell, private AppHandle {
   WebKitWebContext* web_context_for(const WindowConfig& config);
   // The size one page call's arguments may take.
   std::size_t message_limit() const;
+  void hold_setup_for_tests() const;
   void handle_call(Window& window, const std::string& command, Json args, ResponderPtr responder);
   // Sets the plugins up off the window's thread (the SQL bridge opens and
   // migrates its database meanwhile), then answers the calls held meanwhile.

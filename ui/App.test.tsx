@@ -84,6 +84,7 @@ const { startLoadBeforeFirstRender } = await import("./root/startupLoad");
 const { installAiFirstNavRouter } = await import("./navigation");
 const { createInitialWorkspace } = await import("../store/workspace");
 const { assertAiCallAllowed } = await import("../gateway/aiGate");
+const { rememberAppearance, rememberedAppearance } = await import("./root/appearance");
 
 function stored(change: (workspace: Workspace) => Workspace = (w) => w): Workspace {
   const base = createInitialWorkspace();
@@ -289,6 +290,10 @@ describe("while the stored library is read", () => {
       expect(document.querySelector(".book-card, .chapter-workbench")).toBeNull();
       expect(screen.queryByRole("button", { name: "创建新作品" })).toBeNull();
       expect(document.querySelector(".startup-loading")?.textContent).toMatch(/^正在读取作品/);
+      // The title bar neither claims a save nor offers what needs the library.
+      const bar = document.querySelector(".desktop-topbar")!;
+      expect(bar.querySelector(".topbar-saved, .top-settings, .top-export")).toBeNull();
+      expect(bar.querySelector<HTMLButtonElement>(".top-home")!.disabled).toBe(true);
       await act(async () => {
         answer.settle(stored((w) => ({ ...w, novels: [{ ...w.novels[0], title: "作者的长篇" }] })));
         await vi.advanceTimersByTimeAsync(0);
@@ -296,6 +301,9 @@ describe("while the stored library is read", () => {
       expect(shows("作者的长篇")).toBe(true);
       expect(shows(sampleTitle)).toBe(false);
       expect(document.querySelector(".startup-loading")).toBeNull();
+      const shownBar = document.querySelector(".desktop-topbar")!;
+      expect(shownBar.querySelector(".topbar-saved")?.textContent).toBe(" 已保存到本地");
+      expect(shownBar.querySelector(".top-export")).not.toBeNull();
       expect(fakes.save).not.toHaveBeenCalled();
     },
   );
@@ -425,6 +433,8 @@ describe("saving and keys", () => {
     expect(fakes.save).not.toHaveBeenCalled();
     expect(screen.getByRole("alert").textContent).toContain("读取本地作品库失败");
     expect(screen.getByRole("alert").textContent).toContain("database is locked");
+    // Nothing is stored: the title bar does not claim it is.
+    expect(document.querySelector(".topbar-saved")).toBeNull();
   });
 });
 
@@ -440,6 +450,7 @@ describe("a failing save", () => {
     const alert = screen.getByRole("alert");
     expect(alert.textContent).toContain("保存失败");
     expect(alert.textContent).toContain("attempt to write a readonly database");
+    expect(document.querySelector(".topbar-saved")).toBeNull();
 
     // Leaving for the library keeps the warning in sight.
     fireEvent.click(document.querySelector(".top-home")!);
@@ -450,6 +461,7 @@ describe("a failing save", () => {
     press("s");
     await wait(0);
     expect(screen.queryByRole("alert")).toBeNull();
+    expect(document.querySelector(".topbar-saved")?.textContent).toBe(" 已保存到本地");
   });
 });
 
@@ -520,6 +532,36 @@ describe("after a failed load", () => {
 });
 
 describe("theme", () => {
+  const root = document.documentElement;
+  const look = () => [root.getAttribute("data-theme"), root.style.getPropertyValue("zoom")];
+
+  it("starts in the look remembered from the last start, then applies and remembers the stored one", async () => {
+    rememberAppearance({ theme: "dark", uiScale: 1.25, focusMode: false });
+    // What the entry script does before anything renders.
+    await import("../frame/boot/rememberedLook");
+    expect(look()).toEqual(["dark", "1.25"]);
+    let settle: (value: Workspace) => void = () => {};
+    fakes.load.mockReturnValue(new Promise<Workspace>((resolve) => (settle = resolve)));
+    render(<App />);
+    await wait(2000);
+    // The initial document's theme ("system", light here) is not the author's.
+    expect(look()).toEqual(["dark", "1.25"]);
+    await act(async () => {
+      settle(stored((w) => ({ ...w, preferences: { ...w.preferences, theme: "light" } })));
+      await vi.advanceTimersByTimeAsync(0);
+    });
+    expect(look()).toEqual(["light", "1"]);
+    expect(rememberedAppearance()).toEqual({ theme: "light", uiScale: 1, focusMode: false });
+  });
+
+  it("keeps the remembered look when the library cannot be read", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    rememberAppearance({ theme: "dark", uiScale: 1.1, focusMode: false });
+    await mount("", new Error("database is locked"));
+    expect(look()).toEqual(["dark", "1.1"]);
+    expect(rememberedAppearance()).toEqual({ theme: "dark", uiScale: 1.1, focusMode: false });
+  });
+
   it.each([
     ["dark", false, "dark"],
     ["light", true, "light"],

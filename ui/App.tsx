@@ -17,7 +17,12 @@ import { DownloadNotice } from "./DownloadNotice";
 import { errorText } from "./errorText";
 import { LibraryPage } from "./library/LibraryPage";
 import { restoreWithProtection } from "./library/restore";
-import { applyAppearance, systemPrefersDark } from "./root/appearance";
+import {
+  applyAppearance,
+  rememberAppearance,
+  rememberedAppearance,
+  systemPrefersDark,
+} from "./root/appearance";
 import { rootShortcutOf } from "./root/keyboard";
 import { StartupLoading } from "./StartupLoading";
 import { copyNovelWithNewIds, duplicateNovelRecord } from "../store/workspace/novelCopy";
@@ -110,11 +115,13 @@ export function App() {
       (error: unknown) => {
         if (!active) return;
         // The shelf stays empty: the sample novel is not the author's library.
+        // Its look stays the one the author last had, not a new document's.
         setWorkspace((current) => ({
           ...current,
           novels: [],
           activeNovelId: null,
           activeChapterId: null,
+          preferences: { ...current.preferences, ...rememberedAppearance() },
         }));
         setLoadError(errorText(error));
         setLoaded(true);
@@ -214,11 +221,19 @@ export function App() {
   }, [saver]);
 
   // 4. Theme, zoom and focus mode, in place before the frame is painted (the
-  // first frame may already show the stored library).
+  // first frame may already show the stored library), and kept for the next
+  // start's first frame. Until the library is read the page keeps the look the
+  // entry script gave it from the last start: the initial document's is not
+  // the author's.
   const { theme, uiScale, focusMode } = workspace.preferences;
   useLayoutEffect(() => {
-    applyAppearance(document.documentElement, { theme, uiScale, focusMode }, systemPrefersDark);
-  }, [theme, uiScale, focusMode]);
+    if (loaded)
+      applyAppearance(document.documentElement, { theme, uiScale, focusMode }, systemPrefersDark);
+  }, [loaded, theme, uiScale, focusMode]);
+  // Once the frame is out: the storage may take a moment.
+  useEffect(() => {
+    if (loaded) rememberAppearance({ theme, uiScale, focusMode });
+  }, [loaded, theme, uiScale, focusMode]);
 
   // 5. AI-call gate while a preview waits for the author.
   useEffect(
@@ -435,14 +450,18 @@ export function App() {
     </div>
   );
 
+  // Nothing is stored after a failed read or save: the bar must not say so.
+  const saved = loadError === null && saveError === null;
+
   return (
     // Busy until the stored library has replaced the initial document.
     <div className="desktop-frame" aria-busy={!loaded}>
       {showLibrary || !loaded ? (
-        <DesktopTitleBar title="墨甸" />
+        <DesktopTitleBar title="墨甸" ready={loaded} saved={saved} />
       ) : (
         <DesktopTitleBar
           title={novel.title}
+          saved={saved}
           onHome={() => setScreen("library")}
           onSettings={() => setSection("preferences")}
           onExport={() => {

@@ -37,7 +37,7 @@ describe("library and workspace shell in the real window", () => {
   const rootAttribute = (name) =>
     browser.execute((name) => document.documentElement.getAttribute(name), name);
 
-  // A page load first shows the built-in workspace (light), then the stored one.
+  // A page load first shows the look remembered from the last one, then the stored one.
   const waitForDarkTheme = () =>
     browser.waitUntil(async () => (await rootAttribute("data-theme")) === "dark", {
       timeout: 10000,

@@ -1,4 +1,5 @@
 import "./beginLoad";
+import "./rememberedLook";
 import { installAiFirstNavRouter, installLibraryCreateInterceptor } from "../../ui/navigation";
 import { abandonReload, prepareForReload } from "../../ui/root/session";
 import { installImportWizard } from "../../io/importWizard";

@@ -1,9 +1,12 @@
-import type { Preferences } from "../../store/workspace/types";
+import type { Preferences, ThemePreference } from "../../store/workspace/types";
+
+/** The preferences that change how every screen looks. */
+export type Appearance = Pick<Preferences, "theme" | "uiScale" | "focusMode">;
 
 /** Theme, zoom and focus mode of the document's root element. */
 export function applyAppearance(
   root: HTMLElement,
-  preferences: Pick<Preferences, "theme" | "uiScale" | "focusMode">,
+  preferences: Appearance,
   prefersDark: () => boolean,
 ): void {
   const dark = preferences.theme === "dark" || (preferences.theme === "system" && prefersDark());
@@ -17,4 +20,52 @@ export function systemPrefersDark(): boolean {
     typeof window.matchMedia === "function" &&
     window.matchMedia("(prefers-color-scheme: dark)").matches
   );
+}
+
+// The stored library is read only after the page's first frame may be out, so
+// the look the author last had is kept where the first frame can read it at
+// once: a copy, written whenever the stored preferences are applied; the
+// stored preferences stay the truth.
+const rememberedKey = "inkmeadow-appearance";
+
+/** The look of a new document's preferences, for a start with nothing remembered. */
+const defaultAppearance: Appearance = { theme: "system", uiScale: 1, focusMode: false };
+
+const themes: readonly ThemePreference[] = ["system", "light", "dark"];
+
+/** Keeps `appearance` for the next start's first frame; a storage that refuses it changes nothing. */
+export function rememberAppearance(appearance: Appearance, storage?: Storage): void {
+  const text = JSON.stringify({
+    theme: appearance.theme,
+    uiScale: appearance.uiScale ?? 1,
+    focusMode: Boolean(appearance.focusMode),
+  });
+  try {
+    const kept = storage ?? localStorage;
+    if (kept.getItem(rememberedKey) !== text) kept.setItem(rememberedKey, text);
+  } catch {
+    // A full or unavailable storage: the next start shows the default look first.
+  }
+}
+
+/** The look kept by `rememberAppearance`, each unreadable part as a new document has it. */
+export function rememberedAppearance(storage?: Storage): Appearance {
+  let kept: unknown;
+  try {
+    kept = JSON.parse((storage ?? localStorage).getItem(rememberedKey) ?? "null");
+  } catch {
+    kept = null;
+  }
+  if (typeof kept !== "object" || kept === null) return defaultAppearance;
+  const { theme, uiScale, focusMode } = kept as Record<string, unknown>;
+  return {
+    theme: themes.includes(theme as ThemePreference)
+      ? (theme as ThemePreference)
+      : defaultAppearance.theme,
+    uiScale:
+      typeof uiScale === "number" && uiScale >= 0.5 && uiScale <= 3
+        ? uiScale
+        : defaultAppearance.uiScale,
+    focusMode: typeof focusMode === "boolean" ? focusMode : defaultAppearance.focusMode,
+  };
 }
