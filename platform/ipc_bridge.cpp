@@ -17,6 +17,8 @@ namespace {
 
 constexpr const char* kHandlerName = "inkmeadow";
 constexpr std::string_view kChannelPrefix = "__CHANNEL__:";
+constexpr const char* kUnansweredCall =
+    "the call ended without an answer (its window was closing, or the command dropped it)";
 
 // Installed before any page script: marks the page as running in the desktop
 // shell and gives it the transport. Arguments and answers travel as JSON text,
@@ -199,8 +201,12 @@ class IpcBridge::ReplyResponder : public Responder {
   ~ReplyResponder() override {
     auto* reply = reply_;
     auto* js = js_;
-    // An unanswered call is rejected by WebKit when its reply is released.
-    on_main_thread([reply, js] {
+    const bool returned = returned_.load();
+    // WebKit resolves a reply released unanswered with `undefined`, which the
+    // page would take for an answer: a call that goes unanswered (its window
+    // closing, or a command that dropped it) is rejected with a reason.
+    on_main_thread([reply, js, returned] {
+      if (!returned) webkit_script_message_reply_return_error_message(reply, kUnansweredCall);
       webkit_script_message_reply_unref(reply);
       g_object_unref(js);
     });
@@ -229,6 +235,7 @@ class IpcBridge::ReplyResponder : public Responder {
       envelope.append(",\"sent\":").append(sent.dump()).append("}");
       ValueRef value{new_string(js_, std::move(envelope))};
       webkit_script_message_reply_return_value(reply_, value.value);
+      returned_ = true;
     });
   }
 
@@ -245,6 +252,8 @@ class IpcBridge::ReplyResponder : public Responder {
   WebKitScriptMessageReply* reply_;
   JSCContext* js_;
   std::atomic<bool> answered_{false};
+  // Set on the window's thread once the page has the answer.
+  std::atomic<bool> returned_{false};
 };
 
 IpcBridge::IpcBridge(WebKitWebView* view, CallHandler handler, std::size_t message_limit)
@@ -325,7 +334,7 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
     text.reset();
     on_main_thread([handler, view, command = std::move(command), args = std::move(args),
                     responder = std::move(responder)]() mutable {
-      // A call that comes after its window has closed is never answered.
+      // A call that comes after its window has closed runs no command.
       if (*view == nullptr) return;
       responder->name_channels(channel_ids(args));
       (*handler)(command, std::move(args), std::move(responder));

@@ -1,0 +1,91 @@
+// The page's command transport in a real WebKit view: what the page's call
+// settles with when the command answers, drops its call, or answers after the
+// window's bridge has gone (the window closing while a save runs).
+#include "platform/ipc_bridge.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace inkmeadow::platform {
+namespace {
+
+// Calls "probe" as the page's own modules do, and shows how it settled in the title.
+constexpr const char* kPage = R"HTML(<script>
+window.__INKMEADOW_IPC__.invoke("probe", "{}").then(
+  (envelope) => { document.title = "resolved " + JSON.stringify(envelope); },
+  (error) => { document.title = "rejected " + (error?.message ?? String(error)); });
+</script>)HTML";
+
+class IpcBridgeTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ASSERT_TRUE(gtk_init_check(nullptr, nullptr)); }
+
+  void SetUp() override {
+    window_ = gtk_offscreen_window_new();
+    view_ = WEBKIT_WEB_VIEW(webkit_web_view_new());
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    gtk_widget_show_all(window_);
+  }
+
+  void TearDown() override {
+    bridge_.reset();
+    gtk_widget_destroy(window_);
+  }
+
+  // Opens the page on a bridge whose commands go to `handler`.
+  void open(CallHandler handler) {
+    bridge_ = std::make_unique<IpcBridge>(view_, std::move(handler));
+    webkit_web_view_load_html(view_, kPage, "app://localhost/index.html");
+  }
+
+  // Runs the main loop until `done` holds, for 20 s at most.
+  template <typename Done>
+  bool run_until(Done done) {
+    const gint64 deadline = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
+    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
+    return done();
+  }
+
+  // How the page's call settled, once it has.
+  std::string settled() {
+    const auto title = [this] {
+      const char* text = webkit_web_view_get_title(view_);
+      return std::string(text == nullptr ? "" : text);
+    };
+    run_until([&] { return title().starts_with("resolved") || title().starts_with("rejected"); });
+    return title();
+  }
+
+  GtkWidget* window_ = nullptr;
+  WebKitWebView* view_ = nullptr;
+  std::unique_ptr<IpcBridge> bridge_;
+};
+
+TEST_F(IpcBridgeTest, HandsThePageTheCommandsAnswer) {
+  open([](const std::string&, Json, ResponderPtr responder) { responder->resolve("42"); });
+  EXPECT_EQ(settled(), "resolved {\"ok\":42,\"sent\":{}}");
+}
+
+TEST_F(IpcBridgeTest, RejectsACallItsCommandDroppedUnanswered) {
+  open([](const std::string&, Json, ResponderPtr) {});
+  EXPECT_EQ(settled(),
+            "rejected the call ended without an answer (its window was closing, or the command "
+            "dropped it)");
+}
+
+TEST_F(IpcBridgeTest, RejectsACallAnsweredAfterItsWindowsBridgeWent) {
+  ResponderPtr waiting;
+  open([&](const std::string&, Json, ResponderPtr responder) { waiting = std::move(responder); });
+  ASSERT_TRUE(run_until([&] { return waiting != nullptr; }));
+  bridge_.reset();
+  waiting->resolve("42");
+  waiting.reset();
+  EXPECT_TRUE(settled().starts_with("rejected the call ended without an answer"));
+}
+
+}  // namespace
+}  // namespace inkmeadow::platform
