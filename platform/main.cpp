@@ -5,6 +5,9 @@
 
 #include "frame/run.h"
 #include "platform/desktop_shell.h"
+#ifdef INKMEADOW_ISOLATED_TEST_BUILD
+#include "platform/testing/main_loop_gaps.h"
+#endif
 
 int main(int argc, char** argv) {
   // The program moves texts of tens of megabytes (a long novel's document in
@@ -22,6 +25,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--automation") == 0) options.automation = true;
   }
+  inkmeadow::platform::testing::record_main_loop_gaps_from_environment();
 #else
   (void)argc;
   (void)argv;

@@ -37,7 +37,7 @@ import {
   replaceActiveNovel,
   replaceAgentSessions,
 } from "./root/operations";
-import { flushLiveEdits, watchLiveEdits } from "./root/liveEdits";
+import { flushLiveEdits, lendLiveEdits, watchLiveEdits } from "./root/liveEdits";
 import { RootSaver } from "./root/saver";
 import type { RetryRequest, SearchFocus, SectionContext } from "./root/sectionPages";
 import { loadSectionPages, useSectionPages } from "./root/sectionPagesLoader";
@@ -87,6 +87,8 @@ export function App() {
         },
         // The editor hands its text over at once, rendered: `latest` has it then.
         () => (flushLiveEdits() ? latest.current : null),
+        // After the pause the save does not wait for that render.
+        () => lendLiveEdits(latest.current),
       ),
     [],
   );

@@ -16,8 +16,14 @@ const largeDocument = () =>
     JSON.stringify((await load("/bench/largeNovel.ts")).largeWorkspace()),
   );
 
-/** Opens the program on a fresh profile holding the large novel: { app, payload } (its stored text). */
-export async function openLargeLibrary() {
+/** The novel's title on the shelf. */
+export const largeNovelTitle = "长篇";
+
+/**
+ * Opens the program on a fresh profile holding the large novel: { app, payload }
+ * (its stored text). `environment(profile)`: more environment for the program.
+ */
+export async function openLargeLibrary({ environment = () => ({}) } = {}) {
   const built = JSON.parse(await largeDocument());
   let app = await openApp();
   const { profile } = app;
@@ -27,6 +33,6 @@ export async function openLargeLibrary() {
   const stored = storedWorkspace(profile);
   const payload = JSON.stringify({ ...stored, ...built, preferences: stored.preferences });
   storeWorkspace(profile, payload);
-  app = await openApp({ profile });
+  app = await openApp({ profile, env: environment(profile) });
   return { app, payload };
 }

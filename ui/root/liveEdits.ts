@@ -3,15 +3,28 @@
 // the editor, and hands the text to the root in one change once the author
 // pauses. Whatever reads or stores the root's document takes the held text in
 // first (`flushLiveEdits`); the root's saving hears of every held change
-// (`noteLiveEdit`) and takes it in when its pause is over.
+// (`noteLiveEdit`). The save after the pause stores the document with the held
+// text put in without rendering it (`lendLiveEdits`), and the root takes the
+// text in in a task of its own right after, so that its render never holds up
+// the task that starts the save.
+import type { Workspace } from "../../store/workspace/types";
 
-/** Hands the holder's text to the root at once; true when it held any. */
-type Holder = () => boolean;
+export interface LiveEditHolder {
+  /** Hands the held text to the root at once, rendered; true when some was held. */
+  handOver(): boolean;
+  /**
+   * `workspace` with the held text put in, the text still held; null when
+   * none is held (or it cannot go in). The same object again for the same
+   * workspace and text, and the one the root gets at the hand-over while it
+   * still holds `workspace`.
+   */
+  withHeldText(workspace: Workspace): Workspace | null;
+}
 
-const holders = new Set<Holder>();
+const holders = new Set<LiveEditHolder>();
 let watcher: (() => boolean) | null = null;
 
-export function holdLiveEdits(holder: Holder): () => void {
+export function holdLiveEdits(holder: LiveEditHolder): () => void {
   holders.add(holder);
   return () => {
     holders.delete(holder);
@@ -21,8 +34,20 @@ export function holdLiveEdits(holder: Holder): () => void {
 /** Every held text into the root's document now; true when one was held. */
 export function flushLiveEdits(): boolean {
   let any = false;
-  for (const holder of [...holders]) any = holder() || any;
+  for (const holder of [...holders]) any = holder.handOver() || any;
   return any;
+}
+
+/**
+ * `workspace` with every held text put in, or null when none is held; the
+ * root takes the texts in in a task of its own, soon after.
+ */
+export function lendLiveEdits(workspace: Workspace): Workspace | null {
+  let next: Workspace | null = null;
+  for (const holder of [...holders]) next = holder.withHeldText(next ?? workspace) ?? next;
+  // Also when nothing went in: a text the lock refuses is answered by the hand-over.
+  if (holders.size > 0) setTimeout(flushLiveEdits, 0);
+  return next;
 }
 
 /**

@@ -29,13 +29,17 @@ export class RootSaver {
    * `report` hears the outcome of every save: the failure's text, or null once
    * a save has stored the document. `takeHeldEdits` puts the text open editors
    * hold into the document at once and answers the document with it, or null
-   * when none held any.
+   * when none held any. `lendHeldEdits`, for the save after the pause, answers
+   * the document with the held text without waiting for the root to take it
+   * in (the root catches up in a task of its own, and ends up with that very
+   * document).
    */
   constructor(
     private readonly save: (workspace: Workspace) => Promise<void>,
     private readonly delayMs = saveDelayMs,
     private readonly report: (failure: string | null) => void = () => {},
     private readonly takeHeldEdits: () => Workspace | null = () => null,
+    private readonly lendHeldEdits: () => Workspace | null = takeHeldEdits,
   ) {}
 
   /**
@@ -168,7 +172,7 @@ export class RootSaver {
 
   private timeUp(): void {
     this.timer = null;
-    const next = this.takeEdits() ?? this.pending;
+    const next = this.lendHeldEdits() ?? this.pending;
     this.cancelTimer();
     if (next && next !== this.stored && this.enabled && !this.held) this.run(next);
   }

@@ -110,6 +110,7 @@ export function SectionPage({ context }: { context: SectionContext }) {
         }
         selectChapter={context.selectChapter}
         updateNovel={context.updateNovel}
+        updateWorkspace={context.updateData}
         providers={workspace.aiProviders}
         activeProviderId={workspace.activeProviderId}
         createTask={context.createTask}

@@ -58,6 +58,21 @@ function chapterCount(chapter: Chapter): number {
   return count;
 }
 
+/**
+ * Rows go in blocks of this many: laying out a row again (its count changes
+ * at every save while the author types) then walks its block, not every row
+ * of a volume of 1,500 chapters.
+ */
+const rowsPerBlock = 50;
+
+function blocksOf(chapters: Chapter[]): Chapter[][] {
+  const blocks: Chapter[][] = [];
+  for (let start = 0; start < chapters.length; start += rowsPerBlock) {
+    blocks.push(chapters.slice(start, start + rowsPerBlock));
+  }
+  return blocks;
+}
+
 /** The first column: chapter search and tools, chapters by volume, plot and timeline cards. */
 export function ChapterListColumn(props: ChapterListColumnProps) {
   const { novel, chapter, busy, collapsed } = props;
@@ -130,13 +145,17 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
                 (chapters.length === 0 ? (
                   <p className="volume-empty">暂无章节</p>
                 ) : (
-                  chapters.map((item) => (
-                    <ChapterRow
-                      key={item.id}
-                      chapter={item}
-                      active={item.id === chapter.id}
-                      onSelect={props.selectChapter}
-                    />
+                  blocksOf(chapters).map((block, index) => (
+                    <div key={index} className="chapter-rows">
+                      {block.map((item) => (
+                        <ChapterRow
+                          key={item.id}
+                          chapter={item}
+                          active={item.id === chapter.id}
+                          onSelect={props.selectChapter}
+                        />
+                      ))}
+                    </div>
                   ))
                 ))}
             </div>

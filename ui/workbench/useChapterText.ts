@@ -79,6 +79,7 @@ export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterTe
 
   core.heldText.current = {
     isHeld: () => held.current,
+    peek: () => (held.current && shownDoc.current ? serializeDocumentHtml(shownDoc.current) : null),
     take: () => {
       const doc = shownDoc.current;
       if (!held.current || !doc) return null;
@@ -155,7 +156,10 @@ export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterTe
   // The text goes to the root before the workbench closes (another chapter,
   // section or novel); the root's reads take it in while it is open.
   useEffect(() => {
-    const release = holdLiveEdits(() => core.handOver());
+    const release = holdLiveEdits({
+      handOver: () => core.handOver(),
+      withHeldText: (workspace) => core.withHeldText(workspace),
+    });
     return () => {
       release();
       // Rendering at once is not possible while the workbench is taken down.

@@ -2,10 +2,14 @@
 // the instance is still shown, its message line, and the one way it changes
 // its chapter. The editor keeps typed text to itself for a while (see
 // useChapterText); every read of the root's document here takes it in first.
+// The root's save after the author's pause does not wait for the root to
+// render the text: it stores the document with the text put in
+// (`withHeldText`), and the root takes that same document in a moment later.
 import { useEffect, useRef, useState, type MutableRefObject } from "react";
 import type { Chapter, Id, Workspace } from "../../store/workspace/types";
 import { nowIso } from "../../gateway/clock";
 import { applyChapterPatch } from "../../engine/workbench";
+import { replaceActiveNovel } from "../root/operations";
 import { lockedMessage, lockRefuses } from "./chapterOps";
 import { flushed } from "./flushed";
 import type { ChapterWorkbenchProps } from "./workbenchProps";
@@ -16,6 +20,8 @@ export const handOverMeasureName = "editor hand-over";
 /** The editor's text not yet handed to the root. */
 export interface HeldText {
   isHeld(): boolean;
+  /** The held text, still held afterwards; null when none is. */
+  peek(): string | null;
   /** The held text, no longer held afterwards; null when none is. */
   take(): string | null;
 }
@@ -38,6 +44,13 @@ export interface WorkbenchCore {
    * was held.
    */
   handOver: (later?: boolean) => boolean;
+  /**
+   * `workspace` with the held text in the chapter, the text still held; null
+   * when none is held or the lock refuses it. The same object again for the
+   * same workspace and text; and when the root still holds `workspace` at the
+   * hand-over, it takes that very object, so a save of it is not repeated.
+   */
+  withHeldText: (workspace: Workspace) => Workspace | null;
   /** The root's workspace, with the editor's text. */
   workspace: () => Workspace;
   /** The chapter as the root holds it now, with the editor's text. */
@@ -69,13 +82,39 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
     if (mounted.current) setMessage(text);
   };
 
-  /** The chapter as the root's document holds it, without the held text. */
-  const rootChapter = (): Chapter => {
-    const workspace = latest.current.getGenerationWorkspace();
-    const found = workspace.novels
+  const chapterIn = (workspace: Workspace): Chapter | undefined =>
+    workspace.novels
       .find((item) => item.id === novelId)
       ?.chapters.find((item) => item.id === chapterId);
-    return found ?? latest.current.chapter;
+
+  /** The chapter as the root's document holds it, without the held text. */
+  const rootChapter = (): Chapter =>
+    chapterIn(latest.current.getGenerationWorkspace()) ?? latest.current.chapter;
+
+  /** The document last made by `withHeldText`: from `base`, with `html`. */
+  const lent = useRef<{ base: Workspace; html: string; result: Workspace } | null>(null);
+
+  /** `workspace` with `html` as the chapter's text (the lent document for the same two). */
+  const withText = (workspace: Workspace, html: string): Workspace => {
+    const made = lent.current;
+    if (made && made.base === workspace && made.html === html) return made.result;
+    const chapter = chapterIn(workspace);
+    if (!chapter || chapter.content === html) return workspace;
+    return replaceActiveNovel(
+      workspace,
+      (novel) => applyChapterPatch(novel, chapterId, { content: html }, nowIso()),
+      novelId,
+    );
+  };
+
+  const withHeldText = (workspace: Workspace): Workspace | null => {
+    const html = heldText.current?.peek() ?? null;
+    if (html === null) return null;
+    const chapter = chapterIn(workspace);
+    if (!chapter || lockRefuses(chapter, ["content"])) return null;
+    const result = withText(workspace, html);
+    lent.current = { base: workspace, html, result };
+    return result;
   };
 
   const updateChapter = (patch: Partial<Chapter>): boolean => {
@@ -87,6 +126,10 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
       return false;
     }
     const held = holding ? (heldText.current?.take() ?? null) : null;
+    if (held !== null && Object.keys(patch).length === 0) {
+      latest.current.updateWorkspace((current) => withText(current, held));
+      return true;
+    }
     const full = held !== null && held !== stored.content ? { content: held, ...patch } : patch;
     if (Object.keys(full).length === 0) return true;
     // By id: the held text still reaches this novel after the author opened another one.
@@ -129,6 +172,7 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
     show,
     heldText,
     handOver,
+    withHeldText,
     workspace,
     storedChapter,
     updateChapter,

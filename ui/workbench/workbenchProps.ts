@@ -21,6 +21,8 @@ export interface ChapterWorkbenchProps {
   selectChapter: (id: Id) => void;
   /** Changes the active novel, or the novel `novelId` (a run's own) when given. */
   updateNovel: (update: (novel: Novel) => Novel, novelId?: Id) => void;
+  /** Changes the root's document as a whole. */
+  updateWorkspace: (change: (workspace: Workspace) => Workspace) => void;
   providers: Provider[];
   activeProviderId: Id | null;
   createTask: (task: GenerationTask) => void;

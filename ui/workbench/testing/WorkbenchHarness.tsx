@@ -30,12 +30,15 @@ export function WorkbenchHarness({
   initialShowVersions,
   initialVersionId = null,
   openPlotLines = () => undefined,
+  onChange,
 }: {
   initial: Workspace;
   handle: { current: HarnessHandle | null };
   initialShowVersions?: boolean;
   initialVersionId?: Id | null;
   openPlotLines?: () => void;
+  /** Hears every workspace rendered, as the real root's saving does. */
+  onChange?: (workspace: Workspace) => void;
 }) {
   const [workspace, setWorkspace] = useState(initial);
   const [pending, setPending] = useState<PendingPreviewState | null>(null);
@@ -44,6 +47,8 @@ export function WorkbenchHarness({
   latest.current = workspace;
   const pendingLatest = useRef(pending);
   pendingLatest.current = pending;
+
+  useEffect(() => onChange?.(workspace), [onChange, workspace]);
 
   useEffect(
     () => registerAiCallBlocker(() => (pending ? pendingPreviewBlockMessage : null)),
@@ -92,6 +97,7 @@ export function WorkbenchHarness({
       initialVersionId={initialVersionId}
       selectChapter={selectChapter}
       updateNovel={updateNovel}
+      updateWorkspace={setWorkspace}
       providers={workspace.aiProviders}
       activeProviderId={workspace.activeProviderId}
       createTask={(task: GenerationTask) =>

@@ -1,0 +1,130 @@
+// The editor's held text and the root's saving together, wired as the
+// application root wires them: the save after the author's pause stores the
+// text without waiting for the root to render it, and the root takes the same
+// document in a task later.
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import type { Editor } from "@tiptap/core";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { makeChapter, prose } from "../../engine/testing/novelFixture";
+import type { Chapter, Workspace } from "../../store/workspace/types";
+import { flushLiveEdits, lendLiveEdits, watchLiveEdits } from "../root/liveEdits";
+import { RootSaver } from "../root/saver";
+import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness";
+import { workspaceWith } from "./testing/workspaceFixture";
+
+const startText = `<p>${prose(60)}</p>`;
+
+function typeText(text: string) {
+  act(() => {
+    const dom = document.querySelector(".chapter-editor .ProseMirror") as HTMLElement & {
+      editor: Editor;
+    };
+    const { state, view } = dom.editor;
+    view.dispatch(state.tr.insertText(text, state.doc.content.size - 1));
+  });
+}
+
+let unwatch: (() => void) | null = null;
+
+afterEach(() => {
+  unwatch?.();
+  unwatch = null;
+  cleanup();
+  vi.useRealTimers();
+});
+
+/** The workbench on two chapters with a saver that records what it stores. */
+function mountWithSaver() {
+  vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+  const first = makeChapter(1, { content: startText });
+  const second = makeChapter(2, { content: "<p>第二章</p>" });
+  const initial = workspaceWith([first, second]);
+  const handle: { current: HarnessHandle | null } = { current: null };
+  const saved: Workspace[] = [];
+  const saver = new RootSaver(
+    async (workspace) => {
+      saved.push(workspace);
+    },
+    400,
+    undefined,
+    () => (flushLiveEdits() ? handle.current!.workspace() : null),
+    () => lendLiveEdits(handle.current!.workspace()),
+  );
+  saver.enable(initial);
+  unwatch = watchLiveEdits(() => saver.noteHeldEdit());
+  render(
+    <WorkbenchHarness
+      initial={initial}
+      handle={handle}
+      onChange={(workspace) => saver.schedule(workspace)}
+    />,
+  );
+  fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+  const chapterIn = (workspace: Workspace, id = first.id) =>
+    workspace.novels[0].chapters.find((item) => item.id === id) as Chapter;
+  return { handle: handle as { current: HarnessHandle }, saver, saved, first, second, chapterIn };
+}
+
+/** Runs the timers due within `ms`, rendering what they change every 50 ms. */
+function advance(ms: number) {
+  for (let left = ms; left > 0; left -= 50) act(() => vi.advanceTimersByTime(Math.min(50, left)));
+}
+
+/** The 400 ms pause after the last key ends: its timer runs, and nothing after it. */
+function pauseEnds() {
+  advance(399);
+  act(() => {
+    vi.advanceTimersToNextTimer();
+  });
+}
+
+describe("the save after the pause and the editor's held text", () => {
+  it("stores the text before the root renders it, and the root then holds that very document", () => {
+    const { handle, saved, chapterIn } = mountWithSaver();
+    typeText("雨");
+    typeText("夜");
+    const rootBefore = handle.current.workspace();
+    // The pause ends: the save has the text, the root has not rendered it yet.
+    pauseEnds();
+    expect(saved).toHaveLength(1);
+    expect(chapterIn(saved[0]).content).toContain("雨夜</p>");
+    expect(handle.current.workspace()).toBe(rootBefore);
+    // A task later the root takes it in: the same document, so no second save.
+    advance(1);
+    expect(handle.current.workspace()).toBe(saved[0]);
+    expect(chapterIn(handle.current.workspace()).content).toContain("雨夜</p>");
+    // Its pause ends with nothing to store (the summaries that follow the
+    // new text are a change of their own, half a second after it).
+    advance(450);
+    expect(saved).toHaveLength(1);
+  });
+
+  it("keeps a key typed between the save and the root's catching up, and saves it next", () => {
+    const { handle, saved, chapterIn } = mountWithSaver();
+    typeText("雨");
+    pauseEnds();
+    // Before the root's task: another key.
+    typeText("夜");
+    advance(1);
+    expect(chapterIn(handle.current.workspace()).content).toContain("雨夜</p>");
+    advance(400);
+    expect(saved).toHaveLength(2);
+    expect(chapterIn(saved[0]).content).toContain("雨</p>");
+    expect(chapterIn(saved[1]).content).toContain("雨夜</p>");
+    expect(saved[1]).toBe(handle.current.workspace());
+  });
+
+  it("hands the text over at once when the author leaves the chapter before the root caught up", () => {
+    const { handle, saved, first, second, chapterIn } = mountWithSaver();
+    typeText("雨");
+    pauseEnds();
+    typeText("夜");
+    fireEvent.click(screen.getByTitle(/^第2章/));
+    const root = handle.current.workspace();
+    expect(root.activeChapterId).toBe(second.id);
+    expect(chapterIn(root, first.id).content).toContain("雨夜</p>");
+    advance(2000);
+    expect(chapterIn(saved.at(-1)!, first.id).content).toContain("雨夜</p>");
+    expect(saved.at(-1)).toBe(handle.current.workspace());
+  });
+});
