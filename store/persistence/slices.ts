@@ -24,8 +24,9 @@ export interface SlicedResult<T> {
 
 /**
  * Runs `steps` to their end, giving the page a turn (a message to itself)
- * whenever a slice has run `sliceMs`. Work on objects nothing else holds yet:
- * whatever runs between the slices can change what the page holds.
+ * whenever a slice has run `sliceMs`. Meant for work on objects nothing else
+ * holds yet: whatever runs in the turns between the slices may change
+ * anything the page holds.
  */
 export async function runInSlices<T>(steps: Steps<T>): Promise<SlicedResult<T>> {
   let longestSliceMs = 0;

@@ -302,7 +302,7 @@ export function* normalizeWorkspaceSteps(
   for (const [index, novel] of stored.novels.entries()) {
     novels.push(yield* normalizeNovelSteps(requireRecord(novel, `workspace.novels[${index}]`)));
   }
-  const withNovels = separateSharedIds(
+  const withNovels = yield* separateSharedIds(
     {
       ...stored,
       novels,

@@ -3,6 +3,7 @@
 // new ids for all of its nested records, a loaded document whose novels share
 // record ids gets new ids for the later novel's shared ones, and every
 // reference is remapped with them.
+import type { Steps } from "./steps";
 import type { AgentSession, GenerationTask, Novel, Workspace } from "./types";
 
 type Json = unknown;
@@ -21,6 +22,22 @@ function collectIds(value: Json, ids: Set<string>, key = ""): void {
     if (typeof record.id === "string" && record.id !== "") ids.add(record.id);
     for (const [childKey, child] of Object.entries(record)) {
       if (childKey !== "id") collectIds(child, ids, childKey);
+    }
+  }
+}
+
+/** `collectIds` of a novel, yielding after each record of its lists. */
+function* collectNovelIds(novel: Novel, ids: Set<string>): Steps<void> {
+  if (typeof novel.id === "string" && novel.id !== "") ids.add(novel.id);
+  for (const [key, value] of Object.entries(novel)) {
+    if (key === "id") continue;
+    if (!Array.isArray(value) || keepIdsUnder.has(key)) {
+      collectIds(value, ids, key);
+      continue;
+    }
+    for (const item of value) {
+      collectIds(item, ids, key);
+      yield;
     }
   }
 }
@@ -100,19 +117,21 @@ type SeparableWorkspace = Pick<
  * agent runs, and the active chapter when it is the active novel. When the
  * two novels share their own id too, the tasks and runs cannot tell them
  * apart and stay with the first. The document itself when no ids are shared.
+ * A record at a time (steps.ts).
  */
-export function separateSharedIds<T extends SeparableWorkspace>(
+export function* separateSharedIds<T extends SeparableWorkspace>(
   workspace: T,
   makeId: () => string,
-): T {
+): Steps<T> {
   // A lone novel shares ids with no other: its records need no walk.
   if (workspace.novels.length < 2) return workspace;
   const seen = new Set<string>();
   let changed = false;
   const remapsByNovel = new Map<string, Map<string, string>>();
-  const novels = workspace.novels.map((novel) => {
+  const novels: Novel[] = [];
+  for (const novel of workspace.novels) {
     const ids = new Set<string>();
-    collectIds(novel, ids);
+    yield* collectNovelIds(novel, ids);
     const map = new Map<string, string>();
     for (const id of ids) if (seen.has(id)) map.set(id, makeId());
     const separated = map.size > 0 ? remapIds(novel, map) : novel;
@@ -121,8 +140,8 @@ export function separateSharedIds<T extends SeparableWorkspace>(
       if (!map.has(novel.id)) remapsByNovel.set(novel.id, map);
     }
     for (const id of ids) seen.add(map.get(id) ?? id);
-    return separated;
-  });
+    novels.push(separated);
+  }
   if (!changed) return workspace;
   const ofNovel = <R extends { novelId: string }>(record: R): R => {
     const map = remapsByNovel.get(record.novelId);
