@@ -37,13 +37,19 @@ export async function openSection(browser, label) {
 
 export async function waitForText(browser, read, expected, timeout = 15000) {
   let last;
-  await browser.waitUntil(
-    async () => {
-      last = await read();
-      return typeof expected === "function" ? expected(last) : last === expected;
-    },
-    { timeout, interval: 50, timeoutMsg: `text stayed ${JSON.stringify(last)}` },
-  );
+  try {
+    await browser.waitUntil(
+      async () => {
+        last = await read();
+        return typeof expected === "function" ? expected(last) : last === expected;
+      },
+      { timeout, interval: 50 },
+    );
+  } catch (error) {
+    // The message is built here, after the wait: the text last read is what
+    // tells a slow page from a wrong one.
+    throw new Error(`text stayed ${JSON.stringify(last)} (${error.message})`);
+  }
   return last;
 }
 

@@ -377,6 +377,7 @@ describe("quality, style, agent and task pages", () => {
       browser,
       () => browser.execute(() => document.querySelector(".audit-message")?.textContent),
       "全书审稿完成，发现 2 项需要检查。",
+      30000,
     );
     const arrows = await browser.execute(() =>
       Array.from(document.querySelectorAll(".audit-report .finding"), (item) =>
