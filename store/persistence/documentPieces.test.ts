@@ -52,6 +52,22 @@ describe("DocumentPieces", () => {
         nan: Number.NaN,
       },
     ],
+    [
+      "a novel with long texts and objects of its own",
+      {
+        novels: [
+          {
+            id: "n1",
+            outline: '大纲"引号"\n\u2028'.repeat(300),
+            short: "短",
+            report: { score: 1, items: [{ text: "项" }] },
+            made: new Date(0),
+            told: { toJSON: () => "自述".repeat(600) },
+            chapters: [],
+          },
+        ],
+      },
+    ],
     ["a list at the top", [1, { a: 2 }]],
     ["text at the top", "只是文字"],
     ["null", null],
@@ -117,6 +133,50 @@ describe("DocumentPieces", () => {
     const again = await pieces.serialise(edited);
     expect(again.fresh).toHaveLength(4);
     expect(again.basis).toBeNull();
+  });
+
+  it("keeps a novel's own objects and long texts as pieces: a chapter's change sends none of them again", async () => {
+    const cover = `data:image/png;base64,${"QUJD".repeat(2000)}`;
+    const outline = `全书大纲"第一部"\n${"雾港".repeat(600)}`;
+    const report = { score: 82, items: [{ level: "warn", text: "第三章节奏偏慢" }] };
+    const chapters = [chapter("c1", "第一章"), chapter("c2", "第二章")];
+    const novel = {
+      id: "n1",
+      title: "长夜",
+      summary: "短的摘要",
+      outline,
+      coverDataUrl: cover,
+      bookAuditReport: report,
+      chapters,
+    };
+    const pieces = new DocumentPieces();
+    const first = await serialise(pieces, { novels: [novel] });
+    expect(first.text).toBe(JSON.stringify({ novels: [novel] }));
+    // Two chapters, the outline, the cover and the report; the short summary stays in the parts.
+    expect(first.fresh.map(([, text]) => JSON.parse(text))).toEqual([
+      outline,
+      cover,
+      report,
+      ...chapters,
+    ]);
+    pieces.staged(first.fresh);
+    pieces.stored(first.parts, 1);
+
+    const stringify = vi.spyOn(JSON, "stringify");
+    const edited = { novels: [{ ...novel, chapters: [chapters[0], chapter("c2", "改")] }] };
+    const second = await serialise(pieces, edited);
+    const serialised = stringify.mock.calls.map(([value]) => value);
+    stringify.mockRestore();
+    expect(second.text).toBe(JSON.stringify(edited));
+    expect(second.fresh.map(([, text]) => JSON.parse(text).id)).toEqual(["c2"]);
+    for (const value of [cover, outline, report]) expect(serialised).not.toContain(value);
+
+    // A new cover is sent alone; the old one's piece is named no more.
+    pieces.staged(second.fresh);
+    const recovered = { novels: [{ ...edited.novels[0], coverDataUrl: `${cover}AA` }] };
+    const third = await serialise(pieces, recovered);
+    expect(third.text).toBe(JSON.stringify(recovered));
+    expect(third.fresh.map(([, text]) => JSON.parse(text))).toEqual([`${cover}AA`]);
   });
 
   it.each<[string, (chapter: Record<string, unknown>) => void]>([

@@ -1,15 +1,18 @@
 // The workspace document as a save sends it: its JSON text in parts, where
 // every record of a list (a chapter, a character, a task...) is one piece and a
-// novel is split into its own lists. Joined, the parts are exactly
-// JSON.stringify(document).
+// novel is split into its own lists and fields: an object a novel holds (its
+// audit report) is a piece too, and so is a long text of a novel's own (its
+// cover, outline, summary), so that a change to one chapter serialises none of
+// them again. Joined, the parts are exactly JSON.stringify(document).
 //
 // A piece is kept per record object with a copy of the record's structure
 // (its objects and lists copied, its texts and numbers shared). A record that
 // is the same object as at the last save and still equal to that copy, value
 // for value, has the same JSON text and is not serialised again; one changed
 // in place differs from its copy and is serialised anew, so it is never stored
-// stale. A piece the database holds (stored by an earlier save, or read by the
-// load) is not sent again (store/stored_document.h). A record the load read
+// stale. A long text is kept by its value (texts never change in place). A
+// piece the database holds (stored by an earlier save, or read by the load) is
+// not sent again (store/stored_document.h). A record or a text the load read
 // from a piece of its own, and still equal to it, keeps that piece.
 
 import type { Steps } from "../workspace/steps";
@@ -33,6 +36,9 @@ export interface SerialisedDocument {
 
 /** Work between two pauses, so that the page keeps painting. */
 const sliceMs = 8;
+
+/** A text of a novel's own this long or longer is a piece of its own. */
+export const textPieceLength = 1024;
 
 /**
  * Gives the page back until its next frame is painted, so that the next slice
@@ -65,7 +71,7 @@ const pause = () =>
 
 type Piece = {
   number: number;
-  /** The record's structure when it was serialised. */
+  /** The record's structure when it was serialised (null for a text). */
   copy: unknown;
   /** Its JSON text, until the database holds it. */
   text: string | null;
@@ -135,6 +141,8 @@ export class DocumentPieces {
   readonly session = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}`;
   private nextNumber = 1;
   private readonly pieces = new WeakMap<object, Piece>();
+  /** The pieces of long texts, by their value: those the last document named. */
+  private texts = new Map<string, Piece>();
   /** Numbers of the pieces the back-end holds: stored under `basis`, or staged since. */
   private held = new Set<number>();
   /** Numbers of the pieces the database holds under `basis`. */
@@ -158,6 +166,18 @@ export class DocumentPieces {
       if (last >= 0 && typeof parts[last] === "string") parts[last] += text;
       else parts.push(text);
     };
+    const name = (known: Piece, value: unknown) => {
+      if (!named.has(known.number)) {
+        named.add(known.number);
+        if (!this.held.has(known.number)) {
+          // Unchanged since it was serialised: the same text again.
+          known.text ??= JSON.stringify(value);
+          this.unstored.add(known);
+          fresh.push([known.number, known.text]);
+        }
+      }
+      parts.push(known.number);
+    };
     const piece = (record: object) => {
       let known = this.pieces.get(record);
       if (!known || !unchanged(record, known.copy)) {
@@ -166,16 +186,24 @@ export class DocumentPieces {
         this.pieces.set(record, known);
         this.unstored.add(known);
       }
-      if (!named.has(known.number)) {
-        named.add(known.number);
-        if (!this.held.has(known.number)) {
-          // Unchanged since it was serialised: the same text again.
-          known.text ??= JSON.stringify(record);
-          this.unstored.add(known);
-          fresh.push([known.number, known.text]);
-        }
+      name(known, record);
+    };
+    const textsNamed = new Map<string, Piece>();
+    const textPiece = (text: string) => {
+      let known = this.texts.get(text);
+      if (!known) {
+        known = { number: this.nextNumber++, copy: null, text: JSON.stringify(text) };
+        this.unstored.add(known);
       }
-      parts.push(known.number);
+      textsNamed.set(text, known);
+      name(known, text);
+    };
+    /** How a novel's own object or long text becomes a piece; null for other values. */
+    const novelField = (value: unknown): (() => void) | null => {
+      if (typeof value === "string" && value.length >= textPieceLength) {
+        return () => textPiece(value);
+      }
+      return isRecord(value) ? () => piece(value) : null;
     };
     const list = async (values: unknown[], element: (value: object) => Promise<void> | void) => {
       literal("[");
@@ -192,32 +220,52 @@ export class DocumentPieces {
       }
       literal("]");
     };
-    // An object whose lists are split into pieces by `element`.
+    // An object whose lists are split into pieces by `element`, and whose
+    // other values `field` makes pieces of where it can (written as they are
+    // otherwise).
     const split = async (
       record: Record<string, unknown>,
       element: (key: string) => (value: object) => Promise<void> | void,
+      field: (value: unknown) => (() => void) | null = () => null,
     ) => {
       literal("{");
       let first = true;
-      for (const key of Object.keys(record)) {
-        const value = record[key];
-        const text = omitted(value) || Array.isArray(value) ? undefined : JSON.stringify(value);
-        if (!Array.isArray(value) && text === undefined) continue;
+      const lead = (key: string) => {
         literal(`${first ? "" : ","}${JSON.stringify(key)}:`);
         first = false;
-        if (text === undefined) await list(value as unknown[], element(key));
-        else literal(text);
+      };
+      for (const key of Object.keys(record)) {
+        const value = record[key];
+        if (Array.isArray(value)) {
+          lead(key);
+          await list(value, element(key));
+          continue;
+        }
+        if (omitted(value)) continue;
+        const asPiece = field(value);
+        if (asPiece) {
+          lead(key);
+          asPiece();
+          continue;
+        }
+        const text = JSON.stringify(value);
+        if (text === undefined) continue;
+        lead(key);
+        literal(text);
       }
       literal("}");
     };
 
     if (isRecord(document) && !Array.isArray(document)) {
       const novel = (value: object) =>
-        Array.isArray(value) ? piece(value) : split(value as Record<string, unknown>, () => piece);
+        Array.isArray(value)
+          ? piece(value)
+          : split(value as Record<string, unknown>, () => piece, novelField);
       await split(document, (key) => (key === "novels" ? novel : piece));
     } else {
       literal(JSON.stringify(document));
     }
+    this.texts = textsNamed;
     workMs += performance.now() - sliceStart;
     return { parts, fresh, basis: this.basis, workMs };
   }
@@ -225,9 +273,10 @@ export class DocumentPieces {
   /**
    * The load read the stored document of `generation`, whose pieces are
    * numbered `stored`, as `read`; `records` are its objects parsed from pieces
-   * of their own. A record of `document` (what the page made of `read`) that
-   * stands where one of them stood and is still equal to it value for value
-   * has that piece's text: it keeps the piece and is not serialised again.
+   * of their own, `texts` its texts parsed from pieces of their own. A record
+   * of `document` (what the page made of `read`) that stands where one of them
+   * stood and is still equal to it value for value has that piece's text: it
+   * keeps the piece and is not serialised again; so does a text anywhere.
    *
    * A record at a time (store/workspace/steps.ts). Between the steps nothing
    * may change `document` or `read`: they may share objects, and a change
@@ -242,6 +291,7 @@ export class DocumentPieces {
     records: ReadonlyMap<object, number>,
     stored: number[],
     generation: number,
+    texts: ReadonlyMap<string, number> = new Map(),
   ): Steps<void> {
     const kept: Array<[object, Piece]> = [];
     // Records lie a few levels down (a novel's chapters); deeper is no place of theirs.
@@ -290,6 +340,10 @@ export class DocumentPieces {
     for (const number of stored) this.nextNumber = Math.max(this.nextNumber, number + 1);
     for (const [record, piece] of kept)
       if (!this.pieces.has(record)) this.pieces.set(record, piece);
+    // A text's piece holds that very text, wherever the document has it.
+    for (const [text, number] of texts) {
+      if (!this.texts.has(text)) this.texts.set(text, { number, copy: null, text: null });
+    }
   }
 
   /** The back-end took these pieces. */

@@ -23,6 +23,8 @@ export interface ParsedDocument {
   updatedAt: string;
   /** Every object of `value` parsed from a piece of its own, with the piece's number. */
   records: Map<object, number>;
+  /** Every text of `value` parsed from a piece of its own, with the piece's number. */
+  texts: Map<string, number>;
   /** The numbers of the stored pieces. */
   stored: number[];
 }
@@ -245,6 +247,7 @@ async function parsePieces(
     })
     .join("");
   const records = new Map<object, number>();
+  const textPieces = new Map<string, number>();
   const placed = new Set<number>();
   let value: unknown;
   try {
@@ -266,6 +269,7 @@ async function parsePieces(
         ? JSON.parse(texts.get(number) as string)
         : values.get(number);
       if (typeof piece === "object" && piece !== null) records.set(piece, number);
+      else if (typeof piece === "string") textPieces.set(piece, number);
       return piece;
     });
   } catch {
@@ -273,7 +277,13 @@ async function parsePieces(
   }
   // A piece standing inside a text of the parts is no value of its own.
   if (placed.size !== places.length) return null;
-  return { value, updatedAt: version.updatedAt, records, stored: [...new Set(places)] };
+  return {
+    value,
+    updatedAt: version.updatedAt,
+    records,
+    texts: textPieces,
+    stored: [...new Set(places)],
+  };
 }
 
 /** The row's `generation`: how many saves stored a document before (store/stored_document.h). */

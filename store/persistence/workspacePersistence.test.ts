@@ -229,6 +229,93 @@ describe("loadWorkspace", () => {
     expect(await storedText()).toBe(JSON.stringify(edited));
   });
 
+  describe("a novel's own long texts and objects", () => {
+    const long = {
+      coverDataUrl: `data:image/png;base64,${"QUJD".repeat(2000)}`,
+      outline: `全书大纲\n${"雾港".repeat(600)}`,
+      bookAuditReport: {
+        id: "audit-1",
+        createdAt: "2026-02-01T00:00:00.000Z",
+        summary: "节奏偏慢",
+        issues: [],
+      },
+    };
+    const fields = Object.keys(long);
+    /** A new page load of the stored document. */
+    async function reload() {
+      vi.resetModules();
+      persistence = await import("./workspacePersistence");
+      recorder.staged.length = 0;
+      return persistence.loadWorkspace(titled("初始"));
+    }
+    const withChapterText = (document: Workspace, content: string) => {
+      const [first] = document.novels;
+      return {
+        ...document,
+        novels: [{ ...first, chapters: [{ ...first.chapters[0], content }, first.chapters[1]] }],
+      };
+    };
+    const stagedValues = () => recorder.staged.flat().map(([, text]) => JSON.parse(text));
+
+    it("keep the pieces the load read them from: the next save sends only the chapter", async () => {
+      const saved = readWorkspaceValue(workspace([novel("n1", { title: "长篇", ...long })]));
+      await persistence.loadWorkspace(titled("初始"));
+      await persistence.saveWorkspace(saved);
+      const stored = stagedValues();
+      for (const value of Object.values(long)) expect(stored).toContainEqual(value);
+
+      const loaded = await reload();
+      expect(loaded.novels[0]).toMatchObject(long);
+      const edited = withChapterText(loaded, "改");
+      await persistence.saveWorkspace(edited);
+      expect(stagedValues().map((value) => value.content)).toEqual(["改"]);
+      expect(await storedText()).toBe(JSON.stringify(edited));
+    });
+
+    it("stored in the parts, as earlier versions stored them, still read, and go into pieces at the first save", async () => {
+      const saved = readWorkspaceValue(workspace([novel("n1", { title: "长篇", ...long })]));
+      await persistence.loadWorkspace(titled("初始"));
+      await persistence.saveWorkspace(saved);
+      // Each field's piece written into the parts instead, and dropped.
+      const [{ parts }] = await db.select<{ parts: string }>("SELECT parts FROM workspace_state");
+      const texts = new Map(
+        (
+          await db.select<{ id: number; text: string }>("SELECT id, text FROM workspace_pieces")
+        ).map((row) => [row.id, row.text]),
+      );
+      const list = JSON.parse(parts) as Array<number | string>;
+      const inlined = list.map((part, index) => {
+        const before = list[index - 1];
+        const isField =
+          typeof part === "number" &&
+          typeof before === "string" &&
+          fields.some((field) => before.endsWith(`"${field}":`));
+        return isField ? (texts.get(part) as string) : part;
+      });
+      expect(inlined.filter((part, index) => part !== list[index])).toHaveLength(fields.length);
+      await db.execute("UPDATE workspace_state SET parts = $1 WHERE id = 1", [
+        JSON.stringify(inlined),
+      ]);
+      const gone = list.filter((part, index) => part !== inlined[index]);
+      await db.execute(`DELETE FROM workspace_pieces WHERE id IN (${gone.join(",")})`);
+
+      const loaded = await reload();
+      expect(loaded.novels[0]).toMatchObject(long);
+      const edited = withChapterText(loaded, "改");
+      await persistence.saveWorkspace(edited);
+      const firstSave = stagedValues();
+      expect(firstSave).toHaveLength(fields.length + 1);
+      for (const value of Object.values(long)) expect(firstSave).toContainEqual(value);
+      expect(await storedText()).toBe(JSON.stringify(edited));
+
+      recorder.staged.length = 0;
+      const again = withChapterText(edited, "再改");
+      await persistence.saveWorkspace(again);
+      expect(stagedValues().map((value) => value.content)).toEqual(["再改"]);
+      expect(await storedText()).toBe(JSON.stringify(again));
+    });
+  });
+
   it("hands a large document out only once it is matched to its pieces: a change in place right after the load is saved", async () => {
     // Enough chapters that normalising and matching them take several slices.
     const chapters = Array.from({ length: 3000 }, (_, index) =>
@@ -338,7 +425,7 @@ describe("saveWorkspace", () => {
     const second = { ...first, novels: [{ ...changed, title: "改名" }, kept] };
     recorder.staged.length = 0;
     await persistence.saveWorkspace(second);
-    // A novel's own fields are no piece: nothing was staged for a new title.
+    // A novel's short texts are no piece: nothing was staged for a new title.
     expect(recorder.staged.flat()).toEqual([]);
     expect(await storedText()).toBe(JSON.stringify(second));
   });

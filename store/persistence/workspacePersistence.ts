@@ -140,7 +140,8 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
       const { read, workspace, longestSliceMs } = await normaliseStored(stored);
       const parsedMs = performance.now() - reading;
       // A document read as text keeps no piece: its first save sends them all.
-      const pieces = "records" in stored ? stored : { records: new Map(), stored: [] };
+      const pieces =
+        "records" in stored ? stored : { records: new Map(), texts: new Map(), stored: [] };
       // Before `workspace` is handed to anyone (documentPieces.ts).
       const adopted = await runInSlices(
         documentPieces.adoptSteps(
@@ -149,6 +150,7 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
           pieces.records,
           pieces.stored,
           stored.generation,
+          pieces.texts,
         ),
       );
       const adoptedMs = performance.now() - reading - parsedMs;
