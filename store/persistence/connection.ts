@@ -39,6 +39,15 @@ export function openDatabase(url: string): Promise<SqlHandle> {
   return handle;
 }
 
+/**
+ * A handle on `url` without a `load`: the bridge opens (and migrates) the
+ * application database before any page call reaches it, so a statement works
+ * at once, unless the pool was closed since (then only after a `load`).
+ */
+export function openedAtStart(url: string): SqlHandle {
+  return DatabaseHandle.get(url);
+}
+
 /** Closes the bridge's pool of `url`; its connections roll back what they hold open. */
 export async function closeDatabase(url: string): Promise<void> {
   loaded.delete(url);

@@ -101,9 +101,8 @@ export const createMirrorStateSql =
 export const upsertMirrorStateSql =
   "INSERT INTO mirror_state (id, document_saved_at) VALUES (1, $1) ON CONFLICT(id) DO UPDATE SET document_saved_at = excluded.document_saved_at";
 
-/** Whether the tables mirror the stored document; fails while `mirror_state` does not exist. */
-export const selectMirrorStateSql =
-  "SELECT (SELECT updated_at FROM workspace_state WHERE id = 1) = (SELECT document_saved_at FROM mirror_state WHERE id = 1) AS current";
+/** Which save the tables mirror; fails while `mirror_state` does not exist. */
+export const selectMirroredSaveSql = "SELECT document_saved_at FROM mirror_state WHERE id = 1";
 
 /**
  * The rows of a full rebuild under way, handed over a piece at a time before

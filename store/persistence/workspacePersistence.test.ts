@@ -4,6 +4,7 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { readWorkspaceValue } from "../workspace/backup";
+import { databaseUrl } from "../workspace/constants";
 import { chapter, novel, workspace } from "../workspace/testing/fixtures";
 import type { Workspace } from "../workspace/types";
 import { insertRebuildRowsSql } from "./mirrorSql";
@@ -95,6 +96,50 @@ describe("loadWorkspace", () => {
     expect(loaded.novels[0].title).toBe("另一个");
     expect((await storedRow()).payload).toBe(other);
     expect(loadStatus.getWorkspaceLoadStatus().state).toBe("loaded");
+  });
+
+  it("reads the stored document alongside its own load of the database, not after it", async () => {
+    await storeRow(JSON.stringify(titled("存档")));
+    const reads = () =>
+      recorder.calls.filter((call) => call.query.includes("FROM workspace_state")).length;
+    let readsBeforeLoadAnswered = -1;
+    recorder.before = async (call) => {
+      if (call.cmd !== "load") return;
+      await new Promise((next) => setImmediate(next));
+      readsBeforeLoadAnswered = reads();
+    };
+    expect((await persistence.loadWorkspace(titled("初始"))).novels[0].title).toBe("存档");
+    expect(readsBeforeLoadAnswered).toBeGreaterThan(0);
+  });
+
+  it("reads again after its own load when the pool opened at start-up was closed since", async () => {
+    await storeRow(JSON.stringify(titled("存档")));
+    await db.call("close", { db: databaseUrl });
+    expect((await persistence.loadWorkspace(titled("初始"))).novels[0].title).toBe("存档");
+    expect(loadStatus.getWorkspaceLoadStatus().state).toBe("loaded");
+  });
+
+  it("lets the next mirror run write only what changed when the tables hold the save it read", async () => {
+    await persistence.loadWorkspace(titled("初始"));
+    await persistence.saveWorkspace(titled("甲"));
+    await pass(3500);
+    /** A new page load, then a save: whether its mirror run rebuilt the tables. */
+    const nextRunRebuilds = async (title: string) => {
+      vi.resetModules();
+      const page: Persistence = await import("./workspacePersistence");
+      await page.loadWorkspace(titled("初始"));
+      await page.saveWorkspace(titled(title));
+      const from = recorder.calls.length;
+      await pass(3500);
+      const run = recorder.queries().slice(from);
+      expect(run.at(-1)).toMatch(/^BEGIN IMMEDIATE;/);
+      expect(await mirroredTitles()).toEqual([title]);
+      return run.includes(insertRebuildRowsSql);
+    };
+    expect(await nextRunRebuilds("乙")).toBe(false);
+    // The tables hold another save than the one read: they are rebuilt.
+    await db.execute("UPDATE mirror_state SET document_saved_at = 'another save'");
+    expect(await nextRunRebuilds("丙")).toBe(true);
   });
 
   it("returns the stored document normalised", async () => {

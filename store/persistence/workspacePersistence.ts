@@ -8,12 +8,12 @@ import { readWorkspaceValueSteps } from "../workspace/backup";
 import { databaseUrl, workspaceStorageKey } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
 import { writeAutoBackupIfDue } from "./autoBackup";
-import { openDatabase, type SqlHandle } from "./connection";
+import { openDatabase, openedAtStart, type SqlHandle } from "./connection";
 import { DocumentPieces, type SerialisedDocument } from "./documentPieces";
 import { failureText, logError } from "./diagnostics";
 import { getWorkspaceLoadStatus, setWorkspaceLoadStatus } from "./loadStatus";
 import { mirrorRunsSettled, rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
-import { insertWorkspaceSql, selectMirrorStateSql } from "./mirrorSql";
+import { insertWorkspaceSql, selectMirroredSaveSql } from "./mirrorSql";
 import { runInSlices } from "./slices";
 import {
   readStoredDocument,
@@ -89,13 +89,25 @@ async function readStoredOrUnreadable(handle: SqlHandle) {
   }
 }
 
-/** Whether the mirror tables hold the stored document (never, before a first run). */
-async function mirrorIsCurrent(handle: SqlHandle): Promise<boolean> {
+/**
+ * Reads the stored document and, alongside, which save the mirror tables
+ * hold: compared with the save read, so that a save stored meanwhile cannot
+ * pass for the one read.
+ */
+function readStoredAlongside(handle: SqlHandle) {
+  const reading = readStoredOrUnreadable(handle);
+  // Awaited by the load, or dropped with it when its own `load` fails.
+  reading.catch(() => {});
+  return { reading, mirrored: mirroredSave(handle) };
+}
+
+/** The `updated_at` of the save the mirror tables hold; null before a first run. */
+async function mirroredSave(handle: SqlHandle): Promise<string | null> {
   try {
-    const [row] = await handle.select<{ current: unknown }>(selectMirrorStateSql);
-    return row?.current === 1;
+    const [row] = await handle.select<{ document_saved_at: unknown }>(selectMirroredSaveSql);
+    return typeof row?.document_saved_at === "string" ? row.document_saved_at : null;
   } catch {
-    return false;
+    return null;
   }
 }
 
@@ -120,9 +132,20 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
   if (!isDesktopShell()) return initial;
   try {
     const started = performance.now();
-    const handle = await openDatabase(databaseUrl);
+    const opening = openDatabase(databaseUrl);
+    // The bridge opened the database at start-up: the first reads go out with
+    // the page's own `load` rather than after its answer, one turn sooner.
+    const early = readStoredAlongside(openedAtStart(databaseUrl));
+    const handle = await opening;
     try {
-      let stored = await readStoredOrUnreadable(handle);
+      // Read again once loaded when the early read found no open pool (one
+      // closed since start-up, by a restore).
+      let { reading, mirrored } = early;
+      let stored = await reading.catch((error: unknown) => {
+        if (error instanceof UnreadableWorkspaceError) throw error;
+        ({ reading, mirrored } = readStoredAlongside(handle));
+        return reading;
+      });
       const readMs = performance.now() - started;
       if (stored === null) {
         try {
@@ -136,9 +159,9 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
           if (stored === null) throw error;
         }
       }
-      const reading = performance.now();
+      const parsing = performance.now();
       const { read, workspace, longestSliceMs } = await normaliseStored(stored);
-      const parsedMs = performance.now() - reading;
+      const parsedMs = performance.now() - parsing;
       // A document read as text keeps no piece: its first save sends them all.
       const pieces =
         "records" in stored ? stored : { records: new Map(), texts: new Map(), stored: [] };
@@ -153,8 +176,8 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
           pieces.texts,
         ),
       );
-      const adoptedMs = performance.now() - reading - parsedMs;
-      if (await mirrorIsCurrent(handle)) rememberMirroredDocument(read as Workspace);
+      const adoptedMs = performance.now() - parsing - parsedMs;
+      if ((await mirrored) === stored.updatedAt) rememberMirroredDocument(read as Workspace);
       performance.measure(loadMeasureName, {
         start: started,
         detail: {
