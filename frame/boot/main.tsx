@@ -1,4 +1,5 @@
 import { StrictMode } from "react";
+import { flushSync } from "react-dom";
 import { createRoot } from "react-dom/client";
 import { AiFirstShell } from "../../ui/AiFirstShell";
 import { App } from "../../ui/App";
@@ -21,12 +22,17 @@ runValidationFixture()
   .then(() => startLoadBeforeFirstRender())
   .then(() => {
     if (!rootElement) throw new Error("Target container is not a DOM element.");
-    createRoot(rootElement).render(
-      <StrictMode>
-        <AiFirstShell>
-          <App />
-        </AiFirstShell>
-      </StrictMode>,
+    const root = createRoot(rootElement);
+    // Rendered here and now rather than in a task of its own, behind whatever
+    // else the page has queued meanwhile: the first frame shows the library.
+    flushSync(() =>
+      root.render(
+        <StrictMode>
+          <AiFirstShell>
+            <App />
+          </AiFirstShell>
+        </StrictMode>,
+      ),
     );
   })
   .catch(showFixtureFailure);
