@@ -8,11 +8,11 @@ import { readFileSync, rmSync } from "node:fs";
 import { join, relative } from "node:path";
 import { buildDir, freshProfile, openApp } from "../../e2e/lib/session.mjs";
 import { firstStoredLibrary, passWelcome } from "../../e2e/lib/workspace.mjs";
+import { median } from "./median.mjs";
 
 const stampScript = join(import.meta.dirname, "stampStart.sh");
 const runs = 7;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(0)} ms`;
 
 // The same moment as the program's page marks it: once the first frame is out.

@@ -6,8 +6,8 @@
 // holds the page's thread after the read.
 import { saveScreenshot } from "../../e2e/lib/session.mjs";
 import { autoBackups, sql } from "../../e2e/lib/workspace.mjs";
+import { median } from "./median.mjs";
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(0)} ms`;
 
 const shelfShows = (browser) =>

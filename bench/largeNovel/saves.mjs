@@ -23,11 +23,11 @@ import {
   recordPageTasks,
   stopPageTasks,
 } from "./frames.mjs";
+import { median } from "./median.mjs";
 
 const runs = 7;
 const saveMargin = 100;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => (value === null ? "n/a" : `${value.toFixed(value < 10 ? 1 : 0)} ms`);
 const range = (values) => `${ms(Math.min(...values))}–${ms(Math.max(...values))}`;
 

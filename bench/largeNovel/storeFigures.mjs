@@ -17,13 +17,13 @@ import { buildDir, openApp, programPid } from "../../e2e/lib/session.mjs";
 import { openNovelText, poll, sql, storedWorkspace } from "../../e2e/lib/workspace.mjs";
 import { entryCount, newestEntry, recordFrames } from "./frames.mjs";
 import { withPageModules } from "./pageModules.mjs";
+import { median } from "./median.mjs";
 
 const novelTitle = "长篇";
 const rebuildRuns = 3;
 const searchRuns = 15;
 const editingMs = 60_000;
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const ms = (value) => `${value.toFixed(value < 10 ? 1 : 0)} ms`;
 const mb = (kilobytes) => `${(kilobytes / 1024).toFixed(0)} MB`;
 
