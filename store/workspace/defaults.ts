@@ -1,6 +1,9 @@
 // Defaults of the workspace records that the store itself owns.
 
-import type { ExportTemplate, Preferences } from "./types";
+import type { ExportTemplate, Preferences, ThemePreference } from "./types";
+
+/** Every theme an author can choose, in the order the settings offer them. */
+export const themePreferences: readonly ThemePreference[] = ["system", "light", "dark"];
 
 /** Every preference with its default; normalisation rebuilds exactly these fields. */
 export function defaultPreferences(): Required<Preferences> {

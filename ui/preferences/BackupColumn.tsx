@@ -2,7 +2,8 @@
 // settings, the backup commands and the two lists of backup files.
 import { Archive, Database, FileArchive, FolderInput, History } from "lucide-react";
 import type { BackupFileEntry } from "../../backup/recovery";
-import type { Preferences, ThemePreference } from "../../store/workspace/types";
+import { themePreferences } from "../../store/workspace/defaults";
+import type { Preferences } from "../../store/workspace/types";
 import { NumberField } from "../NumberField";
 import {
   backupMinutesFrom,
@@ -12,8 +13,6 @@ import {
   megabytes,
 } from "./preferenceFields";
 import { appSettingsTexts as texts } from "./texts";
-
-const themeChoices: ThemePreference[] = ["system", "light", "dark"];
 
 export interface BackupColumnProps {
   preferences: Preferences;
@@ -37,7 +36,7 @@ export function BackupColumn(props: BackupColumnProps) {
       <div className="form-field">
         <span id="theme-choice-label">{texts.theme}</span>
         <div className="theme-choice" role="radiogroup" aria-labelledby="theme-choice-label">
-          {themeChoices.map((theme) => (
+          {themePreferences.map((theme) => (
             <button
               key={theme}
               type="button"

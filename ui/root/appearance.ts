@@ -1,3 +1,4 @@
+import { defaultPreferences, themePreferences } from "../../store/workspace/defaults";
 import type { Preferences, ThemePreference } from "../../store/workspace/types";
 
 /** The preferences that change how every screen looks. */
@@ -29,9 +30,12 @@ export function systemPrefersDark(): boolean {
 const rememberedKey = "inkmeadow-appearance";
 
 /** The look of a new document's preferences, for a start with nothing remembered. */
-const defaultAppearance: Appearance = { theme: "system", uiScale: 1, focusMode: false };
+const defaultAppearance: Appearance = appearanceOf(defaultPreferences());
 
-const themes: readonly ThemePreference[] = ["system", "light", "dark"];
+/** Only the look of `preferences`. */
+function appearanceOf({ theme, uiScale, focusMode }: Appearance): Appearance {
+  return { theme, uiScale, focusMode };
+}
 
 /** Keeps `appearance` for the next start's first frame; a storage that refuses it changes nothing. */
 export function rememberAppearance(appearance: Appearance, storage?: Storage): void {
@@ -59,7 +63,7 @@ export function rememberedAppearance(storage?: Storage): Appearance {
   if (typeof kept !== "object" || kept === null) return defaultAppearance;
   const { theme, uiScale, focusMode } = kept as Record<string, unknown>;
   return {
-    theme: themes.includes(theme as ThemePreference)
+    theme: themePreferences.includes(theme as ThemePreference)
       ? (theme as ThemePreference)
       : defaultAppearance.theme,
     uiScale:
