@@ -16,7 +16,7 @@
 // from a piece of its own, and still equal to it, keeps that piece.
 
 import type { Steps } from "../workspace/steps";
-import { afterMessage } from "./slices";
+import { afterPaintedFrame, sliceMs } from "./slices";
 
 /** A piece's number, or a text standing for itself. */
 export type DocumentPart = number | string;
@@ -34,40 +34,8 @@ export interface SerialisedDocument {
   workMs: number;
 }
 
-/** Work between two pauses, so that the page keeps painting. */
-const sliceMs = 8;
-
 /** A text of a novel's own this long or longer is a piece of its own. */
 export const textPieceLength = 1024;
-
-/**
- * Gives the page back until its next frame is painted, so that the next slice
- * starts right after a frame and ends before the one after: a slice begun
- * anywhere else runs into a frame's time and holds that frame back. A hidden
- * page paints no frames: it only lets other work through.
- */
-const pause = () =>
-  new Promise<void>((resume) => {
-    if (
-      typeof requestAnimationFrame !== "function" ||
-      typeof document === "undefined" ||
-      document.visibilityState === "hidden"
-    ) {
-      afterMessage(resume);
-      return;
-    }
-    let resumed = false;
-    const once = () => {
-      if (resumed) return;
-      resumed = true;
-      document.removeEventListener("visibilitychange", once);
-      resume();
-    };
-    // Hidden meanwhile, the page would wait for a frame that never comes.
-    document.addEventListener("visibilitychange", once);
-    // The frame's callbacks run before it is painted: resume after it.
-    requestAnimationFrame(() => afterMessage(once));
-  });
 
 type Piece = {
   number: number;
@@ -157,7 +125,7 @@ export class DocumentPieces {
     const fresh: Array<[number, string]> = [];
     const named = new Set<number>();
     // Never in the task that asked for the save (a render may have just run in it).
-    await pause();
+    await afterPaintedFrame();
     let sliceStart = performance.now();
     let workMs = 0;
 
@@ -214,7 +182,7 @@ export class DocumentPieces {
         else literal((omitted(value) ? undefined : JSON.stringify(value)) ?? "null");
         if (performance.now() - sliceStart > sliceMs) {
           workMs += performance.now() - sliceStart;
-          await pause();
+          await afterPaintedFrame();
           sliceStart = performance.now();
         }
       }

@@ -13,8 +13,37 @@ export function afterMessage(next: () => void): void {
   channel.port2.postMessage(null);
 }
 
-/** Work between two turns of the page in `runInSlices`. */
-const sliceMs = 8;
+/** Work between two turns of the page, so that it keeps painting and taking keys. */
+export const sliceMs = 8;
+
+/**
+ * Gives the page back until its next frame is painted, so that the next slice
+ * starts right after a frame and ends before the one after: a slice begun
+ * anywhere else runs into a frame's time and holds that frame back. A hidden
+ * page paints no frames: it only lets other work through.
+ */
+export const afterPaintedFrame = (): Promise<void> =>
+  new Promise<void>((resume) => {
+    if (
+      typeof requestAnimationFrame !== "function" ||
+      typeof document === "undefined" ||
+      document.visibilityState === "hidden"
+    ) {
+      afterMessage(resume);
+      return;
+    }
+    let resumed = false;
+    const once = () => {
+      if (resumed) return;
+      resumed = true;
+      document.removeEventListener("visibilitychange", once);
+      resume();
+    };
+    // Hidden meanwhile, the page would wait for a frame that never comes.
+    document.addEventListener("visibilitychange", once);
+    // The frame's callbacks run before it is painted: resume after it.
+    requestAnimationFrame(() => afterMessage(once));
+  });
 
 export interface SlicedResult<T> {
   value: T;
