@@ -8,6 +8,11 @@ export interface AppWindow {
   internalToggleMaximize(): Promise<void>;
   close(): Promise<void>;
   startDragging(): Promise<void>;
+  /**
+   * The theme the page shows: the window's own background (what shows before
+   * the page paints) takes it now and at the next start.
+   */
+  setTheme(theme: "light" | "dark"): Promise<void>;
 }
 
 function windowCommand(name: string): () => Promise<void> {
@@ -21,5 +26,6 @@ export function getCurrentWindow(): AppWindow {
     internalToggleMaximize: windowCommand("internal_toggle_maximize"),
     close: windowCommand("close"),
     startDragging: windowCommand("start_dragging"),
+    setTheme: (theme) => invoke<void>("plugin:window|set_theme", { label: "main", value: theme }),
   };
 }

@@ -1,7 +1,11 @@
 #include "platform/app_scheme.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+
+#include "frame/isolated_profile.h"
 
 namespace inkmeadow::platform {
 
@@ -27,8 +31,7 @@ void finish(WebKitURISchemeRequest* request, const AppContext& context, int stat
   g_bytes_unref(bytes);
 }
 
-void serve(WebKitURISchemeRequest* request, gpointer user_data) {
-  const auto& context = *static_cast<const AppContext*>(user_data);
+void answer(WebKitURISchemeRequest* request, const AppContext& context) {
   if (!is_app_uri(webkit_uri_scheme_request_get_uri(request))) {
     finish(request, context, 404, "text/plain; charset=utf-8", "not found");
     return;
@@ -41,6 +44,48 @@ void serve(WebKitURISchemeRequest* request, gpointer user_data) {
     return;
   }
   finish(request, context, 200, asset->mime_type, std::move(asset->bytes));
+}
+
+// The end-to-end tests look at the window before the page paints: while the
+// file named by INKMEADOW_TEST_PAGE_GATE exists (at most a minute), the page's
+// requests wait. Only a program under a test identifier listens.
+bool page_held_for_tests(const AppContext& context) {
+  const char* gate = std::getenv("INKMEADOW_TEST_PAGE_GATE");
+  return gate != nullptr && is_isolated_test_identifier(context.identifier) &&
+         std::filesystem::exists(gate);
+}
+
+struct HeldRequest {
+  WebKitURISchemeRequest* request;
+  const AppContext* context;
+  gint64 until;
+};
+
+void hold_until_gate_opens(WebKitURISchemeRequest* request, const AppContext& context) {
+  auto* held = new HeldRequest{WEBKIT_URI_SCHEME_REQUEST(g_object_ref(request)), &context,
+                               g_get_monotonic_time() + 60 * G_USEC_PER_SEC};
+  g_timeout_add(
+      20,
+      +[](gpointer data) -> gboolean {
+        auto* held = static_cast<HeldRequest*>(data);
+        if (page_held_for_tests(*held->context) && g_get_monotonic_time() < held->until) {
+          return G_SOURCE_CONTINUE;
+        }
+        answer(held->request, *held->context);
+        g_object_unref(held->request);
+        delete held;
+        return G_SOURCE_REMOVE;
+      },
+      held);
+}
+
+void serve(WebKitURISchemeRequest* request, gpointer user_data) {
+  const auto& context = *static_cast<const AppContext*>(user_data);
+  if (page_held_for_tests(context)) {
+    hold_until_gate_opens(request, context);
+    return;
+  }
+  answer(request, context);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/app_scheme.h"
 #include "platform/downloads.h"
 #include "platform/main_thread.h"
+#include "platform/window_background.h"
 #include "platform/window_frame.h"
 
 namespace inkmeadow::platform {
@@ -219,6 +220,7 @@ void GtkShell::create_window(const WindowConfig& config) {
     gtk_window_set_geometry_hints(gtk_window, nullptr, &hints, GDK_HINT_MIN_SIZE);
   }
   set_icon(gtk_window, context_);
+  paint_window_background(window->gtk_window, window->view, start_theme());
   if (!config.decorations && config.resizable) {
     add_with_resize_frame(gtk_window, GTK_WIDGET(window->view));
   } else {
@@ -392,7 +394,7 @@ void GtkShell::handle_call(Window& window, const std::string& command, Json args
     return;
   }
   if (module == "window") {
-    handle_window_command(window, name, std::move(responder));
+    handle_window_command(window, name, args, std::move(responder));
     return;
   }
   for (auto& plugin : app_.plugins) {
@@ -453,7 +455,52 @@ void GtkShell::on_plugins_set_up() {
   }
 }
 
-void GtkShell::handle_window_command(Window& window, const std::string& command,
+WindowTheme GtkShell::start_theme() {
+  if (!kept_theme_) {
+    try {
+      kept_theme_ = read_window_theme(window_theme_file(*this));
+    } catch (const std::exception&) {
+      kept_theme_ = WindowTheme::kLight;  // no configuration folder: the start says why
+    }
+  }
+  return *kept_theme_;
+}
+
+void GtkShell::set_window_theme(Window& window, const Json& args, ResponderPtr responder) {
+  const Json* value = args.is_object() && args.contains("value") ? &args["value"] : nullptr;
+  const auto theme = value != nullptr && value->is_string()
+                         ? window_theme_named(value->get_ref<const std::string&>())
+                         : std::nullopt;
+  if (!theme) {
+    responder->reject("window theme must be \"light\" or \"dark\"");
+    return;
+  }
+  paint_window_background(window.gtk_window, window.view, *theme);
+  if (start_theme() == *theme) {
+    responder->resolve("null");
+    return;
+  }
+  kept_theme_ = theme;
+  std::filesystem::path file;
+  try {
+    file = window_theme_file(*this);
+  } catch (const std::exception& error) {
+    responder->reject(error.what());
+    return;
+  }
+  // Written in the order the page chose, off the window's thread (a flush to
+  // disk may take a while).
+  runtime().spawn_in_order([file = std::move(file), theme = *theme, responder] {
+    try {
+      write_window_theme(file, theme);
+      responder->resolve("null");
+    } catch (const std::exception& error) {
+      responder->reject(error.what());
+    }
+  });
+}
+
+void GtkShell::handle_window_command(Window& window, const std::string& command, const Json& args,
                                      ResponderPtr responder) {
   auto* gtk_window = GTK_WINDOW(window.gtk_window);
   if (command == "minimize") {
@@ -470,6 +517,9 @@ void GtkShell::handle_window_command(Window& window, const std::string& command,
     gtk_window_close(gtk_window);
   } else if (command == "start_dragging") {
     begin_move_drag(gtk_window);
+  } else if (command == "set_theme") {
+    set_window_theme(window, args, std::move(responder));
+    return;
   } else if (command == "is_maximized") {
     responder->resolve(gtk_window_is_maximized(gtk_window) ? "true" : "false");
     return;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "frame/shell.h"
+#include "frame/window_theme.h"
 #include "platform/desktop_shell.h"
 #include "platform/ipc_bridge.h"
 #include "platform/secret_service_store.h"
@@ -64,7 +65,12 @@ class GtkShell : public Shell, private AppHandle {
   // migrates its database meanwhile), then answers the calls held meanwhile.
   void start_plugin_setup();
   void on_plugins_set_up();
-  void handle_window_command(Window& window, const std::string& command, ResponderPtr responder);
+  void handle_window_command(Window& window, const std::string& command, const Json& args,
+                             ResponderPtr responder);
+  // The theme the last start kept, read once before the first window is made.
+  WindowTheme start_theme();
+  // The page's theme: the window's background now, and kept for the next start.
+  void set_window_theme(Window& window, const Json& args, ResponderPtr responder);
   void on_window_destroyed(const std::string& label);
   // delete-event: true keeps the window open while the page prepares.
   bool on_close_requested(const std::string& label);
@@ -103,6 +109,8 @@ class GtkShell : public Shell, private AppHandle {
   // Set by SIGTERM/SIGINT: windows close even when the page could not save.
   bool terminating_ = false;
   SecretServiceStore credentials_;
+  // The theme kept for the next start, as this process last read or wrote it.
+  std::optional<WindowTheme> kept_theme_;
 };
 
 }  // namespace inkmeadow::platform

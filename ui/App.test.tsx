@@ -579,6 +579,33 @@ describe("theme", () => {
       expect(document.documentElement.style.getPropertyValue("zoom")).toBe("1.1");
     },
   );
+  it("tells the window the theme it shows when the library is read and when the author changes it", async () => {
+    const sent: unknown[] = [];
+    window.__INKMEADOW_IPC__ = {
+      invoke: async (cmd, argsJson) => {
+        if (cmd === "plugin:window|set_theme") sent.push(JSON.parse(argsJson));
+        // The settings page lists the backups and snapshots.
+        return { ok: cmd.startsWith("list_") ? [] : null };
+      },
+      registerChannel: () => {},
+      unregisterChannel: () => {},
+    };
+    try {
+      // "system" is sent as the theme it shows: the window has no media query.
+      vi.spyOn(window, "matchMedia").mockReturnValue({ matches: true } as MediaQueryList);
+      await mount("?screen=workspace&section=preferences");
+      await wait(0);
+      expect(sent).toEqual([{ label: "main", value: "dark" }]);
+      fireEvent.click(screen.getByRole("radio", { name: "浅色" }));
+      await wait(0);
+      expect(sent).toEqual([
+        { label: "main", value: "dark" },
+        { label: "main", value: "light" },
+      ]);
+    } finally {
+      delete window.__INKMEADOW_IPC__;
+    }
+  });
 });
 
 describe("queued tasks", () => {

@@ -21,7 +21,9 @@ import {
   applyAppearance,
   rememberAppearance,
   rememberedAppearance,
+  shownTheme,
   systemPrefersDark,
+  tellWindowTheme,
 } from "./root/appearance";
 import { rootShortcutOf } from "./root/keyboard";
 import { StartupLoading } from "./StartupLoading";
@@ -234,7 +236,9 @@ export function App() {
   }, [loaded, theme, uiScale, focusMode]);
   // Once the frame is out: the storage may take a moment.
   useEffect(() => {
-    if (loaded) rememberAppearance({ theme, uiScale, focusMode });
+    if (!loaded) return;
+    rememberAppearance({ theme, uiScale, focusMode });
+    tellWindowTheme(shownTheme(theme, systemPrefersDark));
   }, [loaded, theme, uiScale, focusMode]);
 
   // 5. AI-call gate while a preview waits for the author.

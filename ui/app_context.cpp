@@ -100,6 +100,8 @@ std::set<std::string, std::less<>> main_window_permissions() {
          "minimize",
          "start_dragging",
          "toggle_maximize"});
+  // The page's theme, which the window shows until the page has painted.
+  grant(permissions, "window", {"set_theme"});
   return permissions;
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "frame/testing/test_app.h"
+#include "frame/window_theme.h"
 #include "update/updater_plugin.h"
 
 namespace inkmeadow {
@@ -37,12 +40,12 @@ TEST(AppContext, SendsTheSixPolicyDirectives) {
 
 TEST(AppContext, GrantsTheDocumentedCommandsOnly) {
   const AppContext context = build_app_context();
-  EXPECT_EQ(context.permissions.size(), 103u);
+  EXPECT_EQ(context.permissions.size(), 104u);
   for (const char* command : {"load", "execute", "select", "close", "stage", "store_document"}) {
     EXPECT_TRUE(context.permits("sql", command)) << command;
   }
-  for (const char* command :
-       {"minimize", "toggle_maximize", "internal_toggle_maximize", "close", "start_dragging"}) {
+  for (const char* command : {"minimize", "toggle_maximize", "internal_toggle_maximize", "close",
+                              "start_dragging", "set_theme"}) {
     EXPECT_TRUE(context.permits("window", command)) << command;
   }
   // Refused: the update client's own commands, other window actions, and the
@@ -80,6 +83,34 @@ TEST(AppContext, ServesTheEmbeddedPageDecompressed) {
     ASSERT_TRUE(body.has_value()) << entry.path;
     EXPECT_EQ(body->bytes.size(), entry.size) << entry.path;
   }
+}
+
+// The `--page` colour that the embedded stylesheets declare under `selector`
+// ("" when none does).
+std::string page_colour_of(const AppContext& context, const std::string& selector) {
+  for (const auto& entry : *context.assets) {
+    if (!entry.path.ends_with(".css")) continue;
+    const std::string css = context.asset(entry.path)->bytes;
+    const auto rule = css.find(selector + "{");
+    if (rule == std::string::npos) continue;
+    const auto end = css.find('}', rule);
+    const auto declaration = css.find("--page:", rule);
+    if (declaration < end) return css.substr(declaration + 7, 7);
+  }
+  return "";
+}
+
+std::string hex(RgbColour colour) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+  return text;
+}
+
+TEST(AppContext, WindowOpensInThePagesOwnBackground) {
+  const AppContext context = build_app_context();
+  EXPECT_EQ(page_colour_of(context, ":root"), hex(page_background(WindowTheme::kLight)));
+  EXPECT_EQ(page_colour_of(context, ":root[data-theme=dark]"),
+            hex(page_background(WindowTheme::kDark)));
 }
 
 TEST(AppContext, HasA32PixelIcon) {

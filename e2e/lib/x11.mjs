@@ -70,3 +70,22 @@ export async function waitFor(check, timeout = 5000) {
   }
   return check();
 }
+
+/**
+ * The window's pixels as the X server holds them, kept as the PNG `file`:
+ * { width, height, colours } with each distinct colour as "#rrggbb" and how
+ * many pixels show it.
+ */
+export function grab(file, id = windowId()) {
+  execFileSync("import", ["-window", id, file]);
+  const { width, height } = geometry(id);
+  const rgb = execFileSync("convert", [file, "-depth", "8", "rgb:-"], {
+    maxBuffer: width * height * 3 + 1024,
+  });
+  const colours = new Map();
+  for (let at = 0; at + 2 < rgb.length; at += 3) {
+    const colour = `#${rgb.subarray(at, at + 3).toString("hex")}`;
+    colours.set(colour, (colours.get(colour) ?? 0) + 1);
+  }
+  return { width, height, colours };
+}

@@ -1,17 +1,93 @@
-// The window while the stored library is still read (a long novel takes a
-// while): it shows the library's frame in the look the author last had, with
-// no save state and no action that needs the library; screenshots of that
-// frame at both window sizes in both themes. The test program holds the
-// page's calls back while the gate file exists, so the frame stays up for as
-// long as the test looks at it.
+// The start in the author's theme. Before the page paints, the window shows its
+// own background in the theme the page last had; then, while the stored
+// library is still read (a long novel takes a while), the library's frame in
+// the look the author last had, with no save state and no action that needs
+// the library. Screenshots of both at both window sizes in both themes. The
+// test program holds the page back, or its calls, while a gate file exists,
+// so each stays up for as long as the test looks at it.
 import assert from "node:assert/strict";
-import { rmSync, writeFileSync } from "node:fs";
+import { execFileSync, spawn } from "node:child_process";
+import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, it } from "node:test";
-import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
+import {
+  artifactsDir,
+  buildDir,
+  freshProfile,
+  invokeInPage,
+  openApp,
+  saveScreenshot,
+} from "../lib/session.mjs";
 import { resizeTo, windowSizes } from "../lib/pages.mjs";
+import * as x11 from "../lib/x11.mjs";
 import { passWelcome, sampleTitle, shelfTitles, waitForElement } from "../lib/workspace.mjs";
 import { rewriteStoredWorkspace } from "../lib/workbench.mjs";
+
+/** The program's window once it is shown, or nothing yet. */
+function shownWindow() {
+  try {
+    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", x11.WINDOW_TITLE], {
+      encoding: "utf8",
+    })
+      .trim()
+      .split("\n")
+      .pop();
+  } catch {
+    return undefined; // none yet
+  }
+}
+
+/**
+ * Starts the program on `profile` with its page held back, so that the window
+ * shows only its own background, and looks at it at both sizes: every pixel
+ * must have one colour, which is answered. Keeps the screenshots.
+ */
+async function lookAtWindowBeforePage(profile, theme) {
+  const gate = join(profile.run, "page-gate");
+  writeFileSync(gate, "");
+  const program = spawn(join(buildDir, "inkmeadow-test"), [], {
+    env: {
+      ...process.env,
+      INKMEADOW_DATA_ROOT: profile.dataRoot,
+      INKMEADOW_WEBVIEW_DATA_ROOT: profile.webviewRoot,
+      XDG_CONFIG_HOME: profile.configHome,
+      INKMEADOW_TEST_PAGE_GATE: gate,
+    },
+    stdio: ["ignore", "ignore", "inherit"],
+  });
+  const ended = new Promise((done) => program.on("exit", done));
+  try {
+    let id;
+    assert.ok(await x11.waitFor(() => (id = shownWindow()), 20000), "the window is not shown");
+    mkdirSync(artifactsDir, { recursive: true });
+    const colours = [];
+    for (const [width, height] of windowSizes) {
+      x11.resize(width, height, id);
+      const file = join(artifactsDir, `startup-window-${width}x${height}-${theme}.png`);
+      let shot;
+      // Until the window has drawn itself at that size.
+      await x11.waitFor(() => {
+        shot = x11.grab(file, id);
+        return shot.width === width && shot.height === height && shot.colours.size === 1;
+      }, 10000);
+      assert.deepEqual([shot.width, shot.height], [width, height]);
+      assert.equal(shot.colours.size, 1, `the ${theme} window shows ${[...shot.colours.keys()]}`);
+      colours.push(...shot.colours.keys());
+    }
+    assert.equal(colours[0], colours[1]);
+    return colours[0];
+  } finally {
+    program.kill("SIGKILL");
+    await ended;
+  }
+}
+
+/** The colour the page paints behind everything, as "#rrggbb". */
+async function pageBackground(browser) {
+  const rgb = await browser.execute(() => getComputedStyle(document.body).backgroundColor);
+  const [red, green, blue] = rgb.match(/\d+/g).map(Number);
+  return `#${[red, green, blue].map((part) => part.toString(16).padStart(2, "0")).join("")}`;
+}
 
 /** Starts the program on `profile` with its page's calls held until `release()`. */
 async function openHeld(profile) {
@@ -71,11 +147,14 @@ async function lookAtLoadingFrame(browser, theme) {
 
 describe("the window while the stored library is read", () => {
   it("starts in the author's last theme with nothing to act on, then shows the library", async () => {
+    // A first start: nothing remembered, the system's light look, which the
+    // window has before the page paints.
+    const light = await lookAtWindowBeforePage(freshProfile(), "light");
     const profile = freshProfile();
-    // A first start: nothing remembered, the system's light look.
     let app = await openHeld(profile);
     try {
       await lookAtLoadingFrame(app.browser, "light");
+      assert.equal(await pageBackground(app.browser), light);
       await app.release();
       await passWelcome(app.browser);
       const bar = await frameState(app.browser);
@@ -94,13 +173,29 @@ describe("the window while the stored library is read", () => {
         timeout: 10000,
         timeoutMsg: "the stored dark theme was not applied",
       });
+      // The window keeps it for the next start.
+      const hint = join(profile.dataRoot, "window-theme");
+      const kept = () => {
+        try {
+          return readFileSync(hint, "utf8");
+        } catch {
+          return "";
+        }
+      };
+      await app.browser.waitUntil(async () => kept() === "dark\n", {
+        timeout: 10000,
+        timeoutMsg: `the window did not keep the dark theme (${JSON.stringify(kept())})`,
+      });
     } finally {
       await app.close();
     }
 
+    const dark = await lookAtWindowBeforePage(profile, "dark");
+    assert.notEqual(dark, light);
     app = await openHeld(profile);
     try {
       await lookAtLoadingFrame(app.browser, "dark");
+      assert.equal(await pageBackground(app.browser), dark);
       await app.release();
       await app.browser.waitUntil(
         async () => (await shelfTitles(app.browser)).includes(sampleTitle),
@@ -110,6 +205,15 @@ describe("the window while the stored library is read", () => {
         },
       );
       assert.equal((await frameState(app.browser)).theme, "dark");
+      // The window takes only the page's own theme names.
+      for (const value of ["system", 1, null]) {
+        const answer = await invokeInPage(app.browser, "plugin:window|set_theme", {
+          label: "main",
+          value,
+        });
+        assert.equal(answer.err, 'window theme must be "light" or "dark"');
+      }
+      assert.equal(readFileSync(join(profile.dataRoot, "window-theme"), "utf8"), "dark\n");
     } finally {
       await app.close();
     }

@@ -1,8 +1,16 @@
+import { isDesktopShell } from "../../frame/desktop";
 import { defaultPreferences, themePreferences } from "../../store/workspace/defaults";
 import type { Preferences, ThemePreference } from "../../store/workspace/types";
 
 /** The preferences that change how every screen looks. */
 export type Appearance = Pick<Preferences, "theme" | "uiScale" | "focusMode">;
+
+/** The theme a page shows: "system" follows the system's scheme at that moment. */
+export type ShownTheme = "light" | "dark";
+
+export function shownTheme(theme: ThemePreference, prefersDark: () => boolean): ShownTheme {
+  return theme === "dark" || (theme === "system" && prefersDark()) ? "dark" : "light";
+}
 
 /** Theme, zoom and focus mode of the document's root element. */
 export function applyAppearance(
@@ -10,8 +18,7 @@ export function applyAppearance(
   preferences: Appearance,
   prefersDark: () => boolean,
 ): void {
-  const dark = preferences.theme === "dark" || (preferences.theme === "system" && prefersDark());
-  root.setAttribute("data-theme", dark ? "dark" : "light");
+  root.setAttribute("data-theme", shownTheme(preferences.theme, prefersDark));
   root.style.setProperty("zoom", String(preferences.uiScale ?? 1));
   root.setAttribute("data-focus", preferences.focusMode ? "true" : "false");
 }
@@ -72,4 +79,20 @@ export function rememberedAppearance(storage?: Storage): Appearance {
         : defaultAppearance.uiScale,
     focusMode: typeof focusMode === "boolean" ? focusMode : defaultAppearance.focusMode,
   };
+}
+
+/**
+ * Gives the window the theme the page shows. The window paints its own
+ * background in it at once (wherever the page has not painted yet) and opens
+ * in it at the next start, long before the page's first frame. Outside the
+ * desktop shell there is no window to tell.
+ */
+export function tellWindowTheme(theme: ShownTheme): void {
+  if (!isDesktopShell()) return;
+  void import("../../frame/window")
+    .then((module) => module.getCurrentWindow().setTheme(theme))
+    .catch((error: unknown) => {
+      // Only the next start's first moment would show the older theme.
+      console.warn(`the window did not take the theme: ${String(error)}`);
+    });
 }

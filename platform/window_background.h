@@ -1,0 +1,16 @@
+// The window's own background: what shows until the page paints its first
+// frame (and wherever it has not painted yet, as while the window grows).
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include "frame/window_theme.h"
+
+namespace inkmeadow::platform {
+
+// Paints the top-level `window` and its web view `view` in `theme`'s page
+// background. Called again, it replaces the colour.
+void paint_window_background(GtkWidget* window, WebKitWebView* view, WindowTheme theme);
+
+}  // namespace inkmeadow::platform
