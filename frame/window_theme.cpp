@@ -46,13 +46,13 @@ std::filesystem::path window_theme_file(const AppHandle& app) {
   return config_dir(app) / "window-theme";
 }
 
-WindowTheme read_window_theme(const std::filesystem::path& file) {
+std::optional<WindowTheme> read_window_theme(const std::filesystem::path& file) {
   // Non-blocking: a pipe planted under the name must not hold the start.
   const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
   struct stat info {};
   if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
       info.st_size > static_cast<off_t>(kLongestHint)) {
-    return WindowTheme::kLight;
+    return std::nullopt;
   }
   // One byte more than a hint may hold shows a file that grew meanwhile.
   std::array<char, kLongestHint + 1> bytes{};
@@ -60,13 +60,13 @@ WindowTheme read_window_theme(const std::filesystem::path& file) {
   while (length < bytes.size()) {
     const ssize_t got = ::read(fd.get(), bytes.data() + length, bytes.size() - length);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return WindowTheme::kLight;
+    if (got < 0) return std::nullopt;
     if (got == 0) break;
     length += static_cast<std::size_t>(got);
   }
   std::string_view text(bytes.data(), length);
   if (text.ends_with('\n')) text.remove_suffix(1);
-  return window_theme_named(text).value_or(WindowTheme::kLight);
+  return window_theme_named(text);
 }
 
 void write_window_theme(const std::filesystem::path& file, WindowTheme theme) {

@@ -5,7 +5,7 @@
 // whenever the stored preferences are applied, and the window keeps it in a
 // small file of the configuration folder for the next start. The stored
 // preferences stay the truth: the file is only a hint, and anything in it but a
-// known theme name means the light theme.
+// known theme name counts as no hint.
 #pragma once
 
 #include <cstdint>
@@ -36,10 +36,11 @@ RgbColour page_background(WindowTheme theme);
 // Throws CommandError when that folder cannot be resolved.
 std::filesystem::path window_theme_file(const AppHandle& app);
 
-// The theme kept in `file`; the light theme when the file is missing, is not a
-// regular file (a link is not followed), is larger than a theme name or holds
-// anything but one.
-WindowTheme read_window_theme(const std::filesystem::path& file);
+// The theme kept in `file`; nothing when the file is missing, is not a regular
+// file (a link is not followed), is larger than a theme name or holds anything
+// but one. The window then opens as a new document's page does: in the
+// system's scheme.
+std::optional<WindowTheme> read_window_theme(const std::filesystem::path& file);
 
 // Replaces `file` with `theme`'s name, atomically. Throws CommandError.
 void write_window_theme(const std::filesystem::path& file, WindowTheme theme);

@@ -23,7 +23,7 @@ void write_raw(const fs::path& path, const std::string& bytes) {
 TEST(WindowTheme, KeepsTheThemeForTheNextStart) {
   testing::TempDir dir;
   const auto file = dir.path() / "window-theme";
-  EXPECT_EQ(read_window_theme(file), WindowTheme::kLight);  // a first start
+  EXPECT_EQ(read_window_theme(file), std::nullopt);  // a first start
   write_window_theme(file, WindowTheme::kDark);
   EXPECT_EQ(read_window_theme(file), WindowTheme::kDark);
   EXPECT_EQ(read_file(file), "dark\n");
@@ -33,7 +33,7 @@ TEST(WindowTheme, KeepsTheThemeForTheNextStart) {
   EXPECT_EQ(names_in(dir.path()), std::set<std::string>{"window-theme"});
 }
 
-TEST(WindowTheme, AnythingButAThemeNameMeansLight) {
+TEST(WindowTheme, AnythingButAThemeNameIsNoHint) {
   testing::TempDir dir;
   const auto file = dir.path() / "window-theme";
   write_raw(file, "dark");
@@ -42,7 +42,7 @@ TEST(WindowTheme, AnythingButAThemeNameMeansLight) {
            "", "Dark\n", "system\n", " dark\n", "dark\r\n", "dark\n\n", std::string("dark\0", 5),
            "darkness", "dark\nlight\n", std::string(1 << 20, 'd')}) {
     write_raw(file, bytes);
-    EXPECT_EQ(read_window_theme(file), WindowTheme::kLight) << bytes.substr(0, 12);
+    EXPECT_EQ(read_window_theme(file), std::nullopt) << bytes.substr(0, 12);
   }
 }
 
@@ -52,14 +52,14 @@ TEST(WindowTheme, ReadsOnlyARegularFileOfItsOwn) {
   write_raw(elsewhere, "dark\n");
   const auto link = dir.path() / "link";
   fs::create_symlink(elsewhere, link);
-  EXPECT_EQ(read_window_theme(link), WindowTheme::kLight);
+  EXPECT_EQ(read_window_theme(link), std::nullopt);
   const auto folder = dir.path() / "folder";
   fs::create_directory(folder);
-  EXPECT_EQ(read_window_theme(folder), WindowTheme::kLight);
+  EXPECT_EQ(read_window_theme(folder), std::nullopt);
   // A pipe nobody writes to must not hold the start.
   const auto pipe = dir.path() / "pipe";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  EXPECT_EQ(read_window_theme(pipe), WindowTheme::kLight);
+  EXPECT_EQ(read_window_theme(pipe), std::nullopt);
 }
 
 TEST(WindowTheme, WritingReplacesALinkItselfAndFailsWithoutItsFolder) {

@@ -220,7 +220,9 @@ void GtkShell::create_window(const WindowConfig& config) {
     gtk_window_set_geometry_hints(gtk_window, nullptr, &hints, GDK_HINT_MIN_SIZE);
   }
   set_icon(gtk_window, context_);
-  paint_window_background(window->gtk_window, window->view, start_theme());
+  // A first start opens as the page's default theme does: in the system's scheme.
+  paint_window_background(window->gtk_window, window->view,
+                          kept_theme().value_or(system_theme(window->gtk_window)));
   if (!config.decorations && config.resizable) {
     add_with_resize_frame(gtk_window, GTK_WIDGET(window->view));
   } else {
@@ -455,15 +457,16 @@ void GtkShell::on_plugins_set_up() {
   }
 }
 
-WindowTheme GtkShell::start_theme() {
-  if (!kept_theme_) {
+std::optional<WindowTheme> GtkShell::kept_theme() {
+  if (!theme_read_) {
+    theme_read_ = true;
     try {
       kept_theme_ = read_window_theme(window_theme_file(*this));
     } catch (const std::exception&) {
-      kept_theme_ = WindowTheme::kLight;  // no configuration folder: the start says why
+      // No configuration folder: the start says why.
     }
   }
-  return *kept_theme_;
+  return kept_theme_;
 }
 
 void GtkShell::set_window_theme(Window& window, const Json& args, ResponderPtr responder) {
@@ -476,7 +479,7 @@ void GtkShell::set_window_theme(Window& window, const Json& args, ResponderPtr r
     return;
   }
   paint_window_background(window.gtk_window, window.view, *theme);
-  if (start_theme() == *theme) {
+  if (kept_theme() == theme) {
     responder->resolve("null");
     return;
   }

@@ -67,8 +67,8 @@ class GtkShell : public Shell, private AppHandle {
   void on_plugins_set_up();
   void handle_window_command(Window& window, const std::string& command, const Json& args,
                              ResponderPtr responder);
-  // The theme the last start kept, read once before the first window is made.
-  WindowTheme start_theme();
+  // The theme kept at the last start, read once before the first window is made.
+  std::optional<WindowTheme> kept_theme();
   // The page's theme: the window's background now, and kept for the next start.
   void set_window_theme(Window& window, const Json& args, ResponderPtr responder);
   void on_window_destroyed(const std::string& label);
@@ -111,6 +111,7 @@ class GtkShell : public Shell, private AppHandle {
   SecretServiceStore credentials_;
   // The theme kept for the next start, as this process last read or wrote it.
   std::optional<WindowTheme> kept_theme_;
+  bool theme_read_ = false;
 };
 
 }  // namespace inkmeadow::platform

@@ -21,6 +21,20 @@ GtkCssProvider* background_provider(GtkWidget* window) {
 
 }  // namespace
 
+WindowTheme system_theme(GtkWidget* window) {
+  gboolean prefer_dark = FALSE;
+  gchar* theme_name = nullptr;
+  g_object_get(gtk_widget_get_settings(window), "gtk-application-prefer-dark-theme", &prefer_dark,
+               "gtk-theme-name", &theme_name, nullptr);
+  const bool dark_theme = theme_name != nullptr && g_str_has_suffix(theme_name, "-dark");
+  g_free(theme_name);
+  // GTK_THEME=name:variant, as a desktop session may set it.
+  const char* forced = g_getenv("GTK_THEME");
+  const bool forced_dark =
+      forced != nullptr && (g_str_has_suffix(forced, ":dark") || g_str_has_suffix(forced, "-dark"));
+  return prefer_dark || dark_theme || forced_dark ? WindowTheme::kDark : WindowTheme::kLight;
+}
+
 void paint_window_background(GtkWidget* window, WebKitWebView* view, WindowTheme theme) {
   const RgbColour colour = page_background(theme);
   const GdkRGBA rgba{colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0, 1.0};

@@ -9,6 +9,11 @@
 
 namespace inkmeadow::platform {
 
+// The theme the system's scheme asks for, as the web view answers the page's
+// "prefers-color-scheme": dark when GTK is asked for a theme's dark variant or
+// its theme is a "-dark" one.
+WindowTheme system_theme(GtkWidget* window);
+
 // Paints the top-level `window` and its web view `view` in `theme`'s page
 // background. Called again, it replaces the colour.
 void paint_window_background(GtkWidget* window, WebKitWebView* view, WindowTheme theme);

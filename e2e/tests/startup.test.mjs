@@ -192,6 +192,15 @@ describe("the window while the stored library is read", () => {
 
     const dark = await lookAtWindowBeforePage(profile, "dark");
     assert.notEqual(dark, light);
+    // A first start on a dark desktop: the window takes the system's scheme,
+    // as the page's default theme ("system") does.
+    const darkDesktop = freshProfile();
+    mkdirSync(join(darkDesktop.configHome, "gtk-3.0"), { recursive: true });
+    writeFileSync(
+      join(darkDesktop.configHome, "gtk-3.0", "settings.ini"),
+      "[Settings]\ngtk-application-prefer-dark-theme=1\n",
+    );
+    assert.equal(await lookAtWindowBeforePage(darkDesktop, "dark-desktop"), dark);
     app = await openHeld(profile);
     try {
       await lookAtLoadingFrame(app.browser, "dark");
