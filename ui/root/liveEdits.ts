@@ -5,8 +5,9 @@
 // first (`flushLiveEdits`); the root's saving hears of every held change
 // (`noteLiveEdit`). The save after the pause stores the document with the held
 // text put in without rendering it (`lendLiveEdits`), and the root takes the
-// text in in a task of its own right after, so that its render never holds up
-// the task that starts the save.
+// text in in a task of its own after the next painted frame, so that its
+// render never holds up the task that starts the save.
+import { afterPaintedFrame } from "../../store/persistence/slices";
 import type { Workspace } from "../../store/workspace/types";
 
 export interface LiveEditHolder {
@@ -39,6 +40,15 @@ export function flushLiveEdits(): boolean {
 }
 
 /**
+ * The root takes the lent text in after the next painted frame: the render
+ * and the frame that paints what it changed then never meet the task that
+ * started the save, nor a slice of the save's own work (one a frame).
+ */
+function catchUp(): void {
+  flushLiveEdits();
+}
+
+/**
  * `workspace` with every held text put in, or null when none is held; the
  * root takes the texts in in a task of its own, soon after.
  */
@@ -46,7 +56,7 @@ export function lendLiveEdits(workspace: Workspace): Workspace | null {
   let next: Workspace | null = null;
   for (const holder of [...holders]) next = holder.withHeldText(next ?? workspace) ?? next;
   // Also when nothing went in: a text the lock refuses is answered by the hand-over.
-  if (holders.size > 0) setTimeout(flushLiveEdits, 0);
+  if (holders.size > 0) void afterPaintedFrame().then(catchUp);
   return next;
 }
 

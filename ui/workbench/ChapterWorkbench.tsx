@@ -8,15 +8,14 @@ import type { AgentSession } from "../../store/workspace/types";
 import { newestSessionOf } from "../../engine/agentSession";
 import { pendingPreviewFor } from "../../engine/taskQueue";
 import { actionLabels } from "../../engine/texts/tasks";
-import { countTextChars } from "../textHelpers";
 import { AssistantColumn } from "./AssistantColumn";
 import { ChapterListColumn } from "./ChapterListColumn";
 import { EditorColumn } from "./EditorColumn";
 import { MemoryTab } from "./MemoryTab";
 import { QuickActionsTab } from "./QuickActionsTab";
+import { LaterTextCount } from "./TextCount";
 import { WorkbenchDialogs } from "./WorkbenchDialogs";
 import { AgentTaskPanel } from "./panels/AgentTaskPanel";
-import { grouped } from "./numbers";
 import { useAgentTab } from "./useAgentTab";
 import { useChapterActions } from "./useChapterActions";
 import { useChapterText } from "./useChapterText";
@@ -172,7 +171,9 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
         <span>人物 {novel.characters.length}</span>
         <span>伏笔 {novel.foreshadows.length}</span>
         <span>剧情线 {novel.plotLines.length}</span>
-        <span>本章 {grouped(countTextChars(chapter.content))} 字</span>
+        <span>
+          本章 <LaterTextCount status={text.status} /> 字
+        </span>
         <span>自动保存：已开启</span>
       </footer>
 

@@ -11,7 +11,8 @@ import { IntelligencePanel, type IntelligencePanelProps } from "./panels/Intelli
 import { TabBar } from "./TabBar";
 import { grouped } from "./numbers";
 import type { ChapterActions } from "./useChapterActions";
-import { useSaveLabel, useTextCount, type TextStatus } from "./textStatus";
+import { useSaveLabel, type TextStatus } from "./textStatus";
+import { TextCount } from "./TextCount";
 import type { ChapterText } from "./useChapterText";
 import type { EditorTab } from "./workbenchProps";
 
@@ -35,11 +36,6 @@ export interface EditorColumnProps {
   openVersions: () => void;
   /** The 情报 view's commands. */
   intelligence: Omit<IntelligencePanelProps, "chapter">;
-}
-
-/** The count of the text as last handed over; re-rendered alone when it changes. */
-function TextCount({ status }: { status: TextStatus }) {
-  return <>{grouped(useTextCount(status))}</>;
 }
 
 function SaveLabel({ status }: { status: TextStatus }) {

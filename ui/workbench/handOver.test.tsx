@@ -1,12 +1,14 @@
 // The editor's held text and the root's saving together, wired as the
 // application root wires them: the save after the author's pause stores the
 // text without waiting for the root to render it, and the root takes the same
-// document in a task later.
+// document in after the next painted frame.
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import type { Editor } from "@tiptap/core";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, prose } from "../../engine/testing/novelFixture";
 import type { Chapter, Workspace } from "../../store/workspace/types";
+import { afterPaintedFrame } from "../../store/persistence/slices";
+import { countTextChars } from "../textHelpers";
 import { flushLiveEdits, lendLiveEdits, watchLiveEdits } from "../root/liveEdits";
 import { RootSaver } from "../root/saver";
 import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness";
@@ -70,6 +72,18 @@ function advance(ms: number) {
   for (let left = ms; left > 0; left -= 50) act(() => vi.advanceTimersByTime(Math.min(50, left)));
 }
 
+/** The root takes the lent text in after the next painted frame (and its footer count with it). */
+async function rootCatchesUp() {
+  await act(async () => {
+    await afterPaintedFrame();
+    await afterPaintedFrame();
+  });
+}
+
+/** The count shown in `selector`, without its grouping (and without a target after "/"). */
+const shownCount = (selector: string) =>
+  document.querySelector(selector)?.textContent?.split("/")[0].replace(/[^\d]/g, "");
+
 /** The 400 ms pause after the last key ends: its timer runs, and nothing after it. */
 function pauseEnds() {
   advance(399);
@@ -79,19 +93,25 @@ function pauseEnds() {
 }
 
 describe("the save after the pause and the editor's held text", () => {
-  it("stores the text before the root renders it, and the root then holds that very document", () => {
+  it("stores the text before the root renders it, and the root then holds that very document", async () => {
     const { handle, saved, chapterIn } = mountWithSaver();
     typeText("雨");
     typeText("夜");
     const rootBefore = handle.current.workspace();
-    // The pause ends: the save has the text, the root has not rendered it yet.
+    // The pause ends: the save has the text, the root has not rendered it
+    // yet; the editor column's counts show the saved text already.
     pauseEnds();
     expect(saved).toHaveLength(1);
     expect(chapterIn(saved[0]).content).toContain("雨夜</p>");
     expect(handle.current.workspace()).toBe(rootBefore);
-    // A task later the root takes it in: the same document, so no second save.
-    advance(1);
+    const count = String(countTextChars(chapterIn(saved[0]).content));
+    expect(shownCount(".chapter-count")).toBe(count);
+    expect(shownCount(".word-count")).toBe(count);
+    // After a painted frame the root takes it in: the same document, so no
+    // second save; the status footer's count follows.
+    await rootCatchesUp();
     expect(handle.current.workspace()).toBe(saved[0]);
+    expect(shownCount(".workbench-status span:nth-child(4)")).toBe(count);
     expect(chapterIn(handle.current.workspace()).content).toContain("雨夜</p>");
     // Its pause ends with nothing to store (the summaries that follow the
     // new text are a change of their own, half a second after it).
@@ -99,13 +119,13 @@ describe("the save after the pause and the editor's held text", () => {
     expect(saved).toHaveLength(1);
   });
 
-  it("keeps a key typed between the save and the root's catching up, and saves it next", () => {
+  it("keeps a key typed between the save and the root's catching up, and saves it next", async () => {
     const { handle, saved, chapterIn } = mountWithSaver();
     typeText("雨");
     pauseEnds();
-    // Before the root's task: another key.
+    // Before the root catches up: another key.
     typeText("夜");
-    advance(1);
+    await rootCatchesUp();
     expect(chapterIn(handle.current.workspace()).content).toContain("雨夜</p>");
     advance(400);
     expect(saved).toHaveLength(2);

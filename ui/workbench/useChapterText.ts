@@ -90,6 +90,7 @@ export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterTe
       markSaving();
       return html;
     },
+    lent: (html) => status.setHtml(html),
   };
 
   const currentEditorHtml = (): string => {

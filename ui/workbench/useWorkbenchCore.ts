@@ -24,6 +24,8 @@ export interface HeldText {
   peek(): string | null;
   /** The held text, no longer held afterwards; null when none is. */
   take(): string | null;
+  /** The held text went into a save as `html` (still held): the counts show it now. */
+  lent(html: string): void;
 }
 
 export interface WorkbenchCore {
@@ -45,8 +47,9 @@ export interface WorkbenchCore {
    */
   handOver: (later?: boolean) => boolean;
   /**
-   * `workspace` with the held text in the chapter, the text still held; null
-   * when none is held or the lock refuses it. The same object again for the
+   * `workspace` with the held text in the chapter, the text still held (the
+   * counts show it at once, in a frame before the root's); null when none is
+   * held or the lock refuses it. The same object again for the
    * same workspace and text; and when the root still holds `workspace` at the
    * hand-over, it takes that very object, so a save of it is not repeated.
    */
@@ -114,6 +117,7 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
     if (!chapter || lockRefuses(chapter, ["content"])) return null;
     const result = withText(workspace, html);
     lent.current = { base: workspace, html, result };
+    heldText.current?.lent(html);
     return result;
   };
 
