@@ -62,7 +62,7 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
   // 1. The shell's copy comes from the same start-up load as the root's.
   useEffect(() => {
     let active = true;
-    loadAtStart(() => services.loadWorkspace(services.createInitialWorkspace())).then(
+    loadAtStart(() => services.loadWorkspace(services.createInitialWorkspace)).then(
       (stored) => {
         if (!active) return;
         setCopy(stored);
@@ -125,7 +125,7 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
     try {
       if (choice === "model") await prepareForReload();
       else await flushRoot();
-      const fresh = markOnboarded(await services.loadWorkspace(services.createInitialWorkspace()));
+      const fresh = markOnboarded(await services.loadWorkspace(services.createInitialWorkspace));
       await services.saveWorkspace(fresh);
       setCopy(fresh);
       setWelcomeOpen(false);
@@ -153,7 +153,7 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
     setMessage("正在创建本地作品…");
     try {
       await prepareForReload();
-      const fresh = await services.loadWorkspace(services.createInitialWorkspace());
+      const fresh = await services.loadWorkspace(services.createInitialWorkspace);
       const next = withCreatedNovel(fresh, fields, services.createNovel, services.nowIso());
       await services.saveWorkspace(next);
       setCopy(next);

@@ -4,6 +4,7 @@ import {
   downloadPlainTextExport,
   downloadText,
   formatClockTime,
+  formatDate,
   formatDateTime,
 } from "./textHelpers";
 
@@ -33,6 +34,22 @@ describe("formatClockTime", () => {
 
   it("gives nothing for a text that is no time", () => {
     expect(formatClockTime("not a time")).toBe("");
+  });
+});
+
+describe("formatDate", () => {
+  it.each([
+    ["a one-digit month and day", new Date(2026, 0, 5, 8, 0, 0)],
+    ["two-digit month and day", new Date(2026, 11, 13, 23, 59, 59)],
+    ["the first moment of a year", new Date(2027, 0, 1, 0, 0, 0)],
+    ["a leap day", new Date(2028, 1, 29, 12, 0, 0)],
+  ])("writes what toLocaleDateString writes in zh-CN: %s", (_name, local) => {
+    expect(formatDate(local.toISOString())).toBe(local.toLocaleDateString("zh-CN"));
+  });
+
+  it("gives nothing for a text that is no time", () => {
+    expect(formatDate("昨天")).toBe("");
+    expect(formatDate("")).toBe("");
   });
 });
 

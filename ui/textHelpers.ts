@@ -30,6 +30,19 @@ export function formatClockTime(iso: string): string {
   return clockTimeFormat.format(time);
 }
 
+/**
+ * Local date of an ISO time in the zh-CN form ("2026/1/5"), as
+ * `toLocaleDateString("zh-CN")` writes it; nothing for a text that is no time.
+ * Written from the date's own fields: the library's cards show it in the
+ * page's first frame, where the web view's first locale formatter would load
+ * the locale's calendar data (about 10 ms) first.
+ */
+export function formatDate(iso: string): string {
+  const time = new Date(iso);
+  if (Number.isNaN(time.getTime())) return "";
+  return `${time.getFullYear()}/${time.getMonth() + 1}/${time.getDate()}`;
+}
+
 let dateTimeFormat: Intl.DateTimeFormat | null = null;
 
 /** Local date and time of an ISO time in the zh-CN form ("2026/1/5 08:00:00"); the text itself when it is no time. */

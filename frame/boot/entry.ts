@@ -5,9 +5,6 @@ import { abandonReload, prepareForReload } from "../../ui/root/session";
 import { installImportWizard } from "../../io/importWizard";
 import { storeWizardServices } from "../../io/importWizardDialog";
 import "../../io/importWizard.css";
-import { loadStyleSheet } from "./loadStyleSheet";
-
-const reviewRemediationHref = new URL("../../ui/qv1gReviewRemediation.css", import.meta.url).href;
 
 /** Start-up validation hook; nothing to check in a normal start. */
 export async function runStartupValidation(): Promise<void> {}
@@ -31,7 +28,6 @@ installImportWizard(storeWizardServices({ hold: prepareForReload, release: aband
 runStartupValidation()
   // Vite's loader adds the main stylesheet and waits for it before the module runs.
   .then(() => import("./main"))
-  .then(() => loadStyleSheet(reviewRemediationHref))
   .then(
     () =>
       runValidationReport().catch((error: unknown) => {

@@ -75,13 +75,23 @@ afterEach(async () => {
 });
 
 describe("loadWorkspace", () => {
-  it("stores the initial document in a new database and returns it", async () => {
+  it.each([
+    ["given as it is", (document: Workspace) => document],
+    ["made by a function", (document: Workspace) => () => document],
+  ])("stores the initial document in a new database and returns it (%s)", async (_, given) => {
     const initial = titled("初始");
-    await expect(persistence.loadWorkspace(initial)).resolves.toBe(initial);
+    await expect(persistence.loadWorkspace(given(initial))).resolves.toBe(initial);
     expect(await storedRow()).toEqual({
       payload: JSON.stringify(initial),
       updated_at: "2026-03-01T10:00:00.000Z",
     });
+  });
+
+  it("makes no initial document when a document is stored", async () => {
+    await storeRow(JSON.stringify(titled("存档")));
+    const make = vi.fn(() => titled("初始"));
+    expect((await persistence.loadWorkspace(make)).novels[0].title).toBe("存档");
+    expect(make).not.toHaveBeenCalled();
   });
 
   it("reads the document that a concurrent first load stored before it", async () => {

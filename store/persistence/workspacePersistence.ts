@@ -127,9 +127,15 @@ async function keepRejected(handle: SqlHandle, error: UnreadableWorkspaceError):
  * browser `initial` is returned as it is (it already holds the stored entry).
  * A stored document that cannot be read is copied aside, and saving stays
  * refused until a later load succeeds or the author lets it be replaced.
+ *
+ * Given as a function, `initial` is made only when it is used: a new document
+ * (the sample novel, the default providers and skills) takes the page several
+ * milliseconds to build at start-up, which a returning author's start never
+ * needs.
  */
-export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
-  if (!isDesktopShell()) return initial;
+export async function loadWorkspace(initial: Workspace | (() => Workspace)): Promise<Workspace> {
+  const made = () => (typeof initial === "function" ? initial() : initial);
+  if (!isDesktopShell()) return made();
   try {
     const started = performance.now();
     const opening = openDatabase(databaseUrl);
@@ -148,10 +154,11 @@ export async function loadWorkspace(initial: Workspace): Promise<Workspace> {
       });
       const readMs = performance.now() - started;
       if (stored === null) {
+        const fresh = made();
         try {
-          await handle.execute(insertWorkspaceSql, [JSON.stringify(initial), nowIso()]);
+          await handle.execute(insertWorkspaceSql, [JSON.stringify(fresh), nowIso()]);
           setWorkspaceLoadStatus({ state: "loaded", message: null });
-          return initial;
+          return fresh;
         } catch (error) {
           // Another load (the shell's and the root's run side by side on the
           // first start) may have stored its document meanwhile: read that one.

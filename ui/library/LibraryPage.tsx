@@ -15,6 +15,7 @@ import {
 import type { Novel, Workspace } from "../../store/workspace/types";
 import { novelProgress } from "../root/operations";
 import { errorText } from "../errorText";
+import { formatDate } from "../textHelpers";
 
 export interface LibraryPageProps {
   novels: Novel[];
@@ -31,11 +32,6 @@ export interface LibraryPageProps {
   onDelete: (id: string) => void;
   parseBackup: (text: string) => Workspace;
   importFile: (file: File) => Promise<Novel>;
-}
-
-function formatDate(iso: string): string {
-  const time = new Date(iso);
-  return Number.isNaN(time.getTime()) ? "" : time.toLocaleDateString("zh-CN");
 }
 
 /** Takes the chosen file and clears the input, so the same file can be chosen again. */

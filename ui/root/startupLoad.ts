@@ -19,7 +19,7 @@ export const firstRenderWaitMs = 150;
 
 /** Starts the one start-up load of the stored library (or joins it when it has started). */
 export function beginStartupLoad(): Promise<Workspace> {
-  return loadAtStart(() => loadWorkspace(createInitialWorkspace()));
+  return loadAtStart(() => loadWorkspace(createInitialWorkspace));
 }
 
 /**
