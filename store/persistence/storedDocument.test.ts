@@ -123,6 +123,31 @@ describe("readStoredText", () => {
   });
 
   it.each([
+    ["a few pieces", 3, 1],
+    ["as many pieces as a call asks for", 64, 1],
+    ["more pieces than a call asks for", 200, 4],
+  ])(
+    "reads a document of %s with its row, the rest in calls of their own",
+    async (_case, count, calls) => {
+      const { pieces, parts } = listOf(count, (index) => `第${index}章`);
+      await store("page-a", pieces, parts, "t1");
+      const queries: string[] = [];
+      const reader = {
+        select: <T>(query: string, values: unknown[] = []) => {
+          queries.push(query);
+          return db.select<T>(query, values as never);
+        },
+      };
+      const read = await readStoredDocument(reader);
+      expect(read && "value" in read && read.value).toEqual(
+        Array.from({ length: count }, (_, index) => ({ text: `第${index}章` })),
+      );
+      expect(read && "stored" in read && read.stored).toHaveLength(count);
+      expect(queries).toHaveLength(calls);
+    },
+  );
+
+  it.each([
     ["exactly the bound", [1, 1, 1, 1, 1, 1, 1, 1, 1, "y".repeat(100)], null],
     ["one piece named too often", Array(11).fill(1), "the document"],
     ["a piece past the texts", ["y".repeat(950), 1], "the document"],

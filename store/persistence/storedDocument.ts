@@ -46,8 +46,23 @@ const incomplete = (cause: string) =>
  */
 const maxStoredCharacters = 512 * 1024 * 1024;
 
-const selectRowSql =
-  "SELECT parts, updated_at, generation, CASE WHEN parts IS NULL THEN length(payload) END AS length FROM workspace_state WHERE id = 1";
+/** Pieces asked for in one call: a record each, some tens of kilobytes at most. */
+const piecesPerCall = 64;
+
+/**
+ * Row 1, and the first pieces its parts name (at most as many as a call of
+ * pieces asks for) as a JSON list of [number, text] pairs: read by the same
+ * statement, they are of the same save, and a library of a few pieces (a
+ * returning author's at start-up) arrives in one round trip instead of two.
+ */
+const selectRowSql = `SELECT parts, updated_at, generation,
+  CASE WHEN parts IS NULL THEN length(payload) END AS length,
+  CASE WHEN json_valid(parts) THEN (
+    SELECT json_group_array(json_array(id, text)) FROM workspace_pieces WHERE id IN (
+      SELECT value FROM json_each(workspace_state.parts) WHERE type = 'integer' LIMIT ${piecesPerCall}
+    )
+  ) END AS first_pieces
+  FROM workspace_state WHERE id = 1`;
 const selectSliceSql =
   "SELECT substr(payload, $1, $2) AS text FROM workspace_state WHERE id = 1 AND parts IS NULL AND updated_at = $3 AND generation = $4";
 /**
@@ -66,12 +81,28 @@ interface Version {
   generation: number;
 }
 
-/** Pieces asked for in one call: a record each, some tens of kilobytes at most. */
-const piecesPerCall = 64;
 /** Characters of a document stored whole asked for in one call. */
 const charactersPerCall = 1 << 20;
 /** Calls under way at once: the back-end reads while the page takes the answers. */
 const callsInFlight = 4;
+
+/** A piece as the bridge answers it: its number and its text, unchecked. */
+interface PieceRow {
+  id: unknown;
+  text: unknown;
+}
+
+/** The pieces read along with row 1; none when they do not decode (they are then asked for). */
+function firstPieces(value: unknown): PieceRow[] {
+  if (typeof value !== "string") return [];
+  try {
+    const list: unknown = JSON.parse(value);
+    if (!Array.isArray(list)) return [];
+    return list.filter(Array.isArray).map(([id, text]: unknown[]) => ({ id, text }));
+  } catch {
+    return [];
+  }
+}
 
 /** A save stored another document while this one was read: read again. */
 class ChangedMeanwhile extends Error {}
@@ -137,13 +168,15 @@ function readParts(parts: unknown): Array<number | string> {
 /**
  * Reads every piece that `parts` names, a batch at a time, handing each
  * piece's text to `take` as its batch arrives, with how often the parts name
- * it. Refuses a document that would join into more than `maxCharacters`.
+ * it; those of `first` (read along with the row) are taken before any call.
+ * Refuses a document that would join into more than `maxCharacters`.
  */
 async function readPieces(
   handle: Pick<SqlHandle, "select">,
   parts: Array<number | string>,
   version: Version,
   maxCharacters: number,
+  first: PieceRow[],
   take: (number: number, text: string, named: number) => void,
 ): Promise<void> {
   const named = new Map<number, number>();
@@ -152,18 +185,8 @@ async function readPieces(
     if (typeof part === "number") named.set(part, (named.get(part) ?? 0) + 1);
     else length += part.length;
   }
-  const numbers = [...named.keys()];
-  const batches: number[][] = [];
-  for (let start = 0; start < numbers.length; start += piecesPerCall) {
-    batches.push(numbers.slice(start, start + piecesPerCall));
-  }
   const arrived = new Set<number>();
-  await inBatches(batches, async (batch) => {
-    const rows = await handle.select<{ id: unknown; text: unknown }>(selectPiecesSql, [
-      JSON.stringify(batch),
-      version.updatedAt,
-      version.generation,
-    ]);
+  const takeRows = (rows: PieceRow[]) => {
     for (const { id, text } of rows) {
       const times = typeof id === "number" ? named.get(id) : undefined;
       if (times === undefined || typeof text !== "string" || arrived.has(id as number)) continue;
@@ -172,6 +195,22 @@ async function readPieces(
       if (length > maxCharacters) throw tooLarge(maxCharacters);
       take(id as number, text, times);
     }
+  };
+  takeRows(first);
+  const numbers = [...named.keys()];
+  const left = numbers.filter((number) => !arrived.has(number));
+  const batches: number[][] = [];
+  for (let start = 0; start < left.length; start += piecesPerCall) {
+    batches.push(left.slice(start, start + piecesPerCall));
+  }
+  await inBatches(batches, async (batch) => {
+    takeRows(
+      await handle.select<PieceRow>(selectPiecesSql, [
+        JSON.stringify(batch),
+        version.updatedAt,
+        version.generation,
+      ]),
+    );
   });
   const absent = numbers.find((number) => !arrived.has(number));
   if (absent !== undefined) {
@@ -191,9 +230,10 @@ async function joinPieces(
   parts: Array<number | string>,
   version: Version,
   maxCharacters: number,
+  first: PieceRow[],
 ): Promise<StoredText> {
   const byNumber = new Map<number, string>();
-  await readPieces(handle, parts, version, maxCharacters, (number, text) =>
+  await readPieces(handle, parts, version, maxCharacters, first, (number, text) =>
     byNumber.set(number, text),
   );
   const text = parts
@@ -215,6 +255,7 @@ async function parsePieces(
   parts: Array<number | string>,
   version: Version,
   maxCharacters: number,
+  first: PieceRow[],
 ): Promise<ParsedDocument | null> {
   // Parsed once when the parts name it once; a piece named more than once is
   // parsed at each place, as the joined text would be, so that no two places
@@ -222,7 +263,7 @@ async function parsePieces(
   const values = new Map<number, unknown>();
   const texts = new Map<number, string>();
   let separable = true;
-  await readPieces(handle, parts, version, maxCharacters, (number, text, named) => {
+  await readPieces(handle, parts, version, maxCharacters, first, (number, text, named) => {
     if (!separable) return;
     if (named > 1) {
       texts.set(number, text);
@@ -296,7 +337,7 @@ export type WithGeneration<T> = T & { generation: number };
 async function readRow<T>(
   handle: Pick<SqlHandle, "select">,
   maxCharacters: number,
-  read: (parts: Array<number | string>, version: Version) => Promise<T>,
+  read: (parts: Array<number | string>, version: Version, first: PieceRow[]) => Promise<T>,
 ): Promise<WithGeneration<T | StoredText> | null> {
   for (let attempt = 1; ; attempt += 1) {
     const [row] = await handle.select<{
@@ -304,6 +345,7 @@ async function readRow<T>(
       updated_at: unknown;
       generation: unknown;
       length: unknown;
+      first_pieces: unknown;
     }>(selectRowSql);
     if (!row) return null;
     try {
@@ -314,7 +356,7 @@ async function readRow<T>(
               text: await readWhole(handle, Number(row.length), version, maxCharacters),
               updatedAt: version.updatedAt,
             }
-          : await read(readParts(row.parts), version);
+          : await read(readParts(row.parts), version, firstPieces(row.first_pieces));
       return { ...result, generation: version.generation };
     } catch (error) {
       if (!(error instanceof ChangedMeanwhile) || attempt >= 3) throw error;
@@ -331,8 +373,8 @@ export function readStoredText(
   handle: Pick<SqlHandle, "select">,
   maxCharacters = maxStoredCharacters,
 ): Promise<WithGeneration<StoredText> | null> {
-  return readRow(handle, maxCharacters, (parts, version) =>
-    joinPieces(handle, parts, version, maxCharacters),
+  return readRow(handle, maxCharacters, (parts, version, first) =>
+    joinPieces(handle, parts, version, maxCharacters, first),
   );
 }
 
@@ -348,8 +390,8 @@ export function readStoredDocument(
   return readRow(
     handle,
     maxCharacters,
-    async (parts, version) =>
-      (await parsePieces(handle, parts, version, maxCharacters)) ??
-      joinPieces(handle, parts, version, maxCharacters),
+    async (parts, version, first) =>
+      (await parsePieces(handle, parts, version, maxCharacters, first)) ??
+      joinPieces(handle, parts, version, maxCharacters, first),
   );
 }

@@ -419,12 +419,20 @@ describe("loadWorkspace", () => {
 
   it("reads again when a save stores another document while it reads the pieces", async () => {
     await persistence.loadWorkspace(titled("初始"));
-    await persistence.saveWorkspace(titled("旧"));
+    // More pieces than the row's statement reads along: the rest take calls of their own.
+    const chapters = Array.from({ length: 100 }, (_, index) => chapter(`c${index}`, index + 1));
+    await persistence.saveWorkspace(
+      titled("旧", { novels: [novel("n1", { title: "旧", chapters })] }),
+    );
     vi.resetModules();
     persistence = await import("./workspacePersistence");
     const other = JSON.stringify(titled("新"));
     recorder.before = async (call) => {
-      if (!call.query.includes("FROM workspace_pieces")) return;
+      if (
+        !call.query.includes("FROM workspace_pieces WHERE id IN (SELECT value FROM json_each($1))")
+      ) {
+        return;
+      }
       recorder.before = () => undefined;
       await db.call("stage", { session: "other", pieces: [[99, other]] });
       await db.call("store_document", {
