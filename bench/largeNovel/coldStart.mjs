@@ -3,7 +3,12 @@
 // start to its first painted frame of a data: page, measured alike in the same
 // run: each program started by WebKitWebDriver through stampStart.sh, which
 // notes the moment it starts the program, and each page noting the moment its
-// frame was out (goal: at most 1.3x the bare window).
+// frame was out (goal: at most 1.3x the bare window). The two start in turn,
+// each pair in the other order than the one before, and the ratio is taken
+// pair by pair: the machine's speed drifts less within a pair than over the
+// run, and its median is what the row reports, with the pairs' range and the
+// load average.
+import { loadavg } from "node:os";
 import { readFileSync, rmSync } from "node:fs";
 import { join, relative } from "node:path";
 import { buildDir, freshProfile, openApp } from "../../e2e/lib/session.mjs";
@@ -11,7 +16,7 @@ import { firstStoredLibrary, passWelcome } from "../../e2e/lib/workspace.mjs";
 import { median } from "./median.mjs";
 
 const stampScript = join(import.meta.dirname, "stampStart.sh");
-const runs = 7;
+const runs = 11;
 
 const ms = (value) => `${value.toFixed(0)} ms`;
 
@@ -75,23 +80,33 @@ export async function coldStartRows() {
   // Times since the program started.
   const since = (times, started) =>
     Object.fromEntries(Object.entries(times).map(([key, at]) => [key, at - started]));
-  for (let run = 0; run < runs; run += 1) {
+  const startBare = async () => {
     const reference = await startTimed("inkmeadow-bare-window", freshProfile(), [barePage], false);
     bare.push(since(await pageTimes(reference.app.browser), reference.started));
     await reference.app.close();
-
+  };
+  const startProgram = async () => {
     const { app, started } = await startTimed("inkmeadow-test", profile, [], true);
     program.push(since(await pageTimes(app.browser), started));
     await app.close();
+  };
+  const load = loadavg()[0];
+  for (let run = 0; run < runs; run += 1) {
+    for (const start of run % 2 === 0 ? [startBare, startProgram] : [startProgram, startBare]) {
+      await start();
+    }
   }
+  const loadAfter = loadavg()[0];
   const part = (list, key) => median(list.map((times) => times[key]));
-  const shown = part(program, "shown");
-  const bareShown = part(bare, "shown");
+  const ratios = program.map((times, run) => times.shown / bare[run].shown);
+  const ratio = (value) => `${value.toFixed(2)}x`;
   return [
     [
       "cold start: library shown",
-      ms(shown),
-      `${(shown / bareShown).toFixed(2)}x a bare WebKit window (${ms(bareShown)}); goal at most 1.3x`,
+      ms(part(program, "shown")),
+      `${ratio(median(ratios))} a bare WebKit window (${ms(part(bare, "shown"))}), median of ${runs} ` +
+        `pairs (${ratio(Math.min(...ratios))}–${ratio(Math.max(...ratios))}) at a load average of ` +
+        `${load.toFixed(1)}–${loadAfter.toFixed(1)}; goal at most 1.3x`,
     ],
     [
       "  of which: page requested / library read from, to",
@@ -99,6 +114,11 @@ export async function coldStartRows() {
         part(program, "loadEnd"),
       )}`,
       `bare window's page requested ${ms(part(bare, "navigation"))}`,
+    ],
+    [
+      "  of which: from the page's request to its frame",
+      ms(median(program.map((times) => times.shown - times.navigation))),
+      `bare window's page ${ms(median(bare.map((times) => times.shown - times.navigation)))}`,
     ],
   ];
 }
