@@ -2,7 +2,7 @@
 // it. Each re-renders alone when the text changes, not the workbench.
 import { useEffect, useMemo, useState } from "react";
 import { flushSync } from "react-dom";
-import { afterPaintedFrame } from "../../store/persistence/slices";
+import { afterMessage } from "../../store/persistence/slices";
 import { countTextChars } from "../textHelpers";
 import { grouped } from "./numbers";
 import { useStatusHtml, useTextCount, type TextStatus } from "./textStatus";
@@ -12,11 +12,12 @@ export function TextCount({ status }: { status: TextStatus }) {
 }
 
 /**
- * The count outside the editor column, a frame after the column's own: WebKit
- * paints changes in parts of the window that far apart together, at the cost
- * of most of the window (10-20 ms on a 1,500-chapter novel), and each alone
- * in a millisecond or two. The root's render after a save (the chapter list's
- * count) takes a frame of its own the same way.
+ * The count outside the editor column, two frames after the column's own:
+ * WebKit paints changes in parts of the window that far apart together, at
+ * the cost of most of the window (10-20 ms on a 1,500-chapter novel), and
+ * each alone in a millisecond or two. The frame between is the root's render
+ * after a save (the chapter list's count). Its render is too small to need a
+ * frame's turn of its own (afterPaintedFrame): the save's slices go on.
  */
 export function LaterTextCount({ status }: { status: TextStatus }) {
   const html = useStatusHtml(status);
@@ -24,9 +25,13 @@ export function LaterTextCount({ status }: { status: TextStatus }) {
   useEffect(() => {
     if (html === shown) return;
     let current = true;
-    void afterPaintedFrame().then(() => {
-      if (current) flushSync(() => setShown(html));
-    });
+    requestAnimationFrame(() =>
+      requestAnimationFrame(() =>
+        afterMessage(() => {
+          if (current) flushSync(() => setShown(html));
+        }),
+      ),
+    );
     return () => {
       current = false;
     };

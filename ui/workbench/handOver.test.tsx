@@ -72,12 +72,9 @@ function advance(ms: number) {
   for (let left = ms; left > 0; left -= 50) act(() => vi.advanceTimersByTime(Math.min(50, left)));
 }
 
-/** The root takes the lent text in after the next painted frame (and its footer count with it). */
+/** The root takes the lent text in after the next painted frame. */
 async function rootCatchesUp() {
-  await act(async () => {
-    await afterPaintedFrame();
-    await afterPaintedFrame();
-  });
+  await act(() => afterPaintedFrame());
 }
 
 /** The count shown in `selector`, without its grouping (and without a target after "/"). */
@@ -111,7 +108,9 @@ describe("the save after the pause and the editor's held text", () => {
     // second save; the status footer's count follows.
     await rootCatchesUp();
     expect(handle.current.workspace()).toBe(saved[0]);
-    expect(shownCount(".workbench-status span:nth-child(4)")).toBe(count);
+    await act(() =>
+      vi.waitFor(() => expect(shownCount(".workbench-status span:nth-child(4)")).toBe(count)),
+    );
     expect(chapterIn(handle.current.workspace()).content).toContain("雨夜</p>");
     // Its pause ends with nothing to store (the summaries that follow the
     // new text are a change of their own, half a second after it).
