@@ -40,23 +40,16 @@ export function flushLiveEdits(): boolean {
 }
 
 /**
- * The root takes the lent text in after the next painted frame: the render
- * and the frame that paints what it changed then never meet the task that
- * started the save, nor a slice of the save's own work (one a frame).
- */
-function catchUp(): void {
-  flushLiveEdits();
-}
-
-/**
- * `workspace` with every held text put in, or null when none is held; the
- * root takes the texts in in a task of its own, soon after.
+ * `workspace` with every held text put in, or null when none is held. The
+ * root takes the texts in after the next painted frame: its render, and the
+ * frame that paints what the render changed, then meet neither the task that
+ * started the save nor a slice of the save's own work (one a frame).
  */
 export function lendLiveEdits(workspace: Workspace): Workspace | null {
   let next: Workspace | null = null;
   for (const holder of [...holders]) next = holder.withHeldText(next ?? workspace) ?? next;
   // Also when nothing went in: a text the lock refuses is answered by the hand-over.
-  if (holders.size > 0) void afterPaintedFrame().then(catchUp);
+  if (holders.size > 0) void afterPaintedFrame().then(flushLiveEdits);
   return next;
 }
 

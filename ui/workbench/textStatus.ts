@@ -1,7 +1,7 @@
 // What the editor column shows of the chapter text besides the editor: its
-// HTML as last handed over (the counts, the version compare) and the save
-// label. Kept outside React's state, so that a change re-renders only the few
-// elements that show it, not the workbench.
+// HTML as last handed over or saved (the counts, the version compare) and the
+// save label. Kept outside React's state, so that a change re-renders only the
+// few elements that show it, not the workbench.
 import { useMemo, useSyncExternalStore } from "react";
 import { countTextChars } from "../textHelpers";
 
