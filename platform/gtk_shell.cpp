@@ -220,9 +220,6 @@ void GtkShell::create_window(const WindowConfig& config) {
     gtk_window_set_geometry_hints(gtk_window, nullptr, &hints, GDK_HINT_MIN_SIZE);
   }
   set_icon(gtk_window, context_);
-  // A first start opens as the page's default theme does: in the system's scheme.
-  paint_window_background(window->gtk_window, window->view,
-                          kept_theme().value_or(system_theme(window->gtk_window)));
   if (!config.decorations && config.resizable) {
     add_with_resize_frame(gtk_window, GTK_WIDGET(window->view));
   } else {
@@ -255,6 +252,11 @@ void GtkShell::create_window(const WindowConfig& config) {
 
   const std::string uri = std::string(kAppOrigin) + "/" + config.url;
   webkit_web_view_load_uri(window->view, uri.c_str());
+  // After the page is asked for (its web process starts meanwhile), before
+  // the window is shown. A first start opens as the page's default theme
+  // does: in the system's scheme.
+  paint_window_background(window->gtk_window, window->view,
+                          kept_theme().value_or(system_theme(window->gtk_window)));
   if (config.visible) gtk_widget_show_all(window->gtk_window);
   if (config.focus) gtk_window_present(gtk_window);
   std::lock_guard lock(windows_mutex_);

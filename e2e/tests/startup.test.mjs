@@ -16,6 +16,7 @@ import {
   freshProfile,
   invokeInPage,
   openApp,
+  programPid,
   saveScreenshot,
 } from "../lib/session.mjs";
 import { resizeTo, windowSizes } from "../lib/pages.mjs";
@@ -23,12 +24,14 @@ import * as x11 from "../lib/x11.mjs";
 import { passWelcome, sampleTitle, shelfTitles, waitForElement } from "../lib/workspace.mjs";
 import { rewriteStoredWorkspace } from "../lib/workbench.mjs";
 
-/** The program's window once it is shown, or nothing yet. */
-function shownWindow() {
+/** The window of the program `pid` once it is shown, or nothing yet. */
+function shownWindow(pid) {
   try {
-    return execFileSync("xdotool", ["search", "--onlyvisible", "--name", x11.WINDOW_TITLE], {
-      encoding: "utf8",
-    })
+    return execFileSync(
+      "xdotool",
+      ["search", "--all", "--onlyvisible", "--pid", String(pid), "--name", x11.WINDOW_TITLE],
+      { encoding: "utf8" },
+    )
       .trim()
       .split("\n")
       .pop();
@@ -43,6 +46,8 @@ function shownWindow() {
  * must have one colour, which is answered. Keeps the screenshots.
  */
 async function lookAtWindowBeforePage(profile, theme) {
+  // One program a data folder: the one before may still be ending.
+  assert.ok(await x11.waitFor(() => !programPid(profile), 20000), "the program before still runs");
   const gate = join(profile.run, "page-gate");
   writeFileSync(gate, "");
   const program = spawn(join(buildDir, "inkmeadow-test"), [], {
@@ -58,7 +63,10 @@ async function lookAtWindowBeforePage(profile, theme) {
   const ended = new Promise((done) => program.on("exit", done));
   try {
     let id;
-    assert.ok(await x11.waitFor(() => (id = shownWindow()), 20000), "the window is not shown");
+    assert.ok(
+      await x11.waitFor(() => (id = shownWindow(program.pid)), 20000),
+      "the window is not shown",
+    );
     mkdirSync(artifactsDir, { recursive: true });
     const colours = [];
     for (const [width, height] of windowSizes) {
