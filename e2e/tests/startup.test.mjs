@@ -19,10 +19,16 @@ import {
   programPid,
   saveScreenshot,
 } from "../lib/session.mjs";
-import { resizeTo, windowSizes } from "../lib/pages.mjs";
+import { openAppSettings, resizeTo, windowSizes } from "../lib/pages.mjs";
 import * as x11 from "../lib/x11.mjs";
-import { passWelcome, sampleTitle, shelfTitles, waitForElement } from "../lib/workspace.mjs";
-import { rewriteStoredWorkspace } from "../lib/workbench.mjs";
+import {
+  buttonXPath,
+  passWelcome,
+  sampleTitle,
+  shelfTitles,
+  waitForElement,
+} from "../lib/workspace.mjs";
+import { waitForStored } from "../lib/workbench.mjs";
 
 /** The window of the program `pid` once it is shown, or nothing yet. */
 function shownWindow(pid) {
@@ -168,19 +174,21 @@ describe("the window while the stored library is read", () => {
       const bar = await frameState(app.browser);
       assert.equal(bar.saved, true);
       assert.deepEqual(bar.actions, [".top-settings", ".top-export"]);
-      // The author's theme is dark from now on (the page has no control for it
-      // yet: the stored preference stands in for it).
-      rewriteStoredWorkspace(profile, (stored) => ({
-        ...stored,
-        preferences: { ...stored.preferences, theme: "dark" },
-      }));
-      await app.browser.url("app://localhost/index.html");
+      // The author chooses the dark theme on the settings page.
+      await openAppSettings(app.browser);
+      await (await waitForElement(app.browser, buttonXPath("深色"))).click();
       const theme = () =>
         app.browser.execute(() => document.documentElement.getAttribute("data-theme"));
       await app.browser.waitUntil(async () => (await theme()) === "dark", {
         timeout: 10000,
-        timeoutMsg: "the stored dark theme was not applied",
+        timeoutMsg: "the dark theme was not applied",
       });
+      await waitForStored(
+        app.browser,
+        profile,
+        (stored) => stored.preferences.theme === "dark",
+        "the dark theme was not stored",
+      );
       // The window keeps it for the next start.
       const hint = join(profile.dataRoot, "window-theme");
       const kept = () => {
