@@ -1,10 +1,13 @@
 // Typing: keys into a 30,000-character chapter of a 300-chapter novel in the
 // workbench's editor, in bursts with pauses long enough for the page's
 // autosaves to start while later keys arrive; each key timed from its event to
-// the end of the next frame painted. Beside it, in the same window afterwards,
-// a bare contenteditable holding the same text takes the same keys (goal: p95
-// at most 1.25x the bare one). The editor holds typed text and hands it to the
-// root once per pause (the User Timing entry "editor hand-over").
+// the end of the next frame painted. Beside it, in the same window and taking
+// turns with it round by round, a bare contenteditable holding the same text
+// takes the same keys (goal: p95 at most 1.25x the bare one). The turns
+// alternate which side goes first pair by pair, so that the machine's load,
+// which swings over a run, weighs on both sides alike. The editor holds typed
+// text and hands it to the root once per pause (the User Timing entry "editor
+// hand-over").
 import { openApp } from "../../e2e/lib/session.mjs";
 import {
   firstStoredLibrary,
@@ -14,13 +17,16 @@ import {
   storedWorkspace,
 } from "../../e2e/lib/workspace.mjs";
 import { sampleText } from "../window/sampleText.mjs";
+import { median } from "./median.mjs";
 import { withPageModules } from "./pageModules.mjs";
 
 const chapterLength = 30_000;
 // Pauses between keys: short ones inside a burst, and pauses past the page's
 // 400 ms save delay, after which a save runs while the next burst arrives.
 const pauses = [60, 90, 60, 120, 450, 70, 60, 100, 80, 700];
-const keyCount = 150;
+// Keys per round (five times the pause pattern), and pairs of rounds.
+const keysPerRound = 50;
+const pairs = 6;
 
 const percentile = (values, share) =>
   values.length === 0
@@ -60,18 +66,21 @@ function caretAtEnd(browser, selector) {
 
 /**
  * Records, for every key pressed from now on, when it was pressed and the time
- * from its event to the next frame out.
+ * from its event to the next frame out, into `window.__benchKeyFrames` (which
+ * each round empties).
  */
 function recordKeyFrames(browser) {
   return browser.execute(() => {
-    const keys = [];
-    window.__benchKeyFrames = keys;
+    window.__benchKeyFrames = [];
     window.addEventListener(
       "keydown",
       (event) => {
         const pressed = event.timeStamp;
         requestAnimationFrame(() =>
-          setTimeout(() => keys.push({ pressed, delay: performance.now() - pressed }), 0),
+          setTimeout(
+            () => window.__benchKeyFrames.push({ pressed, delay: performance.now() - pressed }),
+            0,
+          ),
         );
       },
       true,
@@ -80,16 +89,19 @@ function recordKeyFrames(browser) {
 }
 
 /**
- * Types the key pattern into the focused element; each key's delay, and
- * whether one of the page's saves was running when it was pressed.
+ * Types one round of the key pattern into the focused element; each key's
+ * delay, and whether one of the page's saves was running when it was pressed.
  */
-async function typeKeys(browser) {
-  for (let key = 0; key < keyCount; key += 1) {
+async function typeRound(browser) {
+  await browser.execute(() => {
+    window.__benchKeyFrames = [];
+  });
+  for (let key = 0; key < keysPerRound; key += 1) {
     await browser.keys("a");
     await new Promise((done) => setTimeout(done, pauses[key % pauses.length]));
   }
   await browser.waitUntil(
-    () => browser.execute((count) => window.__benchKeyFrames.length === count, keyCount),
+    () => browser.execute((count) => window.__benchKeyFrames.length === count, keysPerRound),
     { timeout: 10000, timeoutMsg: "a key's frame never came" },
   );
   return browser.execute(() => {
@@ -120,6 +132,75 @@ async function settle(browser, quietMs = 5000) {
   }
 }
 
+const bareHost = "#bench-bare-editor";
+
+/**
+ * Adds, outside the program's root, a bare contenteditable with the chapter's
+ * text as the editor shows it, in a shadow root so that none of the program's
+ * styles reach it; hidden until its turn.
+ */
+function addBareEditor(browser) {
+  return browser.execute((id) => {
+    const host = document.createElement("div");
+    host.id = id;
+    host.style.cssText = "all: initial; display: none; position: fixed; inset: 0; overflow: auto;";
+    // Keys typed into it reach none of the program's own key handlers.
+    for (const type of ["keydown", "keypress", "beforeinput", "input", "keyup"]) {
+      host.addEventListener(type, (event) => event.stopPropagation());
+    }
+    const html = document.querySelector(".chapter-editor .ProseMirror").innerHTML;
+    host.attachShadow({ mode: "open" }).innerHTML =
+      `<div contenteditable="true" style="background: white">${html}</div>`;
+    document.body.append(host);
+  }, bareHost.slice(1));
+}
+
+/** Shows the bare editor with the program's page hidden, or the other way round. */
+async function showSide(browser, side) {
+  await browser.execute(
+    (bare, host) => {
+      document.getElementById("root").style.display = bare ? "none" : "";
+      document.querySelector(host).style.display = bare ? "block" : "none";
+    },
+    side === "bare",
+    bareHost,
+  );
+  if (side === "bare") {
+    // The document's selection takes no range inside a shadow root here: the
+    // caret goes to the end by the keyboard.
+    await browser.execute(
+      (host) => document.querySelector(host).shadowRoot.querySelector("[contenteditable]").focus(),
+      bareHost,
+    );
+    await browser.keys(["Control", "End"]);
+  } else await caretAtEnd(browser, ".chapter-editor .ProseMirror");
+  // A change of focus may hand the editor's text over and save it; the other
+  // side's round runs once that is over.
+  await settle(browser, 2500);
+}
+
+/** Fails unless each side's text ends with every key it was given. */
+async function keysAllLanded(browser) {
+  const typed = "a".repeat(pairs * keysPerRound);
+  const endings = await browser.execute(
+    (host, length) =>
+      [
+        document.querySelector(".chapter-editor .ProseMirror"),
+        document.querySelector(host).shadowRoot.querySelector("[contenteditable]"),
+      ].map((editor) => editor.textContent.slice(-length - 1)),
+    bareHost,
+    typed.length,
+  );
+  endings.forEach((ending, side) => {
+    if (!ending.endsWith(typed) || ending.startsWith("a")) {
+      const name = side === 0 ? "the workbench's editor" : "the bare contenteditable";
+      throw new Error(
+        `${name}'s keys did not all land at the end of its text: …${ending.slice(-40)}`,
+      );
+    }
+  });
+}
+
 export async function typingRows() {
   const app = await openApp();
   const { browser, profile } = app;
@@ -141,41 +222,52 @@ export async function typingRows() {
       { timeout: 60000, timeoutMsg: "the stored novel did not load" },
     );
     await openNovelText(browser, "长篇");
-    await caretAtEnd(browser, ".chapter-editor .ProseMirror");
-    await settle(browser);
+    await addBareEditor(browser);
     await recordKeyFrames(browser);
-    const keys = await typeKeys(browser);
+    const program = [];
+    const bare = [];
+    const pairRatios = [];
+    // Pair by pair the order turns: program first, then bare first.
+    for (let pair = 0; pair < pairs; pair += 1) {
+      const order = pair % 2 === 0 ? ["program", "bare"] : ["bare", "program"];
+      const p95s = {};
+      for (const side of order) {
+        await showSide(browser, side);
+        const keys = await typeRound(browser);
+        (side === "program" ? program : bare).push(...keys);
+        p95s[side] = percentile(
+          keys.map((key) => key.delay),
+          0.95,
+        );
+      }
+      pairRatios.push(p95s.program / p95s.bare);
+    }
+    await keysAllLanded(browser);
     const handOvers = await browser.execute(() =>
       performance.getEntriesByName("editor hand-over").map((entry) => entry.duration),
     );
-    const workbench = keys.map((key) => key.delay);
-    const duringSaves = keys.filter((key) => key.saving).map((key) => key.delay);
-    const outsideSaves = keys.filter((key) => !key.saving).map((key) => key.delay);
-    // The bare round runs without the page's saves and mirror runs.
-    await settle(browser);
-
-    // The same window, its page replaced by a bare contenteditable with the
-    // chapter's text as the editor shows it.
-    await browser.execute(() => {
-      const html = document.querySelector(".chapter-editor .ProseMirror").innerHTML;
-      document.documentElement.innerHTML = `<head></head><body><div contenteditable="true">${html}</div></body>`;
-    });
-    await caretAtEnd(browser, "[contenteditable]");
-    await recordKeyFrames(browser);
-    const bare = (await typeKeys(browser)).map((key) => key.delay);
-
+    const workbench = program.map((key) => key.delay);
+    const bareDelays = bare.map((key) => key.delay);
+    const duringSaves = program.filter((key) => key.saving).map((key) => key.delay);
+    const outsideSaves = program.filter((key) => !key.saving).map((key) => key.delay);
     const p95 = percentile(workbench, 0.95);
-    const bareP95 = percentile(bare, 0.95);
+    const bareP95 = percentile(bareDelays, 0.95);
+    const ratios = pairRatios.map((ratio) => `${ratio.toFixed(2)}`).join(" ");
     return [
       [
         "typing: key to next frame, p95",
         ms(p95),
-        `${(p95 / bareP95).toFixed(2)}x a bare contenteditable (${ms(bareP95)}); goal at most 1.25x`,
+        `${(p95 / bareP95).toFixed(2)}x a bare contenteditable (${ms(bareP95)}), pooled; goal at most 1.25x`,
+      ],
+      [
+        `  median of the ${pairs} pairs' p95 ratios`,
+        `${median(pairRatios).toFixed(2)}x`,
+        `pairs of ${keysPerRound}-key rounds, taking turns: ${ratios}`,
       ],
       [
         "  median / longest",
         `${ms(percentile(workbench, 0.5))} / ${ms(Math.max(...workbench))}`,
-        `bare median ${ms(percentile(bare, 0.5))}, longest ${ms(Math.max(...bare))}`,
+        `bare median ${ms(percentile(bareDelays, 0.5))}, longest ${ms(Math.max(...bareDelays))}`,
       ],
       [
         "  the editor's text handed to the root before a save",
