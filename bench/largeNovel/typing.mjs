@@ -105,12 +105,17 @@ async function typeRound(browser) {
     { timeout: 10000, timeoutMsg: "a key's frame never came" },
   );
   return browser.execute(() => {
-    const saves = performance
-      .getEntriesByName("workspace save")
-      .map((save) => [save.startTime, save.startTime + save.duration]);
+    const spans = (name) =>
+      performance
+        .getEntriesByName(name)
+        .map((entry) => [entry.startTime, entry.startTime + entry.duration]);
+    const saves = spans("workspace save");
+    const handOvers = spans("editor hand-over");
     return window.__benchKeyFrames.map(({ pressed, delay }) => ({
       delay,
       saving: saves.some(([from, to]) => pressed >= from && pressed <= to),
+      // The root's render taking the editor's text in ran between the key and its frame.
+      metHandOver: handOvers.some(([from, to]) => from < pressed + delay && to > pressed),
     }));
   });
 }
@@ -250,6 +255,9 @@ export async function typingRows() {
     const bareDelays = bare.map((key) => key.delay);
     const duringSaves = program.filter((key) => key.saving).map((key) => key.delay);
     const outsideSaves = program.filter((key) => !key.saving).map((key) => key.delay);
+    const savingKeys = program.filter((key) => key.saving);
+    const metHandOver = savingKeys.filter((key) => key.metHandOver).map((key) => key.delay);
+    const notMet = savingKeys.filter((key) => !key.metHandOver).map((key) => key.delay);
     const p95 = percentile(workbench, 0.95);
     const bareP95 = percentile(bareDelays, 0.95);
     const ratios = pairRatios.map((ratio) => `${ratio.toFixed(2)}`).join(" ");
@@ -278,6 +286,11 @@ export async function typingRows() {
         "  p95 of keys pressed while a save ran / while none did",
         `${ms(percentile(duringSaves, 0.95))} / ${ms(percentile(outsideSaves, 0.95))}`,
         `${duringSaves.length} / ${outsideSaves.length} keys`,
+      ],
+      [
+        "  of those in a save: met the hand-over's render / not",
+        `${ms(percentile(metHandOver, 0.95))} / ${ms(percentile(notMet, 0.95))}`,
+        `p95 of ${metHandOver.length} / ${notMet.length} keys`,
       ],
     ];
   } finally {
