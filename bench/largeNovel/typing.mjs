@@ -149,7 +149,8 @@ function addBareEditor(browser) {
     const host = document.createElement("div");
     host.id = id;
     host.style.cssText = "all: initial; display: none; position: fixed; inset: 0; overflow: auto;";
-    // Keys typed into it reach none of the program's own key handlers.
+    // Keys typed into it reach none of the program's own key handlers (they
+    // listen on the window as keys bubble up).
     for (const type of ["keydown", "keypress", "beforeinput", "input", "keyup"]) {
       host.addEventListener(type, (event) => event.stopPropagation());
     }
