@@ -13,6 +13,12 @@ import { flushLiveEdits, lendLiveEdits, watchLiveEdits } from "../root/liveEdits
 import { RootSaver } from "../root/saver";
 import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness";
 import { workspaceWith } from "./testing/workspaceFixture";
+import { serializeDocumentHtml } from "./editorHtml";
+
+vi.mock("./editorHtml", async (original) => {
+  const actual = await original<typeof import("./editorHtml")>();
+  return { ...actual, serializeDocumentHtml: vi.fn(actual.serializeDocumentHtml) };
+});
 
 const startText = `<p>${prose(60)}</p>`;
 
@@ -95,6 +101,7 @@ describe("the save after the pause and the editor's held text", () => {
     typeText("雨");
     typeText("夜");
     const rootBefore = handle.current.workspace();
+    vi.mocked(serializeDocumentHtml).mockClear();
     // The pause ends: the save has the text, the root has not rendered it
     // yet; the editor column's counts show the saved text already.
     pauseEnds();
@@ -108,6 +115,8 @@ describe("the save after the pause and the editor's held text", () => {
     // second save; the status footer's count follows.
     await rootCatchesUp();
     expect(handle.current.workspace()).toBe(saved[0]);
+    // The chapter's text was written out once, for the save and the hand-over.
+    expect(serializeDocumentHtml).toHaveBeenCalledTimes(1);
     await act(() =>
       vi.waitFor(() => expect(shownCount(".workbench-status span:nth-child(4)")).toBe(count)),
     );

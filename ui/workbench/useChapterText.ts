@@ -77,15 +77,25 @@ export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterTe
     ownPause.current = null;
   };
 
+  // The last document written out as HTML: the save after a pause reads the
+  // held text, and the hand-over a frame later reads the same document again.
+  const serialised = useRef<{ doc: ProseMirrorNode; html: string } | null>(null);
+  const htmlOf = (doc: ProseMirrorNode): string => {
+    if (serialised.current?.doc !== doc) {
+      serialised.current = { doc, html: serializeDocumentHtml(doc) };
+    }
+    return serialised.current.html;
+  };
+
   core.heldText.current = {
     isHeld: () => held.current,
-    peek: () => (held.current && shownDoc.current ? serializeDocumentHtml(shownDoc.current) : null),
+    peek: () => (held.current && shownDoc.current ? htmlOf(shownDoc.current) : null),
     take: () => {
       const doc = shownDoc.current;
       if (!held.current || !doc) return null;
       held.current = false;
       stopOwnPause();
-      const html = serializeDocumentHtml(doc);
+      const html = htmlOf(doc);
       status.setHtml(html);
       markSaving();
       return html;
