@@ -128,7 +128,12 @@ export async function saveRows(app, bytes) {
     [
       "mirror after a key in one chapter",
       ms(median(editMirrors.map((mirror) => mirror.duration))),
-      `goal under 200 ms; longest frame gap ${ms(median(editMirrors.map((m) => m.gap)))}`,
+      `goal under 200 ms; ${range(editMirrors.map((m) => m.duration))} over ${editMirrors.length} runs; longest frame gap ${ms(median(editMirrors.map((m) => m.gap)))}`,
+    ],
+    [
+      "  of which the page's work before its call",
+      ms(median(editMirrors.map((mirror) => mirror.detail.preparedMs))),
+      range(editMirrors.map((m) => m.detail.preparedMs)),
     ],
   ];
 }

@@ -15,7 +15,7 @@ import {
   type MirrorScript,
   type MirrorSlot,
 } from "./mirrorScript";
-import type { MirrorTable } from "./mirrorSql";
+import { mirrorColumns, mirrorDeleteOrder, type MirrorTable } from "./mirrorSql";
 
 export interface MirrorCall {
   query: string;
@@ -38,9 +38,13 @@ export interface RebuildPlan {
   call(count: number): MirrorCall;
 }
 
-/** What changes in the tables: rows to write, and the keys (as JSON) of rows to delete. */
+/**
+ * What changes in the tables: rows to write, the changed columns of rows that
+ * are there (each a JSON object), and the keys (as JSON) of rows to delete.
+ */
 interface Changes {
   rows: Map<MirrorTable, SqlValue[][]>;
+  changedColumns: Map<MirrorTable, string[]>;
   deletions: Map<MirrorTable, string[]>;
   parkedChapters: SqlValue[];
   parkingBound: number;
@@ -77,6 +81,22 @@ function keyJson(table: MirrorTable, row: SqlValue[]): string {
 
 function sameRow(a: SqlValue[], b: SqlValue[]): boolean {
   return a.length === b.length && a.every((value, index) => value === b[index]);
+}
+
+const columnNames = Object.fromEntries(
+  mirrorDeleteOrder.map((table) => [table, mirrorColumns[table].split(",")]),
+) as Record<MirrorTable, string[]>;
+
+/** The key and the values that differ of a row of `table` that is there, as a JSON object. */
+function changedColumnsJson(table: MirrorTable, old: SqlValue[], row: SqlValue[]): string {
+  const keyWidth = table === "memory_issue_resolutions" ? 2 : 1;
+  const names = columnNames[table];
+  const members: string[] = [];
+  row.forEach((value, index) => {
+    if (index < keyWidth || value !== old[index])
+      members.push(`${JSON.stringify(names[index])}:${jsonValue(value)}`);
+  });
+  return `{${members.join(",")}}`;
 }
 
 /** The columns of a chapter row that its full-text row holds: title, outline, content, summary. */
@@ -145,6 +165,7 @@ export function fullRebuild(rows: MirrorRows, savedAt: string, run: string): Reb
 function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
   const changes: Changes = {
     rows: new Map(),
+    changedColumns: new Map(),
     deletions: new Map(),
     parkedChapters: [],
     parkingBound: 0,
@@ -155,10 +176,12 @@ function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
     const now: TableRows = next.tables[table];
     const before: TableRows = previous.tables[table];
     const written: SqlValue[][] = [];
+    const changed: string[] = [];
     for (const [key, row] of now.byKey) {
       const old = before.byKey.get(key);
       if (old && sameRow(old, row)) continue;
-      written.push(row);
+      if (old) changed.push(changedColumnsJson(table, old, row));
+      else written.push(row);
       if (table !== "chapters") continue;
       if (old && old[2] !== row[2]) changes.parkedChapters.push(row[0]);
       changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
@@ -174,6 +197,7 @@ function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
       if (table === "chapters") searchDeletions.push(jsonValue(row[0]));
     }
     changes.rows.set(table, written);
+    changes.changedColumns.set(table, changed);
     changes.deletions.set(table, deletions);
   }
   changes.rows.set("chapter_search", searchRows);
@@ -183,8 +207,9 @@ function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
 
 /**
  * Takes the tables from `previous` (the rows they hold) to `next`: deletes
- * the rows of removed records, writes the rows that are new or differ, and
- * touches the full-text rows of chapters whose texts changed only.
+ * the rows of removed records, sets the values that differ in rows that are
+ * there, writes the rows that are new, and touches the full-text rows of
+ * chapters whose texts changed only.
  */
 export function update(next: MirrorRows, previous: MirrorRows, savedAt: string): MirrorCall {
   const changes = changesOf(next, previous);
@@ -198,6 +223,8 @@ export function update(next: MirrorRows, previous: MirrorRows, savedAt: string):
         return jsonList(changes.parkedChapters.map(jsonValue));
       case "rows":
         return rowsJson(changes.rows.get(slot.table) ?? []);
+      case "changedColumns":
+        return jsonList(changes.changedColumns.get(slot.table) ?? []);
       case "deletions":
         return jsonList(changes.deletions.get(slot.table) ?? []);
       default:

@@ -1,11 +1,12 @@
 // The two scripts of a mirror run, each sent as one `execute` call and run by
 // the bridge in one transaction: the full rebuild, which empties the tables
 // and writes every row, and the update, which deletes the rows of removed
-// records and writes the rows that changed. Rows travel as JSON arrays of
-// rows, one per table, which the statements unpack with `json_each`: the
-// update's as values of its call, bound to the parameter that the slot of the
-// same position names; the rebuild's handed over before its call, in pieces
-// (`mirror_rebuild_rows`).
+// records, sets the columns that changed in rows that are there and writes
+// the rows of new records. Rows travel as JSON arrays of rows (changed
+// columns as objects by column name), one per table, which the statements
+// unpack with `json_each`: the update's as values of its call, bound to the
+// parameter that the slot of the same position names; the rebuild's handed
+// over before its call, in pieces (`mirror_rebuild_rows`).
 
 import {
   createChapterSearchSql,
@@ -20,6 +21,8 @@ import {
 export type MirrorSlot =
   /** The rows to write into `table`. */
   | { kind: "rows"; table: MirrorTable }
+  /** Objects of the columns to set in rows of `table` that are there: their key and the changed ones. */
+  | { kind: "changedColumns"; table: MirrorTable }
   /** The keys of the rows to delete from `table`. */
   | { kind: "deletions"; table: MirrorTable }
   /** The ids of chapters whose number changes, and a bound above every new number. */
@@ -66,9 +69,33 @@ function upsertRows(table: MirrorTable, parameter: string): string {
   return `${insertRows(table, parameter)} WHERE true ON CONFLICT(${keys.join(", ")}) DO UPDATE SET ${updates.join(", ")}`;
 }
 
+/**
+ * Sets, in each row of `table` whose key an object that `parameter` gives
+ * names, the columns that the object names. A row of a long text that did
+ * not change (a book's summary of every chapter) then neither travels nor is
+ * read as JSON again when a short value beside it (its time stamp) changes.
+ */
+function updateColumns(table: MirrorTable, parameter: string): string {
+  const keys = keyColumns(table);
+  const member = (column: string) => `'$.${column}'`;
+  const updates = columnsOf(table)
+    .filter((column) => !keys.includes(column))
+    .map(
+      (column) =>
+        `${column} = iif(json_type(value, ${member(column)}) IS NULL, ${table}.${column}, value->>${member(column)})`,
+    );
+  const match = keys.map((key) => `${table}.${key} = value->>${member(key)}`).join(" AND ");
+  return `UPDATE ${table} SET ${updates.join(", ")} FROM json_each(${parameter}) WHERE ${match}`;
+}
+
 function deleteRows(table: MirrorTable, parameter: string): string {
   if (table === "chapter_search") {
-    return `DELETE FROM chapter_search WHERE chapter_id IN (SELECT value FROM json_each(${parameter}))`;
+    // Its rows are found by their chapter in the full-text table's own content
+    // table, whose first column is `chapter_id`: a condition on the unindexed
+    // column itself makes the full-text table read every row whole, every
+    // chapter's text with it (about 100 ms for 1,500 chapters, where this
+    // reads the one column).
+    return `DELETE FROM chapter_search WHERE rowid IN (SELECT id FROM chapter_search_content WHERE c0 IN (SELECT value FROM json_each(${parameter})))`;
   }
   const keys = keyColumns(table);
   if (keys.length === 1) {
@@ -154,10 +181,13 @@ export const updateScript: MirrorScript = script((parameter) => [
   "BEGIN IMMEDIATE",
   ...mirrorDeleteOrder.map((table) => deleteRows(table, parameter({ kind: "deletions", table }))),
   parkChapters(parameter),
-  ...mirrorWriteOrder.map((table) =>
+  ...mirrorWriteOrder.flatMap((table) =>
     table === "chapter_search"
-      ? insertRows(table, parameter({ kind: "rows", table }))
-      : upsertRows(table, parameter({ kind: "rows", table })),
+      ? [insertRows(table, parameter({ kind: "rows", table }))]
+      : [
+          updateColumns(table, parameter({ kind: "changedColumns", table })),
+          upsertRows(table, parameter({ kind: "rows", table })),
+        ],
   ),
   ...recordState(parameter),
 ]);

@@ -224,18 +224,30 @@ function edited(document: Workspace): Workspace {
     ...base,
     title: "新书名",
     chapters: [
-      // c1 and c2 swap numbers; c2's text changes; c1 loses a version.
-      { ...second, number: 1, content: "<p>潮声<em>远</em></p>", summary: "重写" },
+      // c1 and c2 swap numbers; c2's text changes and it leaves its volume; c1 loses a version.
+      {
+        ...second,
+        number: 1,
+        content: "<p>潮声<em>远</em></p>",
+        summary: "重写",
+        volumeId: undefined,
+      },
       { ...first, number: 2, versions: first.versions.slice(1) },
       // Long enough that a rebuild hands its rows over in several pieces.
       chapter("c4", 3, { content: `<p>新的一章</p><p>${"长".repeat(3_000)}</p>`, versions: [] }),
     ],
     characters: [base.characters[0], character("ch3", "新人")],
     relationships: [],
+    plotLines: [{ ...base.plotLines[0], progress: 45 }],
     foreshadows: [{ ...base.foreshadows[0], latestChapterId: "c4", status: "推进中" }],
-    memoryIssueResolutions: [
-      { ...base.memoryIssueResolutions![0], issueKey: "knowledge-source:k9" },
-    ],
+    // The first gets a new key; the second keeps its key and changes its note.
+    memoryIssueResolutions: base.memoryIssueResolutions!.map(
+      (resolution, index) =>
+        [
+          { ...resolution, issueKey: "knowledge-source:k9" },
+          { ...resolution, note: "改判" },
+        ][index] ?? resolution,
+    ),
   };
   return {
     ...document,
@@ -248,7 +260,27 @@ function edited(document: Workspace): Workspace {
 
 describe("a mirror update", () => {
   it("leaves the tables exactly as a full rebuild of the same document does", async () => {
-    const before = richWorkspace();
+    // A third chapter, which the edits delete, and whose number c4 takes, and
+    // two more resolutions of the same novel: the edits change the note of
+    // the first and leave the other as it is.
+    const rich = richWorkspace();
+    const [book] = rich.novels;
+    const doomed = chapter("c3", 3, { content: "<p>将删去的一章</p>", summary: "删" });
+    const [resolution] = book.memoryIssueResolutions!;
+    const resolutions = ["k2", "k3"].map((key) => ({
+      ...resolution,
+      issueKey: `knowledge-source:${key}`,
+    }));
+    const before = {
+      ...rich,
+      novels: [
+        {
+          ...book,
+          chapters: [...book.chapters, doomed],
+          memoryIssueResolutions: [resolution, ...resolutions],
+        },
+      ],
+    };
     const after = edited(before);
     await persistence.loadWorkspace(before);
     await saveAndMirror(before);
@@ -328,6 +360,25 @@ describe("a mirror update", () => {
     const run = recorder.calls.filter((call) => call.query.startsWith("BEGIN IMMEDIATE")).at(-1)!;
     // No rows, no deletions: only the parking bound and the save's time stamp.
     expect(run.values.filter((value) => value !== "[]")).toEqual([0, run.values.at(-1)]);
+  }, 20_000);
+
+  it("sends a row that is there as its key and the values that changed", async () => {
+    const document = richWorkspace();
+    const book = { ...document.novels[0], summary: "长".repeat(20_000) };
+    await persistence.loadWorkspace(document);
+    await saveAndMirror({ ...document, novels: [book] });
+    const updatedAt = "2026-03-04T05:06:07.000Z";
+    await saveAndMirror({ ...document, novels: [{ ...book, updatedAt }] });
+    const run = recorder.calls.filter((call) => call.query.startsWith("BEGIN IMMEDIATE")).at(-1)!;
+    expect(run.values.filter((value) => value !== "[]")).toEqual([
+      0,
+      JSON.stringify([{ id: "n1", updated_at: updatedAt }]),
+      run.values.at(-1),
+    ]);
+    const [row] = await db.select<{ updated_at: string; n: number }>(
+      "SELECT updated_at, length(summary) AS n FROM novels",
+    );
+    expect(row).toEqual({ updated_at: updatedAt, n: 20_000 });
   }, 20_000);
 
   it("after a new page load, updates tables that mirror the stored document and rebuilds others", async () => {
