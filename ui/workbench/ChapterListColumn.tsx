@@ -73,6 +73,43 @@ function blocksOf(chapters: Chapter[]): Chapter[][] {
   return blocks;
 }
 
+interface ChapterBlockProps {
+  chapters: Chapter[];
+  activeId: Id;
+  onSelect: (id: Id) => void;
+}
+
+const holdsActive = ({ chapters, activeId }: ChapterBlockProps) =>
+  chapters.some((chapter) => chapter.id === activeId);
+
+/**
+ * A block renders again only when one of its chapter records changes, the
+ * open chapter comes into it or leaves it, or the handler changes: a save
+ * after a key replaces one chapter's record, and the root's render that takes
+ * it in then walks that block's rows, not the 1,500 of a long novel.
+ */
+const ChapterBlock = memo(
+  function ChapterBlock({ chapters, activeId, onSelect }: ChapterBlockProps) {
+    return (
+      <div className="chapter-rows">
+        {chapters.map((item) => (
+          <ChapterRow
+            key={item.id}
+            chapter={item}
+            active={item.id === activeId}
+            onSelect={onSelect}
+          />
+        ))}
+      </div>
+    );
+  },
+  (before, after) =>
+    before.onSelect === after.onSelect &&
+    before.chapters.length === after.chapters.length &&
+    before.chapters.every((chapter, index) => chapter === after.chapters[index]) &&
+    (before.activeId === after.activeId || (!holdsActive(before) && !holdsActive(after))),
+);
+
 /** The first column: chapter search and tools, chapters by volume, plot and timeline cards. */
 export function ChapterListColumn(props: ChapterListColumnProps) {
   const { novel, chapter, busy, collapsed } = props;
@@ -146,16 +183,12 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
                   <p className="volume-empty">暂无章节</p>
                 ) : (
                   blocksOf(chapters).map((block, index) => (
-                    <div key={index} className="chapter-rows">
-                      {block.map((item) => (
-                        <ChapterRow
-                          key={item.id}
-                          chapter={item}
-                          active={item.id === chapter.id}
-                          onSelect={props.selectChapter}
-                        />
-                      ))}
-                    </div>
+                    <ChapterBlock
+                      key={index}
+                      chapters={block}
+                      activeId={chapter.id}
+                      onSelect={props.selectChapter}
+                    />
                   ))
                 ))}
             </div>
