@@ -78,12 +78,19 @@ export function App() {
   const latest = useRef(workspace);
   latest.current = workspace;
   const initialWorkspace = useRef(workspace);
+  // The outcome shown. A save like the one before it changes nothing on
+  // screen, and setting the same state again still renders the root once
+  // after its own updates (the end of nearly every save while the author
+  // types): it is left alone.
+  const shownFailure = useRef<string | null>(null);
   const saver = useMemo(
     () =>
       new RootSaver(
         (document) => services.saveWorkspace(document),
         undefined,
         (failure) => {
+          if (failure === shownFailure.current) return;
+          shownFailure.current = failure;
           setSaveError(failure);
           if (failure === null) setCloseKeptOpen(false);
         },
