@@ -38,13 +38,20 @@ export interface RebuildPlan {
   call(count: number): MirrorCall;
 }
 
+/** Rows that are there whose `columns` change: each its key, then those values. */
+interface ChangedRows {
+  columns: string[];
+  rows: SqlValue[][];
+}
+
 /**
- * What changes in the tables: rows to write, the changed columns of rows that
- * are there (each a JSON object), and the keys (as JSON) of rows to delete.
+ * What changes in the tables: rows to write, rows that are there by the
+ * columns that change in them (keyed by those columns' names), and the keys
+ * (as JSON) of rows to delete.
  */
 interface Changes {
   rows: Map<MirrorTable, SqlValue[][]>;
-  changedColumns: Map<MirrorTable, string[]>;
+  changed: Map<MirrorTable, Map<string, ChangedRows>>;
   deletions: Map<MirrorTable, string[]>;
   parkedChapters: SqlValue[];
   parkingBound: number;
@@ -87,16 +94,25 @@ const columnNames = Object.fromEntries(
   mirrorDeleteOrder.map((table) => [table, mirrorColumns[table].split(",")]),
 ) as Record<MirrorTable, string[]>;
 
-/** The key and the values that differ of a row of `table` that is there, as a JSON object. */
-function changedColumnsJson(table: MirrorTable, old: SqlValue[], row: SqlValue[]): string {
+/** Adds `row`, which is there as `old`, to the rows of `table` whose columns change as its do. */
+function addChangedRow(
+  groups: Map<string, ChangedRows>,
+  table: MirrorTable,
+  old: SqlValue[],
+  row: SqlValue[],
+): void {
   const keyWidth = table === "memory_issue_resolutions" ? 2 : 1;
-  const names = columnNames[table];
-  const members: string[] = [];
-  row.forEach((value, index) => {
-    if (index < keyWidth || value !== old[index])
-      members.push(`${JSON.stringify(names[index])}:${jsonValue(value)}`);
-  });
-  return `{${members.join(",")}}`;
+  const columns: string[] = [];
+  const values = row.slice(0, keyWidth);
+  for (let index = keyWidth; index < row.length; index += 1) {
+    if (row[index] === old[index]) continue;
+    columns.push(columnNames[table][index]);
+    values.push(row[index]);
+  }
+  const shape = columns.join(",");
+  const group = groups.get(shape) ?? { columns, rows: [] };
+  group.rows.push(values);
+  groups.set(shape, group);
 }
 
 /** The columns of a chapter row that its full-text row holds: title, outline, content, summary. */
@@ -165,7 +181,7 @@ export function fullRebuild(rows: MirrorRows, savedAt: string, run: string): Reb
 function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
   const changes: Changes = {
     rows: new Map(),
-    changedColumns: new Map(),
+    changed: new Map(),
     deletions: new Map(),
     parkedChapters: [],
     parkingBound: 0,
@@ -176,11 +192,11 @@ function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
     const now: TableRows = next.tables[table];
     const before: TableRows = previous.tables[table];
     const written: SqlValue[][] = [];
-    const changed: string[] = [];
+    const changed = new Map<string, ChangedRows>();
     for (const [key, row] of now.byKey) {
       const old = before.byKey.get(key);
       if (old && sameRow(old, row)) continue;
-      if (old) changed.push(changedColumnsJson(table, old, row));
+      if (old) addChangedRow(changed, table, old, row);
       else written.push(row);
       if (table !== "chapters") continue;
       if (old && old[2] !== row[2]) changes.parkedChapters.push(row[0]);
@@ -197,7 +213,7 @@ function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
       if (table === "chapters") searchDeletions.push(jsonValue(row[0]));
     }
     changes.rows.set(table, written);
-    changes.changedColumns.set(table, changed);
+    changes.changed.set(table, changed);
     changes.deletions.set(table, deletions);
   }
   changes.rows.set("chapter_search", searchRows);
@@ -213,7 +229,14 @@ function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
  */
 export function update(next: MirrorRows, previous: MirrorRows, savedAt: string): MirrorCall {
   const changes = changesOf(next, previous);
-  return callOf(updateScript, (slot) => {
+  const shapes = new Map<MirrorTable, string[][]>();
+  for (const [table, groups] of changes.changed) {
+    shapes.set(
+      table,
+      [...groups.values()].map((group) => group.columns),
+    );
+  }
+  return callOf(updateScript(shapes), (slot) => {
     switch (slot.kind) {
       case "savedAt":
         return savedAt;
@@ -223,8 +246,11 @@ export function update(next: MirrorRows, previous: MirrorRows, savedAt: string):
         return jsonList(changes.parkedChapters.map(jsonValue));
       case "rows":
         return rowsJson(changes.rows.get(slot.table) ?? []);
-      case "changedColumns":
-        return jsonList(changes.changedColumns.get(slot.table) ?? []);
+      case "changedRows": {
+        const group = changes.changed.get(slot.table)?.get(slot.columns.join(","));
+        if (!group) throw new Error(`no rows of ${slot.table} change ${slot.columns.join(", ")}`);
+        return rowsJson(group.rows);
+      }
       case "deletions":
         return jsonList(changes.deletions.get(slot.table) ?? []);
       default:

@@ -2,11 +2,10 @@
 // the bridge in one transaction: the full rebuild, which empties the tables
 // and writes every row, and the update, which deletes the rows of removed
 // records, sets the columns that changed in rows that are there and writes
-// the rows of new records. Rows travel as JSON arrays of rows (changed
-// columns as objects by column name), one per table, which the statements
-// unpack with `json_each`: the update's as values of its call, bound to the
-// parameter that the slot of the same position names; the rebuild's handed
-// over before its call, in pieces (`mirror_rebuild_rows`).
+// the rows of new records. Rows travel as JSON arrays of rows, which the
+// statements unpack with `json_each`: the update's as values of its call,
+// bound to the parameter that the slot of the same position names; the
+// rebuild's handed over before its call, in pieces (`mirror_rebuild_rows`).
 
 import {
   createChapterSearchSql,
@@ -21,8 +20,8 @@ import {
 export type MirrorSlot =
   /** The rows to write into `table`. */
   | { kind: "rows"; table: MirrorTable }
-  /** Objects of the columns to set in rows of `table` that are there: their key and the changed ones. */
-  | { kind: "changedColumns"; table: MirrorTable }
+  /** Rows of `table` that are there, whose `columns` change: their key, then those values. */
+  | { kind: "changedRows"; table: MirrorTable; columns: string[] }
   /** The keys of the rows to delete from `table`. */
   | { kind: "deletions"; table: MirrorTable }
   /** The ids of chapters whose number changes, and a bound above every new number. */
@@ -70,21 +69,16 @@ function upsertRows(table: MirrorTable, parameter: string): string {
 }
 
 /**
- * Sets, in each row of `table` whose key an object that `parameter` gives
- * names, the columns that the object names. A row of a long text that did
- * not change (a book's summary of every chapter) then neither travels nor is
- * read as JSON again when a short value beside it (its time stamp) changes.
+ * Sets `columns` in the rows of `table` whose keys lead the rows that
+ * `parameter` gives, each the key and then those columns' values. Only what
+ * changed travels and is set: a long text beside a value that changed (a
+ * book's summary of every chapter beside its time stamp) is neither sent nor
+ * copied along again.
  */
-function updateColumns(table: MirrorTable, parameter: string): string {
+function updateColumns(table: MirrorTable, columns: string[], parameter: string): string {
   const keys = keyColumns(table);
-  const member = (column: string) => `'$.${column}'`;
-  const updates = columnsOf(table)
-    .filter((column) => !keys.includes(column))
-    .map(
-      (column) =>
-        `${column} = iif(json_type(value, ${member(column)}) IS NULL, ${table}.${column}, value->>${member(column)})`,
-    );
-  const match = keys.map((key) => `${table}.${key} = value->>${member(key)}`).join(" AND ");
+  const updates = columns.map((column, index) => `${column} = value->>${keys.length + index}`);
+  const match = keys.map((key, index) => `${table}.${key} = value->>${index}`).join(" AND ");
   return `UPDATE ${table} SET ${updates.join(", ")} FROM json_each(${parameter}) WHERE ${match}`;
 }
 
@@ -177,17 +171,25 @@ export const fullRebuildScript: MirrorScript = script((parameter) => {
 const parkChapters = (parameter: (slot: MirrorSlot) => string) =>
   `UPDATE chapters SET chapter_number = -1 - max(coalesce((SELECT max(abs(chapter_number)) FROM chapters), 0), ${parameter({ kind: "parkingBound" })}) - rowid WHERE id IN (SELECT value FROM json_each(${parameter({ kind: "parkedChapters" })}))`;
 
-export const updateScript: MirrorScript = script((parameter) => [
-  "BEGIN IMMEDIATE",
-  ...mirrorDeleteOrder.map((table) => deleteRows(table, parameter({ kind: "deletions", table }))),
-  parkChapters(parameter),
-  ...mirrorWriteOrder.flatMap((table) =>
-    table === "chapter_search"
-      ? [insertRows(table, parameter({ kind: "rows", table }))]
-      : [
-          updateColumns(table, parameter({ kind: "changedColumns", table })),
-          upsertRows(table, parameter({ kind: "rows", table })),
-        ],
-  ),
-  ...recordState(parameter),
-]);
+/**
+ * The update; `changedColumns` gives, for a table, each set of columns that
+ * changes together in rows that are there (one statement sets each).
+ */
+export function updateScript(changedColumns: Map<MirrorTable, string[][]>): MirrorScript {
+  return script((parameter) => [
+    "BEGIN IMMEDIATE",
+    ...mirrorDeleteOrder.map((table) => deleteRows(table, parameter({ kind: "deletions", table }))),
+    parkChapters(parameter),
+    ...mirrorWriteOrder.flatMap((table) =>
+      table === "chapter_search"
+        ? [insertRows(table, parameter({ kind: "rows", table }))]
+        : [
+            ...(changedColumns.get(table) ?? []).map((columns) =>
+              updateColumns(table, columns, parameter({ kind: "changedRows", table, columns })),
+            ),
+            upsertRows(table, parameter({ kind: "rows", table })),
+          ],
+    ),
+    ...recordState(parameter),
+  ]);
+}

@@ -372,7 +372,7 @@ describe("a mirror update", () => {
     const run = recorder.calls.filter((call) => call.query.startsWith("BEGIN IMMEDIATE")).at(-1)!;
     expect(run.values.filter((value) => value !== "[]")).toEqual([
       0,
-      JSON.stringify([{ id: "n1", updated_at: updatedAt }]),
+      JSON.stringify([["n1", updatedAt]]),
       run.values.at(-1),
     ]);
     const [row] = await db.select<{ updated_at: string; n: number }>(
