@@ -1,7 +1,5 @@
 #include "gateway/base_url.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -13,6 +11,7 @@
 
 #include "frame/command.h"
 #include "frame/utf8.h"
+#include "gateway/curl_library.h"
 #include "gateway/unicode_text.h"
 
 namespace inkmeadow::gateway {
@@ -372,11 +371,11 @@ std::optional<ParsedUrl> parse_url(std::string_view input) {
 
 std::optional<std::string> curl_part(CURLU* url, CURLUPart part, unsigned flags = 0) {
   char* value = nullptr;
-  if (curl_url_get(url, part, &value, flags) != CURLUE_OK || value == nullptr) {
+  if (curl().url_get(url, part, &value, flags) != CURLUE_OK || value == nullptr) {
     return std::nullopt;
   }
   std::string text(value);
-  curl_free(value);
+  curl().free(value);
   return text;
 }
 
@@ -436,8 +435,8 @@ CheckedBaseUrl validate_base_url(const std::string& base_url) {
 
 ConfirmedUrl confirm_request_url(const std::string& url, const Origin& origin) {
   const std::string encoded = encode_after_authority(url);
-  std::shared_ptr<CURLU> handle(curl_url(), curl_url_cleanup);
-  if (!handle || curl_url_set(handle.get(), CURLUPART_URL, encoded.c_str(), 0) != CURLUE_OK) {
+  std::shared_ptr<CURLU> handle(curl().url(), curl().url_cleanup);
+  if (!handle || curl().url_set(handle.get(), CURLUPART_URL, encoded.c_str(), 0) != CURLUE_OK) {
     throw CommandError(kNotValid);
   }
   const auto scheme = curl_part(handle.get(), CURLUPART_SCHEME);

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
+#include "gateway/curl_library.h"
 #include "gateway/unicode_text.h"
 
 namespace inkmeadow::gateway {
@@ -15,11 +15,6 @@ namespace {
 // the call is cancelled, so nothing needs a periodic look at the token; past
 // this the wait merely starts again.
 constexpr int kLongestWaitMilliseconds = 60000;
-
-void global_init() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 // A header value may hold tabs and any byte from space on, except DEL. A line
 // break in a stored key would otherwise end its header and start another.
@@ -47,24 +42,23 @@ HttpBodyTooLarge::HttpBodyTooLarge(std::size_t limit)
                   " MB 上限，已停止读取") {}
 
 HttpClient::HttpClient(CancellationToken& token) : token_(token) {
-  global_init();
-  multi_ = curl_multi_init();
+  multi_ = curl().multi_init();
   // curl_multi_wakeup may come from any thread, and it also ends the next
   // wait when none is running yet.
-  if (multi_ != nullptr) token_.set_wake([multi = multi_] { curl_multi_wakeup(multi); });
+  if (multi_ != nullptr) token_.set_wake([multi = multi_] { curl().multi_wakeup(multi); });
 }
 
 HttpClient::~HttpClient() {
   token_.set_wake(nullptr);  // no wake may reach the handle once it is gone
-  curl_multi_cleanup(multi_);
+  curl().multi_cleanup(multi_);
 }
 
 ConfirmedUrl parse_client_url(const std::string& url) {
-  std::shared_ptr<CURLU> handle(curl_url(), curl_url_cleanup);
+  std::shared_ptr<CURLU> handle(curl().url(), curl().url_cleanup);
   if (!handle) throw HttpFailure("failed to create the URL parser");
-  if (const CURLUcode code = curl_url_set(handle.get(), CURLUPART_URL, url.c_str(), 0);
+  if (const CURLUcode code = curl().url_set(handle.get(), CURLUPART_URL, url.c_str(), 0);
       code != CURLUE_OK) {
-    throw HttpFailure(curl_url_strerror(code));
+    throw HttpFailure(curl().url_strerror(code));
   }
   return {url, std::move(handle)};
 }
@@ -86,71 +80,72 @@ HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
       body_to_send_(request.body),
       follows_redirects_(request.max_redirects > 0),
       before_send_(request.before_send) {
-  easy_ = curl_easy_init();
+  easy_ = curl().easy_init();
   if (easy_ == nullptr) throw HttpFailure("failed to create the HTTP request");
   for (const auto& [name, value] : request.headers) {
-    headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+    headers_ = curl().slist_append(headers_, (name + ": " + value).c_str());
   }
   // No Accept header of the client's own, and no "Expect: 100-continue" wait.
-  headers_ = curl_slist_append(headers_, "Accept:");
-  headers_ = curl_slist_append(headers_, "Expect:");
+  headers_ = curl().slist_append(headers_, "Accept:");
+  headers_ = curl().slist_append(headers_, "Expect:");
 
-  curl_easy_setopt(easy_, CURLOPT_CURLU, url_.get());
+  curl().easy_setopt(easy_, CURLOPT_CURLU, url_.get());
   const char* protocols = request.https_only ? "https" : "http,https";
-  curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-  curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, follows_redirects_ ? 1L : 0L);
-  curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(request.max_redirects));
-  curl_easy_setopt(easy_, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
-  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl().easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, protocols);
+  curl().easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+  curl().easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, follows_redirects_ ? 1L : 0L);
+  curl().easy_setopt(easy_, CURLOPT_MAXREDIRS, static_cast<long>(request.max_redirects));
+  curl().easy_setopt(easy_, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+  curl().easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl().easy_setopt(easy_, CURLOPT_SSL_VERIFYHOST, 2L);
   if (request.ca_file) {
-    curl_easy_setopt(easy_, CURLOPT_CAINFO, request.ca_file->c_str());
-    curl_easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
+    curl().easy_setopt(easy_, CURLOPT_CAINFO, request.ca_file->c_str());
+    curl().easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
   }
   if (request.stall_timeout) {
     // A body slower than one byte a second for that long counts as stalled.
     const auto stall = *request.stall_timeout;
-    curl_easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(stall.count()));
-    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME,
-                     static_cast<long>(std::chrono::ceil<std::chrono::seconds>(stall).count()));
+    curl().easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(stall.count()));
+    curl().easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME,
+                       static_cast<long>(std::chrono::ceil<std::chrono::seconds>(stall).count()));
   }
   if (request.total_timeout) {
-    curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, static_cast<long>(request.total_timeout->count()));
+    curl().easy_setopt(easy_, CURLOPT_TIMEOUT_MS,
+                       static_cast<long>(request.total_timeout->count()));
   }
-  curl_easy_setopt(easy_, CURLOPT_VERBOSE, 0L);
-  curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+  curl().easy_setopt(easy_, CURLOPT_VERBOSE, 0L);
+  curl().easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+  curl().easy_setopt(easy_, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
   if (request.method == HttpMethod::kGet) {
-    curl_easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
+    curl().easy_setopt(easy_, CURLOPT_HTTPGET, 1L);
   } else {
-    curl_easy_setopt(easy_, CURLOPT_POST, 1L);
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, body_to_send_.data());
-    curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
-                     static_cast<curl_off_t>(body_to_send_.size()));
+    curl().easy_setopt(easy_, CURLOPT_POST, 1L);
+    curl().easy_setopt(easy_, CURLOPT_POSTFIELDS, body_to_send_.data());
+    curl().easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE,
+                       static_cast<curl_off_t>(body_to_send_.size()));
   }
-  curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
-  curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_buffer_);
-  curl_easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpExchange::on_header);
-  curl_easy_setopt(easy_, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpExchange::on_body);
-  curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &HttpExchange::on_before_send);
-  curl_easy_setopt(easy_, CURLOPT_PREREQDATA, this);
+  curl().easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+  curl().easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_buffer_);
+  curl().easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpExchange::on_header);
+  curl().easy_setopt(easy_, CURLOPT_HEADERDATA, this);
+  curl().easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &HttpExchange::on_body);
+  curl().easy_setopt(easy_, CURLOPT_WRITEDATA, this);
+  curl().easy_setopt(easy_, CURLOPT_PREREQFUNCTION, &HttpExchange::on_before_send);
+  curl().easy_setopt(easy_, CURLOPT_PREREQDATA, this);
   // An empty proxy turns off every proxy, those of the environment included.
-  if (request.direct) curl_easy_setopt(easy_, CURLOPT_PROXY, "");
-  if (curl_multi_add_handle(client_.multi_, easy_) != CURLM_OK) {
-    curl_slist_free_all(headers_);
-    curl_easy_cleanup(easy_);
+  if (request.direct) curl().easy_setopt(easy_, CURLOPT_PROXY, "");
+  if (curl().multi_add_handle(client_.multi_, easy_) != CURLM_OK) {
+    curl().slist_free_all(headers_);
+    curl().easy_cleanup(easy_);
     throw HttpFailure("failed to start the HTTP request");
   }
 }
 
 HttpExchange::~HttpExchange() {
-  curl_multi_remove_handle(client_.multi_, easy_);
-  curl_easy_cleanup(easy_);
-  curl_slist_free_all(headers_);
+  curl().multi_remove_handle(client_.multi_, easy_);
+  curl().easy_cleanup(easy_);
+  curl().slist_free_all(headers_);
 }
 
 size_t HttpExchange::on_header(char* data, size_t size, size_t count, void* raw) {
@@ -209,22 +204,22 @@ void HttpExchange::check_cancelled() const {
 
 void HttpExchange::pump() {
   int running = 0;
-  curl_multi_perform(client_.multi_, &running);
+  curl().multi_perform(client_.multi_, &running);
   int queued = 0;
-  while (CURLMsg* message = curl_multi_info_read(client_.multi_, &queued)) {
+  while (CURLMsg* message = curl().multi_info_read(client_.multi_, &queued)) {
     if (message->msg == CURLMSG_DONE && message->easy_handle == easy_) {
       done_ = true;
       result_ = message->data.result;
     }
   }
   if (!done_ && received_.empty()) {
-    curl_multi_poll(client_.multi_, nullptr, 0, kLongestWaitMilliseconds, nullptr);
+    curl().multi_poll(client_.multi_, nullptr, 0, kLongestWaitMilliseconds, nullptr);
   }
 }
 
 std::string HttpExchange::failure_text() const {
   if (error_buffer_[0] != '\0') return error_buffer_;
-  return curl_easy_strerror(result_);
+  return curl().easy_strerror(result_);
 }
 
 ResponseHead HttpExchange::wait_head() {

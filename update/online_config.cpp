@@ -1,11 +1,10 @@
 #include "update/online_config.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 
 #include "frame/command.h"
 #include "frame/utf8.h"
+#include "gateway/curl_library.h"
 
 #ifndef INKMEADOW_UPDATE_ENDPOINT
 #define INKMEADOW_UPDATE_ENDPOINT ""
@@ -36,7 +35,7 @@ std::string trim_white_space(std::string_view text) {
 }
 
 struct UrlFree {
-  void operator()(CURLU* url) const { curl_url_cleanup(url); }
+  void operator()(CURLU* url) const { gateway::curl().url_cleanup(url); }
 };
 
 }  // namespace
@@ -46,16 +45,16 @@ OnlineUpdateTexts compiled_online_update_texts() {
 }
 
 std::string url_scheme(const std::string& url) {
-  std::unique_ptr<CURLU, UrlFree> parsed(curl_url());
+  std::unique_ptr<CURLU, UrlFree> parsed(gateway::curl().url());
   if (!parsed) throw std::runtime_error("out of memory");
   const CURLUcode set =
-      curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME);
-  if (set != CURLUE_OK) throw std::runtime_error(curl_url_strerror(set));
+      gateway::curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME);
+  if (set != CURLUE_OK) throw std::runtime_error(gateway::curl().url_strerror(set));
   char* scheme = nullptr;
-  const CURLUcode get = curl_url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0);
-  if (get != CURLUE_OK) throw std::runtime_error(curl_url_strerror(get));
+  const CURLUcode get = gateway::curl().url_get(parsed.get(), CURLUPART_SCHEME, &scheme, 0);
+  if (get != CURLUE_OK) throw std::runtime_error(gateway::curl().url_strerror(get));
   std::string text(scheme);
-  curl_free(scheme);
+  gateway::curl().free(scheme);
   for (char& c : text) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
@@ -63,6 +62,7 @@ std::string url_scheme(const std::string& url) {
 }
 
 bool is_https_url(const std::string& url) {
+  gateway::curl();  // a library that cannot be loaded is not a refused address
   try {
     return url_scheme(url) == "https";
   } catch (const std::runtime_error&) {
@@ -77,6 +77,7 @@ std::optional<OnlineUpdateConfig> online_update_config(const OnlineUpdateTexts& 
   if (endpoint.empty() || public_key.empty()) {
     throw CommandError("公网更新配置不完整：endpoint 与 public key 必须同时提供");
   }
+  gateway::curl();  // a library that cannot be loaded is not an invalid address
   std::string scheme;
   try {
     scheme = url_scheme(endpoint);
