@@ -91,4 +91,13 @@ if [[ $(cat "$targets" 2>/dev/null) != "$wanted" ]]; then
   echo "FAIL: the Gemini request went to '$(cat "$targets" 2>/dev/null)' instead of '$wanted'"
   failures=$((failures + 1))
 fi
+
+# The HTTP library is loaded at the first call that needs it: one that cannot
+# be loaded fails that call with the cause, before any request is made.
+broken_library="$home/broken-library"
+mkdir "$broken_library"
+printf 'not a library' >"$broken_library/libcurl.so.4"
+(export LD_LIBRARY_PATH=$broken_library &&
+  expect 1 '^err: cannot load the HTTP library libcurl\.so\.4: .*/broken-library/libcurl\.so\.4: file too short$' \
+    generate_text "$request") || failures=$((failures + 1))
 exit $((failures > 0))
