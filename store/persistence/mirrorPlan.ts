@@ -169,7 +169,7 @@ export function fullRebuild(rows: MirrorRows, savedAt: string, run: string): Reb
     run,
     pieces: () => piecesOf(rows),
     call: (count) =>
-      callOf(fullRebuildScript, (slot) => {
+      callOf(fullRebuildScript(), (slot) => {
         if (slot.kind === "savedAt") return savedAt;
         if (slot.kind === "run") return run;
         if (slot.kind === "pieceCount") return count;

@@ -143,26 +143,30 @@ const checkPieces = (run: string, count: string) =>
 /**
  * The rebuild from the rows handed over under the run's name; the pieces of
  * this run, and any left by a run that never came to its end, are deleted.
+ * Built when a rebuild asks for it: this module loads with the page's entry
+ * script, ahead of the first frame.
  */
-export const fullRebuildScript: MirrorScript = script((parameter) => {
-  const run = parameter({ kind: "run" });
-  return [
-    "BEGIN IMMEDIATE",
-    createRebuildRowsSql,
-    checkPieces(run, parameter({ kind: "pieceCount" })),
-    ...rebuildStatements(
-      (table) =>
-        `mirror_rebuild_rows, json_each(rows) WHERE run = ${run} AND table_name = '${table}'`,
-    ),
-    // The program's SQLite overwrites deleted content with zeros; the pieces
-    // are a copy of what the tables now hold, and zeroing them would write
-    // them all a second time.
-    "PRAGMA secure_delete = FAST",
-    "DELETE FROM mirror_rebuild_rows",
-    "PRAGMA secure_delete = ON",
-    ...recordState(parameter),
-  ];
-});
+export function fullRebuildScript(): MirrorScript {
+  return script((parameter) => {
+    const run = parameter({ kind: "run" });
+    return [
+      "BEGIN IMMEDIATE",
+      createRebuildRowsSql,
+      checkPieces(run, parameter({ kind: "pieceCount" })),
+      ...rebuildStatements(
+        (table) =>
+          `mirror_rebuild_rows, json_each(rows) WHERE run = ${run} AND table_name = '${table}'`,
+      ),
+      // The program's SQLite overwrites deleted content with zeros; the pieces
+      // are a copy of what the tables now hold, and zeroing them would write
+      // them all a second time.
+      "PRAGMA secure_delete = FAST",
+      "DELETE FROM mirror_rebuild_rows",
+      "PRAGMA secure_delete = ON",
+      ...recordState(parameter),
+    ];
+  });
+}
 
 /**
  * The chapters table keeps each novel's chapter numbers unique row by row, so
