@@ -9,13 +9,15 @@ import {
   type TableRows,
 } from "./mirrorRows";
 import {
+  columnsOf,
   fullRebuildScript,
+  keyColumns,
   mirrorWriteOrder,
   updateScript,
   type MirrorScript,
   type MirrorSlot,
 } from "./mirrorScript";
-import { mirrorColumns, mirrorDeleteOrder, type MirrorTable } from "./mirrorSql";
+import type { MirrorTable } from "./mirrorSql";
 
 export interface MirrorCall {
   query: string;
@@ -90,10 +92,6 @@ function sameRow(a: SqlValue[], b: SqlValue[]): boolean {
   return a.length === b.length && a.every((value, index) => value === b[index]);
 }
 
-const columnNames = Object.fromEntries(
-  mirrorDeleteOrder.map((table) => [table, mirrorColumns[table].split(",")]),
-) as Record<MirrorTable, string[]>;
-
 /** Adds `row`, which is there as `old`, to the rows of `table` whose columns change as its do. */
 function addChangedRow(
   groups: Map<string, ChangedRows>,
@@ -101,12 +99,13 @@ function addChangedRow(
   old: SqlValue[],
   row: SqlValue[],
 ): void {
-  const keyWidth = table === "memory_issue_resolutions" ? 2 : 1;
+  const keyWidth = keyColumns(table).length;
+  const names = columnsOf(table);
   const columns: string[] = [];
   const values = row.slice(0, keyWidth);
   for (let index = keyWidth; index < row.length; index += 1) {
     if (row[index] === old[index]) continue;
-    columns.push(columnNames[table][index]);
+    columns.push(names[index]);
     values.push(row[index]);
   }
   const shape = columns.join(",");

@@ -41,10 +41,11 @@ export interface MirrorScript {
 /** Tables in the order their rows are written: a parent before its children. */
 export const mirrorWriteOrder = [...mirrorDeleteOrder].reverse();
 
-const keyColumns = (table: MirrorTable): string[] =>
+/** The columns that key a row of `table`, first in its rows. */
+export const keyColumns = (table: MirrorTable): string[] =>
   table === "memory_issue_resolutions" ? ["novel_id", "issue_key"] : ["id"];
 
-const columnsOf = (table: MirrorTable): string[] => mirrorColumns[table].split(",");
+export const columnsOf = (table: MirrorTable): string[] => mirrorColumns[table].split(",");
 
 /**
  * Writes into `table` the rows that `source` gives, each a JSON array in
