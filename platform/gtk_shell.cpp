@@ -17,6 +17,7 @@
 #include "platform/app_scheme.h"
 #include "platform/downloads.h"
 #include "platform/main_thread.h"
+#include "platform/script_engine_warmup.h"
 #include "platform/window_background.h"
 #include "platform/window_frame.h"
 
@@ -92,6 +93,7 @@ struct CloseCall {
 }  // namespace
 
 GtkShell::~GtkShell() {
+  if (script_engine_warmup_.joinable()) script_engine_warmup_.join();
   windows_.clear();
   if (web_context_ != nullptr) g_object_unref(web_context_);
 }
@@ -148,6 +150,7 @@ WebKitWebContext* GtkShell::web_context_for(const WindowConfig& config) {
   } else {
     web_context_ = webkit_web_context_new();
   }
+  script_engine_warmup_ = warm_up_script_engine();
   register_app_scheme(web_context_, context_);
   save_downloads_to_user_folder(web_context_);
   if (options_.automation && context_.automation_allowed) {

@@ -102,6 +102,7 @@ class GtkShell : public Shell, private AppHandle {
   std::vector<HeldCall> held_calls_;
   bool plugins_ready_ = false;
   std::thread plugin_setup_;
+  std::thread script_engine_warmup_;
   // Written by the set-up thread, read after it was joined.
   std::exception_ptr plugin_failure_;
   int exit_status_ = 0;
