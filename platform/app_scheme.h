@@ -13,7 +13,8 @@ inline constexpr const char* kAppOrigin = "app://localhost";
 // True for URIs of the application's own origin.
 bool is_app_uri(const char* uri);
 
-// Registers the scheme on `web_context`; `context` must outlive it.
+// Registers the scheme on `web_context` and starts decompressing the page's
+// files ahead on the task runtime; `context` must outlive it.
 void register_app_scheme(WebKitWebContext* web_context, const AppContext& context);
 
 }  // namespace inkmeadow::platform

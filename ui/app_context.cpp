@@ -123,9 +123,9 @@ bool AppContext::permits(std::string_view module, std::string_view command) cons
   return permissions.find(key) != permissions.end();
 }
 
-std::optional<AssetBody> AppContext::asset(std::string_view path) const {
-  if (assets == nullptr) return std::nullopt;
-  for (const auto& entry : *assets) {
+std::optional<AssetBody> embedded_asset(const std::vector<EmbeddedAsset>& assets,
+                                        std::string_view path) {
+  for (const auto& entry : assets) {
     if (entry.path != path) continue;
     std::string bytes(entry.size, '\0');
     size_t decoded = bytes.size();

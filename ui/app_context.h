@@ -43,7 +43,7 @@ struct EmbeddedAsset {
   std::size_t size = 0;
 };
 
-// Answers the decompressed bytes of an embedded asset, or nothing.
+// The decompressed bytes of an embedded asset.
 struct AssetBody {
   std::string mime_type;
   std::string bytes;
@@ -70,9 +70,12 @@ struct AppContext {
 
   std::string csp_header() const;
   bool permits(std::string_view module, std::string_view command) const;
-  std::optional<AssetBody> asset(std::string_view path) const;
 };
 
 AppContext build_app_context();
+
+// The asset at `path` in `assets`, decompressed, or nothing.
+std::optional<AssetBody> embedded_asset(const std::vector<EmbeddedAsset>& assets,
+                                        std::string_view path);
 
 }  // namespace inkmeadow

@@ -71,15 +71,15 @@ TEST(AppContext, CarriesThePluginSettings) {
 
 TEST(AppContext, ServesTheEmbeddedPageDecompressed) {
   const AppContext context = build_app_context();
-  const auto page = context.asset("/index.html");
+  const auto page = embedded_asset(*context.assets, "/index.html");
   ASSERT_TRUE(page.has_value());
   EXPECT_EQ(page->mime_type, "text/html; charset=utf-8");
   EXPECT_NE(page->bytes.find("<html lang=\"zh-CN\">"), std::string::npos);
   EXPECT_NE(page->bytes.find("<div id=\"root\"></div>"), std::string::npos);
-  EXPECT_FALSE(context.asset("/missing.js").has_value());
-  EXPECT_FALSE(context.asset("index.html").has_value());
+  EXPECT_FALSE(embedded_asset(*context.assets, "/missing.js").has_value());
+  EXPECT_FALSE(embedded_asset(*context.assets, "index.html").has_value());
   for (const auto& entry : *context.assets) {
-    const auto body = context.asset(entry.path);
+    const auto body = embedded_asset(*context.assets, entry.path);
     ASSERT_TRUE(body.has_value()) << entry.path;
     EXPECT_EQ(body->bytes.size(), entry.size) << entry.path;
   }
@@ -90,7 +90,7 @@ TEST(AppContext, ServesTheEmbeddedPageDecompressed) {
 std::string page_colour_of(const AppContext& context, const std::string& selector) {
   for (const auto& entry : *context.assets) {
     if (!entry.path.ends_with(".css")) continue;
-    const std::string css = context.asset(entry.path)->bytes;
+    const std::string css = embedded_asset(*context.assets, entry.path)->bytes;
     const auto rule = css.find(selector + "{");
     if (rule == std::string::npos) continue;
     const auto end = css.find('}', rule);
