@@ -5,7 +5,7 @@ import type { Workspace } from "../store/workspace/types";
 import { LibraryPage } from "../ui/library/LibraryPage";
 import { libraryPageProps } from "../ui/library/testing/libraryProps";
 import { installImportWizard } from "./importWizard";
-import { storeWizardServices, type WizardServices } from "./importWizardDialog";
+import { storeWizardServices, type WizardServices } from "./importServices";
 import { fileOf, iconvBytes } from "./testing/realFiles";
 
 function library() {
@@ -70,6 +70,22 @@ describe("the launcher", () => {
     expect(document.querySelector<HTMLElement>(".library-tools label.file-button")!.hidden).toBe(
       false,
     );
+  });
+  it("opens no dialog for a file picked just before it was removed", async () => {
+    install();
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    const input = document.querySelector<HTMLInputElement>("[data-qv1ia-file-input]")!;
+    Object.defineProperty(input, "files", {
+      value: [fileOf("正文", "书.txt")],
+      configurable: true,
+    });
+    fireEvent.change(input);
+    uninstall();
+    // The dialog's module loads after the pick.
+    await import("./importWizardDialog");
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    expect(screen.queryByRole("dialog")).toBeNull();
   });
 });
 

@@ -1,15 +1,13 @@
 // The import wizard's dialog: reading the chosen file into a draft, the four
 // steps, and the confirmation that appends the new novels to the stored
-// workspace. The running document's pending save is written first and its
-// further saves are held while the import writes and the page reloads, so a
-// save that was waiting can never overwrite the import.
-import { createInitialWorkspace } from "../store/workspace";
-import { flushMirrorSync } from "../store/persistence/mirror";
-import { loadWorkspace, saveWorkspace } from "../store/persistence/workspacePersistence";
+// workspace (through ./importServices). Loaded after the page's first frame:
+// the start needs only the launcher (its style sheet, ./importWizard.css,
+// holds the dialog's rules too).
 import { errorText } from "../ui/errorText";
 import { extractNameCandidates, newEntityMapping, validateImport } from "./entityMapping";
 import type { ImportDraft } from "./importDraft";
 import { wizardTexts as t } from "./importMessages";
+import type { WizardServices } from "./importServices";
 import { MappingHitCache } from "./mappingHitCache";
 import { button, h } from "./wizardDom";
 import {
@@ -20,24 +18,6 @@ import {
   type StepContext,
   type WizardState,
 } from "./wizardSteps";
-
-/**
- * What an import needs of the page's running document, which lives above this
- * module: `hold` stores its pending change and stops its saves until the page
- * reloads, and rejects when that change could not be stored (nothing is then
- * read back over it); `release` lets it save again when the import fails.
- */
-export interface RunningDocument {
-  hold(): Promise<void>;
-  release(): void;
-}
-
-export interface WizardServices {
-  readImportFile(file: File): Promise<ImportDraft>;
-  /** Appends the novels built from the wizard's state to the stored workspace; answers how many. */
-  writeImport(state: WizardState & { draft: ImportDraft }): Promise<number>;
-  reload(): void;
-}
 
 /** How long the status line shows the outcome before the page reloads. */
 export const reloadDelayMs = 120;
@@ -53,38 +33,6 @@ function initialState(): WizardState {
     mode: "remix",
     busy: false,
     status: "",
-  };
-}
-
-/** The stored workspace with the import's novels appended, saved around the running document. */
-export async function writeImportToStore(
-  state: WizardState & { draft: ImportDraft },
-  running: RunningDocument,
-): Promise<number> {
-  const { buildImportOutput, appendImportedNovels } = await import("./importOutput");
-  const novels = buildImportOutput(state.draft, state.mappings, state.relationships, {
-    mode: state.mode,
-    sourceLabel: state.draft.fileName,
-  });
-  await running.hold();
-  try {
-    const stored = await loadWorkspace(createInitialWorkspace());
-    await saveWorkspace(appendImportedNovels(stored, novels));
-  } catch (error) {
-    running.release();
-    throw error;
-  }
-  // The tables the search reads follow the stored document before the page reloads.
-  await flushMirrorSync();
-  return novels.length;
-}
-
-/** The wizard reading real files and writing into the store around `running`. */
-export function storeWizardServices(running: RunningDocument): WizardServices {
-  return {
-    readImportFile: async (file) => (await import("./importDraft")).readImportFile(file),
-    writeImport: (state) => writeImportToStore(state, running),
-    reload: () => window.location.reload(),
   };
 }
 

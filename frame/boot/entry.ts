@@ -3,8 +3,7 @@ import "./rememberedLook";
 import { installAiFirstNavRouter, installLibraryCreateInterceptor } from "../../ui/navigation";
 import { abandonReload, prepareForReload } from "../../ui/root/session";
 import { installImportWizard } from "../../io/importWizard";
-import { storeWizardServices } from "../../io/importWizardDialog";
-import "../../io/importWizard.css";
+import { storeWizardServices } from "../../io/importServices";
 
 /** Start-up validation hook; nothing to check in a normal start. */
 export async function runStartupValidation(): Promise<void> {}

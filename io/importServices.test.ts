@@ -5,7 +5,7 @@ import { saveWorkspace } from "../store/persistence/workspacePersistence";
 import type { Workspace } from "../store/workspace/types";
 import { RootSaver } from "../ui/root/saver";
 import { buildImportDraft } from "./importDraft";
-import { writeImportToStore } from "./importWizardDialog";
+import { writeImportToStore } from "./importServices";
 import { buildDraftNovel } from "./importDraft";
 
 const stored = () => JSON.parse(localStorage.getItem(workspaceStorageKey)!) as Workspace;

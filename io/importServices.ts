@@ -1,0 +1,60 @@
+// What the import wizard needs of the page and the store: reading a file into
+// a draft, and appending the draft's novels to the stored workspace. The
+// running document's pending save is written first and its further saves are
+// held while the import writes and the page reloads, so a save that was
+// waiting can never overwrite the import.
+import { createInitialWorkspace } from "../store/workspace";
+import { flushMirrorSync } from "../store/persistence/mirror";
+import { loadWorkspace, saveWorkspace } from "../store/persistence/workspacePersistence";
+import type { ImportDraft } from "./importDraft";
+import type { WizardState } from "./wizardSteps";
+
+/**
+ * What an import needs of the page's running document, which lives above this
+ * module: `hold` stores its pending change and stops its saves until the page
+ * reloads, and rejects when that change could not be stored (nothing is then
+ * read back over it); `release` lets it save again when the import fails.
+ */
+export interface RunningDocument {
+  hold(): Promise<void>;
+  release(): void;
+}
+
+export interface WizardServices {
+  readImportFile(file: File): Promise<ImportDraft>;
+  /** Appends the novels built from the wizard's state to the stored workspace; answers how many. */
+  writeImport(state: WizardState & { draft: ImportDraft }): Promise<number>;
+  reload(): void;
+}
+
+/** The stored workspace with the import's novels appended, saved around the running document. */
+export async function writeImportToStore(
+  state: WizardState & { draft: ImportDraft },
+  running: RunningDocument,
+): Promise<number> {
+  const { buildImportOutput, appendImportedNovels } = await import("./importOutput");
+  const novels = buildImportOutput(state.draft, state.mappings, state.relationships, {
+    mode: state.mode,
+    sourceLabel: state.draft.fileName,
+  });
+  await running.hold();
+  try {
+    const stored = await loadWorkspace(createInitialWorkspace());
+    await saveWorkspace(appendImportedNovels(stored, novels));
+  } catch (error) {
+    running.release();
+    throw error;
+  }
+  // The tables the search reads follow the stored document before the page reloads.
+  await flushMirrorSync();
+  return novels.length;
+}
+
+/** The wizard reading real files and writing into the store around `running`. */
+export function storeWizardServices(running: RunningDocument): WizardServices {
+  return {
+    readImportFile: async (file) => (await import("./importDraft")).readImportFile(file),
+    writeImport: (state) => writeImportToStore(state, running),
+    reload: () => window.location.reload(),
+  };
+}
