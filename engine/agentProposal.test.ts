@@ -1,8 +1,6 @@
 import { describe, expect, it } from "vitest";
 import {
   agentProposalTexts,
-  clipNameList,
-  clipText,
   parseAgentProposal,
   parseReadingPlan,
   proposalItemCount,
@@ -34,26 +32,6 @@ const parse = (value: unknown) =>
     tenChapters,
     makeId,
   );
-
-describe("clipping", () => {
-  it.each([
-    ["  雾港  ", 12000, "雾港"],
-    ["一二三四五", 3, "一二三"],
-    [42, 10, ""],
-    [null, 10, ""],
-  ])("clipText(%j, %d) is %j", (value, limit, expected) => {
-    expect(clipText(value, limit)).toBe(expected);
-  });
-
-  it("builds name lists only from lists of text, trimmed, without repeats, at most 30", () => {
-    expect(clipNameList("林照")).toEqual([]);
-    expect(clipNameList([" 林照 ", "林照", "", 7, null, "x".repeat(90)])).toEqual([
-      "林照",
-      "x".repeat(80),
-    ]);
-    expect(clipNameList(Array.from({ length: 40 }, (_, i) => `n${i}`))).toHaveLength(30);
-  });
-});
 
 describe("reading plan", () => {
   it.each([

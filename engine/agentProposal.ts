@@ -19,6 +19,7 @@ import type {
 } from "../store/workspace/types";
 import { newId } from "../store/workspace/constants";
 import { headText } from "../store/workspace/textCuts";
+import { clipNameList, clipText, proposalLimits } from "./proposalLimits";
 
 export const agentProposalTexts = {
   noProposal: "Agent 没有返回可识别的变更方案",
@@ -30,14 +31,6 @@ export const agentProposalTexts = {
   planDefaultReason: "补充相关历史章节",
 } as const;
 
-export const proposalLimits = {
-  chapterChanges: 5,
-  memoryChanges: 12,
-  plannedChapters: 3,
-  nameListItems: 30,
-  nameLength: 80,
-} as const;
-
 export interface ReadingPlan {
   chapterNumbers: number[];
   reason: string;
@@ -47,23 +40,6 @@ type JsonObject = Record<string, unknown>;
 
 function isObject(value: unknown): value is JsonObject {
   return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
-/** The trimmed text cut to at most `limit` UTF-16 code units of whole characters; the empty text for anything but text. */
-export function clipText(value: unknown, limit = 12000): string {
-  return typeof value === "string" ? headText(value.trim(), limit) : "";
-}
-
-/** Names from a JSON list: texts trimmed and cut to 80, empty ones and repeats dropped, at most 30. */
-export function clipNameList(value: unknown): string[] {
-  if (!Array.isArray(value)) return [];
-  const names: string[] = [];
-  for (const item of value) {
-    const name = clipText(item, proposalLimits.nameLength);
-    if (name !== "" && !names.includes(name)) names.push(name);
-    if (names.length === proposalLimits.nameListItems) break;
-  }
-  return names;
 }
 
 /** The part from the first "{" to the last "}", or null. */

@@ -34,8 +34,8 @@ import {
   failRunningSteps,
   initialAgentSteps,
   agentSessionTexts,
-  undoSession,
 } from "./agentSession";
+import { undoSession } from "./agentSessionUndo";
 import { agentTools } from "./builtinSkills";
 import { agentContextText } from "./contextBuilder";
 import { proposalPrompts, readingPlanPrompts, reviewRequestLead } from "./prompts/agentTexts";

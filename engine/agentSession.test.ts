@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { AgentSession } from "../store/workspace/types";
-import { agentStatusLabel, loadAgentSession, undoSession } from "./agentSession";
+import { agentStatusLabel, loadAgentSession } from "./agentSession";
+import { undoSession } from "./agentSessionUndo";
 import { makeChapter, makeNovel } from "./testing/novelFixture";
 
 const now = "2026-03-03T00:00:00.000Z";

@@ -1,6 +1,6 @@
 // The agent task record: its states and labels, its four steps, the restart
-// rule, and the operations on a record that the workbench's agent tab and the
-// agent task centre share (discard and undo).
+// rule, its loading from the stored document, and discarding a proposal. Undo
+// is in ./agentSessionUndo: loading a document needs none of its code.
 
 import type {
   AgentChapterChange,
@@ -10,11 +10,8 @@ import type {
   AgentStep,
   AgentUndoSnapshot,
   Id,
-  Novel,
-  Workspace,
 } from "../store/workspace/types";
-import { clipNameList } from "./agentProposal";
-import { undoAgentChanges } from "./agentUndo";
+import { clipNameList } from "./proposalLimits";
 import { restartTexts } from "./texts/tasks";
 
 export const agentStatusLabels: Record<AgentSessionStatus, string> = {
@@ -201,53 +198,5 @@ export function discardSession(session: AgentSession, now: string): AgentSession
     status: "cancelled",
     steps: failRunningSteps(session.steps),
     updatedAt: now,
-  };
-}
-
-/**
- * Undoes the apply of a record that still holds its undo snapshot: the
- * records the apply changed are put back unless the author has changed them
- * since. The record loses its snapshot, so it is undone once. Null when there
- * is nothing to undo.
- */
-export function undoSession(
-  novel: Novel,
-  session: AgentSession,
-  now: string,
-): { novel: Novel; session: AgentSession; message: string } | null {
-  const snapshot = session.undoSnapshot;
-  if (!snapshot || session.novelId !== novel.id) return null;
-  const undone = undoAgentChanges(novel, snapshot, now);
-  const rest: AgentSession = { ...session, updatedAt: now, undoneAt: now };
-  delete rest.undoSnapshot;
-  const message =
-    undone.kept.length > 0
-      ? `${agentSessionTexts.undone}${agentSessionTexts.keptAfterUndo(undone.kept)}`
-      : agentSessionTexts.undone;
-  return { novel: undone.novel, session: rest, message };
-}
-
-/**
- * Undo of a record inside the whole workspace (the agent task centre's
- * button), with the message for the author; null when there is nothing to undo.
- */
-export function undoSessionIn(
-  workspace: Workspace,
-  id: Id,
-  now: string,
-): { workspace: Workspace; message: string } | null {
-  const session = workspace.agentSessions.find((item) => item.id === id);
-  const novel = workspace.novels.find((item) => item.id === session?.novelId);
-  const undone = session && novel ? undoSession(novel, session, now) : null;
-  if (!undone) return null;
-  return {
-    message: undone.message,
-    workspace: {
-      ...workspace,
-      novels: workspace.novels.map((item) => (item.id === undone.novel.id ? undone.novel : item)),
-      agentSessions: workspace.agentSessions.map((item) =>
-        item.id === id ? undone.session : item,
-      ),
-    },
   };
 }

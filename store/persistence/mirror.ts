@@ -10,8 +10,8 @@ import { nowIso } from "../../gateway/clock";
 import type { Workspace } from "../workspace/types";
 import type { SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";
-import { fullRebuild, update, type RebuildPlan } from "./mirrorPlan";
-import { buildMirrorRows, type MirrorRows } from "./mirrorRows";
+import type { RebuildPlan } from "./mirrorPlan";
+import type { MirrorRows } from "./mirrorRows";
 import {
   createSyncDiagnosticsSql,
   insertRebuildRowsSql,
@@ -52,7 +52,15 @@ export function forgetMirroredTables(): void {
   mirrored = null;
 }
 
-function mirroredRows(): MirrorRows | null {
+/**
+ * The code that builds a run's rows and statements, loaded at the first run:
+ * the page's start needs only what schedules runs.
+ */
+function runCode() {
+  return Promise.all([import("./mirrorRows"), import("./mirrorPlan")]);
+}
+
+function mirroredRows(buildMirrorRows: (document: Workspace) => MirrorRows): MirrorRows | null {
   if (mirrored === null) return null;
   if ("rows" in mirrored) return mirrored.rows;
   try {
@@ -95,9 +103,10 @@ export async function mirrorWorkspaceTables(
   workspace: Workspace,
   savedAt: string,
 ): Promise<void> {
+  const [{ buildMirrorRows }, { fullRebuild, update }] = await runCode();
   const started = performance.now();
   const rows = buildMirrorRows(workspace);
-  const previous = mirroredRows();
+  const previous = mirroredRows(buildMirrorRows);
   // A document the tables cannot take fails the rebuild as it would fail row
   // by row; an update of the rows that changed might not notice.
   const rebuild = !(previous && rows.consistent);

@@ -24,7 +24,7 @@ import { GenerationTasksPage } from "../toolPages/GenerationTasksPage";
 import { QualityPage } from "../toolPages/QualityPage";
 import { StyleLibraryPage } from "../toolPages/StyleLibraryPage";
 import { StudioConsole } from "../studio/StudioConsole";
-import { undoSessionIn } from "../../engine/agentSession";
+import { undoSessionIn } from "../../engine/agentSessionUndo";
 import { nowIso } from "../../gateway/clock";
 import { GlobalSearchPage } from "../search/GlobalSearchPage";
 import { OutlinePage } from "../outline/OutlinePage";

@@ -12,7 +12,7 @@ import type {
 import { onboardedWorkspace } from "../../store/workspace/testing/fixtures";
 import { defaultAgentSkills, defaultWritingStyles } from "../../engine/builtinSkills";
 import { applyAgentProposal } from "../../engine/agentApply";
-import { undoSessionIn } from "../../engine/agentSession";
+import { undoSessionIn } from "../../engine/agentSessionUndo";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
 import { makeChapter, makeCharacter, makeNovel } from "../../engine/testing/novelFixture";
 import { patchTaskList } from "../../engine/taskQueue";
