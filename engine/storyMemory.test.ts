@@ -81,8 +81,28 @@ describe("text primitives", () => {
     ["ABC·d", "abcd"],
     ["「沈\u3000青」+$", "沈青"],
     ["  ！！ ", ""],
+    ["退潮后出现的路", "退潮后出现的路"],
+    ["abc123", "abc123"],
+    ["ABC", "abc"],
+    ["", ""],
+    ["\u3400\uFF11", "\u3400\uFF11"],
+    ["林\n舟", "林舟"],
+    ["ab c", "abc"],
   ])("normalizeMatchText(%j) = %j", (text, expected) => {
     expect(normalizeMatchText(text)).toBe(expected);
+  });
+
+  it("gives plain Chinese, lower-case letters and digits back as the full rule would", () => {
+    // The rule that texts of other characters go through.
+    const fullRule = (text: string) =>
+      text
+        .trim()
+        .toLocaleLowerCase()
+        .replace(/[\s\p{P}\p{S}]/gu, "");
+    let plain = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (let code = 0x4e00; code <= 0x9fff; code += 1) plain += String.fromCharCode(code);
+    expect(fullRule(plain)).toBe(plain);
+    expect(normalizeMatchText(plain)).toBe(plain);
   });
 
   it("writes canonical JSON compactly in the given key order", () => {
