@@ -18,6 +18,7 @@
 #include "platform/downloads.h"
 #include "platform/main_thread.h"
 #include "platform/script_engine_warmup.h"
+#include "platform/web_font_config.h"
 #include "platform/window_background.h"
 #include "platform/window_frame.h"
 
@@ -564,7 +565,10 @@ int GtkShell::run(AppContext context, AppBuilder app) {
   context_ = std::move(context);
   app_ = std::move(app);
   g_set_prgname("inkmeadow");
+  WebFontConfig web_fonts(std::filesystem::path(g_get_user_cache_dir()) / "inkmeadow" /
+                          "web-fonts.conf");
   if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("cannot open the display");
+  web_fonts.use();
 
   // The window and its page start loading while the plugins are set up.
   for (const auto& window : context_.windows) {
