@@ -8,7 +8,8 @@ APT_PACKAGES=(
   build-essential cmake pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   libwebkit2gtk-4.1-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
-  libsodium-dev libsecret-1-dev libbrotli-dev libcairo2-dev libfreetype-dev libcpp-httplib-dev
+  libsodium-dev libsecret-1-dev libbrotli-dev libcairo2-dev libfreetype-dev libfontconfig-dev
+  libcpp-httplib-dev
   fonts-wqy-zenhei fonts-arphic-uming fonts-noto-color-emoji
   nodejs npm
   webkit2gtk-driver xvfb xauth openbox dbus dbus-x11 gnome-keyring libsecret-tools
