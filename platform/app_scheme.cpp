@@ -61,7 +61,7 @@ class PrefetchedAssets {
         std::lock_guard lock(mutex_);
         if (taken_.contains(entry.path)) continue;
       }
-      auto body = embedded_asset(assets, entry.path);
+      auto body = decompress_asset(entry);
       std::lock_guard lock(mutex_);
       if (body && !taken_.contains(entry.path)) ready_.emplace(entry.path, std::move(*body));
     }

@@ -123,17 +123,20 @@ bool AppContext::permits(std::string_view module, std::string_view command) cons
   return permissions.find(key) != permissions.end();
 }
 
+std::optional<AssetBody> decompress_asset(const EmbeddedAsset& entry) {
+  std::string bytes(entry.size, '\0');
+  size_t decoded = bytes.size();
+  auto result = BrotliDecoderDecompress(entry.brotli_bytes.size(),
+                                        reinterpret_cast<const uint8_t*>(entry.brotli_bytes.data()),
+                                        &decoded, reinterpret_cast<uint8_t*>(bytes.data()));
+  if (result != BROTLI_DECODER_RESULT_SUCCESS || decoded != entry.size) return std::nullopt;
+  return AssetBody{std::string(entry.mime_type), std::move(bytes)};
+}
+
 std::optional<AssetBody> embedded_asset(const std::vector<EmbeddedAsset>& assets,
                                         std::string_view path) {
   for (const auto& entry : assets) {
-    if (entry.path != path) continue;
-    std::string bytes(entry.size, '\0');
-    size_t decoded = bytes.size();
-    auto result = BrotliDecoderDecompress(
-        entry.brotli_bytes.size(), reinterpret_cast<const uint8_t*>(entry.brotli_bytes.data()),
-        &decoded, reinterpret_cast<uint8_t*>(bytes.data()));
-    if (result != BROTLI_DECODER_RESULT_SUCCESS || decoded != entry.size) return std::nullopt;
-    return AssetBody{std::string(entry.mime_type), std::move(bytes)};
+    if (entry.path == path) return decompress_asset(entry);
   }
   return std::nullopt;
 }

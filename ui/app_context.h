@@ -74,6 +74,10 @@ struct AppContext {
 
 AppContext build_app_context();
 
+// The bytes of `entry`, decompressed; nothing when they do not decompress to
+// its size.
+std::optional<AssetBody> decompress_asset(const EmbeddedAsset& entry);
+
 // The asset at `path` in `assets`, decompressed, or nothing.
 std::optional<AssetBody> embedded_asset(const std::vector<EmbeddedAsset>& assets,
                                         std::string_view path);
