@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <unordered_set>
 
 #include "backup/atomic_file.h"
+#include "backup/regular_file.h"
 
 namespace inkmeadow::platform {
 
@@ -100,9 +99,16 @@ bool append_xml_text(std::string& out, std::string_view text) {
   return true;
 }
 
-std::string read_file(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// What `file` holds now; empty when it is not a plain readable file of ours (a
+// link, a pipe, something far larger), which is then replaced. Not following
+// links nor waiting on a pipe, the read cannot hold the start up.
+std::string current_text(const std::filesystem::path& file) {
+  constexpr std::size_t kMaxConfigBytes = std::size_t{1} << 20;
+  try {
+    return read_regular_file(file, kMaxConfigBytes);
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
 }  // namespace
@@ -165,7 +171,7 @@ WebFontConfig::WebFontConfig(std::filesystem::path file) : file_(std::move(file)
         config_without_families(machine_file, absent_alias_families(FcConfigGetCurrent()));
     if (text.empty()) return;
     try {
-      if (read_file(file_) != text) {
+      if (current_text(file_) != text) {
         std::filesystem::create_directories(file_.parent_path());
         auto temp = file_;
         temp += "." + std::to_string(::getpid()) + ".tmp";

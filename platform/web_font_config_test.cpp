@@ -208,6 +208,16 @@ TEST(WebFontConfig, PointsTheWebProcessAtTheFileUnlessTheEnvironmentNamesOne) {
     EXPECT_EQ(std::getenv("FONTCONFIG_FILE"), nullptr);
   }
   {
+    // A pipe under the file's name neither holds the start (read, it would
+    // wait for a writer) nor stays: the file takes its place.
+    ScopedEnv unset("FONTCONFIG_FILE", std::nullopt);
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    WebFontConfig(file).use();
+    EXPECT_EQ(std::getenv("FONTCONFIG_FILE"), file.string());
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+  }
+  {
     // A file that cannot be written leaves the machine's configuration.
     ScopedEnv unset("FONTCONFIG_FILE", std::nullopt);
     std::ofstream(dir.path() / "plain") << "x";
