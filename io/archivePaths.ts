@@ -1,4 +1,5 @@
 // Paths and images inside the archives of imported documents.
+import type { ReadBudget } from "./readBudget";
 import type { ZipArchive } from "./zipArchive";
 
 /** The folder of an archive path, with its final "/" ("" at the top). */
@@ -53,25 +54,44 @@ export function bytesToBase64(bytes: Uint8Array): string {
   return btoa(binary);
 }
 
-/** Embeds archive images as data URLs, each entry read once. */
+/**
+ * Embeds archive images as data URLs, each entry read once; every embedding
+ * is counted against the read's budget, repeats of one picture included.
+ */
 export class ArchiveImages {
-  private readonly urls = new Map<string, string | null>();
+  private readonly images = new Map<string, string>();
 
-  constructor(private readonly zip: ZipArchive) {}
+  constructor(
+    private readonly zip: ZipArchive,
+    private readonly budget: ReadBudget,
+  ) {}
 
-  /** Reads the named entries ahead in one pass. */
+  /**
+   * Reads the named entries ahead in one pass, unless together they are more
+   * than the read may embed (then each is read when it is embedded).
+   */
   preload(paths: Iterable<string>): void {
-    const wanted = [...paths].filter((path) => !this.urls.has(path) && this.zip.has(path));
-    for (const [path, bytes] of this.zip.readMany(wanted))
-      this.urls.set(path, `data:${imageMimeType(path)};base64,${bytesToBase64(bytes)}`);
+    const wanted = [...new Set(paths)].filter(
+      (path) => !this.images.has(path) && this.zip.has(path),
+    );
+    const declared = wanted.reduce((sum, path) => sum + (this.zip.sizeOf(path) ?? 0), 0);
+    if (declared <= this.budget.limits.pictureBytes) this.read(wanted);
   }
 
-  /** The data URL of an archive entry, or null when the archive lacks it. */
-  dataUrl(path: string): string | null {
-    if (!this.urls.has(path)) {
-      this.preload([path]);
-      if (!this.urls.has(path)) this.urls.set(path, null);
-    }
-    return this.urls.get(path) ?? null;
+  private read(paths: string[]): void {
+    for (const [path, bytes] of this.zip.readMany(paths))
+      this.images.set(path, `data:${imageMimeType(path)};base64,${bytesToBase64(bytes)}`);
+  }
+
+  /**
+   * The data URL of an archive entry, or null when the archive lacks it. The
+   * picture is counted before it is inflated, by the size its entry declares.
+   */
+  embed(path: string): string | null {
+    const size = this.zip.sizeOf(path);
+    if (size === undefined) return null;
+    this.budget.addPicture(size);
+    if (!this.images.has(path)) this.read([path]);
+    return this.images.get(path) ?? null;
   }
 }

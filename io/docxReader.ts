@@ -5,6 +5,7 @@ import { ArchiveImages, resolveArchivePath } from "./archivePaths";
 import { sanitizeHtml } from "./htmlSanitizer";
 import { richDocumentMessages } from "./importMessages";
 import { escapeImportHtml } from "./importText";
+import type { ReadBudget } from "./readBudget";
 import {
   chapterPattern,
   chapterTitleOf,
@@ -13,6 +14,7 @@ import {
   type RichDocument,
 } from "./richDocument";
 import { attr, childElements, descendants, parseXml } from "./xmlParts";
+import { readXml, type XmlElement } from "./xmlReader";
 import { utf8Text, type ZipArchive } from "./zipArchive";
 
 const parts = {
@@ -32,6 +34,7 @@ interface DocxParts {
   footnotes: Map<string, string>;
   styleNames: Map<string, string>;
   images: ArchiveImages;
+  budget: ReadBudget;
 }
 
 interface Paragraph {
@@ -57,9 +60,9 @@ const runContainers = new Set([
  * An alternative content block offers the same content twice (a text box as a
  * drawing and again as a legacy shape): only its first choice is read.
  */
-const skipAlternative = (element: Element) => element.localName === "Fallback";
+const skipAlternative = (element: XmlElement) => element.localName === "Fallback";
 
-function textOf(element: Element): string {
+function textOf(element: XmlElement): string {
   return descendants(element, ["t"])
     .map((t) => t.textContent ?? "")
     .join("");
@@ -99,6 +102,9 @@ function readStyleNames(xml: string | undefined): Map<string, string> {
   return map;
 }
 
+/** A picture's relationship id as the document names it (any prefix), found without parsing. */
+const embedReference = /:embed\s*=\s*["']([^"']+)["']/g;
+
 const headingStyle = /(?:heading|标题)\s*([1-6])/i;
 
 /** Heading level 1 to 6 of a paragraph style (by its id, or the name the styles part gives it), or 0. */
@@ -108,7 +114,7 @@ function headingLevel(styleId: string, styleNames: Map<string, string>): number 
 }
 
 /** A toggle property is on unless its value says off (`w:b w:val="0"` is not bold). */
-function isOn(property: Element | undefined, offValues: readonly string[] = []): boolean {
+function isOn(property: XmlElement | undefined, offValues: readonly string[] = []): boolean {
   if (!property) return false;
   const value = (attr(property, "val") ?? "").toLowerCase();
   return !["0", "false", "off", ...offValues].includes(value);
@@ -119,10 +125,10 @@ interface RunResult {
   text: string;
 }
 
-function runHtml(run: Element, docx: DocxParts, notes: Map<string, string>): RunResult {
+function runHtml(run: XmlElement, docx: DocxParts, notes: Map<string, string>): RunResult {
   let html = "";
   let text = "";
-  for (const child of Array.from(run.children)) {
+  for (const child of run.children) {
     switch (child.localName) {
       case "t":
         html += escapeImportHtml(child.textContent ?? "");
@@ -148,10 +154,13 @@ function runHtml(run: Element, docx: DocxParts, notes: Map<string, string>): Run
     attr(element, "embed"),
   );
   const picture = blip && docx.relationships.get(attr(blip, "embed") ?? "");
+  let embedded = 0;
   if (picture && !picture.external) {
-    const url = docx.images.dataUrl(resolveArchivePath("word", picture.target));
-    if (url)
+    const url = docx.images.embed(resolveArchivePath("word", picture.target));
+    if (url) {
       html += `<img src="${escapeImportHtml(url)}" alt="${richDocumentMessages.importedImage}">`;
+      embedded = url.length;
+    }
   }
   const properties = childElements(run, "rPr")[0];
   if (properties && html !== "") {
@@ -162,26 +171,30 @@ function runHtml(run: Element, docx: DocxParts, notes: Map<string, string>): Run
     if (has("u", ["none"])) html = `<u>${html}</u>`;
     if (has("strike") || has("dstrike")) html = `<s>${html}</s>`;
   }
+  docx.budget.addCharacters(html.length - embedded);
   return { html, text };
 }
 
 /** The runs of a paragraph or hyperlink, in order, with those of the containers that hold text. */
 function contentOf(
-  container: Element,
+  container: XmlElement,
   docx: DocxParts,
   notes: Map<string, string>,
   inLink = false,
 ): RunResult {
   let html = "";
   let text = "";
-  for (const child of Array.from(container.children)) {
+  for (const child of container.children) {
     let part: RunResult | null = null;
     if (child.localName === "r") part = runHtml(child, docx, notes);
     else if (child.localName === "hyperlink") {
       part = contentOf(child, docx, notes, true);
       const link = docx.relationships.get(attr(child, "id") ?? "");
-      if (!inLink && link && /^http/i.test(link.target))
-        part = { ...part, html: `<a href="${escapeImportHtml(link.target)}">${part.html}</a>` };
+      if (!inLink && link && /^http/i.test(link.target)) {
+        const open = `<a href="${escapeImportHtml(link.target)}">`;
+        docx.budget.addCharacters(open.length);
+        part = { ...part, html: `${open}${part.html}</a>` };
+      }
     } else if (runContainers.has(child.localName)) part = contentOf(child, docx, notes, inLink);
     if (part) {
       html += part.html;
@@ -191,7 +204,11 @@ function contentOf(
   return { html, text };
 }
 
-function readParagraph(paragraph: Element, docx: DocxParts, notes: Map<string, string>): Paragraph {
+function readParagraph(
+  paragraph: XmlElement,
+  docx: DocxParts,
+  notes: Map<string, string>,
+): Paragraph {
   const properties = childElements(paragraph, "pPr")[0];
   const styleElement = properties && childElements(properties, "pStyle")[0];
   const style = styleElement ? (attr(styleElement, "val") ?? "") : "";
@@ -200,6 +217,7 @@ function readParagraph(paragraph: Element, docx: DocxParts, notes: Map<string, s
   const html = level
     ? `<h${level}>${content.html}</h${level}>`
     : `<p>${content.html === "" ? "<br>" : content.html}</p>`;
+  docx.budget.addCharacters(html.length - content.html.length);
   return { html, text: content.text.trim(), heading: level > 0 };
 }
 
@@ -280,7 +298,7 @@ function applyFrontMatter(document: RichDocument, texts: string[]): RichDocument
   return { title: title || document.title, author, chapters };
 }
 
-export function readDocx(zip: ZipArchive, fallbackTitle: string): RichDocument {
+export function readDocx(zip: ZipArchive, fallbackTitle: string, budget: ReadBudget): RichDocument {
   const files = zip.readMany(Object.values(parts));
   const text = (name: string) => {
     const bytes = files.get(name);
@@ -288,30 +306,41 @@ export function readDocx(zip: ZipArchive, fallbackTitle: string): RichDocument {
   };
   const documentXml = text(parts.document);
   if (documentXml === undefined) throw new Error(richDocumentMessages.missingDocx);
-  const doc = parseXml(documentXml, parts.document);
   const docx: DocxParts = {
     relationships: readRelationships(text(parts.relationships)),
     footnotes: readFootnotes(text(parts.footnotes)),
     styleNames: readStyleNames(text(parts.styles)),
-    images: new ArchiveImages(zip),
+    images: new ArchiveImages(zip, budget),
+    budget,
   };
+  // The pictures the document may show, read ahead in one pass.
   docx.images.preload(
-    [...docx.relationships.values()]
-      .filter((relation) => !relation.external)
-      .map((relation) => resolveArchivePath("word", relation.target))
-      .filter((path) => path.startsWith("word/media/") || path.startsWith("media/")),
+    Array.from(documentXml.matchAll(embedReference), (match) => {
+      const relation = docx.relationships.get(match[1]);
+      return relation && !relation.external ? resolveArchivePath("word", relation.target) : "";
+    }).filter((path) => path !== ""),
   );
 
-  const body = descendants(doc, ["body"])[0];
+  // The body's paragraphs are read one at a time as the document is parsed
+  // (a paragraph's text boxes right after it), so no more than one of them
+  // is held as elements at once.
   const notes = new Map<string, string>();
-  const paragraphs = body
-    ? descendants(body, ["p"], skipAlternative).map((paragraph) =>
-        readParagraph(paragraph, docx, notes),
-      )
-    : [];
+  const paragraphs: Paragraph[] = [];
+  readXml(documentXml, parts.document, {
+    drop: skipAlternative,
+    take: (element, ancestors) =>
+      element.localName === "p" && ancestors.some((ancestor) => ancestor.localName === "body"),
+    taken: (paragraph) => {
+      for (const each of [paragraph, ...descendants(paragraph, ["p"], skipAlternative)])
+        paragraphs.push(readParagraph(each, docx, notes));
+    },
+  });
   const chapters = splitChapters(paragraphs);
-  if (notes.size > 0 && chapters.length > 0)
-    chapters[chapters.length - 1].html += footnoteList(notes);
+  if (notes.size > 0 && chapters.length > 0) {
+    const list = footnoteList(notes);
+    budget.addCharacters(list.length);
+    chapters[chapters.length - 1].html += list;
+  }
 
   const document: RichDocument = {
     title: fallbackTitle,

@@ -5,19 +5,21 @@ import { ArchiveImages, folderOf, resolveArchivePath } from "./archivePaths";
 import { sanitizeHtml } from "./htmlSanitizer";
 import { richDocumentMessages } from "./importMessages";
 import { chapterTitleOf, type RichChapter, type RichDocument } from "./richDocument";
+import type { ReadBudget } from "./readBudget";
 import { descendants, namespaces, parseXml } from "./xmlParts";
+import type { XmlDocument } from "./xmlReader";
 import { utf8Text, type ZipArchive } from "./zipArchive";
 
 /** Removed with everything inside them before the allowlist sanitiser runs. */
 const removedElements =
   "script, style, iframe, object, embed, form, button, input, textarea, select, link, meta";
 
-function dublinCore(opf: Document, name: string): string {
+function dublinCore(opf: XmlDocument, name: string): string {
   const element = descendants(opf, [name]).find(
     (candidate) =>
       candidate.namespaceURI === namespaces.dublinCore || candidate.tagName === `dc:${name}`,
   );
-  return element?.textContent?.trim() ?? "";
+  return element?.textContent.trim() ?? "";
 }
 
 function isKeptSource(source: string): boolean {
@@ -36,7 +38,7 @@ function readChapter(
   for (const image of Array.from(page.querySelectorAll("img"))) {
     const source = image.getAttribute("src") ?? "";
     if (isKeptSource(source.trim())) continue;
-    const url = images.dataUrl(resolveArchivePath(folder, source));
+    const url = images.embed(resolveArchivePath(folder, source));
     if (url) image.setAttribute("src", url);
     else image.remove();
   }
@@ -51,7 +53,7 @@ function readChapter(
   return { title: titleText ? chapterTitleOf(titleText, position) : `第${position}章`, html: body };
 }
 
-export function readEpub(zip: ZipArchive, fallbackTitle: string): RichDocument {
+export function readEpub(zip: ZipArchive, fallbackTitle: string, budget: ReadBudget): RichDocument {
   const containerXml = zip.text("META-INF/container.xml");
   if (containerXml === undefined) throw new Error(richDocumentMessages.missingContainer);
   const rootfile = descendants(parseXml(containerXml, "META-INF/container.xml"), ["rootfile"])[0];
@@ -72,14 +74,18 @@ export function readEpub(zip: ZipArchive, fallbackTitle: string): RichDocument {
     const href = hrefs.get(itemref.getAttribute("idref") ?? "");
     return href === undefined ? [] : [resolveArchivePath(packageFolder, href)];
   });
-  const pages = zip.readMany(pagePaths);
-  const images = new ArchiveImages(zip);
+  budget.checkSpine(pagePaths.length);
+  const pages = new Map<string, string>();
+  for (const [path, bytes] of zip.readMany(pagePaths)) pages.set(path, utf8Text(bytes));
+  // A page is read once but parsed at every place the spine names it.
+  budget.addCharacters(pagePaths.reduce((sum, path) => sum + (pages.get(path)?.length ?? 0), 0));
+  const images = new ArchiveImages(zip, budget);
 
   const chapters: RichChapter[] = [];
   for (const path of pagePaths) {
-    const bytes = pages.get(path);
-    if (bytes === undefined) continue;
-    const chapter = readChapter(utf8Text(bytes), path, images, chapters.length + 1);
+    const html = pages.get(path);
+    if (html === undefined) continue;
+    const chapter = readChapter(html, path, images, chapters.length + 1);
     if (chapter) chapters.push(chapter);
   }
   return {

@@ -15,9 +15,26 @@ export const richDocumentMessages = {
   missingPackage: "EPUB 内容文件不存在",
   xmlError: (part: string, detail: string) => `${part} 不是有效的 XML：${detail}`,
   tooDeep: (part: string) => `${part} 的嵌套层级过深，无法导入。`,
+  entityDeclarations: (part: string) =>
+    `${part} 声明了 XML 实体（<!ENTITY>），DOCX 和 EPUB 都用不到它，可能是恶意文件，已拒绝导入。`,
   footnotes: "脚注",
   importedImage: "导入图片",
   defaultChapter: "正文",
+} as const;
+
+const tenThousands = (count: number) =>
+  count >= 10_000 && count % 10_000 === 0 ? `${count / 10_000} 万` : count.toLocaleString("zh-CN");
+
+/** Refusals of a read that would make more than a real book holds; each names its limit. */
+export const readLimitMessages = {
+  characters: (limit: number) =>
+    `导入内容超过 ${tenThousands(limit)} 字符的上限（重复引用的内容每次都计入），无法导入。`,
+  pictures: (limit: number) =>
+    `导入内容中的图片超过 ${tenThousands(limit)} 张的上限（同一图片每次引用都计入），无法导入。`,
+  pictureBytes: (limit: number) =>
+    `导入内容中的图片合计超过 ${Math.round(limit / 1024 / 1024)} MB 的上限（同一图片每次引用都计入），无法导入。`,
+  spineEntries: (limit: number) =>
+    `EPUB 的阅读顺序（spine）超过 ${tenThousands(limit)} 项的上限，无法导入。`,
 } as const;
 
 export const textImportMessages = {

@@ -5,6 +5,7 @@ import { readDocx } from "./docxReader";
 import { readEpub } from "./epubReader";
 import { importHtmlToText } from "./importText";
 import { richDocumentMessages } from "./importMessages";
+import { defaultReadLimits, ReadBudget, type ReadLimits } from "./readBudget";
 import { ZipArchive } from "./zipArchive";
 
 export interface RichChapter {
@@ -40,12 +41,16 @@ function titleFromFileName(name: string): string {
   return name.replace(/\.(docx|epub)$/i, "");
 }
 
-export async function extractRichDocument(file: File): Promise<RichDocument> {
+export async function extractRichDocument(
+  file: File,
+  limits: ReadLimits = defaultReadLimits,
+): Promise<RichDocument> {
   const zip = await ZipArchive.open(file);
   const fallbackTitle = titleFromFileName(file.name);
+  const budget = new ReadBudget(limits);
   const document = /\.docx$/i.test(file.name)
-    ? readDocx(zip, fallbackTitle)
-    : readEpub(zip, fallbackTitle);
+    ? readDocx(zip, fallbackTitle, budget)
+    : readEpub(zip, fallbackTitle, budget);
   return {
     ...document,
     chapters: document.chapters.length > 0 ? document.chapters : [emptyChapter()],

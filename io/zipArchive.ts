@@ -66,6 +66,11 @@ export class ZipArchive {
     return this.sizes.has(name);
   }
 
+  /** The uncompressed size the entry declares, or undefined when there is no such entry. */
+  sizeOf(name: string): number | undefined {
+    return this.sizes.get(name);
+  }
+
   /**
    * Inflates the named entries in one pass over the archive; names that are
    * not in it are left out of the answer.

@@ -8,7 +8,7 @@ import { execFileSync } from "node:child_process";
 import { readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { openApp, saveScreenshot } from "../lib/session.mjs";
+import { openApp, programPid, saveScreenshot } from "../lib/session.mjs";
 import * as x11 from "../lib/x11.mjs";
 import {
   passWelcome,
@@ -20,6 +20,11 @@ import {
   waitForElement,
 } from "../lib/workspace.mjs";
 import { clickButton, openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
+import {
+  entityDocxBytes,
+  pictureDocxBytes,
+  spineEpubBytes,
+} from "../../io/testing/hostileFiles.mjs";
 
 const page = (query = "") => `app://localhost/index.html${query}`;
 const fixtures = resolve(import.meta.dirname, "../../io/testing/fixtures");
@@ -247,6 +252,40 @@ describe("import wizard in the real window", () => {
       ),
     );
     assert.deepEqual(active, []);
+  });
+
+  it("refuses files that would expand without bound, with the limit named and the page's memory unchanged", async () => {
+    await browser.url(page());
+    await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 15000 });
+    const program = programPid(profile);
+    const [web] = execFileSync("pgrep", ["-P", program, "-f", "WebKitWebProcess"], {
+      encoding: "utf8",
+    })
+      .split("\n")
+      .filter(Boolean);
+    // The most memory the page's process has held since it started, in MB.
+    const peakMb = () =>
+      Number(/VmHWM:\s+(\d+) kB/.exec(readFileSync(`/proc/${web}/status`, "utf8"))[1]) / 1024;
+    const cases = [
+      ["炸弹.docx", entityDocxBytes(), /声明了 XML 实体（<!ENTITY>）/],
+      ["长夜.epub", spineEpubBytes(), /EPUB 的阅读顺序（spine）超过 1 万 项的上限/],
+      ["一图.docx", pictureDocxBytes(), /图片合计超过 128 MB 的上限/],
+    ];
+    for (const [name, bytes, refusal] of cases) {
+      const file = join(profile.run, name);
+      writeFileSync(file, bytes);
+      const before = peakMb();
+      await choose(file);
+      const text = await dialogText();
+      assert.match(text, /导入解析失败/, name);
+      assert.match(text, refusal, name);
+      assert.ok(peakMb() - before < 200, `${name}: the page's peak grew ${peakMb() - before} MB`);
+      if (name === "炸弹.docx") {
+        await saveScreenshot(browser, "import-wizard-refused-light.png");
+      }
+      await wizardButton("关闭");
+      assert.equal(await dialogText(), "");
+    }
   });
 
   it("fits both window sizes in both themes", async () => {

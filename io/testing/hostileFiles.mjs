@@ -1,0 +1,96 @@
+// Small hostile import files, packed by the zip tool, for the readers' tests
+// and the end-to-end test of the wizard: each is a few kilobytes on disk and
+// would make gigabytes of text or pictures if a reader followed it naively.
+import { execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+
+const w = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"';
+const drawing =
+  'xmlns:wp="http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing" ' +
+  'xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" ' +
+  'xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture" ' +
+  'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"';
+
+/** Files packed in order; `stored` names without compression (an EPUB's mimetype). */
+function packed(files, stored = []) {
+  const folder = mkdtempSync(join(tmpdir(), "inkmeadow-hostile-"));
+  try {
+    for (const [name, data] of Object.entries(files)) {
+      mkdirSync(dirname(join(folder, name)), { recursive: true });
+      writeFileSync(join(folder, name), data);
+    }
+    const archive = join(folder, "out.zip");
+    const names = Object.keys(files);
+    const first = names.filter((name) => stored.includes(name));
+    const rest = names.filter((name) => !stored.includes(name));
+    if (first.length > 0)
+      execFileSync("zip", ["-X", "-0", "-q", archive, ...first], { cwd: folder });
+    execFileSync("zip", ["-X", "-9", "-q", archive, ...rest], { cwd: folder });
+    return new Uint8Array(readFileSync(archive));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+/**
+ * Nested entity definitions, each ten of the one before: the last one stands
+ * for 10^(levels) times "lol" once expanded.
+ */
+export function entityBomb(levels = 8) {
+  const definitions = ['<!ENTITY e0 "lol">'];
+  for (let level = 1; level <= levels; level += 1)
+    definitions.push(`<!ENTITY e${level} "${`&e${level - 1};`.repeat(10)}">`);
+  return { doctype: `[${definitions.join("")}]`, reference: `&e${levels};` };
+}
+
+/** A DOCX whose only paragraph expands into 300 M characters. */
+export function entityDocxBytes() {
+  const bomb = entityBomb(8);
+  return packed({
+    "word/document.xml":
+      `<?xml version="1.0"?><!DOCTYPE w:document ${bomb.doctype}>` +
+      `<w:document ${w}><w:body><w:p><w:r><w:t>${bomb.reference}</w:t></w:r></w:p></w:body></w:document>`,
+  });
+}
+
+const container =
+  '<?xml version="1.0"?><container xmlns="urn:oasis:names:tc:opendocument:xmlns:container" version="1.0">' +
+  '<rootfiles><rootfile full-path="OEBPS/content.opf" media-type="application/oebps-package+xml"/></rootfiles></container>';
+
+/** An EPUB whose reading order names one 200 KB page `times` times. */
+export function spineEpubBytes(times = 20_000) {
+  const page =
+    '<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml"><head><title>页</title></head><body>' +
+    "<p>雾港的夜很长。</p>".repeat(200_000 / 12) +
+    "</body></html>";
+  const opf =
+    '<?xml version="1.0"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0">' +
+    '<metadata xmlns:dc="http://purl.org/dc/elements/1.1/"><dc:title>长夜</dc:title></metadata>' +
+    '<manifest><item id="p" href="p.xhtml" media-type="application/xhtml+xml"/></manifest>' +
+    `<spine>${'<itemref idref="p"/>'.repeat(times)}</spine></package>`;
+  return packed(
+    {
+      mimetype: "application/epub+zip",
+      "META-INF/container.xml": container,
+      "OEBPS/content.opf": opf,
+      "OEBPS/p.xhtml": page,
+    },
+    ["mimetype"],
+  );
+}
+
+/** A DOCX that shows one 2 MB picture in each of `paragraphs` paragraphs. */
+export function pictureDocxBytes(paragraphs = 5_000) {
+  const picture =
+    "<w:p><w:r><w:drawing><wp:inline><a:graphic><a:graphicData><pic:pic><pic:blipFill>" +
+    '<a:blip r:embed="rId1"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>';
+  return packed({
+    "word/document.xml": `<?xml version="1.0"?><w:document ${w} ${drawing}><w:body>${picture.repeat(paragraphs)}</w:body></w:document>`,
+    "word/_rels/document.xml.rels":
+      '<?xml version="1.0"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">' +
+      '<Relationship Id="rId1" Type="image" Target="media/p.png"/></Relationships>',
+    "word/media/p.png": new Uint8Array(2 * 1024 * 1024),
+  });
+}
