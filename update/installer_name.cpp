@@ -1,5 +1,10 @@
 #include "update/installer_name.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace inkmeadow::update {
 
 namespace {
@@ -40,6 +45,20 @@ bool has_installer_extension(std::string_view name) {
     if (ascii_lower(extension[i]) != kInstallerExtension[i]) return false;
   }
   return true;
+}
+
+bool starts_as_program(int fd) {
+  char head[4] = {};
+  ssize_t got = 0;
+  do {
+    got = ::pread(fd, head, sizeof head, 0);
+  } while (got < 0 && errno == EINTR);
+  if (got >= 4 && std::memcmp(head,
+                              "\x7F"
+                              "ELF",
+                              4) == 0)
+    return true;
+  return got >= 2 && head[0] == '#' && head[1] == '!';
 }
 
 bool has_control_character(std::string_view name) {

@@ -1,6 +1,7 @@
-// The file names of installers. Installers keep the names the update server
-// and the local manifest have always used ("….exe"), although on this platform
-// an installer is any executable file, a program or a script.
+// Installers: their names and what makes a file one. The official installer
+// keeps the name the update server has always given it ("….exe"); a local
+// installer may have any name. On this platform an installer is a program (an
+// ELF file, an AppImage included) or a script that starts with "#!".
 #pragma once
 
 #include <optional>
@@ -13,7 +14,7 @@ namespace inkmeadow::update {
 inline constexpr std::string_view kInstallerExtension = "exe";
 
 // The one argument an installer is started with.
-inline constexpr std::string_view kInstallerArgument = "/UPDATE";
+inline constexpr std::string_view kInstallerArgument = "--update";
 
 // The name of the official installer of `version`.
 std::string official_installer_name(std::string_view version);
@@ -26,6 +27,11 @@ std::optional<std::string_view> final_path_component(std::string_view path);
 // Whether `name`'s extension (after its last ".", not a leading one) is the
 // installer extension, in any letter case.
 bool has_installer_extension(std::string_view name);
+
+// Whether the open regular file `fd` starts as a program the system can run:
+// the ELF magic, or "#!" naming its interpreter. Reads its first bytes with
+// pread, so the file's offset stays where it was. False when it cannot be read.
+bool starts_as_program(int fd);
 
 // Whether `name` holds a control character (a NUL would cut the path short).
 bool has_control_character(std::string_view name);

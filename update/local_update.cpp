@@ -24,6 +24,15 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kReadFailed = "读取本地更新清单失败：";
+constexpr std::string_view kNotAProgram =
+    "更新安装包必须是可执行程序（ELF 程序或以 #! 开头的脚本）";
+
+// Whether the file at `path` starts as a program. One that cannot be opened
+// passes here: hashing it next reports why it cannot be read.
+bool is_program_file(const fs::path& path) {
+  const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  return file.get() < 0 || starts_as_program(file.get());
+}
 
 std::string lossy_text(const fs::path& path) {
   std::string text;
@@ -106,7 +115,7 @@ VerifiedLocalUpdate verify_local_update(const AppHandle& app) {
   if (!fs::is_regular_file(fs::status(installer_path, error))) {
     throw CommandError("更新清单中的安装包不存在");
   }
-  if (!has_installer_extension(*name)) throw CommandError("更新安装包必须是 EXE 文件");
+  if (!is_program_file(installer_path)) throw CommandError(std::string(kNotAProgram));
   if (!manifest.sha256) throw CommandError("更新清单缺少 SHA256，已拒绝使用该安装包");
   const auto expected = parse_sha256(*manifest.sha256);
   auto actual = sha256_file(installer_path);
@@ -155,15 +164,18 @@ void stage_verified_installer(const VerifiedLocalUpdate& verified, const fs::pat
     throw CommandError("更新安装包 SHA256 不匹配：expected=" + verified.sha256 +
                        " actual=" + actual);
   }
+  if (!starts_as_program(staged.fd())) throw CommandError(std::string(kNotAProgram));
 }
 
 }  // namespace
 
-void open_local_update_installer(AppHandle& app, const std::string& installer_path) {
+void open_local_update_installer(AppHandle& app, const std::string& installer_path,
+                                 const LocalUpdateHooks& hooks) {
   const auto verified = verify_local_update(app);
   const auto requested = canonical_or_fail(installer_path, "无法定位更新安装包：");
   const auto installer = canonical_or_fail(verified.installer_path, "无法定位已验证安装包：");
   if (requested != installer) throw CommandError("拒绝打开未经过当前更新清单验证的安装包");
+  if (hooks.before_staging) hooks.before_staging(installer);
 
   StagedInstaller staged(verified.installer_path.parent_path(),
                          verified.installer_path.filename().string(), "打开安装包失败：");

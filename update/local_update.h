@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,9 @@ struct VerifiedLocalUpdate {
 LocalUpdateManifest parse_local_manifest(std::string_view text);
 
 // Reads the manifest of the update folder and verifies the installer it names
-// (a plain ".exe" name of an existing regular file whose SHA-256 is the
-// manifest's). Throws CommandError with the first failure's text.
+// (a plain name of an existing regular file that starts as a program, whose
+// SHA-256 is the manifest's). Throws CommandError with the first failure's
+// text.
 VerifiedLocalUpdate verify_local_update(const AppHandle& app);
 
 // The command check_local_update: a LocalUpdateStatus (currentVersion,
@@ -43,6 +45,13 @@ OrderedJson check_local_update(const AppHandle& app);
 // The command open_local_update_installer: verifies again, refuses any
 // installer but the verified one, takes the pre-update protection, starts the
 // verified installer and asks the application to end with status 0.
-void open_local_update_installer(AppHandle& app, const std::string& installer_path);
+// Tests reach between the steps through these; the program passes none.
+struct LocalUpdateHooks {
+  // After the installer was verified and matched, before its private copy is
+  // made; given the installer's canonical path.
+  std::function<void(const std::filesystem::path&)> before_staging;
+};
+void open_local_update_installer(AppHandle& app, const std::string& installer_path,
+                                 const LocalUpdateHooks& hooks = {});
 
 }  // namespace inkmeadow::update

@@ -35,6 +35,7 @@ manifest '{"installer":"setup.exe"}'
 expect 1 '^err: 本地更新清单格式错误：missing field `version`$' check_local_update
 
 printf 'x' >"$updates/setup.msi"
+printf 'MZ\x90\x00' >"$updates/windows.exe"
 mkdir "$updates/folder.exe"
 while IFS='|' read -r name error; do
   manifest '{"version":"1.5.0","installer":"'"$name"'","sha256":"'"$sha"'"}'
@@ -45,7 +46,8 @@ sub\\setup.exe|安装包路径不安全
 C:setup.exe|安装包路径不安全
 ..|安装包文件名无效
 |安装包文件名无效
-setup.msi|更新安装包必须是 EXE 文件
+setup.msi|更新安装包必须是可执行程序（ELF 程序或以 #! 开头的脚本）
+windows.exe|更新安装包必须是可执行程序（ELF 程序或以 #! 开头的脚本）
 missing.msi|更新清单中的安装包不存在
 missing.exe|更新清单中的安装包不存在
 folder.exe|更新清单中的安装包不存在
@@ -77,8 +79,15 @@ done <<'CASES'
 v1.5.0|false
 CASES
 
+# An installer of any name that is a program: here an ELF one named as an AppImage.
+cp /bin/true "$updates/inkmeadow-2.0.0.AppImage"
+elf_sha=$(sha256sum "$updates/inkmeadow-2.0.0.AppImage" | cut -d' ' -f1)
+manifest '{"version":"2.0.0","installer":"inkmeadow-2.0.0.AppImage","sha256":"'"$elf_sha"'"}'
+expect 0 "^ok: \\{\"currentVersion\":\"1.4.5\",\"latestVersion\":\"2.0.0\",\"available\":true,\"installerPath\":\"$updates/inkmeadow-2.0.0.AppImage\",\"sha256\":\"${elf_sha^^}\"\\}\$" \
+  check_local_update
+
 # Opening: only the verified installer, reached by any path, starts; it runs
-# from a private copy with the one argument /UPDATE, after the protection.
+# from a private copy with the one argument --update, after the protection.
 config="$home/com.inkmeadow.desktop.qv1btest"
 rollback="$config/update-rollback"
 manifest '{"version":"1.4.5","installer":"setup.exe","sha256":"'"$sha"'"}'
@@ -98,7 +107,7 @@ wait_for_run() {
     [[ -s $updates/ran.txt ]] && break
     sleep 0.1
   done
-  if [[ $(cat "$updates/ran.txt" 2>/dev/null) != "1|/UPDATE" ]]; then
+  if [[ $(cat "$updates/ran.txt" 2>/dev/null) != "1|--update" ]]; then
     echo "FAIL: the installer recorded '$(cat "$updates/ran.txt" 2>/dev/null)'"
     failures=$((failures + 1))
   fi
@@ -113,21 +122,22 @@ if [[ -e $config/database-snapshots ]]; then
   echo "FAIL: a snapshot was written without a database"
   failures=$((failures + 1))
 fi
-if ! cmp -s "$invoke" "$rollback/inkmeadow-before-update.exe"; then
+if ! cmp -s "$invoke" "$rollback/inkmeadow-before-update"; then
   echo "FAIL: the program copy differs from the program"
   failures=$((failures + 1))
 fi
-if [[ $(stat -c %a "$rollback/inkmeadow-before-update.exe") != 755 ||
-  $(stat -c %s "$rollback/README.txt") != 100 ]]; then
+note="如果升级后无法启动，请在终端中运行本文件夹中的 ./inkmeadow-before-update，并从数据库快照恢复。"
+if [[ $(stat -c %a "$rollback/inkmeadow-before-update") != 755 ||
+  $(cat "$rollback/README.txt") != "$note" ]]; then
   echo "FAIL: program copy mode or note size: $(ls -l "$rollback")"
   failures=$((failures + 1))
 fi
 
 # The program copy itself can take the next update's protection.
-"$rollback/inkmeadow-before-update.exe" open_local_update_installer \
+"$rollback/inkmeadow-before-update" open_local_update_installer \
   '{"installerPath":"'"$updates/setup.exe"'"}' >"$home/out.txt"
 if [[ $(cat "$home/out.txt") != "ok: null" ]] ||
-  ! cmp -s "$invoke" "$rollback/inkmeadow-before-update.exe"; then
+  ! cmp -s "$invoke" "$rollback/inkmeadow-before-update"; then
   echo "FAIL: the update from the program copy: $(cat "$home/out.txt")"
   failures=$((failures + 1))
 fi

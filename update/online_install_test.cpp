@@ -83,7 +83,7 @@ TEST_F(OnlineInstallTest, TheVerifiedInstallerStartsAfterTheProtection) {
   for (int waited = 0; read_file(ran).empty() && waited < 100; ++waited) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  EXPECT_EQ(read_file(ran), "1|/UPDATE\n");
+  EXPECT_EQ(read_file(ran), "1|--update\n");
   // It ran from a private folder of its own.
   bool staged = false;
   for (const auto& entry : fs::directory_iterator(updates())) {
@@ -177,6 +177,14 @@ TEST_F(OnlineInstallTest, ADownloadThatFailsAnyTestWritesNothingAndStartsNothing
     if (!line.starts_with("endless-sent ")) continue;
     EXPECT_LT(std::stoull(line.substr(13)), 64ull << 20) << line;
   }
+}
+
+TEST_F(OnlineInstallTest, ASignedDownloadThatIsNoProgramStartsNothing) {
+  // Signed, of the announced size and SHA-256, but a Windows installer.
+  const std::string windows_installer = "MZ\x90" + std::string(500, '\0');
+  EXPECT_EQ(install_error(serving(release_->publish("1.5.0", windows_installer))),
+            "官方更新安装包不是可执行程序（ELF 程序或以 #! 开头的脚本）");
+  expect_nothing_written();
 }
 
 TEST_F(OnlineInstallTest, AFailedProtectionStartsNothing) {

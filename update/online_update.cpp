@@ -1,5 +1,6 @@
 #include "update/online_update.h"
 
+#include "update/installer_name.h"
 #include "update/official_manifest.h"
 #include "update/protection.h"
 #include "update/sha256.h"
@@ -125,6 +126,10 @@ void OnlineUpdates::install(AppHandle& app, const std::string& expected_version)
   if (actual != integrity.sha256) {
     throw CommandError("官方更新安装包 SHA256 不匹配：expected=" + integrity.sha256 +
                        " actual=" + actual);
+  }
+
+  if (!starts_as_program(staged.fd())) {
+    throw CommandError("官方更新安装包不是可执行程序（ELF 程序或以 #! 开头的脚本）");
   }
 
   protect_before_update(app);

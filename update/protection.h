@@ -10,11 +10,12 @@
 namespace inkmeadow::update {
 
 inline constexpr std::string_view kRollbackFolder = "update-rollback";
-inline constexpr std::string_view kRollbackProgram = "inkmeadow-before-update.exe";
+inline constexpr std::string_view kRollbackProgram = "inkmeadow-before-update";
 inline constexpr std::string_view kRollbackNoteName = "README.txt";
-// Exactly 100 bytes of UTF-8, no line break at the end.
+// UTF-8, no line break at the end.
 inline constexpr std::string_view kRollbackNote =
-    "如果升级后无法启动，请运行 inkmeadow-before-update.exe，并从数据库快照恢复。";
+    "如果升级后无法启动，请在终端中运行本文件夹中的 ./inkmeadow-before-update，"
+    "并从数据库快照恢复。";
 // The protection snapshot keeps this many "inkmeadow-" snapshots.
 inline constexpr std::uint64_t kProtectionSnapshots = 20;
 

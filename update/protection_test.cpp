@@ -41,7 +41,6 @@ TEST_F(ProtectionTest, CopiesTheRunningProgramAndWritesTheNoteWithoutADatabase) 
   EXPECT_EQ(read_file(copy), read_file("/proc/self/exe"));
   EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all, static_cast<fs::perms>(0755));
   const auto note = read_file(rollback() / kRollbackNoteName);
-  EXPECT_EQ(note.size(), 100u);
   EXPECT_EQ(note, kRollbackNote);
   // Only the two files: no temporary file is left behind.
   EXPECT_EQ(names_in(rollback()),

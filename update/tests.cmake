@@ -9,3 +9,18 @@ target_compile_definitions(update_tests PRIVATE
 add_test(NAME update_local_invoke
          COMMAND ${CMAKE_SOURCE_DIR}/update/local_update_invoke_test.sh
                  $<TARGET_FILE:inkmeadow-invoke>)
+
+# The signature parser under AddressSanitizer: only its own sources, so the
+# build stays small.
+add_executable(minisign_asan_tests
+  ${CMAKE_SOURCE_DIR}/update/minisign_lines_test.cpp
+  ${CMAKE_SOURCE_DIR}/update/minisign.cpp
+  ${CMAKE_SOURCE_DIR}/update/testing/minisign_signer.cpp
+  ${CMAKE_SOURCE_DIR}/frame/mapped_file.cpp
+  ${CMAKE_SOURCE_DIR}/frame/os_error.cpp)
+target_include_directories(minisign_asan_tests PRIVATE ${CMAKE_SOURCE_DIR})
+target_compile_options(minisign_asan_tests PRIVATE -fsanitize=address -fno-omit-frame-pointer)
+target_link_options(minisign_asan_tests PRIVATE -fsanitize=address)
+target_link_libraries(minisign_asan_tests PRIVATE nlohmann_json::nlohmann_json PkgConfig::SODIUM
+                      GTest::gtest GTest::gtest_main)
+add_test(NAME minisign_under_address_sanitizer COMMAND minisign_asan_tests)

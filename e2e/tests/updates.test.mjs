@@ -2,7 +2,8 @@
 // no online update, so the check falls back to the local update folder: with
 // nothing there it says so; with a verified installer it offers it, asks
 // first, and on consent takes the pre-update protection, starts the installer
-// with /UPDATE and ends the program. Screenshots in both themes at both sizes.
+// (an AppImage-style file: any name, a program or a "#!" script) with
+// --update and ends the program. Screenshots in both themes at both sizes.
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
 import { existsSync, readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
@@ -15,6 +16,7 @@ import { buttonXPath, passWelcome, poll, waitForElement } from "../lib/workspace
 
 // Records how it was started, beside the private folder it runs from.
 const installer = '#!/bin/sh\necho "$#|$*" > "$(dirname "$0")/../ran.txt"\n';
+const appImage = "inkmeadow-1.5.0-x86_64.AppImage";
 
 describe("update buttons in the real window", () => {
   let app;
@@ -61,11 +63,11 @@ describe("update buttons in the real window", () => {
   });
 
   it("offers a verified local installer, in both themes at both sizes", async () => {
-    writeFileSync(join(updates, "setup.exe"), installer);
+    writeFileSync(join(updates, appImage), installer);
     const sha256 = createHash("sha256").update(installer).digest("hex");
     writeFileSync(
       join(updates, "latest.json"),
-      JSON.stringify({ version: "1.5.0", installer: "setup.exe", sha256 }),
+      JSON.stringify({ version: "1.5.0", installer: appImage, sha256 }),
     );
     await click("检查更新");
     await waitForText(browser, status, "发现本地验收更新 1.5.0");
@@ -104,7 +106,7 @@ describe("update buttons in the real window", () => {
     assert.ok(programPid(profile), "the program ended");
   });
 
-  it("protects the library and the program, starts the installer with /UPDATE and ends", async () => {
+  it("protects the library and the program, starts the installer with --update and ends", async () => {
     await click("开始升级到 1.5.0");
     await browser.acceptAlert();
     await poll(() => !programPid(profile), { timeout: 20000, message: "the program ended" });
@@ -112,13 +114,16 @@ describe("update buttons in the real window", () => {
     await poll(() => existsSync(ran) && readFileSync(ran, "utf8") !== "", {
       message: "the installer ran",
     });
-    assert.equal(readFileSync(ran, "utf8"), "1|/UPDATE\n");
+    assert.equal(readFileSync(ran, "utf8"), "1|--update\n");
 
     const rollback = join(profile.dataRoot, "update-rollback");
-    const copy = join(rollback, "inkmeadow-before-update.exe");
+    const copy = join(rollback, "inkmeadow-before-update");
     assert.ok(readFileSync(copy).equals(readFileSync(join(buildDir, "inkmeadow-test"))));
     assert.equal(statSync(copy).mode & 0o777, 0o755);
-    assert.equal(statSync(join(rollback, "README.txt")).size, 100);
+    assert.equal(
+      readFileSync(join(rollback, "README.txt"), "utf8"),
+      "如果升级后无法启动，请在终端中运行本文件夹中的 ./inkmeadow-before-update，并从数据库快照恢复。",
+    );
     const snapshots = readdirSync(join(profile.dataRoot, "database-snapshots"));
     assert.equal(snapshots.filter((name) => /^inkmeadow-\d+\.db$/.test(name)).length, 1);
   });

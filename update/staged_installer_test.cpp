@@ -1,0 +1,84 @@
+// A sealed installer starts only as the very file that was sealed: a file
+// put in its place afterwards, under the same name, is refused and runs
+// nothing.
+#include "update/staged_installer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "frame/os_error.h"
+#include "frame/testing/test_app.h"
+
+namespace inkmeadow::update {
+namespace {
+
+namespace fs = std::filesystem;
+using inkmeadow::testing::error_of;
+using inkmeadow::testing::read_file;
+using inkmeadow::testing::TempDir;
+
+std::string recording_installer(const std::string& record) {
+  return "#!/bin/sh\necho \"$#|$*\" > \"$(dirname \"$0\")/../" + record + "\"\n";
+}
+
+void write_executable(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  fs::permissions(file, fs::perms::owner_all);
+}
+
+class StagedInstallerTest : public ::testing::Test {
+ protected:
+  bool appears(const std::string& record, int tries = 40) {
+    for (int waited = 0; waited < tries; ++waited) {
+      if (!read_file(dir_.path() / record).empty()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  TempDir dir_;
+};
+
+TEST_F(StagedInstallerTest, TheSealedFileStartsWithTheUpdateArgument) {
+  StagedInstaller staged(dir_.path(), "setup", "failed: ");
+  staged.write(recording_installer("ran.txt"));
+  staged.seal();
+  staged.start("failed: ");
+  ASSERT_TRUE(appears("ran.txt"));
+  EXPECT_EQ(read_file(dir_.path() / "ran.txt"), "1|--update\n");
+}
+
+TEST_F(StagedInstallerTest, AFileSwappedInAfterSealingIsRefused) {
+  const struct {
+    const char* label;
+    void (*swap)(const fs::path& sealed, const fs::path& other);
+  } cases[] = {
+      {"renamed over it",
+       [](const fs::path& sealed, const fs::path& other) { fs::rename(other, sealed); }},
+      {"a link in its place",
+       [](const fs::path& sealed, const fs::path& other) {
+         fs::remove(sealed);
+         fs::create_symlink(other, sealed);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    StagedInstaller staged(dir_.path(), "setup", "failed: ");
+    staged.write(recording_installer("ran.txt"));
+    staged.seal();
+    const auto other = dir_.path() / "other";
+    write_executable(other, recording_installer("swapped.txt"));
+    c.swap(staged.path(), other);
+
+    EXPECT_EQ(error_of([&] { staged.start("failed: "); }), "failed: " + os_error_text(ESTALE));
+    EXPECT_FALSE(appears("swapped.txt"));
+    EXPECT_FALSE(appears("ran.txt", 1));
+  }
+}
+
+}  // namespace
+}  // namespace inkmeadow::update
