@@ -17,6 +17,7 @@
 #include "platform/app_scheme.h"
 #include "platform/downloads.h"
 #include "platform/main_thread.h"
+#include "platform/script_dialogs.h"
 #include "platform/script_engine_warmup.h"
 #include "platform/web_font_config.h"
 #include "platform/window_background.h"
@@ -200,6 +201,17 @@ void GtkShell::create_window(const WindowConfig& config) {
   g_signal_connect(window->view, "decide-policy", G_CALLBACK(refuse_foreign_navigation), nullptr);
   g_signal_connect(window->view, "web-process-terminated",
                    G_CALLBACK(reload_after_web_process_ended), nullptr);
+  // The end-to-end tests answer the program's own dialogs from the desktop,
+  // as an author does, under WebDriver too. Only a program under a test
+  // identifier listens.
+  const bool own_dialogs_for_tests = std::getenv("INKMEADOW_TEST_OWN_DIALOGS") != nullptr &&
+                                     is_isolated_test_identifier(context_.identifier);
+  handle_script_dialogs(
+      window->view,
+      [this, view = window->view] {
+        return kept_theme_ ? *kept_theme_ : system_theme(gtk_widget_get_toplevel(GTK_WIDGET(view)));
+      },
+      own_dialogs_for_tests);
 
   Window* raw = window.get();
   window->bridge = std::make_unique<IpcBridge>(
