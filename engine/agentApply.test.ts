@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { AgentProposal, Novel } from "../store/workspace/types";
 import { normalizeNovel } from "../store/workspace/normalize";
 import { agentVersionLabel, applyAgentProposal, skipReasons } from "./agentApply";
-import { undoAgentChanges } from "./agentUndo";
+import { keptReasons, undoAgentChanges } from "./agentUndo";
 import { parseAgentProposal } from "./agentProposal";
 import {
   makeChapter,
@@ -69,6 +69,9 @@ const makeId = () => `new-${(counter += 1)}`;
 function proposalOf(novel: Novel, answer: unknown): AgentProposal {
   return parseAgentProposal(JSON.stringify(answer), novel, makeId);
 }
+
+const named = <T extends { id: string }>(records: T[], key: keyof T, name: string) =>
+  records.find((record) => record[key] === name);
 
 function apply(novel: Novel, proposal: AgentProposal) {
   return applyAgentProposal(novel, proposal, { now: applyTime, makeId });
@@ -216,6 +219,96 @@ describe("applying a proposal", () => {
     ]);
   });
 
+  // Every list of a proposal, with one item that would change the novel.
+  const everyList = {
+    changes: [
+      { operation: "update", chapterNumber: 1, outline: "新纲一", content: "新文" },
+      { operation: "create", title: "新港", outline: "纲四" },
+    ],
+    characterChanges: [
+      { operation: "update", name: "林照", status: "受伤" },
+      { operation: "create", name: "哑巴船夫" },
+    ],
+    plotLineChanges: [
+      { operation: "update", name: "旧信之谜", summary: "新" },
+      { operation: "create", name: "海难真相" },
+    ],
+    foreshadowChanges: [
+      { operation: "update", title: "炎虎符", description: "完整" },
+      { operation: "create", title: "铜钥匙" },
+    ],
+    timelineChanges: [
+      { operation: "update", title: "灯塔熄灭", date: "第2天" },
+      { operation: "create", title: "船夫现身", chapterNumber: 3 },
+    ],
+    settingChange: { premise: "新思路" },
+  };
+  // [item, untick it, what of the novel it would change]
+  const items: Array<[string, (proposal: AgentProposal) => void, (novel: Novel) => unknown]> = [
+    ["a chapter update", (p) => (p.changes[0].selected = false), (n) => n.chapters[0]],
+    [
+      "a chapter create",
+      (p) => (p.changes[1].selected = false),
+      (n) => [n.chapters.length, named(n.chapters, "title", "新港")],
+    ],
+    [
+      "a character update",
+      (p) => (p.characterChanges![0].selected = false),
+      (n) => named(n.characters, "name", "林照"),
+    ],
+    [
+      "a character create",
+      (p) => (p.characterChanges![1].selected = false),
+      (n) => named(n.characters, "name", "哑巴船夫"),
+    ],
+    [
+      "a plot-line update",
+      (p) => (p.plotLineChanges![0].selected = false),
+      (n) => named(n.plotLines, "name", "旧信之谜"),
+    ],
+    [
+      "a plot-line create",
+      (p) => (p.plotLineChanges![1].selected = false),
+      (n) => named(n.plotLines, "name", "海难真相"),
+    ],
+    [
+      "a foreshadow update",
+      (p) => (p.foreshadowChanges![0].selected = false),
+      (n) => named(n.foreshadows, "title", "炎虎符"),
+    ],
+    [
+      "a foreshadow create",
+      (p) => (p.foreshadowChanges![1].selected = false),
+      (n) => named(n.foreshadows, "title", "铜钥匙"),
+    ],
+    [
+      "a timeline update",
+      (p) => (p.timelineChanges![0].selected = false),
+      (n) => named(n.timeline, "title", "灯塔熄灭"),
+    ],
+    [
+      "a timeline create",
+      (p) => (p.timelineChanges![1].selected = false),
+      (n) => named(n.timeline, "title", "船夫现身"),
+    ],
+    ["a setting change", (p) => (p.settingChange!.selected = false), (n) => n.premise],
+  ];
+
+  it.each(items)(
+    "applies nothing of %s left unticked, and everything ticked",
+    (_, untick, part) => {
+      const novel = novelFixture();
+      const all = apply(novel, proposalOf(novel, everyList));
+      expect(part(all.novel)).not.toEqual(part(novel));
+      const proposal = proposalOf(novel, everyList);
+      untick(proposal);
+      const result = apply(novel, proposal);
+      expect(part(result.novel)).toEqual(part(novel));
+      expect(result.applied).toBe(all.applied - 1);
+      expect(result.snapshot.changes).toHaveLength(all.snapshot.changes!.length - 1);
+    },
+  );
+
   it("links timeline events to chapters, characters and plot lines the same proposal created", () => {
     const novel = novelFixture();
     const result = apply(
@@ -277,7 +370,15 @@ describe("undoing an apply", () => {
     const { original: novel, after, snapshot } = applied();
     const undone = undoAgentChanges(after, snapshot, undoTime);
     expect(undone.kept).toEqual([]);
-    expect(undone.restored).toBe(7);
+    expect(undone.restored).toEqual([
+      "第1章",
+      "第3章",
+      "第4章",
+      "人物“林照”",
+      "人物“哑巴船夫”",
+      "剧情线“海难真相”",
+      "作品设定",
+    ]);
     const restored = undone.novel;
     expect(
       restored.chapters.map((chapter) => [chapter.number, chapter.outline, chapter.content]),
@@ -306,7 +407,10 @@ describe("undoing an apply", () => {
       ),
     };
     const undone = undoAgentChanges(edited, snapshot, undoTime);
-    expect(undone.kept).toEqual(["第3章", "第4章"]);
+    expect(undone.kept).toEqual([
+      { label: "第3章", reason: keptReasons.changed },
+      { label: "第4章", reason: keptReasons.changed },
+    ]);
     const chapters = undone.novel.chapters;
     expect(chapters.map((chapter) => chapter.outline)).toEqual([
       "旧纲一",
@@ -331,9 +435,115 @@ describe("undoing an apply", () => {
       ),
     };
     const undone = undoAgentChanges(edited, snapshot, undoTime);
-    expect(undone.kept).toEqual(["人物“哑巴船夫”"]);
+    expect(undone.kept).toEqual([{ label: "人物“哑巴船夫”", reason: keptReasons.inUse }]);
     expect(undone.novel.plotLines.map((item) => item.id)).toEqual(["p1"]);
     expect(undone.novel.chapters[0].plotLineIds).toEqual([]);
+  });
+
+  it("leaves locked chapters alone, the created one included, and names them", () => {
+    const original = novelFixture();
+    const unlocked = {
+      ...original,
+      chapters: original.chapters.map((chapter) => ({ ...chapter, locked: false })),
+    };
+    const result = apply(
+      unlocked,
+      proposalOf(unlocked, {
+        changes: [
+          { operation: "update", chapterNumber: 2, outline: "新纲二" },
+          { operation: "create", title: "新港", outline: "纲四" },
+        ],
+      }),
+    );
+    const locked: Novel = {
+      ...result.novel,
+      chapters: result.novel.chapters.map((chapter) => ({ ...chapter, locked: true })),
+    };
+    const undone = undoAgentChanges(locked, result.snapshot, undoTime);
+    expect(undone.restored).toEqual([]);
+    expect(undone.kept).toEqual([
+      { label: "第2章", reason: keptReasons.locked },
+      { label: "第4章", reason: keptReasons.locked },
+    ]);
+    expect(undone.novel).toBe(locked);
+
+    // With chapter 2 unlocked, only the locked new chapter stays.
+    const partly: Novel = {
+      ...locked,
+      chapters: locked.chapters.map((chapter) =>
+        chapter.number === 2 ? { ...chapter, locked: false } : chapter,
+      ),
+    };
+    const second = undoAgentChanges(partly, result.snapshot, undoTime);
+    expect(second.restored).toEqual(["第2章"]);
+    expect(second.novel.chapters.map((chapter) => [chapter.number, chapter.outline])).toEqual([
+      [1, "旧纲一"],
+      [2, "旧纲二"],
+      [3, "旧纲三"],
+      [4, "纲四"],
+    ]);
+  });
+
+  it("leaves no link to a removed plot line or character, and restores no link to a deleted one", () => {
+    const novel = novelFixture();
+    const linked: Novel = {
+      ...novel,
+      timeline: [
+        ...novel.timeline,
+        makeTimelineEvent("t2", { title: "船难", plotLineIds: ["p1"], characterIds: ["c2"] }),
+      ],
+    };
+    const result = apply(
+      linked,
+      proposalOf(linked, {
+        characterChanges: [{ operation: "create", name: "哑巴船夫" }],
+        plotLineChanges: [{ operation: "create", name: "海难真相" }],
+        timelineChanges: [
+          {
+            operation: "update",
+            title: "船难",
+            date: "第9天",
+            plotLineNames: ["海难真相"],
+            characterNames: ["哑巴船夫"],
+          },
+        ],
+      }),
+    );
+    const boatman = named(result.novel.characters, "name", "哑巴船夫")!;
+    const truth = named(result.novel.plotLines, "name", "海难真相")!;
+    // The author links the new records from the first event and chapter, and
+    // changes the second event's text, so undo keeps that event as it is.
+    const edited: Novel = {
+      ...result.novel,
+      chapters: result.novel.chapters.map((chapter) =>
+        chapter.number === 1 ? { ...chapter, characterIds: ["c1", boatman.id] } : chapter,
+      ),
+      timeline: result.novel.timeline.map((event) =>
+        event.id === "t1"
+          ? { ...event, plotLineIds: [truth.id], characterIds: [boatman.id] }
+          : { ...event, date: "第十天" },
+      ),
+    };
+    const undone = undoAgentChanges(edited, result.snapshot, undoTime);
+    expect(undone.kept).toEqual([{ label: "时间线“船难”", reason: keptReasons.changed }]);
+    expect(undone.novel.plotLines.map((item) => item.id)).toEqual(["p1"]);
+    expect(undone.novel.characters.map((item) => item.id)).toEqual(["c1", "c2"]);
+    const [first, second] = undone.novel.timeline;
+    expect([first.plotLineIds, first.characterIds]).toEqual([[], []]);
+    expect([second.plotLineIds, second.characterIds]).toEqual([[], []]);
+    expect(undone.novel.chapters[0].characterIds).toEqual(["c1"]);
+
+    // The event put back names plot line p1, which the author deleted since.
+    const withoutOld: Novel = {
+      ...result.novel,
+      plotLines: result.novel.plotLines.filter((item) => item.id !== "p1"),
+    };
+    const restored = undoAgentChanges(withoutOld, result.snapshot, undoTime);
+    expect(restored.novel.timeline[1]).toMatchObject({
+      date: "待定时间",
+      plotLineIds: [],
+      characterIds: ["c2"],
+    });
   });
 
   it("still undoes after the document was stored and loaded again", () => {
@@ -359,6 +569,6 @@ describe("undoing an apply", () => {
     );
     expect(undone.novel.chapters).toEqual(novel.chapters);
     expect(undone.novel.characters).toEqual(after.characters);
-    expect(undone.restored).toBe(3);
+    expect(undone.restored).toEqual(["第1章", "第3章", "第4章"]);
   });
 });

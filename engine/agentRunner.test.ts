@@ -100,7 +100,7 @@ function novelFixture(): Novel {
 }
 
 function setUp(
-  replies: ModelReply[],
+  replies: Array<ModelReply | (() => ModelReply)>,
   options: { skills?: AgentSkill[]; providers?: Provider[] } = {},
 ) {
   const model = installFakeModel(replies);
@@ -235,6 +235,60 @@ describe("a run from request to proposal", () => {
     expect(host.novel).toEqual(novelFixture());
   });
 
+  it("starts no proposal call after a Stop that meets the reading plan's answer on its way", async () => {
+    // The back-end has already answered when the stop arrives: it has nothing
+    // left to cancel, the run must not go on to the 6,000-token call.
+    let stop = () => {};
+    const { model, host, runner } = setUp([
+      () => {
+        stop();
+        return plan([2]);
+      },
+      proposalReply(),
+    ]);
+    stop = () => runner.stopAgentTask();
+    await runner.runAgentTask("规划");
+    expect(model.calls).toHaveLength(1);
+    expect(model.cancels).toEqual([host.sessions[0].id]);
+    expect(host.sessions[0]).toMatchObject({ status: "cancelled", error: backendCancelledError });
+    expect(host.novel).toEqual(novelFixture());
+  });
+
+  it("stores no proposal whose answer arrives after a Stop", async () => {
+    let stop = () => {};
+    const { model, host, runner } = setUp([
+      plan([]),
+      () => {
+        stop();
+        return proposalReply();
+      },
+    ]);
+    stop = () => runner.stopAgentTask();
+    await runner.runAgentTask("规划");
+    expect(model.calls).toHaveLength(2);
+    expect(host.sessions[0]).toMatchObject({ status: "cancelled", error: backendCancelledError });
+    expect(host.sessions[0].proposal).toBeUndefined();
+  });
+
+  it("ends without a call or a record once the novel is deleted during the run", async () => {
+    let remove = () => {};
+    const { model, host, runner } = setUp([
+      () => {
+        remove();
+        return plan([]);
+      },
+      proposalReply(),
+    ]);
+    remove = () => {
+      host.workspace = { ...host.workspace, novels: [], agentSessions: [] };
+    };
+    await runner.runAgentTask("规划");
+    expect(model.calls).toHaveLength(1);
+    expect(host.sessions).toEqual([]);
+    expect(host.lastMessage).toBe(agentRunnerTexts.novelGone);
+    expect(host.running).toBe(false);
+  });
+
   it("drops text that streams in after a stop", async () => {
     const held = gate();
     const { model, host, runner } = setUp([
@@ -303,6 +357,38 @@ describe("guards", () => {
     }
   });
 
+  it("refuses a second workbench's run of the chapter while one plans, and lets it stop that run", async () => {
+    const held = gate();
+    const { model, host, runner } = setUp([{ hold: held.promise, content: "{}" }, proposalReply()]);
+    const run = runner.runAgentTask("规划");
+    await model.callsReached(1);
+    // The author left the chapter and came back: a new workbench, a new runner.
+    const second = createAgentRunner(host);
+    await second.runAgentTask("再来一次");
+    expect(host.lastMessage).toBe(agentRunnerTexts.busy);
+    expect(model.calls).toHaveLength(1);
+    expect(host.sessions).toHaveLength(1);
+    second.stopAgentTask();
+    await run;
+    expect(model.calls).toHaveLength(1);
+    expect(host.sessions[0]).toMatchObject({ status: "cancelled", error: backendCancelledError });
+  });
+
+  it("keeps a second workbench's Stop that falls between the first run's calls", async () => {
+    let second: ReturnType<typeof createAgentRunner> | null = null;
+    const { model, host, runner } = setUp([
+      () => {
+        second?.stopAgentTask();
+        return plan([]);
+      },
+      proposalReply(),
+    ]);
+    second = createAgentRunner(host);
+    await runner.runAgentTask("规划");
+    expect(model.calls).toHaveLength(1);
+    expect(host.sessions[0].status).toBe("cancelled");
+  });
+
   it("refuses to start while a run is under way", async () => {
     const held = gate();
     const { model, host, runner } = setUp([{ hold: held.promise, content: "{}" }, proposalReply()]);
@@ -368,7 +454,7 @@ describe("confirmation, discard and undo", () => {
     expect(host.novel.chapters).toHaveLength(11);
 
     runner.undoAgentSession(host.sessions[0]);
-    expect(host.lastMessage).toBe(agentSessionTexts.undone);
+    expect(host.lastMessage).toBe(`${agentSessionTexts.undone}已还原：第3章、第11章。`);
     expect(host.novel.chapters.map((chapter) => [chapter.title, chapter.outline])).toEqual(
       novelFixture().chapters.map((chapter) => [chapter.title, chapter.outline]),
     );
@@ -377,6 +463,41 @@ describe("confirmation, discard and undo", () => {
     const messages = host.messages.length;
     runner.undoAgentSession(host.sessions[0]);
     expect(host.messages).toHaveLength(messages);
+  });
+
+  it("undoes nothing and keeps its undo when every changed record was deleted or locked since", async () => {
+    const { host, runner } = await proposed();
+    untick(host, ["characterChanges"]);
+    runner.applyAgentChanges(host.sessions[0]);
+    // The author deletes the created chapter and locks chapter 3.
+    host.replaceNovel({
+      ...host.novel,
+      chapters: host.novel.chapters
+        .filter((chapter) => chapter.number !== 11)
+        .map((chapter) => (chapter.number === 3 ? { ...chapter, locked: true } : chapter)),
+    });
+    const before = host.novel;
+    runner.undoAgentSession(host.sessions[0]);
+    expect(host.lastMessage).toBe(
+      "没有撤销任何 Agent 变化，作品保持原样：第3章（章节已锁定）、章节“新港”（已被删除）。",
+    );
+    expect(host.novel).toBe(before);
+    expect(host.sessions[0].undoSnapshot).toBeDefined();
+    expect(host.sessions[0].undoneAt).toBeUndefined();
+
+    // Unlocked again, the same record's undo puts chapter 3 back.
+    host.replaceNovel({
+      ...host.novel,
+      chapters: host.novel.chapters.map((chapter) =>
+        chapter.number === 3 ? { ...chapter, locked: false } : chapter,
+      ),
+    });
+    runner.undoAgentSession(host.sessions[0]);
+    expect(host.lastMessage).toBe(
+      `${agentSessionTexts.undone}已还原：第3章。未还原：章节“新港”（已被删除）。`,
+    );
+    expect(host.novel.chapters[2]).toMatchObject({ title: "第3回", outline: "旧纲3" });
+    expect(host.sessions[0].undoSnapshot).toBeUndefined();
   });
 
   it("discards a waiting proposal without touching the novel", async () => {

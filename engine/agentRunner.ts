@@ -61,6 +61,7 @@ export const agentRunnerTexts = {
   appliedDetail: (applied: number, skipped: number) =>
     skipped > 0 ? `已应用 ${applied} 项，跳过 ${skipped} 项` : `已应用 ${applied} 项`,
   stopping: "正在停止 Agent 任务…",
+  novelGone: "作品已删除，Agent 任务已停止，结果没有保存。",
   planSkipped: "当前技能未启用历史章节读取",
   readChapterPlanned: (number: number) => `按需补充读取第${number}章完整内容`,
   proposalRecorded: (count: number) => `提出 ${count} 项结构化变化，尚未写入数据库`,
@@ -73,6 +74,16 @@ const proposalMaxTokens = 6000;
 const streamedTextLimit = 16000;
 /** How much of the streaming proposal the panel shows. */
 export const streamTailLength = 3000;
+
+/**
+ * Runs the author stopped, from whichever workbench: a stop that falls
+ * between two calls (the back-end has nothing to cancel then) keeps the next
+ * call from starting. An id leaves the set when its run ends.
+ */
+const stoppedRuns = new Set<Id>();
+
+/** Thrown inside a run to end it as the back-end ends a cancelled call. */
+class RunEnded extends Error {}
 
 /** What the runner needs of the chapter workbench and its agent tab. */
 export interface AgentHost {
@@ -171,8 +182,6 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
   let busy = false;
   let runningId: Id | null = null;
   let streamed = "";
-  /** Runs the author stopped: their calls are ending, and nothing they still send counts. */
-  const stoppedIds = new Set<Id>();
 
   const notify = () => host.onAgentChange?.(busy, streamed);
   const patchSession = (id: Id, change: (session: AgentSession) => AgentSession) =>
@@ -242,12 +251,20 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
     notify();
     host.showMessage(agentRunnerTexts.started);
 
+    /** Ends the run before a call, and before its answer is stored, once stopped or its novel gone. */
+    const goOn = () => {
+      // A string, as the back-end rejects a cancelled call.
+      if (stoppedRuns.has(session.id)) throw gatewayCancelledText;
+      if (!host.getWorkspace().novels.some((item) => item.id === novelId)) throw new RunEnded();
+    };
+
     try {
       const tools = skill ? skill.allowedTools : undefined;
       const context = agentContextText(novel, chapter, tools);
       let plan: ReadingPlan;
       if (!skill || skill.allowedTools.includes("read_chapter")) {
         const prompts = readingPlanPrompts(context, request);
+        goOn();
         const answer = await callModel(
           provider,
           session.id,
@@ -281,6 +298,7 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
       }));
 
       const prompts = proposalPrompts(skill, context, extraChapters, request);
+      goOn();
       const answer = await callModel(
         provider,
         session.id,
@@ -288,12 +306,13 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
         prompts.user,
         (delta) => {
           // A piece that arrives after a stop belongs to no run.
-          if (runningId !== session.id || stoppedIds.has(session.id)) return;
+          if (runningId !== session.id || stoppedRuns.has(session.id)) return;
           streamed += delta;
           notify();
         },
         Math.min(provider.maxTokens, proposalMaxTokens),
       );
+      goOn();
       const text = answer.content || streamed;
       const proposal: AgentProposal = parseAgentProposal(text, novel, makeId);
       const doneTime = now();
@@ -318,6 +337,10 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
       }));
       host.showMessage(agentRunnerTexts.proposed);
     } catch (error) {
+      if (error instanceof RunEnded) {
+        host.showMessage(agentRunnerTexts.novelGone);
+        return;
+      }
       const text = failureText(error);
       patchSession(session.id, (current) => ({
         ...current,
@@ -331,6 +354,7 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
       busy = false;
       runningId = null;
       streamed = "";
+      stoppedRuns.delete(session.id);
       notify();
     }
   }
@@ -389,8 +413,11 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
     const novel = host.getWorkspace().novels.find((item) => item.id === session?.novelId);
     const undone = session && novel ? undoSession(novel, session, now()) : null;
     if (!undone) return;
-    host.replaceNovel(undone.novel);
-    patchSession(undone.session.id, () => undone.session);
+    const { novel: restored, session: rest } = undone;
+    if (restored && rest) {
+      host.replaceNovel(restored);
+      patchSession(rest.id, () => rest);
+    }
     host.showMessage(undone.message);
   }
 
@@ -409,7 +436,7 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
         )?.id ??
       null;
     if (id === null) return;
-    stoppedIds.add(id);
+    stoppedRuns.add(id);
     if (isDesktopShell()) invoke("cancel_generation", { taskId: id }).catch(() => undefined);
     host.showMessage(agentRunnerTexts.stopping);
   }

@@ -61,12 +61,12 @@ describe("loading a stored agent task record", () => {
     const novel = makeNovel({ chapters: [makeChapter(1, { outline: "新纲" })] });
     expect(agentStatusLabel(loaded)).toBe("已应用");
     const undone = undoSession(novel, loaded, now);
-    expect(undone?.novel.chapters[0].outline).toBe("旧纲");
+    expect(undone?.novel?.chapters[0].outline).toBe("旧纲");
     // The record says it was undone, also after it was stored and loaded again.
     const reloaded = loadAgentSession(JSON.parse(JSON.stringify(undone?.session)), now);
     expect(reloaded).toMatchObject({ status: "completed", undoneAt: now });
     expect(agentStatusLabel(reloaded)).toBe("已撤销");
-    expect(undoSession(undone!.novel, reloaded, now)).toBeNull();
+    expect(undoSession(undone!.novel!, reloaded, now)).toBeNull();
   });
 
   it("drops a snapshot or proposal that is no record, an undo time that is no text, and fails a run cut off by a restart", () => {

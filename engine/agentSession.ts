@@ -11,6 +11,7 @@ import type {
   AgentUndoSnapshot,
   Id,
 } from "../store/workspace/types";
+import type { KeptAgentRecord } from "./agentUndo";
 import { clipNameList } from "./proposalLimits";
 import { restartTexts } from "./texts/tasks";
 
@@ -37,11 +38,16 @@ export const agentStepLabels = [
   "等待作者确认",
 ] as const;
 
+const keptList = (records: readonly KeptAgentRecord[]) =>
+  records.map((record) => `${record.label}（${record.reason}）`).join("、");
+
 export const agentSessionTexts = {
   discarded: "已放弃 Agent 方案，没有写入任何章节变化。",
   undone: "已撤销该 Agent 任务写入的章节变化。",
-  keptAfterUndo: (labels: readonly string[]) =>
-    `以下记录在应用后又被修改，已保留现状：${labels.join("、")}。`,
+  undoneRecords: (labels: readonly string[]) => `已还原：${labels.join("、")}。`,
+  keptRecords: (records: readonly KeptAgentRecord[]) => `未还原：${keptList(records)}。`,
+  nothingUndone: (records: readonly KeptAgentRecord[]) =>
+    `没有撤销任何 Agent 变化，作品保持原样：${keptList(records)}。`,
 } as const;
 
 /** The four steps of a new run: the first completed, the second running. */

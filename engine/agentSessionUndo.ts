@@ -5,32 +5,40 @@ import type { AgentSession, Id, Novel, Workspace } from "../store/workspace/type
 import { agentSessionTexts } from "./agentSession";
 import { undoAgentChanges } from "./agentUndo";
 
+export interface SessionUndo {
+  /** The novel after the undo; absent when nothing could be put back. */
+  novel?: Novel;
+  /** The record without its snapshot; absent when nothing could be put back (it may be tried again). */
+  session?: AgentSession;
+  /** What was undone and what was not, for the author. */
+  message: string;
+}
+
 /**
  * Undoes the apply of a record that still holds its undo snapshot: the
- * records the apply changed are put back unless the author has changed them
- * since. The record loses its snapshot, so it is undone once. Null when there
- * is nothing to undo.
+ * records the apply changed are put back unless the author has changed,
+ * locked or deleted them since. The record loses its snapshot once something
+ * was put back, so it is undone once. Null when there is nothing to undo.
  */
-export function undoSession(
-  novel: Novel,
-  session: AgentSession,
-  now: string,
-): { novel: Novel; session: AgentSession; message: string } | null {
+export function undoSession(novel: Novel, session: AgentSession, now: string): SessionUndo | null {
   const snapshot = session.undoSnapshot;
   if (!snapshot || session.novelId !== novel.id) return null;
   const undone = undoAgentChanges(novel, snapshot, now);
+  if (undone.restored.length === 0)
+    return { message: agentSessionTexts.nothingUndone(undone.kept) };
   const rest: AgentSession = { ...session, updatedAt: now, undoneAt: now };
   delete rest.undoSnapshot;
   const message =
-    undone.kept.length > 0
-      ? `${agentSessionTexts.undone}${agentSessionTexts.keptAfterUndo(undone.kept)}`
-      : agentSessionTexts.undone;
+    agentSessionTexts.undone +
+    agentSessionTexts.undoneRecords(undone.restored) +
+    (undone.kept.length > 0 ? agentSessionTexts.keptRecords(undone.kept) : "");
   return { novel: undone.novel, session: rest, message };
 }
 
 /**
  * Undo of a record inside the whole workspace (the agent task centre's
- * button), with the message for the author; null when there is nothing to undo.
+ * button), with the message for the author; null when there is nothing to
+ * undo. The workspace is returned itself when nothing could be put back.
  */
 export function undoSessionIn(
   workspace: Workspace,
@@ -41,14 +49,14 @@ export function undoSessionIn(
   const novel = workspace.novels.find((item) => item.id === session?.novelId);
   const undone = session && novel ? undoSession(novel, session, now) : null;
   if (!undone) return null;
+  const { novel: restored, session: rest, message } = undone;
+  if (!restored || !rest) return { workspace, message };
   return {
-    message: undone.message,
+    message,
     workspace: {
       ...workspace,
-      novels: workspace.novels.map((item) => (item.id === undone.novel.id ? undone.novel : item)),
-      agentSessions: workspace.agentSessions.map((item) =>
-        item.id === id ? undone.session : item,
-      ),
+      novels: workspace.novels.map((item) => (item.id === restored.id ? restored : item)),
+      agentSessions: workspace.agentSessions.map((item) => (item.id === id ? rest : item)),
     },
   };
 }

@@ -1,6 +1,6 @@
 // Undoing an agent apply record by record: what the author has not changed
 // since gets back the fields the apply set, a record the apply created is
-// removed, and a record the author changed stays as it is.
+// removed, and a record the author changed, locked or deleted stays as it is.
 import type {
   AgentRecordChange,
   AgentRecordKind,
@@ -12,13 +12,26 @@ import type {
 import { deleteChapter } from "../store/workspace/library";
 import { markSummariesStale } from "./storyMemory";
 
+/** A record undo left as it is, and why, in words for the author. */
+export interface KeptAgentRecord {
+  label: string;
+  reason: string;
+}
+
 export interface AgentUndoResult {
   novel: Novel;
   /** Records put back or removed. */
-  restored: number;
-  /** Records the author changed after the apply, which undo left as they are. */
-  kept: string[];
+  restored: string[];
+  /** Records undo left as they are. */
+  kept: KeptAgentRecord[];
 }
+
+export const keptReasons = {
+  changed: "应用后又被修改",
+  locked: "章节已锁定",
+  deleted: "已被删除",
+  inUse: "仍被人物关系引用",
+} as const;
 
 type Fields = Record<string, unknown>;
 
@@ -39,18 +52,30 @@ function recordOf(novel: Novel, change: AgentRecordChange): Fields | undefined {
   return list.find((record) => record.id === change.id) as Fields | undefined;
 }
 
-function labelOf(record: Fields, change: AgentRecordChange): string {
+/**
+ * The author's name for the record: as it is now, else (deleted since) as the
+ * apply left it; a chapter deleted since by the number it had before the apply.
+ */
+function labelOf(
+  change: AgentRecordChange,
+  record: Fields | undefined,
+  previous: ReadonlyMap<Id, Chapter>,
+): string {
+  const known = record ?? { ...change.before, ...change.after };
+  const text = (key: string) => String(known[key] ?? "");
   switch (change.kind) {
-    case "chapter":
-      return `第${String(record.number)}章`;
+    case "chapter": {
+      const number = record?.number ?? previous.get(change.id)?.number;
+      return number === undefined ? `章节“${text("title")}”` : `第${String(number)}章`;
+    }
     case "character":
-      return `人物“${String(record.name)}”`;
+      return `人物“${text("name")}”`;
     case "plotLine":
-      return `剧情线“${String(record.name)}”`;
+      return `剧情线“${text("name")}”`;
     case "foreshadow":
-      return `伏笔“${String(record.title)}”`;
+      return `伏笔“${text("title")}”`;
     case "timeline":
-      return `时间线“${String(record.title)}”`;
+      return `时间线“${text("title")}”`;
     default:
       return "作品设定";
   }
@@ -66,6 +91,16 @@ function inUse(novel: Novel, change: AgentRecordChange): boolean {
         relationship.targetCharacterId === change.id,
     )
   );
+}
+
+/** Why undo must leave the record as it is, or null when it may put it back. */
+function keptReason(novel: Novel, change: AgentRecordChange, record: Fields | undefined) {
+  if (!record) return keptReasons.deleted;
+  if (change.kind === "chapter" && record.locked === true) return keptReasons.locked;
+  if (!change.fields.every((field) => sameValue(record[field], change.after[field])))
+    return keptReasons.changed;
+  if (change.created && inUse(novel, change)) return keptReasons.inUse;
+  return null;
 }
 
 type LinkKey = "characterIds" | "plotLineIds" | "foreshadowIds";
@@ -113,11 +148,30 @@ function removeRecord(novel: Novel, change: AgentRecordChange, now: string): Nov
   }
 }
 
+/**
+ * Which list each restored link field points into: a record the author
+ * deleted after the apply is not linked again.
+ */
+const linkTargets: Record<string, ListKey> = {
+  characterIds: "characters",
+  plotLineIds: "plotLines",
+  foreshadowIds: "foreshadows",
+  chapterId: "chapters",
+};
+
+function stillLinkable(novel: Novel, field: string, value: unknown): unknown {
+  const target = linkTargets[field];
+  if (!target) return value;
+  const ids = new Set((novel[target] as ReadonlyArray<{ id: Id }>).map((record) => record.id));
+  if (Array.isArray(value)) return value.filter((id) => ids.has(id as Id));
+  return typeof value === "string" && !ids.has(value) ? null : value;
+}
+
 function restoreFields(novel: Novel, change: AgentRecordChange, now: string): Novel {
   const restore = (record: Fields): Fields => {
     const next = { ...record };
     for (const field of change.fields) {
-      if (field in change.before) next[field] = change.before[field];
+      if (field in change.before) next[field] = stillLinkable(novel, field, change.before[field]);
       else delete next[field];
     }
     return next;
@@ -137,27 +191,49 @@ function restoreFields(novel: Novel, change: AgentRecordChange, now: string): No
   return next;
 }
 
-/** Undo of a snapshot that records no field changes: the chapter copies alone are put back. */
+/**
+ * Undo of a snapshot that records no field changes: the chapter copies alone
+ * are put back and the created chapters removed, locked chapters left alone.
+ */
 function undoChaptersOnly(novel: Novel, snapshot: AgentUndoSnapshot, now: string): AgentUndoResult {
   const created = new Set(snapshot.createdChapterIds ?? []);
   const previous = new Map(
     (snapshot.previousChapters ?? []).map((chapter) => [chapter.id, chapter]),
   );
+  const restored: string[] = [];
+  const kept: KeptAgentRecord[] = [];
   const chapters: Chapter[] = [];
   for (const chapter of novel.chapters) {
-    if (!created.has(chapter.id)) chapters.push(previous.get(chapter.id) ?? chapter);
+    const label = `第${chapter.number}章`;
+    if (!created.has(chapter.id) && !previous.has(chapter.id)) chapters.push(chapter);
+    else if (chapter.locked) {
+      kept.push({ label, reason: keptReasons.locked });
+      chapters.push(chapter);
+    } else {
+      restored.push(label);
+      const copy = previous.get(chapter.id);
+      if (copy && !created.has(chapter.id)) chapters.push(copy);
+    }
   }
-  const restored =
-    novel.chapters.length -
-    chapters.length +
-    novel.chapters.filter((chapter) => previous.has(chapter.id)).length;
-  return { novel: { ...novel, chapters, updatedAt: now }, restored, kept: [] };
+  const present = new Set(novel.chapters.map((chapter) => chapter.id));
+  for (const id of [...previous.keys(), ...created]) {
+    if (!present.has(id)) {
+      const copy = previous.get(id);
+      kept.push({
+        label: copy ? `第${copy.number}章` : "新建章节",
+        reason: keptReasons.deleted,
+      });
+    }
+  }
+  if (restored.length === 0) return { novel, restored, kept };
+  return { novel: { ...novel, chapters, updatedAt: now }, restored, kept };
 }
 
 /**
  * Undoes an apply record by record: a record the author has not changed since
  * gets back the fields the apply set (a created one is removed); one the
- * author changed stays as it is and is named in `kept`.
+ * author changed, locked or deleted stays as it is and is named in `kept`.
+ * When nothing could be put back the novel is returned itself.
  */
 export function undoAgentChanges(
   novel: Novel,
@@ -165,19 +241,23 @@ export function undoAgentChanges(
   now: string,
 ): AgentUndoResult {
   if (!Array.isArray(snapshot.changes)) return undoChaptersOnly(novel, snapshot, now);
+  const previous = new Map(
+    (snapshot.previousChapters ?? []).map((chapter) => [chapter.id, chapter]),
+  );
   let next = novel;
-  let restored = 0;
-  const kept: string[] = [];
+  const restored: string[] = [];
+  const kept: KeptAgentRecord[] = [];
   for (const change of [...snapshot.changes].reverse()) {
     const record = recordOf(next, change);
-    if (!record) continue;
-    const unchanged = change.fields.every((field) => sameValue(record[field], change.after[field]));
-    if (!unchanged || (change.created && inUse(next, change))) {
-      kept.push(labelOf(record, change));
+    const label = labelOf(change, record, previous);
+    const reason = keptReason(next, change, record);
+    if (reason) {
+      kept.push({ label, reason });
       continue;
     }
     next = change.created ? removeRecord(next, change, now) : restoreFields(next, change, now);
-    restored += 1;
+    restored.push(label);
   }
-  return { novel: { ...next, updatedAt: now }, restored, kept: kept.reverse() };
+  if (restored.length === 0) return { novel, restored, kept: kept.reverse() };
+  return { novel: { ...next, updatedAt: now }, restored: restored.reverse(), kept: kept.reverse() };
 }

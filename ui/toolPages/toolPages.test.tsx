@@ -399,7 +399,9 @@ describe("agent task centre", () => {
     );
     fireEvent.click(screen.getByRole("button", { name: "撤销修改" }));
     expect(read().novels[0].chapters[0].outline).toBe("旧纲");
-    expect(screen.getByRole("status").textContent).toBe("已撤销该 Agent 任务写入的章节变化。");
+    expect(screen.getByRole("status").textContent).toBe(
+      "已撤销该 Agent 任务写入的章节变化。已还原：第1章。",
+    );
     expect(screen.queryByRole("button", { name: "撤销修改" })).toBeNull();
   });
 
