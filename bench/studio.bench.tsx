@@ -12,6 +12,7 @@ import { dashboardFigures } from "../ui/studio/dashboard";
 import { countInBook } from "../ui/studio/findReplace";
 import { findDelayMs } from "../ui/studio/EditingTab";
 import { StudioConsole } from "../ui/studio/StudioConsole";
+import { LabRuns } from "../ui/studio/labRun";
 import { largeWorkspace } from "./largeNovel";
 import { median, timingSamples } from "./samples";
 
@@ -91,12 +92,13 @@ describe("studio console over 1,500 chapters", () => {
         <StudioConsole
           workspace={workspace}
           novel={novel}
-          updateNovel={() => {}}
+          updateNovel={() => true}
           updateData={() => {}}
           openChapter={() => {}}
           focusTarget={null}
           currentWorkspace={() => workspace}
           replaceWorkspace={() => {}}
+          labRuns={new LabRuns()}
         />,
       );
       fireEvent.click(screen.getByRole("tab", { name: "编辑工具" }));

@@ -35,7 +35,12 @@ function novelOf(chapterCount: number): Novel {
   });
 }
 
-async function audit(novel: Novel, replies: ModelReply[], chosen: Provider | null = provider) {
+async function audit(
+  novel: Novel,
+  replies: ModelReply[],
+  chosen: Provider | null = provider,
+  novelThere = () => true,
+) {
   const model = installFakeModel(replies);
   const statuses: string[] = [];
   const running: boolean[] = [];
@@ -43,7 +48,11 @@ async function audit(novel: Novel, replies: ModelReply[], chosen: Provider | nul
   await runBookAudit({
     novel,
     provider: chosen,
-    updateNovel: (update, novelId) => stored.push({ novelId, novel: update(novel) }),
+    updateNovel: (update, novelId) => {
+      if (!novelThere()) return false;
+      stored.push({ novelId, novel: update(novel) });
+      return true;
+    },
     setStatus: (text) => statuses.push(text),
     setRunning: (flag) => running.push(flag),
     now: () => "2026-05-05T05:05:05.000Z",
@@ -80,9 +89,17 @@ describe("the audit run", () => {
       { date: "待定时间", title: "开端", chapter: 1, description: "" },
       { date: "待定时间", title: "悬空", description: "" },
     ]);
+    // The fixture holds its chapters from 31 down to 1: the merge reads the
+    // batch reports in batch order and the chapters in number order.
     const merge = model.calls[2].request.userPrompt;
-    expect(merge).toContain('分批结果：[{"id"');
-    expect(JSON.parse(merge.split("\n章节摘要：")[1])).toHaveLength(31);
+    const [batchPart, summaryPart] = merge.split("分批结果：")[1].split("\n章节摘要：");
+    expect(JSON.parse(batchPart).map((item: { summary: string }) => item.summary)).toEqual([
+      "结论一",
+      "结论二",
+    ]);
+    expect(JSON.parse(summaryPart).map((item: { number: number }) => item.number)).toEqual(
+      Array.from({ length: 31 }, (_, index) => index + 1),
+    );
     expect(statuses).toEqual([
       "正在使用 主模型 审查全书结构…",
       "正在分批审查第 1 / 2 组章节…",
@@ -120,6 +137,19 @@ describe("the audit run", () => {
       expect(running).toEqual([true, false]);
       removeFakeModel();
     }
+  });
+
+  it("stores nothing and says so when the novel was deleted while the audit ran", async () => {
+    const { model, statuses, stored, running } = await audit(
+      novelOf(3),
+      [report("一")],
+      provider,
+      () => false,
+    );
+    expect(model.calls).toHaveLength(1);
+    expect(stored).toEqual([]);
+    expect(statuses.at(-1)).toBe(auditTexts.novelGone("雾港"));
+    expect(running).toEqual([true, false]);
   });
 
   it("asks for a model when none is chosen", async () => {

@@ -33,6 +33,7 @@ export const auditTexts = {
   merging: "正在合并各批次结果并检查跨批次矛盾…",
   done: (count: number) => `全书审稿完成，发现 ${count} 项需要检查。`,
   failed: (text: string) => `全书审稿失败：${text}`,
+  novelGone: (title: string) => `《${title}》已被删除，全书审稿结果没有保存。`,
   noJson: "模型没有返回有效的全书审稿 JSON",
   noIssues: "全书审稿结果缺少 issues 数组",
   defaultCategory: "综合问题",
@@ -159,8 +160,11 @@ export function auditBatches(novel: Novel) {
 export interface BookAuditRun {
   novel: Novel;
   provider: Provider | null;
-  /** Stores the report on the audited novel (named by id: the author may open another meanwhile). */
-  updateNovel: (update: (novel: Novel) => Novel, novelId: Id) => void;
+  /**
+   * Stores the report on the audited novel (named by id: the author may open
+   * another meanwhile); false when that novel is gone.
+   */
+  updateNovel: (update: (novel: Novel) => Novel, novelId: Id) => boolean;
   setStatus: (text: string) => void;
   setRunning: (running: boolean) => void;
   makeId?: () => Id;
@@ -216,11 +220,11 @@ export async function runBookAudit(run: BookAuditRun): Promise<void> {
       result = parseBookAudit(answer.content, { makeId, now: now() });
     }
     const time = now();
-    run.updateNovel(
+    const stored = run.updateNovel(
       (current) => ({ ...current, bookAuditReport: result, updatedAt: time }),
       novel.id,
     );
-    setStatus(auditTexts.done(result.issues.length));
+    setStatus(stored ? auditTexts.done(result.issues.length) : auditTexts.novelGone(novel.title));
   } catch (error) {
     // A page failure reads "Error: …", a back-end refusal its own text.
     setStatus(auditTexts.failed(String(error)));

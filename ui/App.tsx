@@ -34,6 +34,7 @@ import {
   deleteNovelQuestion,
   filterLibraryNovels,
   focusSettingsNovel,
+  hasNovel,
   isShowingTask,
   openNovelIn,
   replaceActiveNovel,
@@ -47,6 +48,7 @@ import * as services from "./root/services";
 import type { PendingPreviewState } from "./root/services";
 import { announceRootModels, connectRoot, loadAtStart, loadedAtStart } from "./root/session";
 import { initialView, type Screen, type WorkspaceSection } from "./sections";
+import { LabRuns } from "./studio/labRun";
 
 type WorkspaceChange = Workspace | ((workspace: Workspace) => Workspace);
 
@@ -102,6 +104,7 @@ export function App() {
     [],
   );
   const shownTasks = useRef(new Set<Id>());
+  const [labRuns] = useState(() => new LabRuns());
 
   const setScreen = useCallback(
     (next: Screen) => setView((current) => ({ ...current, screen: next })),
@@ -283,11 +286,10 @@ export function App() {
 
   // Patch operations.
   const updateData = useCallback((next: WorkspaceChange) => setWorkspace(next), []);
-  const updateNovel = useCallback(
-    (updater: (novel: Novel) => Novel, novelId?: Id) =>
-      setWorkspace((current) => replaceActiveNovel(current, updater, novelId)),
-    [],
-  );
+  const updateNovel = useCallback((updater: (novel: Novel) => Novel, novelId?: Id) => {
+    setWorkspace((current) => replaceActiveNovel(current, updater, novelId));
+    return hasNovel(latest.current, novelId);
+  }, []);
   const createTask = useCallback(
     (task: GenerationTask) =>
       setWorkspace((current) => ({
@@ -430,6 +432,7 @@ export function App() {
         setSection,
         clearRetryRequest: () => setRetryRequest(null),
         saveNow: () => saver.saveAndConfirm(latest.current),
+        labRuns,
       }
     : null;
 

@@ -3,7 +3,7 @@
 import { useState } from "react";
 import { nowIso } from "../../gateway/clock";
 import { newId } from "../../store/workspace/constants";
-import type { Novel } from "../../store/workspace/types";
+import type { Id, Novel } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { FormField } from "../FormField";
 import { NumberField } from "../NumberField";
@@ -19,7 +19,8 @@ import "./novelSettings.css";
 
 export interface NovelSettingsPageProps {
   novel: Novel;
-  updateNovel: (updater: (novel: Novel) => Novel) => void;
+  /** Changes the novel `novelId`; false when it is gone. */
+  updateNovel: (updater: (novel: Novel) => Novel, novelId: Id) => boolean;
   /** Saves the whole workspace at once. */
   onSave: () => Promise<void>;
 }
@@ -34,7 +35,10 @@ export function targetWordsFrom(text: string): number {
 
 export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsPageProps) {
   const [status, setStatus] = useState("");
-  const patch = (fields: Partial<Novel>) => updateNovel((current) => ({ ...current, ...fields }));
+  // Every change names this novel: a cover or a mirror merge arrives after a
+  // wait, when the author may have opened another novel.
+  const patch = (fields: Partial<Novel>) =>
+    updateNovel((current) => ({ ...current, ...fields }), novel.id);
   const field = (label: string, key: TextKey, multiline = false) => (
     <FormField
       label={label}
@@ -60,8 +64,12 @@ export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsP
     if (!window.confirm(mirrorMergeQuestion(changes))) return;
     const now = nowIso();
     const result = mergeMirrorChanges(novel, changes, now, newId);
-    if (result.applied > 0) {
-      updateNovel((current) => mergeMirrorChanges(current, changes, now, newId).novel);
+    if (
+      result.applied > 0 &&
+      !updateNovel((current) => mergeMirrorChanges(current, changes, now, newId).novel, novel.id)
+    ) {
+      window.alert(settingsTexts.novelGone(novel.title));
+      return;
     }
     window.alert(mirrorMergedMessage(result));
   };
@@ -84,7 +92,12 @@ export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsP
         </p>
       )}
       <div className="settings-body">
-        <CoverManager novel={novel} onCover={(coverDataUrl) => patch({ coverDataUrl })} />
+        <CoverManager
+          novel={novel}
+          onCover={(coverDataUrl) => {
+            if (!patch({ coverDataUrl })) window.alert(settingsTexts.novelGone(novel.title));
+          }}
+        />
         <div className="settings-fields">
           <div className="field-row three">
             {field("书名", "title")}

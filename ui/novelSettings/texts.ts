@@ -12,5 +12,6 @@ export const settingsTexts = {
   exportFailed: (kind: string, reason: string) => `${kind} 导出失败：${reason}`,
   mirrorUnchanged: "镜像中的章节与当前作品一致，没有需要合并的变化。",
   mirrorAnalysisFailed: (reason: string) => `Markdown 镜像分析失败：${reason}`,
+  novelGone: (title: string) => `《${title}》已被删除，这次的更改没有保存。`,
   mirrorTooltip: "导出可搜索、可版本管理的只读 Markdown 工程镜像",
 };

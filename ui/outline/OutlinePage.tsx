@@ -2,7 +2,7 @@
 // progress figures, and the AI planner that drafts the book from one idea.
 import { Sparkles } from "lucide-react";
 import type { Provider } from "../../gateway/providers";
-import type { Novel } from "../../store/workspace/types";
+import type { Id, Novel } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { PlannerDialog } from "./PlannerDialog";
 import { useBookPlanner } from "./useBookPlanner";
@@ -13,7 +13,8 @@ export interface OutlinePageProps {
   novel: Novel;
   providers: readonly Provider[];
   activeProviderId: string | null;
-  updateNovel: (updater: (novel: Novel) => Novel) => void;
+  /** Changes the shown novel, or the novel `novelId`. */
+  updateNovel: (updater: (novel: Novel) => Novel, novelId?: Id) => void;
 }
 
 const grouped = (value: number) => value.toLocaleString("zh-CN");

@@ -4,7 +4,7 @@ import { useEffect, useRef, useState } from "react";
 import { nowIso } from "../../gateway/clock";
 import type { Provider } from "../../gateway/providers";
 import { newId } from "../../store/workspace/constants";
-import type { Novel } from "../../store/workspace/types";
+import type { Id, Novel } from "../../store/workspace/types";
 import { applyBookPlan } from "../../engine/planner/applyBookPlan";
 import type { BookPlan } from "../../engine/planner/bookPlan";
 import { BookPlanningRun } from "../../engine/planner/planBook";
@@ -20,7 +20,7 @@ export interface BookPlannerOptions {
   novel: Novel;
   providers: readonly Provider[];
   activeProviderId: string | null;
-  updateNovel: (updater: (novel: Novel) => Novel) => void;
+  updateNovel: (updater: (novel: Novel) => Novel, novelId?: Id) => void;
 }
 
 export function useBookPlanner({
@@ -89,7 +89,8 @@ export function useBookPlanner({
   const apply = () => {
     if (!draft) return;
     const accepted = draft;
-    updateNovel((current) => applyBookPlan(current, accepted, nowIso(), newId));
+    // The draft was planned for this page's novel, whichever novel is active now.
+    updateNovel((current) => applyBookPlan(current, accepted, nowIso(), newId), novel.id);
     setOpen(false);
     setDraft(null);
   };

@@ -42,6 +42,15 @@ export function replaceActiveNovel(
   };
 }
 
+/**
+ * Whether the workspace holds the novel `novelId` (else the active novel): a
+ * result that arrives after a wait lands only in the novel it was started for.
+ */
+export function hasNovel(workspace: Workspace, novelId?: Id): boolean {
+  const targetId = novelId ?? workspace.activeNovelId;
+  return workspace.novels.some((novel) => novel.id === targetId);
+}
+
 export function replaceAgentSessions(
   workspace: Workspace,
   update: (sessions: AgentSession[]) => AgentSession[],

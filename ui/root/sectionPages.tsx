@@ -24,6 +24,7 @@ import { GenerationTasksPage } from "../toolPages/GenerationTasksPage";
 import { QualityPage } from "../toolPages/QualityPage";
 import { StyleLibraryPage } from "../toolPages/StyleLibraryPage";
 import { StudioConsole } from "../studio/StudioConsole";
+import type { LabRuns } from "../studio/labRun";
 import { undoSessionIn } from "../../engine/agentSessionUndo";
 import { nowIso } from "../../gateway/clock";
 import { GlobalSearchPage } from "../search/GlobalSearchPage";
@@ -55,7 +56,8 @@ export interface SectionContext {
   searchFocus: SearchFocus | null;
   retryRequest: RetryRequest | null;
   pendingPreviewState: PendingPreviewState | null;
-  updateNovel: (updater: (novel: Novel) => Novel, novelId?: Id) => void;
+  /** Changes the active novel, or the novel `novelId`; false when that novel is not there. */
+  updateNovel: (updater: (novel: Novel) => Novel, novelId?: Id) => boolean;
   updateData: (next: Workspace | ((workspace: Workspace) => Workspace)) => void;
   createTask: (task: GenerationTask) => void;
   updateTask: (id: Id, patch: Partial<GenerationTask>) => void;
@@ -73,6 +75,8 @@ export interface SectionContext {
   clearRetryRequest: () => void;
   /** Saves the whole workspace at once; rejects when it was not stored. */
   saveNow: () => Promise<void>;
+  /** The writing lab's run under way; it lives as long as the page. */
+  labRuns: LabRuns;
 }
 
 /**
@@ -274,6 +278,7 @@ function NovelSectionPage({
           focusTarget={context.searchFocus?.targetSection === "studio" ? context.searchFocus : null}
           currentWorkspace={context.getGenerationWorkspace}
           replaceWorkspace={(next) => replaceWholeWorkspace(context, next)}
+          labRuns={context.labRuns}
         />
       );
   }

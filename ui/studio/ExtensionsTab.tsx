@@ -130,8 +130,12 @@ function Access({ workspace, novel, updateData, say }: StudioTabProps) {
         label={texts.readChapter}
         chapters={novel.chapters}
         value={editor.sceneChapterId}
-        // Read-aloud shares the scene chapter but keeps the scene draft.
-        onChange={(sceneChapterId) => setEditor((current) => ({ ...current, sceneChapterId }))}
+        // Read-aloud shares the scene chapter but keeps the scene draft. A card
+        // in editing belongs to the chapter left: the edit ends, and the draft
+        // is added as a card of the chosen chapter if the author saves it.
+        onChange={(sceneChapterId) =>
+          setEditor((current) => ({ ...current, sceneChapterId, editingSceneId: null }))
+        }
       />
       <div className="page-actions start">
         <button type="button" className="secondary-button small" onClick={speak}>

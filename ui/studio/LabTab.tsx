@@ -107,6 +107,7 @@ export function LabTab(props: StudioTabProps) {
           {lab.busy ? texts.loopBusy : texts.loopRun}
         </button>
         {lab.loopMessage && <pre className="studio-pre studio-loop-message">{lab.loopMessage}</pre>}
+        {lab.elsewhere && <p className="muted-line studio-lab-elsewhere">{lab.elsewhere}</p>}
       </section>
     </div>
   );

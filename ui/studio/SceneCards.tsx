@@ -30,7 +30,11 @@ export function SceneCards({ novel, patchChapter, say }: StudioTabProps) {
 
   const save = () => {
     if (editor.sceneDraft.title.trim() === "") return;
-    const { editingSceneId, sceneDraft } = editor;
+    const { sceneDraft } = editor;
+    // A card this chapter does not hold cannot be updated: the draft becomes a new card.
+    const editingSceneId = cards.some((card) => card.id === editor.editingSceneId)
+      ? editor.editingSceneId
+      : null;
     const written = write((current) =>
       editingSceneId
         ? updateSceneCard(current, editingSceneId, sceneDraft)

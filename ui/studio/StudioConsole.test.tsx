@@ -3,10 +3,13 @@ import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Novel, Workspace } from "../../store/workspace/types";
 import { onboardedWorkspace } from "../../store/workspace/testing/fixtures";
-import { installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
+import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
+import { defaultWritingStyles } from "../../engine/builtinSkills";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import { testProvider } from "../workbench/testing/workspaceFixture";
 import type { SearchFocus } from "../root/sectionPages";
+import { activeNovelOf, hasNovel, replaceActiveNovel } from "../root/operations";
+import { LabRuns } from "./labRun";
 import { StudioConsole } from "./StudioConsole";
 import { studioTabs } from "./texts";
 
@@ -15,39 +18,73 @@ afterEach(() => {
   removeFakeModel();
 });
 
+/**
+ * The console as the root shows it: for the active novel, started afresh for
+ * each novel, its changes applied to the latest workspace, a change aimed at
+ * a novel by id landing only there. The lab's run outlives the console.
+ */
 function mount(
-  novel: Novel,
+  novels: Novel | Novel[],
   options: { focus?: SearchFocus; workspace?: Partial<Workspace> } = {},
 ) {
   const latest = {
-    current: onboardedWorkspace([novel], {
+    current: onboardedWorkspace(Array.isArray(novels) ? novels : [novels], {
       aiProviders: [testProvider],
       activeProviderId: testProvider.id,
       ...options.workspace,
     }),
   };
+  const labRuns = new LabRuns();
   const openChapter = vi.fn();
+  const harness = {
+    update: (_: (current: Workspace) => Workspace) => {},
+    show: (_: boolean) => {},
+  };
   function Harness() {
     const [workspace, setWorkspace] = useState(latest.current);
+    const [shown, show] = useState(true);
     const update = (change: (current: Workspace) => Workspace) =>
       setWorkspace((current) => (latest.current = change(current)));
+    harness.update = update;
+    harness.show = show;
+    const novel = activeNovelOf(workspace);
+    if (!shown || !novel) return null;
     return (
       <StudioConsole
+        key={novel.id}
         workspace={workspace}
-        novel={workspace.novels[0]}
+        novel={novel}
         updateData={update}
-        updateNovel={(change) =>
-          update((current) => ({ ...current, novels: current.novels.map((item) => change(item)) }))
-        }
+        updateNovel={(change, novelId) => {
+          update((current) => replaceActiveNovel(current, change, novelId));
+          return hasNovel(latest.current, novelId);
+        }}
         openChapter={openChapter}
         focusTarget={options.focus ?? null}
         currentWorkspace={() => latest.current}
         replaceWorkspace={(next) => update(() => next)}
+        labRuns={labRuns}
       />
     );
   }
   render(<Harness />);
-  return { novel: () => latest.current.novels[0], workspace: () => latest.current, openChapter };
+  return {
+    novel: () => latest.current.novels[0],
+    workspace: () => latest.current,
+    openChapter,
+    /** Opens another novel, as the library does. */
+    openNovel: (id: string) =>
+      act(() => harness.update((current) => ({ ...current, activeNovelId: id }))),
+    deleteNovel: (id: string) =>
+      act(() =>
+        harness.update((current) => ({
+          ...current,
+          novels: current.novels.filter((item) => item.id !== id),
+        })),
+      ),
+    /** Leaves the studio (true) and comes back (false). */
+    leave: (away: boolean) => act(() => harness.show(!away)),
+  };
 }
 
 const showTab = (label: string) => fireEvent.click(screen.getByRole("tab", { name: label }));
@@ -223,5 +260,194 @@ describe("studio console", () => {
     );
     await waitFor(() => expect(scrolled).toHaveBeenCalledWith({ block: "center" }));
     expect(document.querySelector('[data-scene-id="scene-9"]')).toBeTruthy();
+  });
+});
+
+describe("writing lab", () => {
+  const twoNovels = () => [
+    makeNovel({
+      id: "novel-a",
+      title: "甲书",
+      chapters: [makeChapter(1, { content: "<p>甲的旧稿</p>" })],
+    }),
+    makeNovel({
+      id: "novel-b",
+      title: "乙书",
+      chapters: [makeChapter(1, { id: "b-1", content: "<p>乙的旧稿</p>" })],
+    }),
+  ];
+  const loopButton = () =>
+    within(screen.getByText("自动修稿闭环").closest("section")!).getByRole("button");
+  const loopMessage = () => document.querySelector(".studio-loop-message")?.textContent ?? "";
+  const replies = (first: Promise<void>) => [
+    { hold: first, content: "初审 60 分" },
+    { content: "修改后的全文" },
+    { content: "复审 85 分" },
+  ];
+
+  it("stores the loop's branch in the novel it ran for when the author has opened another", async () => {
+    const held = gate();
+    const model = installFakeModel(replies(held.promise));
+    const view = mount(twoNovels());
+    showTab("AI 实验室");
+    fireEvent.click(loopButton());
+    await act(() => model.callsReached(1));
+    expect(loopMessage()).toBe("第一次审稿中……");
+
+    view.openNovel("novel-b");
+    showTab("AI 实验室");
+    // The run goes on: the other novel's lab waits for it and says whose it is.
+    expect(loopButton().textContent).toBe("执行中……");
+    expect(loopButton()).toHaveProperty("disabled", true);
+    expect(screen.getByText("《甲书》的 AI 实验仍在进行，结束后才能开始新的实验。")).toBeTruthy();
+    expect(loopMessage()).toBe("");
+
+    await act(async () => held.open());
+    await waitFor(() => expect(loopButton().textContent).toBe("运行修稿闭环"));
+    const [a, b] = view.workspace().novels;
+    expect(a.storyBranches?.map((branch) => [branch.name, branch.targetChapterId])).toEqual([
+      ["第1章自动修稿候选", "chapter-1"],
+    ]);
+    expect(a.storyBranches?.[0].content).toBe("<p>修改后的全文</p>");
+    expect(b.storyBranches ?? []).toEqual([]);
+    expect(model.calls).toHaveLength(3);
+
+    view.openNovel("novel-a");
+    showTab("AI 实验室");
+    expect(loopMessage()).toBe("修稿副本和复审报告已放入“剧情分支”，确认后再合并，不会污染原稿。");
+  });
+
+  it("keeps the lab busy when the author leaves the studio mid-run and comes back", async () => {
+    const held = gate();
+    const model = installFakeModel(replies(held.promise));
+    const view = mount(twoNovels());
+    showTab("AI 实验室");
+    fireEvent.click(loopButton());
+    await act(() => model.callsReached(1));
+    view.leave(true);
+    view.leave(false);
+    showTab("AI 实验室");
+    expect(loopButton()).toHaveProperty("disabled", true);
+    expect(screen.getByRole("button", { name: "生成中……" })).toHaveProperty("disabled", true);
+    expect(loopMessage()).toBe("第一次审稿中……");
+    showTab("扩展能力");
+    expect(screen.getByRole("button", { name: "生成简介/前情提要/卷末总结" })).toHaveProperty(
+      "disabled",
+      true,
+    );
+    await act(async () => held.open());
+    showTab("AI 实验室");
+    await waitFor(() => expect(loopButton()).toHaveProperty("disabled", false));
+    expect(model.calls).toHaveLength(3);
+    expect(view.novel().storyBranches).toHaveLength(1);
+  });
+
+  it("says so and stores nothing when the loop fails or its novel was deleted meanwhile", async () => {
+    installFakeModel([{ content: "初审" }, { err: "模型服务返回 500：忙" }]);
+    const failed = mount(twoNovels());
+    showTab("AI 实验室");
+    fireEvent.click(loopButton());
+    await waitFor(() => expect(loopMessage()).toBe("修稿闭环失败：模型服务返回 500：忙"));
+    expect(failed.workspace().novels.flatMap((novel) => novel.storyBranches ?? [])).toEqual([]);
+    cleanup();
+
+    const held = gate();
+    const model = installFakeModel(replies(held.promise));
+    const deleted = mount(twoNovels());
+    showTab("AI 实验室");
+    fireEvent.click(loopButton());
+    await act(() => model.callsReached(1));
+    deleted.openNovel("novel-b");
+    deleted.deleteNovel("novel-a");
+    showTab("AI 实验室");
+    await act(async () => held.open());
+    await waitFor(() => expect(loopMessage()).toBe("《甲书》已被删除，修稿副本没有保存。"));
+    expect(deleted.workspace().novels.map((novel) => novel.storyBranches ?? [])).toEqual([[]]);
+  });
+
+  it("puts a learnt style first and makes it the active one", () => {
+    const [kept] = defaultWritingStyles();
+    const view = mount(twoNovels(), {
+      workspace: { writingStyles: [kept], activeStyleId: kept.id },
+    });
+    showTab("AI 实验室");
+    fireEvent.change(field("写作样本"), { target: { value: "雾从海面爬上石阶。".repeat(25) } });
+    fireEvent.click(screen.getByRole("button", { name: "分析并创建文风卡" }));
+    const [learnt, old] = view.workspace().writingStyles;
+    expect(old.id).toBe(kept.id);
+    expect(learnt.name.startsWith("学习文风 ")).toBe(true);
+    expect(view.workspace().activeStyleId).toBe(learnt.id);
+    expect(message()).toBe(`已创建文风卡“${learnt.name}”。`);
+  });
+
+  it("saves a workflow as the active skill and clears its fields", () => {
+    const view = mount(twoNovels());
+    showTab("扩展能力");
+    fireEvent.change(field("工作流名称"), { target: { value: "人物动机检查" } });
+    fireEvent.change(field("执行说明"), { target: { value: "先检查人物动机" } });
+    fireEvent.click(screen.getByRole("button", { name: "保存到 Agent 技能库" }));
+    const skill = view.workspace().agentSkills.at(-1)!;
+    expect(skill).toMatchObject({ name: "人物动机检查", instructions: "先检查人物动机" });
+    expect(view.workspace().activeAgentSkillId).toBe(skill.id);
+    expect([field("工作流名称").value, field("执行说明").value]).toEqual(["", ""]);
+    expect(message()).toBe("自定义工作流已加入 Agent 技能库，所有写入仍需确认。");
+  });
+});
+
+describe("scene cards", () => {
+  it("ends the edit of a card when read-aloud picks another chapter, and keeps the draft as a card of that chapter", () => {
+    const card = {
+      id: "scene-1",
+      title: "夜雾",
+      location: "码头",
+      time: "",
+      viewpoint: "",
+      goal: "",
+      conflict: "",
+      outcome: "",
+      order: 1,
+    };
+    const view = mount(
+      makeNovel({
+        chapters: [makeChapter(1, { sceneCards: [card] }), makeChapter(2)],
+      }),
+    );
+    const before = view.novel();
+    showTab("质量与场景");
+    fireEvent.click(screen.getByRole("button", { name: "编辑" }));
+    fireEvent.change(field("场景名"), { target: { value: "晨雾" } });
+    showTab("扩展能力");
+    fireEvent.change(field("朗读章节"), { target: { value: "chapter-2" } });
+    showTab("质量与场景");
+    expect(field("所属章节").value).toBe("chapter-2");
+    expect(field("场景名").value).toBe("晨雾");
+    expect(screen.queryByRole("button", { name: "保存场景卡" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "添加场景卡" }));
+    const [first, second] = view.novel().chapters;
+    expect(first).toEqual(before.chapters[0]);
+    expect(second.sceneCards?.map((item) => [item.title, item.location, item.order])).toEqual([
+      ["晨雾", "码头", 1],
+    ]);
+  });
+
+  it("bumps no time stamp when a card is saved unchanged", () => {
+    const card = {
+      id: "scene-1",
+      title: "夜雾",
+      location: "",
+      time: "",
+      viewpoint: "",
+      goal: "",
+      conflict: "",
+      outcome: "",
+      order: 1,
+    };
+    const view = mount(makeNovel({ chapters: [makeChapter(1, { sceneCards: [card] })] }));
+    const before = view.novel();
+    showTab("质量与场景");
+    fireEvent.click(screen.getByRole("button", { name: "编辑" }));
+    fireEvent.click(screen.getByRole("button", { name: "保存场景卡" }));
+    expect(view.novel()).toBe(before);
+    expect(screen.getByRole("button", { name: "添加场景卡" })).toBeTruthy();
   });
 });

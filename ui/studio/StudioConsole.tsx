@@ -6,6 +6,7 @@ import type { SearchFocus } from "../root/sectionPages";
 import { patchChapterIn } from "./chapterEdits";
 import { StudioMemoryContext, useStudioMemoryStore } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
+import type { LabRuns } from "./labRun";
 import { studioTabs, studioTexts, type StudioTab } from "./texts";
 import { DashboardTab } from "./DashboardTab";
 import { BoardTab } from "./BoardTab";
@@ -23,7 +24,8 @@ import "./studio.css";
 export interface StudioConsoleProps {
   workspace: Workspace;
   novel: Novel;
-  updateNovel: (updater: (novel: Novel) => Novel) => void;
+  /** Changes the shown novel, or the novel `novelId`; false when that novel is gone. */
+  updateNovel: (updater: (novel: Novel) => Novel, novelId?: Id) => boolean;
   updateData: (updater: (workspace: Workspace) => Workspace) => void;
   openChapter: (chapterId: Id) => void;
   /** The search hit that brought the author here, when it names an annotation or a scene card. */
@@ -32,6 +34,8 @@ export interface StudioConsoleProps {
   currentWorkspace: () => Workspace;
   /** Replaces the whole workspace (a restored backup or sync copy). */
   replaceWorkspace: (next: Workspace) => void;
+  /** The writing lab's run under way, kept by the root so that it outlives the page. */
+  labRuns: LabRuns;
 }
 
 const tabPages: Record<StudioTab, (props: StudioTabProps) => React.ReactNode> = {
@@ -65,6 +69,7 @@ function ConsoleBody({
   focusTarget,
   currentWorkspace,
   replaceWorkspace,
+  labRuns,
 }: StudioConsoleProps) {
   const [tab, setTab] = useState<StudioTab>("dashboard");
   const [message, say] = useState("");
@@ -157,6 +162,7 @@ function ConsoleBody({
           patchChapter={patchChapter}
           say={say}
           recovery={recovery}
+          labRuns={labRuns}
         />
       </div>
     </div>

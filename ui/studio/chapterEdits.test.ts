@@ -45,6 +45,33 @@ describe("the console's chapter patch", () => {
     expect(patchChapterIn(book, "missing", { title: "x" }, now)).toBe(book);
   });
 
+  it("leaves the novel and its time stamps alone when the patch changes nothing", () => {
+    const cards = [
+      {
+        id: "s1",
+        title: "夜雾",
+        location: "",
+        time: "",
+        viewpoint: "",
+        goal: "",
+        conflict: "",
+        outcome: "",
+        order: 1,
+      },
+    ];
+    const book = novel("n", { chapters: [chapter("c1", 1, { title: "雨夜", sceneCards: cards })] });
+    for (const patch of [{ title: "雨夜" }, { sceneCards: structuredClone(cards) }, {}]) {
+      expect(patchChapterIn(book, "c1", patch, now)).toBe(book);
+    }
+    const changed = patchChapterIn(
+      book,
+      "c1",
+      { sceneCards: [{ ...cards[0], title: "晨雾" }] },
+      now,
+    )!;
+    expect([changed.updatedAt, changed.chapters[0].updatedAt]).toEqual([now, now]);
+  });
+
   it("moving selected chapters to a volume skips locked ones and keeps the time stamps", () => {
     const moved = moveChaptersToVolume(fourChapters([2]), ["c1", "c2", "c3"], "v2");
     expect(moved.chapters.map((item) => item.volumeId ?? null)).toEqual(["v2", null, "v2", null]);

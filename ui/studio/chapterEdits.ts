@@ -6,7 +6,8 @@ import type { Chapter, Id, Novel } from "../../store/workspace/types";
 /**
  * The novel with one chapter patched and both stamped `now`; null when the
  * chapter is locked and the patch does not touch the lock (the caller says so).
- * A chapter that does not exist leaves the novel as it is.
+ * A chapter that does not exist, or a patch that changes nothing, leaves the
+ * novel as it is: its time stamps feed the day's figures.
  */
 export function patchChapterIn(
   novel: Novel,
@@ -17,6 +18,10 @@ export function patchChapterIn(
   const target = novel.chapters.find((chapter) => chapter.id === chapterId);
   if (!target) return novel;
   if (target.locked && !("locked" in patch)) return null;
+  const same = (Object.keys(patch) as Array<keyof Chapter>).every(
+    (key) => JSON.stringify(patch[key]) === JSON.stringify(target[key]),
+  );
+  if (same) return novel;
   return {
     ...novel,
     updatedAt: now,

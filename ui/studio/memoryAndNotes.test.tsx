@@ -4,6 +4,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Novel } from "../../store/workspace/types";
 import { makeCanonEntry, makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import { onboardedWorkspace } from "../../store/workspace/testing/fixtures";
+import { LabRuns } from "./labRun";
 import { StudioConsole } from "./StudioConsole";
 import { MemoryConsistencyCenter } from "./MemoryConsistencyCenter";
 import { daysSinceLastEdit, reminderDays, travelTime } from "./studioTools";
@@ -93,7 +94,10 @@ describe("annotations in the console", () => {
           workspace={workspace}
           novel={workspace.novels[0]}
           updateData={update}
-          updateNovel={(change) => update((w) => ({ ...w, novels: w.novels.map(change) }))}
+          updateNovel={(change) => {
+            update((w) => ({ ...w, novels: w.novels.map(change) }));
+            return true;
+          }}
           openChapter={() => {}}
           focusTarget={{
             id: chapter.id,
@@ -104,6 +108,7 @@ describe("annotations in the console", () => {
           }}
           currentWorkspace={() => latest.current}
           replaceWorkspace={() => {}}
+          labRuns={new LabRuns()}
         />
       );
     }

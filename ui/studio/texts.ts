@@ -178,6 +178,7 @@ export const labTabTexts = {
   loopLine: "初审 → 修改副本 → 复审。结果进入分支沙盘，人工确认后才合并。",
   loopRun: "运行修稿闭环",
   loopBusy: "执行中……",
+  busyElsewhere: (title: string) => `《${title}》的 AI 实验仍在进行，结束后才能开始新的实验。`,
 } as const;
 
 export const qualityTabTexts = {

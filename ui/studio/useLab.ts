@@ -1,6 +1,8 @@
 // The writing lab's page memory and its operations, shared by the tabs
-// "AI 实验室" and "扩展能力": one busy flag keeps the test, the revision loop
-// and the publication copy from overlapping.
+// "AI 实验室" and "扩展能力". The run under way (the test, the revision loop
+// or the publication copy, one at a time) lives with the page (./labRun), so
+// that coming back to the studio mid-run finds the buttons still disabled;
+// a result that arrives after its wait goes to the novel the run started for.
 import {
   generatePublicationCopy,
   labTexts,
@@ -15,11 +17,21 @@ import { randomUuid } from "../../engine/ids";
 import { nowIso } from "../../gateway/clock";
 import type { Id } from "../../store/workspace/types";
 import { downloadText } from "../textHelpers";
+import { useLabRun } from "./labRun";
 import { useStudioMemory } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
+import { labTabTexts } from "./texts";
 
-export function useLab({ workspace, novel, updateNovel, updateData, say }: StudioTabProps) {
-  const [busy, setBusy] = useStudioMemory("lab.busy", false);
+export function useLab({
+  workspace,
+  novel,
+  updateNovel,
+  updateData,
+  say,
+  labRuns,
+}: StudioTabProps) {
+  const run = useLabRun(labRuns);
+  const busy = run.running !== null;
   const [sample, setSample] = useStudioMemory("lab.sample", "");
   const [chosen, setChosen] = useStudioMemory<Id[]>(
     "lab.providers",
@@ -31,12 +43,22 @@ export function useLab({ workspace, novel, updateNovel, updateData, say }: Studi
     "lab.loopChapter",
     novel.chapters[0]?.id ?? "",
   );
-  const [loopMessage, setLoopMessage] = useStudioMemory("lab.loopMessage", "");
   const [workflowName, setWorkflowName] = useStudioMemory("lab.workflowName", "");
   const [workflowSteps, setWorkflowSteps] = useStudioMemory("lab.workflowSteps", "");
   const activeProvider = workspace.aiProviders.find(
     (provider) => provider.id === workspace.activeProviderId,
   );
+  // The loop's message of this novel; one about a novel deleted since is shown anywhere.
+  const loopMessage =
+    run.loopMessage &&
+    (run.loopMessage.novelId === novel.id ||
+      !workspace.novels.some((item) => item.id === run.loopMessage?.novelId))
+      ? run.loopMessage.text
+      : "";
+  const elsewhere =
+    run.running && run.running.novelId !== novel.id
+      ? labTabTexts.busyElsewhere(run.running.novelTitle)
+      : "";
 
   const learnStyle = () => {
     const style = styleFromSample(sample, randomUuid(), new Date().toLocaleDateString("zh-CN"));
@@ -54,41 +76,37 @@ export function useLab({ workspace, novel, updateNovel, updateData, say }: Studi
 
   const runTest = async () => {
     const providers = workspace.aiProviders.filter((provider) => chosen.includes(provider.id));
-    if (busy || providers.length === 0 || task.trim() === "") return;
-    setBusy(true);
+    if (providers.length === 0 || task.trim() === "") return;
+    if (!labRuns.begin("test", novel)) return;
     setResults([]);
     try {
       setResults(await runPromptAbTest(providers, novel, task));
     } finally {
-      setBusy(false);
+      labRuns.end();
     }
   };
 
   const runLoop = async () => {
-    const chapter = novel.chapters.find((item) => item.id === loopChapterId);
     if (busy) return;
+    const chapter = novel.chapters.find((item) => item.id === loopChapterId);
+    const { id: novelId, title } = novel;
     if (!canRunRevisionLoop(chapter, activeProvider) || !activeProvider) {
-      setLoopMessage(labTexts.loopRefused);
+      labRuns.setLoopMessage(novelId, labTexts.loopRefused);
       return;
     }
-    setBusy(true);
+    if (!labRuns.begin("loop", novel)) return;
+    const progress = (text: string) => labRuns.setLoopMessage(novelId, text);
     try {
-      const branch = await runAutoRevisionLoop(
-        novel,
-        chapter,
-        activeProvider,
-        setLoopMessage,
-        nowIso,
+      const branch = await runAutoRevisionLoop(novel, chapter, activeProvider, progress, nowIso);
+      const stored = updateNovel(
+        (current) => ({ ...current, storyBranches: [branch, ...(current.storyBranches ?? [])] }),
+        novelId,
       );
-      updateNovel((current) => ({
-        ...current,
-        storyBranches: [branch, ...(current.storyBranches ?? [])],
-      }));
-      setLoopMessage(labTexts.loopDone);
+      progress(stored ? labTexts.loopDone : labTexts.loopNovelGone(title));
     } catch (error) {
-      setLoopMessage(labTexts.loopFailed(String(error)));
+      progress(labTexts.loopFailed(String(error)));
     } finally {
-      setBusy(false);
+      labRuns.end();
     }
   };
 
@@ -106,8 +124,7 @@ export function useLab({ workspace, novel, updateNovel, updateData, say }: Studi
   };
 
   const publicationCopy = async () => {
-    if (busy || !activeProvider) return;
-    setBusy(true);
+    if (!activeProvider || !labRuns.begin("copy", novel)) return;
     try {
       const text = await generatePublicationCopy(novel, activeProvider);
       downloadText(labTexts.copyFile(novel.title), text, "text/markdown;charset=utf-8");
@@ -115,7 +132,7 @@ export function useLab({ workspace, novel, updateNovel, updateData, say }: Studi
     } catch (error) {
       say(labTexts.copyFailed(String(error)));
     } finally {
-      setBusy(false);
+      labRuns.end();
     }
   };
 
@@ -131,6 +148,7 @@ export function useLab({ workspace, novel, updateNovel, updateData, say }: Studi
     loopChapterId,
     setLoopChapterId,
     loopMessage,
+    elsewhere,
     workflowName,
     setWorkflowName,
     workflowSteps,

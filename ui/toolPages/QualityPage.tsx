@@ -18,7 +18,8 @@ export interface QualityPageProps {
   novel: Novel;
   providers: Provider[];
   activeProviderId: Id | null;
-  updateNovel: (update: (novel: Novel) => Novel, novelId?: Id) => void;
+  /** Changes the novel `novelId`; false when it is gone. */
+  updateNovel: (update: (novel: Novel) => Novel, novelId: Id) => boolean;
   /** Makes the chapter active and shows it in the workbench. */
   onOpen: (chapterId: Id) => void;
 }

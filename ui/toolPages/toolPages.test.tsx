@@ -54,6 +54,7 @@ describe("quality page", () => {
             updates.push(novelId);
             current = update(current);
             setShown(current);
+            return true;
           }}
           onOpen={onOpen}
         />
