@@ -125,6 +125,13 @@ describe("splitImportChapters", () => {
     ]);
   });
 
+  it("keeps counting up after a heading that goes back to a lower number", () => {
+    const { chapters } = splitImportChapters(
+      "第10章 甲\n正文\n第3章 回看\n正文\n楔子\n正文\n第2章 又回\n正文\n尾声\n正文",
+    );
+    expect(chapters.map((chapter) => chapter.number)).toEqual([10, 3, 12, 2, 14]);
+  });
+
   it("keeps repeated numbers and names them in a warning", () => {
     const { chapters, warnings } = splitImportChapters(
       "第1章\n甲\n第2章\n乙\n第2章\n丙\n第4章\n丁",

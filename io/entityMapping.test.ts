@@ -283,4 +283,27 @@ describe("validateImport", () => {
       "relationship-already-exists",
     ]);
   });
+
+  it.each([
+    [-1, true],
+    [-0.5, true],
+    [0, false],
+    [55.6, false],
+    [100, false],
+    [100.5, true],
+    [Number.POSITIVE_INFINITY, true],
+  ])("takes closeness %d as outside 0..100: %s", (closeness, refused) => {
+    const a = mapping("沈砚", "陆舟");
+    const b = mapping("林岚", "苏禾");
+    const relationship = {
+      id: "r",
+      sourceMappingId: a.id,
+      targetMappingId: b.id,
+      label: "搭档",
+      closeness,
+      note: "",
+    };
+    const found = codes(draftOf([chapterDraft("<p>x</p>")]), [a, b], [relationship]);
+    expect(found).toEqual(refused ? ["relationship-closeness"] : []);
+  });
 });

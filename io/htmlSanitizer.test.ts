@@ -58,6 +58,40 @@ describe("sanitizeHtml keeps what the chapter editor holds", () => {
     expect(allAttributes(body)).toEqual(["a[href=/x]", "img[src=https://a/b.png]"]);
   });
 
+  it.each([
+    ['<p style="text-align:center">中</p>', '<p style="text-align: center">中</p>'],
+    ['<h2 style="TEXT-ALIGN : Right ;">右</h2>', '<h2 style="text-align: right">右</h2>'],
+    [
+      '<li style="text-align: left; text-align: justify">两</li>',
+      '<li style="text-align: justify">两</li>',
+    ],
+    [
+      '<blockquote style="text-align:left">引</blockquote>',
+      '<blockquote style="text-align: left">引</blockquote>',
+    ],
+    ['<p style="text-align:center;color:red">色</p>', "<p>色</p>"],
+    ['<p style="text-align: -webkit-center">怪</p>', "<p>怪</p>"],
+    ['<p style="text-align:center; background:url(javascript:alert(1))">脚</p>', "<p>脚</p>"],
+    ['<p style="text-align:center}p{color:red">括</p>', "<p>括</p>"],
+    [
+      '<strong style="text-align:center">粗</strong><img src="https://a/b.png" style="text-align:center">',
+      '<strong>粗</strong><img src="https://a/b.png">',
+    ],
+  ])("keeps a block's alignment and nothing else of a style: %s", (html, expected) => {
+    expect(sanitizeHtml(html)).toBe(expected);
+  });
+
+  it("keeps footnote markers and the footnotes they name, with safe ids only", () => {
+    const notes =
+      '<p>港口<sup data-footnote="2">[2]</sup>。</p><hr><h3>脚注</h3><ol><li data-footnote-id="2">在北方。</li></ol>';
+    expect(sanitizeHtml(notes)).toBe(notes);
+    expect(
+      sanitizeHtml(
+        '<sup data-footnote="1 onclick=x" data-other="y" onclick="x()">[1]</sup><sub>下</sub><li data-footnote-id="">空</li><p data-footnote="3">段</p>',
+      ),
+    ).toBe("<sup>[1]</sup>下<li>空</li><p>段</p>");
+  });
+
   it("gives a link that opens a new window a safe rel, whatever rel it came with", () => {
     const body = parse(
       '<a href="https://a.cn" target="_blank" rel="opener">a</a><a href="https://b.cn" target="_top">b</a>',

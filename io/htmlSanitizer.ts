@@ -1,11 +1,13 @@
 // The one HTML sanitiser of the program. Every piece of HTML that comes from
 // outside (an imported document, a package, a restored chapter) or that is
 // embedded in a page the author opens elsewhere (the phone-reading page) goes
-// through it. It keeps exactly what the chapter editor can hold: its
-// elements, their attributes and the URL schemes the editor accepts; all
-// else is dropped, the text of dropped wrappers kept. Parsing happens in an
-// inert document (the DOM parser's), never in the live page, so no handler,
-// image load or style of the input can run while it is cleaned.
+// through it. It keeps what the chapter editor can hold (its elements, their
+// attributes and the URL schemes the editor accepts) and what an imported book
+// carries beside it: a paragraph's or heading's alignment, footnote markers
+// and the footnotes they point at. All else is dropped, the text of dropped
+// wrappers kept. Parsing happens in an inert document (the DOM parser's),
+// never in the live page, so no handler, image load or style of the input can
+// run while it is cleaned.
 import createDOMPurify, { type Config, type DOMPurify } from "dompurify";
 
 /** Elements the editor writes or reads (bold, italic and strike have two or three spellings). */
@@ -37,6 +39,9 @@ export const EDITOR_ELEMENTS: readonly string[] = [
   "img",
 ];
 
+/** Imported markup kept beside the editor's: the footnote marker of a DOCX. */
+const IMPORTED_ELEMENTS: readonly string[] = ["sup"];
+
 /** Attributes of the editor's nodes and marks, each checked per element below. */
 const EDITOR_ATTRIBUTES: readonly string[] = [
   "href",
@@ -48,13 +53,23 @@ const EDITOR_ATTRIBUTES: readonly string[] = [
   "start",
   "type",
   "class",
+  "style",
+  "data-footnote",
+  "data-footnote-id",
 ];
 
+/** Blocks whose alignment an imported book may set (as a style of text-align alone). */
+const ALIGNED = ["p", "h1", "h2", "h3", "h4", "h5", "h6", "li", "blockquote"];
+
 const ATTRIBUTES_BY_ELEMENT: Record<string, ReadonlySet<string>> = {
+  ...Object.fromEntries(ALIGNED.map((name) => [name, new Set(["style"])])),
   a: new Set(["href", "target", "rel"]),
   img: new Set(["src", "alt", "title"]),
   ol: new Set(["start", "type"]),
   code: new Set(["class"]),
+  // A footnote marker names its footnote; the footnote's list item carries the same id.
+  sup: new Set(["data-footnote"]),
+  li: new Set(["style", "data-footnote-id"]),
 };
 
 /** The link schemes of the editor; a scheme-less (relative) reference is kept too. */
@@ -78,11 +93,14 @@ const SAFE_LINK = new RegExp(
 const SAFE_IMAGE = /^(?:https?:|data:image\/(?:png|jpeg|jpg|gif|webp|bmp|avif|svg\+xml)[;,])/i;
 const LANGUAGE_CLASS = /^language-[A-Za-z0-9_+#.-]{1,40}$/;
 const ORDERED_LIST_TYPES = new Set(["1", "a", "A", "i", "I"]);
+/** A style of nothing but text-align declarations; the last one counts, as in a browser. */
+const ALIGNMENT_ONLY = /^\s*(?:text-align\s*:\s*(?:left|right|center|justify)\s*(?:;\s*|$))+$/i;
+const FOOTNOTE_ID = /^[A-Za-z0-9_.:-]{1,64}$/;
 /** Characters a browser ignores inside a URL, which would hide a scheme. */
 const URL_NOISE = /[\u0000-\u0020\u007f-\u00a0\u1680\u180e\u2000-\u2029\u205f\u3000\ufeff]/g;
 
 const CONFIG: Config = {
-  ALLOWED_TAGS: [...EDITOR_ELEMENTS],
+  ALLOWED_TAGS: [...EDITOR_ELEMENTS, ...IMPORTED_ELEMENTS],
   ALLOWED_ATTR: [...EDITOR_ATTRIBUTES],
   ALLOW_DATA_ATTR: false,
   ALLOW_ARIA_ATTR: false,
@@ -115,6 +133,14 @@ function keepAttribute(element: string, name: string, value: string): string | n
       return /^-?\d{1,9}$/.test(value.trim()) ? value.trim() : null;
     case "type":
       return ORDERED_LIST_TYPES.has(value) ? value : null;
+    case "style": {
+      if (!ALIGNMENT_ONLY.test(value)) return null;
+      const alignments = value.toLowerCase().match(/left|right|center|justify/g)!;
+      return `text-align: ${alignments[alignments.length - 1]}`;
+    }
+    case "data-footnote":
+    case "data-footnote-id":
+      return FOOTNOTE_ID.test(value.trim()) ? value.trim() : null;
     default:
       return value;
   }

@@ -94,4 +94,19 @@ describe("text and paragraph HTML", () => {
     expect(countImportChars(html)).toBe(7);
     expect(countImportChars("<p></p>")).toBe(0);
   });
+
+  it.each([
+    ["&amp;lt;", "&lt;"],
+    ["&amp;amp;", "&amp;"],
+    ["&amp;nbsp;", "&nbsp;"],
+    ["&lt;&amp;gt;", "<&gt;"],
+    ["&quot;引&quot; &#39;号&#39;", "\"引\" '号'"],
+  ])("decodes %j in one pass to %j", (html, text) => {
+    expect(importHtmlToText(`<p>${html}</p>`)).toBe(text);
+  });
+
+  it("reads back every text that escaping wrote", () => {
+    const text = "他说：\"a < b && c > d\" & '单引'";
+    expect(importHtmlToText(textToParagraphHtml(text))).toBe(text);
+  });
 });

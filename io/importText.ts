@@ -34,16 +34,27 @@ export function escapeImportHtml(text: string): string {
     .replace(/"/g, "&quot;");
 }
 
-/** Plain text of chapter HTML by simple tag removal: paragraph ends and line breaks become newlines. */
+/** The character references that escaping (`escapeImportHtml`) and the HTML serialiser write. */
+const basicEntities: Record<string, string> = {
+  "&nbsp;": " ",
+  "&amp;": "&",
+  "&lt;": "<",
+  "&gt;": ">",
+  "&quot;": '"',
+  "&#39;": "'",
+};
+
+/**
+ * Plain text of chapter HTML by simple tag removal: paragraph ends and line
+ * breaks become newlines. References are decoded in one pass, so the text of
+ * "&amp;lt;" stays "&lt;".
+ */
 export function importHtmlToText(html: string): string {
   return html
     .replace(/<\/p>/gi, "\n")
     .replace(/<br\s*\/?>/gi, "\n")
     .replace(/<[^>]*>/g, "")
-    .replace(/&nbsp;/g, " ")
-    .replace(/&amp;/g, "&")
-    .replace(/&lt;/g, "<")
-    .replace(/&gt;/g, ">")
+    .replace(/&(?:nbsp|amp|lt|gt|quot|#39);/g, (entity) => basicEntities[entity])
     .trim();
 }
 

@@ -1,8 +1,9 @@
 import { strToU8, zipSync } from "fflate";
 import { describe, expect, it } from "vitest";
 import { chapter, character } from "../store/workspace/testing/fixtures";
-import { analyzeMarkdownMirror, buildMarkdownMirrorBlob } from "./markdownMirror";
+import { analyzeMarkdownMirror, buildMarkdownMirrorBlob, mirrorZipLimits } from "./markdownMirror";
 import { sampleNovel, zipTexts } from "./testing/exportFixtures";
+import { zipBytes } from "./testing/realFiles";
 
 const NOW = new Date("2026-03-04T05:06:07Z");
 
@@ -104,6 +105,32 @@ describe("analyzeMarkdownMirror", () => {
     const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
     mirror["章节/0001-灯塔.md"] = "# 第1章 灯塔\n\n## 正文\n\n\n## 章节摘要\n\n暂无\n";
     await expect(analyzeMarkdownMirror(rezip(mirror), book)).resolves.toEqual([]);
+  });
+
+  it("reads a mirror edited and zipped again with Debian's zip, which marks no name as UTF-8", async () => {
+    const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
+    const files = Object.fromEntries(
+      Object.entries(mirror).filter(([name]) => !name.endsWith("/")),
+    );
+    files["章节/0001-灯塔.md"] = files["章节/0001-灯塔.md"].replace("雾从海上来。", "雾退了。");
+    const changes = await analyzeMarkdownMirror(new Blob([zipBytes(files) as BlobPart]), book);
+    expect(changes.map((change) => [change.chapterNumber, change.content])).toEqual([
+      [1, "雾退了。\n\n“你回来了？”"],
+    ]);
+  });
+
+  it("refuses a mirror holding a chapter file over the bound, rather than skip that file", async () => {
+    const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
+    const original = mirror["章节/0001-灯塔.md"];
+    mirror["章节/0001-灯塔.md"] = original.replace("雾从海上来。", "很长。".repeat(100));
+    const bound = { ...mirrorZipLimits, entryBytes: 1024 };
+    await expect(analyzeMarkdownMirror(rezip(mirror), book, bound)).rejects.toThrow(
+      "压缩包中的“章节/0001-灯塔.md”超过 1 KB",
+    );
+    // The files of chapters the novel does not have are never read.
+    mirror["章节/0001-灯塔.md"] = original.replace("雾从海上来。", "雾退了。");
+    mirror["章节/0099-无此章.md"] = "很长。".repeat(1000);
+    await expect(analyzeMarkdownMirror(rezip(mirror), book, bound)).resolves.toHaveLength(1);
   });
 
   it("rejects an archive that is no mirror", async () => {

@@ -1,12 +1,12 @@
 // The Markdown mirror: a read-only copy of one novel as Markdown files in a
 // ZIP archive, for reading, searching and version control outside the
 // program, and the analysis that finds the chapters edited in such a copy.
-import { unzipSync, type UnzipFileInfo } from "fflate";
 import type { Chapter, Novel } from "../store/workspace/types";
 import { notMirrorMessage } from "./exportMessages";
 import { replaceFileNameChars, saveBlob, stripChapterTags } from "./exportText";
 import { chaptersInOrder } from "./exportTemplate";
 import { StoredZip } from "./storedZip";
+import { defaultZipLimits, ZipArchive, type ZipLimits } from "./zipArchive";
 
 export type MirrorNovel = Pick<
   Novel,
@@ -42,10 +42,16 @@ const SETTINGS = "作品设定.md";
 // Four digits (numbers below 10000 are padded to four) or the plain number
 // from 10000 on; the title part may be empty.
 const CHAPTER_ENTRY = /^章节\/(\d{4}|[1-9]\d{4,9})-.*\.md$/s;
-// What the analysis reads: the two marker files and chapter files, each
-// bounded, so a hostile archive cannot exhaust memory.
-const MAX_ENTRY_BYTES = 32 * 1024 * 1024;
-const MAX_READ_BYTES = 512 * 1024 * 1024;
+/**
+ * What the analysis reads: the two marker files and the chapter files, each
+ * bounded, so a hostile archive cannot exhaust memory; an archive that holds a
+ * larger one is refused, never read in part.
+ */
+export const mirrorZipLimits: ZipLimits = {
+  ...defaultZipLimits,
+  entryBytes: 32 * 1024 * 1024,
+  totalBytes: 512 * 1024 * 1024,
+};
 
 const EMPTY_PLACEHOLDER = "暂无";
 const CONTROL_CHARS = /[\u0000-\u001f\u007f-\u009f]/g;
@@ -275,24 +281,18 @@ function comparable(text: string): string {
 export async function analyzeMarkdownMirror(
   file: Blob,
   novel: Pick<MirrorNovel, "chapters">,
+  limits: ZipLimits = mirrorZipLimits,
 ): Promise<MirrorChange[]> {
-  const bytes = new Uint8Array(await file.arrayBuffer());
-  let budget = MAX_READ_BYTES;
-  const wanted = (info: UnzipFileInfo) => {
-    const relevant =
-      info.name === README || info.name === SETTINGS || CHAPTER_ENTRY.test(info.name);
-    if (!relevant || info.originalSize > MAX_ENTRY_BYTES || info.originalSize > budget) {
-      return false;
-    }
-    budget -= info.originalSize;
-    return true;
-  };
-  const entries = unzipSync(bytes, { filter: wanted });
-  if (!(README in entries) || !(SETTINGS in entries)) throw new Error(notMirrorMessage);
+  const zip = await ZipArchive.open(file, limits);
+  if (!zip.has(README) || !zip.has(SETTINGS)) throw new Error(notMirrorMessage);
+  const numbers = new Set(novel.chapters.map((chapter) => chapter.number));
+  const entries = zip.readMany(
+    zip.names().filter((name) => numbers.has(Number(CHAPTER_ENTRY.exec(name)?.[1] ?? NaN))),
+  );
 
   const decoder = new TextDecoder("utf-8");
   const changes: MirrorChange[] = [];
-  for (const [name, data] of Object.entries(entries)) {
+  for (const [name, data] of entries) {
     const match = CHAPTER_ENTRY.exec(name);
     if (!match) continue;
     const number = Number(match[1]);

@@ -19,7 +19,7 @@ describe("DOCX written by LibreOffice", () => {
     expect(document.chapters.map((chapter) => chapter.title)).toEqual(["风起", "小节", "夜谈"]);
     const [first, , last] = document.chapters;
     expect(first.html).toContain(
-      "<p>李云飞和<strong>李云</strong>走进港口[2]。<em>雨</em>下着，<em><strong>很大</strong></em>。</p>",
+      '<p>李云飞和<strong>李云</strong>走进港口<sup data-footnote="2">[2]</sup>。<em>雨</em>下着，<em><strong>很大</strong></em>。</p>',
     );
     expect(first.html).toMatch(
       /<p><img src="data:image\/png;base64,[A-Za-z0-9+/=]+" alt="导入图片"><\/p>/,
@@ -28,7 +28,9 @@ describe("DOCX written by LibreOffice", () => {
     expect(last.html).toContain(
       '夜里，&lt;门&gt; &amp; 窗。<a href="https://example.com/x">链接</a>',
     );
-    expect(last.html).toContain("<hr><h3>脚注</h3><ol><li>港口在北方。</li></ol>");
+    expect(last.html).toContain(
+      '<hr><h3>脚注</h3><ol><li data-footnote-id="2">港口在北方。</li></ol>',
+    );
   });
 });
 
@@ -143,7 +145,8 @@ describe("DOCX reader", () => {
       },
     );
     expect(document.chapters.at(-1)!.html).toBe(
-      "<p>乙[3][2]</p><hr><h3>脚注</h3><ol><li>第一条 &amp; 注</li><li>第二条</li></ol>",
+      '<p>乙<sup data-footnote="3">[3]</sup><sup data-footnote="2">[2]</sup></p><hr><h3>脚注</h3>' +
+        '<ol><li data-footnote-id="2">第一条 &amp; 注</li><li data-footnote-id="3">第二条</li></ol>',
     );
   });
 
@@ -175,88 +178,6 @@ describe("DOCX reader", () => {
 
   it("gives one empty 正文 chapter for a document without paragraphs", async () => {
     expect((await docx("")).chapters).toEqual([{ title: "正文", html: "<p></p>" }]);
-  });
-});
-
-const container = (path = "OEBPS/content.opf") =>
-  `<?xml version="1.0"?><container xmlns="urn:oasis:names:tc:opendocument:xmlns:container" version="1.0"><rootfiles><rootfile full-path="${path}" media-type="application/oebps-package+xml"/></rootfiles></container>`;
-
-function opf(items: Record<string, string>, spine: string[], metadata = "") {
-  const manifest = Object.entries(items)
-    .map(([id, href]) => `<item id="${id}" href="${href}" media-type="application/xhtml+xml"/>`)
-    .join("");
-  const refs = spine.map((id) => `<itemref idref="${id}"/>`).join("");
-  return `<?xml version="1.0"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0"><metadata xmlns:dc="http://purl.org/dc/elements/1.1/">${metadata}</metadata><manifest>${manifest}</manifest><spine>${refs}</spine></package>`;
-}
-
-const page = (body: string, title = "") =>
-  `<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml"><head><title>${title}</title></head><body>${body}</body></html>`;
-
-function epub(files: Record<string, string | Uint8Array>) {
-  return fileOf(zipBytes({ mimetype: "application/epub+zip", ...files }, ["mimetype"]), "书.epub");
-}
-
-describe("EPUB reader", () => {
-  it("reads the spine in order with titles, pictures and metadata", async () => {
-    const document = await extractRichDocument(
-      epub({
-        "META-INF/container.xml": container(),
-        "OEBPS/content.opf": opf(
-          {
-            a: "text/a.xhtml",
-            b: "text/b%20page.xhtml",
-            empty: "text/empty.xhtml",
-            gone: "text/gone.xhtml",
-          },
-          ["b", "missing-id", "empty", "gone", "a"],
-          "<dc:title> 雾港 </dc:title><dc:creator>林深</dc:creator>",
-        ),
-        "OEBPS/text/a.xhtml": page(
-          '<h2>第十章</h2><p style="text-align:center">居中</p><p><img src="../images/p.png" alt="图"/><img src="../images/none.png"/><img src="https://example.com/w.png"/></p>',
-        ),
-        "OEBPS/text/b page.xhtml": page("<p>没有标题的页。</p>", "第三回 夜谈"),
-        "OEBPS/text/empty.xhtml": page("  "),
-        "OEBPS/images/p.png": pngBytes(),
-      }),
-    );
-    expect(document.title).toBe("雾港");
-    expect(document.author).toBe("林深");
-    expect(document.chapters.map((chapter) => chapter.title)).toEqual(["夜谈", "第2章"]);
-    const html = document.chapters[1].html;
-    expect(html).toMatch(/<img src="data:image\/png;base64,[^"]+" alt="图">/);
-    expect(html).toContain('<img src="https://example.com/w.png">');
-    expect(html.match(/<img/g)).toHaveLength(2);
-    expect(html).toContain("<p>居中</p>");
-  });
-
-  it("gives the single empty chapter when no spine page has content", async () => {
-    const document = await extractRichDocument(
-      epub({ "META-INF/container.xml": container(), "OEBPS/content.opf": opf({}, []) }),
-    );
-    expect(document).toEqual({
-      title: "书",
-      author: "",
-      chapters: [{ title: "正文", html: "<p></p>" }],
-    });
-  });
-
-  it.each([
-    ["without container.xml", {}, "EPUB 中缺少 container.xml"],
-    [
-      "without a rootfile",
-      {
-        "META-INF/container.xml":
-          '<container xmlns="urn:oasis:names:tc:opendocument:xmlns:container"/>',
-      },
-      "EPUB 未声明内容文件",
-    ],
-    [
-      "whose package is missing",
-      { "META-INF/container.xml": container("x.opf") },
-      "EPUB 内容文件不存在",
-    ],
-  ])("refuses an EPUB %s", async (_, files, message) => {
-    await expect(extractRichDocument(epub(files))).rejects.toThrow(message);
   });
 });
 

@@ -1,8 +1,9 @@
-// Reading ZIP archives chosen by the author (packages, DOCX, EPUB). An archive
-// is outside input: its size, its number of entries and the declared size of
-// every entry are bounded before anything is inflated, and an entry is only
-// inflated when a reader asks for it (never into more bytes than it declares).
-import { unzipSync } from "fflate";
+// Reading ZIP archives chosen by the author (packages, DOCX, EPUB, an edited
+// Markdown mirror). An archive is outside input: its size, its number of
+// entries and the declared size of every entry are bounded before anything is
+// inflated, and an entry is only inflated when a reader asks for it (never
+// into more bytes than it declares).
+import { unzipSync, type UnzipOptions } from "fflate";
 
 export interface ZipLimits {
   /** Size of the archive file itself. */
@@ -21,7 +22,35 @@ export const defaultZipLimits: ZipLimits = {
   totalBytes: 768 * 1024 * 1024,
 };
 
-const mebibytes = (bytes: number) => Math.round(bytes / 1024 / 1024);
+/** A size as the refusals name it. */
+function sizeText(bytes: number): string {
+  if (bytes >= 1024 * 1024) return `${Math.round(bytes / 1024 / 1024)} MB`;
+  if (bytes >= 1024) return `${Math.round(bytes / 1024)} KB`;
+  return `${bytes} 字节`;
+}
+
+/** The upper half of code page 437, the names' encoding when an entry is not marked UTF-8. */
+const cp437High =
+  "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒáíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00a0";
+
+const strictUtf8 = new TextDecoder("utf-8", { fatal: true });
+
+/**
+ * The name of an entry whose UTF-8 flag is not set. Tools that write UTF-8
+ * names without the flag (Debian's zip among them) are common, so a name that
+ * is valid UTF-8 is read as UTF-8, as unzip does; any other as code page 437.
+ */
+export function unflaggedEntryName(bytes: Uint8Array): string {
+  try {
+    return strictUtf8.decode(bytes);
+  } catch {
+    return Array.from(bytes, (byte) =>
+      byte < 0x80 ? String.fromCharCode(byte) : cp437High[byte - 0x80],
+    ).join("");
+  }
+}
+
+const entryNames: Pick<UnzipOptions, "filenameDecoder"> = { filenameDecoder: unflaggedEntryName };
 
 export class ZipArchive {
   private readonly sizes = new Map<string, number>();
@@ -33,6 +62,7 @@ export class ZipArchive {
   ) {
     try {
       unzipSync(bytes, {
+        ...entryNames,
         filter: (entry) => {
           if (this.sizes.size >= limits.entries)
             throw new Error(`压缩包中的文件超过 ${limits.entries} 个，无法导入。`);
@@ -47,13 +77,13 @@ export class ZipArchive {
 
   static async open(file: Blob, limits: ZipLimits = defaultZipLimits): Promise<ZipArchive> {
     if (file.size > limits.archiveBytes)
-      throw new Error(`文件超过 ${mebibytes(limits.archiveBytes)} MB，无法导入。`);
+      throw new Error(`文件超过 ${sizeText(limits.archiveBytes)}，无法导入。`);
     return new ZipArchive(new Uint8Array(await file.arrayBuffer()), limits);
   }
 
   static fromBytes(bytes: Uint8Array, limits: ZipLimits = defaultZipLimits): ZipArchive {
     if (bytes.length > limits.archiveBytes)
-      throw new Error(`文件超过 ${mebibytes(limits.archiveBytes)} MB，无法导入。`);
+      throw new Error(`文件超过 ${sizeText(limits.archiveBytes)}，无法导入。`);
     return new ZipArchive(bytes, limits);
   }
 
@@ -82,19 +112,17 @@ export class ZipArchive {
       const size = this.sizes.get(name);
       if (size === undefined || wanted.has(name)) continue;
       if (size > this.limits.entryBytes)
-        throw new Error(
-          `压缩包中的“${name}”超过 ${mebibytes(this.limits.entryBytes)} MB，无法导入。`,
-        );
+        throw new Error(`压缩包中的“${name}”超过 ${sizeText(this.limits.entryBytes)}，无法导入。`);
       wanted.add(name);
       declared += size;
     }
     if (wanted.size === 0) return new Map();
     if (this.readBytes + declared > this.limits.totalBytes)
-      throw new Error(`压缩包解压后超过 ${mebibytes(this.limits.totalBytes)} MB，无法导入。`);
+      throw new Error(`压缩包解压后超过 ${sizeText(this.limits.totalBytes)}，无法导入。`);
     this.readBytes += declared;
     let files: Record<string, Uint8Array>;
     try {
-      files = unzipSync(this.bytes, { filter: (entry) => wanted.has(entry.name) });
+      files = unzipSync(this.bytes, { ...entryNames, filter: (entry) => wanted.has(entry.name) });
     } catch (error) {
       throw zipError(error);
     }

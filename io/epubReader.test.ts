@@ -1,0 +1,110 @@
+// @vitest-environment jsdom
+// jsdom: the EPUB pages are HTML documents, cleaned by the allowlist sanitiser.
+import { describe, expect, it } from "vitest";
+import { extractRichDocument } from "./richDocument";
+import { fileOf, pngBytes, zipBytes } from "./testing/realFiles";
+
+const container = (path = "OEBPS/content.opf") =>
+  `<?xml version="1.0"?><container xmlns="urn:oasis:names:tc:opendocument:xmlns:container" version="1.0"><rootfiles><rootfile full-path="${path}" media-type="application/oebps-package+xml"/></rootfiles></container>`;
+
+function opf(items: Record<string, string>, spine: string[], metadata = "") {
+  const manifest = Object.entries(items)
+    .map(([id, href]) => `<item id="${id}" href="${href}" media-type="application/xhtml+xml"/>`)
+    .join("");
+  const refs = spine.map((id) => `<itemref idref="${id}"/>`).join("");
+  return `<?xml version="1.0"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0"><metadata xmlns:dc="http://purl.org/dc/elements/1.1/">${metadata}</metadata><manifest>${manifest}</manifest><spine>${refs}</spine></package>`;
+}
+
+const page = (body: string, title = "") =>
+  `<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml"><head><title>${title}</title></head><body>${body}</body></html>`;
+
+function epub(files: Record<string, string | Uint8Array>) {
+  return fileOf(zipBytes({ mimetype: "application/epub+zip", ...files }, ["mimetype"]), "书.epub");
+}
+
+describe("EPUB reader", () => {
+  it("reads the spine in order with titles, pictures and metadata", async () => {
+    const document = await extractRichDocument(
+      epub({
+        "META-INF/container.xml": container(),
+        "OEBPS/content.opf": opf(
+          {
+            a: "text/a.xhtml",
+            b: "text/b%20page.xhtml",
+            empty: "text/empty.xhtml",
+            gone: "text/gone.xhtml",
+          },
+          ["b", "missing-id", "empty", "gone", "a"],
+          "<dc:title> 雾港 </dc:title><dc:creator>林深</dc:creator>",
+        ),
+        "OEBPS/text/a.xhtml": page(
+          '<h2>第十章</h2><p style="text-align:center">居中</p><p><img src="../images/p.png" alt="图"/><img src="../images/none.png"/><img src="https://example.com/w.png"/></p>',
+        ),
+        "OEBPS/text/b page.xhtml": page("<p>没有标题的页。</p>", "第三回 夜谈"),
+        "OEBPS/text/empty.xhtml": page("  "),
+        "OEBPS/images/p.png": pngBytes(),
+      }),
+    );
+    expect(document.title).toBe("雾港");
+    expect(document.author).toBe("林深");
+    expect(document.chapters.map((chapter) => chapter.title)).toEqual(["夜谈", "第2章"]);
+    const html = document.chapters[1].html;
+    expect(html).toMatch(/<img src="data:image\/png;base64,[^"]+" alt="图">/);
+    expect(html).toContain('<img src="https://example.com/w.png">');
+    expect(html.match(/<img/g)).toHaveLength(2);
+    expect(html).toContain('<p style="text-align: center">居中</p>');
+  });
+
+  it("keeps a page with a heading and no text as an empty chapter, and skips one with neither", async () => {
+    const document = await extractRichDocument(
+      epub({
+        "META-INF/container.xml": container(),
+        "OEBPS/content.opf": opf({ a: "a.xhtml", b: "b.xhtml", c: "c.xhtml", d: "d.xhtml" }, [
+          "a",
+          "b",
+          "c",
+          "d",
+        ]),
+        "OEBPS/a.xhtml": page("<h1>第一章 开端</h1><p>雾。</p>"),
+        "OEBPS/b.xhtml": page("<h2>第二章 空页</h2>"),
+        "OEBPS/c.xhtml": page(" \n "),
+        "OEBPS/d.xhtml": page("<h1>第三章</h1><p>散。</p>"),
+      }),
+    );
+    expect(document.chapters).toEqual([
+      { title: "开端", html: "<p>雾。</p>" },
+      { title: "空页", html: "" },
+      { title: "第3章", html: "<p>散。</p>" },
+    ]);
+  });
+
+  it("gives the single empty chapter when no spine page has content", async () => {
+    const document = await extractRichDocument(
+      epub({ "META-INF/container.xml": container(), "OEBPS/content.opf": opf({}, []) }),
+    );
+    expect(document).toEqual({
+      title: "书",
+      author: "",
+      chapters: [{ title: "正文", html: "<p></p>" }],
+    });
+  });
+
+  it.each([
+    ["without container.xml", {}, "EPUB 中缺少 container.xml"],
+    [
+      "without a rootfile",
+      {
+        "META-INF/container.xml":
+          '<container xmlns="urn:oasis:names:tc:opendocument:xmlns:container"/>',
+      },
+      "EPUB 未声明内容文件",
+    ],
+    [
+      "whose package is missing",
+      { "META-INF/container.xml": container("x.opf") },
+      "EPUB 内容文件不存在",
+    ],
+  ])("refuses an EPUB %s", async (_, files, message) => {
+    await expect(extractRichDocument(epub(files))).rejects.toThrow(message);
+  });
+});

@@ -1,0 +1,82 @@
+import { execFileSync } from "node:child_process";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { strToU8, zipSync } from "fflate";
+import { describe, expect, it } from "vitest";
+import { zipBytes } from "./testing/realFiles";
+import { defaultZipLimits, unflaggedEntryName, ZipArchive, type ZipLimits } from "./zipArchive";
+
+const limits = (changes: Partial<ZipLimits>): ZipLimits => ({ ...defaultZipLimits, ...changes });
+
+/** An archive packed by the zip tool from files whose names are the given raw bytes. */
+function zipOfRawNames(files: Array<[name: Uint8Array, text: string]>): Uint8Array {
+  const folder = mkdtempSync(join(tmpdir(), "inkmeadow-raw-names-"));
+  try {
+    mkdirSync(join(folder, "in"));
+    for (const [name, text] of files)
+      writeFileSync(Buffer.concat([Buffer.from(`${folder}/in/`), Buffer.from(name)]), text);
+    // The zip tool reads the names from the folder and stores their bytes without the UTF-8 flag.
+    execFileSync("zip", ["-X", "-q", "-r", "../out.zip", "."], {
+      cwd: join(folder, "in"),
+      env: { ...process.env, LC_ALL: "C" },
+    });
+    return new Uint8Array(readFileSync(join(folder, "out.zip")));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+describe("ZipArchive bounds", () => {
+  const archive = () =>
+    ZipArchive.fromBytes(zipBytes({ "a.txt": "甲".repeat(40), "b.txt": "乙".repeat(40) }), small);
+  const small = limits({ totalBytes: 200 });
+
+  it("counts every read against the archive's total, so two reads that each fit can exceed it", () => {
+    const zip = archive();
+    expect(zip.text("a.txt")).toBe("甲".repeat(40));
+    expect(() => zip.read("b.txt")).toThrow("压缩包解压后超过 200 字节，无法导入。");
+  });
+
+  it.each([
+    ["the archive's own size", { archiveBytes: 100 }, "文件超过 100 字节，无法导入。"],
+    ["the number of entries", { entries: 1 }, "压缩包中的文件超过 1 个，无法导入。"],
+  ])("refuses an archive over %s before reading any entry", (_, changes, message) => {
+    const bytes = zipBytes({ "a.txt": "甲".repeat(100), "b.txt": "乙" });
+    expect(() => ZipArchive.fromBytes(bytes, limits(changes))).toThrow(message);
+  });
+
+  it("refuses an entry larger than one entry may be, without inflating it", () => {
+    const zip = ZipArchive.fromBytes(
+      zipBytes({ "a.txt": "甲".repeat(1000) }),
+      limits({ entryBytes: 2 * 1024 }),
+    );
+    expect(zip.sizeOf("a.txt")).toBe(3000);
+    expect(() => zip.read("a.txt")).toThrow("压缩包中的“a.txt”超过 2 KB，无法导入。");
+  });
+
+  it("refuses what is no ZIP archive with a readable text", () => {
+    expect(() => ZipArchive.fromBytes(strToU8("not a zip"))).toThrow(
+      /^文件不是可读取的 ZIP 压缩包/,
+    );
+  });
+});
+
+describe("ZipArchive entry names", () => {
+  it("reads names with the UTF-8 flag, and UTF-8 names without it as unzip does", () => {
+    const flagged = ZipArchive.fromBytes(zipSync({ "章节/0001-灯塔.md": strToU8("x") }));
+    expect(flagged.names()).toEqual(["章节/0001-灯塔.md"]);
+    // Debian's zip stores the bytes of UTF-8 names and sets no flag.
+    const unflagged = ZipArchive.fromBytes(zipBytes({ "章节/0001-灯塔.md": "灯" }));
+    expect(unflagged.names()).toEqual(["章节/0001-灯塔.md"]);
+    expect(unflagged.text("章节/0001-灯塔.md")).toBe("灯");
+  });
+
+  it("reads a name that is not UTF-8 in code page 437", () => {
+    const cp437 = new Uint8Array([0x82, 0x74, 0xe1, 0x2e, 0x74, 0x78, 0x74]);
+    const zip = ZipArchive.fromBytes(zipOfRawNames([[cp437, "旧"]]));
+    expect(zip.names()).toEqual(["étß.txt"]);
+    expect(zip.text("étß.txt")).toBe("旧");
+    expect(unflaggedEntryName(new Uint8Array([0x41, 0xff, 0xb0]))).toBe("A\u00a0░");
+  });
+});
