@@ -7,7 +7,7 @@
 // Goal: the studio's quality rules under 200 ms (median).
 import { afterAll, bench, describe } from "vitest";
 import type { Novel } from "../store/workspace/types";
-import { defaultWritingStyles } from "../engine/builtinSkills";
+import { defaultWritingStyles } from "../store/workspace/builtinSkills";
 import { localBookIssues } from "../engine/bookRules";
 import { localQualityIssues } from "../engine/qualityRules";
 import { semanticSearchResults } from "../engine/similarity";

@@ -13,7 +13,7 @@ import type {
   Provider,
   WritingStyle,
 } from "../store/workspace/types";
-import { errorText } from "../ui/errorText";
+import { errorText } from "../store/errorText";
 import { countTextChars } from "../ui/textHelpers";
 import type { StartableAction } from "./actionGuards";
 import {

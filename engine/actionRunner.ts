@@ -3,7 +3,7 @@
 // It holds the workbench's generation state (whether it generates, which
 // task runs, which tasks the author cancelled); the guards, the run itself
 // and the confirm and discard flows live beside it.
-import { nowIso } from "../gateway/clock";
+import { nowIso } from "../store/clock";
 import { invoke } from "../frame/ipc";
 import { isDesktopShell } from "../frame/desktop";
 import type { GenerationTask, Id } from "../store/workspace/types";

@@ -19,7 +19,7 @@ import type {
 } from "../store/workspace/types";
 import { newId } from "../store/workspace/constants";
 import { headText } from "../store/workspace/textCuts";
-import { clipNameList, clipText, proposalLimits } from "./proposalLimits";
+import { clipNameList, clipText, proposalLimits } from "../store/workspace/proposalLimits";
 
 export const agentProposalTexts = {
   noProposal: "Agent 没有返回可识别的变更方案",

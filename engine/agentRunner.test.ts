@@ -10,7 +10,7 @@ import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
 import { pendingPreviewBlockMessage, registerAiCallBlocker } from "../gateway/aiGate";
 import { agentRunnerTexts, createAgentRunner, type AgentHost } from "./agentRunner";
 import { agentSessionTexts } from "./agentSession";
-import { defaultAgentSkills } from "./builtinSkills";
+import { defaultAgentSkills } from "../store/workspace/builtinSkills";
 import {
   backendCancelledError,
   gate,

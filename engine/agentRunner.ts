@@ -2,7 +2,7 @@
 // (context, reading plan, proposal) and records every stage on an agent task
 // record; confirms, discards, undoes and stops. A run only ever stores a
 // proposal: the novel changes when the author confirms it.
-import { nowIso } from "../gateway/clock";
+import { nowIso } from "../store/clock";
 import { callModel } from "../gateway/callModel";
 import { invoke } from "../frame/ipc";
 import { isDesktopShell } from "../frame/desktop";
@@ -17,7 +17,7 @@ import type {
   Workspace,
 } from "../store/workspace/types";
 import { newId } from "../store/workspace/constants";
-import { errorText } from "../ui/errorText";
+import { errorText } from "../store/errorText";
 import { applyAgentProposal, type SkippedAgentItem } from "./agentApply";
 import {
   parseAgentProposal,
@@ -36,7 +36,7 @@ import {
   agentSessionTexts,
 } from "./agentSession";
 import { undoSession } from "./agentSessionUndo";
-import { agentTools } from "./builtinSkills";
+import { agentTools } from "../store/workspace/builtinSkills";
 import { agentContextText } from "./contextBuilder";
 import { proposalPrompts, readingPlanPrompts, reviewRequestLead } from "./prompts/agentTexts";
 import { headText } from "../store/workspace/textCuts";

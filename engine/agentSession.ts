@@ -12,7 +12,7 @@ import type {
   Id,
 } from "../store/workspace/types";
 import type { KeptAgentRecord } from "./agentUndo";
-import { clipNameList } from "./proposalLimits";
+import { clipNameList } from "../store/workspace/proposalLimits";
 import { restartTexts } from "./texts/tasks";
 
 export const agentStatusLabels: Record<AgentSessionStatus, string> = {

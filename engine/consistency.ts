@@ -9,7 +9,7 @@ import type {
   TimelineEvent,
 } from "../store/workspace/types";
 import { consistencyTexts as M } from "./texts/memory";
-import { normalizeMatchText } from "./matchText";
+import { normalizeMatchText } from "../store/workspace/matchText";
 import { isSummaryFresh, summarySourceFingerprint } from "./storyMemory";
 import { headText } from "../store/workspace/textCuts";
 

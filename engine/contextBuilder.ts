@@ -26,8 +26,8 @@ import {
   htmlToPlainText,
   isSummaryFresh,
 } from "./storyMemory";
-import { agentTools } from "./builtinSkills";
-import { normalizeMatchText } from "./matchText";
+import { agentTools } from "../store/workspace/builtinSkills";
+import { normalizeMatchText } from "../store/workspace/matchText";
 import { headText } from "../store/workspace/textCuts";
 
 export type ContextSectionKey = keyof typeof contextLabels;

@@ -4,7 +4,7 @@
 // chapter changed in the story memory.
 
 import type { Chapter, Foreshadow, Novel } from "../store/workspace/types";
-import { normalizeMatchText } from "./matchText";
+import { normalizeMatchText } from "../store/workspace/matchText";
 import { digestTexts } from "./texts/memory";
 
 const statusRank: Record<string, number> = { 待推进: 0, 推进中: 1, 已回收: 2 };

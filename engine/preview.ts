@@ -6,7 +6,7 @@ import { addChapterVersion } from "../store/workspace/chapterVersions";
 import type { Chapter, GenerationAction, Id, Novel } from "../store/workspace/types";
 import { countTextChars } from "../ui/textHelpers";
 import { matchChapterReferences } from "./foreshadows";
-import { selectionActions } from "./generationTask";
+import { selectionActions } from "../store/workspace/taskRecovery";
 import {
   isPlaceholderTitle,
   parseOutlineJson,

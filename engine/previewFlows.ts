@@ -2,7 +2,7 @@
 // the chapter (keeping the old text as a version where the text changes),
 // discard drops it. Both mark the preview's task with the outcome.
 import type { Chapter, Id, Novel } from "../store/workspace/types";
-import { errorText } from "../ui/errorText";
+import { errorText } from "../store/errorText";
 import {
   applyContinueOrPolish,
   applyDraftPreview,

@@ -8,7 +8,7 @@ import { chapterLine, memoryTexts } from "./prompts/texts";
 import { headText } from "../store/workspace/textCuts";
 
 export { prefixedId } from "./ids";
-export { normalizeMatchText } from "./matchText";
+export { normalizeMatchText } from "../store/workspace/matchText";
 export { canonKindLabels } from "./prompts/texts";
 
 /** Most stage summaries a novel keeps. */

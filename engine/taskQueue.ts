@@ -10,7 +10,7 @@ import type {
   PreviewDisposition,
   Workspace,
 } from "../store/workspace/types";
-import { maxRecoveryAttempts, selectionActions } from "./generationTask";
+import { maxRecoveryAttempts, selectionActions } from "../store/workspace/taskRecovery";
 import type { Preview } from "./preview";
 import { actionLabels, failedMessage, queueTexts, requeuedMessage } from "./texts/tasks";
 

@@ -13,7 +13,7 @@ import type {
   StoryBranch,
   WritingStyle,
 } from "../store/workspace/types";
-import { agentTools } from "./builtinSkills";
+import { agentTools } from "../store/workspace/builtinSkills";
 import { htmlToLines, linesToParagraphHtml, studioTextLength } from "./studioText";
 import { randomUuid } from "./ids";
 

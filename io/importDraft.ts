@@ -1,6 +1,6 @@
 // The import draft: an in-memory preview of a novel read from one file, which
 // the author corrects in the wizard before anything is written.
-import { nowIso } from "../gateway/clock";
+import { nowIso } from "../store/clock";
 import { createNovel, newId, normalizeNovel } from "../store/workspace";
 import type { Chapter, Novel, Volume } from "../store/workspace/types";
 import { detectTitleAuthor, splitImportChapters, type SplitChapter } from "./chapterHeadings";

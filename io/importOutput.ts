@@ -1,7 +1,7 @@
 // The novels an import writes: the draft's chapters in the author's order with
 // the mappings applied, the mapped people added as characters, and every
 // record given a fresh id, so that nothing shares an id with the library.
-import { nowIso } from "../gateway/clock";
+import { nowIso } from "../store/clock";
 import { matchChapterReferences } from "../engine/foreshadows";
 import { copyNovelWithNewIds } from "../store/workspace/novelCopy";
 import { createNovel, newId, normalizeNovel } from "../store/workspace";

@@ -7,7 +7,7 @@ import { createInitialWorkspace } from "../store/workspace";
 import { flushMirrorSync } from "../store/persistence/mirror";
 import { loadWorkspace, saveWorkspace } from "../store/persistence/workspacePersistence";
 import type { ImportDraft } from "./importDraft";
-import type { WizardState } from "./wizardSteps";
+import type { WizardState } from "../ui/importWizard/wizardSteps";
 
 /**
  * What an import needs of the page's running document, which lives above this

@@ -1,7 +1,7 @@
 // The library's quick import: one chosen file straight into a new novel, with
 // no preview. The import wizard replaces it on the library page; it stays for
 // pages without the wizard.
-import { nowIso } from "../gateway/clock";
+import { nowIso } from "../store/clock";
 import { textToChapterHtml } from "../engine/outputParsers";
 import { createNovel, newId } from "../store/workspace";
 import type { Chapter, Novel } from "../store/workspace/types";

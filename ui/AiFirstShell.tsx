@@ -2,7 +2,7 @@
 // first-start welcome and the "创建 AI 小说" dialog.
 import { useEffect, useState, type ReactNode } from "react";
 import type { Workspace } from "../store/workspace/types";
-import { errorText } from "./errorText";
+import { errorText } from "../store/errorText";
 import { reloadToSection } from "./navigation";
 import * as services from "./root/services";
 import {

@@ -14,7 +14,7 @@ import type {
 import { ClassicSidebar } from "./ClassicSidebar";
 import { afterNextPaint } from "./common/afterNextPaint";
 import { DownloadNotice } from "./DownloadNotice";
-import { errorText } from "./errorText";
+import { errorText } from "../store/errorText";
 import { LibraryPage } from "./library/LibraryPage";
 import { restoreWithProtection } from "./library/restore";
 import {

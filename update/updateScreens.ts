@@ -1,6 +1,6 @@
 import { isDesktopShell } from "../frame/desktop";
 import { invoke } from "../frame/ipc";
-import { errorText } from "../ui/errorText";
+import { errorText } from "../store/errorText";
 import { updateTexts } from "./updateTexts";
 
 /** The answer of `check_online_update`. */

@@ -2,7 +2,7 @@ import "./beginLoad";
 import "./rememberedLook";
 import { installAiFirstNavRouter, installLibraryCreateInterceptor } from "../../ui/navigation";
 import { abandonReload, prepareForReload } from "../../ui/root/session";
-import { installImportWizard } from "../../io/importWizard";
+import { installImportWizard } from "../../ui/importWizard/importWizard";
 import { storeWizardServices } from "../../io/importServices";
 
 /** Start-up validation hook; nothing to check in a normal start. */

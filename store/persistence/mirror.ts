@@ -6,7 +6,7 @@
 // only what changed since; otherwise it rebuilds them whole, handing the rows
 // over in pieces first, between which the page keeps painting.
 
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../clock";
 import type { Workspace } from "../workspace/types";
 import type { SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";

@@ -3,7 +3,7 @@
 // storedDocument.ts), in a plain browser the browser-storage entry holds it.
 
 import { isDesktopShell } from "../../frame/desktop";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../clock";
 import { readWorkspaceValueSteps } from "../workspace/backup";
 import { databaseUrl, workspaceStorageKey } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { defaultAgentSkills } from "../../engine/builtinSkills";
+import { defaultAgentSkills } from "./builtinSkills";
 import { defaultPreferences } from "./defaults";
 import { parseWorkspaceBackup } from "./backup";
 

@@ -1,5 +1,5 @@
 import { defaultProviders } from "../../gateway/providers";
-import { defaultAgentSkills, defaultWritingStyles } from "../../engine/builtinSkills";
+import { defaultAgentSkills, defaultWritingStyles } from "./builtinSkills";
 import { workspaceStorageKey } from "./constants";
 import { initialPreferences } from "./defaults";
 import { normalizeWorkspace } from "./normalize";

@@ -3,7 +3,7 @@
 // arguments are never changed; "the input itself" is returned when nothing
 // changes, and callers test for that identity.
 
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../clock";
 import type { Chapter, Id, Novel, Workspace } from "./types";
 import { volumesByOrder } from "./volumes";
 

@@ -1,4 +1,4 @@
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../clock";
 import { defaultChapterTargetWords, newId } from "./constants";
 import type { Novel } from "./types";
 

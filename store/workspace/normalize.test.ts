@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { defaultAgentSkills } from "../../engine/builtinSkills";
+import { defaultAgentSkills } from "./builtinSkills";
 import { normalizeNovel, normalizeWorkspace } from "./normalize";
 import { createSampleNovel } from "./sampleNovel";
 import { deepFreeze } from "./testing/deepFreeze";

@@ -6,12 +6,12 @@
 // with the input. The work yields after each record (steps.ts), so that a
 // large document can be normalised a slice at a time.
 
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../clock";
 import { defaultProviders, normalizeProvider } from "../../gateway/providers";
 import { loadAgentSession } from "../../engine/agentSession";
-import { activeIdIn, loadAgentSkills, loadWritingStyles } from "../../engine/builtinSkills";
+import { activeIdIn, loadAgentSkills, loadWritingStyles } from "./builtinSkills";
 import { consolidateForeshadows } from "../../engine/foreshadows";
-import { recoverTaskAfterRestart } from "../../engine/generationTask";
+import { recoverTaskAfterRestart } from "./taskRecovery";
 import {
   normalizeAnnotations,
   normalizeChapterVersions,

@@ -1,7 +1,7 @@
 // The sample book of the first start, so a new author sees a populated
 // workbench. Built fresh (new ids, current time) and not normalised.
 
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../clock";
 import { defaultChapterTargetWords, newId } from "./constants";
 import type { Chapter, Novel } from "./types";
 

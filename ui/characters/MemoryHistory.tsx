@@ -1,6 +1,6 @@
 import { useMemo } from "react";
 import { Plus, Trash2 } from "lucide-react";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import { newId } from "../../store/workspace/constants";
 import { patchRecord } from "../../store/workspace/storyRecords";
 import type { Chapter, CharacterMemory } from "../../store/workspace/types";

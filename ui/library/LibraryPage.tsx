@@ -14,7 +14,7 @@ import {
 } from "lucide-react";
 import type { Novel, Workspace } from "../../store/workspace/types";
 import { novelProgress } from "../root/operations";
-import { errorText } from "../errorText";
+import { errorText } from "../../store/errorText";
 import { formatDate } from "../textHelpers";
 
 export interface LibraryPageProps {

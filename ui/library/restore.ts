@@ -2,7 +2,7 @@
 // setting, so it asks first and keeps the current document as an automatic
 // backup before anything is replaced.
 import type { Workspace } from "../../store/workspace/types";
-import { errorText } from "../errorText";
+import { errorText } from "../../store/errorText";
 
 export interface RestoreRequest {
   current: Workspace;

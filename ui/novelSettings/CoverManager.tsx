@@ -1,7 +1,7 @@
 import { ImagePlus, Trash2 } from "lucide-react";
 import type { Novel } from "../../store/workspace/types";
 import { FileButton } from "../common/FileButton";
-import { errorText } from "../errorText";
+import { errorText } from "../../store/errorText";
 import { coverFromFile, maxCoverBytes } from "./cover";
 import { settingsTexts } from "./texts";
 

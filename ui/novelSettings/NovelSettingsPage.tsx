@@ -1,13 +1,13 @@
 // The novel settings page: exports, the cover, the novel's basic fields and an
 // explicit save.
 import { useState } from "react";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import { newId } from "../../store/workspace/constants";
 import type { Id, Novel } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { FormField } from "../FormField";
 import { NumberField } from "../NumberField";
-import { errorText } from "../errorText";
+import { errorText } from "../../store/errorText";
 import { CoverManager } from "./CoverManager";
 import { ExportActions } from "./ExportActions";
 import type { MirrorChange } from "../../io/markdownMirror";

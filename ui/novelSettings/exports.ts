@@ -3,7 +3,7 @@
 import { buildPlainTextExport } from "../../io/exportText";
 import { downloadedMessage } from "../../io/exportMessages";
 import type { Novel } from "../../store/workspace/types";
-import { errorText } from "../errorText";
+import { errorText } from "../../store/errorText";
 import { downloadText } from "../textHelpers";
 import { settingsTexts } from "./texts";
 

@@ -1,7 +1,7 @@
 // The state of the AI planner dialog of the outline page: the idea, the run
 // under way, its status line and the draft it leaves for the author to apply.
 import { useEffect, useRef, useState } from "react";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import type { Provider } from "../../gateway/providers";
 import { newId } from "../../store/workspace/constants";
 import type { Id, Novel } from "../../store/workspace/types";

@@ -3,8 +3,8 @@
 // sync folder and encrypted backups, the database self-check, updates, the
 // error centre and the diagnostic log.
 import { useCallback, useEffect, useMemo, useState } from "react";
-import { EncryptedBackupCard } from "../../backup/EncryptedBackupCard";
-import { SyncFolderCard } from "../../backup/SyncFolderCard";
+import { EncryptedBackupCard } from "./EncryptedBackupCard";
+import { SyncFolderCard } from "./SyncFolderCard";
 import {
   createAutoBackupNow,
   createDatabaseSnapshot,

@@ -1,6 +1,6 @@
 // The relationship page: the graph, the list of directed relationships and the
 // selected one's form with its closeness history.
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import { newId } from "../../store/workspace/constants";
 import { checkRelationshipPair, firstFreeRelationshipPair } from "../../store/workspace";
 import type { Novel, Relationship } from "../../store/workspace/types";

@@ -4,7 +4,7 @@
 // just loaded is not written back). Text an open editor still holds counts as
 // a change: every save takes it into the document first.
 import type { Workspace } from "../../store/workspace/types";
-import { errorText } from "../errorText";
+import { errorText } from "../../store/errorText";
 
 export const saveDelayMs = 400;
 

@@ -26,7 +26,7 @@ import { StyleLibraryPage } from "../toolPages/StyleLibraryPage";
 import { StudioConsole } from "../studio/StudioConsole";
 import type { LabRuns } from "../studio/labRun";
 import { undoSessionIn } from "../../engine/agentSessionUndo";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import { GlobalSearchPage } from "../search/GlobalSearchPage";
 import { OutlinePage } from "../outline/OutlinePage";
 import { VolumesPage } from "../volumes/VolumesPage";

@@ -2,7 +2,7 @@
 // page) come in a module of their own, loaded apart from the library screen:
 // the library shows without them, and they load once it has painted.
 import { useEffect, useState } from "react";
-import { errorText } from "../errorText";
+import { errorText } from "../../store/errorText";
 import type { SectionPage } from "./sectionPages";
 
 type SectionPageComponent = typeof SectionPage;

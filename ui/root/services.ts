@@ -11,7 +11,7 @@ export {
   normalizeNovel,
   parseWorkspaceBackup,
 } from "../../store/workspace";
-export { nowIso } from "../../gateway/clock";
+export { nowIso } from "../../store/clock";
 export {
   allowReplacingStoredWorkspace,
   loadWorkspace,

@@ -1,5 +1,5 @@
 import { randomUuid } from "../../engine/ids";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import type { Novel, StoryBranch } from "../../store/workspace/types";
 import {
   createStoryBranch,

@@ -1,4 +1,4 @@
-import { EncryptedBackupCard } from "../../backup/EncryptedBackupCard";
+import { EncryptedBackupCard } from "../preferences/EncryptedBackupCard";
 import { ExportTemplates } from "./ExportTemplates";
 import type { StudioTabProps } from "./studioProps";
 

@@ -1,6 +1,6 @@
 import { useMemo } from "react";
 import { randomUuid } from "../../engine/ids";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import {
   addAnnotation,
   deleteAnnotation,

@@ -5,7 +5,7 @@ import {
   resolveConsistencyIssue,
 } from "../../engine/consistency";
 import { canonKindLabels, rebuildStageSummaries } from "../../engine/storyMemory";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import type { CanonEntry, CanonKind, Id, Novel } from "../../store/workspace/types";
 import { patchCanonEntry } from "./canon";
 import { ChapterSelect } from "./ChapterSelect";

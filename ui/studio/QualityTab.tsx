@@ -1,6 +1,6 @@
 import { useMemo } from "react";
 import { ChevronRight } from "lucide-react";
-import { SyncFolderCard } from "../../backup/SyncFolderCard";
+import { SyncFolderCard } from "../preferences/SyncFolderCard";
 import { localQualityIssues, type QualityFinding } from "../../engine/qualityRules";
 import type { Id, Novel, WritingStyle } from "../../store/workspace/types";
 import { ProgressiveList } from "../toolPages/ProgressiveList";

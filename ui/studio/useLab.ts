@@ -14,7 +14,7 @@ import {
   type AbTestResult,
 } from "../../engine/writingLab";
 import { randomUuid } from "../../engine/ids";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import type { Id } from "../../store/workspace/types";
 import { downloadText } from "../textHelpers";
 import { useLabRun } from "./labRun";

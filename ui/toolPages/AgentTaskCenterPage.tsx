@@ -1,7 +1,7 @@
 import { useState } from "react";
 import type { AgentSession, Id, Novel } from "../../store/workspace/types";
 import { agentStatusLabel, discardSession } from "../../engine/agentSession";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
 import "./toolPages.css";

@@ -10,7 +10,7 @@ import type {
   WritingStyle,
 } from "../../store/workspace/types";
 import { onboardedWorkspace } from "../../store/workspace/testing/fixtures";
-import { defaultAgentSkills, defaultWritingStyles } from "../../engine/builtinSkills";
+import { defaultAgentSkills, defaultWritingStyles } from "../../store/workspace/builtinSkills";
 import { applyAgentProposal } from "../../engine/agentApply";
 import { undoSessionIn } from "../../engine/agentSessionUndo";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";

@@ -3,7 +3,7 @@
 import { useState } from "react";
 import type { Id } from "../../store/workspace/types";
 import { newId } from "../../store/workspace/constants";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import { dropPendingPreviewFor, pendingPreviewFor } from "../../engine/taskQueue";
 import { textToChapterHtml } from "../../engine/outputParsers";
 import { saveStageSummary } from "../../engine/storyMemory";

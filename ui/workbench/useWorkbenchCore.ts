@@ -7,7 +7,7 @@
 // (`withHeldText`), and the root takes that same document in a moment later.
 import { useEffect, useRef, useState, type MutableRefObject } from "react";
 import type { Chapter, Id, Workspace } from "../../store/workspace/types";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import { applyChapterPatch } from "../../engine/workbench";
 import { replaceActiveNovel } from "../root/operations";
 import { lockedMessage, lockRefuses } from "./chapterOps";

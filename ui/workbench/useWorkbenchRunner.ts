@@ -2,7 +2,7 @@
 // runner of this workbench instance with its generating state.
 import { useMemo, useRef, useState, type MutableRefObject } from "react";
 import type { GenerationTask, Id } from "../../store/workspace/types";
-import { nowIso } from "../../gateway/clock";
+import { nowIso } from "../../store/clock";
 import { createActionRunner, type ActionRunner } from "../../engine/actionRunner";
 import {
   applyChapterPatch,

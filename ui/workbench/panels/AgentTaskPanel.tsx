@@ -9,7 +9,7 @@ import type {
 import { selectedItemCount } from "../../../engine/agentProposal";
 import { agentStatusLabel } from "../../../engine/agentSession";
 import { streamTailLength } from "../../../engine/agentRunner";
-import { nowIso } from "../../../gateway/clock";
+import { nowIso } from "../../../store/clock";
 import { agentVersionLabel, skipReasons } from "../../../engine/agentApply";
 import { countTextChars } from "../../textHelpers";
 import "./agentPanel.css";

@@ -14,7 +14,7 @@ import { WorkbenchHarness, type HarnessHandle } from "../testing/WorkbenchHarnes
 import { workspaceWith } from "../testing/workspaceFixture";
 import { ContextDrawer } from "./ContextDrawer";
 import { MemoryCard } from "./MemoryCard";
-import { defaultAgentSkills } from "../../../engine/builtinSkills";
+import { defaultAgentSkills } from "../../../store/workspace/builtinSkills";
 import { gate } from "../../../engine/testing/fakeModel";
 
 function mount(

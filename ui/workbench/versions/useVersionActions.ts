@@ -4,7 +4,7 @@ import { useState } from "react";
 import type { Id } from "../../../store/workspace/types";
 import { newId } from "../../../store/workspace/constants";
 import { deleteChapterVersion } from "../../../store/workspace/chapterVersions";
-import { nowIso } from "../../../gateway/clock";
+import { nowIso } from "../../../store/clock";
 import { lockedMessage, lockRefuses } from "../chapterOps";
 import type { ChapterText } from "../useChapterText";
 import type { WorkbenchCore } from "../useWorkbenchCore";

@@ -1,7 +1,7 @@
 // The built-in agent skills and writing-style presets, and the rules that keep
 // them in every loaded workspace.
 
-import type { AgentSkill, AgentTool, WritingStyle } from "../store/workspace/types";
+import type { AgentSkill, AgentTool, WritingStyle } from "./types";
 
 /** Every agent tool, in the order the agent reads and reports them. */
 export const agentTools: readonly AgentTool[] = [

@@ -1,12 +1,12 @@
 import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { workspaceStorageKey } from "../store/workspace/constants";
-import type { Workspace } from "../store/workspace/types";
-import { LibraryPage } from "../ui/library/LibraryPage";
-import { libraryPageProps } from "../ui/library/testing/libraryProps";
+import { workspaceStorageKey } from "../../store/workspace/constants";
+import type { Workspace } from "../../store/workspace/types";
+import { LibraryPage } from "../library/LibraryPage";
+import { libraryPageProps } from "../library/testing/libraryProps";
 import { installImportWizard } from "./importWizard";
-import { storeWizardServices, type WizardServices } from "./importServices";
-import { fileOf, iconvBytes } from "./testing/realFiles";
+import { storeWizardServices, type WizardServices } from "../../io/importServices";
+import { fileOf, iconvBytes } from "../../io/testing/realFiles";
 
 function library() {
   return <LibraryPage {...libraryPageProps()} />;

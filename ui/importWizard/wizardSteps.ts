@@ -9,11 +9,11 @@ import {
   type EntityKind,
   type EntityMapping,
   type ImportRelationshipDraft,
-} from "./entityMapping";
-import type { ImportChapterDraft, ImportDraft } from "./importDraft";
-import { wizardTexts as t } from "./importMessages";
-import type { ImportMode } from "./importOutput";
-import type { MappingHitCache } from "./mappingHitCache";
+} from "../../io/entityMapping";
+import type { ImportChapterDraft, ImportDraft } from "../../io/importDraft";
+import { wizardTexts as t } from "../../io/importMessages";
+import type { ImportMode } from "../../io/importOutput";
+import type { MappingHitCache } from "../../io/mappingHitCache";
 import { button, checkBox, field, h, previewSnippet, splitAliases } from "./wizardDom";
 
 export interface WizardState {

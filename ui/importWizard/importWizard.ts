@@ -2,11 +2,11 @@
 // render: it watches the page and, whenever the library page shows, puts its
 // "导入 / 二次创作" button in place of the library's own import control. The
 // dialog's code is not needed for the first frame and loads after it.
-import { afterNextPaint } from "../ui/common/afterNextPaint";
-import { errorText } from "../ui/errorText";
+import { afterNextPaint } from "../common/afterNextPaint";
+import { errorText } from "../../store/errorText";
 import type { ImportWizardDialog } from "./importWizardDialog";
-import { wizardTexts } from "./importMessages";
-import type { WizardServices } from "./importServices";
+import { wizardTexts } from "../../io/importMessages";
+import type { WizardServices } from "../../io/importServices";
 import "./importWizard.css";
 
 export const importAcceptList =

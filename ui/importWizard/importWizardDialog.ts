@@ -3,12 +3,12 @@
 // workspace (through ./importServices). Loaded after the page's first frame:
 // the start needs only the launcher (its style sheet, ./importWizard.css,
 // holds the dialog's rules too).
-import { errorText } from "../ui/errorText";
-import { extractNameCandidates, newEntityMapping, validateImport } from "./entityMapping";
-import type { ImportDraft } from "./importDraft";
-import { wizardTexts as t } from "./importMessages";
-import type { WizardServices } from "./importServices";
-import { MappingHitCache } from "./mappingHitCache";
+import { errorText } from "../../store/errorText";
+import { extractNameCandidates, newEntityMapping, validateImport } from "../../io/entityMapping";
+import type { ImportDraft } from "../../io/importDraft";
+import { wizardTexts as t } from "../../io/importMessages";
+import type { WizardServices } from "../../io/importServices";
+import { MappingHitCache } from "../../io/mappingHitCache";
 import { button, h } from "./wizardDom";
 import {
   chapterStep,

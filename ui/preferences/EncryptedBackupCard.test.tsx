@@ -1,11 +1,11 @@
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { installFakeShell, removeFakeShell } from "../store/persistence/testing/fakeShell";
-import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
-import type { Workspace } from "../store/workspace/types";
+import { installFakeShell, removeFakeShell } from "../../store/persistence/testing/fakeShell";
+import { chapter, novel, workspace } from "../../store/workspace/testing/fixtures";
+import type { Workspace } from "../../store/workspace/types";
 import { EncryptedBackupCard } from "./EncryptedBackupCard";
-import { encryptWorkspaceBackup, encryptedBackupTexts } from "./encryptedBackup";
-import type { RecoveryScreen } from "./recovery";
+import { encryptWorkspaceBackup, encryptedBackupTexts } from "../../backup/encryptedBackup";
+import type { RecoveryScreen } from "../../backup/recovery";
 
 const current = workspace([novel("n1", { title: "当前作品", chapters: [chapter("c1", 1)] })]);
 const stored = workspace([novel("n2", { title: "备份里的作品", chapters: [chapter("c2", 1)] })]);

@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
-import { deepFreeze } from "../store/workspace/testing/deepFreeze";
-import type { AgentSession, GenerationTask } from "../store/workspace/types";
-import { recoverAgentSessionAfterRestart } from "./agentSession";
-import { recoverTaskAfterRestart } from "./generationTask";
+import { deepFreeze } from "./testing/deepFreeze";
+import type { AgentSession, GenerationTask } from "./types";
+import { recoverAgentSessionAfterRestart } from "../../engine/agentSession";
+import { recoverTaskAfterRestart } from "./taskRecovery";
 
 const now = "2026-03-03T03:03:03.333Z";
 const task = (changes: Partial<GenerationTask>): GenerationTask => ({

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { AgentSkill } from "../store/workspace/types";
+import type { AgentSkill } from "./types";
 import {
   activeIdIn,
   agentTools,

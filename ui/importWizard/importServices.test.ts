@@ -1,12 +1,12 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
-import { createInitialWorkspace } from "../store/workspace";
-import { workspaceStorageKey } from "../store/workspace/constants";
-import { saveWorkspace } from "../store/persistence/workspacePersistence";
-import type { Workspace } from "../store/workspace/types";
-import { RootSaver } from "../ui/root/saver";
-import { buildImportDraft } from "./importDraft";
-import { writeImportToStore } from "./importServices";
-import { buildDraftNovel } from "./importDraft";
+import { createInitialWorkspace } from "../../store/workspace";
+import { workspaceStorageKey } from "../../store/workspace/constants";
+import { saveWorkspace } from "../../store/persistence/workspacePersistence";
+import type { Workspace } from "../../store/workspace/types";
+import { RootSaver } from "../root/saver";
+import { buildImportDraft } from "../../io/importDraft";
+import { writeImportToStore } from "../../io/importServices";
+import { buildDraftNovel } from "../../io/importDraft";
 
 const stored = () => JSON.parse(localStorage.getItem(workspaceStorageKey)!) as Workspace;
 

@@ -2,8 +2,8 @@
 // a push of the whole workspace into it and a pull back from it.
 import { useState } from "react";
 import { CloudDownload, CloudUpload } from "lucide-react";
-import { FormField } from "../ui/FormField";
-import { pullSyncSnapshot, pushSyncSnapshot, type RecoveryScreen } from "./recovery";
+import { FormField } from "../FormField";
+import { pullSyncSnapshot, pushSyncSnapshot, type RecoveryScreen } from "../../backup/recovery";
 
 export const syncFolderTexts = {
   card: "云盘 / 多设备同步文件夹",

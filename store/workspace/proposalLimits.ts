@@ -1,7 +1,7 @@
 // The limits of an agent proposal and the clipping of its texts and name
 // lists: shared by the proposal's reader and the loading of stored records,
 // which needs nothing else of it.
-import { headText } from "../store/workspace/textCuts";
+import { headText } from "./textCuts";
 
 export const proposalLimits = {
   chapterChanges: 5,

@@ -1,8 +1,8 @@
 // Restart recovery of the persisted generation queue: a task that was running
 // when the application stopped is requeued or failed on the next load.
 
-import type { GenerationAction, GenerationTask } from "../store/workspace/types";
-import { restartTexts } from "./texts/tasks";
+import type { GenerationAction, GenerationTask } from "./types";
+import { restartTexts } from "../../engine/texts/tasks";
 
 /** Actions that act on the editor's live selection: they can neither wait in the queue nor resume. */
 export const selectionActions: readonly GenerationAction[] = ["rewrite", "expand", "shrink"];
@@ -39,4 +39,4 @@ export {
   dropPendingPreviewFor,
   nextQueuedTask,
   type PendingPreviewState,
-} from "./taskQueue";
+} from "../../engine/taskQueue";

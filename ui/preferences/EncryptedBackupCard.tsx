@@ -3,10 +3,10 @@
 // and a restore that keeps a protection backup of the current workspace.
 import { useRef, useState } from "react";
 import { FileLock2, LockKeyhole } from "lucide-react";
-import { isDesktopShell } from "../frame/desktop";
-import { failureText } from "../store/persistence/diagnostics";
-import type { Workspace } from "../store/workspace/types";
-import { downloadText } from "../ui/textHelpers";
+import { isDesktopShell } from "../../frame/desktop";
+import { failureText } from "../../store/persistence/diagnostics";
+import type { Workspace } from "../../store/workspace/types";
+import { downloadText } from "../textHelpers";
 import {
   buildVerifiedEncryptedBackup,
   decryptWorkspaceBackup,
@@ -15,8 +15,8 @@ import {
   encryptedBackupTexts,
   passphraseAccepted,
   readEncryptedBackupFile,
-} from "./encryptedBackup";
-import { recoveryTexts, writeProtectionBackup, type RecoveryScreen } from "./recovery";
+} from "../../backup/encryptedBackup";
+import { recoveryTexts, writeProtectionBackup, type RecoveryScreen } from "../../backup/recovery";
 
 export interface EncryptedBackupCardProps {
   screen: RecoveryScreen;
