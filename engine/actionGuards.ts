@@ -10,7 +10,7 @@ import type {
   Provider,
   Workspace,
 } from "../store/workspace/types";
-import { countTextChars } from "../ui/textHelpers";
+import { countTextChars } from "../store/textCount";
 import { isSelectionAction } from "./preview";
 import { actionForLabel, newTask } from "./taskQueue";
 import { queuedMessage, queueTexts, runnerTexts } from "./texts/tasks";

@@ -12,7 +12,7 @@ import { isDesktopShell } from "../frame/desktop";
 import { assertAiCallAllowed } from "../gateway/aiGate";
 import { callModel, desktopOnlyMessage } from "../gateway/callModel";
 import type { GenerateTextResult } from "../gateway/generateText";
-import { countTextChars } from "../ui/textHelpers";
+import { countTextChars } from "../store/textCount";
 import { headText } from "../store/workspace/textCuts";
 import { chapterContextText } from "./contextBuilder";
 import {

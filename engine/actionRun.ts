@@ -14,7 +14,7 @@ import type {
   WritingStyle,
 } from "../store/workspace/types";
 import { errorText } from "../store/errorText";
-import { countTextChars } from "../ui/textHelpers";
+import { countTextChars } from "../store/textCount";
 import type { StartableAction } from "./actionGuards";
 import {
   clipAtSentence,

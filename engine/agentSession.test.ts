@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { AgentSession } from "../store/workspace/types";
-import { agentStatusLabel, loadAgentSession } from "./agentSession";
+import { loadAgentSession } from "../store/workspace/agentSessionLoad";
+import { agentStatusLabel } from "./agentSession";
 import { undoSession } from "./agentSessionUndo";
 import { makeChapter, makeNovel } from "./testing/novelFixture";
 

@@ -2,7 +2,7 @@
 // records, recomputed whenever the page shows and never stored, and the basic
 // health score of their findings.
 import type { BookAuditSeverity, Chapter, Id, Novel } from "../store/workspace/types";
-import { countTextChars } from "../ui/textHelpers";
+import { countTextChars } from "../store/textCount";
 import { detachedText } from "./studioText";
 import { headText } from "../store/workspace/textCuts";
 

@@ -1,14 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { deepFreeze } from "../store/workspace/testing/deepFreeze";
+import { deepFreeze } from "../gateway/testing/deepFreeze";
 import { chapter, character, novel } from "../store/workspace/testing/fixtures";
 import type { Foreshadow } from "../store/workspace/types";
 import {
-  chapterMemoryDigest,
   consolidateForeshadows,
-  matchChapterReferences,
   normalizeForeshadowTitle,
   sameForeshadow,
-} from "./foreshadows";
+} from "../store/workspace/foreshadowMerge";
+import { chapterMemoryDigest, matchChapterReferences } from "./foreshadows";
 
 const foreshadow = (id: string, title: string, changes: Partial<Foreshadow> = {}): Foreshadow => ({
   id,

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { deepFreeze } from "../store/workspace/testing/deepFreeze";
+import { deepFreeze } from "../gateway/testing/deepFreeze";
 import type { Chapter, Novel } from "../store/workspace/types";
 import {
   applyContinueOrPolish,

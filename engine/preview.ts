@@ -4,7 +4,7 @@
 // change first keeps the old text as a chapter version with a fixed label.
 import { addChapterVersion } from "../store/workspace/chapterVersions";
 import type { Chapter, GenerationAction, Id, Novel } from "../store/workspace/types";
-import { countTextChars } from "../ui/textHelpers";
+import { countTextChars } from "../store/textCount";
 import { matchChapterReferences } from "./foreshadows";
 import { selectionActions } from "../store/workspace/taskRecovery";
 import {
@@ -14,47 +14,17 @@ import {
   textToChapterHtml,
 } from "./outputParsers";
 import { markSummariesStale } from "./storyMemory";
+import type {
+  DraftPreview,
+  EditAction,
+  EditPreview,
+  OutlinePreview,
+  Preview,
+  PreviewSelection,
+} from "./previewTypes";
 import { previewErrors, versionLabels } from "./texts/results";
 
-export interface PreviewSelection {
-  from: number;
-  to: number;
-  text: string;
-}
-
-export interface OutlinePreview {
-  action: "outline";
-  title: string;
-  goal: string;
-  conflict: string;
-  turningPoint: string;
-  outline: string;
-  raw: string;
-}
-
-export interface DraftPreview {
-  action: "draft";
-  title: string;
-  /** Plain model text; it becomes paragraph HTML on confirmation. */
-  content: string;
-  wordCount: number;
-  raw: string;
-}
-
-export type EditAction = "continue" | "polish" | "rewrite" | "expand" | "shrink";
-
-export interface EditPreview {
-  action: EditAction;
-  content: string;
-  wordCount: number;
-  raw: string;
-  /** The chapter HTML the edit was made against. */
-  sourceContent: string;
-  /** Only for the selection actions. */
-  selection?: PreviewSelection;
-}
-
-export type Preview = OutlinePreview | DraftPreview | EditPreview;
+export type { DraftPreview, EditAction, EditPreview, OutlinePreview, Preview, PreviewSelection };
 
 export function isSelectionAction(action: GenerationAction | string): boolean {
   return (selectionActions as readonly string[]).includes(action);

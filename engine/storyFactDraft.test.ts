@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { deepFreeze } from "../store/workspace/testing/deepFreeze";
+import { deepFreeze } from "../gateway/testing/deepFreeze";
 import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
 import type { IntelligenceItem, Novel } from "../store/workspace/types";
 import { createActionRunner } from "./actionRunner";

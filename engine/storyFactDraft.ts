@@ -13,7 +13,7 @@ import type {
   Relationship,
   TimelineEvent,
 } from "../store/workspace/types";
-import { normalizeForeshadowTitle, sameForeshadow } from "./foreshadows";
+import { normalizeForeshadowTitle, sameForeshadow } from "../store/workspace/foreshadowMerge";
 import { storyFactDefaults, storyFactTexts } from "./texts/results";
 
 export interface DraftApplyContext {

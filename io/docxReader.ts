@@ -12,7 +12,7 @@ import {
   flatText,
   type RichChapter,
   type RichDocument,
-} from "./richDocument";
+} from "./richChapter";
 import { attr, childElements, descendants, parseXml } from "./xmlParts";
 import { readXml, type XmlElement } from "./xmlReader";
 import { utf8Text, type ZipArchive } from "./zipArchive";

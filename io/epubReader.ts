@@ -4,7 +4,7 @@
 import { ArchiveImages, folderOf, resolveArchivePath } from "./archivePaths";
 import { sanitizeHtml } from "./htmlSanitizer";
 import { richDocumentMessages } from "./importMessages";
-import { chapterTitleOf, type RichChapter, type RichDocument } from "./richDocument";
+import { chapterTitleOf, type RichChapter, type RichDocument } from "./richChapter";
 import type { ReadBudget } from "./readBudget";
 import { descendants, namespaces, parseXml } from "./xmlParts";
 import type { XmlDocument } from "./xmlReader";

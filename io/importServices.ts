@@ -6,8 +6,9 @@
 import { createInitialWorkspace } from "../store/workspace";
 import { flushMirrorSync } from "../store/persistence/mirror";
 import { loadWorkspace, saveWorkspace } from "../store/persistence/workspacePersistence";
+import type { EntityMapping, ImportRelationshipDraft } from "./entityMapping";
 import type { ImportDraft } from "./importDraft";
-import type { WizardState } from "../ui/importWizard/wizardSteps";
+import type { ImportMode } from "./importOutput";
 
 /**
  * What an import needs of the page's running document, which lives above this
@@ -20,16 +21,24 @@ export interface RunningDocument {
   release(): void;
 }
 
+/** What the author settled in the wizard: the corrected draft, the name mappings, the relationships to add and the kind of import. */
+export interface ImportChoices {
+  draft: ImportDraft;
+  mappings: EntityMapping[];
+  relationships: ImportRelationshipDraft[];
+  mode: ImportMode;
+}
+
 export interface WizardServices {
   readImportFile(file: File): Promise<ImportDraft>;
-  /** Appends the novels built from the wizard's state to the stored workspace; answers how many. */
-  writeImport(state: WizardState & { draft: ImportDraft }): Promise<number>;
+  /** Appends the novels built from the author's choices to the stored workspace; answers how many. */
+  writeImport(choices: ImportChoices): Promise<number>;
   reload(): void;
 }
 
 /** The stored workspace with the import's novels appended, saved around the running document. */
 export async function writeImportToStore(
-  state: WizardState & { draft: ImportDraft },
+  state: ImportChoices,
   running: RunningDocument,
 ): Promise<number> {
   const { buildImportOutput, appendImportedNovels } = await import("./importOutput");

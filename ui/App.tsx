@@ -42,7 +42,8 @@ import {
 } from "./root/operations";
 import { flushLiveEdits, lendLiveEdits, watchLiveEdits } from "./root/liveEdits";
 import { RootSaver } from "./root/saver";
-import type { RetryRequest, SearchFocus, SectionContext } from "./root/sectionPages";
+import type { RetryRequest, SectionContext } from "./root/sectionPages";
+import type { SearchFocus } from "./search/searchFocus";
 import { loadSectionPages, useSectionPages } from "./root/sectionPagesLoader";
 import * as services from "./root/services";
 import type { PendingPreviewState } from "./root/services";

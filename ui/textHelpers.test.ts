@@ -1,28 +1,11 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import {
-  countTextChars,
   downloadPlainTextExport,
   downloadText,
   formatClockTime,
   formatDate,
   formatDateTime,
 } from "./textHelpers";
-
-describe("countTextChars", () => {
-  it.each([
-    ["two paragraphs", "<p>第一章</p><p>你好，世界</p>", 8],
-    ["inner space", "<p>a b</p>", 2],
-    ["tags and spaces only", "<p> </p>\n<p>\t</p>", 0],
-    ["no-break space entity is not decoded", "<p>&nbsp;</p>", 6],
-    ["ampersand entity", "&amp;", 5],
-    ["emoji outside the BMP", "😀", 2],
-    ["unclosed less-than sign", "a < b", 3],
-    ["ideographic and no-break spaces", "甲\u3000乙\u00a0丙\ufeff\u2028", 3],
-    ["plain text", "Hello, 世界 2026!", 13],
-  ])("%s", (_name, text, expected) => {
-    expect(countTextChars(text)).toBe(expected);
-  });
-});
 
 describe("formatClockTime", () => {
   it("writes hour and minute with two digits each", () => {

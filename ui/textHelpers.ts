@@ -1,15 +1,6 @@
 // Text and download helpers shared by several screens.
 import { buildPlainTextExport, type PlainTextKind, type PlainTextNovel } from "../io/exportText";
 
-/**
- * The length used by every length rule and every "字" figure: tags removed,
- * every whitespace character removed, UTF-16 code units counted. Character
- * entities are not decoded.
- */
-export function countTextChars(text: string): number {
-  return text.replace(/<[^>]*>/g, "").replace(/\s/g, "").length;
-}
-
 // One formatter for every date and time shown: the web view builds a new one
 // on each `toLocaleString` call, about a millisecond apiece, which a list of a
 // few hundred dates turns into a visible pause (and every key typed into a

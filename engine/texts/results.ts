@@ -3,7 +3,7 @@
 // story-fact draft with the defaults of the records it creates, the parsers'
 // complaints about a model's answer, and the local draft and review that
 // stand in when no model answers. These are data; tests compare against them.
-import type { EditAction, Preview } from "../preview";
+import type { EditAction, Preview } from "../previewTypes";
 
 type PreviewAction = Preview["action"];
 

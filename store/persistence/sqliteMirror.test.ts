@@ -5,8 +5,6 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { checkDatabaseIntegrity } from "../integrity";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { deleteChapter } from "../workspace/library";
-import { localIntelligenceDraft } from "../../engine/fallbacks";
-import { applyIntelligenceDraft } from "../../engine/storyFactDraft";
 import { parseWorkspaceBackup } from "../workspace/backup";
 import { chapter, character, novel, workspace } from "../workspace/testing/fixtures";
 import type { Novel, Workspace } from "../workspace/types";
@@ -170,29 +168,6 @@ describe("on a real database", () => {
     await checkDatabaseIntegrity(view);
     expect(view.health).toBe("需要修复：ok");
   });
-
-  it("saves and reloads a chapter whose summary cut falls inside an emoji", async () => {
-    // 219 characters, then an emoji across units 219 and 220: the 220-unit
-    // summary of the local story-fact draft ends right inside it.
-    const text = `${"雾".repeat(219)}😀潮`;
-    const source = novel("n1", { chapters: [chapter("c1", 1, { content: `<p>${text}</p>` })] });
-    const draft = localIntelligenceDraft(source, source.chapters[0]);
-    const withDraft = {
-      ...source,
-      chapters: [{ ...source.chapters[0], intelligenceDraft: draft }],
-    };
-    const applied = applyIntelligenceDraft(withDraft, "c1", {
-      now: () => "2026-03-03T03:03:03.000Z",
-      makeId: () => "new-record",
-    });
-
-    await persistence.loadWorkspace(workspace([]));
-    await saveAndMirror(workspace([applied!.novel]));
-    await noDiagnostics();
-    await freshPage();
-    const reloaded = await persistence.loadWorkspace(workspace([]));
-    expect(reloaded.novels[0].chapters[0].summary).toBe("雾".repeat(219));
-  }, 20_000);
 
   it("mirrors a restored backup whose two novels share chapter and character ids", async () => {
     const first = novel("n1", {

@@ -14,7 +14,7 @@ import {
   sceneEditorState,
   updateSceneCard,
 } from "./sceneCards";
-import { deepFreeze } from "./testing/deepFreeze";
+import { deepFreeze } from "../../gateway/testing/deepFreeze";
 import { chapter } from "./testing/fixtures";
 import type { SceneCard } from "./types";
 

@@ -7,7 +7,7 @@ import {
   previewVolumeDeletion,
   repairActiveIds,
 } from "./library";
-import { deepFreeze } from "./testing/deepFreeze";
+import { deepFreeze } from "../../gateway/testing/deepFreeze";
 import { chapter, character, novel, task, workspace } from "./testing/fixtures";
 import type { AgentSession, Volume } from "./types";
 

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { defaultAgentSkills } from "./builtinSkills";
 import { normalizeNovel, normalizeWorkspace } from "./normalize";
 import { createSampleNovel } from "./sampleNovel";
-import { deepFreeze } from "./testing/deepFreeze";
+import { deepFreeze } from "../../gateway/testing/deepFreeze";
 import { character } from "./testing/fixtures";
 
 const now = "2026-01-02T03:04:05.678Z";

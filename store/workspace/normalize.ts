@@ -8,9 +8,9 @@
 
 import { nowIso } from "../clock";
 import { defaultProviders, normalizeProvider } from "../../gateway/providers";
-import { loadAgentSession } from "../../engine/agentSession";
+import { loadAgentSession } from "./agentSessionLoad";
 import { activeIdIn, loadAgentSkills, loadWritingStyles } from "./builtinSkills";
-import { consolidateForeshadows } from "../../engine/foreshadows";
+import { consolidateForeshadows } from "./foreshadowMerge";
 import { recoverTaskAfterRestart } from "./taskRecovery";
 import {
   normalizeAnnotations,

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { deepFreeze } from "./testing/deepFreeze";
+import { deepFreeze } from "../../gateway/testing/deepFreeze";
 import { chapter, character, novel } from "./testing/fixtures";
 import {
   deleteCharacter,

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { deepFreeze } from "./testing/deepFreeze";
+import { deepFreeze } from "../../gateway/testing/deepFreeze";
 import type { AgentSession, GenerationTask } from "./types";
-import { recoverAgentSessionAfterRestart } from "../../engine/agentSession";
+import { recoverAgentSessionAfterRestart } from "./agentSessionLoad";
 import { recoverTaskAfterRestart } from "./taskRecovery";
 
 const now = "2026-03-03T03:03:03.333Z";

@@ -2,7 +2,7 @@
 // when the application stopped is requeued or failed on the next load.
 
 import type { GenerationAction, GenerationTask } from "./types";
-import { restartTexts } from "../../engine/texts/tasks";
+import { restartTexts } from "./texts";
 
 /** Actions that act on the editor's live selection: they can neither wait in the queue nor resume. */
 export const selectionActions: readonly GenerationAction[] = ["rewrite", "expand", "shrink"];
@@ -31,12 +31,3 @@ export function recoverTaskAfterRestart(task: GenerationTask, now: string): Gene
   recovered.error = keepsOutput ? restartTexts.resumedFromPartialOutput : restartTexts.requeued;
   return recovered;
 }
-
-// The queue's order and the pending preview live in the queue module; the
-// application root reads them from here.
-export {
-  dropChapterTasks,
-  dropPendingPreviewFor,
-  nextQueuedTask,
-  type PendingPreviewState,
-} from "../../engine/taskQueue";

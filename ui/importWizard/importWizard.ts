@@ -5,7 +5,7 @@
 import { afterNextPaint } from "../common/afterNextPaint";
 import { errorText } from "../../store/errorText";
 import type { ImportWizardDialog } from "./importWizardDialog";
-import { wizardTexts } from "../../io/importMessages";
+import { wizardTexts } from "./texts";
 import type { WizardServices } from "../../io/importServices";
 import "./importWizard.css";
 

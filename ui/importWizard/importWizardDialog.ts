@@ -6,7 +6,7 @@
 import { errorText } from "../../store/errorText";
 import { extractNameCandidates, newEntityMapping, validateImport } from "../../io/entityMapping";
 import type { ImportDraft } from "../../io/importDraft";
-import { wizardTexts as t } from "../../io/importMessages";
+import { wizardTexts as t } from "./texts";
 import type { WizardServices } from "../../io/importServices";
 import { MappingHitCache } from "../../io/mappingHitCache";
 import { button, h } from "./wizardDom";

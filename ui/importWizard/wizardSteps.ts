@@ -11,7 +11,7 @@ import {
   type ImportRelationshipDraft,
 } from "../../io/entityMapping";
 import type { ImportChapterDraft, ImportDraft } from "../../io/importDraft";
-import { wizardTexts as t } from "../../io/importMessages";
+import { wizardTexts as t } from "./texts";
 import type { ImportMode } from "../../io/importOutput";
 import type { MappingHitCache } from "../../io/mappingHitCache";
 import { button, checkBox, field, h, previewSnippet, splitAliases } from "./wizardDom";

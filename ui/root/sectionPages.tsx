@@ -32,16 +32,9 @@ import { OutlinePage } from "../outline/OutlinePage";
 import { VolumesPage } from "../volumes/VolumesPage";
 import { NovelSettingsPage } from "../novelSettings/NovelSettingsPage";
 import type { WorkspaceSection } from "../sections";
+import type { SearchFocus } from "../search/searchFocus";
 
 /** The search hit the author opened last (set by the search page, cleared by the sidebar). */
-export interface SearchFocus {
-  id: Id;
-  searchKey: string;
-  hitType: "chapter" | "version" | "annotation" | "scene";
-  hitId?: Id;
-  targetSection?: WorkspaceSection;
-}
-
 export interface RetryRequest {
   chapterId: Id;
   action: GenerationAction;

@@ -1,7 +1,7 @@
 import { useMemo } from "react";
 import { semanticSearchResults } from "../../engine/similarity";
 import { htmlToLines } from "../../engine/studioText";
-import { addOllamaProvider } from "../../gateway/providers";
+import { addOllamaProvider } from "../../store/workspace/ollamaProvider";
 import {
   buildCoverDataUrl,
   coverGeneratedMessage,

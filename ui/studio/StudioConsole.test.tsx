@@ -7,7 +7,7 @@ import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fa
 import { defaultWritingStyles } from "../../engine/builtinSkills";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import { testProvider } from "../workbench/testing/workspaceFixture";
-import type { SearchFocus } from "../root/sectionPages";
+import type { SearchFocus } from "../search/searchFocus";
 import { activeNovelOf, hasNovel, replaceActiveNovel } from "../root/operations";
 import { LabRuns } from "./labRun";
 import { StudioConsole } from "./StudioConsole";

@@ -2,7 +2,7 @@ import { useCallback, useEffect, useMemo, useState } from "react";
 import type { RecoveryScreen } from "../../backup/recovery";
 import type { Chapter, Id, Novel, Workspace } from "../../store/workspace/types";
 import { nowIso } from "../../store/clock";
-import type { SearchFocus } from "../root/sectionPages";
+import type { SearchFocus } from "../search/searchFocus";
 import { patchChapterIn } from "./chapterEdits";
 import { StudioMemoryContext, useStudioMemoryStore } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";

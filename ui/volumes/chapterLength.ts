@@ -2,7 +2,7 @@
 // records are replaced, never changed, on every edit, so a count stays true
 // for as long as its record lives.
 import type { Chapter } from "../../store/workspace/types";
-import { countTextChars } from "../textHelpers";
+import { countTextChars } from "../../store/textCount";
 
 const lengths = new WeakMap<Chapter, number>();
 

@@ -1,7 +1,7 @@
 import { memo, useEffect, useRef, useState } from "react";
 import { Copy, Plus, Trash2 } from "lucide-react";
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
-import { countTextChars } from "../textHelpers";
+import { countTextChars } from "../../store/textCount";
 import { plotProgress, timelineCard, volumeGroups } from "./chapterOps";
 import { grouped } from "./numbers";
 

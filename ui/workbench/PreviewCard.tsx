@@ -1,6 +1,7 @@
 import { useEffect, useRef } from "react";
 import type { Preview } from "../../engine/preview";
 import { previewLabels } from "../../engine/texts/results";
+import { countTextChars } from "../../store/textCount";
 import { grouped } from "./numbers";
 
 export interface PreviewCardProps {
@@ -8,11 +9,6 @@ export interface PreviewCardProps {
   onChange: (preview: Preview) => void;
   onConfirm: () => void;
   onDiscard: () => void;
-}
-
-/** Characters without whitespace, the count an edited preview shows. */
-function nonWhitespaceLength(text: string): number {
-  return text.replace(/<[^>]*>/g, "").replace(/\s/g, "").length;
 }
 
 /**
@@ -68,7 +64,7 @@ export function PreviewCard({ preview, onChange, onConfirm, onDiscard }: Preview
           onChange({
             ...preview,
             content: event.target.value,
-            wordCount: nonWhitespaceLength(event.target.value),
+            wordCount: countTextChars(event.target.value),
           })
         }
       />

@@ -3,7 +3,7 @@
 import { useEffect, useMemo, useState } from "react";
 import { flushSync } from "react-dom";
 import { afterMessage } from "../../store/persistence/slices";
-import { countTextChars } from "../textHelpers";
+import { countTextChars } from "../../store/textCount";
 import { grouped } from "./numbers";
 import { useStatusHtml, useTextCount, type TextStatus } from "./textStatus";
 

@@ -8,7 +8,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, prose } from "../../engine/testing/novelFixture";
 import type { Chapter, Workspace } from "../../store/workspace/types";
 import { afterPaintedFrame } from "../../store/persistence/slices";
-import { countTextChars } from "../textHelpers";
+import { countTextChars } from "../../store/textCount";
 import { flushLiveEdits, lendLiveEdits, watchLiveEdits } from "../root/liveEdits";
 import { RootSaver } from "../root/saver";
 import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness";

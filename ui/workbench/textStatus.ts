@@ -3,7 +3,7 @@
 // save label. Kept outside React's state, so that a change re-renders only the
 // few elements that show it, not the workbench.
 import { useMemo, useSyncExternalStore } from "react";
-import { countTextChars } from "../textHelpers";
+import { countTextChars } from "../../store/textCount";
 
 export const savedLabel = "已保存";
 export const savingLabel = "保存中…";

@@ -11,7 +11,7 @@ import { agentStatusLabel } from "../../../engine/agentSession";
 import { streamTailLength } from "../../../engine/agentRunner";
 import { nowIso } from "../../../store/clock";
 import { agentVersionLabel, skipReasons } from "../../../engine/agentApply";
-import { countTextChars } from "../../textHelpers";
+import { countTextChars } from "../../../store/textCount";
 import "./agentPanel.css";
 
 const stepMarks: Record<string, string> = { completed: "✓", failed: "!" };

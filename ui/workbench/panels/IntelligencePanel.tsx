@@ -3,7 +3,7 @@ import type {
   IntelligenceItem,
   IntelligenceItemType,
 } from "../../../store/workspace/types";
-import { countTextChars } from "../../textHelpers";
+import { countTextChars } from "../../../store/textCount";
 import { ReviewReportView } from "./ReviewReportView";
 
 export const intelligenceTypeLabels: Record<IntelligenceItemType, string> = {

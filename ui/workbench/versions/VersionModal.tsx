@@ -1,7 +1,8 @@
 import { useEffect } from "react";
 import { WorkbenchDialog } from "../WorkbenchDialog";
 import type { Chapter, Id } from "../../../store/workspace/types";
-import { countTextChars, formatClockTime, formatDateTime } from "../../textHelpers";
+import { formatClockTime, formatDateTime } from "../../textHelpers";
+import { countTextChars } from "../../../store/textCount";
 import { grouped } from "../numbers";
 
 export interface VersionModalProps {

@@ -3,7 +3,7 @@
 // write (content and versions) and, when the editor must change, its new HTML.
 import type { Chapter, ChapterVersion, Id } from "../../../store/workspace/types";
 import { addChapterVersion, restoreChapterVersion } from "../../../store/workspace/chapterVersions";
-import { countTextChars } from "../../textHelpers";
+import { countTextChars } from "../../../store/textCount";
 
 export const versionTexts = {
   manualPrefix: "手动版本 ",

@@ -1,0 +1,42 @@
+// The result of a writing action as it waits for the author: its records
+// only, which the result texts name as the preview module does.
+
+export interface PreviewSelection {
+  from: number;
+  to: number;
+  text: string;
+}
+
+export interface OutlinePreview {
+  action: "outline";
+  title: string;
+  goal: string;
+  conflict: string;
+  turningPoint: string;
+  outline: string;
+  raw: string;
+}
+
+export interface DraftPreview {
+  action: "draft";
+  title: string;
+  /** Plain model text; it becomes paragraph HTML on confirmation. */
+  content: string;
+  wordCount: number;
+  raw: string;
+}
+
+export type EditAction = "continue" | "polish" | "rewrite" | "expand" | "shrink";
+
+export interface EditPreview {
+  action: EditAction;
+  content: string;
+  wordCount: number;
+  raw: string;
+  /** The chapter HTML the edit was made against. */
+  sourceContent: string;
+  /** Only for the selection actions. */
+  selection?: PreviewSelection;
+}
+
+export type Preview = OutlinePreview | DraftPreview | EditPreview;

@@ -1,0 +1,107 @@
+// Loading a stored agent task record: damaged lists and entries left out, a
+// run that a restart cut off failed.
+
+import { clipNameList } from "./proposalLimits";
+import { restartTexts } from "./texts";
+import type { AgentChapterChange, AgentProposal, AgentSession, AgentUndoSnapshot } from "./types";
+
+/** A session still "planning" becomes "failed"; any other session is returned itself. */
+export function recoverAgentSessionAfterRestart(session: AgentSession, now: string): AgentSession {
+  if (session.status !== "planning") return session;
+  return { ...session, status: "failed", error: restartTexts.agentInterrupted, updatedAt: now };
+}
+
+type Loose = Record<string, unknown>;
+const isRecord = (value: unknown): value is Loose =>
+  typeof value === "object" && value !== null && !Array.isArray(value);
+const recordsIn = <T>(value: unknown): T[] =>
+  Array.isArray(value) ? (value.filter(isRecord) as T[]) : [];
+
+const proposalLists = [
+  "characterChanges",
+  "plotLineChanges",
+  "foreshadowChanges",
+  "timelineChanges",
+] as const;
+
+/** The entries of a stored list of changes, their name lists as lists of names. */
+function changesIn<T>(value: unknown): T[] {
+  return recordsIn<Loose>(value).map((item) => {
+    const entry = { ...item };
+    for (const key of nameLists) {
+      if (key in entry) entry[key] = clipNameList(entry[key]);
+    }
+    return entry as T;
+  });
+}
+
+const nameLists = ["characterNames", "plotLineNames", "foreshadowTitles", "clues"];
+
+function loadedProposal(value: unknown): AgentProposal | undefined {
+  if (!isRecord(value)) return undefined;
+  const proposal: AgentProposal = {
+    ...(value as unknown as AgentProposal),
+    summary: typeof value.summary === "string" ? value.summary : "",
+    changes: changesIn<AgentChapterChange>(value.changes).map((change) => ({
+      ...change,
+      characterNames: change.characterNames ?? [],
+      plotLineNames: change.plotLineNames ?? [],
+      foreshadowTitles: change.foreshadowTitles ?? [],
+    })),
+  };
+  for (const key of proposalLists) {
+    if (value[key] === undefined) delete proposal[key];
+    else proposal[key] = changesIn(value[key]) as never;
+  }
+  if (!isRecord(value.settingChange)) delete proposal.settingChange;
+  return proposal;
+}
+
+/** A change entry undo can read: a known kind, an id, and its fields before and after. */
+function undoableChange(value: Loose): boolean {
+  return (
+    typeof value.kind === "string" &&
+    typeof value.id === "string" &&
+    Array.isArray(value.fields) &&
+    value.fields.every((field) => typeof field === "string") &&
+    isRecord(value.before) &&
+    isRecord(value.after)
+  );
+}
+
+function loadedSnapshot(value: unknown): AgentUndoSnapshot | undefined {
+  if (!isRecord(value)) return undefined;
+  const snapshot: AgentUndoSnapshot = {
+    previousChapters: recordsIn(value.previousChapters),
+    createdChapterIds: Array.isArray(value.createdChapterIds)
+      ? value.createdChapterIds.filter((id): id is string => typeof id === "string")
+      : [],
+  };
+  if (Array.isArray(value.changes)) {
+    snapshot.changes = recordsIn<Loose>(value.changes).filter(
+      undoableChange,
+    ) as unknown as AgentUndoSnapshot["changes"];
+  }
+  return snapshot;
+}
+
+/**
+ * A stored record as the pages can show and undo it: lists that are no lists
+ * and entries that are no records (a damaged or foreign document) are left
+ * out rather than failing the page. A run cut off by a restart is failed.
+ */
+export function loadAgentSession(session: AgentSession, now: string): AgentSession {
+  const loaded: AgentSession = {
+    ...session,
+    steps: recordsIn(session.steps),
+    toolCalls: recordsIn(session.toolCalls),
+  };
+  const proposal = loadedProposal(session.proposal);
+  if (proposal) loaded.proposal = proposal;
+  else delete loaded.proposal;
+  const snapshot = loadedSnapshot(session.undoSnapshot);
+  if (snapshot) loaded.undoSnapshot = snapshot;
+  else delete loaded.undoSnapshot;
+  if (typeof session.undoneAt !== "string") delete loaded.undoneAt;
+  return recoverAgentSessionAfterRestart(loaded, now);
+}
