@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets up and builds Inkmeadow, then runs every test: the C++ tests (ctest),
-# the page's tests (vitest) and the end-to-end tests in the real window.
+# Sets up and builds Inkmeadow, then runs every test: the layer check of the
+# page's imports, the C++ tests (ctest), the page's tests (vitest) and the
+# end-to-end tests in the real window.
 # Every step runs even when one before it failed; the last lines say which
 # steps failed and name their failing tests, so that the end of a long log
 # is enough to know what broke.
@@ -23,6 +24,7 @@ step() {
   fi
 }
 
+step layers bash -c 'node --test scripts/check-layers.test.mjs && node scripts/check-layers.mjs'
 # ctest's list of failed tests is read at the end: one left by an earlier run
 # would name tests of that run when this one fails before running any.
 rm -f build/Testing/Temporary/LastTestsFailed.log
@@ -42,6 +44,10 @@ for name in "${failed[@]}"; do
   cpp)
     sed 's/^/   ctest: /' build/Testing/Temporary/LastTestsFailed.log 2>/dev/null ||
       echo "   (no failing test named: see the log above)"
+    ;;
+  layers)
+    grep -E '^(not ok|[a-z]+/[^ ]+ imports |circle: )' "$logs/layers.log" | sed 's/^/   /' | head -40 ||
+      echo "   (see the log above)"
     ;;
   types) grep -E 'error TS' "$logs/types.log" | sed 's/^/   /' | head -40 || true ;;
   page)
