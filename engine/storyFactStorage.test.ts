@@ -3,32 +3,18 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { installBridgeShell } from "../store/persistence/testing/bridgeShell";
 import { removeFakeShell } from "../store/persistence/testing/fakeShell";
+import {
+  freshStoreModules,
+  saveAndMirror,
+  type StoreModules,
+} from "../store/persistence/testing/storePage";
 import { RealSqlBridge } from "../store/testing/realSqlBridge";
 import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
-import type { Workspace } from "../store/workspace/types";
 import { localIntelligenceDraft } from "./fallbacks";
 import { applyIntelligenceDraft } from "./storyFactDraft";
 
-type Persistence = typeof import("../store/persistence/workspacePersistence");
-type Mirror = typeof import("../store/persistence/mirror");
-
-let persistence: Persistence;
-let mirror: Mirror;
+let store: StoreModules;
 let db: RealSqlBridge;
-
-/** Starts a page load afresh: the store's modules forget what they knew. */
-async function freshPage(): Promise<void> {
-  vi.clearAllTimers();
-  vi.resetModules();
-  persistence = await import("../store/persistence/workspacePersistence");
-  mirror = await import("../store/persistence/mirror");
-}
-
-async function saveAndMirror(document: Workspace): Promise<void> {
-  await persistence.saveWorkspace(document);
-  await vi.advanceTimersByTimeAsync(3500);
-  await mirror.mirrorRunsSettled();
-}
 
 const noDiagnostics = async () =>
   expect(await db.select("SELECT name FROM sqlite_master WHERE name = 'sync_diagnostics'")).toEqual(
@@ -37,7 +23,7 @@ const noDiagnostics = async () =>
 
 beforeEach(async () => {
   vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
-  await freshPage();
+  store = await freshStoreModules();
   db = new RealSqlBridge();
   installBridgeShell(db, { write_auto_backup: () => ({}), write_diagnostic_log: () => null });
 });
@@ -64,11 +50,11 @@ describe("a story-fact draft on a real database", () => {
       makeId: () => "new-record",
     });
 
-    await persistence.loadWorkspace(workspace([]));
-    await saveAndMirror(workspace([applied!.novel]));
+    await store.persistence.loadWorkspace(workspace([]));
+    await saveAndMirror(store, workspace([applied!.novel]));
     await noDiagnostics();
-    await freshPage();
-    const reloaded = await persistence.loadWorkspace(workspace([]));
+    store = await freshStoreModules();
+    const reloaded = await store.persistence.loadWorkspace(workspace([]));
     expect(reloaded.novels[0].chapters[0].summary).toBe("雾".repeat(219));
   }, 20_000);
 });

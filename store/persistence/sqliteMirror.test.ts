@@ -12,13 +12,15 @@ import { mirrorColumns, mirrorDeleteOrder } from "./mirrorSql";
 import { readStoredText } from "./storedDocument";
 import { installBridgeShell, type BridgeShell } from "./testing/bridgeShell";
 import { removeFakeShell } from "./testing/fakeShell";
+import {
+  freshStoreModules,
+  saveAndMirror as saveAndMirrorIn,
+  type StoreModules,
+} from "./testing/storePage";
 import { agentSession, richWorkspace } from "./testing/richWorkspace";
 
-type Persistence = typeof import("./workspacePersistence");
-type Mirror = typeof import("./mirror");
-
-let persistence: Persistence;
-let mirror: Mirror;
+let persistence: StoreModules["persistence"];
+let mirror: StoreModules["mirror"];
 let db: RealSqlBridge;
 let recorder: BridgeShell;
 
@@ -32,19 +34,11 @@ const noDiagnostics = async () =>
 const mirrorCalls = () => recorder.queries().filter((query) => query.startsWith("BEGIN IMMEDIATE"));
 const isRebuild = (query: string | undefined) => !!query?.includes("DROP TABLE");
 
-/** Starts a page load afresh: a run still waiting is lost, the store's modules forget what they knew. */
 async function freshPage(): Promise<void> {
-  vi.clearAllTimers();
-  vi.resetModules();
-  persistence = await import("./workspacePersistence");
-  mirror = await import("./mirror");
+  ({ persistence, mirror } = await freshStoreModules());
 }
 
-async function saveAndMirror(document: Workspace): Promise<void> {
-  await persistence.saveWorkspace(document);
-  await vi.advanceTimersByTimeAsync(3500);
-  await mirror.mirrorRunsSettled();
-}
+const saveAndMirror = (document: Workspace) => saveAndMirrorIn({ persistence, mirror }, document);
 
 /** Every row of the 21 tables, each table in key order. */
 async function tables(bridge: RealSqlBridge): Promise<Record<string, unknown[]>> {
