@@ -1,6 +1,6 @@
-import type { AppearanceStatus, Chapter, Character } from "../../store/workspace/types";
-import { FormField } from "../FormField";
-import { SelectField, textOptions } from "../common/SelectField";
+import type { Chapter, Character } from "../../store/workspace/types";
+import { RecordField } from "../common/RecordField";
+import { textOptions } from "../common/SelectField";
 import { Avatar } from "./Avatar";
 import { MemoryHistory } from "./MemoryHistory";
 
@@ -16,13 +16,7 @@ export function CharacterForm({
   chapters: readonly Chapter[];
   onPatch: (patch: Partial<Character>) => void;
 }) {
-  const text = (label: string, key: "name" | "role" | "age" | "identity" | "personality") => (
-    <FormField
-      label={label}
-      value={character[key]}
-      onChange={(value) => onPatch({ [key]: value })}
-    />
-  );
+  const field = { record: character, onPatch };
   return (
     <div className="record-detail character-detail">
       <div className="detail-heading">
@@ -33,30 +27,21 @@ export function CharacterForm({
         </div>
       </div>
       <div className="field-row">
-        {text("姓名", "name")}
-        {text("角色类型", "role")}
-        {text("年龄", "age")}
-        {text("身份", "identity")}
+        <RecordField {...field} field="name" label="姓名" />
+        <RecordField {...field} field="role" label="角色类型" />
+        <RecordField {...field} field="age" label="年龄" />
+        <RecordField {...field} field="identity" label="身份" />
       </div>
-      {text("性格", "personality")}
-      <FormField
-        label="人物小传"
-        value={character.bio}
-        onChange={(bio) => onPatch({ bio })}
-        multiline
-      />
-      <FormField
-        label="当前状态与最新记忆"
-        value={character.status}
-        onChange={(status) => onPatch({ status })}
-        multiline
-      />
+      <RecordField {...field} field="personality" label="性格" />
+      <RecordField {...field} field="bio" label="人物小传" multiline />
+      <RecordField {...field} field="status" label="当前状态与最新记忆" multiline />
       <div className="field-row">
-        <SelectField
+        <RecordField
+          {...field}
+          field="appearanceStatus"
           label="出场状态"
-          value={character.appearanceStatus ?? "未出场"}
           options={appearanceOptions}
-          onChange={(value) => onPatch({ appearanceStatus: value as AppearanceStatus })}
+          fallback="未出场"
         />
         <label className="check-field">
           <input

@@ -1,7 +1,7 @@
 import { BookOpen } from "lucide-react";
 import type { Chapter, Foreshadow, ForeshadowStatus } from "../../store/workspace/types";
-import { FormField } from "../FormField";
-import { SelectField, textOptions } from "../common/SelectField";
+import { RecordField } from "../common/RecordField";
+import { textOptions } from "../common/SelectField";
 import { chapterById, chapterOptions } from "../common/chapterChoices";
 import { foreshadowTexts } from "./texts";
 
@@ -23,50 +23,34 @@ export function ForeshadowForm({
   const options = chapterOptions(chapters, foreshadowTexts.unlinkedChapter);
   const introduced = chapterById(chapters, foreshadow.introducedChapterId);
   const latest = chapterById(chapters, foreshadow.latestChapterId);
+  const field = { record: foreshadow, onPatch };
   return (
     <div className="record-detail foreshadow-detail">
       <div className="detail-heading">
         <h2>{foreshadow.title}</h2>
       </div>
       <div className="field-row">
-        <FormField
-          label="伏笔名称"
-          value={foreshadow.title}
-          onChange={(title) => onPatch({ title })}
-        />
-        <SelectField
-          label="状态"
-          value={foreshadow.status}
-          options={statusOptions}
-          onChange={(status) => onPatch({ status: status as ForeshadowStatus })}
-        />
+        <RecordField {...field} field="title" label="伏笔名称" />
+        <RecordField {...field} field="status" label="状态" options={statusOptions} />
       </div>
-      <FormField
-        label="伏笔内容"
-        value={foreshadow.description}
-        onChange={(description) => onPatch({ description })}
-        multiline
-      />
+      <RecordField {...field} field="description" label="伏笔内容" multiline />
       <div className="field-row">
-        <SelectField
+        <RecordField
+          {...field}
+          field="introducedChapterId"
           label="首次出现章节"
-          value={foreshadow.introducedChapterId ?? ""}
           options={options}
-          onChange={(id) => onPatch({ introducedChapterId: id || null })}
+          emptyIsNull
         />
-        <SelectField
+        <RecordField
+          {...field}
+          field="latestChapterId"
           label="最新推进章节"
-          value={foreshadow.latestChapterId ?? ""}
           options={options}
-          onChange={(id) => onPatch({ latestChapterId: id || null })}
+          emptyIsNull
         />
       </div>
-      <FormField
-        label="计划回收方式"
-        value={foreshadow.plannedResolution}
-        onChange={(plannedResolution) => onPatch({ plannedResolution })}
-        multiline
-      />
+      <RecordField {...field} field="plannedResolution" label="计划回收方式" multiline />
       {(introduced || latest) && (
         <div className="page-actions start">
           {introduced && (

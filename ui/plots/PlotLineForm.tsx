@@ -1,7 +1,7 @@
-import type { PlotLine, PlotLineStatus, PlotLineType } from "../../store/workspace/types";
-import { FormField } from "../FormField";
+import type { PlotLine } from "../../store/workspace/types";
 import { ListField } from "../common/ListField";
-import { SelectField, textOptions } from "../common/SelectField";
+import { RecordField } from "../common/RecordField";
+import { textOptions } from "../common/SelectField";
 
 const typeOptions = textOptions(["主线", "支线", "感情线", "势力线"]);
 const statusOptions = textOptions(["进行中", "已完成", "暂停"]);
@@ -24,25 +24,16 @@ export function PlotLineForm({
   plotLine: PlotLine;
   onPatch: (patch: Partial<PlotLine>) => void;
 }) {
+  const field = { record: plotLine, onPatch };
   return (
     <div className="record-detail plot-detail">
       <div className="detail-heading">
         <h2>{plotLine.name}</h2>
       </div>
-      <FormField label="剧情线名称" value={plotLine.name} onChange={(name) => onPatch({ name })} />
+      <RecordField {...field} field="name" label="剧情线名称" />
       <div className="field-row">
-        <SelectField
-          label="类型"
-          value={plotLine.type}
-          options={typeOptions}
-          onChange={(type) => onPatch({ type: type as PlotLineType })}
-        />
-        <SelectField
-          label="状态"
-          value={plotLine.status}
-          options={statusOptions}
-          onChange={(status) => onPatch({ status: status as PlotLineStatus })}
-        />
+        <RecordField {...field} field="type" label="类型" options={typeOptions} />
+        <RecordField {...field} field="status" label="状态" options={statusOptions} />
       </div>
       <label className="range-field">
         <span>
@@ -57,18 +48,8 @@ export function PlotLineForm({
         />
       </label>
       <div className="field-row">
-        <FormField
-          label="当前剧情摘要"
-          value={plotLine.summary}
-          onChange={(summary) => onPatch({ summary })}
-          multiline
-        />
-        <FormField
-          label="下一关键事件"
-          value={plotLine.nextEvent}
-          onChange={(nextEvent) => onPatch({ nextEvent })}
-          multiline
-        />
+        <RecordField {...field} field="summary" label="当前剧情摘要" multiline />
+        <RecordField {...field} field="nextEvent" label="下一关键事件" multiline />
       </div>
       <div className="field-row">
         {listFields.map(([key, label]) => (
@@ -79,12 +60,7 @@ export function PlotLineForm({
             onChange={(items) => onPatch({ [key]: items })}
           />
         ))}
-        <FormField
-          label="高潮设计"
-          value={plotLine.climax ?? ""}
-          onChange={(climax) => onPatch({ climax })}
-          multiline
-        />
+        <RecordField {...field} field="climax" label="高潮设计" multiline />
       </div>
     </div>
   );

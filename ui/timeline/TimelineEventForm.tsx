@@ -1,7 +1,6 @@
 import { ArrowDown, ArrowUp, BookOpen } from "lucide-react";
 import type { Novel, TimelineEvent } from "../../store/workspace/types";
-import { FormField } from "../FormField";
-import { SelectField } from "../common/SelectField";
+import { RecordField } from "../common/RecordField";
 import { chapterById, chapterOptions } from "../common/chapterChoices";
 import { IdChecklist } from "./IdChecklist";
 import { timelineTexts } from "./texts";
@@ -23,6 +22,7 @@ export function TimelineEventForm({
   onOpen,
 }: TimelineEventFormProps) {
   const chapter = chapterById(novel.chapters, event.chapterId);
+  const field = { record: event, onPatch };
   return (
     <div className="record-detail timeline-detail">
       <div className="detail-heading">
@@ -37,21 +37,17 @@ export function TimelineEventForm({
         </div>
       </div>
       <div className="field-row">
-        <FormField label="事件时间" value={event.date} onChange={(date) => onPatch({ date })} />
-        <FormField label="事件标题" value={event.title} onChange={(title) => onPatch({ title })} />
+        <RecordField {...field} field="date" label="事件时间" />
+        <RecordField {...field} field="title" label="事件标题" />
       </div>
-      <SelectField
+      <RecordField
+        {...field}
+        field="chapterId"
         label="关联章节"
-        value={event.chapterId ?? ""}
         options={chapterOptions(novel.chapters, timelineTexts.backgroundEvent)}
-        onChange={(chapterId) => onPatch({ chapterId: chapterId || null })}
+        emptyIsNull
       />
-      <FormField
-        label="事件说明"
-        value={event.description}
-        onChange={(description) => onPatch({ description })}
-        multiline
-      />
+      <RecordField {...field} field="description" label="事件说明" multiline />
       <IdChecklist
         label="关联人物"
         records={novel.characters}
