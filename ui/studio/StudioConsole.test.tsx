@@ -4,7 +4,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Novel, Workspace } from "../../store/workspace/types";
 import { onboardedWorkspace } from "../../store/workspace/testing/fixtures";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
-import { defaultWritingStyles } from "../../engine/builtinSkills";
+import { defaultWritingStyles } from "../../store/workspace/builtinSkills";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import { testProvider } from "../workbench/testing/workspaceFixture";
 import type { SearchFocus } from "../search/searchFocus";
