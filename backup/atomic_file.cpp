@@ -13,8 +13,6 @@
 
 namespace inkmeadow {
 
-namespace {}  // namespace
-
 void write_fully(int fd, std::string_view data, const std::string& error_prefix) {
   while (!data.empty()) {
     const ssize_t written = ::write(fd, data.data(), data.size());
@@ -40,21 +38,6 @@ void sync_folder(const std::filesystem::path& folder, const std::string& error_p
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) throw_os_error(error_prefix, errno);
   if (::fsync(dir.get()) != 0 && errno != EINVAL) throw_os_error(error_prefix, errno);
-}
-
-bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to,
-                              const std::string& error_prefix) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno == EEXIST) return false;
-  if (errno != EINVAL && errno != ENOSYS) throw_os_error(error_prefix, errno);
-  // File systems without RENAME_NOREPLACE: a hard link fails on an existing
-  // target just the same.
-  if (::link(from.c_str(), to.c_str()) != 0) {
-    if (errno == EEXIST) return false;
-    throw_os_error(error_prefix, errno);
-  }
-  ::unlink(from.c_str());
-  return true;
 }
 
 void remove_quietly(const std::filesystem::path& path) noexcept { ::unlink(path.c_str()); }
@@ -89,20 +72,6 @@ void replace_file_atomically(const std::filesystem::path& target, const std::fil
   try {
     write_new_file(temp, data, texts);
     if (::rename(temp.c_str(), target.c_str()) != 0) throw_os_error(texts.commit, errno);
-    sync_folder(parent_folder(target), texts.commit);
-  } catch (const CommandError&) {
-    remove_quietly(temp);
-    throw;
-  }
-}
-
-void create_file_atomically(const std::filesystem::path& target, const std::filesystem::path& temp,
-                            std::string_view data, const AtomicWriteTexts& texts) {
-  try {
-    write_new_file(temp, data, texts);
-    if (!rename_without_replacing(temp, target, texts.commit)) {
-      throw_os_error(texts.commit, EEXIST);
-    }
     sync_folder(parent_folder(target), texts.commit);
   } catch (const CommandError&) {
     remove_quietly(temp);

@@ -34,12 +34,6 @@ void sync_existing_file(const std::filesystem::path& path, const std::string& er
 // `error_prefix` + the system's text.
 void sync_folder(const std::filesystem::path& folder, const std::string& error_prefix);
 
-// Renames `from` to `to` unless `to` exists. Answers false when `to` exists;
-// throws CommandError with `error_prefix` + the system's text on any other
-// failure.
-bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to,
-                              const std::string& error_prefix);
-
 // Deletes `path` itself (a link, not its target) when it exists; failures are
 // ignored (clean-up after a failed write).
 void remove_quietly(const std::filesystem::path& path) noexcept;
@@ -55,13 +49,6 @@ void remove_entry(const std::filesystem::path& path, const std::string& error_pr
 // is removed and the step's error is thrown; `target` is then unchanged.
 void replace_file_atomically(const std::filesystem::path& target, const std::filesystem::path& temp,
                              std::string_view data, const AtomicWriteTexts& texts);
-
-// Writes `data` as the new file `target`: `temp` is created exclusively (a
-// stale one fails the create), written, flushed and renamed to `target`
-// unless something has taken that name meanwhile ("File exists"). When a step
-// fails `temp` is removed and the step's error is thrown.
-void create_file_atomically(const std::filesystem::path& target, const std::filesystem::path& temp,
-                            std::string_view data, const AtomicWriteTexts& texts);
 
 // The folder a path lies in ("." for a bare name).
 std::filesystem::path parent_folder(const std::filesystem::path& path);

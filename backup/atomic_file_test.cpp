@@ -57,37 +57,12 @@ TEST_F(AtomicFileTest, FailedStepsLeaveTheTargetAndNoTemporaryFile) {
   EXPECT_TRUE(fs::is_directory(target_));
 }
 
-TEST_F(AtomicFileTest, CreatingANewFileNeverReplacesOrWritesThroughAnything) {
-  create_file_atomically(target_, temp_, "first", kTexts);
-  EXPECT_EQ(read_file(target_), "first");
-  EXPECT_EQ(error_of([&] { create_file_atomically(target_, temp_, "second", kTexts); }),
-            "commit: File exists");
-  EXPECT_EQ(read_file(target_), "first");
-  const auto outside = dir_.path() / "outside.txt";
-  std::ofstream(outside) << "keep";
-  fs::create_symlink(outside, temp_);
-  EXPECT_EQ(error_of([&] { create_file_atomically(dir_.path() / "other", temp_, "x", kTexts); }),
-            "create: File exists");
-  EXPECT_EQ(read_file(outside), "keep");
-  EXPECT_FALSE(fs::exists(dir_.path() / "other"));
-}
-
 TEST_F(AtomicFileTest, SyncExistingFileReportsAMissingFile) {
   EXPECT_EQ(error_of([&] { sync_existing_file(target_, "sync: "); }),
             "sync: No such file or directory");
   std::ofstream(target_) << "x";
   sync_existing_file(target_, "sync: ");
   EXPECT_EQ(read_file(target_), "x");
-}
-
-TEST_F(AtomicFileTest, RenameWithoutReplacingAnswersFalseOnATakenName) {
-  std::ofstream(temp_) << "mine";
-  std::ofstream(target_) << "theirs";
-  EXPECT_FALSE(rename_without_replacing(temp_, target_, "commit: "));
-  EXPECT_EQ(read_file(target_), "theirs");
-  fs::remove(target_);
-  EXPECT_TRUE(rename_without_replacing(temp_, target_, "commit: "));
-  EXPECT_EQ(read_file(target_), "mine");
 }
 
 }  // namespace

@@ -3,18 +3,20 @@
 //
 // Writers never delete each other's work: a name whose final or temporary file
 // exists is passed over, and the temporary file is created exclusively and
-// locked (flock) until it is committed or dropped. A temporary file that no
-// process holds any more was left by a crash; the next writer of the family
-// removes it (`remove_stale_temporary_files`).
+// locked (frame/temporary_file.h) until it is committed or dropped. A
+// temporary file that no process holds any more was left by a crash; the next
+// writer of the family removes it, and the side files SQLite kept beside it
+// (`remove_stale_temporary_files`).
 #pragma once
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "backup/backup_names.h"
-#include "frame/file_descriptor.h"
+#include "frame/temporary_file.h"
 
 namespace inkmeadow {
 
@@ -29,13 +31,12 @@ class NewBackupFile {
   NewBackupFile(const std::filesystem::path& folder, std::string_view prefix,
                 std::string_view extension, std::chrono::system_clock::time_point now,
                 const std::string& create_error_prefix);
-  // Removes the temporary file unless it was committed.
-  ~NewBackupFile();
   NewBackupFile(const NewBackupFile&) = delete;
   NewBackupFile& operator=(const NewBackupFile&) = delete;
 
-  const std::filesystem::path& temp_path() const { return temp_; }
-  int fd() const { return file_.get(); }
+  // The temporary file is removed when the object goes, unless committed.
+  std::filesystem::path temp_path() const;
+  int fd() const { return file_->fd(); }
 
   // Flushes the file's data and metadata. Throws `error_prefix` + the text.
   void sync(const std::string& error_prefix);
@@ -50,14 +51,13 @@ class NewBackupFile {
   std::string stem_;
   std::string dot_extension_;
   int number_ = 0;
-  std::filesystem::path temp_;
-  FileDescriptor file_{-1};
-  bool committed_ = false;
+  std::optional<TemporaryFile> file_;
 };
 
 // Removes the temporary files ("<family name>.tmp") in `folder` that no
-// writer holds and that were last written more than a minute ago. Failures are
-// ignored: the files are only clutter.
+// writer holds and that were last written more than a minute ago, and SQLite's
+// side files of those ("<family name>.tmp-journal"). Failures are ignored: the
+// files are only clutter.
 void remove_stale_temporary_files(const std::filesystem::path& folder, NamePrefixes prefixes,
                                   std::string_view dot_extension);
 

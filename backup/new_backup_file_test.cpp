@@ -107,11 +107,20 @@ TEST(NewBackupFileTest, StaleTemporaryFilesGoUnlessAWriterHoldsThem) {
   age(live.temp_path(), 3600);
   // A link under a temporary name is not followed nor removed.
   fs::create_symlink(dir.path() / "auto-1.json", dir.path() / "auto-3.json.tmp");
+  // The journal SQLite keeps beside a snapshot's copy while it writes it: of a
+  // copy killed midway, and of the live writer's.
+  const auto killed_journal = dir.path() / "auto-4.json.tmp-journal";
+  const auto live_journal = dir.path() / "auto-1700000000123.json.tmp-journal";
+  touch(killed_journal);
+  age(killed_journal, 3600);
+  touch(live_journal);
+  age(live_journal, 3600);
 
   remove_stale_temporary_files(dir.path(), kAuto, ".json");
   EXPECT_EQ(testing::names_in(dir.path()),
             (std::set<std::string>{"auto-2.json.tmp", "notes.json.tmp",
-                                   "auto-1700000000123.json.tmp", "auto-3.json.tmp"}));
+                                   "auto-1700000000123.json.tmp", "auto-3.json.tmp",
+                                   "auto-1700000000123.json.tmp-journal"}));
 }
 
 }  // namespace

@@ -149,6 +149,13 @@ std::string_view utf8_head(std::string_view text, std::size_t count) {
   return text;
 }
 
+std::string_view utf8_head_bytes(std::string_view text, std::size_t max_bytes) {
+  if (text.size() <= max_bytes) return text;
+  std::size_t end = max_bytes;
+  while (end > 0 && is_continuation(text[end])) --end;
+  return text.substr(0, end);
+}
+
 std::string_view utf8_tail(std::string_view text, std::size_t count) {
   if (count == 0) return text.substr(text.size());
   std::size_t seen = 0;

@@ -47,6 +47,10 @@ std::size_t utf8_length(std::string_view text);
 // The first `count` characters of `text` (all of it when shorter).
 std::string_view utf8_head(std::string_view text, std::size_t count);
 
+// The longest head of `text` of at most `max_bytes` bytes that ends on a
+// character boundary: a file name cut to fit never ends in a broken character.
+std::string_view utf8_head_bytes(std::string_view text, std::size_t max_bytes);
+
 // The last `count` characters of `text` (all of it when shorter).
 std::string_view utf8_tail(std::string_view text, std::size_t count);
 

@@ -36,12 +36,18 @@ TEST(Utf8, HeadAndTailCountCharactersNotBytes) {
   EXPECT_EQ(utf8_tail(text, 2), "\U0001F600b");
   EXPECT_EQ(utf8_tail(text, 3), "中\U0001F600b");
   EXPECT_EQ(utf8_tail(text, 9), text);
+  // A byte budget never splits a character: "中" takes bytes 1-3, the emoji 4-7.
+  const std::pair<std::size_t, std::string_view> budgets[] = {
+      {0, ""}, {1, "a"}, {3, "a"}, {4, "a中"}, {7, "a中"}, {8, "a中\U0001F600"}, {99, text}};
+  for (const auto& [bytes, head] : budgets) EXPECT_EQ(utf8_head_bytes(text, bytes), head) << bytes;
 }
 
 TEST(Utf8, DecodesLossilyAndEncodesBackEveryPlane) {
   EXPECT_EQ(utf8_decode_lossy("a中\U0001F600"), U"a中\U0001F600");
   // Each invalid byte becomes one replacement character; what follows survives.
-  EXPECT_EQ(utf8_decode_lossy("a\xe4\xb8" "b\xff\xed\xa0\x80"), U"a\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD\uFFFD");
+  EXPECT_EQ(utf8_decode_lossy("a\xe4\xb8"
+                              "b\xff\xed\xa0\x80"),
+            U"a\uFFFD\uFFFDb\uFFFD\uFFFD\uFFFD\uFFFD");
   std::string out;
   for (char32_t code : std::u32string(U"a\u00e9中\U0001F600")) append_utf8(out, code);
   append_utf8(out, 0xD800);

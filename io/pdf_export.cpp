@@ -1,8 +1,11 @@
 #include "io/pdf_export.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <system_error>
@@ -12,6 +15,7 @@
 #include "frame/config_dir.h"
 #include "frame/file_names.h"
 #include "frame/os_error.h"
+#include "frame/temporary_file.h"
 #include "frame/utf8.h"
 #include "io/pdf_font.h"
 #include "io/pdf_layout.h"
@@ -37,16 +41,29 @@ bool is_white_space(char32_t c) {
 
 bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
-bool exists_without_following(const fs::path& path) {
-  std::error_code error;
-  return fs::symlink_status(path, error).type() != fs::file_type::not_found && !error;
+constexpr const char* kCreateError = "创建 PDF 文件失败：";
+constexpr const char* kWriteError = "写入 PDF 文件失败：";
+constexpr std::string_view kTemporaryExtension = ".pdf.";
+constexpr std::string_view kTemporarySuffix = ".part";
+constexpr int kStampedNames = 999;
+
+bool all_digits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-fs::path temporary_path_for(const fs::path& target) {
+// A new, locked temporary file in `folder`: "." + base + ".pdf.<pid>-<n>.part",
+// the base cut so that the name stays within 255 bytes.
+TemporaryFile create_temporary_pdf(const fs::path& folder, const std::string& base) {
   static std::atomic<unsigned> counter{0};
-  return target.parent_path() /
-         ("." + target.filename().string() + "." + std::to_string(::getpid()) + "-" +
-          std::to_string(counter.fetch_add(1)) + ".part");
+  for (int attempt = 0; attempt < 1000; ++attempt) {
+    const std::string tag = std::string(kTemporaryExtension) + std::to_string(::getpid()) + "-" +
+                            std::to_string(counter.fetch_add(1)) + std::string(kTemporarySuffix);
+    auto file = TemporaryFile::create(AT_FDCWD, (folder / temporary_name_for(base, tag)).string(),
+                                      kCreateError);
+    if (file) return std::move(*file);
+  }
+  throw_os_error(kCreateError, EEXIST);
 }
 
 // The path as text for the page; bytes that are not UTF-8 become U+FFFD.
@@ -97,16 +114,35 @@ std::int64_t seconds_since_epoch() {
   return std::chrono::duration_cast<std::chrono::seconds>(since_epoch).count();
 }
 
-fs::path free_pdf_path(const fs::path& folder, const std::string& base,
+bool is_pdf_temporary_name(std::string_view name) {
+  if (!name.starts_with('.') || !name.ends_with(kTemporarySuffix)) return false;
+  name.remove_suffix(kTemporarySuffix.size());
+  const auto extension = name.rfind(kTemporaryExtension);
+  if (extension == std::string_view::npos || extension == 0) return false;
+  const auto numbers = name.substr(extension + kTemporaryExtension.size());
+  const auto dash = numbers.find('-');
+  return dash != std::string_view::npos && all_digits(numbers.substr(0, dash)) &&
+         all_digits(numbers.substr(dash + 1));
+}
+
+fs::path write_new_pdf(const fs::path& folder, const std::string& base, std::string_view pdf,
                        const std::function<std::int64_t()>& seconds) {
-  const fs::path plain = folder / (base + ".pdf");
-  if (!exists_without_following(plain)) return plain;
-  const std::string stamped = base + "-" + std::to_string(seconds());
-  fs::path candidate = folder / (stamped + ".pdf");
-  for (int n = 2; exists_without_following(candidate) && n < 1000; ++n) {
-    candidate = folder / (stamped + "-" + std::to_string(n) + ".pdf");
+  remove_abandoned_temporary_files(folder, is_pdf_temporary_name, kTemporaryFileStaleAfter);
+  TemporaryFile file = create_temporary_pdf(folder, base);
+  write_fully(file.fd(), pdf, kWriteError);
+  file.sync(kWriteError);
+
+  fs::path target = folder / (base + ".pdf");
+  if (!file.commit_to(target.string(), kWriteError)) {
+    const std::string stamped = base + "-" + std::to_string(seconds());
+    for (int n = 1; n <= kStampedNames; ++n) {
+      target = folder / (stamped + (n == 1 ? "" : "-" + std::to_string(n)) + ".pdf");
+      if (file.commit_to(target.string(), kWriteError)) break;
+      if (n == kStampedNames) throw_os_error(kCreateError, EEXIST);
+    }
   }
-  return candidate;
+  sync_folder(folder, kWriteError);
+  return target;
 }
 
 }  // namespace io
@@ -118,10 +154,7 @@ OrderedJson export_novel_pdf_command(AppHandle& app, const io::PdfExportRequest&
 
   const std::filesystem::path folder = io::pdf_export_folder(app);
   const std::filesystem::path target =
-      io::free_pdf_path(folder, io::pdf_base_name(request.title), io::seconds_since_epoch);
-  static const AtomicWriteTexts texts{"创建 PDF 文件失败：", "写入 PDF 文件失败：",
-                                      "写入 PDF 文件失败：", "写入 PDF 文件失败："};
-  create_file_atomically(target, io::temporary_path_for(target), pdf, texts);
+      io::write_new_pdf(folder, io::pdf_base_name(request.title), pdf, io::seconds_since_epoch);
   return OrderedJson(io::path_text(target));
 }
 

@@ -8,10 +8,12 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "frame/command_bodies.h"
 #include "frame/isolated_profile.h"
@@ -83,20 +85,70 @@ TEST(PdfBaseName, MakesEveryTitleAUsableFileName) {
   }
 }
 
-TEST(FreePdfPath, AddsTheSecondsOnlyWhenTheNameIsTaken) {
+TEST(WriteNewPdf, AddsTheSecondsOnlyWhenTheNameIsTakenAndThenTheNextFreeNumber) {
   TempDir dir;
   int asked = 0;
   const auto clock = [&asked] {
     ++asked;
     return std::int64_t{1700000000};
   };
-  EXPECT_EQ(free_pdf_path(dir.path(), "书", clock), dir.path() / "书.pdf");
+  EXPECT_EQ(write_new_pdf(dir.path(), "书", "1", clock), dir.path() / "书.pdf");
   EXPECT_EQ(asked, 0);
-  write_file(dir.path() / "书.pdf", "1");
-  EXPECT_EQ(free_pdf_path(dir.path(), "书", clock), dir.path() / "书-1700000000.pdf");
-  // A dangling link still holds its name.
-  fs::create_symlink(dir.path() / "nowhere", dir.path() / "书-1700000000.pdf");
-  EXPECT_EQ(free_pdf_path(dir.path(), "书", clock), dir.path() / "书-1700000000-2.pdf");
+  EXPECT_EQ(write_new_pdf(dir.path(), "书", "2", clock), dir.path() / "书-1700000000.pdf");
+  // A dangling link still holds its name; the same second goes on numbering.
+  fs::create_symlink(dir.path() / "nowhere", dir.path() / "书-1700000000-2.pdf");
+  EXPECT_EQ(write_new_pdf(dir.path(), "书", "3", clock), dir.path() / "书-1700000000-3.pdf");
+  EXPECT_EQ(testing::read_file(dir.path() / "书.pdf"), "1");
+  EXPECT_EQ(testing::read_file(dir.path() / "书-1700000000.pdf"), "2");
+  EXPECT_EQ(testing::read_file(dir.path() / "书-1700000000-3.pdf"), "3");
+}
+
+// Exports that run at once within one second each get a name of their own;
+// none fails with "File exists" and none replaces another.
+TEST(WriteNewPdf, ExportsWithinOneSecondNeverTakeEachOthersName) {
+  TempDir dir;
+  const auto clock = [] { return std::int64_t{1700000000}; };
+  constexpr int kWriters = 8;
+  std::vector<std::thread> writers;
+  std::vector<fs::path> written(kWriters);
+  std::vector<std::string> errors(kWriters);
+  for (int i = 0; i < kWriters; ++i) {
+    writers.emplace_back([&, i] {
+      errors[i] = error_of([&] {
+        written[i] = write_new_pdf(dir.path(), "同名", "pdf " + std::to_string(i), clock);
+      });
+    });
+  }
+  for (auto& writer : writers) writer.join();
+  std::set<fs::path> names;
+  for (int i = 0; i < kWriters; ++i) {
+    EXPECT_EQ(errors[i], "(no error)") << i;
+    names.insert(written[i]);
+    EXPECT_EQ(testing::read_file(written[i]), "pdf " + std::to_string(i));
+  }
+  EXPECT_EQ(names.size(), std::size_t{kWriters});
+  EXPECT_EQ(testing::names_in(dir.path()).size(), std::size_t{kWriters})
+      << "no temporary file left";
+}
+
+TEST(WriteNewPdf, TemporaryFilesOfAKilledExportGoAtTheNextExport) {
+  TempDir dir;
+  const auto clock = [] { return std::int64_t{1700000000}; };
+  const auto old = [&](const std::string& name) {
+    write_file(dir.path() / name, std::string(1000, 'x'));
+    testing::set_mtime(dir.path() / name, std::time(nullptr) - 3600);
+  };
+  old(".书.pdf.4242-0.part");            // killed after its write
+  old(".书-1700000000.pdf.77-12.part");  // an older version's name for a second export
+  write_file(dir.path() / ".书.pdf.4243-0.part", "");  // just created by a live export
+  old("书.pdf.part");                                  // the author's own files
+  old(".notes.part");
+  old(".书.pdf.x-1.part");
+  fs::create_symlink(dir.path() / "书.pdf.part", dir.path() / ".链.pdf.1-1.part");
+  write_new_pdf(dir.path(), "书", "pdf", clock);
+  EXPECT_EQ(testing::names_in(dir.path()),
+            (std::set<std::string>{"书.pdf", ".书.pdf.4243-0.part", "书.pdf.part", ".notes.part",
+                                   ".书.pdf.x-1.part", ".链.pdf.1-1.part"}));
 }
 
 class PdfExportTest : public ::testing::Test {
@@ -216,6 +268,23 @@ TEST_F(PdfExportTest, ASecondExportOfTheSameTitleGetsTheSecondsAndKeepsTheFirst)
     ++files;
   }
   EXPECT_EQ(files, 2u);
+}
+
+// 76 Chinese characters and more: the name with the seconds, and the temporary
+// name beside it, would pass the 255 bytes of a file name.
+TEST_F(PdfExportTest, EveryExportOfALongTitleKeepsItsNamesWithin255Bytes) {
+  PdfExportRequest request = sample_book();
+  request.title.clear();
+  for (int i = 0; i < 80; ++i) request.title += "雾";
+  std::set<std::string> names;
+  for (int i = 0; i < 3; ++i) {
+    const fs::path file = export_book(request);
+    names.insert(file.filename().string());
+    EXPECT_LE(file.filename().string().size(), 255u);
+    EXPECT_TRUE(file.filename().string().starts_with(request.title.substr(0, 76 * 3)));
+  }
+  EXPECT_EQ(names.size(), 3u);
+  EXPECT_EQ(testing::names_in(documents_ / "Inkmeadow Exports"), names);
 }
 
 TEST_F(PdfExportTest, GoesToTheConfigurationFolderUnderAnIsolatedRootOrWithoutDocuments) {

@@ -4,10 +4,18 @@
 #include <system_error>
 
 #include "frame/file_names.h"
+#include "frame/temporary_file.h"
 
 namespace inkmeadow::platform {
 
 namespace {
+
+// WebKit writes a download under its name + ".wkdownload" first, and a taken
+// name gets " (n)" up to " (999)": the longest of those stays within 255 bytes.
+constexpr std::size_t kMaxNameBytes =
+    kMaxFileNameBytes - std::string_view(".wkdownload").size() - std::string_view(" (999)").size();
+// Longer "extensions" are part of the name (a title with a full stop in it).
+constexpr std::size_t kMaxExtensionBytes = 16;
 
 std::string plain_name(std::string_view suggested) {
   std::string name = sanitize_file_name(suggested);
@@ -27,13 +35,16 @@ bool taken(const std::filesystem::path& path) {
 std::filesystem::path unique_download_path(const std::filesystem::path& folder,
                                            std::string_view suggested) {
   const std::string name = plain_name(suggested);
-  std::filesystem::path candidate = folder / name;
-  if (!taken(candidate)) return candidate;
   // "备份.json" -> "备份 (1).json"; a leading dot is part of the stem.
   const std::size_t dot = name.rfind('.');
-  const bool has_extension = dot != std::string::npos && dot != 0;
-  const std::string stem = has_extension ? name.substr(0, dot) : name;
+  const bool has_extension =
+      dot != std::string::npos && dot != 0 && name.size() - dot <= kMaxExtensionBytes;
   const std::string extension = has_extension ? name.substr(dot) : "";
+  // A long title is cut at a character boundary, before the extension.
+  const std::string stem =
+      fit_file_name(has_extension ? name.substr(0, dot) : name, kMaxNameBytes - extension.size());
+  std::filesystem::path candidate = folder / (stem + extension);
+  if (!taken(candidate)) return candidate;
   for (int number = 1; number <= 999; ++number) {
     candidate = folder / (stem + " (" + std::to_string(number) + ")" + extension);
     if (!taken(candidate)) return candidate;

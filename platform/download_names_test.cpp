@@ -29,6 +29,26 @@ TEST(UniqueDownloadPath, KeepsAFreeNameAndNumbersTakenOnesBeforeTheExtension) {
   EXPECT_EQ(unique_download_path(folder.path(), ".hidden"), folder.path() / ".hidden (1)");
 }
 
+// A DOCX of a long Chinese title: WebKit writes it as the name + ".wkdownload"
+// first, and every such name must stay within 255 bytes.
+TEST(UniqueDownloadPath, LongTitlesAreCutAtACharacterBoundaryBeforeTheExtension) {
+  TempDir folder;
+  std::string title;
+  for (int i = 0; i < 180; ++i) title += "雾";
+  const auto first = unique_download_path(folder.path(), title + ".docx");
+  const std::string name = first.filename().string();
+  EXPECT_TRUE(name.ends_with("雾.docx")) << name;
+  EXPECT_LE(name.size() + std::string(" (999).wkdownload").size(), 255u);
+  touch(first);
+  const std::string second = unique_download_path(folder.path(), title + ".docx").filename();
+  EXPECT_EQ(second, name.substr(0, name.size() - 5) + " (1).docx");
+  // A "extension" that long is part of the title.
+  const std::string dotted = "卷一." + title;
+  const std::string kept = unique_download_path(folder.path(), dotted).filename();
+  EXPECT_TRUE(kept.starts_with("卷一.雾")) << kept;
+  EXPECT_LE(kept.size() + std::string(" (999).wkdownload").size(), 255u);
+}
+
 TEST(UniqueDownloadPath, NeverLeavesTheFolder) {
   TempDir folder;
   const struct {
