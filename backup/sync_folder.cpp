@@ -3,14 +3,18 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "backup/atomic_file.h"
@@ -18,6 +22,7 @@
 #include "frame/command.h"
 #include "frame/isolated_profile.h"
 #include "frame/os_error.h"
+#include "frame/temporary_file.h"
 #include "frame/utf8.h"
 #include "gateway/unicode_text.h"
 
@@ -26,12 +31,104 @@ namespace inkmeadow {
 namespace {
 
 constexpr const char* kLatest = "inkmeadow-sync-latest.json";
-constexpr const char* kLatestTemp = "inkmeadow-sync-latest.tmp";
 constexpr const char* kPrevious = "inkmeadow-sync-previous.json";
-constexpr const char* kPreviousTemp = "inkmeadow-sync-previous.tmp";
+// Temporary files: "<stem>.<12 random hex digits>.tmp", one for each push, so
+// that two pushes into one folder (two machines, two profiles) never write
+// through each other's file. Earlier versions used "<stem>.tmp".
+constexpr std::string_view kLatestStem = "inkmeadow-sync-latest";
+constexpr std::string_view kPreviousStem = "inkmeadow-sync-previous";
+constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::size_t kTempTokenDigits = 12;
+// A push on another machine may take long over a network: only a temporary
+// file older than this is taken for one that a crash left.
+constexpr std::chrono::hours kTempStaleAfter{1};
+// How long a push waits for another push into the same folder to finish.
+constexpr std::chrono::seconds kPushLockPatience{10};
 
 constexpr const char* kNotAbsolute = "同步目录必须是非根目录的规范绝对路径";
 constexpr const char* kHasLink = "同步目录不得包含符号链接";
+constexpr const char* kTooLong =
+    "同步目录路径过长：整个路径最多 4095 字节，每一级名称最多 255 字节";
+constexpr const char* kWriteError = "写入同步临时文件失败：";
+constexpr const char* kPreviousError = "保存上一版同步快照失败：";
+constexpr const char* kCommitError = "提交同步文件失败：";
+
+// Whether a path text fits the system's limits (PATH_MAX for the whole, NAME_MAX
+// for each name): checked before anything is made, so that no folder of an
+// impossible path is ever created.
+bool fits_path_limits(std::string_view text) {
+  if (text.size() >= PATH_MAX) return false;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const auto end = std::min(text.find('/', start), text.size());
+    if (end - start > NAME_MAX) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// Whether `name` is a temporary file of a push, of this version or an earlier.
+bool is_sync_temporary_name(std::string_view name) {
+  for (const auto stem : {kLatestStem, kPreviousStem}) {
+    if (!name.starts_with(stem) || !name.ends_with(kTempSuffix)) continue;
+    auto middle = name.substr(stem.size(), name.size() - stem.size() - kTempSuffix.size());
+    if (middle.empty()) return true;
+    if (middle.size() == kTempTokenDigits + 1 && middle.front() == '.' &&
+        std::all_of(middle.begin() + 1, middle.end(), is_hex_digit)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A new temporary file "<stem>.<random>.tmp" in the folder.
+TemporaryFile create_sync_temporary(int folder_fd, std::string_view stem,
+                                    const std::string& error_prefix) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name(stem);
+    name += '.';
+    for (std::size_t i = 0; i < kTempTokenDigits; ++i) name += kDigits[random() % 16];
+    name += kTempSuffix;
+    auto file = TemporaryFile::create(folder_fd, std::move(name), error_prefix);
+    if (file) return std::move(*file);
+  }
+  throw_os_error(error_prefix, EEXIST);
+}
+
+// Holds the folder locked against other pushes (flock on the folder itself)
+// while it lives. A file system that has no such locks leaves it to the check
+// after the rename.
+class PushLock {
+ public:
+  explicit PushLock(int folder_fd) : fd_(folder_fd) {
+    const auto give_up = std::chrono::steady_clock::now() + kPushLockPatience;
+    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK && errno != EINTR) return;  // no locks here
+      if (std::chrono::steady_clock::now() > give_up) {
+        throw CommandError(std::string(kCommitError) + "另一次推送正在写入同步目录，请稍后再试");
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    locked_ = true;
+  }
+  ~PushLock() {
+    if (locked_) ::flock(fd_, LOCK_UN);
+  }
+  PushLock(const PushLock&) = delete;
+  PushLock& operator=(const PushLock&) = delete;
+
+ private:
+  int fd_;
+  bool locked_ = false;
+};
+
+bool same_file(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
 
 // The names of an absolute path ("/a//b/" has a and b), or nothing when the
 // text is not absolute, holds a NUL, a "." or ".." component, or no name.
@@ -84,28 +181,12 @@ FileDescriptor open_folder(const std::filesystem::path& canonical) {
   return folder;
 }
 
-// Removes whatever has the name (a link itself, never its target) and creates
-// the file afresh with `data`, flushed. Throws `error_prefix` + the cause.
-void create_fresh_file(int folder_fd, const char* name, std::string_view data,
-                       const std::string& error_prefix) {
-  if (::unlinkat(folder_fd, name, 0) != 0 && errno != ENOENT) throw_os_error(error_prefix, errno);
-  FileDescriptor file(
-      ::openat(folder_fd, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (file.get() < 0) throw_os_error(error_prefix, errno);
-  write_fully(file.get(), data, error_prefix);
-  if (::fsync(file.get()) != 0) throw_os_error(error_prefix, errno);
-  if (file.close() != 0) throw_os_error(error_prefix, errno);
-}
-
-void rename_in(int folder_fd, const char* from, const char* to, const std::string& error_prefix) {
-  if (::renameat(folder_fd, from, folder_fd, to) != 0) throw_os_error(error_prefix, errno);
-}
-
 }  // namespace
 
 SyncFolder validate_sync_dir(const std::string& text, bool create) {
   const auto trimmed = gateway::trim_white_space(text);
   if (trimmed.empty()) throw CommandError("同步目录不能为空");
+  if (!fits_path_limits(trimmed)) throw CommandError(kTooLong);
   const auto names = absolute_names(trimmed);
   if (!names) throw CommandError(kNotAbsolute);
   const std::filesystem::path path(trimmed);
@@ -126,32 +207,38 @@ SyncFolder validate_sync_dir(const std::string& text, bool create) {
 std::string write_sync_snapshot(const std::string& directory, const std::string& payload) {
   const auto folder = validate_sync_dir(directory, true);
   const int fd = folder.fd.get();
-  try {
-    create_fresh_file(fd, kLatestTemp, payload, "写入同步临时文件失败：");
-    struct stat latest {};
-    if (::fstatat(fd, kLatest, &latest, AT_SYMLINK_NOFOLLOW) == 0) {
-      // The previous copy goes through its own temporary file, so that a
-      // reader never sees it half-written either.
-      constexpr const char* kPreviousError = "保存上一版同步快照失败：";
-      std::string text;
-      try {
-        text = read_regular_file_at(fd, kLatest, kMaxWorkspaceFileBytes);
-      } catch (const CommandError& error) {
-        throw CommandError(kPreviousError + std::string(error.what()));
-      }
-      try {
-        create_fresh_file(fd, kPreviousTemp, text, kPreviousError);
-        rename_in(fd, kPreviousTemp, kPrevious, kPreviousError);
-      } catch (const CommandError&) {
-        ::unlinkat(fd, kPreviousTemp, 0);
-        throw;
-      }
+  const PushLock lock(fd);
+  remove_abandoned_temporary_files_at(fd, is_sync_temporary_name, kTempStaleAfter);
+
+  TemporaryFile latest = create_sync_temporary(fd, kLatestStem, kWriteError);
+  write_fully(latest.fd(), payload, kWriteError);
+  latest.sync(kWriteError);
+  struct stat written {};
+  if (::fstat(latest.fd(), &written) != 0) throw_os_error(kWriteError, errno);
+
+  struct stat current {};
+  if (::fstatat(fd, kLatest, &current, AT_SYMLINK_NOFOLLOW) == 0) {
+    // The previous copy goes through its own temporary file, so that a
+    // reader never sees it half-written either.
+    std::string text;
+    try {
+      text = read_regular_file_at(fd, kLatest, kMaxWorkspaceFileBytes);
+    } catch (const CommandError& error) {
+      throw CommandError(kPreviousError + std::string(error.what()));
     }
-    rename_in(fd, kLatestTemp, kLatest, "提交同步文件失败：");
-    if (::fsync(fd) != 0 && errno != EINVAL) throw_os_error("提交同步文件失败：", errno);
-  } catch (const CommandError&) {
-    ::unlinkat(fd, kLatestTemp, 0);
-    throw;
+    TemporaryFile previous = create_sync_temporary(fd, kPreviousStem, kPreviousError);
+    write_fully(previous.fd(), text, kPreviousError);
+    previous.sync(kPreviousError);
+    previous.commit_over(kPrevious, kPreviousError);
+  }
+  latest.commit_over(kLatest, kCommitError);
+  if (::fsync(fd) != 0 && errno != EINVAL) throw_os_error(kCommitError, errno);
+  // A push answers ok only while the latest file is its own: where the folder
+  // cannot be locked, another push may have renamed its file over it.
+  struct stat committed {};
+  if (::fstatat(fd, kLatest, &committed, AT_SYMLINK_NOFOLLOW) != 0 ||
+      !same_file(committed, written)) {
+    throw CommandError(std::string(kCommitError) + "另一次推送同时替换了同步文件");
   }
   return decode_utf8_lossy((folder.path / kLatest).native());
 }

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <set>
+#include <thread>
 
 #include "frame/command.h"
 #include "frame/testing/test_app.h"
@@ -101,7 +103,72 @@ TEST_F(SyncFolderTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
             "读取同步快照失败：Too many levels of symbolic links");
   EXPECT_EQ(read_file(target), "keep");
   EXPECT_EQ(read_file(previous()), "一");
-  EXPECT_FALSE(fs::exists(folder() / "inkmeadow-sync-latest.tmp"));
+  // The failed push left no temporary file; the planted links stay links.
+  EXPECT_EQ(testing::names_in(folder()),
+            (std::set<std::string>{"inkmeadow-sync-latest.json", "inkmeadow-sync-previous.json",
+                                   "inkmeadow-sync-latest.tmp", "inkmeadow-sync-previous.tmp"}));
+  EXPECT_TRUE(fs::is_symlink(folder() / "inkmeadow-sync-latest.tmp"));
+}
+
+// Two pushes into one folder at once (a shared network folder, two profiles):
+// each that answers has its own text in the latest file at that moment, so
+// after both the folder holds one of them as the latest and the other as the
+// previous, whole.
+TEST_F(SyncFolderTest, TwoPushesAtOnceNeverMixTheirTexts) {
+  for (int round = 0; round < 15; ++round) {
+    const std::string first = std::to_string(round) + std::string(200000, 'a');
+    const std::string second = std::to_string(round) + std::string(200000, 'b');
+    std::string errors[2];
+    std::thread pushes[2];
+    const std::string* payloads[2] = {&first, &second};
+    for (int i = 0; i < 2; ++i) {
+      pushes[i] = std::thread([&, i] {
+        errors[i] = error_of([&] { write_sync_snapshot(folder().string(), *payloads[i]); });
+      });
+    }
+    for (auto& push : pushes) push.join();
+    EXPECT_EQ(errors[0], "(no error)") << round;
+    EXPECT_EQ(errors[1], "(no error)") << round;
+    const std::set<std::string> kept{read_file(latest()), read_file(previous())};
+    EXPECT_EQ(kept, (std::set<std::string>{first, second})) << round;
+    EXPECT_EQ(testing::names_in(folder()),
+              (std::set<std::string>{"inkmeadow-sync-latest.json", "inkmeadow-sync-previous.json"}))
+        << round;
+  }
+}
+
+TEST_F(SyncFolderTest, TemporaryFilesOfAKilledPushGoAtTheNextPush) {
+  fs::create_directories(folder());
+  const auto old = [&](const std::string& name) {
+    std::ofstream(folder() / name) << "half";
+    testing::set_mtime(folder() / name, std::time(nullptr) - 2 * 3600);
+  };
+  old("inkmeadow-sync-latest.0123456789ab.tmp");
+  old("inkmeadow-sync-previous.ffffffffffff.tmp");
+  old("inkmeadow-sync-latest.tmp");        // an earlier version's name
+  old("inkmeadow-sync-latest.notes.tmp");  // not a name the program makes
+  old("mine.tmp");
+  // Another machine's push may still be writing this one.
+  std::ofstream(folder() / "inkmeadow-sync-latest.00000000abcd.tmp") << "writing";
+  write_sync_snapshot(folder().string(), "新");
+  EXPECT_EQ(testing::names_in(folder()),
+            (std::set<std::string>{"inkmeadow-sync-latest.json", "inkmeadow-sync-latest.notes.tmp",
+                                   "mine.tmp", "inkmeadow-sync-latest.00000000abcd.tmp"}));
+}
+
+// A folder text far past the system's limits is refused before any folder is
+// made (a 50 MB one used to create thousands of nested folders).
+TEST_F(SyncFolderTest, PathsPastTheSystemsLimitsAreRefusedBeforeAnythingIsMade) {
+  std::string deep = root().string();
+  while (deep.size() < 50 * 1024 * 1024) deep += "/a";
+  const std::string long_name = (root() / std::string(256, 'n')).string();
+  for (const auto& text : {deep, long_name, root().string() + "/" + std::string(4096, 'x')}) {
+    EXPECT_EQ(error_of([&] { write_sync_snapshot(text, "{}"); }),
+              "同步目录路径过长：整个路径最多 4095 字节，每一级名称最多 255 字节");
+    EXPECT_EQ(error_of([&] { read_sync_snapshot(text); }),
+              "同步目录路径过长：整个路径最多 4095 字节，每一级名称最多 255 字节");
+  }
+  EXPECT_TRUE(fs::is_empty(root()));
 }
 
 TEST_F(SyncFolderTest, APipeUnderTheLatestNameAnswersAtOnce) {

@@ -92,13 +92,16 @@ constexpr CommandEntry kCommands[] = {
        const auto filename = call.args.text("filename");
        return read_auto_backup_command(call.app, filename);
      }},
-    {"write_sync_snapshot", Runs::kCallingThread,
+    // A push or pull moves the whole document through a folder that may lie
+    // on a network, and a push waits for another push into the same folder:
+    // never on the window's thread.
+    {"write_sync_snapshot", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto directory = call.args.text("directory");
        const auto payload = call.args.text("payload");
        return write_sync_snapshot_command(directory, payload);
      }},
-    {"read_sync_snapshot", Runs::kCallingThread,
+    {"read_sync_snapshot", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto directory = call.args.text("directory");
        return read_sync_snapshot_command(directory);
