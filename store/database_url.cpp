@@ -1,5 +1,8 @@
 #include "store/database_url.h"
 
+#include <limits.h>
+
+#include <algorithm>
 #include <system_error>
 
 #include "frame/utf8.h"
@@ -11,11 +14,35 @@ namespace {
 
 constexpr std::string_view kScheme = "sqlite";
 
-// The path after "sqlite:", or InvalidDbUrl.
+// Whether a path fits the system's limits (PATH_MAX in all, NAME_MAX a name):
+// checked before any folder of it is made.
+bool fits_path_limits(std::string_view path) {
+  if (path.size() >= PATH_MAX) return false;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const auto end = std::min(path.find('/', start), path.size());
+    if (end - start > NAME_MAX) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+// The path after "sqlite:", or InvalidDbUrl. A control character would end
+// the path early where the text becomes a C string ("a\0b.db" opening "a"),
+// so a URL holding one is refused, as is a path past the system's limits.
 std::string url_path(const std::string& url) {
+  if (has_control_character(url)) {
+    throw SqlBridgeError::invalid_db_url(
+        "control characters are not allowed in a database URL: " +
+        Json(url).dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
   const auto colon = url.find(':');
   if (colon == std::string::npos || std::string_view(url).substr(0, colon) != kScheme) {
     throw SqlBridgeError::invalid_db_url(url);
+  }
+  if (!fits_path_limits(std::string_view(url).substr(colon + 1))) {
+    throw SqlBridgeError::invalid_db_url(
+        "the database path is longer than the system allows (4095 bytes in all, 255 a name)");
   }
   return url.substr(colon + 1);
 }

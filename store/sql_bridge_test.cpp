@@ -232,6 +232,36 @@ TEST(SqlLoad, UrlsAreCheckedAndResolved) {
       << text;
 }
 
+// A control character would end the path where it becomes a C string:
+// "sqlite:a\0b.db" opened the file "a". Paths past the system's limits are
+// refused before any folder of them is made.
+TEST(SqlLoad, ControlCharactersAndOverlongPathsAreRefusedBeforeAnythingIsMade) {
+  Bridge bridge;
+  bridge.setup(Json::object());
+  testing::TempDir dir;
+  std::string deep = "sqlite:" + dir.path().string();
+  while (deep.size() < 8 * 1024 * 1024) deep += "/a";
+  const std::pair<std::string, std::string> refused[] = {
+      {std::string("sqlite:a\0b.db", 13),
+       "invalid connection url: control characters are not allowed in a database URL: "
+       "\"sqlite:a\\u0000b.db\""},
+      {"sqlite:" + dir.path().string() + "/a\nb.db",
+       "invalid connection url: control characters are not allowed in a database URL: \"sqlite:" +
+           dir.path().string() + "/a\\nb.db\""},
+      {deep,
+       "invalid connection url: the database path is longer than the system allows (4095 bytes "
+       "in all, 255 a name)"},
+      {"sqlite:" + dir.path().string() + "/" + std::string(256, 'n') + "/x.db",
+       "invalid connection url: the database path is longer than the system allows (4095 bytes "
+       "in all, 255 a name)"},
+  };
+  for (const auto& [url, text] : refused) {
+    EXPECT_EQ(bridge.error("load", {{"db", url}}), text) << url.substr(0, 80);
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+  EXPECT_FALSE(std::filesystem::exists(bridge.config() / "a"));
+}
+
 TEST(SqlLoad, RelativeUrlsNeedAConfigurationFolder) {
   SqlBridge bridge({}, {}, std::nullopt);
   try {
