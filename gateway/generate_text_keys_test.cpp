@@ -118,8 +118,12 @@ TEST_F(GenerateTextTest, TheKeyNeverAppearsInAnErrorText) {
       // Cut to 240 characters, the body would end in 15 characters of the key.
       {filler + key + " is wrong", filler + "*** is wrong"},
       {"key ending in 0123456789abcdefghij refused", "key ending in *** refused"},
-      // Shorter pieces are not the key.
-      {"prefix sk-live-0123456 only", "prefix sk-live-0123456 only"},
+      // Providers quote the key's last characters: 12, then 8 of them.
+      {"key ending in 89abcdefghij refused", "key ending in *** refused"},
+      {"key ...cdefghij refused", "key ...*** refused"},
+      {"prefix sk-live-0123456 only", "prefix *** only"},
+      // Seven characters are no piece of the key.
+      {"key ...defghij refused", "key ...defghij refused"},
   };
   for (const auto& c : cases) {
     server.on_request([&](const httplib::Request&, httplib::Response& response) {
