@@ -1,5 +1,10 @@
 #include "frame/json_limits.h"
 
+#include <unordered_set>
+#include <vector>
+
+#include "frame/utf8.h"
+
 namespace inkmeadow {
 
 namespace {
@@ -39,6 +44,38 @@ Json parse_json_limited(std::string_view text, std::size_t max_depth, std::size_
                          " bytes");
   }
   return parse_json_limited(text, max_depth, observe);
+}
+
+Json parse_command_arguments(std::string_view text) {
+  // The keys seen so far in each open container (none are kept for arrays).
+  std::vector<std::unordered_set<std::string>> open;
+  const auto observe = [&open](int, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+      case Json::parse_event_t::array_start:
+        open.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+      case Json::parse_event_t::array_end:
+        if (!open.empty()) open.pop_back();
+        break;
+      case Json::parse_event_t::key: {
+        const auto& key = parsed.get_ref<const std::string&>();
+        if (!open.empty() && !open.back().insert(key).second) {
+          constexpr std::size_t kShownKeyCharacters = 64;
+          const Json shown(std::string(utf8_head(key, kShownKeyCharacters)));
+          throw JsonLimitError("the key " +
+                               shown.dump(-1, ' ', false, Json::error_handler_t::replace) +
+                               " occurs twice in one object");
+        }
+        break;
+      }
+      default:
+        break;
+    }
+    return true;
+  };
+  return parse_json_limited(text, kJsonDepthLimit, observe);
 }
 
 }  // namespace inkmeadow

@@ -17,7 +17,8 @@ namespace inkmeadow {
 // recursive walk over a value.
 inline constexpr std::size_t kJsonDepthLimit = 256;
 
-// A text refused for its nesting depth or its size; what() says which.
+// A text refused for its nesting depth, its size or a repeated key; what()
+// says which.
 class JsonLimitError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -37,6 +38,13 @@ Json parse_json_limited(std::string_view text, std::size_t max_depth,
 // The same, refusing first a text longer than `max_bytes`.
 Json parse_json_limited(std::string_view text, std::size_t max_depth, std::size_t max_bytes,
                         const Json::parser_callback_t& observe = {});
+
+// A command call's argument text, as the page or a tool sends it: nested at
+// most kJsonDepthLimit levels, and no object names a key twice (JSON.stringify
+// never writes that, and which of two values a reader takes is a guess: a PDF
+// request with two titles). Throws JsonLimitError saying what was refused, and
+// Json::parse_error when the text is not JSON.
+Json parse_command_arguments(std::string_view text);
 
 // "JSON nested deeper than 256 levels"
 std::string json_depth_error_text(std::size_t max_depth);

@@ -83,5 +83,35 @@ TEST(ParseJsonLimited, ObserverSeesEveryKeyAndCanDropValues) {
       JsonLimitError);
 }
 
+TEST(ParseCommandArguments, RefusesAKeyNamedTwiceInOneObjectAtAnyDepth) {
+  const struct {
+    const char* text;
+    const char* refused;  // nullptr: accepted
+  } cases[] = {
+      {R"({"title":"甲","title":"乙"})", R"(the key "title" occurs twice in one object)"},
+      {R"({"request":{"chapters":[{"n":1,"t":"a","n":2}]}})",
+       R"(the key "n" occurs twice in one object)"},
+      {R"({"a":{"k":1},"b":{"k":2},"k":3})", nullptr},  // one key per object
+      {R"([{"k":1},{"k":2}])", nullptr},
+      {R"({"k":[1,1],"l":"k"})", nullptr},
+      {R"({"":1,"":2})", R"(the key "" occurs twice in one object)"},
+  };
+  for (const auto& c : cases) {
+    if (c.refused == nullptr) {
+      EXPECT_NO_THROW(parse_command_arguments(c.text)) << c.text;
+      continue;
+    }
+    try {
+      parse_command_arguments(c.text);
+      ADD_FAILURE() << "accepted " << c.text;
+    } catch (const JsonLimitError& error) {
+      EXPECT_STREQ(error.what(), c.refused) << c.text;
+    }
+  }
+  // The depth limit holds as for every outside text.
+  EXPECT_THROW(parse_command_arguments(std::string(300, '[') + std::string(300, ']')),
+               JsonLimitError);
+}
+
 }  // namespace
 }  // namespace inkmeadow

@@ -29,4 +29,11 @@ expect 1 '^err: 载入中文字体失败：字体格式不受支持$' export_nov
 unset WINDIR
 expect 1 '^err: invalid args `request` for command `export_novel_pdf`: missing field `chapters`' \
   export_novel_pdf '{"request":{"title":"t","author":"a"}}'
+# Two titles: no book is written under either.
+expect 1 '^err: invalid args `request` for command `export_novel_pdf`: the key "title" occurs twice in one object$' \
+  export_novel_pdf '{"request":{"title":"甲","author":"a","title":"乙","chapters":[]}}'
+if compgen -G "$folder/[甲乙]*" >/dev/null; then
+  echo "FAIL: a book was written for a request with two titles"
+  failures=$((failures + 1))
+fi
 exit $((failures > 0))

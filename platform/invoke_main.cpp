@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
       text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
     }
     try {
-      args = parse_json_limited(text);
+      args = parse_command_arguments(text);
     } catch (const JsonLimitError& error) {
       unreadable = error.what();
     } catch (const Json::exception&) {

@@ -323,7 +323,7 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
     Json args;
     try {
       replace_lone_surrogate_escapes(text->data, text->size);
-      args = parse_json_limited(std::string_view(text->data, text->size));
+      args = parse_command_arguments(std::string_view(text->data, text->size));
     } catch (const JsonLimitError& error) {
       responder->reject(invalid_arguments(command, error.what()));
       return;

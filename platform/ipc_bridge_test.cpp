@@ -13,12 +13,16 @@
 namespace inkmeadow::platform {
 namespace {
 
-// Calls "probe" as the page's own modules do, and shows how it settled in the title.
-constexpr const char* kPage = R"HTML(<script>
-window.__INKMEADOW_IPC__.invoke("probe", "{}").then(
+// Calls "probe" with the argument text `args` as the page's own modules do, and
+// shows how it settled in the title.
+std::string probe_page(const std::string& args) {
+  return R"HTML(<script>
+window.__INKMEADOW_IPC__.invoke("probe", )HTML" +
+         Json(args).dump() + R"HTML().then(
   (envelope) => { document.title = "resolved " + JSON.stringify(envelope); },
   (error) => { document.title = "rejected " + (error?.message ?? String(error)); });
 </script>)HTML";
+}
 
 class IpcBridgeTest : public ::testing::Test {
  protected:
@@ -37,9 +41,9 @@ class IpcBridgeTest : public ::testing::Test {
   }
 
   // Opens the page on a bridge whose commands go to `handler`.
-  void open(CallHandler handler) {
+  void open(CallHandler handler, const std::string& args = "{}") {
     bridge_ = std::make_unique<IpcBridge>(view_, std::move(handler));
-    webkit_web_view_load_html(view_, kPage, "app://localhost/index.html");
+    webkit_web_view_load_html(view_, probe_page(args).c_str(), "app://localhost/index.html");
   }
 
   // Runs the main loop until `done` holds, for 20 s at most.
@@ -85,6 +89,22 @@ TEST_F(IpcBridgeTest, RejectsACallAnsweredAfterItsWindowsBridgeWent) {
   waiting->resolve("42");
   waiting.reset();
   EXPECT_TRUE(settled().starts_with("rejected the call ended without an answer"));
+}
+
+// Which of two values a reader takes is a guess (a PDF request with two titles
+// wrote the second): no command gets such a call.
+TEST_F(IpcBridgeTest, RefusesArgumentsThatNameAKeyTwice) {
+  bool handled = false;
+  open(
+      [&](const std::string&, Json, ResponderPtr responder) {
+        handled = true;
+        responder->resolve("null");
+      },
+      R"({"request":{"title":"甲","chapters":[{"a":1},{"a":2}],"title":"乙"}})");
+  EXPECT_EQ(settled(),
+            "resolved {\"err\":\"invalid args for command `probe`: the key \\\"title\\\" occurs "
+            "twice in one object\",\"sent\":{}}");
+  EXPECT_FALSE(handled);
 }
 
 }  // namespace
