@@ -13,6 +13,7 @@
 #include "backup/new_backup_file.h"
 #include "backup/regular_file.h"
 #include "frame/config_dir.h"
+#include "frame/json_surrogates.h"
 #include "frame/os_error.h"
 #include "frame/utf8.h"
 
@@ -122,10 +123,20 @@ OrderedJson write_auto_backup(AppHandle& app, const std::string& payload,
   return write_auto_backup_at(app, payload, max_backups, std::chrono::system_clock::now());
 }
 
-OrderedJson write_auto_backup_at(AppHandle& app, const std::string& payload,
+OrderedJson write_auto_backup_at(AppHandle& app, const std::string& document,
                                  std::uint64_t max_backups,
                                  std::chrono::system_clock::time_point now) {
   const auto folder = app_subdir(app, kFolder);
+  // A lone UTF-16 surrogate (a title cut inside a character, brought in by an
+  // imported file) is written by the page's JSON as "\udXXX", which no strict
+  // parser accepts. It is stored as U+FFFD, as the bridge reads arguments, so
+  // that a backup is never refused for one; the text is copied only then.
+  std::string mended;
+  if (has_lone_surrogate_escape(document)) {
+    mended = document;
+    replace_lone_surrogate_escapes(mended.data(), mended.size());
+  }
+  const std::string& payload = mended.empty() ? document : mended;
   validate_backup_payload(payload);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
@@ -154,6 +165,7 @@ std::string read_auto_backup(AppHandle& app, const std::string& filename) {
   const auto folder = app_subdir(app, kFolder);
   auto text = read_regular_file(folder / filename, kMaxWorkspaceFileBytes);
   if (!is_valid_utf8(text)) throw CommandError("stream did not contain valid UTF-8");
+  replace_lone_surrogate_escapes(text.data(), text.size());
   validate_backup_payload(text);
   return text;
 }

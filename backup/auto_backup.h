@@ -16,8 +16,9 @@ namespace inkmeadow {
 // or "备份缺少有效 novels 数组".
 void validate_backup_payload(const std::string& text);
 
-// Writes `payload` unchanged as a new backup, then keeps the newest
-// clamp(max_backups, 2, 100) backups. Answers the new file's BackupFileEntry.
+// Writes `payload` as a new backup (unchanged, but for lone UTF-16 surrogate
+// escapes, which become U+FFFD), then keeps the newest clamp(max_backups, 2,
+// 100) backups. Answers the new file's BackupFileEntry.
 OrderedJson write_auto_backup(AppHandle& app, const std::string& payload,
                               std::uint64_t max_backups);
 
@@ -29,7 +30,8 @@ OrderedJson write_auto_backup_at(AppHandle& app, const std::string& payload,
 // The backups, newest first, as an array of BackupFileEntry.
 OrderedJson list_auto_backups(AppHandle& app);
 
-// The text of the backup `filename` after checking its name and content.
+// The text of the backup `filename` after checking its name and content (lone
+// surrogate escapes read as U+FFFD).
 std::string read_auto_backup(AppHandle& app, const std::string& filename);
 
 }  // namespace inkmeadow

@@ -48,6 +48,29 @@ TEST_F(AutoBackupTest, WritesThePayloadUnchangedAndAnswersItsEntry) {
   EXPECT_EQ(files(), std::set<std::string>{"auto-1700000000123.json"});
 }
 
+// A chapter title ending in half of a surrogate pair (brought in by an imported
+// package) used to make every later backup fail, and with it every restore,
+// whose protection backup could not be written.
+TEST_F(AutoBackupTest, LoneSurrogateEscapesAreStoredAsReplacementCharacters) {
+  const std::string payload =
+      R"({"novels":[{"title":"\u6728\ud840","chapters":[{"title":"\ud83d\ude00\\ud840"}]}]})";
+  const auto entry = write_auto_backup_at(app(), payload, 10, at(3000));
+  const std::string expected =
+      R"({"novels":[{"title":"\u6728\ufffd","chapters":[{"title":"\ud83d\ude00\\ud840"}]}]})";
+  EXPECT_EQ(entry["size"], expected.size());
+  const auto stored = read_file(folder() / "auto-3000.json");
+  EXPECT_EQ(stored, expected);
+  EXPECT_EQ(Json::parse(stored)["novels"][0]["title"], "木\uFFFD");
+  EXPECT_EQ(read_auto_backup(app(), "auto-3000.json"), expected);
+
+  // A file that holds one (written by another tool) reads back mended.
+  {
+    std::ofstream out(folder() / "auto-3001.json", std::ios::binary);
+    out << R"({"novels":[{"title":"\udc00"}]})";
+  }
+  EXPECT_EQ(read_auto_backup(app(), "auto-3001.json"), R"({"novels":[{"title":"\ufffd"}]})");
+}
+
 TEST_F(AutoBackupTest, RefusedPayloadsWriteNothing) {
   struct Case {
     std::string payload;

@@ -34,16 +34,16 @@ std::optional<unsigned> escaped_unit(std::string_view text, std::size_t at) {
 bool is_high(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool is_low(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-}  // namespace
-
-void replace_lone_surrogate_escapes(char* data, std::size_t size) {
-  const std::string_view text(data, size);
+// Calls `found` with the position of each lone surrogate escape in `text`, in
+// order, until it answers false.
+template <typename Found>
+void each_lone_surrogate_escape(std::string_view text, Found found) {
   std::size_t at = 0;
   while (at < text.size()) {
-    const char* found =
+    const char* backslash =
         static_cast<const char*>(std::memchr(text.data() + at, '\\', text.size() - at));
-    if (found == nullptr) return;
-    at = static_cast<std::size_t>(found - text.data());
+    if (backslash == nullptr) return;
+    at = static_cast<std::size_t>(backslash - text.data());
     const auto unit = escaped_unit(text, at);
     if (!unit) {
       at += 2;  // any other escape, "\\" included, is two characters
@@ -56,9 +56,27 @@ void replace_lone_surrogate_escapes(char* data, std::size_t size) {
         continue;
       }
     }
-    if (is_high(*unit) || is_low(*unit)) std::memcpy(data + at + 2, "fffd", 4);
+    if ((is_high(*unit) || is_low(*unit)) && !found(at)) return;
     at += kEscapeLength;
   }
+}
+
+}  // namespace
+
+void replace_lone_surrogate_escapes(char* data, std::size_t size) {
+  each_lone_surrogate_escape(std::string_view(data, size), [data](std::size_t at) {
+    std::memcpy(data + at + 2, "fffd", 4);
+    return true;
+  });
+}
+
+bool has_lone_surrogate_escape(std::string_view json_text) {
+  bool found = false;
+  each_lone_surrogate_escape(json_text, [&found](std::size_t) {
+    found = true;
+    return false;
+  });
+  return found;
 }
 
 }  // namespace inkmeadow

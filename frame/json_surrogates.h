@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 namespace inkmeadow {
 
@@ -10,5 +11,8 @@ namespace inkmeadow {
 // a high-low pair as "\ufffd" (U+FFFD), so that the text parses and the rest
 // of it is kept. Escaped backslashes ("\\ud800") are left alone.
 void replace_lone_surrogate_escapes(char* json_text, std::size_t size);
+
+// Whether `replace_lone_surrogate_escapes` would change anything in the text.
+bool has_lone_surrogate_escape(std::string_view json_text);
 
 }  // namespace inkmeadow

@@ -29,8 +29,10 @@ TEST(JsonSurrogates, LoneSurrogateEscapesBecomeReplacementCharacters) {
   };
   for (const auto& c : cases) {
     std::string text = c.text;
+    EXPECT_EQ(has_lone_surrogate_escape(text), c.text != c.expected) << c.text;
     replace_lone_surrogate_escapes(text.data(), text.size());
     EXPECT_EQ(text, c.expected) << c.text;
+    EXPECT_FALSE(has_lone_surrogate_escape(text)) << c.text;
   }
 }
 

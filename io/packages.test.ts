@@ -149,6 +149,15 @@ describe("project package", () => {
     }
   });
 
+  it("reads half of a surrogate pair in project.json as U+FFFD", async () => {
+    const text = JSON.stringify(novel("n", { title: "木", chapters: [chapter("c1", 1)] })).replace(
+      '"title":"木"',
+      String.raw`"title":"木\ud840"`,
+    );
+    const read = await readProjectNovel(fileOf(zipBytes({ "project.json": text }), "p.zip"));
+    expect(read.title).toBe("木\ufffd");
+  });
+
   it("refuses a package whose record lists are damaged, naming the format", async () => {
     const stored = { id: "x", chapters: [], characters: "nobody" };
     await expect(

@@ -3,6 +3,7 @@
 // settings page's restore). Both carry readable copies of the chapters for
 // people; only `project.json` and `workspace.json` are ever read back.
 import { normalizeNovel } from "../store/workspace";
+import { parseOutsideJson } from "../store/workspace/jsonText";
 import type { Novel, Workspace } from "../store/workspace/types";
 import { sanitizeHtml } from "./htmlSanitizer";
 import {
@@ -133,7 +134,7 @@ export async function importProjectZip(file: Blob): Promise<Novel> {
   const zip = await ZipArchive.open(file);
   const text = zip.text("project.json");
   if (text === undefined) throw new Error(packageMessages.missingProject);
-  const value = JSON.parse(text) as unknown;
+  const value = parseOutsideJson(text);
   if (!nestsWithin(value, maxProjectDepth)) throw new Error(packageMessages.tooDeep);
   const record = value as Partial<Novel> | null;
   if (

@@ -5,6 +5,7 @@
 // restore that brings a deleted novel back once the window has reloaded;
 // screenshots in both themes at the usual and the smallest window size.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { createDecipheriv, pbkdf2Sync } from "node:crypto";
 import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -20,7 +21,7 @@ import {
   storedWorkspace,
   waitForElement,
 } from "../lib/workspace.mjs";
-import { waitForText } from "../lib/workbench.mjs";
+import { rewriteStoredWorkspace, waitForText } from "../lib/workbench.mjs";
 import { horizontalOverflow, openAppSettings, resizeTo, windowSizes } from "../lib/pages.mjs";
 
 const copyTitle = `${sampleTitle}（副本）`;
@@ -191,6 +192,70 @@ describe("application settings in the real window", () => {
     await waitForText(browser, status, "加密备份认证通过并已恢复。", 30000);
     // The workspace it replaced is kept as an automatic backup first.
     assert.ok(autoBackups(profile).length > backupsBefore, "no protection backup was written");
+  });
+
+  it("takes in a package whose chapter title ends in half a surrogate pair, and backs up and restores after it", async () => {
+    // Another tool cut the title inside a character: workspace.json holds "\ud840".
+    const document = storedWorkspace(profile);
+    document.novels[0].chapters[0].title = "潮声\ud840";
+    const json = JSON.stringify(document, null, 2);
+    assert.match(json, /"潮声\\ud840"/);
+    const folder = join(profile.run, "lone-half");
+    mkdirSync(folder, { recursive: true });
+    writeFileSync(join(folder, "workspace.json"), json);
+    execFileSync("zip", ["-X", "-q", "../lone-half.zip", "workspace.json"], { cwd: folder });
+    // The question comes up inside the file input's change event, where a
+    // WebDriver dialog would hold the command that chose the file: it is
+    // answered in the page this once.
+    await browser.execute(() => {
+      const ask = window.confirm;
+      window.confirm = (question) => {
+        window.confirm = ask;
+        window.askedBeforeRestore = question;
+        return true;
+      };
+    });
+    const picker = await browser.$("//label[contains(normalize-space(.),'恢复工作区总包')]/input");
+    await picker.addValue(join(profile.run, "lone-half.zip"));
+    assert.match(
+      await browser.execute(() => window.askedBeforeRestore),
+      /^恢复工作区总包会替换当前全部作品/,
+    );
+    await waitForText(browser, status, "工作区总包已校验、保护并持久化恢复。", 30000);
+    const firstTitle = () => storedWorkspace(profile).novels[0].chapters[0].title;
+    await poll(() => firstTitle() === "潮声\ufffd", { message: "the title stored with U+FFFD" });
+
+    const newestBackup = () => {
+      const [name] = autoBackups(profile).sort().reverse();
+      return JSON.parse(readFileSync(join(profile.dataRoot, "backups", name), "utf8"));
+    };
+    const jsonSnapshot = async () => {
+      await click("JSON 快照");
+      await waitForText(browser, status, "已创建自动备份快照。");
+      assert.equal(newestBackup().novels[0].chapters[0].title, "潮声\ufffd");
+    };
+    await jsonSnapshot();
+
+    // A library stored before the page took such halves in still backs up.
+    rewriteStoredWorkspace(profile, (stored) => {
+      stored.novels[0].chapters[0].title = "潮声\ud840";
+      return stored;
+    });
+    await browser.url("app://localhost/index.html");
+    await openSettings();
+    await jsonSnapshot();
+
+    // Restoring a backup first writes the current workspace as its protection backup.
+    const before = autoBackups(profile).length;
+    await browser.waitUntil(async () => (await rows("auto-backup-list")) === before, {
+      timeout: 10000,
+      timeoutMsg: "the backups are not listed",
+    });
+    await (await waitForElement(browser, ".auto-backup-list li button")).click();
+    await browser.acceptAlert();
+    await waitForText(browser, status, "备份已校验、保护并立即写入 SQLite。", 30000);
+    assert.ok(autoBackups(profile).length > before, "no protection backup was written");
+    assert.equal(firstTitle(), "潮声\ufffd");
   });
 
   it("restyles the window at once when the dark theme is chosen, and stores it", async () => {

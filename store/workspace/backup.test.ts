@@ -36,6 +36,15 @@ describe("parseWorkspaceBackup", () => {
     expect(workspace.agentSkills).toEqual(defaultAgentSkills());
   });
 
+  it("reads a lone surrogate as U+FFFD, so that the document writes back as well-formed JSON", () => {
+    const text = String.raw`{"novels":[{"id":"n","title":"木\ud840","chapters":[{"id":"c","title":"\udc00\ud83d\ude00\\ud840"}]}]}`;
+    const [novel] = parseWorkspaceBackup(text).novels;
+    expect(novel.title).toBe("木\ufffd");
+    expect(novel.chapters[0].title).toBe("\ufffd\u{1f600}\\ud840");
+    // JSON.stringify escapes a lone half, and only a lone half, as "\udXXX".
+    expect(JSON.stringify(novel)).not.toMatch(/(?<!\\)\\u[dD][89a-fA-F]/);
+  });
+
   it("reads an indented backup like a compact one", () => {
     const text = JSON.stringify({ novels: [], preferences: { theme: "dark" } }, null, 2);
     expect(parseWorkspaceBackup(text).preferences.theme).toBe("dark");

@@ -1,3 +1,4 @@
+import { parseOutsideJson } from "./jsonText";
 import { normalizeWorkspaceSteps } from "./normalize";
 import { finish, type Steps } from "./steps";
 import type { Workspace } from "./types";
@@ -5,12 +6,12 @@ import type { Workspace } from "./types";
 export const invalidWorkspaceBackupMessage = "Invalid workspace backup";
 
 /**
- * Reads a workspace backup text. Fails with the JSON parser's error on text
- * that is not JSON, and with "Invalid workspace backup" on a value that has no
- * `novels` list.
+ * Reads a workspace backup text (lone surrogates read as U+FFFD). Fails with
+ * the JSON parser's error on text that is not JSON, and with "Invalid
+ * workspace backup" on a value that has no `novels` list.
  */
 export function parseWorkspaceBackup(text: string): Workspace {
-  return readWorkspaceValue(JSON.parse(text));
+  return readWorkspaceValue(parseOutsideJson(text));
 }
 
 /** The workspace of a parsed backup or stored document, normalised; fails as `parseWorkspaceBackup`. */
