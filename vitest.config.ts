@@ -17,5 +17,9 @@ export default defineConfig({
     testTimeout: 30_000,
     // INKMEADOW_JOBS caps the worker count as it caps compiles.
     maxWorkers: process.env.INKMEADOW_JOBS ? Number(process.env.INKMEADOW_JOBS) : undefined,
+    // The page's benchmarks only: the window benchmarks (`*.window.mjs`,
+    // `bench/window/*.bench.mjs`) drive the real program and run under
+    // e2e/run.sh.
+    benchmark: { include: ["bench/**/*.bench.{ts,tsx}"] },
   },
 });
