@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <istream>
+#include <streambuf>
 #include <string_view>
 #include <system_error>
 
@@ -92,6 +94,44 @@ class PayloadShape : public nlohmann::json_sax<Json> {
   std::string error_;
 };
 
+// The text of a streamed backup for the parser, a part at a time: each part
+// is written to the backup's file before the parser reads it, and checked for
+// what the parser would let pass (a NUL, a byte-order mark).
+class TeeToFile : public std::streambuf {
+ public:
+  TeeToFile(const TextParts& next, int fd, const std::string& write_error)
+      : next_(next), fd_(fd), write_error_(write_error) {}
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    const auto part = next_();
+    if (part.empty()) return traits_type::eof();
+    if (const auto nul = part.find('\0'); nul != std::string_view::npos) {
+      throw CommandError(std::string(kParseErrorPrefix) + "第 " +
+                         std::to_string(written_ + nul + 1) + " 个字节是 NUL 字符");
+    }
+    if (head_.size() < kByteOrderMark.size()) {
+      head_.append(part.substr(0, kByteOrderMark.size() - head_.size()));
+      if (head_ == kByteOrderMark) {
+        throw CommandError(std::string(kParseErrorPrefix) + "文本以字节顺序标记（BOM）开头");
+      }
+    }
+    write_fully(fd_, part, write_error_);
+    written_ += part.size();
+    auto* data = const_cast<char*>(part.data());
+    setg(data, data, data + part.size());
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  const TextParts& next_;
+  int fd_;
+  const std::string& write_error_;
+  std::size_t written_ = 0;
+  std::string head_;
+};
+
 const AtomicWriteTexts kWriteTexts{
     "创建临时备份失败：",
     "写入临时备份失败：",
@@ -145,6 +185,31 @@ OrderedJson write_auto_backup_at(AppHandle& app, const std::string& document,
   remove_stale_temporary_files(folder, kPrefixes, kDotExtension);
   NewBackupFile file(folder, kPrefix, "json", now, kWriteTexts.create);
   write_fully(file.fd(), payload, kWriteTexts.write);
+  file.sync(kWriteTexts.sync);
+  const auto target = file.commit(kWriteTexts.commit);
+
+  prune_old_files(folder, kPrefixes, kDotExtension, std::clamp(max_backups, kMinKept, kMaxKept),
+                  target);
+  return backup_file_entry(target).to_json();
+}
+
+OrderedJson write_auto_backup_streamed(AppHandle& app, const TextParts& next,
+                                       std::uint64_t max_backups,
+                                       std::chrono::system_clock::time_point now) {
+  const auto folder = app_subdir(app, kFolder);
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) throw CommandError(os_error_text(error));
+
+  remove_stale_temporary_files(folder, kPrefixes, kDotExtension);
+  NewBackupFile file(folder, kPrefix, "json", now, kWriteTexts.create);
+  {
+    TeeToFile source(next, file.fd(), kWriteTexts.write);
+    std::istream text(&source);
+    PayloadShape shape;
+    if (!Json::sax_parse(text, &shape)) throw CommandError(kParseErrorPrefix + shape.error());
+    if (!shape.has_novels_array()) throw CommandError("备份缺少有效 novels 数组");
+  }
   file.sync(kWriteTexts.sync);
   const auto target = file.commit(kWriteTexts.commit);
 

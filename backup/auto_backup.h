@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "frame/app_handle.h"
 #include "frame/command.h"
@@ -26,6 +28,19 @@ OrderedJson write_auto_backup(AppHandle& app, const std::string& payload,
 OrderedJson write_auto_backup_at(AppHandle& app, const std::string& payload,
                                  std::uint64_t max_backups,
                                  std::chrono::system_clock::time_point now);
+
+// Hands out a text a part at a time, each valid until the next call; an empty
+// part ends the text.
+using TextParts = std::function<std::string_view()>;
+
+// Writes the text that `next` hands out as a new backup, part by part as it
+// comes (the text is never held whole), checking it as write_auto_backup
+// checks a payload while it passes; then keeps the newest backups as
+// write_auto_backup does. A refused text leaves no file behind. Throws what
+// `next` throws, or the errors of validate_backup_payload and of writing.
+OrderedJson write_auto_backup_streamed(
+    AppHandle& app, const TextParts& next, std::uint64_t max_backups,
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 // The backups, newest first, as an array of BackupFileEntry.
 OrderedJson list_auto_backups(AppHandle& app);

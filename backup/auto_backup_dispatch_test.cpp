@@ -75,6 +75,61 @@ TEST(AutoBackupOfTheStoredDocument, WritesTheDocumentJoinedFromItsPieces) {
       << malformed.text;
 }
 
+// What is stored goes to the file byte for byte, read a slice or a piece at a
+// time; a stored document that cannot be read leaves no backup behind.
+TEST(AutoBackupOfTheStoredDocument, StreamsWholeAndPiecedDocumentsAndRefusesBrokenOnes) {
+  testing::ScopedEnv no_data_root{"INKMEADOW_DATA_ROOT", std::nullopt};
+  testing::Bridge bridge;
+  bridge.setup();
+  GenerationState state;
+  const auto call = [&](const char* command, const Json& args) {
+    auto responder = std::make_shared<testing::WaitingResponder>();
+    EXPECT_TRUE(invoke_handler(bridge.test.app(), state, command, args, responder));
+    return responder->wait(std::chrono::seconds(60)).value_or(Answer{false, "(no answer)"});
+  };
+  const auto backup = [&] {
+    return call("write_auto_backup", {{"stored", testing::kAppDb}, {"maxBackups", 10}});
+  };
+  const auto read_back = [&](const Answer& written) {
+    const auto filename = OrderedJson::parse(written.text)["filename"];
+    return Json::parse(call("read_auto_backup", {{"filename", filename}}).text).get<std::string>();
+  };
+
+  // Stored whole by an earlier version, several slices long, a character
+  // across each slice's end.
+  std::string chapter;
+  while (chapter.size() < (std::size_t{5} << 19)) chapter += "雨夜归舟，";
+  const std::string whole = R"({"novels":[{"title":"长夜","content":")" + chapter + R"("}]})";
+  bridge.execute("INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, $1, 't0')",
+                 Json::array({whole}));
+  const auto from_whole = backup();
+  ASSERT_TRUE(from_whole.ok) << from_whole.text;
+  EXPECT_EQ(read_back(from_whole), whole);
+
+  // In pieces, one of them named twice.
+  bridge.ok("stage", {{"session", "page"}, {"pieces", {{3, R"("第一章")"}}}});
+  bridge.ok("store_document", {{"db", testing::kAppDb},
+                               {"session", "page"},
+                               {"parts", {R"({"novels":[)", 3, ",", 3, "]}"}},
+                               {"basis", nullptr},
+                               {"savedAt", "t1"}});
+  const auto from_pieces = backup();
+  ASSERT_TRUE(from_pieces.ok) << from_pieces.text;
+  EXPECT_EQ(read_back(from_pieces), R"({"novels":["第一章","第一章"]})");
+
+  const auto listed = [&] {
+    return Json::parse(call("list_auto_backups", Json::object()).text).size();
+  };
+  const auto before = listed();
+  bridge.execute("DELETE FROM workspace_pieces WHERE id = 3");
+  EXPECT_EQ(backup().text, "存储的工作区数据不完整：piece 3 is missing");
+  bridge.execute("UPDATE workspace_state SET parts = NULL, payload = '{\"chapters\":[]}'");
+  EXPECT_EQ(backup().text, "备份缺少有效 novels 数组");
+  EXPECT_EQ(listed(), before);
+  EXPECT_EQ(testing::names_in(bridge.config() / "backups").size(), before)
+      << "no temporary file left";
+}
+
 TEST_F(AutoBackupDispatchTest, ErrorsReachThePageUnchanged) {
   const struct {
     const char* command;

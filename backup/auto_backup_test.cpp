@@ -301,6 +301,56 @@ TEST_F(AutoBackupTest, AWriteCutShortLeavesNoFileAndKeepsTheEarlierBackups) {
   EXPECT_EQ(read_file(folder() / "auto-2000.json"), payload);
 }
 
+// A text handed out in the given parts, then the end.
+TextParts parts_of(std::vector<std::string> parts) {
+  return [parts = std::move(parts), next = std::size_t{0}]() mutable -> std::string_view {
+    return next < parts.size() ? std::string_view(parts[next++]) : std::string_view();
+  };
+}
+
+// Parts cut anywhere: inside a key, between the bytes of one character, inside
+// an escape.
+TEST_F(AutoBackupTest, AStreamedTextIsWrittenAsItsPartsJoined) {
+  const std::vector<std::string> parts = {"{\"nov", "els\":[{\"title\":\"\xE9\x95",
+                                          "\xBF\xE5\xA4\x9C\\", "\"\"}],\"x\":1}"};
+  const auto entry = write_auto_backup_streamed(app(), parts_of(parts), 10, at(1700000000555));
+  const std::string joined = parts[0] + parts[1] + parts[2] + parts[3];
+  EXPECT_EQ(joined, R"({"novels":[{"title":"长夜\""}],"x":1})");
+  EXPECT_EQ(entry["filename"], "auto-1700000000555.json");
+  EXPECT_EQ(entry["size"], joined.size());
+  EXPECT_EQ(read_auto_backup(app(), "auto-1700000000555.json"), joined);
+}
+
+TEST_F(AutoBackupTest, ARefusedStreamedTextLeavesNoFileAndKeepsTheEarlierBackups) {
+  write_auto_backup_at(app(), R"({"novels":[]})", 10, at(1000));
+  struct Case {
+    std::vector<std::string> parts;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{R"({"x":)", "1}"}, "备份缺少有效 novels 数组"},
+      {{R"({"novels":[)", "1,"}, "备份 JSON 格式错误："},
+      // The NUL's place counts the bytes of the parts before it.
+      {{R"({"novels":[)", std::string("\"a\0", 3), "\"]}"},
+       "备份 JSON 格式错误：第 14 个字节是 NUL 字符"},
+      {{"\xEF", "\xBB\xBF", R"({"novels":[]})"},
+       "备份 JSON 格式错误：文本以字节顺序标记（BOM）开头"},
+      {{}, "备份 JSON 格式错误："},
+  };
+  for (const auto& c : cases) {
+    const auto error = error_of([&] { write_auto_backup_streamed(app(), parts_of(c.parts), 10); });
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
+  }
+  // The source's own failure (a piece missing from the database) ends it too.
+  const auto failing = [calls = 0]() mutable -> std::string_view {
+    if (++calls == 1) return R"({"novels":[)";
+    throw CommandError("存储的工作区数据不完整：piece 7 is missing");
+  };
+  EXPECT_EQ(error_of([&] { write_auto_backup_streamed(app(), failing, 10); }),
+            "存储的工作区数据不完整：piece 7 is missing");
+  EXPECT_EQ(files(), std::set<std::string>{"auto-1000.json"});
+}
+
 TEST_F(AutoBackupTest, BackupsPathThatIsNotAFolderFailsWithoutWriting) {
   fs::create_directories(test_app_.config_home());
   std::ofstream(folder()) << "not a folder";

@@ -19,12 +19,17 @@ OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload
 // A backup of the stored document must read back.
 static_assert(kMaxStoredDocumentBytes <= kMaxWorkspaceFileBytes);
 
-std::string stored_payload(AppHandle& app, const std::string& db) {
+OrderedJson write_stored_auto_backup_command(AppHandle& app, const std::string& db,
+                                             std::uint64_t max_backups) {
   const auto bridge = sql_bridge_of(app);
   if (!bridge) throw CommandError("the SQL bridge has not been set up");
-  auto document = bridge->read_document(db);
-  if (!document) throw CommandError("数据库中没有已保存的工作区");
-  return std::move(*document);
+  OrderedJson entry;
+  bridge->stream_document(db, [&](StoredDocumentReader& reader) {
+    if (!reader.exists()) throw CommandError("数据库中没有已保存的工作区");
+    entry = write_auto_backup_streamed(
+        app, [&] { return reader.next(); }, max_backups);
+  });
+  return entry;
 }
 
 OrderedJson list_auto_backups_command(AppHandle& app) { return list_auto_backups(app); }

@@ -1,11 +1,17 @@
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { buildWorkspaceZipBlob } from "../io/packages";
+import { autoBackupsSettled } from "../store/persistence/autoBackup";
 import { setWorkspaceLoadStatus } from "../store/persistence/loadStatus";
+import { flushMirrorSync } from "../store/persistence/mirror";
+import { readStoredText } from "../store/persistence/storedDocument";
+import { installBridgeShell } from "../store/persistence/testing/bridgeShell";
 import {
   installFakeShell,
   removeFakeShell,
   type ShellCall,
 } from "../store/persistence/testing/fakeShell";
+import { RealSqlBridge } from "../store/testing/realSqlBridge";
+import { databaseUrl } from "../store/workspace/constants";
 import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
 import type { Workspace } from "../store/workspace/types";
 import {
@@ -73,8 +79,50 @@ function snapshotShell(
   });
 }
 
+let db: RealSqlBridge | null = null;
+
+/**
+ * A shell whose SQL bridge is the program's own on a real file, and whose
+ * `write_auto_backup` backs up what is stored (or the payload it is given), as
+ * the back-end does. `events` tells, in order, each backup's novel ("backup
+ * 当前作品") and each document stored ("store 当前作品").
+ */
+function storingShell(others: Record<string, (args: Record<string, unknown>) => unknown> = {}) {
+  const bridge = new RealSqlBridge();
+  db = bridge;
+  const events: string[] = [];
+  // A store that names pieces of another page load's database shows as "?".
+  const title = (text: string | undefined) => {
+    try {
+      return (JSON.parse(text ?? "null") as Workspace | null)?.novels[0]?.title;
+    } catch {
+      return "?";
+    }
+  };
+  const recorder = installBridgeShell(bridge, {
+    write_auto_backup: async (args) => {
+      const text =
+        args.stored === databaseUrl ? (await readStoredText(bridge))?.text : String(args.payload);
+      events.push(`backup ${title(text)}`);
+      return {};
+    },
+    write_diagnostic_log: () => null,
+    ...others,
+  });
+  recorder.before = (call) => {
+    if (call.cmd === "store_document") events.push(`store ${title(call.document)}`);
+  };
+  return { calls: recorder.shell, events };
+}
+
 beforeEach(() => setWorkspaceLoadStatus({ state: "loaded", message: null }));
-afterEach(() => {
+afterEach(async () => {
+  if (db) {
+    await autoBackupsSettled();
+    await flushMirrorSync();
+    await db.stop();
+    db = null;
+  }
   removeFakeShell();
 });
 
@@ -151,9 +199,6 @@ describe("backups on demand", () => {
       "plugin:sql|load": ({ db }) => db,
       "plugin:sql|execute": () => [0, 0],
       write_database_snapshot: () => ({ filename: "inkmeadow-1.db", size: 4096, modifiedAt: 1 }),
-      write_auto_backup: () => {
-        throw "写入临时备份失败：File too large";
-      },
     });
     const { page, statuses } = recoveryScreen();
     expect(await createDatabaseSnapshot(page)).toBe(true);
@@ -163,50 +208,69 @@ describe("backups on demand", () => {
       "write_database_snapshot",
     ]);
     expect(calls[2].args).toEqual({ maxBackups: 7 });
+
+    storingShell({
+      write_auto_backup: () => {
+        throw "写入临时备份失败：File too large";
+      },
+    });
     expect(await createAutoBackupNow(page)).toBe(false);
     expect(statuses).toEqual([
       "SQLite 一致性快照已创建。",
       "自动备份失败：写入临时备份失败：File too large",
     ]);
   });
+
+  it("stores the workspace, then has the back-end back up what is stored", async () => {
+    const { calls, events } = storingShell();
+    const { page, statuses } = recoveryScreen();
+    expect(await createAutoBackupNow(page)).toBe(true);
+    const asked = calls.filter((call) => call.cmd === "write_auto_backup").at(-1)!;
+    expect(asked.args).toEqual({ stored: databaseUrl, maxBackups: 7 });
+    expect(events.filter((event) => !event.endsWith("?"))[0]).toBe("store 当前作品");
+    expect(events).toContain("backup 当前作品");
+    expect(statuses).toEqual(["已创建自动备份快照。"]);
+  });
+
+  it("sends the text itself while the stored library may not be replaced", async () => {
+    setWorkspaceLoadStatus({ state: "failed", message: "database is locked" });
+    const { calls, events } = storingShell();
+    const { page } = recoveryScreen();
+    expect(await createAutoBackupNow(page)).toBe(true);
+    expect(names(calls)).toEqual(["write_auto_backup"]);
+    expect(JSON.parse(String(calls[0].args.payload))).toEqual(current);
+    expect(events).toEqual(["backup 当前作品"]);
+  });
 });
 
 describe("workspace restores", () => {
+  /** Whether a backup of the current workspace was written before the restored one was stored. */
+  const protectedFirst = (events: string[]) => {
+    const restoredStored = events.indexOf("store 备份里的作品");
+    const protection = events.indexOf("backup 当前作品");
+    return protection >= 0 && restoredStored > protection;
+  };
+
   it("keeps the current workspace, writes the restored one at once, then shows it", async () => {
-    const calls = installFakeShell({
-      read_auto_backup: () => JSON.stringify(other),
-      write_auto_backup: () => ({}),
-      "plugin:sql|load": ({ db }) => db,
-      "plugin:sql|stage": () => true,
-      "plugin:sql|store_document": () => 1,
-      "plugin:sql|execute": () => [1, 1],
-    });
+    const { calls, events } = storingShell({ read_auto_backup: () => JSON.stringify(other) });
     const { page, statuses, replaced } = recoveryScreen();
     await restoreAutoBackup("auto-1.json", page);
-    const commands = names(calls);
-    expect(commands[0]).toBe("read_auto_backup");
-    expect(commands[1]).toBe("write_auto_backup");
-    expect(JSON.parse(String(calls[1].args.payload)).novels[0].title).toBe("当前作品");
-    expect(commands).toContain("store_document sqlite:inkmeadow.db");
+    expect(names(calls)[0]).toBe("read_auto_backup");
+    expect(protectedFirst(events)).toBe(true);
+    expect(events.at(-1)).toBe("store 备份里的作品");
     expect(replaced[0].novels[0].title).toBe("备份里的作品");
     expect(statuses).toEqual(["备份已校验、保护并立即写入 SQLite。"]);
   });
 
   it("restores a workspace package after asking, keeping the current workspace first", async () => {
-    const calls = installFakeShell({
-      write_auto_backup: () => ({}),
-      "plugin:sql|load": ({ db }) => db,
-      "plugin:sql|stage": () => true,
-      "plugin:sql|store_document": () => 1,
-      "plugin:sql|execute": () => [1, 1],
-    });
+    const { events } = storingShell();
     const { page, statuses, replaced } = recoveryScreen();
     const zip = await buildWorkspaceZipBlob(other);
     await restoreWorkspacePackage(zip, page);
     expect(page.confirm).toHaveBeenCalledWith(
       "恢复工作区总包会替换当前全部作品；系统会先创建当前工作区 JSON 保护备份。确定继续吗？",
     );
-    expect(names(calls)[0]).toBe("write_auto_backup");
+    expect(protectedFirst(events)).toBe(true);
     expect(replaced[0].novels[0].title).toBe("备份里的作品");
     expect(statuses).toEqual(["工作区总包已校验、保护并持久化恢复。"]);
 
@@ -231,7 +295,7 @@ describe("workspace restores", () => {
 
   it("pulls the sync folder's latest push after keeping a protection backup", async () => {
     const order: string[] = [];
-    const calls = installFakeShell({
+    const { calls } = storingShell({
       read_sync_snapshot: () => {
         order.push("read");
         return JSON.stringify(other);
@@ -249,7 +313,10 @@ describe("workspace restores", () => {
     await pullSyncSnapshot(page);
     expect(page.confirm).toHaveBeenCalledWith("从同步文件夹恢复会替换当前工作区，继续吗？");
     expect(calls[0].args).toEqual({ directory: "/home/作者/云盘" });
-    expect(order).toEqual(["read", "protect", "replace"]);
+    // The protection comes between (with any automatic backup the save starts).
+    expect(order[0]).toBe("read");
+    expect(order.at(-1)).toBe("replace");
+    expect(order).toContain("protect");
     expect(statuses).toEqual(["同步快照已校验并恢复。"]);
   });
 

@@ -8,6 +8,7 @@ import { isDesktopShell } from "../frame/desktop";
 import { exportWorkspaceZip, readWorkspaceZipPayload } from "../io/packages";
 import { invoke } from "../frame/ipc";
 import { closeAllDatabases, closeDatabase, openDatabase } from "../store/persistence/connection";
+import { writeBackupOf } from "../store/persistence/backupNow";
 import { failureText } from "../store/persistence/diagnostics";
 import { resumeMirror, suspendMirror } from "../store/persistence/mirror";
 import { saveWorkspace } from "../store/persistence/workspacePersistence";
@@ -100,10 +101,7 @@ export async function refreshSettingsLists(): Promise<SettingsLists | null> {
  * Rejects with the back-end's text; nothing may be replaced then.
  */
 export async function writeProtectionBackup(workspace: Workspace): Promise<void> {
-  await invoke("write_auto_backup", {
-    payload: JSON.stringify(workspace),
-    maxBackups: workspace.preferences.maxAutoBackups,
-  });
+  await writeBackupOf(workspace, workspace.preferences.maxAutoBackups);
 }
 
 export async function createAutoBackupNow(screen: RecoveryScreen): Promise<boolean> {

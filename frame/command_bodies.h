@@ -37,8 +37,10 @@ OrderedJson export_novel_pdf_command(AppHandle& app, const io::PdfExportRequest&
 // Backup and recovery.
 OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload,
                                       std::uint64_t max_backups);
-// The workspace document stored in the SQL bridge's database `db`.
-std::string stored_payload(AppHandle& app, const std::string& db);
+// A backup of the workspace document stored in the SQL bridge's database
+// `db`, streamed from the database to the file.
+OrderedJson write_stored_auto_backup_command(AppHandle& app, const std::string& db,
+                                             std::uint64_t max_backups);
 OrderedJson list_auto_backups_command(AppHandle& app);
 OrderedJson read_auto_backup_command(AppHandle& app, const std::string& filename);
 OrderedJson write_sync_snapshot_command(const std::string& directory, const std::string& payload);

@@ -75,13 +75,17 @@ constexpr CommandEntry kCommands[] = {
        return export_novel_pdf_command(call.app, request);
      }},
     // The page's save names the database it has just stored the document in
-    // (`stored`) instead of sending the text again. Reading, writing and
-    // syncing a large document takes a while: never on the window's thread.
+    // (`stored`) instead of sending the text again; the back-end streams it
+    // from the database to the file. Reading, writing and syncing a large
+    // document takes a while: never on the window's thread.
     {"write_auto_backup", Runs::kRuntime,
      [](const CommandCall& call) {
-       const auto payload = call.args.has("stored")
-                                ? stored_payload(call.app, call.args.text("stored"))
-                                : call.args.text("payload");
+       if (call.args.has("stored")) {
+         const auto stored = call.args.text("stored");
+         const auto max_backups = call.args.count("maxBackups");
+         return write_stored_auto_backup_command(call.app, stored, max_backups);
+       }
+       const auto payload = call.args.text("payload");
        const auto max_backups = call.args.count("maxBackups");
        return write_auto_backup_command(call.app, payload, max_backups);
      }},

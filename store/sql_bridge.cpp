@@ -198,6 +198,15 @@ std::optional<std::string> SqlBridge::read_document(const std::string& db, std::
   return read_stored_document(*connection, max_bytes);
 }
 
+void SqlBridge::stream_document(const std::string& db,
+                                const std::function<void(StoredDocumentReader& reader)>& read,
+                                std::size_t max_bytes) {
+  std::shared_lock lock(instances_lock_);
+  auto connection = pool_for(db)->acquire();
+  StoredDocumentReader reader(*connection, max_bytes);
+  read(reader);
+}
+
 void SqlBridge::close(const std::optional<std::string>& db) {
   std::shared_lock read(instances_lock_);
   if (db) {

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -62,6 +63,11 @@ class SqlBridge {
   // one. Refuses a document larger than `max_bytes` (store/stored_document.h).
   std::optional<std::string> read_document(const std::string& db,
                                            std::size_t max_bytes = kMaxStoredDocumentBytes);
+  // Runs `read` with a reader of the workspace document stored in `db`, a part
+  // at a time, on a connection of its own while `read` runs.
+  void stream_document(const std::string& db,
+                       const std::function<void(StoredDocumentReader& reader)>& read,
+                       std::size_t max_bytes = kMaxStoredDocumentBytes);
 
   // While the guard lives, every pool on the database file of `url` is closed
   // and `load` of any URL naming that file waits; lets a restore replace the

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "frame/json_limits.h"
 #include "store/sql_error.h"
 #include "store/sqlite_connection.h"
@@ -17,6 +19,7 @@ constexpr const char* kTooLarge = "存储的工作区数据过大：";
 // The stored row and whether its document is kept in pieces.
 constexpr const char* kSelectRow =
     "SELECT payload, parts, generation FROM workspace_state WHERE id = 1";
+constexpr const char* kSelectParts = "SELECT parts FROM workspace_state WHERE id = 1";
 constexpr const char* kSelectPiece = "SELECT text FROM workspace_pieces WHERE id = ?1";
 constexpr const char* kWritePiece =
     "INSERT OR REPLACE INTO workspace_pieces (id, text) VALUES (?1, ?2)";
@@ -158,50 +161,120 @@ std::int64_t write_stored_document(SqliteConnection& connection,
   return generation;
 }
 
+// The read transaction of a reader: it ends with the reader.
+class StoredDocumentReader::Transaction {
+ public:
+  explicit Transaction(SqliteConnection& connection) : db_(connection.handle()) {
+    connection.execute_script("BEGIN");
+  }
+  ~Transaction() { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+ private:
+  sqlite3* db_;
+};
+
+StoredDocumentReader::StoredDocumentReader(SqliteConnection& connection, std::size_t max_bytes)
+    : connection_(connection),
+      max_bytes_(max_bytes),
+      transaction_(std::make_unique<Transaction>(connection)) {
+  try {
+    // The whole `payload` is not read here: a document stored whole is sliced.
+    Statement row(connection, kSelectParts);
+    exists_ = row.step();
+    if (!exists_) return;
+    if (row.is_null(0)) {
+      sqlite3* db = connection.handle();
+      const int code = sqlite3_blob_open(db, "main", "workspace_state", "payload", 1, 0, &payload_);
+      if (code != SQLITE_OK) throw SqlBridgeError::from_database(db, code);
+      payload_bytes_ = sqlite3_blob_bytes(payload_);
+      check_size("the document", static_cast<std::size_t>(payload_bytes_), max_bytes_);
+      return;
+    }
+    check_size("the list of parts", row.column_text(0).size(), max_bytes_);
+    try {
+      parts_ = parse_json_limited(row.column_text(0), 2);
+    } catch (const std::exception& error) {
+      throw CommandError(kIncomplete + std::string(error.what()));
+    }
+    if (!StagedTexts::are_parts(parts_)) throw CommandError(kIncomplete + std::string("parts"));
+    std::size_t texts = 0;
+    for (const auto& part : parts_) {
+      if (part.is_string()) texts += part.get_ref<const std::string&>().size();
+    }
+    check_size("the document", texts, max_bytes_);
+    std::size_t tail = 0;
+    piece_ = connection.prepare(kSelectPiece, tail);
+  } catch (...) {
+    if (payload_ != nullptr) sqlite3_blob_close(payload_);
+    throw;
+  }
+}
+
+StoredDocumentReader::~StoredDocumentReader() {
+  if (payload_ != nullptr) sqlite3_blob_close(payload_);
+  if (piece_ != nullptr) sqlite3_reset(piece_);
+}
+
+void StoredDocumentReader::count(std::size_t bytes) {
+  handed_out_ += bytes;
+  check_size("the document", handed_out_, max_bytes_);
+}
+
+std::string_view StoredDocumentReader::next() {
+  if (!exists_) return {};
+  if (payload_ != nullptr) return next_slice();
+  while (next_part_ < parts_.size()) {
+    const auto& part = parts_[next_part_++];
+    if (part.is_string()) {
+      const auto& text = part.get_ref<const std::string&>();
+      if (text.empty()) continue;
+      count(text.size());
+      return text;
+    }
+    const auto piece = next_piece(part.get<std::uint64_t>());
+    if (!piece.empty()) return piece;
+  }
+  return {};
+}
+
+std::string_view StoredDocumentReader::next_piece(std::uint64_t number) {
+  sqlite3* db = connection_.handle();
+  sqlite3_reset(piece_);
+  const int bound = sqlite3_bind_int64(piece_, 1, static_cast<std::int64_t>(number));
+  if (bound != SQLITE_OK) throw SqlBridgeError::from_database(db, bound);
+  const int code = sqlite3_step(piece_);
+  if (code == SQLITE_DONE) {
+    throw CommandError(kIncomplete + std::string("piece ") + std::to_string(number) +
+                       " is missing");
+  }
+  if (code != SQLITE_ROW) throw SqlBridgeError::from_database(db, code);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(piece_, 0));
+  const std::string_view piece(text == nullptr ? "" : text,
+                               static_cast<std::size_t>(sqlite3_column_bytes(piece_, 0)));
+  count(piece.size());
+  return piece;
+}
+
+std::string_view StoredDocumentReader::next_slice() {
+  constexpr int kSliceBytes = 1 << 20;
+  const int size = std::min(kSliceBytes, payload_bytes_ - payload_offset_);
+  if (size <= 0) return {};
+  slice_.resize(static_cast<std::size_t>(size));
+  const int code = sqlite3_blob_read(payload_, slice_.data(), size, payload_offset_);
+  if (code != SQLITE_OK) throw SqlBridgeError::from_database(connection_.handle(), code);
+  payload_offset_ += size;
+  count(slice_.size());
+  return slice_;
+}
+
 std::optional<std::string> read_stored_document(SqliteConnection& connection,
                                                 std::size_t max_bytes) {
-  Transaction transaction(connection, "BEGIN");
-  Statement row(connection, kSelectRow);
-  if (!row.step()) return std::nullopt;
-  if (row.is_null(1)) {
-    check_size("the document", row.column_text(0).size(), max_bytes);
-    return std::string(row.column_text(0));
-  }
-  check_size("the list of parts", row.column_text(1).size(), max_bytes);
-  Json parts;
-  try {
-    parts = parse_json_limited(row.column_text(1), 2);
-  } catch (const std::exception& error) {
-    throw CommandError(kIncomplete + std::string(error.what()));
-  }
-  if (!StagedTexts::are_parts(parts)) throw CommandError(kIncomplete + std::string("parts"));
-  std::size_t size = 0;
-  for (const auto& part : parts) {
-    if (part.is_string()) size += part.get_ref<const std::string&>().size();
-  }
-  check_size("the document", size, max_bytes);
+  StoredDocumentReader reader(connection, max_bytes);
+  if (!reader.exists()) return std::nullopt;
   std::string text;
-  text.reserve(size);
-  Statement piece(connection, kSelectPiece);
-  for (const auto& part : parts) {
-    if (part.is_string()) {
-      // Counted in `size` above.
-      text += part.get_ref<const std::string&>();
-      continue;
-    }
-    const auto number = part.get<std::uint64_t>();
-    piece.integer(1, static_cast<std::int64_t>(number));
-    if (!piece.step()) {
-      throw CommandError(kIncomplete + std::string("piece ") + std::to_string(number) +
-                         " is missing");
-    }
-    const auto piece_text = piece.column_text(0);
-    size += piece_text.size();
-    check_size("the document", size, max_bytes);
-    text += piece_text;
-    piece.reset();
-  }
-  transaction.commit();
+  for (auto part = reader.next(); !part.empty(); part = reader.next()) text += part;
   return text;
 }
 

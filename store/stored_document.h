@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,6 +20,9 @@
 
 #include "frame/command.h"
 #include "store/staged_texts.h"
+
+struct sqlite3_blob;
+struct sqlite3_stmt;
 
 namespace inkmeadow {
 
@@ -63,12 +67,54 @@ std::int64_t write_stored_document(SqliteConnection& connection,
 // so a small database can stand for a far larger text.
 inline constexpr std::size_t kMaxStoredDocumentBytes = std::size_t{512} * 1024 * 1024;
 
-// The stored document's JSON text, read in one transaction; nullopt when
-// there is no row 1. Throws CommandError "存储的工作区数据不完整：" + the cause
-// when its parts are unreadable or name a piece that is not stored,
-// CommandError "存储的工作区数据过大：" + the cause when the text would be
-// longer than `max_bytes` (found before it is joined), and SqlBridgeError for
-// a database error.
+// The stored document's JSON text a part at a time, in one read transaction
+// that lasts as long as the reader: the text is never held whole, so that a
+// backup of a large document streams it to its file. A document stored whole
+// is read in slices of its `payload`; one in pieces piece by piece.
+//
+// Throws CommandError "存储的工作区数据不完整：" + the cause when its parts are
+// unreadable or name a piece that is not stored, CommandError
+// "存储的工作区数据过大：" + the cause when the text would be longer than
+// `max_bytes` (found before the part that would pass the bound is handed
+// out), and SqlBridgeError for a database error.
+class StoredDocumentReader {
+ public:
+  explicit StoredDocumentReader(SqliteConnection& connection,
+                                std::size_t max_bytes = kMaxStoredDocumentBytes);
+  ~StoredDocumentReader();
+  StoredDocumentReader(const StoredDocumentReader&) = delete;
+  StoredDocumentReader& operator=(const StoredDocumentReader&) = delete;
+
+  // False when there is no row 1: nothing to read.
+  bool exists() const { return exists_; }
+
+  // The next part of the text, valid until the next call; empty at the end.
+  std::string_view next();
+
+ private:
+  std::string_view next_piece(std::uint64_t number);
+  std::string_view next_slice();
+  void count(std::size_t bytes);
+
+  class Transaction;
+  SqliteConnection& connection_;
+  const std::size_t max_bytes_;
+  std::unique_ptr<Transaction> transaction_;
+  bool exists_ = false;
+  std::size_t handed_out_ = 0;
+  // A document in pieces: its parts and the next one to hand out.
+  Json parts_;
+  std::size_t next_part_ = 0;
+  sqlite3_stmt* piece_ = nullptr;
+  // A document stored whole: its `payload`, read a slice at a time.
+  sqlite3_blob* payload_ = nullptr;
+  int payload_bytes_ = 0;
+  int payload_offset_ = 0;
+  std::string slice_;
+};
+
+// The stored document's JSON text joined (StoredDocumentReader); nullopt when
+// there is no row 1.
 std::optional<std::string> read_stored_document(SqliteConnection& connection,
                                                 std::size_t max_bytes = kMaxStoredDocumentBytes);
 

@@ -8,6 +8,7 @@ const fakes = vi.hoisted(() => ({
   load: vi.fn<(fallback: Workspace) => Promise<Workspace>>(),
   save: vi.fn<(workspace: Workspace) => Promise<void>>(),
   invoke: vi.fn<(cmd: string, args?: Record<string, unknown>) => Promise<unknown>>(),
+  backup: vi.fn<(workspace: Workspace, maxBackups: number) => Promise<void>>(),
   reload: vi.fn<(section: string, extra?: Record<string, string>) => void>(),
   allowReplacing: vi.fn(),
   importFile: vi.fn<(file: File) => Promise<unknown>>(),
@@ -53,6 +54,7 @@ vi.mock("./root/services", async () => {
     tasksAwaitingAuthor: queue.tasksAwaitingAuthor,
     downloadText: vi.fn(),
     invoke: fakes.invoke,
+    writeBackupOf: fakes.backup,
     isDesktopShell: () => true,
     exportPdfDirect: fakes.exportPdf,
     pdfFailedMessage: (
@@ -140,6 +142,7 @@ beforeEach(() => {
   fakes.load.mockReset();
   fakes.save.mockReset().mockResolvedValue(undefined);
   fakes.invoke.mockReset().mockResolvedValue(null);
+  fakes.backup.mockReset().mockResolvedValue(undefined);
   fakes.reload.mockReset();
   fakes.allowReplacing.mockReset();
   fakes.importFile.mockReset();
@@ -753,11 +756,9 @@ describe("library", () => {
     fireEvent.change(input, { target: { files: [file] } });
     await wait(50);
     expect(confirm).toHaveBeenCalledOnce();
-    expect(fakes.invoke).toHaveBeenCalledWith(
-      "write_auto_backup",
-      expect.objectContaining({ maxBackups: 10 }),
-    );
-    const protectedDoc = JSON.parse(fakes.invoke.mock.calls[0][1]!.payload as string) as Workspace;
+    expect(fakes.backup).toHaveBeenCalledOnce();
+    const [protectedDoc, maxBackups] = fakes.backup.mock.calls[0];
+    expect(maxBackups).toBe(10);
     expect(protectedDoc.novels[0].title).not.toBe("备份里的书");
     await wait(400);
     expect(fakes.save.mock.calls.at(-1)![0].novels[0].title).toBe("备份里的书");

@@ -524,10 +524,7 @@ export function App() {
               fileName,
               confirm: (question) => window.confirm(question),
               alert: (message) => window.alert(message),
-              writeProtection: services.isDesktopShell()
-                ? (payload, maxBackups) =>
-                    services.invoke("write_auto_backup", { payload, maxBackups })
-                : null,
+              writeProtection: services.isDesktopShell() ? services.writeBackupOf : null,
               apply: (document) => {
                 // After a failed load, restoring a backup is the author's own
                 // decision to replace what is stored.

@@ -1,5 +1,7 @@
 // Automatic JSON backups: the workspace save writes one when the interval of
 // the author's preferences has passed since the last one of this page load.
+// The back-end streams the document it has just stored from the database to
+// the file: the page never sends the whole text.
 
 import { invoke } from "../../frame/ipc";
 import { databaseUrl } from "../workspace/constants";
@@ -8,22 +10,37 @@ import { failureText, logError } from "./diagnostics";
 
 /** When the last automatic backup of this page load completed (ms since the epoch). */
 let lastAutoBackupAt = 0;
+/** The backup under way, if any: one at a time. */
+let running: Promise<void> | null = null;
 
-/**
- * Writes an automatic backup of the document just stored when one is due; a
- * failure is only logged. The back-end reads the document from the database
- * instead of taking the whole text from the page once more.
- */
-export async function writeAutoBackupIfDue(preferences: Preferences): Promise<void> {
-  const intervalMs = Math.max(1, preferences.autoBackupMinutes) * 60_000;
-  if (Date.now() - lastAutoBackupAt < intervalMs) return;
+/** Asks the back-end for a backup of the stored document; a failure is only logged. */
+async function writeStoredBackup(maxBackups: number): Promise<void> {
   try {
-    await invoke("write_auto_backup", {
-      stored: databaseUrl,
-      maxBackups: Math.max(2, preferences.maxAutoBackups),
-    });
+    await invoke("write_auto_backup", { stored: databaseUrl, maxBackups });
     lastAutoBackupAt = Date.now();
   } catch (error) {
     await logError(`Automatic workspace backup failed: ${failureText(error)}`);
   }
+}
+
+/**
+ * Starts an automatic backup of the document just stored when one is due and
+ * none is under way. The save does not wait for it: reading a large document
+ * back and syncing it to disk takes a while, and the next save need not wait
+ * behind it. A failed backup leaves the time of the last one as it was, so the
+ * next save tries again.
+ */
+export function writeAutoBackupIfDue(preferences: Preferences): void {
+  const intervalMs = Math.max(1, preferences.autoBackupMinutes) * 60_000;
+  if (running || Date.now() - lastAutoBackupAt < intervalMs) return;
+  const backup = writeStoredBackup(Math.max(2, preferences.maxAutoBackups));
+  running = backup;
+  void backup.finally(() => {
+    if (running === backup) running = null;
+  });
+}
+
+/** Resolves once no automatic backup is under way. */
+export async function autoBackupsSettled(): Promise<void> {
+  while (running) await running;
 }

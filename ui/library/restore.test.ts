@@ -31,7 +31,7 @@ describe("restoring a backup from the library", () => {
     const { base, order, current, next } = request();
     expect(await restoreWithProtection(base)).toBe(true);
     expect(order).toEqual(["confirm", "backup", "apply"]);
-    expect(base.writeProtection).toHaveBeenCalledWith(JSON.stringify(current), 10);
+    expect(base.writeProtection).toHaveBeenCalledWith(current, 10);
     expect(base.apply).toHaveBeenCalledWith(next);
     expect(vi.mocked(base.confirm).mock.calls[0][0]).toContain("墨甸工作区备份-2026-01-01.json");
   });
@@ -44,7 +44,9 @@ describe("restoring a backup from the library", () => {
   });
 
   it("keeps the current workspace when the protection backup fails", async () => {
-    const { base } = request({ writeProtection: async () => Promise.reject(new Error("备份目录不可写")) });
+    const { base } = request({
+      writeProtection: async () => Promise.reject(new Error("备份目录不可写")),
+    });
     expect(await restoreWithProtection(base)).toBe(false);
     expect(base.apply).not.toHaveBeenCalled();
     expect(base.alert).toHaveBeenCalledWith("恢复已取消：保护备份写入失败：备份目录不可写");

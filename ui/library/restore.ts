@@ -10,8 +10,8 @@ export interface RestoreRequest {
   fileName: string;
   confirm: (question: string) => boolean;
   alert: (message: string) => void;
-  /** Writes the protection backup; null where the back-end is not available. */
-  writeProtection: ((payload: string, maxBackups: number) => Promise<unknown>) | null;
+  /** Writes the protection backup of a workspace; null where the back-end is not available. */
+  writeProtection: ((workspace: Workspace, maxBackups: number) => Promise<unknown>) | null;
   apply: (workspace: Workspace) => void;
 }
 
@@ -34,7 +34,7 @@ export async function restoreWithProtection(request: RestoreRequest): Promise<bo
   if (writeProtection) {
     const maxBackups = Math.max(2, current.preferences.maxAutoBackups ?? 10);
     try {
-      await writeProtection(JSON.stringify(current), maxBackups);
+      await writeProtection(current, maxBackups);
     } catch (error) {
       request.alert(`恢复已取消：保护备份写入失败：${errorText(error)}`);
       return false;
