@@ -206,8 +206,8 @@ async function rebuildRows(browser, profile, loadModule) {
   const copy = join(profile.run, "rebuild-reference.db");
   const pairs = [];
   for (let run = 0; run < rebuildRuns; run += 1) {
-    // The page trusts tables only when they are known to mirror the stored document.
-    sql(profile, "DROP TABLE IF EXISTS mirror_state");
+    // Tables without their rows' digests cannot be trusted: they are rebuilt.
+    sql(profile, "DROP TABLE IF EXISTS mirror_digests");
     sql(profile, `.backup '${copy}'`);
     await openNovelAfresh(browser);
     const before = await entryCount(browser, "table mirror");
@@ -219,8 +219,11 @@ async function rebuildRows(browser, profile, loadModule) {
     });
     const page = await newestEntry(browser, "table mirror");
     if (!page.detail.rebuild) throw new Error("the mirror run was not a full rebuild");
-    const savedAt = sql(profile, "SELECT document_saved_at FROM mirror_state");
-    const script = rebuildScript(storedWorkspace(profile), savedAt);
+    const [generation, savedAt] = sql(
+      profile,
+      "SELECT generation || '|' || document_saved_at FROM mirror_position",
+    ).split("|");
+    const script = rebuildScript(storedWorkspace(profile), savedAt, Number(generation));
     const shell = shellSeconds(copy, script) * 1000;
     if (mirroredTexts(copy) !== mirroredTexts(database)) {
       throw new Error("the shell's tables differ from the page's");

@@ -1,29 +1,40 @@
 // The table mirror: 3,500 ms after the last save the 21 normalised tables are
 // brought to the saved document, one run at a time. A run is one call to the
 // bridge, run in one transaction: a failed run leaves the tables as they were.
-// While the page knows what the tables hold (their rows after its last run,
-// or the stored document they were found to mirror at load), a run writes
-// only what changed since; otherwise it rebuilds them whole, handing the rows
-// over in pieces first, between which the page keeps painting.
+// Every run records which stored document (its generation and save time) the
+// tables now mirror, and keeps a digest of each row beside the rows. While the
+// page knows the rows the tables hold (after its own last run, or the stored
+// document they were found to mirror at load), a run writes only what changed
+// since. Otherwise it compares its document's rows with the digests the
+// tables keep and writes the rows that differ: a page load that finds the
+// tables behind the stored document (the program ended before a run came)
+// catches up so, soon after it has loaded. Only tables that cannot be trusted
+// (no digests, or rows and digests that do not add up) are rebuilt whole, their
+// rows handed over in pieces first, between which the page keeps painting.
 
 import { nowIso } from "../clock";
 import type { Workspace } from "../workspace/types";
 import type { SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";
-import type { RebuildPlan } from "./mirrorPlan";
+import type { HeldDigests, MirrorCall, RebuildPlan, RowDigests, SavePosition } from "./mirrorPlan";
 import type { MirrorRows } from "./mirrorRows";
 import {
   createSyncDiagnosticsSql,
   insertRebuildRowsSql,
   insertSyncDiagnosticSql,
+  mirrorDeleteOrder,
+  selectMirrorDigestsSql,
 } from "./mirrorSql";
+import { runInSlices } from "./slices";
+import { takeWriteTurn } from "./writeTurns";
 
 export const mirrorDelayMs = 3500;
 
 /**
  * The User Timing entry of every run that brought the tables up to date, for
- * profiling; its detail tells whether it was a rebuild, and how long the page
- * took before the call that writes the tables (a rebuild hands its rows over
+ * profiling; its detail tells what kind of run it was ("rebuild", "update" or
+ * "catch-up", and `rebuild` true for a rebuild), and how long the page took
+ * before the call that writes the tables (a rebuild hands its rows over
  * meanwhile).
  */
 export const mirrorMeasureName = "table mirror";
@@ -37,17 +48,22 @@ let suspended = false;
 let setAside: (() => void) | null = null;
 
 /** What the tables hold, as far as this page load knows. */
-let mirrored: { rows: MirrorRows } | { document: Workspace } | null = null;
+let mirrored:
+  | { rows: MirrorRows; digestsKept: boolean }
+  | { document: Workspace; digestsKept: boolean }
+  | null = null;
 
 /**
  * The tables were found to mirror `document`, the stored document as it was
  * read (before normalisation): the next run writes only what differs from it.
+ * `digestsKept` is false for tables that a version before the digests wrote:
+ * that run writes the digest of every row.
  */
-export function rememberMirroredDocument(document: Workspace): void {
-  mirrored = { document };
+export function rememberMirroredDocument(document: Workspace, digestsKept = true): void {
+  mirrored = { document, digestsKept };
 }
 
-/** Forgets what the tables hold: the next run rebuilds them whole. */
+/** Forgets what the tables hold: the next run compares digests, or rebuilds. */
 export function forgetMirroredTables(): void {
   mirrored = null;
 }
@@ -60,15 +76,64 @@ function runCode() {
   return Promise.all([import("./mirrorRows"), import("./mirrorPlan")]);
 }
 
-function mirroredRows(buildMirrorRows: (document: Workspace) => MirrorRows): MirrorRows | null {
+/** The rows the tables hold, when this page load knows them, and whether their digests are kept. */
+function mirroredRows(
+  buildMirrorRows: (document: Workspace) => MirrorRows,
+): { rows: MirrorRows; digestsKept: boolean } | null {
   if (mirrored === null) return null;
-  if ("rows" in mirrored) return mirrored.rows;
+  if ("document" in mirrored) {
+    try {
+      mirrored = { rows: buildMirrorRows(mirrored.document), digestsKept: mirrored.digestsKept };
+    } catch {
+      // A stored document of another shape: the digests decide.
+      mirrored = null;
+    }
+  }
+  return mirrored;
+}
+
+/**
+ * Whether every table has as many rows as it has digests (and the full-text
+ * table as many as the chapters): tables a run wrote. Fails while there are
+ * no digests.
+ */
+const soundTablesSql = `SELECT ${[
+  ...mirrorDeleteOrder
+    .filter((table) => table !== "chapter_search")
+    .map(
+      (table) =>
+        `(SELECT count(*) FROM ${table}) = (SELECT count(*) FROM mirror_digests WHERE table_name = '${table}')`,
+    ),
+  "(SELECT count(*) FROM chapter_search_content) = (SELECT count(*) FROM chapters)",
+].join(" AND ")} AS sound`;
+
+/** Whether the tables are as a run left them; false too when that cannot be told. */
+async function soundTables(handle: SqlHandle): Promise<boolean> {
   try {
-    mirrored = { rows: buildMirrorRows(mirrored.document) };
-    return mirrored.rows;
+    const [check] = await handle.select<{ sound: unknown }>(soundTablesSql);
+    return check?.sound === 1;
   } catch {
-    // A stored document of another shape: rebuilding is the safe way.
-    mirrored = null;
+    return false;
+  }
+}
+
+/** Whether this page load has looked at the tables once (soundTables). */
+let tablesLookedAt = false;
+
+/** The digests the tables keep, or null when the tables cannot be trusted. */
+async function heldDigests(handle: SqlHandle): Promise<HeldDigests | null> {
+  try {
+    if (!(await soundTables(handle))) return null;
+    const held: HeldDigests = new Map();
+    for (const row of await handle.select<{ table_name: string; row_key: string; digest: string }>(
+      selectMirrorDigestsSql,
+    )) {
+      let ofTable = held.get(row.table_name);
+      if (!ofTable) held.set(row.table_name, (ofTable = new Map()));
+      ofTable.set(row.row_key, row.digest);
+    }
+    return held;
+  } catch {
     return null;
   }
 }
@@ -93,36 +158,79 @@ async function handOverRows(handle: SqlHandle, plan: RebuildPlan): Promise<numbe
   return sending.length;
 }
 
+/** Characters a run's call may carry and still count as short: it holds the write lock briefly. */
+const shortCallChars = 2 * 1024 * 1024;
+
+function callChars(call: MirrorCall): number {
+  let chars = call.query.length;
+  for (const value of call.values) chars += typeof value === "string" ? value.length : 8;
+  return chars;
+}
+
 /**
  * Brings the 21 mirrored tables to `workspace`, the document of the save made
- * at `savedAt`, in one call (a rebuild hands its rows over first); rejects
- * with the bridge's failure, after which the tables are as they were.
+ * at `savedAt` as stored generation `generation` (0 for a document stored
+ * before saves were counted), in one call (a rebuild hands its rows over
+ * first); rejects with the bridge's failure, after which the tables are as
+ * they were. A long call (a rebuild, a large catch-up) takes its turn among the
+ * saves' writes (writeTurns.ts); a short one runs beside them.
  */
 export async function mirrorWorkspaceTables(
   handle: SqlHandle,
   workspace: Workspace,
   savedAt: string,
+  generation = 0,
 ): Promise<void> {
-  const [{ buildMirrorRows }, { fullRebuild, update }] = await runCode();
+  const position: SavePosition = { generation, savedAt };
+  const [{ buildMirrorRows }, { fullRebuild, update, catchUp, digestSteps }] = await runCode();
   const started = performance.now();
   const rows = buildMirrorRows(workspace);
-  const previous = mirroredRows(buildMirrorRows);
+  let previous = mirroredRows(buildMirrorRows);
+  const digests = async (): Promise<RowDigests> => (await runInSlices(digestSteps(rows))).value;
+  // Tables found to mirror the stored document are looked at once all the
+  // same: rows changed or deleted by anything but a run are repaired by a
+  // rebuild. (Tables of a version before the digests cannot be told so.)
+  if (previous?.digestsKept && !tablesLookedAt) {
+    tablesLookedAt = true;
+    if (!(await soundTables(handle))) {
+      previous = null;
+      mirrored = null;
+    }
+  }
   // A document the tables cannot take fails the rebuild as it would fail row
   // by row; an update of the rows that changed might not notice.
-  const rebuild = !(previous && rows.consistent);
-  let call;
-  if (rebuild) {
-    const plan = fullRebuild(rows, savedAt, `${Date.now().toString(36)}-${Math.random()}`);
-    call = plan.call(await handOverRows(handle, plan));
+  let kind: "rebuild" | "update" | "catch-up";
+  let call: MirrorCall;
+  const held = rows.consistent && !previous ? await heldDigests(handle) : null;
+  if (rows.consistent && previous) {
+    kind = "update";
+    call = update(
+      rows,
+      previous.rows,
+      position,
+      previous.digestsKept ? undefined : await digests(),
+    );
+  } else if (held) {
+    kind = "catch-up";
+    call = catchUp(rows, await digests(), held, position);
   } else {
-    call = update(rows, previous, savedAt);
+    kind = "rebuild";
+    const plan = fullRebuild(
+      rows,
+      await digests(),
+      position,
+      `${Date.now().toString(36)}-${Math.random()}`,
+    );
+    call = plan.call(await handOverRows(handle, plan));
   }
   const prepared = performance.now();
-  await handle.execute(call.query, call.values);
-  mirrored = { rows };
+  const write = () => handle.execute(call.query, call.values);
+  await (kind === "rebuild" || callChars(call) > shortCallChars ? takeWriteTurn(write) : write());
+  mirrored = { rows, digestsKept: true };
+  tablesLookedAt = true;
   performance.measure(mirrorMeasureName, {
     start: started,
-    detail: { rebuild, preparedMs: prepared - started },
+    detail: { kind, rebuild: kind === "rebuild", preparedMs: prepared - started },
   });
 }
 
@@ -138,24 +246,33 @@ async function recordMirrorFailure(handle: SqlHandle, text: string): Promise<voi
 }
 
 /** One step of the chain; it never fails, so every later step mirrors again. */
-async function mirrorStep(handle: SqlHandle, workspace: Workspace, savedAt: string): Promise<void> {
+async function mirrorStep(
+  handle: SqlHandle,
+  workspace: Workspace,
+  position: SavePosition,
+): Promise<void> {
   try {
-    await mirrorWorkspaceTables(handle, workspace, savedAt);
+    await mirrorWorkspaceTables(handle, workspace, position.savedAt, position.generation);
   } catch (error) {
     await recordMirrorFailure(handle, failureText(error));
   }
 }
 
 /**
- * Schedules a mirror run of `workspace`, saved at `savedAt`, 3,500 ms from
- * now, replacing a run that is still waiting; runs never overlap.
+ * Schedules a mirror run of `workspace`, the document of the save at
+ * `position`, 3,500 ms from now, replacing a run that is still waiting; runs
+ * never overlap.
  */
-export function scheduleMirrorSync(handle: SqlHandle, workspace: Workspace, savedAt: string): void {
+export function scheduleMirrorSync(
+  handle: SqlHandle,
+  workspace: Workspace,
+  position: SavePosition,
+): void {
   if (mirrorTimer !== null) clearTimeout(mirrorTimer);
   const start = () => {
     mirrorTimer = null;
     startScheduledRun = null;
-    mirrorChain = mirrorChain.then(() => mirrorStep(handle, workspace, savedAt));
+    mirrorChain = mirrorChain.then(() => mirrorStep(handle, workspace, position));
   };
   if (suspended) {
     mirrorTimer = null;

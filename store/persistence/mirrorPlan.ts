@@ -1,6 +1,8 @@
 // The one `execute` call of a mirror run: the full rebuild from the document's
 // rows, or the update from the rows the tables hold now to the document's.
 
+import type { Steps } from "../workspace/steps";
+import { rowDigest } from "./mirrorDigest";
 import {
   chapterSearchRow,
   type MirrorRows,
@@ -49,7 +51,7 @@ interface ChangedRows {
 /**
  * What changes in the tables: rows to write, rows that are there by the
  * columns that change in them (keyed by those columns' names), and the keys
- * (as JSON) of rows to delete.
+ * (as JSON) of rows to delete; and the digests that change with them.
  */
 interface Changes {
   rows: Map<MirrorTable, SqlValue[][]>;
@@ -57,7 +59,20 @@ interface Changes {
   deletions: Map<MirrorTable, string[]>;
   parkedChapters: SqlValue[];
   parkingBound: number;
+  /** [table, key, digest] of every row written or changed. */
+  digests: string[];
+  /** [table, key] of every row deleted. */
+  digestDeletions: string[];
 }
+
+/** The save whose document a run writes: its generation and `updated_at`. */
+export interface SavePosition {
+  generation: number;
+  savedAt: string;
+}
+
+/** The digests the tables hold, by table and then by row key. */
+export type HeldDigests = Map<string, Map<string, string>>;
 
 interface WellFormed {
   isWellFormed(): boolean;
@@ -121,6 +136,46 @@ function callOf(script: MirrorScript, valueOf: (slot: MirrorSlot) => string | nu
   return { query: script.sql, values: script.slots.map(valueOf) };
 }
 
+/** A text as the database keeps it: every lone surrogate as U+FFFD. */
+function wellFormed(text: string): string {
+  const checked = text as unknown as WellFormed;
+  return checked.isWellFormed() ? text : checked.toWellFormed();
+}
+
+const digestEntry = (table: RecordTable, key: string, digest: string) =>
+  JSON.stringify([table, wellFormed(key), digest]);
+const digestKey = (table: RecordTable, key: string) => JSON.stringify([table, wellFormed(key)]);
+
+/** The digest of every row of a document, by table and row key. */
+export type RowDigests = Map<RecordTable, Map<string, string>>;
+
+/** Works out `RowDigests` of `rows`, yielding every few rows: texts take a while to hash. */
+export function* digestSteps(rows: MirrorRows): Steps<RowDigests> {
+  const digests: RowDigests = new Map();
+  let hashed = 0;
+  for (const table of Object.keys(rows.tables) as RecordTable[]) {
+    const ofTable = new Map<string, string>();
+    digests.set(table, ofTable);
+    for (const [key, row] of rows.tables[table].byKey) {
+      ofTable.set(key, rowDigest(row));
+      for (const value of row) hashed += typeof value === "string" ? value.length : 1;
+      if (hashed >= 64 * 1024) {
+        hashed = 0;
+        yield;
+      }
+    }
+  }
+  return digests;
+}
+
+function digestList(digests: RowDigests): string[] {
+  const list: string[] = [];
+  for (const [table, ofTable] of digests) {
+    for (const [key, digest] of ofTable) list.push(digestEntry(table, key, digest));
+  }
+  return list;
+}
+
 /** Characters of text in a piece of a rebuild's rows, about. */
 export const rebuildPieceChars = 512 * 1024;
 
@@ -163,28 +218,59 @@ function* piecesOf(rows: MirrorRows): Generator<RebuildPiece> {
  * Empties every table and writes all rows of the document: the rows are
  * handed over in pieces named `run`, then one call writes them.
  */
-export function fullRebuild(rows: MirrorRows, savedAt: string, run: string): RebuildPlan {
+export function fullRebuild(
+  rows: MirrorRows,
+  digests: RowDigests,
+  position: SavePosition,
+  run: string,
+): RebuildPlan {
   return {
     run,
     pieces: () => piecesOf(rows),
-    call: (count) =>
-      callOf(fullRebuildScript(), (slot) => {
-        if (slot.kind === "savedAt") return savedAt;
-        if (slot.kind === "run") return run;
-        if (slot.kind === "pieceCount") return count;
-        throw new Error(`no ${slot.kind} in a full rebuild`);
-      }),
+    call: (count) => {
+      const digestsJson = jsonList(digestList(digests));
+      return callOf(fullRebuildScript(), (slot) => {
+        switch (slot.kind) {
+          case "savedAt":
+            return position.savedAt;
+          case "generation":
+            return position.generation;
+          case "run":
+            return run;
+          case "pieceCount":
+            return count;
+          case "digests":
+            return digestsJson;
+          case "digestDeletions":
+            return "[]";
+          default:
+            throw new Error(`no ${slot.kind} in a full rebuild`);
+        }
+      });
+    },
   };
 }
 
-function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
-  const changes: Changes = {
+function noChanges(): Changes {
+  return {
     rows: new Map(),
     changed: new Map(),
     deletions: new Map(),
     parkedChapters: [],
     parkingBound: 0,
+    digests: [],
+    digestDeletions: [],
   };
+}
+
+/**
+ * The changes from `previous` (the rows the tables hold) to `next`. Given
+ * `every`, the digests of all rows go along, changed or not: for tables whose
+ * digests were never kept.
+ */
+function changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests): Changes {
+  const changes = noChanges();
+  if (every) changes.digests = digestList(every);
   const searchRows: SqlValue[][] = [];
   const searchDeletions: string[] = [];
   for (const table of Object.keys(next.tables) as RecordTable[]) {
@@ -195,6 +281,7 @@ function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
     for (const [key, row] of now.byKey) {
       const old = before.byKey.get(key);
       if (old && sameRow(old, row)) continue;
+      if (!every) changes.digests.push(digestEntry(table, key, rowDigest(row)));
       if (old) addChangedRow(changed, table, old, row);
       else written.push(row);
       if (table !== "chapters") continue;
@@ -209,6 +296,7 @@ function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
     for (const [key, row] of before.byKey) {
       if (now.byKey.has(key)) continue;
       deletions.push(keyJson(table, row));
+      changes.digestDeletions.push(digestKey(table, key));
       if (table === "chapters") searchDeletions.push(jsonValue(row[0]));
     }
     changes.rows.set(table, written);
@@ -221,13 +309,53 @@ function changesOf(next: MirrorRows, previous: MirrorRows): Changes {
 }
 
 /**
- * Takes the tables from `previous` (the rows they hold) to `next`: deletes
- * the rows of removed records, sets the values that differ in rows that are
- * there, writes the rows that are new, and touches the full-text rows of
- * chapters whose texts changed only.
+ * The changes from tables whose rows are known only by their digests to
+ * `next`: a row whose digest differs is written whole (its full-text row
+ * anew, a chapter parked first, since its number may be another), a row
+ * without a digest is new, and a digest without a row is a row to delete.
  */
-export function update(next: MirrorRows, previous: MirrorRows, savedAt: string): MirrorCall {
-  const changes = changesOf(next, previous);
+function changesFromDigests(next: MirrorRows, digests: RowDigests, held: HeldDigests): Changes {
+  const changes = noChanges();
+  const searchRows: SqlValue[][] = [];
+  const searchDeletions: string[] = [];
+  for (const table of Object.keys(next.tables) as RecordTable[]) {
+    const heldOfTable = held.get(table) ?? new Map<string, string>();
+    const ofTable = digests.get(table);
+    const written: SqlValue[][] = [];
+    for (const [key, row] of next.tables[table].byKey) {
+      const digest = ofTable?.get(key) ?? rowDigest(row);
+      const heldDigest = heldOfTable.get(wellFormed(key));
+      if (heldDigest === digest) continue;
+      changes.digests.push(digestEntry(table, key, digest));
+      written.push(row);
+      if (table !== "chapters") continue;
+      changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
+      if (heldDigest !== undefined) {
+        changes.parkedChapters.push(row[0]);
+        searchDeletions.push(jsonValue(row[0]));
+      }
+      searchRows.push(chapterSearchRow(row));
+    }
+    const deletions: string[] = [];
+    const present = new Set([...next.tables[table].byKey.keys()].map(wellFormed));
+    for (const key of heldOfTable.keys()) {
+      if (present.has(key)) continue;
+      // The key as the row holds it: its first value, or its first two.
+      const keyValue = table === "memory_issue_resolutions" ? key : jsonValue(key);
+      deletions.push(keyValue);
+      changes.digestDeletions.push(digestKey(table, key));
+      if (table === "chapters") searchDeletions.push(keyValue);
+    }
+    changes.rows.set(table, written);
+    changes.changed.set(table, new Map());
+    changes.deletions.set(table, deletions);
+  }
+  changes.rows.set("chapter_search", searchRows);
+  changes.deletions.set("chapter_search", searchDeletions);
+  return changes;
+}
+
+function updateCall(changes: Changes, position: SavePosition): MirrorCall {
   const shapes = new Map<MirrorTable, string[][]>();
   for (const [table, groups] of changes.changed) {
     shapes.set(
@@ -238,7 +366,9 @@ export function update(next: MirrorRows, previous: MirrorRows, savedAt: string):
   return callOf(updateScript(shapes), (slot) => {
     switch (slot.kind) {
       case "savedAt":
-        return savedAt;
+        return position.savedAt;
+      case "generation":
+        return position.generation;
       case "parkingBound":
         return changes.parkingBound;
       case "parkedChapters":
@@ -252,8 +382,43 @@ export function update(next: MirrorRows, previous: MirrorRows, savedAt: string):
       }
       case "deletions":
         return jsonList(changes.deletions.get(slot.table) ?? []);
+      case "digests":
+        return jsonList(changes.digests);
+      case "digestDeletions":
+        return jsonList(changes.digestDeletions);
       default:
         throw new Error(`no ${slot.kind} in an update`);
     }
   });
+}
+
+/**
+ * Takes the tables from `previous` (the rows they hold) to `next`: deletes
+ * the rows of removed records, sets the values that differ in rows that are
+ * there, writes the rows that are new, and touches the full-text rows of
+ * chapters whose texts changed only. Given `every` (the digests of all rows of
+ * `next`), it writes them all: for tables whose digests were never kept.
+ */
+export function update(
+  next: MirrorRows,
+  previous: MirrorRows,
+  position: SavePosition,
+  every?: RowDigests,
+): MirrorCall {
+  return updateCall(changesOf(next, previous, every), position);
+}
+
+/**
+ * Takes tables known only by the digests of their rows (`held`) to `next`,
+ * whose rows' digests are `digests`, writing the rows whose digests differ:
+ * what a page load finds when the tables mirror an earlier save than the one
+ * it read.
+ */
+export function catchUp(
+  next: MirrorRows,
+  digests: RowDigests,
+  held: HeldDigests,
+  position: SavePosition,
+): MirrorCall {
+  return updateCall(changesFromDigests(next, digests, held), position);
 }

@@ -9,11 +9,13 @@
 
 import {
   createChapterSearchSql,
-  createMirrorStateSql,
+  createMirrorDigestsSql,
+  createMirrorPositionSql,
   createRebuildRowsSql,
+  dropMirrorStateSql,
   mirrorColumns,
   mirrorDeleteOrder,
-  upsertMirrorStateSql,
+  upsertMirrorPositionSql,
   type MirrorTable,
 } from "./mirrorSql";
 
@@ -27,8 +29,12 @@ export type MirrorSlot =
   /** The ids of chapters whose number changes, and a bound above every new number. */
   | { kind: "parkedChapters" }
   | { kind: "parkingBound" }
-  /** The `updated_at` of the save whose document the run writes. */
+  /** The `updated_at` and generation of the save whose document the run writes. */
   | { kind: "savedAt" }
+  | { kind: "generation" }
+  /** Digests of the rows written or changed: [table, key, digest], and the [table, key] of rows deleted. */
+  | { kind: "digests" }
+  | { kind: "digestDeletions" }
   /** A rebuild's name for the rows it handed over, and how many pieces they are. */
   | { kind: "run" }
   | { kind: "pieceCount" };
@@ -109,10 +115,21 @@ function script(build: (parameter: (slot: MirrorSlot) => string) => string[]): M
   return { sql: statements.join(";\n") + ";", slots };
 }
 
-function recordState(parameter: (slot: MirrorSlot) => string): string[] {
+/** Keeps the digests of the rows in step with the rows. */
+function recordDigests(parameter: (slot: MirrorSlot) => string): string[] {
   return [
-    createMirrorStateSql,
-    upsertMirrorStateSql.replace("$1", parameter({ kind: "savedAt" })),
+    createMirrorDigestsSql,
+    `DELETE FROM mirror_digests WHERE (table_name, row_key) IN (SELECT value->>0, value->>1 FROM json_each(${parameter({ kind: "digestDeletions" })}))`,
+    `INSERT INTO mirror_digests (table_name, row_key, digest) SELECT value->>0, value->>1, value->>2 FROM json_each(${parameter({ kind: "digests" })}) WHERE true ON CONFLICT(table_name, row_key) DO UPDATE SET digest = excluded.digest`,
+  ];
+}
+
+function recordPosition(parameter: (slot: MirrorSlot) => string): string[] {
+  return [
+    createMirrorPositionSql,
+    upsertMirrorPositionSql
+      .replace("$1", parameter({ kind: "generation" }))
+      .replace("$2", parameter({ kind: "savedAt" })),
     "COMMIT",
   ];
 }
@@ -163,8 +180,13 @@ export function fullRebuildScript(): MirrorScript {
       // them all a second time.
       "PRAGMA secure_delete = FAST",
       "DELETE FROM mirror_rebuild_rows",
+      // Where versions before the position kept theirs.
+      dropMirrorStateSql,
+      createMirrorDigestsSql,
+      "DELETE FROM mirror_digests",
       "PRAGMA secure_delete = ON",
-      ...recordState(parameter),
+      ...recordDigests(parameter),
+      ...recordPosition(parameter),
     ];
   });
 }
@@ -195,6 +217,7 @@ export function updateScript(changedColumns: Map<MirrorTable, string[][]>): Mirr
             upsertRows(table, parameter({ kind: "rows", table })),
           ],
     ),
-    ...recordState(parameter),
+    ...recordDigests(parameter),
+    ...recordPosition(parameter),
   ]);
 }

@@ -92,17 +92,38 @@ export const createChapterSearchSql = `CREATE VIRTUAL TABLE chapter_search USING
 )`;
 
 /**
- * Which saved document the tables mirror: the `updated_at` of the save whose
- * document the last successful run wrote, stored in that run's transaction.
+ * Which saved document the tables mirror, as versions before the mirror kept
+ * its position wrote it: the `updated_at` of the save that the last run wrote.
+ * Read only to take over tables such a version left (a run drops it).
  */
-export const createMirrorStateSql =
-  "CREATE TABLE IF NOT EXISTS mirror_state (id INTEGER PRIMARY KEY CHECK (id = 1), document_saved_at TEXT NOT NULL)";
-
-export const upsertMirrorStateSql =
-  "INSERT INTO mirror_state (id, document_saved_at) VALUES (1, $1) ON CONFLICT(id) DO UPDATE SET document_saved_at = excluded.document_saved_at";
-
-/** Which save the tables mirror; fails while `mirror_state` does not exist. */
 export const selectMirroredSaveSql = "SELECT document_saved_at FROM mirror_state WHERE id = 1";
+export const dropMirrorStateSql = "DROP TABLE IF EXISTS mirror_state";
+
+/**
+ * Which stored document the tables mirror: the generation and `updated_at` of
+ * the save (store/stored_document.h) whose document the last successful run
+ * wrote, stored in that run's transaction.
+ */
+export const createMirrorPositionSql =
+  "CREATE TABLE IF NOT EXISTS mirror_position (id INTEGER PRIMARY KEY CHECK (id = 1), generation INTEGER NOT NULL, document_saved_at TEXT NOT NULL)";
+
+export const upsertMirrorPositionSql =
+  "INSERT INTO mirror_position (id, generation, document_saved_at) VALUES (1, $1, $2) ON CONFLICT(id) DO UPDATE SET generation = excluded.generation, document_saved_at = excluded.document_saved_at";
+
+/** Where the tables stand; fails while `mirror_position` does not exist. */
+export const selectMirrorPositionSql =
+  "SELECT generation, document_saved_at FROM mirror_position WHERE id = 1";
+
+/**
+ * A digest of every mirrored row (mirrorDigest.ts), by table and key, kept in
+ * step with the rows by every run: a later page load compares its document's
+ * rows with them and writes only the rows that differ, whatever the tables
+ * missed meanwhile.
+ */
+export const createMirrorDigestsSql =
+  "CREATE TABLE IF NOT EXISTS mirror_digests (table_name TEXT NOT NULL, row_key TEXT NOT NULL, digest TEXT NOT NULL, PRIMARY KEY (table_name, row_key)) WITHOUT ROWID";
+
+export const selectMirrorDigestsSql = "SELECT table_name, row_key, digest FROM mirror_digests";
 
 /**
  * The rows of a full rebuild under way, handed over a piece at a time before

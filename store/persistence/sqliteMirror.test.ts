@@ -32,7 +32,8 @@ const noDiagnostics = async () =>
   );
 /** The statement of each mirror run so far. */
 const mirrorCalls = () => recorder.queries().filter((query) => query.startsWith("BEGIN IMMEDIATE"));
-const isRebuild = (query: string | undefined) => !!query?.includes("DROP TABLE");
+const isRebuild = (query: string | undefined) =>
+  !!query?.includes("DROP TABLE IF EXISTS chapter_search");
 
 async function freshPage(): Promise<void> {
   ({ persistence, mirror } = await freshStoreModules());
@@ -299,8 +300,8 @@ describe("a mirror update", () => {
       "INSERT INTO mirror_rebuild_rows (run, table_name, rows) VALUES ('gone', 'novels', '[]')",
     );
 
-    // Tables not known to mirror the stored document are rebuilt.
-    await db.execute("DELETE FROM mirror_state");
+    // Tables whose digests are gone cannot be trusted: they are rebuilt.
+    await db.execute("DROP TABLE mirror_digests");
     await freshPage();
     await persistence.loadWorkspace(document);
     recorder.before = async (call) => {
@@ -327,8 +328,15 @@ describe("a mirror update", () => {
     await saveAndMirror(document);
     await saveAndMirror({ ...document });
     const run = recorder.calls.filter((call) => call.query.startsWith("BEGIN IMMEDIATE")).at(-1)!;
-    // No rows, no deletions: only the parking bound and the save's time stamp.
-    expect(run.values.filter((value) => value !== "[]")).toEqual([0, run.values.at(-1)]);
+    const [{ generation }] = await db.select<{ generation: number }>(
+      "SELECT generation FROM workspace_state",
+    );
+    // No rows, no deletions, no digests: only the parking bound and the save's generation and time.
+    expect(run.values.filter((value) => value !== "[]")).toEqual([
+      0,
+      generation,
+      run.values.at(-1),
+    ]);
   }, 20_000);
 
   it("sends a row that is there as its key and the values that changed", async () => {
@@ -339,35 +347,107 @@ describe("a mirror update", () => {
     const updatedAt = "2026-03-04T05:06:07.000Z";
     await saveAndMirror({ ...document, novels: [{ ...book, updatedAt }] });
     const run = recorder.calls.filter((call) => call.query.startsWith("BEGIN IMMEDIATE")).at(-1)!;
-    expect(run.values.filter((value) => value !== "[]")).toEqual([
-      0,
-      JSON.stringify([["n1", updatedAt]]),
-      run.values.at(-1),
-    ]);
+    expect(run.values).toContain(JSON.stringify([["n1", updatedAt]]));
+    // The row's digest goes along; the long summary beside the change does not.
+    expect(run.values).toContainEqual(
+      expect.stringMatching(/^\[\["novels","n1","[0-9a-f]{16}"\]\]$/),
+    );
+    expect(run.values.every((value) => String(value).length < 1_000)).toBe(true);
     const [row] = await db.select<{ updated_at: string; n: number }>(
       "SELECT updated_at, length(summary) AS n FROM novels",
     );
     expect(row).toEqual({ updated_at: updatedAt, n: 20_000 });
   }, 20_000);
 
-  it("after a new page load, updates tables that mirror the stored document and rebuilds others", async () => {
+  it("after a new page load, updates tables that mirror the stored document", async () => {
     const document = richWorkspace();
     await persistence.loadWorkspace(document);
     await saveAndMirror(document);
-
-    // Tables that mirror what is stored: the next run is an update.
     await freshPage();
     await persistence.loadWorkspace(document);
     await saveAndMirror(edited(document));
     expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
+    expect(await tables(db)).toEqual(await rebuiltElsewhere(edited(document)));
+  }, 30_000);
 
-    // A save whose run never came (the program closed first): a rebuild.
-    await persistence.saveWorkspace(document);
+  it("after a save whose run never came, the next page load catches the tables up by writing only the rows that differ", async () => {
+    // Documents as the page saves them: normalised, as a load normalises them.
+    const normalised = (document: Workspace) => parseWorkspaceBackup(JSON.stringify(document));
+    const document = normalised(richWorkspace());
+    await persistence.loadWorkspace(document);
+    await saveAndMirror(document);
+    // The program ends before the run of this save.
+    await persistence.saveWorkspace(normalised(edited(document)));
+    await freshPage();
+    const written = await watchChapterWrites();
+
+    const later = await persistence.loadWorkspace(document);
+    const runs = mirrorCalls().length;
+    // Soon after loading, without a save.
+    await vi.advanceTimersByTimeAsync(3500);
+    await mirror.mirrorRunsSettled();
+    expect(mirrorCalls()).toHaveLength(runs + 1);
+    expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
+    await noDiagnostics();
+    // c1 lost a version and moved, c2 changed, c3 is new: each row written
+    // once; nothing else was touched.
+    expect(await written()).toEqual(["insert c4", "update c1", "update c2"]);
+    expect(await tables(db)).toEqual(await rebuiltElsewhere(later));
+    const [position] = await db.select("SELECT generation, document_saved_at FROM mirror_position");
+    const [row] = await db.select("SELECT generation, updated_at FROM workspace_state");
+    expect(Object.values(position)).toEqual(Object.values(row));
+  }, 30_000);
+
+  it("rebuilds tables whose rows were changed by anything but a run", async () => {
+    const document = richWorkspace();
+    await persistence.loadWorkspace(document);
+    await saveAndMirror(document);
+    await db.execute("DELETE FROM chapter_versions");
     await freshPage();
     await persistence.loadWorkspace(document);
     await saveAndMirror(edited(document));
     expect(isRebuild(mirrorCalls().at(-1))).toBe(true);
-    await noDiagnostics();
-    expect(await count("chapters")).toBe(3);
+    expect(await tables(db)).toEqual(await rebuiltElsewhere(edited(document)));
   }, 30_000);
 });
+
+/**
+ * Notes every row the mirror writes into `chapters` from now on; answers a
+ * function that reads the notes, sorted ("insert c4", "update c1", ...).
+ */
+async function watchChapterWrites(): Promise<() => Promise<string[]>> {
+  await db.execute("CREATE TABLE chapter_writes (what TEXT NOT NULL)");
+  for (const event of ["INSERT", "UPDATE", "DELETE"]) {
+    const row = event === "DELETE" ? "OLD" : "NEW";
+    await db.execute(
+      `CREATE TRIGGER note_${event.toLowerCase()} AFTER ${event} ON chapters BEGIN INSERT INTO chapter_writes VALUES ('${event.toLowerCase()} ' || ${row}.id); END`,
+    );
+  }
+  return async () =>
+    (
+      await db.select<{ what: string }>("SELECT DISTINCT what FROM chapter_writes ORDER BY what")
+    ).map((row) => row.what);
+}
+
+/**
+ * The tables of `document` rebuilt whole on a database of its own, by a page
+ * load of its own: the page load before it is over.
+ */
+async function rebuiltElsewhere(document: Workspace): Promise<Record<string, unknown[]>> {
+  const other = new RealSqlBridge();
+  try {
+    removeFakeShell();
+    installBridgeShell(other, { write_diagnostic_log: () => null });
+    await freshPage();
+    await mirror.mirrorWorkspaceTables(
+      (await import("../database")).DatabaseHandle.get("sqlite:inkmeadow.db"),
+      document,
+      "t",
+    );
+    return await tables(other);
+  } finally {
+    await other.stop();
+    removeFakeShell();
+    recorder = installBridgeShell(db, { write_diagnostic_log: () => null });
+  }
+}

@@ -7,7 +7,7 @@ import { readWorkspaceValue } from "../workspace/backup";
 import { databaseUrl } from "../workspace/constants";
 import { chapter, novel, workspace } from "../workspace/testing/fixtures";
 import type { Workspace } from "../workspace/types";
-import { insertRebuildRowsSql } from "./mirrorSql";
+import { insertRebuildRowsSql, mirrorDeleteOrder, selectMirrorDigestsSql } from "./mirrorSql";
 import { readStoredText } from "./storedDocument";
 import { installBridgeShell, type BridgeShell } from "./testing/bridgeShell";
 import { removeFakeShell } from "./testing/fakeShell";
@@ -20,6 +20,8 @@ let loadStatus: LoadStatus;
 let db: RealSqlBridge;
 let recorder: BridgeShell;
 let backupFails = false;
+/** While set, a backup answers only once it resolves. */
+let backupHeld: Promise<void> | null = null;
 
 const titled = (title: string, changes: Partial<Workspace> = {}) =>
   workspace([novel("n1", { title })], changes);
@@ -44,10 +46,13 @@ const storeRow = (payload: string) =>
   ]);
 const commands = (name: string) =>
   recorder.shell.filter((call) => call.cmd === name).map((call) => call.args);
-/** Lets fake time pass, then waits for the mirror runs that came due meanwhile. */
+/** Waits for the automatic backup a save started, which the save does not wait for. */
+const backupsSettled = async () => (await import("./autoBackup")).autoBackupsSettled();
+/** Lets fake time pass, then waits for the mirror runs and backups that came due meanwhile. */
 async function pass(ms: number): Promise<void> {
   await vi.advanceTimersByTimeAsync(ms);
   await (await import("./mirror")).mirrorRunsSettled();
+  await backupsSettled();
 }
 
 beforeEach(async () => {
@@ -58,8 +63,10 @@ beforeEach(async () => {
   loadStatus = await import("./loadStatus");
   db = new RealSqlBridge();
   backupFails = false;
+  backupHeld = null;
   recorder = installBridgeShell(db, {
-    write_auto_backup: () => {
+    write_auto_backup: async () => {
+      await backupHeld;
       if (backupFails) throw "写入临时备份失败：磁盘已满";
       return { filename: "auto-1.json", size: 1, modifiedAt: 1 };
     },
@@ -129,12 +136,12 @@ describe("loadWorkspace", () => {
     expect(loadStatus.getWorkspaceLoadStatus().state).toBe("loaded");
   });
 
-  it("lets the next mirror run write only what changed when the tables hold the save it read", async () => {
+  it("has the next mirror run write only what changed, by what it knows of the tables", async () => {
     await persistence.loadWorkspace(titled("初始"));
     await persistence.saveWorkspace(titled("甲"));
     await pass(3500);
-    /** A new page load, then a save: whether its mirror run rebuilt the tables. */
-    const nextRunRebuilds = async (title: string) => {
+    /** A new page load, then a save: how its mirror run found what to write. */
+    const nextRun = async (title: string) => {
       vi.resetModules();
       const page: Persistence = await import("./workspacePersistence");
       await page.loadWorkspace(titled("初始"));
@@ -144,12 +151,41 @@ describe("loadWorkspace", () => {
       const run = recorder.queries().slice(from);
       expect(run.at(-1)).toMatch(/^BEGIN IMMEDIATE;/);
       expect(await mirroredTitles()).toEqual([title]);
-      return run.includes(insertRebuildRowsSql);
+      if (run.includes(insertRebuildRowsSql)) return "rebuild";
+      return run.includes(selectMirrorDigestsSql) ? "by digests" : "by the rows read";
     };
-    expect(await nextRunRebuilds("乙")).toBe(false);
-    // The tables hold another save than the one read: they are rebuilt.
-    await db.execute("UPDATE mirror_state SET document_saved_at = 'another save'");
-    expect(await nextRunRebuilds("丙")).toBe(true);
+    /** Whether every table has a digest for each of its rows. */
+    const digestsMatchRows = async () => {
+      for (const table of mirrorDeleteOrder.filter((name) => name !== "chapter_search")) {
+        const [{ rows, digests }] = await db.select<{ rows: number; digests: number }>(
+          `SELECT (SELECT count(*) FROM ${table}) AS rows, (SELECT count(*) FROM mirror_digests WHERE table_name = '${table}') AS digests`,
+        );
+        if (rows !== digests) return false;
+      }
+      return true;
+    };
+    // The tables hold the save that was read.
+    expect(await nextRun("乙")).toBe("by the rows read");
+    // They hold an earlier save (its run never came).
+    await db.execute("UPDATE mirror_position SET generation = generation - 1");
+    expect(await nextRun("丙")).toBe("by digests");
+    // A version before the digests wrote them, for the save that was read:
+    // the run writes every row's digest.
+    const [{ document_saved_at: savedAt }] = await db.select<{ document_saved_at: string }>(
+      "SELECT document_saved_at FROM mirror_position",
+    );
+    await db.execute("DROP TABLE mirror_position");
+    await db.execute("DROP TABLE mirror_digests");
+    await db.execute(
+      "CREATE TABLE mirror_state (id INTEGER PRIMARY KEY CHECK (id = 1), document_saved_at TEXT NOT NULL)",
+    );
+    await db.execute("INSERT INTO mirror_state VALUES (1, $1)", [savedAt]);
+    expect(await nextRun("丁")).toBe("by the rows read");
+    expect(await digestsMatchRows()).toBe(true);
+    // Tables whose digests do not add up cannot be trusted.
+    await db.execute("DELETE FROM mirror_digests WHERE table_name = 'novels'");
+    expect(await nextRun("戊")).toBe("rebuild");
+    expect(await digestsMatchRows()).toBe(true);
   });
 
   it("returns the stored document normalised", async () => {
@@ -703,9 +739,23 @@ describe("automatic backups", () => {
     },
   );
 
+  it("completes the save without waiting for its backup, and starts no second one meanwhile", async () => {
+    let finish = () => {};
+    backupHeld = new Promise<void>((resolve) => (finish = resolve));
+    await persistence.saveWorkspace(withBackupPreferences(5, 10));
+    await persistence.saveWorkspace(
+      titled("再存", { preferences: withBackupPreferences(5, 10).preferences }),
+    );
+    expect(await storedTitle()).toBe("再存");
+    expect(commands("write_auto_backup")).toHaveLength(1);
+    finish();
+    await backupsSettled();
+  });
+
   it("logs a failed backup, completes the save and tries again at the next save", async () => {
     backupFails = true;
     await expect(persistence.saveWorkspace(withBackupPreferences(5, 10))).resolves.toBeUndefined();
+    await backupsSettled();
     expect(commands("write_diagnostic_log")).toEqual([
       { level: "ERROR", message: "Automatic workspace backup failed: 写入临时备份失败：磁盘已满" },
     ]);
@@ -724,7 +774,10 @@ describe("mirror runs", () => {
     await persistence.saveWorkspace(titled("甲"));
     const upsertAt = recorder.calls.length;
     await pass(3500);
-    const run = recorder.queries().slice(upsertAt);
+    const run = recorder.calls
+      .slice(upsertAt)
+      .filter((call) => call.cmd === "execute")
+      .map((call) => call.query);
     expect(run.slice(0, -1).every((query) => query === insertRebuildRowsSql)).toBe(true);
     expect(run.at(-1)).toMatch(/^BEGIN IMMEDIATE;[^]*COMMIT;$/);
     expect(run.join()).not.toContain("workspace_state");

@@ -12,9 +12,11 @@ import { openDatabase, openedAtStart, type SqlHandle } from "./connection";
 import { DocumentPieces, type SerialisedDocument } from "./documentPieces";
 import { failureText, logError } from "./diagnostics";
 import { getWorkspaceLoadStatus, setWorkspaceLoadStatus } from "./loadStatus";
-import { mirrorRunsSettled, rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
-import { insertWorkspaceSql, selectMirroredSaveSql } from "./mirrorSql";
+import { rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
+import type { SavePosition } from "./mirrorPlan";
+import { insertWorkspaceSql, selectMirroredSaveSql, selectMirrorPositionSql } from "./mirrorSql";
 import { runInSlices } from "./slices";
+import { takeWriteTurn } from "./writeTurns";
 import {
   readStoredDocument,
   UnjoinableDocumentError,
@@ -101,13 +103,53 @@ function readStoredAlongside(handle: SqlHandle) {
   return { reading, mirrored: mirroredSave(handle) };
 }
 
-/** The `updated_at` of the save the mirror tables hold; null before a first run. */
-async function mirroredSave(handle: SqlHandle): Promise<string | null> {
-  try {
-    const [row] = await handle.select<{ document_saved_at: unknown }>(selectMirroredSaveSql);
-    return typeof row?.document_saved_at === "string" ? row.document_saved_at : null;
-  } catch {
-    return null;
+/**
+ * Which save the mirror tables hold: `position` as the mirror records it, or
+ * (tables a version before the mirror kept its position wrote) only the time
+ * of that save; null for both before a first run.
+ */
+interface MirroredSave {
+  position: SavePosition | null;
+  legacySavedAt: string | null;
+}
+
+async function mirroredSave(handle: SqlHandle): Promise<MirroredSave> {
+  const [position, legacy] = await Promise.all([
+    handle
+      .select<{ generation: unknown; document_saved_at: unknown }>(selectMirrorPositionSql)
+      .then(
+        ([row]) =>
+          typeof row?.generation === "number" && typeof row.document_saved_at === "string"
+            ? { generation: row.generation, savedAt: row.document_saved_at }
+            : null,
+        () => null,
+      ),
+    handle.select<{ document_saved_at: unknown }>(selectMirroredSaveSql).then(
+      ([row]) => (typeof row?.document_saved_at === "string" ? row.document_saved_at : null),
+      () => null,
+    ),
+  ]);
+  return { position, legacySavedAt: legacy };
+}
+
+/**
+ * Tells the mirror what the tables hold of the stored document just read: the
+ * rows of `read` when they mirror it, else a run soon that catches them up.
+ */
+function followStoredDocument(
+  handle: SqlHandle,
+  mirrored: MirroredSave,
+  stored: SavePosition,
+  read: unknown,
+  workspace: Workspace,
+): void {
+  const { position, legacySavedAt } = mirrored;
+  if (position?.generation === stored.generation && position.savedAt === stored.savedAt) {
+    rememberMirroredDocument(read as Workspace);
+  } else if (position === null && legacySavedAt === stored.savedAt) {
+    rememberMirroredDocument(read as Workspace, false);
+  } else {
+    scheduleMirrorSync(handle, workspace, stored);
   }
 }
 
@@ -184,7 +226,13 @@ export async function loadWorkspace(initial: Workspace | (() => Workspace)): Pro
         ),
       );
       const adoptedMs = performance.now() - parsing - parsedMs;
-      if ((await mirrored) === stored.updatedAt) rememberMirroredDocument(read as Workspace);
+      followStoredDocument(
+        handle,
+        await mirrored,
+        { generation: stored.generation, savedAt: stored.updatedAt },
+        read,
+        workspace,
+      );
       performance.measure(loadMeasureName, {
         start: started,
         detail: {
@@ -241,7 +289,7 @@ async function storeDocument(
   handle: SqlHandle,
   document: SerialisedDocument,
   savedAt: string,
-): Promise<void> {
+): Promise<number> {
   let batch: Array<[number, string]> = [];
   let characters = 0;
   const send = async () => {
@@ -256,13 +304,11 @@ async function storeDocument(
     if (characters >= stagedCharactersPerCall) await send();
   }
   if (batch.length > 0) await send();
-  const generation = await handle.storeDocument(
-    documentPieces.session,
-    document.parts,
-    document.basis,
-    savedAt,
+  const generation = await takeWriteTurn(() =>
+    handle.storeDocument(documentPieces.session, document.parts, document.basis, savedAt),
   );
   documentPieces.stored(document.parts, generation);
+  return generation;
 }
 
 /** The User Timing entry of a load that read a stored document, for profiling. */
@@ -277,14 +323,15 @@ async function writeWorkspace(workspace: Workspace): Promise<void> {
   let document = await documentPieces.serialise(workspace);
   const serialisedMs = performance.now() - started;
   const handle = await openDatabase(databaseUrl);
-  // A mirror run holds the write lock for its whole transaction; waiting for
-  // it here keeps a long run from timing the save out.
-  await mirrorRunsSettled();
+  // A save does not wait for the mirror: a run's short transaction delays the
+  // store at most by its own length, and a long one takes turns with it
+  // (storeDocument).
   const storing = performance.now();
   const savedAt = nowIso();
+  let generation: number;
   for (let attempt = 1; ; attempt += 1) {
     try {
-      await storeDocument(handle, document, savedAt);
+      generation = await storeDocument(handle, document, savedAt);
       break;
     } catch (error) {
       const text = failureText(error);
@@ -307,8 +354,8 @@ async function writeWorkspace(workspace: Workspace): Promise<void> {
       storedMs: performance.now() - storing,
     },
   });
-  scheduleMirrorSync(handle, workspace, savedAt);
-  await writeAutoBackupIfDue(workspace.preferences);
+  scheduleMirrorSync(handle, workspace, { generation, savedAt });
+  writeAutoBackupIfDue(workspace.preferences);
 }
 
 interface SaveWaiter {
