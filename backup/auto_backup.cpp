@@ -95,8 +95,11 @@ class PayloadShape : public nlohmann::json_sax<Json> {
 };
 
 // The text of a streamed backup for the parser, a part at a time: each part
-// is written to the backup's file before the parser reads it, and checked for
-// what the parser would let pass (a NUL, a byte-order mark).
+// is written to the backup's file before the parser reads it, with its lone
+// surrogate escapes as U+FFFD (as write_auto_backup_at writes a payload), and
+// checked for what the parser would let pass (a NUL, a byte-order mark). An
+// escape may fall across two parts: the end of a part that may hold the start
+// of one is held back for the next.
 class TeeToFile : public std::streambuf {
  public:
   TeeToFile(const TextParts& next, int fd, const std::string& write_error)
@@ -105,29 +108,69 @@ class TeeToFile : public std::streambuf {
  protected:
   int_type underflow() override {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    const auto part = next_();
-    if (part.empty()) return traits_type::eof();
-    if (const auto nul = part.find('\0'); nul != std::string_view::npos) {
+    buffer_ = std::move(held_);
+    held_.clear();
+    for (;;) {
+      const auto part = next_();
+      if (part.empty()) break;
+      buffer_.append(part);
+      if (hold_back()) break;
+      // All of it may begin an escape: read on.
+      buffer_ = std::move(held_);
+      held_.clear();
+    }
+    if (buffer_.empty()) return traits_type::eof();
+    if (const auto nul = buffer_.find('\0'); nul != std::string::npos) {
       throw CommandError(std::string(kParseErrorPrefix) + "第 " +
                          std::to_string(written_ + nul + 1) + " 个字节是 NUL 字符");
     }
     if (head_.size() < kByteOrderMark.size()) {
-      head_.append(part.substr(0, kByteOrderMark.size() - head_.size()));
+      head_.append(buffer_, 0, kByteOrderMark.size() - head_.size());
       if (head_ == kByteOrderMark) {
         throw CommandError(std::string(kParseErrorPrefix) + "文本以字节顺序标记（BOM）开头");
       }
     }
-    write_fully(fd_, part, write_error_);
-    written_ += part.size();
-    auto* data = const_cast<char*>(part.data());
-    setg(data, data, data + part.size());
+    replace_lone_surrogate_escapes(buffer_.data(), buffer_.size());
+    write_fully(fd_, buffer_, write_error_);
+    written_ += buffer_.size();
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + buffer_.size());
     return traits_type::to_int_type(*gptr());
   }
 
  private:
+  // Moves the end of the buffer from the first escape that cannot be told
+  // yet (its bytes, or those of the escape that may pair with it, are not all
+  // there) into `held_`. False when nothing is left to hand out yet.
+  bool hold_back() {
+    const std::string_view text = buffer_;
+    std::size_t at = 0;
+    for (;;) {
+      const auto backslash = text.find('\\', at);
+      if (backslash == std::string_view::npos) return true;
+      at = backslash;
+      const std::size_t left = text.size() - at;
+      if (left < 2) break;
+      if (text[at + 1] != 'u') {
+        at += 2;
+        continue;
+      }
+      if (left < 6) break;
+      // A high surrogate is told by the escape after it.
+      const bool high = (text[at + 2] == 'd' || text[at + 2] == 'D') &&
+                        std::string_view("89abAB").find(text[at + 3]) != std::string_view::npos;
+      if (high && left < 12) break;
+      at += 6;
+    }
+    held_.assign(buffer_, at);
+    buffer_.resize(at);
+    return !buffer_.empty();
+  }
+
   const TextParts& next_;
   int fd_;
   const std::string& write_error_;
+  std::string buffer_;
+  std::string held_;
   std::size_t written_ = 0;
   std::string head_;
 };

@@ -321,6 +321,25 @@ TEST_F(AutoBackupTest, AStreamedTextIsWrittenAsItsPartsJoined) {
   EXPECT_EQ(read_auto_backup(app(), "auto-1700000000555.json"), joined);
 }
 
+// A lone surrogate's escape becomes U+FFFD wherever the parts cut it; a
+// pair's two escapes, and an escaped backslash before "u", stay as they are.
+TEST_F(AutoBackupTest, AStreamedTextMendsLoneSurrogatesAcrossItsParts) {
+  const struct {
+    std::vector<std::string> parts;
+    std::string written;
+  } cases[] = {
+      {{R"({"novels":["a\ud8)", R"(00b"]})"}, R"({"novels":["a\ufffdb"]})"},
+      {{R"({"novels":["\ud83d)", R"(\ude00"]})"}, R"({"novels":["\ud83d\ude00"]})"},
+      {{R"({"novels":["\)", R"(\)", R"(ud800"]})"}, R"({"novels":["\\ud800"]})"},
+      {{R"({"novels":["x\udc00"]})"}, R"({"novels":["x\ufffd"]})"},
+  };
+  long long millis = 1700000001000;
+  for (const auto& c : cases) {
+    const auto entry = write_auto_backup_streamed(app(), parts_of(c.parts), 100, at(++millis));
+    EXPECT_EQ(read_file(folder() / entry["filename"].get<std::string>()), c.written) << c.parts[0];
+  }
+}
+
 TEST_F(AutoBackupTest, ARefusedStreamedTextLeavesNoFileAndKeepsTheEarlierBackups) {
   write_auto_backup_at(app(), R"({"novels":[]})", 10, at(1000));
   struct Case {
