@@ -33,6 +33,7 @@ const provider: Provider = {
 
 class FakeAgentHost implements AgentHost {
   messages: string[] = [];
+  dropped: string[] = [];
   request = "";
   agentTabShown = false;
   running = false;
@@ -69,6 +70,9 @@ class FakeAgentHost implements AgentHost {
   }
   showMessage(text: string) {
     this.messages.push(text);
+  }
+  resultDropped(text: string) {
+    this.dropped.push(text);
   }
   agentRequest() {
     return this.request;
@@ -285,7 +289,7 @@ describe("a run from request to proposal", () => {
     await runner.runAgentTask("规划");
     expect(model.calls).toHaveLength(1);
     expect(host.sessions).toEqual([]);
-    expect(host.lastMessage).toBe(agentRunnerTexts.novelGone);
+    expect(host.dropped).toEqual([agentRunnerTexts.novelGone("雾港")]);
     expect(host.running).toBe(false);
   });
 

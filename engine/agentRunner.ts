@@ -61,7 +61,7 @@ export const agentRunnerTexts = {
   appliedDetail: (applied: number, skipped: number) =>
     skipped > 0 ? `已应用 ${applied} 项，跳过 ${skipped} 项` : `已应用 ${applied} 项`,
   stopping: "正在停止 Agent 任务…",
-  novelGone: "作品已删除，Agent 任务已停止，结果没有保存。",
+  novelGone: (title: string) => `《${title}》已被删除，Agent 任务已停止，方案没有保存。`,
   planSkipped: "当前技能未启用历史章节读取",
   readChapterPlanned: (number: number) => `按需补充读取第${number}章完整内容`,
   proposalRecorded: (count: number) => `提出 ${count} 项结构化变化，尚未写入数据库`,
@@ -95,6 +95,8 @@ export interface AgentHost {
   replaceNovel(novel: Novel): void;
   updateAgentSessions(update: (sessions: AgentSession[]) => AgentSession[]): void;
   showMessage(text: string): void;
+  /** Told when a run's novel was deleted meanwhile: the workbench that started it is gone too. */
+  resultDropped(text: string): void;
   /** The agent tab's request text, and its setter. */
   agentRequest(): string;
   setAgentRequest(text: string): void;
@@ -338,7 +340,7 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
       host.showMessage(agentRunnerTexts.proposed);
     } catch (error) {
       if (error instanceof RunEnded) {
-        host.showMessage(agentRunnerTexts.novelGone);
+        host.resultDropped(agentRunnerTexts.novelGone(novel.title));
         return;
       }
       const text = failureText(error);

@@ -5,6 +5,7 @@ import { makeCanonEntry, makeChapter, makeNovel } from "./testing/novelFixture";
 import {
   abResultLine,
   canRunRevisionLoop,
+  generatePublicationCopy,
   labContext,
   runAutoRevisionLoop,
   runPromptAbTest,
@@ -137,7 +138,55 @@ describe("custom workflow", () => {
       name: " 检查 ",
       requireConfirmation: true,
       builtin: false,
-      allowedTools: expect.arrayContaining(["propose_chapter_change"]),
     });
+    // The exact tools, in their order: a list that misses or reorders one is wrong.
+    expect(workflowSkill("检查", "先读人物", "id")?.allowedTools).toEqual([
+      "read_novel_setting",
+      "read_chapter",
+      "read_characters",
+      "read_plot_lines",
+      "read_foreshadows",
+      "propose_chapter_change",
+      "propose_memory_change",
+    ]);
+  });
+});
+
+describe("publication copy", () => {
+  it("asks once with the volumes in their order, each by its summary or else its outline", async () => {
+    const model = installFakeModel([{ content: "# 简介" }]);
+    const novel = makeNovel({
+      title: "雾港",
+      premise: "旧信牵出海难",
+      summary: "林照追查十年前的海难。",
+      volumes: [
+        { id: "v3", title: "终卷", outline: "终卷纲", order: 3 },
+        { id: "v1", title: "起卷", outline: "起卷纲", summary: "起卷摘要", order: 1 },
+        { id: "v2", title: "中卷", outline: "中卷纲", summary: "", order: 2 },
+      ],
+    });
+    expect(await generatePublicationCopy(novel, first)).toBe("# 简介");
+    expect(model.calls).toHaveLength(1);
+    const { request } = model.calls[0];
+    expect(request.systemPrompt).toBe("你是小说出版编辑。");
+    expect(request.userPrompt).toBe(
+      [
+        "根据资料生成：1. 150字作品简介；2. 500字前情提要；3. 各分卷一句话总结。",
+        "作品：雾港",
+        "核心：旧信牵出海难",
+        "全书摘要：林照追查十年前的海难。",
+        "分卷：起卷:起卷摘要",
+        "中卷:中卷纲",
+        "终卷:终卷纲",
+      ].join("\n"),
+    );
+    expect(request.maxTokens).toBe(2200);
+  });
+
+  it("fails with the provider's refusal", async () => {
+    installFakeModel([{ err: "模型服务返回 401：密钥无效" }]);
+    await expect(generatePublicationCopy(makeNovel(), first)).rejects.toBe(
+      "模型服务返回 401：密钥无效",
+    );
   });
 });

@@ -14,6 +14,7 @@ import type {
 import { ClassicSidebar } from "./ClassicSidebar";
 import { afterNextPaint } from "./common/afterNextPaint";
 import { DownloadNotice } from "./DownloadNotice";
+import { ResultNotice } from "./common/ResultNotice";
 import { errorText } from "../store/errorText";
 import { LibraryPage } from "./library/LibraryPage";
 import { restoreWithProtection } from "./library/restore";
@@ -588,6 +589,7 @@ export function App() {
         </div>
       ) : null}
       <DownloadNotice />
+      <ResultNotice />
     </div>
   );
 }

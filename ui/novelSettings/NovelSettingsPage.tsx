@@ -8,6 +8,7 @@ import { PageFrame } from "../PageFrame";
 import { FormField } from "../FormField";
 import { NumberField } from "../NumberField";
 import { errorText } from "../../store/errorText";
+import { announceDroppedResult } from "../common/ResultNotice";
 import { CoverManager } from "./CoverManager";
 import { ExportActions } from "./ExportActions";
 import type { MirrorChange } from "../../io/markdownMirror";
@@ -68,7 +69,7 @@ export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsP
       result.applied > 0 &&
       !updateNovel((current) => mergeMirrorChanges(current, changes, now, newId).novel, novel.id)
     ) {
-      window.alert(settingsTexts.novelGone(novel.title));
+      announceDroppedResult(settingsTexts.novelGone(novel.title));
       return;
     }
     window.alert(mirrorMergedMessage(result));
@@ -95,7 +96,8 @@ export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsP
         <CoverManager
           novel={novel}
           onCover={(coverDataUrl) => {
-            if (!patch({ coverDataUrl })) window.alert(settingsTexts.novelGone(novel.title));
+            if (!patch({ coverDataUrl }))
+              announceDroppedResult(settingsTexts.novelGone(novel.title));
           }}
         />
         <div className="settings-fields">

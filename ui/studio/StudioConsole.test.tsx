@@ -10,6 +10,7 @@ import { testProvider } from "../workbench/testing/workspaceFixture";
 import type { SearchFocus } from "../search/searchFocus";
 import { activeNovelOf, hasNovel, replaceActiveNovel } from "../root/operations";
 import { LabRuns } from "./labRun";
+import { ResultNotice } from "../common/ResultNotice";
 import { StudioConsole } from "./StudioConsole";
 import { studioTabs } from "./texts";
 
@@ -48,23 +49,26 @@ function mount(
     harness.update = update;
     harness.show = show;
     const novel = activeNovelOf(workspace);
-    if (!shown || !novel) return null;
+    if (!shown || !novel) return <ResultNotice />;
     return (
-      <StudioConsole
-        key={novel.id}
-        workspace={workspace}
-        novel={novel}
-        updateData={update}
-        updateNovel={(change, novelId) => {
-          update((current) => replaceActiveNovel(current, change, novelId));
-          return hasNovel(latest.current, novelId);
-        }}
-        openChapter={openChapter}
-        focusTarget={options.focus ?? null}
-        currentWorkspace={() => latest.current}
-        replaceWorkspace={(next) => update(() => next)}
-        labRuns={labRuns}
-      />
+      <>
+        <ResultNotice />
+        <StudioConsole
+          key={novel.id}
+          workspace={workspace}
+          novel={novel}
+          updateData={update}
+          updateNovel={(change, novelId) => {
+            update((current) => replaceActiveNovel(current, change, novelId));
+            return hasNovel(latest.current, novelId);
+          }}
+          openChapter={openChapter}
+          focusTarget={options.focus ?? null}
+          currentWorkspace={() => latest.current}
+          replaceWorkspace={(next) => update(() => next)}
+          labRuns={labRuns}
+        />
+      </>
     );
   }
   render(<Harness />);
@@ -361,7 +365,9 @@ describe("writing lab", () => {
     deleted.deleteNovel("novel-a");
     showTab("AI 实验室");
     await act(async () => held.open());
-    await waitFor(() => expect(loopMessage()).toBe("《甲书》已被删除，修稿副本没有保存。"));
+    const notice = await screen.findByRole("alert");
+    expect(notice.querySelector("p")?.textContent).toBe("《甲书》已被删除，修稿副本没有保存。");
+    expect(loopMessage()).toBe("");
     expect(deleted.workspace().novels.map((novel) => novel.storyBranches ?? [])).toEqual([[]]);
   });
 

@@ -17,6 +17,7 @@ import { randomUuid } from "../../engine/ids";
 import { nowIso } from "../../store/clock";
 import type { Id } from "../../store/workspace/types";
 import { downloadText } from "../textHelpers";
+import { announceDroppedResult } from "../common/ResultNotice";
 import { useLabRun } from "./labRun";
 import { useStudioMemory } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
@@ -48,13 +49,7 @@ export function useLab({
   const activeProvider = workspace.aiProviders.find(
     (provider) => provider.id === workspace.activeProviderId,
   );
-  // The loop's message of this novel; one about a novel deleted since is shown anywhere.
-  const loopMessage =
-    run.loopMessage &&
-    (run.loopMessage.novelId === novel.id ||
-      !workspace.novels.some((item) => item.id === run.loopMessage?.novelId))
-      ? run.loopMessage.text
-      : "";
+  const loopMessage = run.loopMessage?.novelId === novel.id ? run.loopMessage.text : "";
   const elsewhere =
     run.running && run.running.novelId !== novel.id
       ? labTabTexts.busyElsewhere(run.running.novelTitle)
@@ -102,7 +97,9 @@ export function useLab({
         (current) => ({ ...current, storyBranches: [branch, ...(current.storyBranches ?? [])] }),
         novelId,
       );
-      progress(stored ? labTexts.loopDone : labTexts.loopNovelGone(title));
+      // A novel deleted meanwhile took its console with it: the window says so.
+      if (stored) progress(labTexts.loopDone);
+      else announceDroppedResult(labTexts.loopNovelGone(title));
     } catch (error) {
       progress(labTexts.loopFailed(String(error)));
     } finally {

@@ -1,7 +1,8 @@
 import { useMemo, useState } from "react";
 import { ChevronRight } from "lucide-react";
 import type { BookAuditIssue, Id, Novel, Provider } from "../../store/workspace/types";
-import { runBookAudit } from "../../engine/bookAudit";
+import { auditTexts, runBookAudit } from "../../engine/bookAudit";
+import { announceDroppedResult } from "../common/ResultNotice";
 import {
   bookHealthScore,
   countByLevel,
@@ -52,7 +53,12 @@ export function QualityPage({
     void runBookAudit({
       novel,
       provider: providers.find((provider) => provider.id === activeProviderId) ?? null,
-      updateNovel,
+      // A novel deleted meanwhile took this page with it: the window says so.
+      updateNovel: (update, novelId) => {
+        const stored = updateNovel(update, novelId);
+        if (!stored) announceDroppedResult(auditTexts.novelGone(novel.title));
+        return stored;
+      },
       setStatus,
       setRunning,
     });

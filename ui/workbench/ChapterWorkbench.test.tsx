@@ -390,6 +390,68 @@ describe("ChapterWorkbench queue across chapters", () => {
 });
 
 describe("ChapterWorkbench runs left going in another novel", () => {
+  function twoNovels() {
+    const handle: { current: HarnessHandle | null } = { current: null };
+    const workspace = workspaceWith([makeChapter(1, { content: startText })]);
+    const other = makeNovel({
+      id: "novel-2",
+      title: "另一部",
+      chapters: [makeChapter(1, { id: "other-chapter-1", title: "别处", content: "<p>别处</p>" })],
+    });
+    render(
+      <WorkbenchHarness
+        initial={{ ...workspace, novels: [...workspace.novels, other] }}
+        handle={handle}
+      />,
+    );
+    return { handle: handle as { current: HarnessHandle }, other };
+  }
+
+  it("leaves a continuation's preview on its own chapter while another novel is open", async () => {
+    const hold = gate();
+    installFakeModel([{ chunks: [continuation], hold: hold.promise }]);
+    const { handle, other } = twoNovels();
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "续写" })));
+    act(() => handle.current.openNovel("novel-2"));
+    await act(async () => hold.open());
+
+    await waitFor(() => expect(handle.current.pending()).not.toBeNull());
+    expect(handle.current.pending()).toMatchObject({
+      novelId: "novel-1",
+      chapterId: "chapter-1",
+    });
+    // The open novel's workbench shows no preview of another chapter.
+    expect(screen.queryByRole("button", { name: "确认写入" })).toBeNull();
+    const novels = handle.current.workspace().novels;
+    expect(novels[0].chapters[0].content).toBe(startText);
+    expect(novels[1].chapters).toEqual(other.chapters);
+  });
+
+  it("records the agent's proposal on its own novel's record while another novel is open", async () => {
+    const hold = gate();
+    const answer = JSON.stringify({
+      changes: [{ operation: "update", chapterNumber: 1, outline: "新的章纲" }],
+    });
+    installFakeModel([
+      { content: JSON.stringify({ chapterNumbers: [], reason: "无需" }), hold: hold.promise },
+      { chunks: [answer] },
+    ]);
+    const { handle, other } = twoNovels();
+    fireEvent.click(screen.getByRole("tab", { name: "安全 Agent" }));
+    fireEvent.change(screen.getByLabelText("Agent 任务"), { target: { value: "改写本章章纲" } });
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "制定执行方案" })));
+    act(() => handle.current.openNovel("novel-2"));
+    await act(async () => hold.open());
+
+    const sessions = () => handle.current.workspace().agentSessions;
+    await waitFor(() => expect(sessions()[0]?.status).toBe("awaiting_confirmation"));
+    expect(sessions().map((session) => [session.novelId, session.chapterId])).toEqual([
+      ["novel-1", "chapter-1"],
+    ]);
+    expect(sessions()[0].proposal?.changes[0]).toMatchObject({ chapterNumber: 1 });
+    expect(handle.current.workspace().novels[1]).toEqual(other);
+  });
+
   it("stores the review report of a run whose author opened another novel meanwhile", async () => {
     const hold = gate();
     const report = JSON.stringify({

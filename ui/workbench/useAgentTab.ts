@@ -2,6 +2,7 @@
 // the request, whether a run is under way and what its proposal has streamed.
 import { useMemo, useRef, useState } from "react";
 import { createAgentRunner, type AgentRunner } from "../../engine/agentRunner";
+import { announceDroppedResult } from "../common/ResultNotice";
 import { flushed } from "./flushed";
 import type { ChapterText } from "./useChapterText";
 import type { WorkbenchCore } from "./useWorkbenchCore";
@@ -54,6 +55,7 @@ export function useAgentTab(
         },
         updateAgentSessions: (update) => flushed(() => latest.current.updateAgentSessions(update)),
         showMessage: core.show,
+        resultDropped: announceDroppedResult,
         agentRequest: () => requestRef.current,
         setAgentRequest: (text) => {
           requestRef.current = text;

@@ -1,0 +1,255 @@
+// Results that arrive after a wait, in the whole application: the author
+// starts something on one novel, opens another through the library while it
+// runs, and the result lands in the novel it was started for, or nowhere with
+// a message once that novel is gone.
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import type { Novel, Workspace } from "../store/workspace/types";
+import { makeChapter, makeNovel } from "../engine/testing/novelFixture";
+import { gate, installFakeModel, removeFakeModel } from "../engine/testing/fakeModel";
+import { catalogueAnswer, skeletonAnswer } from "../engine/planner/testing/planAnswers";
+import { buildMarkdownMirrorBlob } from "../io/markdownMirror";
+import { testProvider } from "./workbench/testing/workspaceFixture";
+
+const fakes = vi.hoisted(() => ({
+  load: vi.fn<(fallback: Workspace) => Promise<Workspace>>(),
+  save: vi.fn<(workspace: Workspace) => Promise<void>>(),
+  cover: vi.fn<(file: Blob) => Promise<string>>(),
+}));
+
+vi.mock("./root/services", async () => ({
+  ...(await vi.importActual<typeof import("./root/services")>("./root/services")),
+  loadWorkspace: fakes.load,
+  saveWorkspace: fakes.save,
+}));
+
+vi.mock("../store/persistence/workspacePersistence", async () => ({
+  ...(await vi.importActual<typeof import("../store/persistence/workspacePersistence")>(
+    "../store/persistence/workspacePersistence",
+  )),
+  loadWorkspace: fakes.load,
+}));
+
+// The page here has no image decoder: the cover's drawing stands in, held until the test says.
+vi.mock("./novelSettings/cover", async () => ({
+  ...(await vi.importActual<typeof import("./novelSettings/cover")>("./novelSettings/cover")),
+  coverFromFile: fakes.cover,
+}));
+
+const { App } = await import("./App");
+const { resetSessionForTests } = await import("./root/session");
+const { loadSectionPages } = await import("./root/sectionPagesLoader");
+const { createInitialWorkspace } = await import("../store/workspace");
+
+const novelA = () =>
+  makeNovel({
+    id: "novel-a",
+    title: "甲书",
+    targetWords: 30000,
+    chapters: [makeChapter(1, { id: "a-1", title: "甲一", content: "<p>甲的正文</p>" })],
+  });
+const novelB = () =>
+  makeNovel({
+    id: "novel-b",
+    title: "乙书",
+    targetWords: 30000,
+    chapters: [makeChapter(1, { id: "b-1", title: "乙一", content: "<p>乙的正文</p>" })],
+  });
+
+function stored(): Workspace {
+  const base = createInitialWorkspace();
+  return {
+    ...base,
+    novels: [novelA(), novelB()],
+    activeNovelId: "novel-a",
+    activeChapterId: "a-1",
+    aiProviders: [testProvider],
+    activeProviderId: testProvider.id,
+    preferences: { ...base.preferences, onboardingComplete: true },
+  };
+}
+
+/** The workspace as last stored by the root. */
+function saved(): Workspace {
+  const calls = fakes.save.mock.calls;
+  return calls[calls.length - 1][0];
+}
+const savedNovel = (id: string): Novel | undefined => saved().novels.find((n) => n.id === id);
+
+async function mount(section: string) {
+  window.history.replaceState(null, "", `/index.html?screen=workspace&section=${section}`);
+  fakes.load.mockResolvedValue(stored());
+  render(<App />);
+  await screen.findByRole("heading", { level: 1 });
+}
+
+function showSection(label: string) {
+  const sidebar = document.querySelector(".sidebar") as HTMLElement;
+  fireEvent.click(within(sidebar).getByText(label));
+}
+
+/** Goes to the library and opens the novel, as the author does. */
+async function openNovel(title: string) {
+  fireEvent.click(document.querySelector(".top-home") as HTMLElement);
+  const card = await screen.findByRole("heading", { level: 3, name: title });
+  fireEvent.click(card.closest(".book-card") as HTMLElement);
+  await waitFor(() => expect(document.querySelector(".sidebar")).not.toBeNull());
+}
+
+/** Deletes the novel from the library, as the author does. */
+async function deleteNovel(title: string) {
+  fireEvent.click(document.querySelector(".top-home") as HTMLElement);
+  const card = (await screen.findByRole("heading", { level: 3, name: title })).closest(
+    ".book-card-wrap",
+  ) as HTMLElement;
+  window.confirm = vi.fn(() => true);
+  fireEvent.click(within(card).getByRole("button", { name: /删除/ }));
+}
+
+// The section pages are one large module: under load its first load takes a while.
+beforeAll(async () => {
+  await loadSectionPages();
+}, 120_000);
+
+beforeEach(() => {
+  resetSessionForTests();
+  fakes.load.mockReset();
+  fakes.save.mockReset().mockResolvedValue(undefined);
+  fakes.cover.mockReset();
+  window.alert = vi.fn();
+});
+
+afterEach(() => {
+  cleanup();
+  removeFakeModel();
+});
+
+describe("a result that arrives after the author opened another novel", () => {
+  it("stores the whole-book audit on the novel it audited", async () => {
+    const held = gate();
+    const model = installFakeModel([
+      {
+        hold: held.promise,
+        content: JSON.stringify({ summary: "甲的审稿", issues: [{ title: "时间矛盾" }] }),
+      },
+    ]);
+    await mount("quality");
+    fireEvent.click(screen.getByRole("button", { name: "AI 全书审稿" }));
+    await act(() => model.callsReached(1));
+    await openNovel("乙书");
+    showSection("质量检查");
+    await act(async () => held.open());
+
+    await waitFor(() => expect(savedNovel("novel-a")?.bookAuditReport?.summary).toBe("甲的审稿"));
+    expect(savedNovel("novel-b")?.bookAuditReport ?? null).toBeNull();
+    expect(document.querySelector(".audit-report")).toBeNull();
+  });
+
+  it("puts the uploaded cover on the novel it was chosen for", async () => {
+    const drawn = gate();
+    fakes.cover.mockImplementation(async () => {
+      await drawn.promise;
+      return "data:image/jpeg;base64,AAAA";
+    });
+    await mount("settings");
+    const input = document.querySelector('.cover-manager input[type="file"]') as HTMLInputElement;
+    fireEvent.change(input, {
+      target: { files: [new File([new Uint8Array(8)], "cover.png", { type: "image/png" })] },
+    });
+    await openNovel("乙书");
+    showSection("作品设定");
+    await act(async () => drawn.open());
+
+    await waitFor(() =>
+      expect(savedNovel("novel-a")?.coverDataUrl).toBe("data:image/jpeg;base64,AAAA"),
+    );
+    expect(savedNovel("novel-b")?.coverDataUrl).toBeUndefined();
+    expect(window.alert).not.toHaveBeenCalled();
+  });
+
+  it("says the cover was not stored when its novel was deleted meanwhile", async () => {
+    const drawn = gate();
+    fakes.cover.mockImplementation(async () => {
+      await drawn.promise;
+      return "data:image/jpeg;base64,AAAA";
+    });
+    await mount("settings");
+    const input = document.querySelector('.cover-manager input[type="file"]') as HTMLInputElement;
+    fireEvent.change(input, {
+      target: { files: [new File([new Uint8Array(8)], "cover.png", { type: "image/png" })] },
+    });
+    await deleteNovel("甲书");
+    await act(async () => drawn.open());
+    const notice = await screen.findByRole("alert");
+    expect(notice.querySelector("p")?.textContent).toBe("《甲书》已被删除，这次的更改没有保存。");
+    await waitFor(() =>
+      expect(saved().novels.map((novel) => novel.coverDataUrl)).toEqual([undefined]),
+    );
+  });
+
+  it("merges a Markdown mirror into the novel it was chosen for", async () => {
+    const changed = novelA();
+    changed.chapters = [{ ...changed.chapters[0], content: "<p>镜像里改过的正文</p>" }];
+    const zip = await buildMarkdownMirrorBlob(changed);
+    const read = gate();
+    const file = new File([zip], "甲书.zip", { type: "application/zip" });
+    // The file is read only when the test says: the author opens the other novel meanwhile.
+    Object.defineProperty(file, "arrayBuffer", {
+      value: () => read.promise.then(() => zip.arrayBuffer()),
+    });
+    window.confirm = vi.fn(() => true);
+    await mount("settings");
+    const mirrorInput = document.querySelector(
+      'input[type="file"][accept=".zip,application/zip"]',
+    ) as HTMLInputElement;
+    fireEvent.change(mirrorInput, { target: { files: [file] } });
+    await openNovel("乙书");
+    showSection("作品设定");
+    await act(async () => read.open());
+
+    await waitFor(() =>
+      expect(savedNovel("novel-a")?.chapters[0].content).toBe("<p>镜像里改过的正文</p>"),
+    );
+    expect(savedNovel("novel-b")?.chapters).toEqual(novelB().chapters);
+  });
+
+  it("drops the book plan of a novel left while it was planned, changing neither novel", async () => {
+    const held = gate();
+    const model = installFakeModel([
+      { hold: held.promise, content: skeletonAnswer() },
+      { content: catalogueAnswer(1, 12) },
+    ]);
+    await mount("outline");
+    fireEvent.click(screen.getByRole("button", { name: /AI 辅助构思/ }));
+    fireEvent.click(screen.getByRole("button", { name: "生成策划" }));
+    await act(() => model.callsReached(1));
+    await openNovel("乙书");
+    showSection("全书大纲");
+    await act(async () => held.open());
+    await act(() => model.callsReached(2));
+    await act(async () => {});
+
+    fireEvent.click(screen.getByRole("button", { name: /AI 辅助构思/ }));
+    expect(screen.queryByRole("button", { name: "确认写入作品" })).toBeNull();
+    await waitFor(() => expect(fakes.save).toHaveBeenCalled());
+    expect(savedNovel("novel-a")?.chapters).toEqual(novelA().chapters);
+    expect(savedNovel("novel-b")?.chapters).toEqual(novelB().chapters);
+  });
+
+  it("says the audit's report was not stored when its novel was deleted meanwhile", async () => {
+    const held = gate();
+    const model = installFakeModel([
+      { hold: held.promise, content: JSON.stringify({ summary: "甲的审稿", issues: [] }) },
+    ]);
+    await mount("quality");
+    fireEvent.click(screen.getByRole("button", { name: "AI 全书审稿" }));
+    await act(() => model.callsReached(1));
+    await deleteNovel("甲书");
+    await act(async () => held.open());
+    const notice = await screen.findByRole("alert");
+    expect(notice.querySelector("p")?.textContent).toBe("《甲书》已被删除，全书审稿结果没有保存。");
+    await waitFor(() => expect(saved().novels.map((novel) => novel.id)).toEqual(["novel-b"]));
+    fireEvent.click(within(notice).getByRole("button", { name: "关闭提示" }));
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+});
