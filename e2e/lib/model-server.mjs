@@ -13,6 +13,7 @@ const defaultText =
  * - { text, breakAfter }: streams the first `breakAfter` pieces of the text and
  *   then drops the connection without ending the stream;
  * - { text, chunkDelayMs }: streams the text with its own pause between pieces;
+ * - { text, after }: answers with the text once the promise `after` has settled;
  * - { hang: true }: no answer at all; the connection stays open until the
  *   client gives up or the server closes.
  * Returns { baseUrl, requests, close }; each request records when it arrived
@@ -49,6 +50,7 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
         response.end(json ? JSON.stringify(reply.body) : reply.body);
         return;
       }
+      if (typeof reply === "object" && reply.after) await reply.after;
       const text = typeof reply === "string" ? reply : reply.text;
       const breakAfter = typeof reply === "object" ? reply.breakAfter : undefined;
       const pause = (typeof reply === "object" && reply.chunkDelayMs) || chunkDelayMs;

@@ -24,9 +24,13 @@ export function AssistantColumn(props: AssistantColumnProps) {
   const { message, generating } = props;
   const messageLine = useRef<HTMLParagraphElement>(null);
   useEffect(() => {
-    // Streamed text grows at the bottom; keep its newest part in view.
     const line = messageLine.current;
-    if (line && generating) line.scrollTop = line.scrollHeight;
+    if (!line || message === "") return;
+    // Streamed text grows at the bottom; keep its newest part in view.
+    if (generating) line.scrollTop = line.scrollHeight;
+    // Any other message answers a click that may lie far down the panel (an
+    // agent apply or undo): the panel brings it into view.
+    else line.parentElement?.scrollIntoView?.({ block: "nearest" });
   }, [message, generating]);
   return (
     <aside className="ai-panel">
