@@ -491,6 +491,7 @@ export function App() {
           }}
         />
       )}
+      <ResultNotice />
       {showLibrary && loadErrorBanner}
       {showLibrary && saveErrorBanner}
       {!loaded ? (
@@ -589,7 +590,6 @@ export function App() {
         </div>
       ) : null}
       <DownloadNotice />
-      <ResultNotice />
     </div>
   );
 }

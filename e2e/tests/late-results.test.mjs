@@ -29,9 +29,12 @@ import { sampleTitle } from "../lib/workspace.mjs";
 const otherTitle = "潮声";
 const revised = "灯塔在雾里亮了一夜，沈砚终于看清了信上的落款。";
 
-/** The first review's answer waits until the test lets it go. */
+/** The first review's answer, and the audit's, wait until the test lets them go. */
 let releaseReview = () => {};
 const reviewHeld = new Promise((resolve) => (releaseReview = resolve));
+let releaseAudit = () => {};
+const auditHeld = new Promise((resolve) => (releaseAudit = resolve));
+const auditAnswer = JSON.stringify({ summary: "潮声的审稿", issues: [] });
 
 const proposalAnswer = JSON.stringify({
   summary: "调整第一章章纲并新增一章",
@@ -47,6 +50,7 @@ const answer = (body) => {
     return { text: "初审 62 分：节奏偏慢。", after: reviewHeld };
   if (system.startsWith("你是专业中文小说修稿编辑")) return revised;
   if (system === "你是严谨的中文小说复审编辑。") return "复审 84 分：节奏改善。";
+  if (system.startsWith("你是长篇小说连续性编辑")) return { text: auditAnswer, after: auditHeld };
   if (system.startsWith("你是安全 Agent 的只读资料规划器")) {
     return JSON.stringify({ chapterNumbers: [], reason: "无需补充" });
   }
@@ -120,6 +124,7 @@ describe("runs that outlive their page", () => {
   });
   after(async () => {
     releaseReview();
+    releaseAudit();
     await app?.close();
     await server?.close();
   });
@@ -313,5 +318,42 @@ describe("runs that outlive their page", () => {
       await screenshotViews(browser, [["late-agent-undo", async () => {}]]),
       [],
     );
+  });
+  it("says in the window that an audit's report was dropped when its novel was deleted meanwhile", async () => {
+    await home();
+    await openNovel(browser, otherTitle);
+    await showSection(browser, "质量检查", "质量检查");
+    await clickButton(browser, "AI 全书审稿");
+    await browser.waitUntil(
+      () =>
+        server.requests.some((request) =>
+          request.body.messages?.[0]?.content?.startsWith("你是长篇小说连续性编辑"),
+        ),
+      { timeout: 15000, timeoutMsg: "the audit was not asked for" },
+    );
+    await home();
+    const card = await browser.$(
+      `//div[contains(@class,"book-card-wrap")][.//h3[normalize-space(.)="${otherTitle}"]]`,
+    );
+    await card.moveTo();
+    await clickButton(
+      browser,
+      "删除",
+      `//div[contains(@class,"book-card-wrap")][.//h3[normalize-space(.)="${otherTitle}"]]`,
+    );
+    await browser.acceptAlert();
+    await waitForStored(
+      browser,
+      app.profile,
+      (workspace) => !novelTitled(workspace, otherTitle),
+      "the novel was not deleted",
+    );
+    releaseAudit();
+    const notice = () =>
+      browser.execute(() => document.querySelector(".result-notice p")?.textContent ?? null);
+    await waitForText(browser, notice, `《${otherTitle}》已被删除，全书审稿结果没有保存。`);
+    assert.deepEqual(await screenshotViews(browser, [["late-dropped-notice", async () => {}]]), []);
+    await clickButton(browser, "×", '//div[contains(@class,"result-notice")]');
+    assert.equal(await notice(), null);
   });
 });
