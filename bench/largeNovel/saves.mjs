@@ -32,7 +32,7 @@ const ms = (value) => (value === null ? "n/a" : `${value.toFixed(value < 10 ? 1 
 const range = (values) => `${ms(Math.min(...values))}–${ms(Math.max(...values))}`;
 
 /** Median time of writing `bytes` to a new file and syncing it to disk. */
-function fsyncWrite(folder, bytes) {
+export function fsyncWrite(folder, bytes) {
   const times = [];
   for (let run = 0; run < runs; run += 1) {
     const file = join(folder, `fsync-${run}.json`);

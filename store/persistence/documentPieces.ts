@@ -119,8 +119,15 @@ export class DocumentPieces {
   /** Pieces that keep their text until the database holds them. */
   private unstored = new Set<Piece>();
 
-  /** Serialises `document`, pausing every few milliseconds. */
-  async serialise(document: unknown): Promise<SerialisedDocument> {
+  /**
+   * Serialises `document`, pausing every few milliseconds. `onFresh` sees each
+   * piece the back-end lacks as soon as it is made, so that it can be on its
+   * way while the rest is serialised.
+   */
+  async serialise(
+    document: unknown,
+    onFresh: (piece: [number, string]) => void = () => {},
+  ): Promise<SerialisedDocument> {
     const parts: DocumentPart[] = [];
     const fresh: Array<[number, string]> = [];
     const named = new Set<number>();
@@ -141,7 +148,9 @@ export class DocumentPieces {
           // Unchanged since it was serialised: the same text again.
           known.text ??= JSON.stringify(value);
           this.unstored.add(known);
-          fresh.push([known.number, known.text]);
+          const piece: [number, string] = [known.number, known.text];
+          fresh.push(piece);
+          onFresh(piece);
         }
       }
       parts.push(known.number);

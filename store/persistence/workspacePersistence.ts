@@ -15,6 +15,7 @@ import { getWorkspaceLoadStatus, setWorkspaceLoadStatus } from "./loadStatus";
 import { rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
 import type { SavePosition } from "./mirrorPlan";
 import { insertWorkspaceSql, selectMirroredSaveSql, selectMirrorPositionSql } from "./mirrorSql";
+import { PieceStream } from "./pieceStream";
 import { runInSlices } from "./slices";
 import { takeWriteTurn } from "./writeTurns";
 import {
@@ -276,39 +277,52 @@ export function allowReplacingStoredWorkspace(): void {
 /** The document's pieces of this page load, and which of them the back-end holds. */
 const documentPieces = new DocumentPieces();
 
-/** Characters of pieces sent in one call: each call crosses the window's thread briefly. */
-const stagedCharactersPerCall = 512 * 1024;
-
 /** Begins the bridge's error about a piece it does not hold (store/staged_texts.h). */
 const missingStagedText = "staged text missing";
 /** Its cause when another save stored a document since (store/stored_document.h). */
 const storedDocumentChanged = "another save stored a document since this page read it";
 
-/** Hands the back-end the pieces the database lacks, then has it store the document. */
-async function storeDocument(
-  handle: SqlHandle,
-  document: SerialisedDocument,
-  savedAt: string,
-): Promise<number> {
-  let batch: Array<[number, string]> = [];
-  let characters = 0;
-  const send = async () => {
+/** A stream of the pieces the back-end lacks, to this page load's staging. */
+const pieceStream = (handle: SqlHandle) =>
+  new PieceStream(async (batch) => {
     await handle.stage(documentPieces.session, batch);
     documentPieces.staged(batch);
-    batch = [];
-    characters = 0;
-  };
-  for (const piece of document.fresh) {
-    batch.push(piece);
-    characters += piece[1].length;
-    if (characters >= stagedCharactersPerCall) await send();
+  });
+
+/** What storing a document took, for profiling. */
+interface Stored {
+  generation: number;
+  document: SerialisedDocument;
+  /** From the start to the document serialised (its pieces on their way meanwhile). */
+  serialisedMs: number;
+}
+
+/**
+ * Serialises `workspace`, handing the back-end each piece it lacks as soon as
+ * it is made, then has it store the document.
+ */
+async function storeDocument(
+  handle: SqlHandle,
+  workspace: Workspace,
+  savedAt: string,
+): Promise<Stored> {
+  const started = performance.now();
+  const stream = pieceStream(handle);
+  let document: SerialisedDocument;
+  try {
+    document = await documentPieces.serialise(workspace, (piece) => stream.add(piece));
+  } catch (error) {
+    // What is under way ends before anything is sent again.
+    await stream.finish().catch(() => {});
+    throw error;
   }
-  if (batch.length > 0) await send();
+  const serialisedMs = performance.now() - started;
+  await stream.finish();
   const generation = await takeWriteTurn(() =>
     handle.storeDocument(documentPieces.session, document.parts, document.basis, savedAt),
   );
   documentPieces.stored(document.parts, generation);
-  return generation;
+  return { generation, document, serialisedMs };
 }
 
 /** The User Timing entry of a load that read a stored document, for profiling. */
@@ -320,18 +334,15 @@ export const saveMeasureName = "workspace save";
 async function writeWorkspace(workspace: Workspace): Promise<void> {
   if (getWorkspaceLoadStatus().state !== "loaded") throw notLoadedWorkspaceMessage;
   const started = performance.now();
-  let document = await documentPieces.serialise(workspace);
-  const serialisedMs = performance.now() - started;
   const handle = await openDatabase(databaseUrl);
   // A save does not wait for the mirror: a run's short transaction delays the
   // store at most by its own length, and a long one takes turns with it
   // (storeDocument).
-  const storing = performance.now();
   const savedAt = nowIso();
-  let generation: number;
+  let stored: Stored;
   for (let attempt = 1; ; attempt += 1) {
     try {
-      generation = await storeDocument(handle, document, savedAt);
+      stored = await storeDocument(handle, workspace, savedAt);
       break;
     } catch (error) {
       const text = failureText(error);
@@ -342,16 +353,16 @@ async function writeWorkspace(workspace: Workspace): Promise<void> {
       // not enough, send every piece.
       if (attempt === 1 && !text.includes(storedDocumentChanged)) documentPieces.forgetStaged();
       else documentPieces.forgetStored();
-      document = await documentPieces.serialise(workspace);
     }
   }
+  const { generation, document, serialisedMs } = stored;
   performance.measure(saveMeasureName, {
     start: started,
     detail: {
       staged: document.fresh.length,
       serialisedMs,
       serialisingWorkMs: document.workMs,
-      storedMs: performance.now() - storing,
+      storedMs: performance.now() - started - serialisedMs,
     },
   });
   scheduleMirrorSync(handle, workspace, { generation, savedAt });

@@ -1,0 +1,63 @@
+// Hands the back-end a document's pieces while they are being made: in calls
+// of a few tens of thousands of characters, a few of them on their way at
+// once, so that no call waits for the answer of the one before it and none
+// holds the window's thread long (each crosses it as one message).
+
+type Piece = [number, string];
+
+export class PieceStream {
+  private batch: Piece[] = [];
+  private characters = 0;
+  private readonly waiting: Piece[][] = [];
+  private readonly sending = new Set<Promise<void>>();
+  private failure: { error: unknown } | null = null;
+
+  /**
+   * `send` hands one batch over; `charactersPerCall` and `callsInFlight` bound
+   * each call and how many are under way at once.
+   */
+  constructor(
+    private readonly send: (batch: Piece[]) => Promise<void>,
+    private readonly charactersPerCall = 64 * 1024,
+    private readonly callsInFlight = 4,
+  ) {}
+
+  /** Takes the next piece; a full batch goes out as soon as a call is free. */
+  add(piece: Piece): void {
+    this.batch.push(piece);
+    this.characters += piece[1].length;
+    if (this.characters >= this.charactersPerCall) this.close();
+  }
+
+  /** Sends what is left and resolves once every batch is taken; rejects with the first failure. */
+  async finish(): Promise<void> {
+    this.close();
+    while (this.sending.size > 0) await Promise.race(this.sending);
+    if (this.failure) throw this.failure.error;
+  }
+
+  private close(): void {
+    if (this.batch.length === 0) return;
+    this.waiting.push(this.batch);
+    this.batch = [];
+    this.characters = 0;
+    this.pump();
+  }
+
+  private pump(): void {
+    while (!this.failure && this.sending.size < this.callsInFlight && this.waiting.length > 0) {
+      const batch = this.waiting.shift() as Piece[];
+      const call: Promise<void> = this.send(batch).then(
+        () => {
+          this.sending.delete(call);
+          this.pump();
+        },
+        (error: unknown) => {
+          this.sending.delete(call);
+          this.failure ??= { error };
+        },
+      );
+      this.sending.add(call);
+    }
+  }
+}
