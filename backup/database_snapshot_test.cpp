@@ -136,6 +136,24 @@ TEST_F(DatabaseSnapshotTest, RetentionKeepsTheNewestOfItsPrefixAndNeverTheOneJus
   EXPECT_EQ(listed.back()["filename"], "before-restore-0.db");
 }
 
+// The bound is maxBackups clamped to 2..50: never fewer than two snapshots,
+// never more than fifty.
+TEST_F(DatabaseSnapshotTest, RetentionKeepsMaxBackupsBetweenTwoAndFifty) {
+  make_library(database());
+  const std::pair<std::uint64_t, std::size_t> bounds[] = {{0, 2}, {1, 2}, {100, 50}, {7, 7}};
+  for (const auto& [max_backups, kept] : bounds) {
+    fs::remove_all(folder());
+    fs::create_directories(folder());
+    for (int i = 0; i < 60; ++i) {
+      const auto file = folder() / ("inkmeadow-" + std::to_string(100 + i) + ".db");
+      fs::copy_file(database(), file);
+      testing::set_mtime(file, 5000 + i);
+    }
+    snapshot(max_backups);
+    EXPECT_EQ(testing::names_in(folder()).size(), kept) << "maxBackups " << max_backups;
+  }
+}
+
 TEST_F(DatabaseSnapshotTest, MissingOrDamagedDatabasesWriteNothing) {
   struct Case {
     std::string name;

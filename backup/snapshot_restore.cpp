@@ -19,6 +19,7 @@
 #include "frame/config_dir.h"
 #include "frame/file_descriptor.h"
 #include "frame/os_error.h"
+#include "store/database_swap.h"
 #include "store/sql_bridge.h"
 #include "store/sql_plugin.h"
 
@@ -30,41 +31,12 @@ constexpr std::uint64_t kSafetyCopiesKept = 50;
 constexpr const char* kLeftoverPrefix = "清理旧恢复临时文件失败：";
 constexpr const char* kStagePrefix = "暂存数据库快照失败：";
 constexpr const char* kStageSyncPrefix = "同步暂存数据库失败：";
+constexpr const char* kUpgradePrefix = "快照无法升级到当前的数据库结构：";
 constexpr const char* kProtectPrefix = "保护当前数据库失败：";
 constexpr const char* kCommitPrefix = "提交恢复数据库失败：";
 constexpr const char* kSyncPrefix = "同步恢复数据库失败：";
 constexpr const char* kPreviousPrefix = "清理恢复临时数据库失败：";
 constexpr const char* kSideFilePrefix = "清理 SQLite 辅助文件失败：";
-
-std::filesystem::path with_suffix(const std::filesystem::path& path, std::string_view suffix) {
-  auto result = path;
-  result += suffix;
-  return result;
-}
-
-// The files of one restore, all beside the database.
-struct RestoreFiles {
-  explicit RestoreFiles(const std::filesystem::path& database)
-      : database(database),
-        wal(with_suffix(database, "-wal")),
-        shm(with_suffix(database, "-shm")),
-        staged(database.parent_path() / "inkmeadow.restore.staged"),
-        previous(database.parent_path() / "inkmeadow.restore.previous"),
-        previous_wal(with_suffix(previous, "-wal")),
-        previous_shm(with_suffix(previous, "-shm")) {}
-
-  std::filesystem::path database;
-  std::filesystem::path wal;
-  std::filesystem::path shm;
-  std::filesystem::path staged;    // the snapshot's copy being prepared
-  std::filesystem::path previous;  // a second name of the old database
-  std::filesystem::path previous_wal;
-  std::filesystem::path previous_shm;
-};
-
-void rename_quietly(const std::filesystem::path& from, const std::filesystem::path& to) noexcept {
-  if (name_is_taken(from)) ::rename(from.c_str(), to.c_str());
-}
 
 // The safety copy of the current database. A damaged database (the usual
 // reason for a restore) cannot be read by SQLite: its bytes are kept as they
@@ -88,19 +60,37 @@ BackupFileEntry write_safety_copy(const std::filesystem::path& database,
   return backup_file_entry(target);
 }
 
-// Copies the snapshot beside the database, flushes it and checks it whole.
-void stage_snapshot(const std::filesystem::path& snapshot, const std::filesystem::path& staged) {
+// Copies the snapshot beside the database and checks it whole, brings it to
+// the current schema (a snapshot an earlier version took lacks the latest
+// migrations, and the page would read it before anything migrates it) and
+// flushes it.
+void stage_snapshot(const std::filesystem::path& snapshot, const DatabaseSwapFiles& files,
+                    SqlBridge* bridge) {
   try {
-    FileDescriptor file(
-        ::open(staged.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-    if (file.get() < 0) throw_os_error(kStagePrefix, errno);
-    copy_regular_file(snapshot, file.get(), kStagePrefix);
-    if (::fsync(file.get()) != 0) throw_os_error(kStageSyncPrefix, errno);
-    if (file.close() != 0) throw_os_error(kStageSyncPrefix, errno);
-    is_sqlite_file(staged);
-    verify_database_file(staged);
+    {
+      FileDescriptor file(
+          ::open(files.staged.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+      if (file.get() < 0) throw_os_error(kStagePrefix, errno);
+      copy_regular_file(snapshot, file.get(), kStagePrefix);
+    }
+    is_sqlite_file(files.staged);
+    verify_database_file(files.staged);
+    if (bridge != nullptr) {
+      try {
+        bridge->migrate_replacement(files.database, files.staged);
+      } catch (const CommandError& error) {
+        throw CommandError(kUpgradePrefix + std::string(error.what()));
+      }
+    }
+    // Every byte of the copy is on the disk before it takes the database's
+    // name.
+    sync_existing_file(files.staged, kStageSyncPrefix);
   } catch (const CommandError&) {
-    remove_quietly(staged);
+    for (const char* side : {"", "-journal", "-wal", "-shm"}) {
+      auto path = files.staged;
+      path += side;
+      remove_quietly(path);
+    }
     throw;
   }
 }
@@ -108,28 +98,21 @@ void stage_snapshot(const std::filesystem::path& snapshot, const std::filesystem
 // Folds the old database's write-ahead log into it. A log that cannot be
 // folded (another program reads the file, the file is damaged) is moved aside
 // with its index, beside the old database's second name: left in place, SQLite
-// would replay it into the new file. Answers whether it was moved.
-bool set_aside_write_ahead_log(const RestoreFiles& files, bool had_database) {
+// would replay it into the new file. Without an old database, a log and index
+// there belong to nothing and go.
+void set_aside_write_ahead_log(const DatabaseSwapFiles& files, bool had_database) {
   if (had_database) checkpoint_database(files.database);
   struct stat info {};
-  if (::lstat(files.wal.c_str(), &info) != 0 || info.st_size == 0) {
+  if (!had_database || ::lstat(files.wal.c_str(), &info) != 0 || info.st_size == 0) {
     remove_entry(files.wal, kSideFilePrefix);
     remove_entry(files.shm, kSideFilePrefix);
-    return false;
+    return;
   }
   if (::rename(files.wal.c_str(), files.previous_wal.c_str()) != 0)
     throw_os_error(kProtectPrefix, errno);
   if (name_is_taken(files.shm) && ::rename(files.shm.c_str(), files.previous_shm.c_str()) != 0) {
-    const int error = errno;
-    rename_quietly(files.previous_wal, files.wal);
-    throw_os_error(kProtectPrefix, error);
+    throw_os_error(kProtectPrefix, errno);
   }
-  return true;
-}
-
-void restore_write_ahead_log(const RestoreFiles& files) noexcept {
-  rename_quietly(files.previous_wal, files.wal);
-  rename_quietly(files.previous_shm, files.shm);
 }
 
 }  // namespace
@@ -144,7 +127,7 @@ BackupFileEntry restore_database_snapshot(AppHandle& app, const std::string& fil
   std::error_code error;
   std::filesystem::create_directories(database.parent_path(), error);
   if (error) throw CommandError(os_error_text(error));
-  const RestoreFiles files(database);
+  const DatabaseSwapFiles files(database);
 
   // No pool may keep the old file open, nor open it anew, until the swap is
   // over.
@@ -152,13 +135,12 @@ BackupFileEntry restore_database_snapshot(AppHandle& app, const std::string& fil
   std::optional<SqlBridge::Suspension> suspended;
   if (bridge) suspended.emplace(bridge->suspend(sqlite_url(database)));
 
-  for (const auto* leftover :
-       {&files.staged, &files.previous, &files.previous_wal, &files.previous_shm}) {
-    remove_entry(*leftover, kLeftoverPrefix);
-  }
+  // An earlier restore cut off by a crash is finished first, so that its old
+  // database is never mistaken for leftovers.
+  finish_interrupted_swap(files, kLeftoverPrefix);
   // The snapshot is checked before anything is written: a refused one leaves
   // no trace.
-  stage_snapshot(snapshot, files.staged);
+  stage_snapshot(snapshot, files, bridge.get());
   struct StagedCopy {
     const std::filesystem::path& path;
     ~StagedCopy() { remove_quietly(path); }  // gone by then when committed
@@ -170,19 +152,17 @@ BackupFileEntry restore_database_snapshot(AppHandle& app, const std::string& fil
   if (had_database) safety = write_safety_copy(database, snapshots, lock);
   failpoint(app, "restore.safety-copied");
 
-  bool log_moved = false;
   try {
     if (had_database && ::link(database.c_str(), files.previous.c_str()) != 0) {
       throw_os_error(kProtectPrefix, errno);
     }
     failpoint(app, "restore.previous-linked");
-    log_moved = set_aside_write_ahead_log(files, had_database);
+    set_aside_write_ahead_log(files, had_database);
     failpoint(app, "restore.log-set-aside");
     // One rename: the path holds the old file or the new one at every instant.
     if (::rename(files.staged.c_str(), database.c_str()) != 0) throw_os_error(kCommitPrefix, errno);
   } catch (const CommandError&) {
-    if (log_moved) restore_write_ahead_log(files);
-    remove_quietly(files.previous);
+    roll_back_swap(files);
     throw;
   }
 
@@ -194,17 +174,14 @@ BackupFileEntry restore_database_snapshot(AppHandle& app, const std::string& fil
     failpoint(app, "restore.synced");
   } catch (const CommandError&) {
     if (had_database) {
-      rename_quietly(files.previous, database);
+      roll_back_swap(files);
     } else {
       remove_quietly(database);
     }
-    if (log_moved) restore_write_ahead_log(files);
     throw;
   }
 
-  for (const auto* aside : {&files.previous, &files.previous_wal, &files.previous_shm}) {
-    remove_entry(*aside, kPreviousPrefix);
-  }
+  complete_swap(files, kPreviousPrefix);
   failpoint(app, "restore.previous-removed");
   const auto entry = safety ? *safety : backup_file_entry(database);
   remove_entry(files.wal, kSideFilePrefix);

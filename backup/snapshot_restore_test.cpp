@@ -9,6 +9,9 @@
 #include "backup/database_snapshot.h"
 #include "frame/command.h"
 #include "frame/dispatcher.h"
+#include "store/connection_pool.h"
+#include "store/migration.h"
+#include "store/schema_migrations.h"
 #include "store/testing/bridge_fixture.h"
 
 namespace inkmeadow {
@@ -199,6 +202,66 @@ TEST_F(SnapshotRestoreTest, RefusedNamesChangeNothing) {
     EXPECT_EQ(error_of([&] { restore(name); }), error);
   }
   EXPECT_EQ(read_file(database()), before);
+}
+
+// A snapshot written by an earlier version: the first `versions` migrations,
+// and a workspace document stored whole as that version stored it.
+void write_old_snapshot(const fs::path& file, std::size_t versions) {
+  auto definitions = schema_migrations();
+  definitions.resize(versions);
+  fs::create_directories(file.parent_path());
+  RawDb(file).exec("PRAGMA journal_mode=WAL");
+  {
+    auto pool = ConnectionPool::open(file.string());
+    migrate_database(*pool, resolve_migrations(definitions));
+    pool->close();
+  }
+  RawDb db(file, false);
+  db.exec(
+      "INSERT INTO novels (id, title, created_at, updated_at) VALUES ('n1', '旧版本', 't', 't');"
+      "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, '{\"novels\":[]}', 't');"
+      "PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+// The page reads the restored library right after the restore, before any
+// start: the file must already have the current schema.
+TEST_F(SnapshotRestoreTest, ASnapshotOfAnOlderSchemaIsMigratedBeforeTheBridgeServesIt) {
+  add_novel("n1", "当前");
+  write_old_snapshot(snapshots() / "inkmeadow-1.db", schema_migrations().size() - 2);
+  restore("inkmeadow-1.db");
+  expect_no_side_files();
+  EXPECT_EQ(titles(), "旧版本;");
+  const auto state = bridge_.select("SELECT parts, generation FROM workspace_state WHERE id = 1");
+  ASSERT_EQ(state.size(), 1u);
+  EXPECT_EQ(state[0]["generation"], 0);
+  EXPECT_EQ(bridge_.select("SELECT count(*) AS n FROM _schema_migrations")[0]["n"],
+            schema_migrations().size());
+  // The snapshot itself stays as it was, for another restore.
+  RawDb snapshot(snapshots() / "inkmeadow-1.db", false);
+  EXPECT_EQ(snapshot.text("SELECT count(*) FROM pragma_table_info('workspace_state') WHERE name = "
+                          "'parts'"),
+            "0");
+}
+
+// A snapshot of a later version (a migration this program does not know) is
+// refused before anything changes.
+TEST_F(SnapshotRestoreTest, ASnapshotThisVersionCannotMigrateIsRefused) {
+  add_novel("n1", "当前");
+  const auto later = snapshots() / "inkmeadow-1.db";
+  fs::copy_file(snapshots() / snapshot(), later);
+  RawDb(later, false)
+      .exec(
+          "INSERT INTO _schema_migrations (version, description, success, checksum, "
+          "execution_time) "
+          "VALUES (99, 'from a later version', 1, x'00', 0)");
+  bridge_.ok("close", {{"db", testing::kAppDb}});
+  const auto before = read_file(database());
+  EXPECT_EQ(error_of([&] { restore("inkmeadow-1.db"); }),
+            "快照无法升级到当前的数据库结构：migration 99 was previously applied but is missing in "
+            "the resolved migrations");
+  EXPECT_EQ(read_file(database()), before);
+  EXPECT_TRUE(safety_copies().empty());
+  expect_no_side_files();
 }
 
 // The page's command waits while a protection or another snapshot holds the

@@ -14,14 +14,13 @@
 
 #include "frame/file_descriptor.h"
 #include "frame/os_error.h"
+#include "store/database_swap.h"
 #include "store/stored_document.h"
 
 namespace inkmeadow {
 
 namespace {
 
-constexpr std::array<char, 16> kHeader{'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
-                                       'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 constexpr const char* kUnreadablePrefix = "无法读取 SQLite 文件：";
 constexpr const char* kShortPrefix = "SQLite 文件过短或损坏：";
 constexpr const char* kShortCause = "file is shorter than 16 bytes";
@@ -82,7 +81,7 @@ bool is_damage(int code) {
 }
 
 void check_header(const std::array<char, 16>& header) {
-  if (header != kHeader) throw DamagedDatabaseError(kNotADatabase);
+  if (header != kSqliteHeader) throw DamagedDatabaseError(kNotADatabase);
 }
 
 // The first column of the first row of `sql`, or nothing without a row.
@@ -102,20 +101,20 @@ std::optional<std::string> first_value(sqlite3* db, const char* sql, const char*
 }  // namespace
 
 void is_sqlite_file(const std::filesystem::path& path) {
-  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  if (file.get() < 0) throw CommandError(kUnreadablePrefix + os_error_text(errno));
-  std::array<char, 16> header{};
-  std::size_t filled = 0;
-  while (filled < header.size()) {
-    const ssize_t count = ::read(file.get(), header.data() + filled, header.size() - filled);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throw DamagedDatabaseError(kShortPrefix + os_error_text(errno));
-    }
-    if (count == 0) throw DamagedDatabaseError(std::string(kShortPrefix) + kShortCause);
-    filled += static_cast<std::size_t>(count);
+  const SqliteHeaderRead header = read_sqlite_header(path);
+  switch (header.kind) {
+    case SqliteHeaderRead::kSqlite:
+      return;
+    case SqliteHeaderRead::kOther:
+      throw DamagedDatabaseError(kNotADatabase);
+    case SqliteHeaderRead::kShort:
+      throw DamagedDatabaseError(kShortPrefix + (header.error_number != 0
+                                                     ? os_error_text(header.error_number)
+                                                     : std::string(kShortCause)));
+    case SqliteHeaderRead::kUnreadable:
+      break;
   }
-  check_header(header);
+  throw CommandError(kUnreadablePrefix + os_error_text(header.error_number));
 }
 
 void is_live_sqlite_file(const std::filesystem::path& database) {

@@ -5,6 +5,7 @@
 #include <shared_mutex>
 
 #include "store/column_json.h"
+#include "store/database_swap.h"
 #include "store/parameter_binding.h"
 #include "store/sql_error.h"
 #include "store/stored_document.h"
@@ -65,7 +66,10 @@ void run_statements(SqliteConnection& connection, const std::string& query, cons
 
 SqlBridge::SqlBridge(MigrationLists migrations, std::map<std::string, std::string> aliases,
                      ConfigFolder base)
-    : migrations_(std::move(migrations)), aliases_(std::move(aliases)), base_(std::move(base)) {}
+    : migrations_(migrations),
+      registered_(std::move(migrations)),
+      aliases_(std::move(aliases)),
+      base_(std::move(base)) {}
 
 const std::string& SqlBridge::target_of(const std::string& url) const {
   const auto alias = aliases_.find(url);
@@ -97,7 +101,11 @@ std::shared_ptr<ConnectionPool> SqlBridge::open_and_migrate(const std::string& d
 void SqlBridge::preload(const std::vector<std::string>& urls) {
   std::vector<std::pair<std::string, std::shared_ptr<ConnectionPool>>> opened;
   try {
-    for (const auto& url : urls) opened.emplace_back(url, open_and_migrate(url));
+    for (const auto& url : urls) {
+      finish_interrupted_swap(DatabaseSwapFiles(file_of(url)),
+                              "cannot finish an interrupted replacement of the database file: ");
+      opened.emplace_back(url, open_and_migrate(url));
+    }
   } catch (...) {
     for (auto& [url, pool] : opened) pool->close();
     throw;
@@ -112,6 +120,29 @@ void SqlBridge::preload(const std::vector<std::string>& urls) {
     }
   }
   for (auto& pool : replaced) pool->close();
+}
+
+void SqlBridge::migrate_replacement(const std::filesystem::path& database,
+                                    const std::filesystem::path& replacement) {
+  const auto target = identity(database);
+  const std::vector<MigrationDefinition>* list = nullptr;
+  for (const auto& [url, definitions] : registered_) {
+    try {
+      if (file_of(url) == target) list = &definitions;
+    } catch (const CommandError&) {
+      // A URL that names no file here (a relative one without a base).
+    }
+    if (list != nullptr) break;
+  }
+  if (list == nullptr) return;
+  auto pool = ConnectionPool::open(replacement.string());
+  try {
+    migrate_database(*pool, resolve_migrations(*list));
+  } catch (...) {
+    pool->close();
+    throw;
+  }
+  pool->close();
 }
 
 std::string SqlBridge::load(const std::string& db) {

@@ -35,8 +35,17 @@ class SqlBridge {
             ConfigFolder base);
 
   // Opens and migrates the preloaded URLs in order and registers them all, or
-  // none when one fails. Throws SqlBridgeError or CommandError.
+  // none when one fails. A swap of a database file that a crash cut off is
+  // finished before the file is opened (store/database_swap.h). Throws
+  // SqlBridgeError or CommandError.
   void preload(const std::vector<std::string>& urls);
+
+  // Brings `replacement`, a copy that is about to take the place of the
+  // database file `database`, to the schema of the migration list registered
+  // for that file, so that the bridge never serves it unmigrated. Nothing is
+  // done when no list was registered for it. Throws SqlBridgeError.
+  void migrate_replacement(const std::filesystem::path& database,
+                           const std::filesystem::path& replacement);
 
   // The four commands. Each throws SqlBridgeError.
   std::string load(const std::string& db);
@@ -99,6 +108,8 @@ class SqlBridge {
 
   std::mutex migrations_mutex_;
   MigrationLists migrations_;
+  // Every list as registered, for files that replace a database.
+  const MigrationLists registered_;
 
   const std::map<std::string, std::string> aliases_;
   const ConfigFolder base_;

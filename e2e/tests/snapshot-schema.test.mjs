@@ -1,0 +1,96 @@
+// A snapshot that an earlier version took, before the last two migrations (the
+// document kept in pieces, its generations), restored from the settings page
+// in the real window: the page reloads and reads it, and saves into it, with
+// no restart between.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdirSync, rmSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { after, before, describe, it } from "node:test";
+import { openApp } from "../lib/session.mjs";
+import { openAppSettings } from "../lib/pages.mjs";
+import {
+  buttonXPath,
+  firstStoredLibrary,
+  passWelcome,
+  poll,
+  sampleTitle,
+  shelfTitles,
+  sql,
+  storedWorkspace,
+  storedWorkspaceText,
+  waitForElement,
+} from "../lib/workspace.mjs";
+
+const oldTitle = "旧版本快照里的书";
+
+/**
+ * Writes a copy of the profile's library into its snapshot folder as the
+ * version before the last two migrations stored it: the document whole in
+ * `payload`, no pieces table, no `parts` and `generation` columns.
+ */
+function writeOlderSnapshot(profile, name) {
+  const folder = join(profile.dataRoot, "database-snapshots");
+  mkdirSync(folder, { recursive: true });
+  const file = join(folder, name);
+  const document = JSON.parse(storedWorkspaceText(profile));
+  document.novels[0].title = oldTitle;
+  const documentFile = join(profile.run, "old-workspace.json");
+  writeFileSync(documentFile, JSON.stringify(document));
+  sql(profile, `VACUUM INTO '${file}'`);
+  execFileSync("sqlite3", [
+    file,
+    `UPDATE workspace_state SET payload = CAST(readfile('${documentFile}') AS TEXT) WHERE id = 1;
+     DROP TABLE workspace_pieces;
+     ALTER TABLE workspace_state DROP COLUMN generation;
+     ALTER TABLE workspace_state DROP COLUMN parts;
+     DELETE FROM _schema_migrations WHERE version > 13;`,
+  ]);
+  rmSync(documentFile);
+}
+
+describe("a snapshot of an older schema", () => {
+  let app;
+
+  before(async () => {
+    app = await openApp();
+    await passWelcome(app.browser);
+    await firstStoredLibrary(app.profile);
+  });
+  after(async () => app?.close());
+
+  it("opens and saves right after its restore, without a restart", async () => {
+    const { browser, profile } = app;
+    writeOlderSnapshot(profile, "inkmeadow-1700000000000.db");
+    await openAppSettings(browser);
+    await (await waitForElement(browser, ".snapshot-list li button")).click();
+    await browser.acceptAlert();
+
+    // The page reloads from the restored database and shows its library.
+    await (await waitForElement(browser, ".top-home", 30000)).click();
+    await browser.waitUntil(async () => (await shelfTitles(browser)).includes(oldTitle), {
+      timeout: 20000,
+      timeoutMsg: "the restored library is not on the shelf",
+    });
+    assert.equal(
+      sql(profile, "SELECT max(version) FROM _schema_migrations"),
+      "15",
+      "the restored file was not migrated",
+    );
+
+    // A change is saved into the restored file.
+    const copyTitle = `${oldTitle}（副本）`;
+    await (
+      await waitForElement(
+        browser,
+        `//div[contains(@class,'book-card-wrap')][.//h3[normalize-space()='${oldTitle}']]${buttonXPath("复制")}`,
+      )
+    ).click();
+    await poll(() => storedWorkspace(profile).novels.some((novel) => novel.title === copyTitle), {
+      timeout: 15000,
+      message: "the copy was not saved into the restored library",
+    });
+    assert.notEqual(sql(profile, "SELECT parts FROM workspace_state WHERE id = 1"), "");
+    assert.ok(!storedWorkspace(profile).novels.some((novel) => novel.title === sampleTitle));
+  });
+});
