@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "frame/command.h"
+#include "frame/font_lookup.h"
 #include "ui/app_context.h"
 
 namespace inkmeadow {
@@ -36,6 +37,8 @@ class AppHandle {
   virtual TaskRuntime& runtime() = 0;
   // Where providers' API keys are kept (the desktop's Secret Service).
   virtual gateway::CredentialStore& credentials() = 0;
+  // The installed fonts, for the PDF book.
+  virtual const FontLookup& fonts() const = 0;
 };
 
 }  // namespace inkmeadow

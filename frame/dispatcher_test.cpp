@@ -83,9 +83,9 @@ TEST_F(DispatcherTest, EveryCommandIsRoutedAndAnswersOnce) {
                name == "list_database_snapshots" || name == "check_online_update") {
       EXPECT_TRUE(answer->ok) << answer->text;
     } else if (name == "export_novel_pdf") {
-      // The path of the written book.
+      // The path of the written book; every character had a font.
       EXPECT_TRUE(answer->ok) << answer->text;
-      EXPECT_TRUE(answer->text.ends_with(".pdf\"")) << answer->text;
+      EXPECT_TRUE(answer->text.ends_with(".pdf\",\"missingCharacters\":null}")) << answer->text;
     } else if (name == "write_auto_backup" || name == "read_auto_backup" ||
                name == "write_database_snapshot" || name == "database_snapshot_url" ||
                name == "restore_database_snapshot" || name == "write_sync_snapshot" ||

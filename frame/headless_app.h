@@ -39,6 +39,10 @@ class HeadlessApp : public AppHandle {
     credentials_ = std::move(store);
   }
 
+  // Debian's CJK collections until a lookup is set.
+  const FontLookup& fonts() const override { return *fonts_; }
+  void set_fonts(std::shared_ptr<const FontLookup> fonts) { fonts_ = std::move(fonts); }
+
   std::optional<int> requested_exit() const { return exit_status_; }
 
  private:
@@ -48,6 +52,7 @@ class HeadlessApp : public AppHandle {
   std::optional<int> exit_status_;
   std::shared_ptr<gateway::CredentialStore> credentials_ =
       std::make_shared<gateway::UnavailableCredentialStore>();
+  std::shared_ptr<const FontLookup> fonts_ = std::make_shared<FixedFontLookup>(debian_cjk_fonts());
 };
 
 }  // namespace inkmeadow

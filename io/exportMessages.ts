@@ -1,8 +1,12 @@
 // What the exports tell the author.
 
-/** The alert after the back-end wrote a PDF. */
-export function pdfSavedMessage(path: string): string {
-  return `PDF 已直接导出到：\n${path}`;
+/**
+ * The alert after the back-end wrote a PDF, with its notice of characters
+ * that no installed font has (they show as boxes) when there are any.
+ */
+export function pdfSavedMessage(path: string, missingCharacters: string | null = null): string {
+  const saved = `PDF 已直接导出到：\n${path}`;
+  return missingCharacters ? `${saved}\n\n${missingCharacters}` : saved;
 }
 
 /** The alert when a PDF export failed (a back-end text or an error). */

@@ -136,7 +136,7 @@ describe("exportPdfDirect", () => {
   }
 
   it("asks the back-end for the file and tells where it went", async () => {
-    const calls = fakeShell({ ok: "/导出/雾港.pdf" });
+    const calls = fakeShell({ ok: { path: "/导出/雾港.pdf", missingCharacters: null } });
     const alert = recordAlerts();
     const book = withTemplate({ pageSize: "A5" });
     await expect(exportPdfDirect(book)).resolves.toBe("/导出/雾港.pdf");
@@ -144,6 +144,14 @@ describe("exportPdfDirect", () => {
       { cmd: "export_novel_pdf", args: { request: buildPdfExportRequest(book) } },
     ]);
     expect(alert).toHaveBeenCalledWith("PDF 已直接导出到：\n/导出/雾港.pdf");
+  });
+
+  it("names the characters that show as boxes after where the file went", async () => {
+    const notice = "已安装的字体中都没有这些字符，它们在 PDF 中显示为方框：\u{2FFFD}";
+    fakeShell({ ok: { path: "/导出/雾港.pdf", missingCharacters: notice } });
+    const alert = recordAlerts();
+    await expect(exportPdfDirect(novel("n"))).resolves.toBe("/导出/雾港.pdf");
+    expect(alert).toHaveBeenCalledWith(`PDF 已直接导出到：\n/导出/雾港.pdf\n\n${notice}`);
   });
 
   it("passes the back-end's error text on unchanged", async () => {

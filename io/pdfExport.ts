@@ -25,6 +25,12 @@ export interface PdfExportRequest {
   chapters: PdfChapter[];
 }
 
+/** The back-end's answer: where the file went, and which characters show as boxes. */
+interface PdfExportAnswer {
+  path: string;
+  missingCharacters: string | null;
+}
+
 export type PdfNovel = Pick<
   Novel,
   "title" | "author" | "exportTemplates" | "activeExportTemplateId"
@@ -62,7 +68,8 @@ export function buildPdfExportRequest(novel: PdfNovel): PdfExportRequest {
 
 /**
  * Exports the novel as PDF: through the back-end in the desktop program
- * (alerting where the file went and answering its path), by printing in a
+ * (alerting where the file went, and which characters no installed font has,
+ * and answering its path), by printing in a
  * browser (answering null). A back-end error rejects with its text.
  */
 export async function exportPdfDirect(novel: PdfNovel): Promise<string | null> {
@@ -70,8 +77,10 @@ export async function exportPdfDirect(novel: PdfNovel): Promise<string | null> {
     printNovelPdfSafely(novel);
     return null;
   }
-  const path = await invoke<string>("export_novel_pdf", { request: buildPdfExportRequest(novel) });
-  window.alert(pdfSavedMessage(path));
+  const { path, missingCharacters } = await invoke<PdfExportAnswer>("export_novel_pdf", {
+    request: buildPdfExportRequest(novel),
+  });
+  window.alert(pdfSavedMessage(path, missingCharacters));
   return path;
 }
 

@@ -148,14 +148,20 @@ fs::path write_new_pdf(const fs::path& folder, const std::string& base, std::str
 }  // namespace io
 
 OrderedJson export_novel_pdf_command(AppHandle& app, const io::PdfExportRequest& request) {
-  const io::FontHandle font = io::load_book_font();
+  io::FontHandle main_font = io::load_book_font(app.fonts());
   const io::PdfLayout layout = io::lay_out_book(request);
-  const std::string pdf = io::render_pdf(layout, font, request.title);
+  const io::BookFonts fonts =
+      io::book_fonts(std::move(main_font), io::layout_characters(layout), app.fonts());
+  const std::string pdf = io::render_pdf(layout, fonts, request.title);
 
   const std::filesystem::path folder = io::pdf_export_folder(app);
   const std::filesystem::path target =
       io::write_new_pdf(folder, io::pdf_base_name(request.title), pdf, io::seconds_since_epoch);
-  return OrderedJson(io::path_text(target));
+  OrderedJson answer;
+  answer["path"] = io::path_text(target);
+  const std::string notice = io::missing_characters_notice(fonts.missing);
+  answer["missingCharacters"] = notice.empty() ? OrderedJson(nullptr) : OrderedJson(notice);
+  return answer;
 }
 
 }  // namespace inkmeadow

@@ -180,7 +180,7 @@ class PdfExportTest : public ::testing::Test {
 
   fs::path export_book(const PdfExportRequest& request) {
     const OrderedJson answer = export_novel_pdf_command(app_, request);
-    return fs::path(answer.get<std::string>());
+    return fs::path(answer["path"].get<std::string>());
   }
 };
 
@@ -290,7 +290,7 @@ TEST_F(PdfExportTest, EveryExportOfALongTitleKeepsItsNamesWithin255Bytes) {
 TEST_F(PdfExportTest, GoesToTheConfigurationFolderUnderAnIsolatedRootOrWithoutDocuments) {
   HeadlessApp no_documents{build_app_context(), std::nullopt, [](const Json&) { return nullptr; }};
   const fs::path file =
-      fs::path(export_novel_pdf_command(no_documents, sample_book()).get<std::string>());
+      fs::path(export_novel_pdf_command(no_documents, sample_book())["path"].get<std::string>());
   EXPECT_EQ(file.parent_path(), no_documents.platform_config_dir() / "exports");
 
   const fs::path isolation = *isolation_root_for(kQv1bTestIdentifier);
@@ -354,20 +354,69 @@ TEST(PdfFontLoading, FilesThatAreNoFontNameTheirCause) {
   EXPECT_EQ(FT_Load_Char(font->face(), U'墨', FT_LOAD_NO_SCALE), 0);
 }
 
-TEST(PdfFontCandidates, WindowsFolderWhenWindirIsSetElseDebianCollections) {
-  EXPECT_EQ(font_candidates(std::string("/w")),
+const fs::path kZenHei = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
+const fs::path kUming = "/usr/share/fonts/truetype/arphic/uming.ttc";
+
+TEST(PdfBookFont, WindowsFolderWhenWindirIsSetElseTheFirstInstalledChineseFont) {
+  EXPECT_EQ(windows_font_candidates("/w"),
             (std::vector<fs::path>{"/w/Fonts/simfang.ttf", "/w/Fonts/simsun.ttc",
                                    "/w/Fonts/msyh.ttc", "/w/Fonts/msyhbd.ttc"}));
-  EXPECT_EQ(font_candidates(std::nullopt),
-            (std::vector<fs::path>{"/usr/share/fonts/truetype/arphic/uming.ttc",
-                                   "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"}));
+  ScopedEnv no_windir{"WINDIR", std::nullopt};
   TempDir dir;
-  const std::vector<fs::path> none = {dir.path() / "a.ttc", dir.path() / "b.ttc"};
-  EXPECT_EQ(error_of([&] { find_font_file(none, false); }),
-            "未找到可用的中文字体，无法生成中文 PDF（已查找：" + none[0].string() + "、" +
-                none[1].string() + "；请安装 fonts-arphic-uming 或 fonts-wqy-zenhei）");
-  write_file(none[1], "x");
-  EXPECT_EQ(find_font_file(none, false), none[1]);
+  // A font that is gone since the lookup listed it is passed over.
+  const FixedFontLookup lookup({{dir.path() / "gone.ttc", 0}, {kZenHei, 0}, {kUming, 0}}, {});
+  const FontHandle font = load_book_font(lookup);
+  EXPECT_STREQ(font->face()->family_name, "WenQuanYi Zen Hei");
+  // The face the lookup names, not the collection's first.
+  EXPECT_STREQ(load_book_font(FixedFontLookup({{kZenHei, 1}}, {}))->face()->family_name,
+               "WenQuanYi Zen Hei Mono");
+  EXPECT_EQ(error_of([&] {
+              load_book_font(FixedFontLookup({{dir.path() / "gone.ttc", 0}}, {}));
+            }),
+            "未找到可用的中文字体，无法生成中文 PDF（请安装中文字体，例如 fonts-noto-cjk、"
+            "fonts-arphic-uming 或 fonts-wqy-zenhei）");
+  ScopedEnv windir{"WINDIR", dir.path().string()};
+  EXPECT_TRUE(error_of([&] {
+                load_book_font(lookup);
+              }).starts_with("未找到可用的 Windows 中文字体，无法生成中文 PDF（已查找："));
+}
+
+TEST_F(PdfExportTest, CharactersTheMainFontLacksComeFromInstalledFontsThatHaveThem) {
+  // The colour emoji font is offered first: its bitmaps are no outlines, so it
+  // is passed over for the outline font that has the wave.
+  app_.set_fonts(std::make_shared<FixedFontLookup>(
+      std::vector<FontFace>{{kZenHei, 0}},
+      std::vector<FontFace>{{"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf", 0},
+                            {"/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf", 0},
+                            {"/usr/share/fonts/truetype/hanazono/HanaMinB.ttf", 0}}));
+  PdfExportRequest request = sample_book();
+  request.chapters = {{1, "海", "海浪🌊\uFE0F拍岸，古字𠀀在碑上。"}};
+  OrderedJson answer = export_novel_pdf_command(app_, request);
+  EXPECT_TRUE(answer["missingCharacters"].is_null()) << answer.dump();
+  fs::path file = answer["path"].get<std::string>();
+
+  const Output fonts = run("pdffonts " + quoted(file));
+  EXPECT_NE(fonts.text.find("+WenQuanYiZenHei"), std::string::npos) << fonts.text;
+  EXPECT_NE(fonts.text.find("+Symbola"), std::string::npos) << fonts.text;
+  EXPECT_NE(fonts.text.find("+HanaMinB"), std::string::npos) << fonts.text;
+  const Output text = run("pdftotext -raw -enc UTF-8 " + quoted(file) + " -");
+  EXPECT_NE(text.text.find("海浪🌊拍岸，古字𠀀在碑上。"), std::string::npos) << text.text;
+
+  // A character no installed font has is named in the answer, once.
+  request.chapters = {{1, "无字", "一\U0002FFFD二\U0002FFFD三\U0002FFFC"}};
+  answer = export_novel_pdf_command(app_, request);
+  EXPECT_EQ(answer["missingCharacters"],
+            "已安装的字体中都没有这些字符，它们在 PDF 中显示为方框：\U0002FFFD、\U0002FFFC");
+  EXPECT_TRUE(fs::is_regular_file(answer["path"].get<std::string>()));
+}
+
+TEST(PdfMissingCharacters, TheNoticeListsTwentyAndCountsTheRest) {
+  EXPECT_EQ(missing_characters_notice(U""), "");
+  std::u32string many;
+  for (char32_t c = 0x2FF00; c < 0x2FF00 + 25; ++c) many.push_back(c);
+  const std::string notice = missing_characters_notice(many);
+  EXPECT_TRUE(notice.ends_with("\U0002FF13 等 25 个字符")) << notice;
+  EXPECT_EQ(notice.find("\U0002FF14"), std::string::npos);
 }
 
 }  // namespace

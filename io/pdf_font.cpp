@@ -20,8 +20,6 @@ constexpr std::uintmax_t kLargestFontBytes = 256u * 1024 * 1024;
 
 constexpr const char* kWindowsCandidates[] = {"simfang.ttf", "simsun.ttc", "msyh.ttc",
                                               "msyhbd.ttc"};
-constexpr const char* kDebianCandidates[] = {"/usr/share/fonts/truetype/arphic/uming.ttc",
-                                             "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"};
 
 const char* const kUnsupported = "载入中文字体失败：字体格式不受支持";
 
@@ -36,38 +34,29 @@ std::string joined(const std::vector<std::filesystem::path>& paths) {
 
 }  // namespace
 
-std::vector<std::filesystem::path> font_candidates(const std::optional<std::string>& windir) {
+std::vector<std::filesystem::path> windows_font_candidates(const std::string& windir) {
   std::vector<std::filesystem::path> candidates;
-  if (windir) {
-    const std::filesystem::path fonts = std::filesystem::path(*windir) / "Fonts";
-    for (const char* name : kWindowsCandidates) candidates.push_back(fonts / name);
-  } else {
-    for (const char* path : kDebianCandidates) candidates.emplace_back(path);
-  }
+  const std::filesystem::path fonts = std::filesystem::path(windir) / "Fonts";
+  for (const char* name : kWindowsCandidates) candidates.push_back(fonts / name);
   return candidates;
 }
 
-std::filesystem::path find_font_file(const std::vector<std::filesystem::path>& candidates,
-                                     bool windows_fonts) {
+std::filesystem::path find_windows_font(const std::vector<std::filesystem::path>& candidates) {
   for (const auto& candidate : candidates) {
     std::error_code error;
     if (std::filesystem::is_regular_file(candidate, error)) return candidate;
   }
-  if (windows_fonts) {
-    throw CommandError("未找到可用的 Windows 中文字体，无法生成中文 PDF（已查找：" +
-                       joined(candidates) + "）");
-  }
-  throw CommandError("未找到可用的中文字体，无法生成中文 PDF（已查找：" + joined(candidates) +
-                     "；请安装 fonts-arphic-uming 或 fonts-wqy-zenhei）");
+  throw CommandError("未找到可用的 Windows 中文字体，无法生成中文 PDF（已查找：" +
+                     joined(candidates) + "）");
 }
 
-LoadedFont::LoadedFont(MappedFile file) : file_(std::move(file)) {
+LoadedFont::LoadedFont(MappedFile file, int index) : file_(std::move(file)) {
   if (FT_Init_FreeType(&library_) != 0) {
     library_ = nullptr;
     throw CommandError(kUnsupported);
   }
   const bool parsed = FT_New_Memory_Face(library_, file_.bytes(),
-                                         static_cast<FT_Long>(file_.size()), 0, &face_) == 0;
+                                         static_cast<FT_Long>(file_.size()), index, &face_) == 0;
   // Text is looked up by Unicode and drawn as outlines.
   if (!parsed || !FT_IS_SCALABLE(face_) || FT_Select_Charmap(face_, FT_ENCODING_UNICODE) != 0) {
     if (parsed) FT_Done_Face(face_);
@@ -81,7 +70,7 @@ LoadedFont::~LoadedFont() {
   FT_Done_FreeType(library_);
 }
 
-FontHandle load_font(const std::filesystem::path& file) {
+FontHandle load_font(const std::filesystem::path& file, int index) {
   const auto fail = [](int error_number) {
     return CommandError("读取中文字体失败：" + os_error_text(error_number));
   };
@@ -96,16 +85,82 @@ FontHandle load_font(const std::filesystem::path& file) {
   }
   MappedFile mapped(fd.get(), static_cast<std::size_t>(size));
   if (mapped.error() != 0) throw fail(mapped.error());
-  return std::make_shared<LoadedFont>(std::move(mapped));
+  return std::make_shared<LoadedFont>(std::move(mapped), index);
 }
 
-FontHandle load_book_font() {
+FontHandle load_book_font(const FontLookup& fonts) {
   // A WINDIR that is not valid text is treated as missing.
   const char* windir = std::getenv("WINDIR");
-  std::optional<std::string> folder;
-  if (windir != nullptr && is_valid_utf8(windir)) folder = windir;
-  const auto candidates = font_candidates(folder);
-  return load_font(find_font_file(candidates, folder.has_value()));
+  if (windir != nullptr && is_valid_utf8(windir)) {
+    return load_font(find_windows_font(windows_font_candidates(windir)));
+  }
+  const auto faces = fonts.chinese_fonts();
+  for (const auto& face : faces) {
+    std::error_code error;
+    if (std::filesystem::is_regular_file(face.file, error)) return load_font(face.file, face.index);
+  }
+  throw CommandError(
+      "未找到可用的中文字体，无法生成中文 PDF（请安装中文字体，例如 fonts-noto-cjk、"
+      "fonts-arphic-uming 或 fonts-wqy-zenhei）");
+}
+
+bool needs_glyph(char32_t c) {
+  if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;
+  return !(c == 0xAD || c == 0x034F || c == 0x061C || (c >= 0x180B && c <= 0x180F) ||
+           (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2060 && c <= 0x206F) || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF ||
+           (c >= 0xE0000 && c <= 0xE0FFF));
+}
+
+std::size_t BookFonts::font_for(char32_t c) const {
+  const auto found = fallback.find(c);
+  return found == fallback.end() ? 0 : found->second;
+}
+
+BookFonts book_fonts(FontHandle main, const std::u32string& text, const FontLookup& lookup) {
+  BookFonts book;
+  std::u32string lacking;
+  std::unordered_map<char32_t, bool> seen;
+  for (const char32_t c : text) {
+    if (!needs_glyph(c) || !seen.emplace(c, true).second) continue;
+    if (FT_Get_Char_Index(main->face(), c) == 0) lacking.push_back(c);
+  }
+  book.fonts.push_back(std::move(main));
+  if (lacking.empty()) return book;
+  for (const FontFace& face : lookup.fonts_with_any_of(lacking)) {
+    FontHandle font;
+    try {
+      font = load_font(face.file, face.index);
+    } catch (const CommandError&) {
+      continue;
+    }
+    bool used = false;
+    for (const char32_t c : lacking) {
+      if (book.fallback.count(c) == 0 && FT_Get_Char_Index(font->face(), c) != 0) {
+        book.fallback.emplace(c, book.fonts.size());
+        used = true;
+      }
+    }
+    if (used) book.fonts.push_back(std::move(font));
+    if (book.fallback.size() == lacking.size()) break;
+  }
+  for (const char32_t c : lacking) {
+    if (book.fallback.count(c) == 0) book.missing.push_back(c);
+  }
+  return book;
+}
+
+std::string missing_characters_notice(const std::u32string& missing) {
+  if (missing.empty()) return "";
+  constexpr std::size_t kListed = 20;
+  std::string listed;
+  for (std::size_t i = 0; i < missing.size() && i < kListed; ++i) {
+    if (i > 0) listed += "、";
+    append_utf8(listed, missing[i]);
+  }
+  std::string notice = "已安装的字体中都没有这些字符，它们在 PDF 中显示为方框：" + listed;
+  if (missing.size() > kListed) notice += " 等 " + std::to_string(missing.size()) + " 个字符";
+  return notice;
 }
 
 }  // namespace inkmeadow::io

@@ -8,21 +8,21 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 #include FT_FREETYPE_H
 
+#include "frame/font_lookup.h"
 #include "frame/mapped_file.h"
 
 namespace inkmeadow::io {
 
-// The font files tried in order: with WINDIR set, the Windows candidates in
-// its "Fonts" folder; otherwise Debian's CJK TrueType collections.
-std::vector<std::filesystem::path> font_candidates(const std::optional<std::string>& windir);
+// The Windows candidates in the "Fonts" folder of WINDIR, in order.
+std::vector<std::filesystem::path> windows_font_candidates(const std::string& windir);
 
-// The first candidate that is an existing regular file. Throws CommandError
-// naming the files sought when there is none.
-std::filesystem::path find_font_file(const std::vector<std::filesystem::path>& candidates,
-                                     bool windows_fonts);
+// The first Windows candidate that is an existing regular file. Throws
+// CommandError naming the files sought when there is none.
+std::filesystem::path find_windows_font(const std::vector<std::filesystem::path>& candidates);
 
 // A parsed font (face 0 of a collection) over its mapped file; the face reads
 // from the mapping, so both live and die together. A collection is tens of
@@ -30,7 +30,7 @@ std::filesystem::path find_font_file(const std::vector<std::filesystem::path>& c
 // (as every program that draws text reads its fonts).
 class LoadedFont {
  public:
-  explicit LoadedFont(MappedFile file);  // throws CommandError
+  LoadedFont(MappedFile file, int index);  // throws CommandError
   ~LoadedFont();
   LoadedFont(const LoadedFont&) = delete;
   LoadedFont& operator=(const LoadedFont&) = delete;
@@ -43,12 +43,35 @@ class LoadedFont {
 };
 using FontHandle = std::shared_ptr<LoadedFont>;
 
-// Maps and parses the font file. Throws CommandError with
+// Maps and parses face `index` of the font file. Throws CommandError with
 // "读取中文字体失败：" + the system's text, or
 // "载入中文字体失败：字体格式不受支持".
-FontHandle load_font(const std::filesystem::path& file);
+FontHandle load_font(const std::filesystem::path& file, int index = 0);
 
-// The font of the environment: WINDIR decides where to look.
-FontHandle load_book_font();
+// The book's main font: with WINDIR set, the first Windows candidate found
+// there; otherwise the first of the installed Chinese fonts that `fonts`
+// names. Throws CommandError when there is none.
+FontHandle load_book_font(const FontLookup& fonts);
+
+// Whether a character is drawn at all: controls and the invisible format
+// characters (joiners, variation selectors) need no glyph.
+bool needs_glyph(char32_t c);
+
+// The fonts a book is drawn in: its main font, and for each character that
+// font lacks an installed font that has it.
+struct BookFonts {
+  std::vector<FontHandle> fonts;                       // the main font first
+  std::unordered_map<char32_t, std::size_t> fallback;  // character -> index in `fonts`
+  std::u32string missing;  // in no installed font: drawn as the main font's box
+  std::size_t font_for(char32_t c) const;
+};
+
+// Finds fallbacks through `lookup` for the characters of `text` that `main`
+// lacks. A fallback font is used only where its own character map has the
+// character; a file that does not load is passed over.
+BookFonts book_fonts(FontHandle main, const std::u32string& text, const FontLookup& lookup);
+
+// What the export says about characters no installed font has; "" for none.
+std::string missing_characters_notice(const std::u32string& missing);
 
 }  // namespace inkmeadow::io

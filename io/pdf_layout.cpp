@@ -32,10 +32,17 @@ bool is_white_space(char32_t c) {
          c == 0x3000;
 }
 
+// Noncharacters (U+FDD0..U+FDEF and every U+xFFFE, U+xFFFF) are no text to
+// draw, and cairo refuses a run that holds one: they become U+FFFD.
+char32_t drawable(char32_t code) {
+  const bool noncharacter = (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
+  return noncharacter ? U'\uFFFD' : code;
+}
+
 std::string to_utf8(std::u32string_view codes) {
   std::string out;
   out.reserve(codes.size() * 3);
-  for (char32_t code : codes) append_utf8(out, code);
+  for (char32_t code : codes) append_utf8(out, drawable(code));
   return out;
 }
 
@@ -88,6 +95,31 @@ std::vector<std::u32string_view> paragraphs_of(std::u32string_view text) {
   return paragraphs;
 }
 
+// A paragraph cut into lines of `per_line` characters, the last shorter. A
+// closing mark that would begin a line hangs at the end of the line before,
+// and an opening mark that would end a line goes to the start of the next:
+// the lines around it grow by the mark rather than the paragraph flowing anew.
+std::vector<std::u32string> paragraph_lines(std::u32string_view paragraph, std::size_t per_line) {
+  std::vector<std::u32string> lines;
+  for (std::size_t at = 0; at < paragraph.size(); at += per_line) {
+    lines.emplace_back(paragraph.substr(at, per_line));
+  }
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    while (lines[i].size() > 1 && is_opening_punctuation(lines[i].back())) {
+      lines[i + 1].insert(lines[i + 1].begin(), lines[i].back());
+      lines[i].pop_back();
+    }
+  }
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    std::size_t marks = 0;
+    while (marks < lines[i].size() && is_closing_punctuation(lines[i][marks])) ++marks;
+    lines[i - 1] += lines[i].substr(0, marks);
+    lines[i].erase(0, marks);
+  }
+  std::erase_if(lines, [](const std::u32string& line) { return line.empty(); });
+  return lines;
+}
+
 void lay_out_chapter(const PdfChapter& chapter, const LayoutParameters& p, PageWriter& out) {
   const double height = p.page.height_mm;
   const double advance = kMillimetresPerPoint * p.font_size * p.line_height;
@@ -106,10 +138,12 @@ void lay_out_chapter(const PdfChapter& chapter, const LayoutParameters& p, PageW
   };
   const std::u32string text = utf8_decode_lossy(chapter.content);
   for (std::u32string_view paragraph : paragraphs_of(text)) {
-    for (std::size_t at = 0; at < paragraph.size(); at += p.chars_per_line) {
+    bool first = true;
+    for (const std::u32string& codes : paragraph_lines(paragraph, p.chars_per_line)) {
       next_entry();
-      std::string line = at == 0 ? indent : std::string();
-      line += to_utf8(paragraph.substr(at, p.chars_per_line));
+      std::string line = first ? indent : std::string();
+      first = false;
+      line += to_utf8(codes);
       out.draw(kBodyLeftMm, y, p.font_size, std::move(line));
       y -= advance;
     }
@@ -119,6 +153,32 @@ void lay_out_chapter(const PdfChapter& chapter, const LayoutParameters& p, PageW
 }
 
 }  // namespace
+
+bool is_closing_punctuation(char32_t c) {
+  return std::u32string_view(U"，。、；：？！”’）》」』…】〕〉〗〙〛").find(c) !=
+         std::u32string_view::npos;
+}
+
+bool is_opening_punctuation(char32_t c) {
+  return std::u32string_view(U"“‘（《「『【〔〈〖〘〚").find(c) != std::u32string_view::npos;
+}
+
+std::u32string layout_characters(const PdfLayout& layout) {
+  std::u32string characters;
+  // One bit per code point: a book has millions of characters, a few thousand distinct.
+  std::vector<bool> seen(0x110000);
+  for (const PdfPage& page : layout.pages) {
+    for (const TextRun& run : page.runs) {
+      for (const char32_t c : utf8_decode_lossy(run.text)) {
+        if (c < seen.size() && !seen[c]) {
+          seen[c] = true;
+          characters.push_back(c);
+        }
+      }
+    }
+  }
+  return characters;
+}
 
 PageGeometry a4_geometry() { return {595.2756, 841.8898, 210, 297, 166}; }
 PageGeometry a5_geometry() { return {419.5276, 595.2756, 148, 210, 104}; }

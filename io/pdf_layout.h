@@ -59,4 +59,12 @@ struct PdfLayout {
 // Invalid UTF-8 in the request becomes U+FFFD.
 PdfLayout lay_out_book(const PdfExportRequest& request);
 
+// Every distinct character the layout draws, in order of first appearance.
+std::u32string layout_characters(const PdfLayout& layout);
+
+// Punctuation that never begins a line (it closes what stands before it) and
+// that never ends one (it opens what follows).
+bool is_closing_punctuation(char32_t c);
+bool is_opening_punctuation(char32_t c);
+
 }  // namespace inkmeadow::io

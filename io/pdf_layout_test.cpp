@@ -114,6 +114,54 @@ TEST(PdfLayout, ParagraphsAreTrimmedCutByCountAndSpacedOnce) {
   EXPECT_NEAR(runs[2].y_mm - runs[3].y_mm, advance + 4.5, 1e-9);
 }
 
+// cairo refuses to draw a run that holds a noncharacter.
+TEST(PdfLayout, NoncharactersBecomeReplacements) {
+  PdfExportRequest request = book({{1, "t\uFDD0", "甲\uFFFE乙\U0010FFFF丙\U0002FFFC"}});
+  request.title = "书\uFFFF";
+  const PdfLayout layout = lay_out_book(request);
+  EXPECT_EQ(layout.pages[0].runs[0].text, "书\uFFFD");
+  EXPECT_EQ(layout.pages[1].runs[0].text, "第1章\u3000t\uFFFD");
+  // An unassigned character that is no noncharacter stays.
+  EXPECT_EQ(layout.pages[1].runs[1].text, kSpace2 + "甲\uFFFD乙\uFFFD丙\U0002FFFC");
+}
+
+// At 12 pt on A4 a line holds 36 characters: what the 37th is decides.
+TEST(PdfLayout, PunctuationHangsRatherThanOpeningOrClosingALine) {
+  const std::string a35 = repeat("字", 35);
+  const std::string a36 = repeat("字", 36);
+  const struct {
+    const char* name;
+    std::string paragraph;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"a comma after 36", a36 + "，后文", {a36 + "，", "后文"}},
+      {"every closing mark", a36 + "。”后", {a36 + "。”", "后"}},
+      {"an ellipsis", a36 + "……后", {a36 + "……", "后"}},
+      {"a closing mark alone at the end", a36 + "”", {a36 + "”"}},
+      {"an opening mark last on a line", a35 + "“引文”", {a35, "“引文”"}},
+      {"two opening marks", repeat("字", 34) + "（《书》）", {repeat("字", 34), "（《书》）"}},
+      {"a line of its own stays", a36 + repeat("字", 36) + "，", {a36, repeat("字", 36) + "，"}},
+      {"a paragraph that starts with a mark", "，" + a36, {"，" + repeat("字", 35), "字"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PdfExportRequest request = book({{1, "t", c.paragraph}});
+    request.font_size = 12;
+    const PdfLayout layout = lay_out_book(request);
+    const auto& runs = layout.pages[1].runs;
+    std::vector<std::string> lines;
+    for (std::size_t i = 1; i < runs.size(); ++i) lines.push_back(runs[i].text);
+    std::vector<std::string> expected = c.lines;
+    expected[0] = kSpace2 + expected[0];
+    EXPECT_EQ(lines, expected);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+      EXPECT_FALSE(lines[i].starts_with("，") || lines[i].starts_with("。") ||
+                   lines[i].starts_with("”"))
+          << lines[i];
+    }
+  }
+}
+
 TEST(PdfLayout, IndentCountOpensEveryParagraph) {
   for (const auto& [indent, opening] :
        std::vector<std::pair<std::uint64_t, std::string>>{{0, ""}, {4, kSpace2 + kSpace2}}) {

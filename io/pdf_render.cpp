@@ -5,8 +5,10 @@
 #include <cairo.h>
 
 #include <memory>
+#include <vector>
 
 #include "frame/command.h"
+#include "frame/utf8.h"
 
 namespace inkmeadow::io {
 
@@ -50,7 +52,7 @@ struct FaceDeleter {
 
 }  // namespace
 
-std::string render_pdf(const PdfLayout& layout, const FontHandle& font, const std::string& title) {
+std::string render_pdf(const PdfLayout& layout, const BookFonts& fonts, const std::string& title) {
   const PageGeometry& page = layout.parameters.page;
   std::string bytes;
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
@@ -62,8 +64,8 @@ std::string render_pdf(const PdfLayout& layout, const FontHandle& font, const st
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Inkmeadow");
 
   std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-  std::unique_ptr<cairo_font_face_t, FaceDeleter> face(cairo_face_for(font));
-  cairo_set_font_face(cr.get(), face.get());
+  std::vector<std::unique_ptr<cairo_font_face_t, FaceDeleter>> faces;
+  for (const FontHandle& font : fonts.fonts) faces.emplace_back(cairo_face_for(font));
   cairo_set_source_rgb(cr.get(), 0, 0, 0);
   // Text is laid out by character count; hinting would only nudge glyphs.
   cairo_font_options_t* options = cairo_font_options_create();
@@ -72,7 +74,14 @@ std::string render_pdf(const PdfLayout& layout, const FontHandle& font, const st
   cairo_set_font_options(cr.get(), options);
   cairo_font_options_destroy(options);
 
+  std::size_t current_face = faces.size();
   double current_size = 0;
+  const auto use_face = [&](std::size_t face) {
+    if (face == current_face) return;
+    cairo_set_font_face(cr.get(), faces[face].get());
+    current_face = face;
+  };
+  std::string piece;
   for (const PdfPage& pdf_page : layout.pages) {
     for (const TextRun& run : pdf_page.runs) {
       if (run.size_pt != current_size) {
@@ -82,7 +91,29 @@ std::string render_pdf(const PdfLayout& layout, const FontHandle& font, const st
       // cairo's y axis points down from the top edge.
       cairo_move_to(cr.get(), run.x_mm * kPointsPerMillimetre,
                     page.height_pt - run.y_mm * kPointsPerMillimetre);
-      cairo_show_text(cr.get(), run.text.c_str());
+      if (fonts.fallback.empty()) {
+        use_face(0);
+        cairo_show_text(cr.get(), run.text.c_str());
+        continue;
+      }
+      // Pieces in one font each; every piece moves the pen past itself.
+      std::size_t piece_face = 0;
+      piece.clear();
+      for (const char32_t c : utf8_decode_lossy(run.text)) {
+        if (!needs_glyph(c)) continue;
+        const std::size_t face = fonts.font_for(c);
+        if (face != piece_face && !piece.empty()) {
+          use_face(piece_face);
+          cairo_show_text(cr.get(), piece.c_str());
+          piece.clear();
+        }
+        piece_face = face;
+        append_utf8(piece, c);
+      }
+      if (!piece.empty()) {
+        use_face(piece_face);
+        cairo_show_text(cr.get(), piece.c_str());
+      }
     }
     cairo_show_page(cr.get());
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS) throw render_error(cairo_status(cr.get()));

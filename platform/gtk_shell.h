@@ -17,6 +17,7 @@
 #include "frame/shell.h"
 #include "frame/window_theme.h"
 #include "platform/desktop_shell.h"
+#include "platform/fontconfig_lookup.h"
 #include "platform/ipc_bridge.h"
 #include "platform/secret_service_store.h"
 
@@ -55,6 +56,7 @@ class GtkShell : public Shell, private AppHandle {
   void request_exit(int status) override;
   TaskRuntime& runtime() override;
   gateway::CredentialStore& credentials() override { return credentials_; }
+  const FontLookup& fonts() const override { return fonts_; }
 
   WebKitWebContext* web_context_for(const WindowConfig& config);
   // The size one page call's arguments may take.
@@ -110,6 +112,7 @@ class GtkShell : public Shell, private AppHandle {
   // Set by SIGTERM/SIGINT: windows close even when the page could not save.
   bool terminating_ = false;
   SecretServiceStore credentials_;
+  FontconfigLookup fonts_;
   // The theme kept for the next start, as this process last read or wrote it.
   std::optional<WindowTheme> kept_theme_;
   bool theme_read_ = false;

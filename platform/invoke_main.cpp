@@ -19,6 +19,7 @@
 #include "frame/headless_app.h"
 #include "frame/json_limits.h"
 #include "frame/testing/test_app.h"
+#include "platform/fontconfig_lookup.h"
 #include "platform/secret_service_store.h"
 
 namespace {
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
     return reference == "stdout" ? std::shared_ptr<Channel>(stdout_channel) : nullptr;
   });
   app.set_credentials(std::make_shared<platform::SecretServiceStore>());
+  app.set_fonts(std::make_shared<platform::FontconfigLookup>());
   GenerationState state;
   auto responder = std::make_shared<testing::WaitingResponder>();
   const bool handled = unreadable

@@ -10,7 +10,7 @@ APT_PACKAGES=(
   libwebkit2gtk-4.1-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libsodium-dev libsecret-1-dev libbrotli-dev libcairo2-dev libfreetype-dev libfontconfig-dev
   libcpp-httplib-dev
-  fonts-wqy-zenhei fonts-arphic-uming fonts-noto-color-emoji
+  fonts-wqy-zenhei fonts-arphic-uming fonts-noto-color-emoji fonts-symbola fonts-hanazono
   nodejs npm
   webkit2gtk-driver xvfb xauth openbox dbus dbus-x11 gnome-keyring libsecret-tools
   x11-utils xdotool wmctrl imagemagick sqlite3 python3 clang-format zip minisign
