@@ -1,15 +1,19 @@
-import { readFileSync } from "node:fs";
-import { join } from "node:path";
+import { copyFileSync, mkdirSync, readFileSync } from "node:fs";
+import { join, resolve } from "node:path";
 import { afterAll, describe, expect, it } from "vitest";
 import { chapter } from "../store/workspace/testing/fixtures";
+import type { Novel } from "../store/workspace/types";
 import { defaultExportTemplates } from "../store/workspace/defaults";
 import { buildDocxBlob } from "./docxExport";
 import { buildPlainTextExport } from "./exportText";
 import { buildCoverDataUrl } from "./localPublishing";
 import {
+  colourBox,
   PNG_COVER,
+  readPpm,
   runTool,
   sampleNovel,
+  solidPngDataUrl,
   tempFolder,
   writeBlob,
   zipTexts,
@@ -18,21 +22,25 @@ import {
 const folder = tempFolder();
 afterAll(() => folder.remove());
 
+/** Converts a DOCX file with LibreOffice (a profile of its own, so runs side by side do not meet). */
+async function libreOfficeConvert(path: string, format: string) {
+  const profile = `file://${join(folder.path, "office-profile")}`;
+  return runTool("soffice", [
+    `-env:UserInstallation=${profile}`,
+    "--headless",
+    "--convert-to",
+    format,
+    "--outdir",
+    folder.path,
+    path,
+  ]);
+}
+
 describe("buildDocxBlob", () => {
   it("opens in LibreOffice and reads back as the book's text", async () => {
     const book = sampleNovel();
     const path = await writeBlob(folder.path, "book.docx", await buildDocxBlob(book));
-    // A profile of its own, so runs beside another office program do not meet.
-    const profile = `file://${join(folder.path, "office-profile")}`;
-    const result = await runTool("soffice", [
-      `-env:UserInstallation=${profile}`,
-      "--headless",
-      "--convert-to",
-      "txt:Text (encoded):UTF8",
-      "--outdir",
-      folder.path,
-      path,
-    ]);
+    const result = await libreOfficeConvert(path, "txt:Text (encoded):UTF8");
     expect(result.code, result.stderr).toBe(0);
     const text = readFileSync(join(folder.path, "book.txt"), "utf8").replace(/^\ufeff/, "");
     const lines = (value: string) =>
@@ -53,7 +61,7 @@ describe("buildDocxBlob", () => {
     // The default web template: 16 pt, line 1.8, indent 2 characters.
     expect(styles).toMatch(/<w:docDefaults>.*<w:sz w:val="32"\/>.*<\/w:docDefaults>/s);
     expect(styles).toMatch(
-      /<w:docDefaults>.*<w:spacing w:after="120" w:line="432"\/>.*<\/w:docDefaults>/s,
+      /<w:docDefaults>.*<w:spacing w:after="120" w:line="432" w:lineRule="auto"\/>.*<\/w:docDefaults>/s,
     );
     expect(styles).toMatch(
       /w:ascii="思源宋体" w:cs="思源宋体" w:eastAsia="思源宋体" w:hAnsi="思源宋体"/,
@@ -61,7 +69,9 @@ describe("buildDocxBlob", () => {
     const bodyParagraphs =
       document.match(/<w:p>(?:(?!<\/w:p>).)*<w:ind w:firstLine="640"\/>/gs) ?? [];
     expect(bodyParagraphs).toHaveLength(5);
-    expect(document.match(/<w:spacing w:line="432" w:after="120"\/>/g)).toHaveLength(5);
+    expect(
+      document.match(/<w:spacing w:line="432" w:lineRule="auto" w:after="120"\/>/g),
+    ).toHaveLength(5);
     expect(document.match(/<w:pageBreakBefore\/>/g)).toHaveLength(3);
     expect(document).toContain('<w:pStyle w:val="Title"/>');
     expect(document.match(/<w:pStyle w:val="Heading1"\/>/g)).toHaveLength(3);
@@ -71,38 +81,88 @@ describe("buildDocxBlob", () => {
     expect(document).toMatch(/<w:i\/>.*作者：沈砚/s);
   });
 
-  it.each([
-    [
-      "an active template that does not exist",
-      { activeExportTemplateId: "gone" },
-      "24",
-      "480",
-      "宋体",
-    ],
-    [
-      "font size 11, indent 2",
-      { exportTemplates: [{ ...defaultExportTemplates()[0], fontSize: 11, fontFamily: "楷体" }] },
-      "22",
-      "440",
-      "楷体",
-    ],
-    [
-      "a negative indent and a font size that is no number",
-      {
-        exportTemplates: [
-          { ...defaultExportTemplates()[0], fontSize: Number.NaN, paragraphIndent: -5 },
-        ],
-      },
-      "24",
-      "0",
-      "思源宋体",
-    ],
-  ])("%s", async (_name, changes, halfPoints, indent, font) => {
-    const xml = await zipTexts(await buildDocxBlob(sampleNovel(changes)));
-    expect(xml["word/styles.xml"]).toContain(`<w:sz w:val="${halfPoints}"/>`);
-    expect(xml["word/styles.xml"]).toContain(`w:eastAsia="${font}"`);
-    expect(xml["word/document.xml"]).toContain(`<w:ind w:firstLine="${indent}"/>`);
+  const template = (changes: object) => ({
+    exportTemplates: [{ ...defaultExportTemplates()[0], ...changes }],
   });
+  it.each([
+    ["an active template that does not exist", { activeExportTemplateId: "gone" }, 24, 432, 480],
+    ["font size 11, indent 2", template({ fontSize: 11, fontFamily: "楷体" }), 22, 432, 440],
+    // What the author stored, beyond what a printed page is clamped to.
+    [
+      "font size 26, line 3.5, indent 2.6",
+      template({ fontSize: 26, lineHeight: 3.5, paragraphIndent: 2.6 }),
+      52,
+      840,
+      1352,
+    ],
+    [
+      "font size 7, line 0.9, no indent",
+      template({ fontSize: 7, lineHeight: 0.9, paragraphIndent: 0 }),
+      14,
+      216,
+      0,
+    ],
+    // Values no document can hold give way to the defaults.
+    [
+      "a font size that is no number, a negative indent",
+      template({ fontSize: Number.NaN, paragraphIndent: -5 }),
+      24,
+      432,
+      480,
+    ],
+    ["a font size and line height of 0", template({ fontSize: 0, lineHeight: 0 }), 24, 432, 480],
+    ["numbers stored as text", template({ fontSize: "18", lineHeight: "2" }), 24, 432, 480],
+  ])("%s", async (_name, changes, halfPoints, line, indent) => {
+    const xml = await zipTexts(await buildDocxBlob(sampleNovel(changes as Partial<Novel>)));
+    expect(xml["word/styles.xml"]).toContain(`<w:sz w:val="${halfPoints}"/>`);
+    expect(xml["word/styles.xml"]).toContain(`w:line="${line}" w:lineRule="auto"`);
+    expect(xml["word/document.xml"]).toContain(`<w:ind w:firstLine="${indent}"/>`);
+    expect(xml["word/document.xml"]).toContain(`<w:spacing w:line="${line}" w:lineRule="auto"`);
+  });
+
+  it("shows the cover whole, and the spacing in proportion, in LibreOffice's PDF of it", async () => {
+    const blue: [number, number, number] = [24, 96, 200];
+    const book = sampleNovel({ coverDataUrl: solidPngDataUrl(30, 40, blue) });
+    const path = await writeBlob(folder.path, "cover.docx", await buildDocxBlob(book));
+    const converted = await libreOfficeConvert(path, "pdf");
+    expect(converted.code, converted.stderr).toBe(0);
+    const page = join(folder.path, "cover-page");
+    const dpi = 48;
+    const rendered = await runTool("pdftoppm", [
+      "-r",
+      String(dpi),
+      "-f",
+      "1",
+      "-l",
+      "1",
+      "-singlefile",
+      join(folder.path, "cover.pdf"),
+      page,
+    ]);
+    expect(rendered.code, rendered.stderr).toBe(0);
+    const box = colourBox(readPpm(readFileSync(`${page}.ppm`)), blue);
+    // Kept to be looked at: the first page as LibreOffice lays it out.
+    await runTool("pdftoppm", [
+      "-r",
+      "72",
+      "-f",
+      "1",
+      "-l",
+      "1",
+      "-singlefile",
+      "-png",
+      join(folder.path, "cover.pdf"),
+      page,
+    ]);
+    const artifacts = resolve("e2e/artifacts");
+    mkdirSync(artifacts, { recursive: true });
+    copyFileSync(`${page}.png`, join(artifacts, "docx-cover-libreoffice.png"));
+    // 405 x 540 pixels at 96 per inch: 4.22 x 5.63 inches. A fixed line
+    // height would have cut it to a strip one line (21.6 pt) high.
+    expect(box).not.toBeNull();
+    expect(Math.abs(box!.width - (405 / 96) * dpi)).toBeLessThan(3);
+    expect(Math.abs(box!.height - (540 / 96) * dpi)).toBeLessThan(3);
+  }, 300_000);
 
   it("puts a PNG cover centred above the title and leaves an SVG cover out", async () => {
     const withPng = await zipTexts(await buildDocxBlob(sampleNovel({ coverDataUrl: PNG_COVER })));

@@ -8,7 +8,16 @@
 // writer would build a long novel's paragraphs as objects first, and slowly.
 // It runs on the export's worker thread (bookFileExports.ts).
 import { unzipSync } from "fflate";
-import { AlignmentType, Document, HeadingLevel, ImageRun, Packer, Paragraph, TextRun } from "docx";
+import {
+  AlignmentType,
+  Document,
+  HeadingLevel,
+  ImageRun,
+  LineRuleType,
+  Packer,
+  Paragraph,
+  TextRun,
+} from "docx";
 import { base64Bytes, rasterCover } from "./coverImage";
 import {
   prepareExportBook,
@@ -16,7 +25,7 @@ import {
   type ExportFrontMatter,
   type ExportNovel,
 } from "./exportBook";
-import { templateValues, type TemplateNovel } from "./exportTemplate";
+import { storedTemplateValues, type TemplateNovel } from "./exportTemplate";
 import { StoredZip } from "./storedZip";
 import { escapeXml } from "./xmlText";
 import { workSlices } from "./yieldToPage";
@@ -40,13 +49,16 @@ export interface DocxMeasures {
   firstLineIndent: number;
 }
 
-/** The document values of the active template (clamped like the print values). */
+/**
+ * The document values of the active template, as stored. A size or line so
+ * small that it rounds to 0 is written as 1, the least the format holds.
+ */
 export function docxMeasures(novel: TemplateNovel): DocxMeasures {
-  const values = templateValues(novel);
+  const values = storedTemplateValues(novel);
   return {
     font: values.fontFamily || DEFAULT_DOCX_FONT,
-    halfPoints: Math.round(values.fontSize * 2),
-    line: Math.round(values.lineHeight * 240),
+    halfPoints: Math.max(1, Math.round(values.fontSize * 2)),
+    line: Math.max(1, Math.round(values.lineHeight * 240)),
     firstLineIndent: Math.round(values.paragraphIndent * values.fontSize * 20),
   };
 }
@@ -59,13 +71,22 @@ function headingXml(label: string): string {
   return `<w:p><w:pPr><w:pStyle w:val="Heading1"/><w:pageBreakBefore/></w:pPr>${run(label)}</w:p>`;
 }
 
+/**
+ * Line spacing in 240ths of a line. The rule is written out: without it
+ * LibreOffice reads the value as a fixed height (432 as exactly 21.6 pt),
+ * which clips a picture to one line and loses the spacing's proportion.
+ */
+function spacingXml(measures: DocxMeasures): string {
+  return `<w:spacing w:line="${measures.line}" w:lineRule="auto" w:after="${SPACE_AFTER_TWIPS}"/>`;
+}
+
 /** A body paragraph; its line feeds become line breaks. */
 function bodyXml(text: string, measures: DocxMeasures): string {
   const runs = text
     .split("\n")
     .map((line, index) => run(line, index > 0))
     .join("");
-  return `<w:p><w:pPr><w:spacing w:line="${measures.line}" w:after="${SPACE_AFTER_TWIPS}"/><w:ind w:firstLine="${measures.firstLineIndent}"/></w:pPr>${runs}</w:p>`;
+  return `<w:p><w:pPr>${spacingXml(measures)}<w:ind w:firstLine="${measures.firstLineIndent}"/></w:pPr>${runs}</w:p>`;
 }
 
 /** The package of the front matter, with the chapters' place marked. */
@@ -110,7 +131,9 @@ async function frontMatterPackage(
             font: { ascii: font, eastAsia: font, cs: font, hAnsi: font },
             size: measures.halfPoints,
           },
-          paragraph: { spacing: { line: measures.line, after: SPACE_AFTER_TWIPS } },
+          paragraph: {
+            spacing: { line: measures.line, lineRule: LineRuleType.AUTO, after: SPACE_AFTER_TWIPS },
+          },
         },
       },
     },

@@ -146,23 +146,20 @@ describe("buildEpubBlob", () => {
 });
 
 describe("epubStyleSheet", () => {
-  it("writes the font family as a CSS string and the clamped sizes", () => {
-    const css = epubStyleSheet(
-      sampleNovel({
-        exportTemplates: [
-          {
-            ...defaultExportTemplates()[0],
-            fontFamily: 'A"B;C\\',
-            fontSize: 12,
-            paragraphIndent: -1,
-          },
-        ],
-      }),
+  it("writes the font family as a CSS string and the sizes as stored", () => {
+    const css = (changes: object) =>
+      epubStyleSheet(
+        sampleNovel({ exportTemplates: [{ ...defaultExportTemplates()[0], ...changes }] }),
+      );
+    expect(
+      css({ fontFamily: 'A"B;C\\', fontSize: 30, lineHeight: 3.4, paragraphIndent: 2.5 }),
+    ).toContain('font-family: "A\\22 B;C\\5c ", serif; font-size: 30px; line-height: 3.4;');
+    expect(css({ paragraphIndent: 2.5 })).toContain("text-indent: 2.5em");
+    expect(css({ paragraphIndent: 0 })).toContain("text-indent: 0em");
+    // Values no style sheet can hold give way to the defaults (not to a clamp).
+    expect(css({ fontSize: 0, lineHeight: 0, paragraphIndent: -1 })).toMatch(
+      /font-size: 16px; line-height: 1.8;.*text-indent: 2em/s,
     );
-    expect(css).toContain(
-      'font-family: "A\\22 B;C\\5c ", serif; font-size: 12px; line-height: 1.8;',
-    );
-    expect(css).toContain("text-indent: 0em");
     expect(cssString("a\nb")).toBe('"a\\a b"');
     expect(epubStyleSheet(sampleNovel({ activeExportTemplateId: null }))).toContain(
       "font-family: serif; font-size: 16px; line-height: 1.8;",

@@ -4,7 +4,7 @@
 import { base64Bytes, rasterCover } from "./coverImage";
 import { prepareExportBook, type ExportBook, type ExportNovel } from "./exportBook";
 import { emptyEpubMessage } from "./exportMessages";
-import { templateValues, type TemplateNovel } from "./exportTemplate";
+import { storedTemplateValues, type TemplateNovel } from "./exportTemplate";
 import { StoredZip } from "./storedZip";
 import { dropXmlForbidden, escapeXml } from "./xmlText";
 
@@ -52,7 +52,7 @@ ${body}
 }
 
 export function epubStyleSheet(novel: TemplateNovel): string {
-  const values = templateValues(novel, EPUB_FONT_SIZE_PX);
+  const values = storedTemplateValues(novel, EPUB_FONT_SIZE_PX);
   const family = values.fontFamily ? `${cssString(values.fontFamily)}, serif` : "serif";
   return `body { font-family: ${family}; font-size: ${values.fontSize}px; line-height: ${values.lineHeight}; margin: 8%; }
 h1 { text-align: center; }

@@ -5,6 +5,7 @@ import { execFile } from "node:child_process";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { deflateSync } from "node:zlib";
 import { defaultExportTemplates } from "../../store/workspace/defaults";
 import { chapter, novel } from "../../store/workspace/testing/fixtures";
 import type { Novel } from "../../store/workspace/types";
@@ -89,4 +90,75 @@ export async function zipTexts(blob: Blob): Promise<Record<string, string>> {
   return Object.fromEntries(
     Object.entries(entries).map(([name, bytes]) => [name, decoder.decode(bytes)]),
   );
+}
+
+function crc32(bytes: Uint8Array): number {
+  let crc = 0xffffffff;
+  for (const byte of bytes) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; bit += 1) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+function pngChunk(type: string, data: Buffer): Buffer {
+  const typed = Buffer.concat([Buffer.from(type, "latin1"), data]);
+  const length = Buffer.alloc(4);
+  length.writeUInt32BE(data.length);
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(crc32(typed));
+  return Buffer.concat([length, typed, crc]);
+}
+
+/** A PNG data URL of one colour, `width` x `height` pixels. */
+export function solidPngDataUrl(width: number, height: number, rgb: [number, number, number]) {
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8; // bits per channel
+  header[9] = 2; // RGB
+  const row = Buffer.concat([Buffer.from([0]), Buffer.from(Array(width).fill(rgb).flat())]);
+  const png = Buffer.concat([
+    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
+    pngChunk("IHDR", header),
+    pngChunk("IDAT", deflateSync(Buffer.concat(Array(height).fill(row)))),
+    pngChunk("IEND", Buffer.alloc(0)),
+  ]);
+  return `data:image/png;base64,${png.toString("base64")}`;
+}
+
+/** A binary PPM picture (as pdftoppm writes it): its size and RGB pixels. */
+export function readPpm(bytes: Buffer): { width: number; height: number; pixels: Buffer } {
+  const header = /^P6\s+(\d+)\s+(\d+)\s+(\d+)\s/.exec(bytes.subarray(0, 64).toString("latin1"));
+  if (!header) throw new Error("not a binary PPM picture");
+  const width = Number(header[1]);
+  const height = Number(header[2]);
+  return { width, height, pixels: bytes.subarray(header[0].length) };
+}
+
+/** The smallest box holding every pixel within `tolerance` of `rgb`, or null. */
+export function colourBox(
+  picture: { width: number; height: number; pixels: Buffer },
+  rgb: [number, number, number],
+  tolerance = 24,
+): { left: number; top: number; width: number; height: number } | null {
+  let left = Infinity;
+  let top = Infinity;
+  let right = -1;
+  let bottom = -1;
+  for (let y = 0; y < picture.height; y += 1) {
+    for (let x = 0; x < picture.width; x += 1) {
+      const at = (y * picture.width + x) * 3;
+      const near = rgb.every((value, channel) => {
+        return Math.abs(picture.pixels[at + channel] - value) <= tolerance;
+      });
+      if (!near) continue;
+      left = Math.min(left, x);
+      right = Math.max(right, x);
+      top = Math.min(top, y);
+      bottom = Math.max(bottom, y);
+    }
+  }
+  if (right < 0) return null;
+  return { left, top, width: right - left + 1, height: bottom - top + 1 };
 }

@@ -1,8 +1,64 @@
+import { useState } from "react";
 import type { ExportPageSize, ExportTemplate } from "../../store/workspace/types";
 import type { StudioTabProps } from "./studioProps";
 import { deliveryTexts as texts } from "./texts";
 
 type NumberKey = "fontSize" | "lineHeight" | "paragraphIndent";
+
+/**
+ * The number a template field takes, or null for what would break an export:
+ * nothing, not a number, a size or line height of 0 or less, a negative
+ * indent. Any other number is kept as typed.
+ */
+export function templateNumber(key: NumberKey, text: string): number | null {
+  if (text.trim() === "") return null;
+  const value = Number(text);
+  if (!Number.isFinite(value)) return null;
+  if (key === "paragraphIndent" ? value < 0 : value <= 0) return null;
+  return value;
+}
+
+interface TemplateNumberFieldProps {
+  field: NumberKey;
+  label: string;
+  value: number;
+  step: number;
+  onValue: (value: number) => void;
+}
+
+/**
+ * A number of the template: what the author types stays in the field, and a
+ * value that would break an export is not stored but named under it.
+ */
+function TemplateNumberField({ field, label, value, step, onValue }: TemplateNumberFieldProps) {
+  const [draft, setDraft] = useState<string | null>(null);
+  const refused = draft !== null && templateNumber(field, draft) === null;
+  return (
+    <label className="form-field">
+      <span>{label}</span>
+      <input
+        type="number"
+        step={step}
+        value={draft ?? String(value)}
+        aria-invalid={refused}
+        onChange={(event) => {
+          const text = event.target.value;
+          setDraft(text);
+          const typed = templateNumber(field, text);
+          if (typed !== null) onValue(typed);
+        }}
+        onBlur={() => {
+          if (!refused) setDraft(null);
+        }}
+      />
+      {refused && (
+        <small className="field-error" role="alert">
+          {texts.refusedNumber[field]}
+        </small>
+      )}
+    </label>
+  );
+}
 
 /** "导出排版模板": the active template of the novel and its fields. */
 export function ExportTemplates({ novel, updateNovel }: StudioTabProps) {
@@ -17,20 +73,17 @@ export function ExportTemplates({ novel, updateNovel }: StudioTabProps) {
       ),
     }));
   };
-  const numberField = (key: NumberKey, label: string, step = 1) => (
-    <label className="form-field">
-      <span>{label}</span>
-      <input
-        type="number"
+  const numberField = (key: NumberKey, label: string, step = 1) =>
+    active && (
+      <TemplateNumberField
+        key={`${active.id}-${key}`}
+        field={key}
+        label={label}
+        value={active[key]}
         step={step}
-        value={active?.[key] ?? 0}
-        onChange={(event) => {
-          const value = Number(event.target.value);
-          if (Number.isFinite(value)) change({ [key]: value });
-        }}
+        onValue={(value) => change({ [key]: value })}
       />
-    </label>
-  );
+    );
 
   return (
     <section className="studio-card">

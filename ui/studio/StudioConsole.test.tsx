@@ -12,7 +12,8 @@ import { activeNovelOf, hasNovel, replaceActiveNovel } from "../root/operations"
 import { LabRuns } from "./labRun";
 import { ResultNotice } from "../common/ResultNotice";
 import { StudioConsole } from "./StudioConsole";
-import { studioTabs } from "./texts";
+import { defaultExportTemplates } from "../../store/workspace/defaults";
+import { deliveryTexts, studioTabs } from "./texts";
 
 afterEach(() => {
   cleanup();
@@ -265,6 +266,43 @@ describe("studio console", () => {
     await waitFor(() => expect(scrolled).toHaveBeenCalledWith({ block: "center" }));
     expect(document.querySelector('[data-scene-id="scene-9"]')).toBeTruthy();
   });
+
+  it.each([
+    // [field, typed, stored afterwards, refused]
+    ["字号", "26", { fontSize: 26 }, false],
+    ["字号", "7.5", { fontSize: 7.5 }, false],
+    ["字号", "", { fontSize: 16 }, true],
+    ["字号", "0", { fontSize: 16 }, true],
+    ["字号", "-3", { fontSize: 16 }, true],
+    ["行距", "3.6", { lineHeight: 3.6 }, false],
+    ["行距", "0", { lineHeight: 1.8 }, true],
+    ["首行缩进", "0", { paragraphIndent: 0 }, false],
+    ["首行缩进", "2.6", { paragraphIndent: 2.6 }, false],
+    ["首行缩进", "-1", { paragraphIndent: 2 }, true],
+  ] as const)(
+    "takes the template's %s typed as %j as the author wrote it, or refuses it",
+    (label, typed, stored, refused) => {
+      const { novel } = mount({
+        ...book(),
+        exportTemplates: defaultExportTemplates(),
+        activeExportTemplateId: "web-default",
+      });
+      showTab("交付与备份");
+      fireEvent.change(field(label), { target: { value: typed } });
+      const template = novel().exportTemplates!.find((item) => item.id === "web-default")!;
+      expect(template).toMatchObject(stored);
+      const alert = screen.queryByRole("alert");
+      if (refused) {
+        expect(alert?.textContent).toBe(
+          Object.values(deliveryTexts.refusedNumber).find((text) => text.startsWith(label)),
+        );
+        // What was typed stays in the field, to be mended.
+        expect(field(label).value).toBe(typed);
+      } else {
+        expect(alert).toBeNull();
+      }
+    },
+  );
 });
 
 describe("writing lab", () => {

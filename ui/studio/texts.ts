@@ -246,6 +246,7 @@ export const extensionTexts = {
   readingPage: "导出手机阅读版",
   publicationCopy: "生成简介/前情提要/卷末总结",
   readingPageSaved: (name: string) => `手机阅读版已导出：${name}`,
+  readingPageFailed: "手机阅读版导出失败：",
 } as const;
 
 export const deliveryTexts = {
@@ -259,4 +260,9 @@ export const deliveryTexts = {
   fontSize: "字号",
   lineHeight: "行距",
   paragraphIndent: "首行缩进",
+  refusedNumber: {
+    fontSize: "字号须为大于 0 的数字，未保存。",
+    lineHeight: "行距须为大于 0 的数字，未保存。",
+    paragraphIndent: "首行缩进须为 0 或更大的数字，未保存。",
+  },
 } as const;
