@@ -52,17 +52,15 @@ export async function buildBookFile(
 
 async function download(format: BookFileFormat, novel: ExportNovel): Promise<string> {
   const blob = await buildBookFile(format, novel);
-  const filename = exportFileName(novel.title, format, "Inkmeadow-作品");
-  saveBlob(filename, blob);
-  return filename;
+  return saveBlob(exportFileName(novel.title, format, "Inkmeadow-作品"), blob);
 }
 
-/** Downloads the novel's EPUB and answers the file name it was offered under. */
+/** Downloads the novel's EPUB and answers the name of the file saved. */
 export function exportEpub(novel: ExportNovel): Promise<string> {
   return download("epub", novel);
 }
 
-/** Downloads the novel's DOCX and answers the file name it was offered under. */
+/** Downloads the novel's DOCX and answers the name of the file saved. */
 export function exportDocx(novel: ExportNovel): Promise<string> {
   return download("docx", novel);
 }

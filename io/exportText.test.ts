@@ -124,14 +124,14 @@ describe("saveBlob", () => {
     vi.restoreAllMocks();
   });
 
-  it("revokes the URL 1,000 ms after the click", () => {
+  it("clicks once, answers the name in a plain browser and revokes the URL 1,500 ms later", async () => {
     vi.useFakeTimers();
     const revoke = vi.spyOn(URL, "revokeObjectURL").mockImplementation(() => {});
     vi.spyOn(URL, "createObjectURL").mockReturnValue("blob:x");
     const click = vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(() => {});
-    saveBlob("a.docx", new Blob(["x"]));
+    expect(await saveBlob("a.docx", new Blob(["x"]))).toBe("a.docx");
     expect(click).toHaveBeenCalledTimes(1);
-    vi.advanceTimersByTime(999);
+    vi.advanceTimersByTime(1499);
     expect(revoke).not.toHaveBeenCalled();
     vi.advanceTimersByTime(1);
     expect(revoke).toHaveBeenCalledWith("blob:x");

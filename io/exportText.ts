@@ -2,6 +2,7 @@
 // ZIP archives, chapter HTML to plain text, downloads and the TXT / Markdown
 // export of a whole novel.
 
+import { offerDownload } from "../frame/downloads";
 import type { Chapter, Novel } from "../store/workspace/types";
 
 const DEFAULT_FALLBACK = "Inkmeadow-导出";
@@ -183,14 +184,12 @@ export function stripChapterTags(html: string): string {
     .trim();
 }
 
-/** Starts the browser download of a blob under the given file name. */
-export function saveBlob(filename: string, blob: Blob): void {
-  const url = URL.createObjectURL(blob);
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = filename;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(url), 1000);
+/**
+ * Starts the browser download of a blob under the given file name; answers
+ * the name it was saved under (frame/downloads.ts).
+ */
+export function saveBlob(filename: string, blob: Blob): Promise<string> {
+  return offerDownload(filename, blob);
 }
 
 export type PlainTextKind = "txt" | "md";

@@ -98,12 +98,10 @@ ${sections}
 `;
 }
 
-/** Downloads the phone-reading page and answers the file name it was offered under. */
-export function exportMobileReadingPage(novel: ReadingNovel): string {
-  const filename = `${novel.title}-手机阅读版.html`;
-  saveBlob(
-    filename,
+/** Downloads the phone-reading page and answers the name of the file saved. */
+export function exportMobileReadingPage(novel: ReadingNovel): Promise<string> {
+  return saveBlob(
+    `${novel.title}-手机阅读版.html`,
     new Blob([buildMobileReadingPage(novel)], { type: "text/html;charset=utf-8" }),
   );
-  return filename;
 }

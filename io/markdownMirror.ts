@@ -241,12 +241,10 @@ export async function buildMarkdownMirrorBlob(novel: MirrorNovel, now = new Date
   return await zip.finish("application/zip");
 }
 
-/** Downloads the mirror and answers the file name it was offered under. */
+/** Downloads the mirror and answers the name of the file saved. */
 export async function exportMarkdownMirror(novel: MirrorNovel): Promise<string> {
   const blob = await buildMarkdownMirrorBlob(novel);
-  const filename = `${replaceFileNameChars(novel.title)}-Markdown镜像.zip`;
-  saveBlob(filename, blob);
-  return filename;
+  return saveBlob(`${replaceFileNameChars(novel.title)}-Markdown镜像.zip`, blob);
 }
 
 /** Length as the comparison counts it: non-white-space UTF-16 code units. */

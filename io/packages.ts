@@ -71,12 +71,10 @@ export async function buildProjectZipBlob(novel: Novel): Promise<Blob> {
   return zip.finish();
 }
 
-/** Downloads the novel's project package and answers the file name it was offered under. */
+/** Downloads the novel's project package and answers the name of the file saved. */
 export async function exportProjectZip(novel: Novel): Promise<string> {
   const blob = await buildProjectZipBlob(novel);
-  const filename = exportFileName(`${novel.title}-工程包`, "zip", "Inkmeadow-工程包");
-  saveBlob(filename, blob);
-  return filename;
+  return saveBlob(exportFileName(`${novel.title}-工程包`, "zip", "Inkmeadow-工程包"), blob);
 }
 
 export async function buildWorkspaceZipBlob(workspace: Workspace): Promise<Blob> {
@@ -107,11 +105,9 @@ export function workspaceZipName(now: Date = new Date()): string {
   return `墨甸AI工作区-${now.toISOString().slice(0, 10)}.zip`;
 }
 
-/** Downloads the workspace package and answers the file name it was offered under. */
+/** Downloads the workspace package and answers the name of the file saved. */
 export async function exportWorkspaceZip(workspace: Workspace): Promise<string> {
-  const filename = workspaceZipName();
-  saveBlob(filename, await buildWorkspaceZipBlob(workspace));
-  return filename;
+  return saveBlob(workspaceZipName(), await buildWorkspaceZipBlob(workspace));
 }
 
 /** Deeper nesting is refused: a novel record is a handful of levels deep. */

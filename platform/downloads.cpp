@@ -36,32 +36,51 @@ gboolean decide_destination(WebKitDownload* download, const char* suggested, gpo
 // Marks a download that failed: "finished" follows "failed" too.
 constexpr const char* kFailedKey = "inkmeadow-download-failed";
 
-// Tells the page where a finished download was saved, as the event
-// "inkmeadow:download-saved" whose detail is the path as the user reads it.
-void announce_saved(WebKitDownload* download, gpointer) {
-  if (g_object_get_data(G_OBJECT(download), kFailedKey) != nullptr) return;
+// The address the page downloaded (its object URL), by which it knows the file.
+std::string source_uri(WebKitDownload* download) {
+  WebKitURIRequest* request = webkit_download_get_request(download);
+  const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
+  return uri != nullptr ? uri : "";
+}
+
+// Dispatches the window event `name` with `detail` in the page that started
+// the download.
+void tell_page(WebKitDownload* download, const char* name, const Json& detail) {
   WebKitWebView* view = webkit_download_get_web_view(download);
-  const char* destination = webkit_download_get_destination(download);
-  if (view == nullptr || destination == nullptr) return;
-  gchar* path = g_filename_from_uri(destination, nullptr, nullptr);
-  if (path == nullptr) return;
-  gchar* shown = g_filename_display_name(path);
-  const std::string detail =
-      Json(std::string(shown)).dump(-1, ' ', false, Json::error_handler_t::replace);
-  g_free(shown);
-  g_free(path);
+  if (view == nullptr) return;
   const std::string script =
-      "window.dispatchEvent(new CustomEvent(\"inkmeadow:download-saved\", { detail: " + detail +
-      " }))";
+      std::string("window.dispatchEvent(new CustomEvent(\"") + name +
+      "\", { detail: " + detail.dump(-1, ' ', false, Json::error_handler_t::replace) + " }))";
   webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr,
                                       nullptr);
 }
 
+// Tells the page where a finished download was saved, as the event
+// "inkmeadow:download-saved" whose detail holds the path as the user reads it
+// and the address that was downloaded.
+void announce_saved(WebKitDownload* download, gpointer) {
+  if (g_object_get_data(G_OBJECT(download), kFailedKey) != nullptr) return;
+  const char* destination = webkit_download_get_destination(download);
+  if (destination == nullptr) return;
+  gchar* path = g_filename_from_uri(destination, nullptr, nullptr);
+  if (path == nullptr) return;
+  gchar* shown = g_filename_display_name(path);
+  const Json detail = {{"path", std::string(shown)}, {"uri", source_uri(download)}};
+  g_free(shown);
+  g_free(path);
+  tell_page(download, "inkmeadow:download-saved", detail);
+}
+
+// A download that was not saved: the error output and the page (the event
+// "inkmeadow:download-failed" with the address and the reason) are told.
 void report_failure(WebKitDownload* download, GError* error, gpointer) {
   g_object_set_data(G_OBJECT(download), kFailedKey, GINT_TO_POINTER(1));
   const char* destination = webkit_download_get_destination(download);
+  const char* reason = error != nullptr ? error->message : "unknown error";
   g_printerr("download to %s failed: %s\n", destination != nullptr ? destination : "(none)",
-             error != nullptr ? error->message : "unknown error");
+             reason);
+  tell_page(download, "inkmeadow:download-failed",
+            {{"uri", source_uri(download)}, {"error", std::string(reason)}});
 }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {

@@ -1,6 +1,7 @@
 // Files the page downloads (object URLs clicked through a link with a
 // download name) are saved in the user's downloads folder, and the page is
-// told where each one went.
+// told where each one went (or why it was not saved), by the address it
+// downloaded.
 #pragma once
 
 #include <webkit2/webkit2.h>

@@ -1,17 +1,16 @@
 // Where a download went. The desktop shell saves every file the page offers
 // in the user's downloads folder under a free name and then tells the page
-// the path (event "inkmeadow:download-saved"); the notice shows it until the
-// author closes it or the next file replaces it.
+// the path (frame/downloads.ts); the notice shows it until the author closes
+// it or the next file replaces it.
 import { useEffect, useState } from "react";
-
-export const downloadSavedEvent = "inkmeadow:download-saved";
+import { downloadSavedEvent, savedDownload } from "../frame/downloads";
 
 export function DownloadNotice() {
   const [path, setPath] = useState<string | null>(null);
   useEffect(() => {
     const onSaved = (event: Event) => {
-      const detail = (event as CustomEvent<unknown>).detail;
-      if (typeof detail === "string" && detail !== "") setPath(detail);
+      const saved = savedDownload(event);
+      if (saved) setPath(saved.path);
     };
     window.addEventListener(downloadSavedEvent, onSaved);
     return () => window.removeEventListener(downloadSavedEvent, onSaved);

@@ -1,4 +1,5 @@
 // Text and download helpers shared by several screens.
+import { offerDownload } from "../frame/downloads";
 import { buildPlainTextExport, type PlainTextKind, type PlainTextNovel } from "../io/exportText";
 
 // One formatter for every date and time shown: the web view builds a new one
@@ -52,33 +53,27 @@ export function formatDateTime(iso: string): string {
 }
 
 /**
- * How long an object URL outlives the click that downloads it: the web view
- * reads the blob after the click returns, so revoking it at once can cancel
- * the download.
+ * Saves a blob as a file through the web view; answers the name it was saved
+ * under (frame/downloads.ts).
  */
-export const downloadUrlLifetimeMs = 1500;
-
-/** Saves a blob as a file through the web view: a link with a download name, clicked once. */
-export function downloadBlob(filename: string, blob: Blob): void {
-  const url = URL.createObjectURL(blob);
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = filename;
-  link.click();
-  setTimeout(() => URL.revokeObjectURL(url), downloadUrlLifetimeMs);
+export function downloadBlob(filename: string, blob: Blob): Promise<string> {
+  return offerDownload(filename, blob);
 }
 
-/** Saves a text as a file through the web view. */
+/** Saves a text as a file through the web view; answers the name it was saved under. */
 export function downloadText(
   filename: string,
   text: string,
   type = "text/plain;charset=utf-8",
-): void {
-  downloadBlob(filename, new Blob([text], { type }));
+): Promise<string> {
+  return downloadBlob(filename, new Blob([text], { type }));
 }
 
-/** Saves the novel's plain-text or Markdown export. */
-export function downloadPlainTextExport(novel: PlainTextNovel, format: PlainTextKind): void {
+/** Saves the novel's plain-text or Markdown export; answers the name it was saved under. */
+export function downloadPlainTextExport(
+  novel: PlainTextNovel,
+  format: PlainTextKind,
+): Promise<string> {
   const file = buildPlainTextExport(novel, format);
-  downloadText(file.filename, file.content, file.mimeType);
+  return downloadText(file.filename, file.content, file.mimeType);
 }

@@ -26,7 +26,7 @@ export function ExportActions({ novel, onStatus, onMirrorChosen }: ExportActions
           key={format}
           type="button"
           className="secondary-button small"
-          onClick={() => onStatus(exportPlainText(novel, format, label))}
+          onClick={() => void exportPlainText(novel, format, label).then(onStatus)}
         >
           {label}
         </button>

@@ -86,11 +86,65 @@ describe("NovelSettingsPage", () => {
     mount(undefined, { chapters: [] });
     const status = () => document.querySelector(".page-status")?.textContent;
     fireEvent.click(screen.getByRole("button", { name: "TXT" }));
-    expect(status()).toMatch(/^TXT 已导出为“.*\.txt”，保存在下载文件夹。$/);
+    await waitFor(() => expect(status()).toMatch(/^TXT 已导出为“.*\.txt”，保存在下载文件夹。$/));
     // A book without chapters has no EPUB; the reason is shown, not dropped.
     fireEvent.click(screen.getByRole("button", { name: "EPUB" }));
     await waitFor(() =>
       expect(status()).toBe("EPUB 导出失败：这部作品还没有章节，无法生成 EPUB：请先添加至少一章。"),
     );
+  });
+
+  it("names the file the desktop shell saved, and a file it could not save", async () => {
+    // The shell saves a second file of the same name beside the first.
+    const saved = new Set<string>();
+    let made = 0;
+    URL.createObjectURL = vi.fn(() => `blob:app://localhost/${++made}`);
+    URL.revokeObjectURL = vi.fn();
+    let full = false;
+    vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (
+      this: HTMLAnchorElement,
+    ) {
+      const uri = this.href;
+      const dot = this.download.lastIndexOf(".");
+      let name = this.download;
+      for (let n = 1; saved.has(name); n += 1)
+        name = `${this.download.slice(0, dot)} (${n})${this.download.slice(dot)}`;
+      saved.add(name);
+      queueMicrotask(() =>
+        window.dispatchEvent(
+          full
+            ? new CustomEvent("inkmeadow:download-failed", { detail: { uri, error: "磁盘已满" } })
+            : new CustomEvent("inkmeadow:download-saved", {
+                detail: { uri, path: `/home/作者/下载/${name}` },
+              }),
+        ),
+      );
+    });
+    window.__INKMEADOW_IPC__ = {
+      invoke: async () => ({ err: "no commands here", sent: {} }),
+      registerChannel: () => undefined,
+      unregisterChannel: () => undefined,
+    };
+    try {
+      mount(undefined, { title: "潮声𠀀录🌊" });
+      const status = () => document.querySelector(".page-status")?.textContent;
+      for (const name of ["潮声𠀀录🌊.txt", "潮声𠀀录🌊 (1).txt"]) {
+        fireEvent.click(screen.getByRole("button", { name: "TXT" }));
+        await waitFor(() => expect(status()).toBe(`TXT 已导出为“${name}”，保存在下载文件夹。`));
+      }
+      fireEvent.click(screen.getByRole("button", { name: "工程包" }));
+      await waitFor(() =>
+        expect(status()).toBe("工程包 已导出为“潮声𠀀录🌊-工程包.zip”，保存在下载文件夹。"),
+      );
+      fireEvent.click(screen.getByRole("button", { name: "工程包" }));
+      await waitFor(() =>
+        expect(status()).toBe("工程包 已导出为“潮声𠀀录🌊-工程包 (1).zip”，保存在下载文件夹。"),
+      );
+      full = true;
+      fireEvent.click(screen.getByRole("button", { name: "Markdown" }));
+      await waitFor(() => expect(status()).toBe("Markdown 导出失败：文件未能保存：磁盘已满"));
+    } finally {
+      delete window.__INKMEADOW_IPC__;
+    }
   });
 });

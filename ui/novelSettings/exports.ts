@@ -9,7 +9,7 @@ import { settingsTexts } from "./texts";
 
 export interface FileExport {
   label: string;
-  /** Writes the file and answers its name. */
+  /** Writes the file and answers the name it was saved under. */
   write: (novel: Novel) => Promise<string>;
   title?: string;
 }
@@ -39,11 +39,18 @@ export const plainTextFormats = [
   ["md", "Markdown"],
 ] as const;
 
-/** Downloads the TXT or Markdown text of the novel. */
-export function exportPlainText(novel: Novel, format: "txt" | "md", label: string): string {
+/** Downloads the TXT or Markdown text of the novel; answers the status naming the saved file. */
+export async function exportPlainText(
+  novel: Novel,
+  format: "txt" | "md",
+  label: string,
+): Promise<string> {
   const file = buildPlainTextExport(novel, format);
-  downloadText(file.filename, file.content, file.mimeType);
-  return downloadedMessage(label, file.filename);
+  try {
+    return downloadedMessage(label, await downloadText(file.filename, file.content, file.mimeType));
+  } catch (error) {
+    return settingsTexts.exportFailed(label, errorText(error));
+  }
 }
 
 /** Runs one file export; a failure is answered as the status text, never dropped. */

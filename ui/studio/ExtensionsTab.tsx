@@ -1,3 +1,4 @@
+import { errorText } from "../errorText";
 import { useMemo } from "react";
 import { semanticSearchResults } from "../../engine/similarity";
 import { htmlToLines } from "../../engine/studioText";
@@ -204,7 +205,12 @@ function Publishing(props: StudioTabProps) {
         <button
           type="button"
           className="secondary-button"
-          onClick={() => say(texts.readingPageSaved(exportMobileReadingPage(novel)))}
+          onClick={() =>
+            void exportMobileReadingPage(novel).then(
+              (name) => say(texts.readingPageSaved(name)),
+              (error: unknown) => say(texts.readingPageFailed + errorText(error)),
+            )
+          }
         >
           {texts.readingPage}
         </button>

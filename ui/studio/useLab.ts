@@ -124,7 +124,7 @@ export function useLab({
     if (!activeProvider || !labRuns.begin("copy", novel)) return;
     try {
       const text = await generatePublicationCopy(novel, activeProvider);
-      downloadText(labTexts.copyFile(novel.title), text, "text/markdown;charset=utf-8");
+      await downloadText(labTexts.copyFile(novel.title), text, "text/markdown;charset=utf-8");
       say(labTexts.copyDone);
     } catch (error) {
       say(labTexts.copyFailed(String(error)));

@@ -1,5 +1,6 @@
 // The chapter list's and the heading's commands: new chapter and volume,
 // duplicate, delete, move, the stage summary and the chapter export.
+import { errorText } from "../errorText";
 import { useState } from "react";
 import type { Id } from "../../store/workspace/types";
 import { newId } from "../../store/workspace/constants";
@@ -125,7 +126,9 @@ export function useChapterActions(
 
   const exportChapter = () => {
     const file = chapterMarkdown(novel, chapter, text.currentEditorHtml());
-    downloadText(file.filename, file.text, "text/markdown;charset=utf-8");
+    downloadText(file.filename, file.text, "text/markdown;charset=utf-8").catch((error: unknown) =>
+      show(errorText(error)),
+    );
   };
 
   return {
