@@ -25,10 +25,13 @@ namespace {
 
 constexpr std::string_view kFolder = "backups";
 constexpr std::string_view kPrefix = "auto-";
-constexpr std::array<std::string_view, 1> kPrefixes{kPrefix};
+constexpr std::string_view kProtectionPrefix = "before-restore-";
+// Retention counts each prefix apart; listing and reading take both.
+constexpr std::array<std::string_view, 2> kPrefixes{kPrefix, kProtectionPrefix};
 constexpr std::string_view kDotExtension = ".json";
 constexpr std::uint64_t kMinKept = 2;
 constexpr std::uint64_t kMaxKept = 100;
+constexpr std::uint64_t kProtectionKept = 50;
 
 constexpr const char* kParseErrorPrefix = "备份 JSON 格式错误：";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -201,14 +204,27 @@ void validate_backup_payload(const std::string& text) {
   if (!shape.has_novels_array()) throw CommandError("备份缺少有效 novels 数组");
 }
 
-OrderedJson write_auto_backup(AppHandle& app, const std::string& payload,
-                              std::uint64_t max_backups) {
-  return write_auto_backup_at(app, payload, max_backups, std::chrono::system_clock::now());
+namespace {
+
+// Whole megabytes, rounded up so that a bound never reads as 0.
+std::string megabytes(std::size_t bytes) {
+  constexpr std::size_t kMebibyte = 1024 * 1024;
+  return std::to_string((bytes + kMebibyte - 1) / kMebibyte);
 }
 
-OrderedJson write_auto_backup_at(AppHandle& app, const std::string& document,
-                                 std::uint64_t max_backups,
-                                 std::chrono::system_clock::time_point now) {
+// Keeps the newest `keep` files of the family `prefix` alone, `target` among them.
+OrderedJson keep_newest(const std::filesystem::path& folder, std::string_view prefix,
+                        std::uint64_t keep, const std::filesystem::path& target) {
+  const std::array<std::string_view, 1> family{prefix};
+  prune_old_files(folder, family, kDotExtension, keep, target);
+  return backup_file_entry(target).to_json();
+}
+
+// Writes `document` as a new file of the family `prefix`, then keeps the
+// newest `keep` files of that prefix.
+OrderedJson write_backup_file(AppHandle& app, const std::string& document, std::string_view prefix,
+                              std::uint64_t keep, std::chrono::system_clock::time_point now,
+                              std::size_t max_bytes) {
   const auto folder = app_subdir(app, kFolder);
   // A lone UTF-16 surrogate (a title cut inside a character, brought in by an
   // imported file) is written by the page's JSON as "\udXXX", which no strict
@@ -220,32 +236,33 @@ OrderedJson write_auto_backup_at(AppHandle& app, const std::string& document,
     replace_lone_surrogate_escapes(mended.data(), mended.size());
   }
   const std::string& payload = mended.empty() ? document : mended;
+  // A backup is read back whole up to `max_bytes`: a longer one would be
+  // written and then refused.
+  if (payload.size() > max_bytes) {
+    throw CommandError("工作区超过 " + megabytes(max_bytes) + " MB，备份写入后将无法读回，未写入");
+  }
   validate_backup_payload(payload);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw CommandError(os_error_text(error));
 
   remove_stale_temporary_files(folder, kPrefixes, kDotExtension);
-  NewBackupFile file(folder, kPrefix, "json", now, kWriteTexts.create);
+  NewBackupFile file(folder, prefix, "json", now, kWriteTexts.create);
   write_fully(file.fd(), payload, kWriteTexts.write);
   file.sync(kWriteTexts.sync);
-  const auto target = file.commit(kWriteTexts.commit);
-
-  prune_old_files(folder, kPrefixes, kDotExtension, std::clamp(max_backups, kMinKept, kMaxKept),
-                  target);
-  return backup_file_entry(target).to_json();
+  return keep_newest(folder, prefix, keep, file.commit(kWriteTexts.commit));
 }
 
-OrderedJson write_auto_backup_streamed(AppHandle& app, const TextParts& next,
-                                       std::uint64_t max_backups,
-                                       std::chrono::system_clock::time_point now) {
+// The same for a text handed out in parts (never held whole).
+OrderedJson write_streamed_file(AppHandle& app, const TextParts& next, std::string_view prefix,
+                                std::uint64_t keep, std::chrono::system_clock::time_point now) {
   const auto folder = app_subdir(app, kFolder);
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) throw CommandError(os_error_text(error));
 
   remove_stale_temporary_files(folder, kPrefixes, kDotExtension);
-  NewBackupFile file(folder, kPrefix, "json", now, kWriteTexts.create);
+  NewBackupFile file(folder, prefix, "json", now, kWriteTexts.create);
   {
     TeeToFile source(next, file.fd(), kWriteTexts.write);
     std::istream text(&source);
@@ -254,11 +271,38 @@ OrderedJson write_auto_backup_streamed(AppHandle& app, const TextParts& next,
     if (!shape.has_novels_array()) throw CommandError("备份缺少有效 novels 数组");
   }
   file.sync(kWriteTexts.sync);
-  const auto target = file.commit(kWriteTexts.commit);
+  return keep_newest(folder, prefix, keep, file.commit(kWriteTexts.commit));
+}
 
-  prune_old_files(folder, kPrefixes, kDotExtension, std::clamp(max_backups, kMinKept, kMaxKept),
-                  target);
-  return backup_file_entry(target).to_json();
+}  // namespace
+
+OrderedJson write_auto_backup(AppHandle& app, const std::string& payload,
+                              std::uint64_t max_backups) {
+  return write_auto_backup_at(app, payload, max_backups, std::chrono::system_clock::now());
+}
+
+OrderedJson write_auto_backup_at(AppHandle& app, const std::string& payload,
+                                 std::uint64_t max_backups,
+                                 std::chrono::system_clock::time_point now, std::size_t max_bytes) {
+  return write_backup_file(app, payload, kPrefix, std::clamp(max_backups, kMinKept, kMaxKept), now,
+                           max_bytes);
+}
+
+OrderedJson write_auto_backup_streamed(AppHandle& app, const TextParts& next,
+                                       std::uint64_t max_backups,
+                                       std::chrono::system_clock::time_point now) {
+  return write_streamed_file(app, next, kPrefix, std::clamp(max_backups, kMinKept, kMaxKept), now);
+}
+
+OrderedJson write_restore_protection_backup(AppHandle& app, const std::string& payload,
+                                            std::chrono::system_clock::time_point now) {
+  return write_backup_file(app, payload, kProtectionPrefix, kProtectionKept, now,
+                           kMaxWorkspaceFileBytes);
+}
+
+OrderedJson write_restore_protection_backup_streamed(AppHandle& app, const TextParts& next,
+                                                     std::chrono::system_clock::time_point now) {
+  return write_streamed_file(app, next, kProtectionPrefix, kProtectionKept, now);
 }
 
 OrderedJson list_auto_backups(AppHandle& app) {
@@ -266,12 +310,21 @@ OrderedJson list_auto_backups(AppHandle& app) {
   return entries_to_json(list_dir_entries(folder, kPrefixes, kDotExtension));
 }
 
-std::string read_auto_backup(AppHandle& app, const std::string& filename) {
+std::string read_auto_backup(AppHandle& app, const std::string& filename, std::size_t max_bytes) {
   if (!is_safe_backup_name(filename, kPrefixes, kDotExtension)) {
     throw CommandError("备份文件名不安全");
   }
   const auto folder = app_subdir(app, kFolder);
-  auto text = read_regular_file(folder / filename, kMaxWorkspaceFileBytes);
+  // A listed backup that retention or the author removed since.
+  std::error_code error;
+  const auto size = std::filesystem::file_size(folder / filename, error);
+  if (!name_is_taken(folder / filename)) {
+    throw CommandError("备份文件已不存在（可能已被自动清理或移走）：" + filename);
+  }
+  if (!error && size > max_bytes && is_regular_file_no_follow(folder / filename)) {
+    throw CommandError("备份文件超过 " + megabytes(max_bytes) + " MB，无法读取：" + filename);
+  }
+  auto text = read_regular_file(folder / filename, max_bytes);
   if (!is_valid_utf8(text)) throw CommandError("stream did not contain valid UTF-8");
   replace_lone_surrogate_escapes(text.data(), text.size());
   validate_backup_payload(text);

@@ -1,5 +1,8 @@
 // Automatic backups: copies of the workspace document as "auto-<ms>.json"
-// files in the backups folder of the configuration folder.
+// files in the backups folder of the configuration folder. Beside them, as
+// "before-restore-<ms>.json", the protection backups of workspaces a restore
+// replaced: listed and read with the automatic backups but kept apart from
+// their retention, so that a restore never pushes out a backup the author had.
 #pragma once
 
 #include <chrono>
@@ -8,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "backup/regular_file.h"
 #include "frame/app_handle.h"
 #include "frame/command.h"
 
@@ -20,14 +24,17 @@ void validate_backup_payload(const std::string& text);
 
 // Writes `payload` as a new backup (unchanged, but for lone UTF-16 surrogate
 // escapes, which become U+FFFD), then keeps the newest clamp(max_backups, 2,
-// 100) backups. Answers the new file's BackupFileEntry.
+// 100) automatic backups. Answers the new file's BackupFileEntry. A payload
+// longer than `max_bytes`, which could not be read back, is refused and
+// nothing is written.
 OrderedJson write_auto_backup(AppHandle& app, const std::string& payload,
                               std::uint64_t max_backups);
 
 // The same with the time that names the file given by the caller.
 OrderedJson write_auto_backup_at(AppHandle& app, const std::string& payload,
                                  std::uint64_t max_backups,
-                                 std::chrono::system_clock::time_point now);
+                                 std::chrono::system_clock::time_point now,
+                                 std::size_t max_bytes = kMaxWorkspaceFileBytes);
 
 // Hands out a text a part at a time, each valid until the next call; an empty
 // part ends the text.
@@ -42,11 +49,27 @@ OrderedJson write_auto_backup_streamed(
     AppHandle& app, const TextParts& next, std::uint64_t max_backups,
     std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
-// The backups, newest first, as an array of BackupFileEntry.
+// The protection backup of a workspace a restore is about to replace: written
+// as the automatic backups are, as "before-restore-<ms>.json"; only the oldest
+// protection backups beyond the newest 50 are deleted, never an automatic one.
+OrderedJson write_restore_protection_backup(
+    AppHandle& app, const std::string& payload,
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+// The same for a text handed out in parts, as write_auto_backup_streamed takes it.
+OrderedJson write_restore_protection_backup_streamed(
+    AppHandle& app, const TextParts& next,
+    std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+// The automatic and protection backups, newest first, as an array of
+// BackupFileEntry.
 OrderedJson list_auto_backups(AppHandle& app);
 
 // The text of the backup `filename` after checking its name and content (lone
-// surrogate escapes read as U+FFFD).
-std::string read_auto_backup(AppHandle& app, const std::string& filename);
+// surrogate escapes read as U+FFFD). A name that is no longer in the folder
+// answers "备份文件已不存在…"; a file longer than `max_bytes` is refused by
+// its size.
+std::string read_auto_backup(AppHandle& app, const std::string& filename,
+                             std::size_t max_bytes = kMaxWorkspaceFileBytes);
 
 }  // namespace inkmeadow

@@ -140,7 +140,13 @@ TEST_F(AutoBackupDispatchTest, ErrorsReachThePageUnchanged) {
        {{"payload", R"({"x":1})"}, {"maxBackups", 3}},
        "备份缺少有效 novels 数组"},
       {"read_auto_backup", {{"filename", "../a.json"}}, "备份文件名不安全"},
-      {"read_auto_backup", {{"filename", "auto-1.json"}}, "No such file or directory"},
+      {"read_auto_backup",
+       {{"filename", "auto-1.json"}},
+       "备份文件已不存在（可能已被自动清理或移走）：auto-1.json"},
+      {"write_auto_backup",
+       {{"payload", R"({"novels":[]})"}, {"maxBackups", 3}, {"beforeRestore", "yes"}},
+       "invalid args `beforeRestore` for command `write_auto_backup`: invalid type: string "
+       "\"yes\", expected a boolean"},
   };
   for (const auto& c : cases) {
     const auto answer = call(c.command, c.args);
@@ -160,6 +166,27 @@ TEST_F(AutoBackupDispatchTest, MaxBackupsZeroKeepsTwoIncludingTheNewest) {
   const auto list = Json::parse(call("list_auto_backups", Json::object()).text);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_TRUE(list[0]["filename"] == last || list[1]["filename"] == last);
+}
+
+TEST_F(AutoBackupDispatchTest, ARestoresProtectionBackupIsListedAndKeepsEveryAutomaticOne) {
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(call("write_auto_backup", {{"payload", R"({"novels":[]})"}, {"maxBackups", 2}}).ok);
+  }
+  const auto written =
+      call("write_auto_backup",
+           {{"payload", R"({"novels":["旧"]})"}, {"maxBackups", 2}, {"beforeRestore", true}});
+  ASSERT_TRUE(written.ok) << written.text;
+  const auto filename = Json::parse(written.text)["filename"].get<std::string>();
+  EXPECT_TRUE(filename.starts_with("before-restore-")) << filename;
+  const auto list = Json::parse(call("list_auto_backups", Json::object()).text);
+  EXPECT_EQ(list.size(), 3u);
+  EXPECT_EQ(Json::parse(call("read_auto_backup", {{"filename", filename}}).text),
+            R"({"novels":["旧"]})");
+  // `false` is an ordinary automatic backup.
+  const auto plain =
+      call("write_auto_backup",
+           {{"payload", R"({"novels":[]})"}, {"maxBackups", 2}, {"beforeRestore", false}});
+  EXPECT_TRUE(Json::parse(plain.text)["filename"].get<std::string>().starts_with("auto-"));
 }
 
 }  // namespace

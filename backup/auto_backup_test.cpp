@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <set>
@@ -193,7 +194,7 @@ TEST_F(AutoBackupTest, ReadRefusesUnsafeNamesBeforeTouchingTheDisk) {
 TEST_F(AutoBackupTest, ReadFailuresAnswerTheirOwnTexts) {
   fs::create_directories(folder());
   EXPECT_EQ(error_of([&] { read_auto_backup(app(), "auto-404.json"); }),
-            "No such file or directory");
+            "备份文件已不存在（可能已被自动清理或移走）：auto-404.json");
   std::ofstream(folder() / "auto-1.json") << R"({"chapters":[]})";
   EXPECT_EQ(error_of([&] { read_auto_backup(app(), "auto-1.json"); }), "备份缺少有效 novels 数组");
   std::ofstream(folder() / "auto-2.json") << "{\"novels\":[\"\xff\"]}";
@@ -376,6 +377,68 @@ TEST_F(AutoBackupTest, BackupsPathThatIsNotAFolderFailsWithoutWriting) {
   EXPECT_ANY_THROW(write_auto_backup(app(), R"({"novels":[]})", 10));
   EXPECT_ANY_THROW(list_auto_backups(app()));
   EXPECT_EQ(read_file(folder()), "not a folder");
+}
+
+// A restore writes the protection backup of the workspace it replaces. Many
+// restores in a row used to push every earlier backup out of retention.
+TEST_F(AutoBackupTest, ProtectionBackupsNeverPushOutAutomaticOnes) {
+  for (int i = 0; i < 10; ++i) {
+    write_auto_backup_at(app(), R"({"novels":[]})", 10, at(1000 + i));
+    testing::set_mtime(folder() / ("auto-" + std::to_string(1000 + i) + ".json"), 1000 + i);
+  }
+  const auto automatic = files();
+  for (int i = 0; i < 5; ++i) {
+    const auto entry =
+        write_restore_protection_backup(app(), R"({"novels":["保护"]})", at(3000 + i));
+    EXPECT_EQ(entry["filename"], "before-restore-" + std::to_string(3000 + i) + ".json");
+  }
+  auto now = files();
+  for (const auto& name : automatic) EXPECT_TRUE(now.contains(name)) << name;
+  EXPECT_EQ(now.size(), 15u);
+  // Listed and read beside the automatic backups.
+  EXPECT_EQ(list_auto_backups(app()).size(), 15u);
+  EXPECT_EQ(read_auto_backup(app(), "before-restore-3004.json"), R"({"novels":["保护"]})");
+  // The automatic backups' retention counts only their own files.
+  write_auto_backup_at(app(), R"({"novels":[]})", 10, at(4000));
+  now = files();
+  EXPECT_FALSE(now.contains("auto-1000.json"));
+  EXPECT_EQ(std::count_if(now.begin(), now.end(),
+                          [](const std::string& name) { return name.starts_with("before-"); }),
+            5);
+}
+
+TEST_F(AutoBackupTest, OnlyTheOldestProtectionBackupsBeyondFiftyGo) {
+  write_auto_backup_at(app(), R"({"novels":[]})", 2, at(1));
+  for (int i = 0; i < 52; ++i) {
+    write_restore_protection_backup(app(), R"({"novels":[]})", at(100 + i));
+    testing::set_mtime(folder() / ("before-restore-" + std::to_string(100 + i) + ".json"), 100 + i);
+  }
+  const auto now = files();
+  EXPECT_EQ(now.size(), 51u);
+  EXPECT_TRUE(now.contains("auto-1.json"));
+  EXPECT_FALSE(now.contains("before-restore-100.json"));
+  EXPECT_FALSE(now.contains("before-restore-101.json"));
+  EXPECT_TRUE(now.contains("before-restore-102.json"));
+}
+
+// What is written must read back: the writer refuses what the reader would.
+TEST_F(AutoBackupTest, ABackupAtTheReadBoundReadsBackAndOneByteMoreIsNotWritten) {
+  const std::string shell = R"({"novels":[""]})";
+  const std::size_t bound = 64;
+  const std::string fits = R"({"novels":[")" + std::string(bound - shell.size(), 'x') + R"("]})";
+  ASSERT_EQ(fits.size(), bound);
+  const auto entry = write_auto_backup_at(app(), fits, 10, at(1), bound);
+  EXPECT_EQ(read_auto_backup(app(), entry["filename"], bound), fits);
+
+  const std::string over =
+      R"({"novels":[")" + std::string(bound + 1 - shell.size(), 'x') + R"("]})";
+  EXPECT_EQ(error_of([&] { write_auto_backup_at(app(), over, 10, at(2), bound); }),
+            "工作区超过 1 MB，备份写入后将无法读回，未写入");
+  EXPECT_EQ(files(), std::set<std::string>{"auto-1.json"});
+  // A larger file put there by other means is refused for its size, by name.
+  std::ofstream(folder() / "auto-3.json") << over;
+  EXPECT_EQ(error_of([&] { read_auto_backup(app(), "auto-3.json", bound); }),
+            "备份文件超过 1 MB，无法读取：auto-3.json");
 }
 
 }  // namespace

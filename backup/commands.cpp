@@ -12,7 +12,8 @@
 namespace inkmeadow {
 
 OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload,
-                                      std::uint64_t max_backups) {
+                                      std::uint64_t max_backups, bool before_restore) {
+  if (before_restore) return write_restore_protection_backup(app, payload);
   return write_auto_backup(app, payload, max_backups);
 }
 
@@ -20,14 +21,15 @@ OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload
 static_assert(kMaxStoredDocumentBytes <= kMaxWorkspaceFileBytes);
 
 OrderedJson write_stored_auto_backup_command(AppHandle& app, const std::string& db,
-                                             std::uint64_t max_backups) {
+                                             std::uint64_t max_backups, bool before_restore) {
   const auto bridge = sql_bridge_of(app);
   if (!bridge) throw CommandError("the SQL bridge has not been set up");
   OrderedJson entry;
   bridge->stream_document(db, [&](StoredDocumentReader& reader) {
     if (!reader.exists()) throw CommandError("数据库中没有已保存的工作区");
-    entry = write_auto_backup_streamed(
-        app, [&] { return reader.next(); }, max_backups);
+    const TextParts parts = [&] { return reader.next(); };
+    entry = before_restore ? write_restore_protection_backup_streamed(app, parts)
+                           : write_auto_backup_streamed(app, parts, max_backups);
   });
   return entry;
 }

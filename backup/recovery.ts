@@ -8,7 +8,7 @@ import { isDesktopShell } from "../frame/desktop";
 import { exportWorkspaceZip, readWorkspaceZipPayload } from "../io/packages";
 import { invoke } from "../frame/ipc";
 import { closeAllDatabases, closeDatabase, openDatabase } from "../store/persistence/connection";
-import { writeBackupOf } from "../store/persistence/backupNow";
+import { writeBackupOf, writeProtectionBackup } from "../store/persistence/backupNow";
 import { failureText } from "../store/persistence/diagnostics";
 import { resumeMirror, suspendMirror } from "../store/persistence/mirror";
 import { saveWorkspace } from "../store/persistence/workspacePersistence";
@@ -96,18 +96,18 @@ export async function refreshSettingsLists(): Promise<SettingsLists | null> {
   }
 }
 
-/**
- * Keeps the current workspace as an automatic backup before it is replaced.
- * Rejects with the back-end's text; nothing may be replaced then.
- */
-export async function writeProtectionBackup(workspace: Workspace): Promise<void> {
-  await writeBackupOf(workspace, workspace.preferences.maxAutoBackups);
+export { writeProtectionBackup };
+
+/** Whether a listed backup is a restore's protection backup. */
+export function isProtectionBackup(entry: BackupFileEntry): boolean {
+  return entry.filename.startsWith("before-restore-");
 }
 
 export async function createAutoBackupNow(screen: RecoveryScreen): Promise<boolean> {
   if (!isDesktopShell()) return false;
+  const workspace = screen.current();
   try {
-    await writeProtectionBackup(screen.current());
+    await writeBackupOf(workspace, workspace.preferences.maxAutoBackups);
     screen.setStatus(recoveryTexts.autoBackupDone);
     return true;
   } catch (error) {

@@ -38,7 +38,7 @@ vi.mock("../ui/root/services", async () => {
     registerAiCallBlocker: () => () => {},
     pendingPreviewBlockMessage: "",
     ...(await vi.importActual<typeof import("../engine/taskQueue")>("../engine/taskQueue")),
-    downloadText: () => {},
+    downloadText: async () => "",
     invoke: async () => null,
     isDesktopShell: () => true,
     exportPdfDirect: async () => null,

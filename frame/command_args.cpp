@@ -86,6 +86,13 @@ std::optional<std::string> CommandArgs::optional_text(std::string_view key) cons
   return text(key);
 }
 
+bool CommandArgs::flag(std::string_view key) const {
+  if (!has_member(key)) return false;
+  const Json& value = member(key);
+  if (!value.is_boolean()) throw argument_error(key, type_mismatch(value, "a boolean"));
+  return value.get<bool>();
+}
+
 std::uint64_t CommandArgs::count(std::string_view key) const {
   const Json& value = member(key);
   try {

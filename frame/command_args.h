@@ -33,6 +33,8 @@ class CommandArgs {
   std::string text(std::string_view key) const;
   // A JSON string that may be left out; null is a type mismatch, as for text().
   std::optional<std::string> optional_text(std::string_view key) const;
+  // A JSON boolean that may be left out (then false).
+  bool flag(std::string_view key) const;
   // A JSON integer from 0 to 2^64 - 1, written without fraction or exponent.
   std::uint64_t count(std::string_view key) const;
   // The page's streaming channel reference.

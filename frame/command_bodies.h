@@ -35,12 +35,14 @@ OrderedJson generate_text_command(AppHandle& app, GenerationState& state,
 OrderedJson export_novel_pdf_command(AppHandle& app, const io::PdfExportRequest& request);
 
 // Backup and recovery.
+// With `before_restore`, the protection backup of a workspace a restore is
+// about to replace (kept apart from the automatic backups' retention).
 OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload,
-                                      std::uint64_t max_backups);
+                                      std::uint64_t max_backups, bool before_restore);
 // A backup of the workspace document stored in the SQL bridge's database
 // `db`, streamed from the database to the file.
 OrderedJson write_stored_auto_backup_command(AppHandle& app, const std::string& db,
-                                             std::uint64_t max_backups);
+                                             std::uint64_t max_backups, bool before_restore);
 OrderedJson list_auto_backups_command(AppHandle& app);
 OrderedJson read_auto_backup_command(AppHandle& app, const std::string& filename);
 OrderedJson write_sync_snapshot_command(const std::string& directory, const std::string& payload);

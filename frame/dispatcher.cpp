@@ -76,18 +76,22 @@ constexpr CommandEntry kCommands[] = {
      }},
     // The page's save names the database it has just stored the document in
     // (`stored`) instead of sending the text again; the back-end streams it
-    // from the database to the file. Reading, writing and syncing a large
+    // from the database to the file. A restore marks the backup of the
+    // workspace it replaces (`beforeRestore`), which is kept apart from the
+    // automatic backups' retention. Reading, writing and syncing a large
     // document takes a while: never on the window's thread.
     {"write_auto_backup", Runs::kRuntime,
      [](const CommandCall& call) {
        if (call.args.has("stored")) {
          const auto stored = call.args.text("stored");
          const auto max_backups = call.args.count("maxBackups");
-         return write_stored_auto_backup_command(call.app, stored, max_backups);
+         const bool before_restore = call.args.flag("beforeRestore");
+         return write_stored_auto_backup_command(call.app, stored, max_backups, before_restore);
        }
        const auto payload = call.args.text("payload");
        const auto max_backups = call.args.count("maxBackups");
-       return write_auto_backup_command(call.app, payload, max_backups);
+       const bool before_restore = call.args.flag("beforeRestore");
+       return write_auto_backup_command(call.app, payload, max_backups, before_restore);
      }},
     {"list_auto_backups", Runs::kCallingThread,
      [](const CommandCall& call) { return list_auto_backups_command(call.app); }},

@@ -8,7 +8,7 @@ const fakes = vi.hoisted(() => ({
   load: vi.fn<(fallback: Workspace) => Promise<Workspace>>(),
   save: vi.fn<(workspace: Workspace) => Promise<void>>(),
   invoke: vi.fn<(cmd: string, args?: Record<string, unknown>) => Promise<unknown>>(),
-  backup: vi.fn<(workspace: Workspace, maxBackups: number) => Promise<void>>(),
+  writeProtection: vi.fn<(workspace: Workspace) => Promise<void>>(),
   reload: vi.fn<(section: string, extra?: Record<string, string>) => void>(),
   allowReplacing: vi.fn(),
   importFile: vi.fn<(file: File) => Promise<unknown>>(),
@@ -52,9 +52,9 @@ vi.mock("./root/services", async () => {
     nextQueuedTask: queue.nextQueuedTask,
     patchTaskList: queue.patchTaskList,
     tasksAwaitingAuthor: queue.tasksAwaitingAuthor,
-    downloadText: vi.fn(),
+    downloadText: vi.fn(async () => ""),
     invoke: fakes.invoke,
-    writeBackupOf: fakes.backup,
+    writeProtectionBackup: fakes.writeProtection,
     isDesktopShell: () => true,
     exportPdfDirect: fakes.exportPdf,
     pdfFailedMessage: (
@@ -142,7 +142,7 @@ beforeEach(() => {
   fakes.load.mockReset();
   fakes.save.mockReset().mockResolvedValue(undefined);
   fakes.invoke.mockReset().mockResolvedValue(null);
-  fakes.backup.mockReset().mockResolvedValue(undefined);
+  fakes.writeProtection.mockReset().mockResolvedValue(undefined);
   fakes.reload.mockReset();
   fakes.allowReplacing.mockReset();
   fakes.importFile.mockReset();
@@ -756,9 +756,8 @@ describe("library", () => {
     fireEvent.change(input, { target: { files: [file] } });
     await wait(50);
     expect(confirm).toHaveBeenCalledOnce();
-    expect(fakes.backup).toHaveBeenCalledOnce();
-    const [protectedDoc, maxBackups] = fakes.backup.mock.calls[0];
-    expect(maxBackups).toBe(10);
+    expect(fakes.writeProtection).toHaveBeenCalledOnce();
+    const protectedDoc = fakes.writeProtection.mock.calls[0][0];
     expect(protectedDoc.novels[0].title).not.toBe("备份里的书");
     await wait(400);
     expect(fakes.save.mock.calls.at(-1)![0].novels[0].title).toBe("备份里的书");

@@ -513,11 +513,13 @@ export function App() {
           }}
           onAdd={createBlankNovel}
           onBackup={() =>
-            services.downloadText(
-              `墨甸工作区备份-${services.nowIso().slice(0, 10)}.json`,
-              JSON.stringify(workspace, null, 2),
-              "application/json;charset=utf-8",
-            )
+            services
+              .downloadText(
+                `墨甸工作区备份-${services.nowIso().slice(0, 10)}.json`,
+                JSON.stringify(workspace, null, 2),
+                "application/json;charset=utf-8",
+              )
+              .catch((error: unknown) => window.alert(errorText(error)))
           }
           onRestore={(next, fileName) =>
             restoreWithProtection({
@@ -526,7 +528,7 @@ export function App() {
               fileName,
               confirm: (question) => window.confirm(question),
               alert: (message) => window.alert(message),
-              writeProtection: services.isDesktopShell() ? services.writeBackupOf : null,
+              writeProtection: services.isDesktopShell() ? services.writeProtectionBackup : null,
               apply: (document) => {
                 // After a failed load, restoring a backup is the author's own
                 // decision to replace what is stored.

@@ -1,13 +1,12 @@
-// The application settings page in the real window: every group of the page,
-// the dark theme applied at once and kept across a restart, a JSON backup and
-// a SQLite snapshot made from the page, an encrypted backup that another
-// AES-GCM implementation opens and that restores in the window, and a snapshot
-// restore that brings a deleted novel back once the window has reloaded;
-// screenshots in both themes at the usual and the smallest window size.
+// The application settings page in the real window: every group of the page
+// (and not the studio's sync and encrypted backup cards), the dark theme
+// applied at once and kept across a restart, a JSON backup and a SQLite
+// snapshot made from the page, and a snapshot restore that brings a deleted
+// novel back once the window has reloaded; screenshots in both themes at the
+// usual and the smallest window size.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { createDecipheriv, pbkdf2Sync } from "node:crypto";
-import { existsSync, mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
@@ -30,14 +29,9 @@ describe("application settings in the real window", () => {
   let app;
   let browser;
   let profile;
-  let downloads;
 
   before(async () => {
     profile = freshProfile();
-    downloads = join(profile.run, "downloads");
-    // The downloads folder of the profile's own user-dirs settings.
-    mkdirSync(profile.configHome, { recursive: true });
-    writeFileSync(join(profile.configHome, "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
     app = await openApp({ profile });
     ({ browser } = app);
     await passWelcome(browser);
@@ -51,6 +45,11 @@ describe("application settings in the real window", () => {
   };
   const status = () =>
     browser.execute(() => document.querySelector(".app-settings-message")?.textContent ?? null);
+  /** The automatic and protection backups in the folder. */
+  const backupFiles = () =>
+    readdirSync(join(profile.dataRoot, "backups")).filter((name) =>
+      /^(auto|before-restore)-.*\.json$/.test(name),
+    );
   const rows = (list) =>
     browser.execute((list) => document.querySelectorAll(`.${list} li`).length, list);
   const theme = () => browser.execute(() => document.documentElement.getAttribute("data-theme"));
@@ -103,10 +102,16 @@ describe("application settings in the real window", () => {
       "刷新日志",
       "SQLite 分表与 FTS5 已启用",
       "JSON 快照、数据库快照与 ZIP 总包构成三层备份",
+    ]) {
+      assert.ok(text.includes(part), `the page lacks ${part}`);
+    }
+    // The sync folder and the encrypted backups are the studio console's.
+    for (const part of [
+      "多设备同步与加密备份",
       "云盘 / 多设备同步文件夹",
       "加密备份与完整性保护",
     ]) {
-      assert.ok(text.includes(part), `the page lacks ${part}`);
+      assert.ok(!text.includes(part), `the page shows ${part}`);
     }
     await waitForText(
       browser,
@@ -131,67 +136,6 @@ describe("application settings in the real window", () => {
         timeoutMsg: "the new backup is not listed",
       },
     );
-  });
-
-  it("exports an encrypted backup that Node's AES-GCM opens, and restores it", async () => {
-    const passphrase = "雾港来信潮声旧信";
-    const input = await waitForElement(browser, ".encrypted-backup-card input[type=password]");
-    await input.setValue(passphrase);
-    await click("导出加密备份");
-    await waitForText(browser, status, "加密备份已导出并完成认证标签校验。", 30000);
-    const file = join(downloads, `墨甸加密备份-${new Date().toISOString().slice(0, 10)}.inkmeadow`);
-    // The download is written in place: wait until the whole file reads back.
-    const readWhole = () => {
-      if (!existsSync(file)) return null;
-      const text = readFileSync(file, "utf8");
-      try {
-        JSON.parse(text);
-        return text;
-      } catch {
-        return null;
-      }
-    };
-    const text = await poll(readWhole, {
-      message: "the whole encrypted backup in the downloads folder",
-    });
-    const { salt, iv, data } = JSON.parse(text);
-    const key = pbkdf2Sync(passphrase, Buffer.from(salt), 180_000, 32, "sha256");
-    const decipher = createDecipheriv("aes-256-gcm", key, Buffer.from(iv));
-    decipher.setAuthTag(Buffer.from(data.slice(-16)));
-    const plain = Buffer.concat([
-      decipher.update(Buffer.from(data.slice(0, -16))),
-      decipher.final(),
-    ]);
-    assert.deepEqual(
-      JSON.parse(plain.toString("utf8")).novels.map((novel) => novel.title),
-      storedWorkspace(profile).novels.map((novel) => novel.title),
-    );
-
-    const picker = await browser.$(".encrypted-backup-card input[type=file]");
-    const choose = async (name, content) => {
-      const path = join(profile.run, name);
-      writeFileSync(path, content);
-      await picker.addValue(path);
-      await browser.waitUntil(
-        async () => (await browser.getAlertText().catch(() => null)) !== null,
-        {
-          timeout: 5000,
-          timeoutMsg: `no question for ${name}`,
-        },
-      );
-      assert.equal(await browser.getAlertText(), "恢复会替换当前工作区，继续吗？");
-      await browser.acceptAlert();
-    };
-    const damaged = JSON.parse(text);
-    damaged.data[0] ^= 1;
-    const backupsBefore = autoBackups(profile).length;
-    await choose("damaged.inkmeadow", JSON.stringify(damaged));
-    await waitForText(browser, status, "密码错误或备份完整性校验失败。", 30000);
-    assert.equal(autoBackups(profile).length, backupsBefore, "a refused file wrote a backup");
-    await choose("good.inkmeadow", text);
-    await waitForText(browser, status, "加密备份认证通过并已恢复。", 30000);
-    // The workspace it replaced is kept as an automatic backup first.
-    assert.ok(autoBackups(profile).length > backupsBefore, "no protection backup was written");
   });
 
   it("takes in a package whose chapter title ends in half a surrogate pair, and backs up and restores after it", async () => {
@@ -246,7 +190,7 @@ describe("application settings in the real window", () => {
     await jsonSnapshot();
 
     // Restoring a backup first writes the current workspace as its protection backup.
-    const before = autoBackups(profile).length;
+    const before = backupFiles().length;
     await browser.waitUntil(async () => (await rows("auto-backup-list")) === before, {
       timeout: 10000,
       timeoutMsg: "the backups are not listed",
@@ -254,7 +198,7 @@ describe("application settings in the real window", () => {
     await (await waitForElement(browser, ".auto-backup-list li button")).click();
     await browser.acceptAlert();
     await waitForText(browser, status, "备份已校验、保护并立即写入 SQLite。", 30000);
-    assert.ok(autoBackups(profile).length > before, "no protection backup was written");
+    assert.ok(backupFiles().length > before, "no protection backup was written");
     assert.equal(firstTitle(), "潮声\ufffd");
   });
 

@@ -1,7 +1,8 @@
 // Automatic JSON backups: the workspace save writes one when the interval of
 // the author's preferences has passed since the last one of this page load.
 // The back-end streams the document it has just stored from the database to
-// the file: the page never sends the whole text.
+// the file: the page never sends the whole text. Screens that list the
+// backups hear of each one written.
 
 import { invoke } from "../../frame/ipc";
 import { databaseUrl } from "../workspace/constants";
@@ -13,11 +14,35 @@ let lastAutoBackupAt = 0;
 /** The backup under way, if any: one at a time. */
 let running: Promise<void> | null = null;
 
+const writtenListeners = new Set<() => void>();
+
+/** Calls `listener` after each automatic backup the save writes; answers its removal. */
+export function onAutoBackupWritten(listener: () => void): () => void {
+  writtenListeners.add(listener);
+  return () => writtenListeners.delete(listener);
+}
+
+/**
+ * Starts the interval afresh without writing a backup, for a backup written
+ * on purpose (the JSON snapshot, a restore's protection backup): the save
+ * that comes with it, and a restored workspace's first save, would otherwise
+ * write a second one and push the oldest automatic backup out of retention.
+ * Answers a function that undoes it, for a backup that then failed.
+ */
+export function deferAutoBackup(): () => void {
+  const previous = lastAutoBackupAt;
+  lastAutoBackupAt = Date.now();
+  return () => {
+    lastAutoBackupAt = previous;
+  };
+}
+
 /** Asks the back-end for a backup of the stored document; a failure is only logged. */
 async function writeStoredBackup(maxBackups: number): Promise<void> {
   try {
     await invoke("write_auto_backup", { stored: databaseUrl, maxBackups });
     lastAutoBackupAt = Date.now();
+    for (const listener of writtenListeners) listener();
   } catch (error) {
     await logError(`Automatic workspace backup failed: ${failureText(error)}`);
   }

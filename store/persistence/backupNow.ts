@@ -7,20 +7,49 @@
 import { invoke } from "../../frame/ipc";
 import { databaseUrl } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
+import { deferAutoBackup } from "./autoBackup";
 import { getWorkspaceLoadStatus } from "./loadStatus";
 import { saveWorkspace } from "./workspacePersistence";
 
 /**
  * Writes an automatic backup of `workspace`, keeping `maxBackups` (the
- * back-end bounds it). While saving is refused (the stored library could not
- * be read, and `workspace` must not replace it) the document's text is sent
- * instead. Rejects with the failing command's text.
+ * back-end bounds it); with `beforeRestore` the protection backup of a
+ * workspace a restore replaces, which the back-end keeps apart from the
+ * automatic backups' retention. While saving is refused (the stored library
+ * could not be read, and `workspace` must not replace it) the document's text
+ * is sent instead. Rejects with the failing command's text.
  */
-export async function writeBackupOf(workspace: Workspace, maxBackups: number): Promise<void> {
-  if (getWorkspaceLoadStatus().state === "loaded") {
-    await saveWorkspace(workspace);
-    await invoke("write_auto_backup", { stored: databaseUrl, maxBackups });
-    return;
+export async function writeBackupOf(
+  workspace: Workspace,
+  maxBackups: number,
+  { beforeRestore = false } = {},
+): Promise<void> {
+  // This backup stands for the automatic one the save below would write.
+  const undo = deferAutoBackup();
+  try {
+    if (getWorkspaceLoadStatus().state === "loaded") {
+      await saveWorkspace(workspace);
+      await invoke("write_auto_backup", { stored: databaseUrl, maxBackups, beforeRestore });
+      return;
+    }
+    await invoke("write_auto_backup", {
+      payload: JSON.stringify(workspace),
+      maxBackups,
+      beforeRestore,
+    });
+  } catch (error) {
+    undo();
+    throw error;
   }
-  await invoke("write_auto_backup", { payload: JSON.stringify(workspace), maxBackups });
+}
+
+/**
+ * Keeps `current` as a protection backup before a restore replaces it: listed
+ * with the automatic backups, but never counted by their retention, so a
+ * restore pushes out no backup the author had; the save that stores the
+ * restored workspace then writes no automatic backup either. Rejects with the
+ * back-end's text; nothing may be replaced then.
+ */
+export function writeProtectionBackup(current: Workspace): Promise<void> {
+  return writeBackupOf(current, current.preferences.maxAutoBackups, { beforeRestore: true });
 }

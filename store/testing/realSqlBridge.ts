@@ -1,7 +1,10 @@
 // The program's own SQL bridge plugin in a child process
 // (build/inkmeadow-sql-bridge, store/testing/sql_bridge_server.cpp), for tests
 // and benchmarks of the page's store against real SQLite: the same binding
-// rules, migrations, error texts and connection pools as in the program.
+// rules, migrations, error texts and connection pools as in the program. The
+// same process runs the application's own commands (the backup commands, for
+// one) through the real dispatcher, on a configuration folder inside the
+// bridge's folder (`configFolder`).
 
 import { spawn, type ChildProcessWithoutNullStreams } from "node:child_process";
 import { existsSync, mkdtempSync, rmSync } from "node:fs";
@@ -13,6 +16,8 @@ import type { BindValue } from "../database";
 import { databaseUrl } from "../workspace/constants";
 
 const repoRoot = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+/** The identifier the bridge process is built with (web/CMakeLists.txt, the test support). */
+const appIdentifier = "com.inkmeadow.desktop.qv1btest";
 const program = join(
   resolve(repoRoot, process.env.INKMEADOW_BUILD_DIR ?? "build"),
   "inkmeadow-sql-bridge",
@@ -42,6 +47,8 @@ export class RealSqlBridge {
   private readonly exited: Promise<void>;
 
   readonly folder: string;
+  /** The application's configuration folder (the backups, the snapshots, the log). */
+  readonly configFolder: string;
   private readonly ownsFolder: boolean;
 
   /**
@@ -54,7 +61,11 @@ export class RealSqlBridge {
     if (!existsSync(program)) {
       throw new Error(`${program} is missing: build the project first (scripts/setup.sh)`);
     }
-    this.child = spawn(program, [this.folder]);
+    const configHome = join(this.folder, "config");
+    const env: NodeJS.ProcessEnv = { ...process.env, XDG_CONFIG_HOME: configHome };
+    delete env.INKMEADOW_DATA_ROOT;
+    this.child = spawn(program, [this.folder], { env });
+    this.configFolder = join(configHome, appIdentifier);
     this.child.stderr.on("data", (data: Buffer) => (this.stderr += data.toString()));
     createInterface({ input: this.child.stdout }).on("line", (line) => this.answer(line));
     this.exited = new Promise((done) =>
@@ -78,6 +89,22 @@ export class RealSqlBridge {
 
   /** Sends one bridge command; rejects with the bridge's error text. */
   call<T = unknown>(cmd: BridgeCommand, args: Record<string, unknown>): Promise<T> {
+    return this.send(cmd, args);
+  }
+
+  /** Runs one of the application's own commands; rejects with its error text. */
+  callApp<T = unknown>(cmd: string, args: Record<string, unknown> = {}): Promise<T> {
+    return this.send(`app:${cmd}`, args);
+  }
+
+  /** The application's commands `names` as a stand-in shell routes them. */
+  appCommands(
+    names: readonly string[],
+  ): Record<string, (args: Record<string, unknown>) => Promise<unknown>> {
+    return Object.fromEntries(names.map((name) => [name, (args) => this.callApp(name, args)]));
+  }
+
+  private send<T>(cmd: string, args: Record<string, unknown>): Promise<T> {
     const id = this.nextId++;
     return new Promise<T>((resolve, reject) => {
       this.pending.set(id, { resolve: resolve as (value: unknown) => void, reject });

@@ -2,8 +2,10 @@
 // the program sets it up (the 15 migrations applied to "sqlite:inkmeadow.db"
 // at start), with relative database URLs placed in FOLDER. It serves the
 // page's bridge commands over standard input so that the page's store tests
-// and benchmarks run against the real plugin:
-//   request, one JSON line:  {"id": N, "cmd": "load"|"execute"|"select"|..., "args": {...}}
+// and benchmarks run against the real plugin; a command named "app:NAME" is
+// the application's own command NAME, run through the real dispatcher
+// against the configuration folder of the environment ($XDG_CONFIG_HOME):
+//   request, one JSON line:  {"id": N, "cmd": "load"|"execute"|...|"app:NAME", "args": {...}}
 //   answer, one JSON line:   {"id": N, "ok": VALUE} or {"id": N, "err": TEXT}
 // Answers come in the order the commands finish, which need not be the order
 // of the requests. The end of the input closes every pool and ends the program.
@@ -11,7 +13,10 @@
 #include <iostream>
 #include <mutex>
 #include <string>
+#include <string_view>
 
+#include "engine/generation_state.h"
+#include "frame/dispatcher.h"
 #include "frame/headless_app.h"
 #include "frame/task_runtime.h"
 #include "store/schema_migrations.h"
@@ -22,6 +27,7 @@ namespace {
 using inkmeadow::Json;
 
 constexpr const char* kAppDatabase = "sqlite:inkmeadow.db";
+constexpr std::string_view kAppCommand = "app:";
 
 std::mutex output_mutex;
 
@@ -69,6 +75,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  GenerationState state;
   std::string line;
   while (std::getline(std::cin, line)) {
     if (line.empty()) continue;
@@ -79,7 +86,14 @@ int main(int argc, char** argv) {
     }
     auto responder = std::make_shared<LineResponder>(request.value("id", Json()));
     Json args = request.contains("args") ? std::move(request["args"]) : Json::object();
-    plugin->handle(app, request["cmd"].get<std::string>(), std::move(args), responder);
+    const auto cmd = request["cmd"].get<std::string>();
+    if (cmd.starts_with(kAppCommand)) {
+      if (!invoke_handler(app, state, cmd.substr(kAppCommand.size()), std::move(args), responder)) {
+        responder->reject("command " + cmd + " not found");
+      }
+      continue;
+    }
+    plugin->handle(app, cmd, std::move(args), responder);
   }
   app.runtime().wait_idle();
   plugin->on_exit(app);

@@ -31,7 +31,7 @@ describe("restoring a backup from the library", () => {
     const { base, order, current, next } = request();
     expect(await restoreWithProtection(base)).toBe(true);
     expect(order).toEqual(["confirm", "backup", "apply"]);
-    expect(base.writeProtection).toHaveBeenCalledWith(current, 10);
+    expect(base.writeProtection).toHaveBeenCalledWith(current);
     expect(base.apply).toHaveBeenCalledWith(next);
     expect(vi.mocked(base.confirm).mock.calls[0][0]).toContain("墨甸工作区备份-2026-01-01.json");
   });
@@ -50,12 +50,5 @@ describe("restoring a backup from the library", () => {
     expect(await restoreWithProtection(base)).toBe(false);
     expect(base.apply).not.toHaveBeenCalled();
     expect(base.alert).toHaveBeenCalledWith("恢复已取消：保护备份写入失败：备份目录不可写");
-  });
-
-  it("keeps at least two backups when the preference is lower", async () => {
-    const { base, current } = request();
-    base.current = { ...current, preferences: { ...current.preferences, maxAutoBackups: 1 } };
-    await restoreWithProtection(base);
-    expect(vi.mocked(base.writeProtection!).mock.calls[0][1]).toBe(2);
   });
 });

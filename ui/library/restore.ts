@@ -1,6 +1,6 @@
 // Restoring a workspace backup from the library replaces every novel and
-// setting, so it asks first and keeps the current document as an automatic
-// backup before anything is replaced.
+// setting, so it asks first and keeps the current document as a protection
+// backup (listed with the automatic backups) before anything is replaced.
 import type { Workspace } from "../../store/workspace/types";
 import { errorText } from "../../store/errorText";
 
@@ -10,8 +10,8 @@ export interface RestoreRequest {
   fileName: string;
   confirm: (question: string) => boolean;
   alert: (message: string) => void;
-  /** Writes the protection backup of a workspace; null where the back-end is not available. */
-  writeProtection: ((workspace: Workspace, maxBackups: number) => Promise<unknown>) | null;
+  /** Writes the protection backup of `current`; null where the back-end is not available. */
+  writeProtection: ((current: Workspace) => Promise<unknown>) | null;
   apply: (workspace: Workspace) => void;
 }
 
@@ -32,9 +32,8 @@ export async function restoreWithProtection(request: RestoreRequest): Promise<bo
   if (!request.confirm(restoreQuestion(request.fileName, next, writeProtection !== null)))
     return false;
   if (writeProtection) {
-    const maxBackups = Math.max(2, current.preferences.maxAutoBackups ?? 10);
     try {
-      await writeProtection(current, maxBackups);
+      await writeProtection(current);
     } catch (error) {
       request.alert(`恢复已取消：保护备份写入失败：${errorText(error)}`);
       return false;

@@ -1,10 +1,8 @@
 // The application settings page (section "preferences"): appearance, the
 // automatic backup settings, backups and snapshots with their restores, the
-// sync folder and encrypted backups, the database self-check, updates, the
-// error centre and the diagnostic log.
+// database self-check, updates, the error centre and the diagnostic log. The
+// sync folder and the encrypted backups are the studio console's.
 import { useCallback, useEffect, useMemo, useState } from "react";
-import { EncryptedBackupCard } from "./EncryptedBackupCard";
-import { SyncFolderCard } from "./SyncFolderCard";
 import {
   createAutoBackupNow,
   createDatabaseSnapshot,
@@ -16,6 +14,7 @@ import {
   type RecoveryScreen,
   type SettingsLists,
 } from "../../backup/recovery";
+import { onAutoBackupWritten } from "../../store/persistence/autoBackup";
 import {
   checkDatabaseIntegrity,
   integrityNeedsRepair,
@@ -67,6 +66,10 @@ export function AppSettingsPage({
     void refresh();
     void recheck();
   }, [refresh, recheck]);
+  // The lists follow the folders: an automatic backup the save writes while
+  // the page is open shows at once, as does every file an operation here
+  // writes or finds gone.
+  useEffect(() => onAutoBackupWritten(() => void refresh()), [refresh]);
 
   const screen: RecoveryScreen = useMemo(
     () => ({
@@ -80,14 +83,15 @@ export function AppSettingsPage({
   const setPreference = (patch: Partial<Preferences>) =>
     updateData((old) => ({ ...old, preferences: { ...old.preferences, ...patch } }));
   // One operation at a time: a second restore must not start while one runs.
+  // Whatever it did (or found missing), the lists are read again after it.
   const run = (operation: () => Promise<unknown>) => {
     setBusy(true);
-    void operation().finally(() => setBusy(false));
+    void operation()
+      .finally(refresh)
+      .finally(() => setBusy(false));
   };
-  const thenRefresh = (operation: (screen: RecoveryScreen) => Promise<boolean>) => () =>
-    run(async () => {
-      if (await operation(screen)) await refresh();
-    });
+  const withScreen = (operation: (screen: RecoveryScreen) => Promise<unknown>) => () =>
+    run(() => operation(screen));
   const restoreSnapshot = (filename: string) =>
     run(() => restoreSnapshotWithChecks(filename, screen, runningRoot));
 
@@ -108,9 +112,9 @@ export function AppSettingsPage({
           autoBackups={lists.autoBackups}
           snapshots={lists.snapshots}
           busy={busy}
-          onJsonSnapshot={thenRefresh(createAutoBackupNow)}
-          onSqliteSnapshot={thenRefresh(createDatabaseSnapshot)}
-          onExportPackage={() => run(() => exportWorkspacePackage(screen))}
+          onJsonSnapshot={withScreen(createAutoBackupNow)}
+          onSqliteSnapshot={withScreen(createDatabaseSnapshot)}
+          onExportPackage={withScreen(exportWorkspacePackage)}
           onRestorePackage={(file) => run(() => restoreWorkspacePackage(file, screen))}
           onRestoreAutoBackup={(filename) => run(() => restoreAutoBackup(filename, screen))}
           onRestoreSnapshot={restoreSnapshot}
@@ -127,17 +131,6 @@ export function AppSettingsPage({
           setStatus={setMessage}
         />
       </div>
-      <section className="app-settings-recovery">
-        <h2>{texts.recoverySection}</h2>
-        <div className="recovery-cards">
-          <SyncFolderCard
-            syncDirectory={workspace.preferences.syncDirectory ?? ""}
-            setSyncDirectory={(syncDirectory) => setPreference({ syncDirectory })}
-            screen={screen}
-          />
-          <EncryptedBackupCard screen={screen} />
-        </div>
-      </section>
     </PageFrame>
   );
 }

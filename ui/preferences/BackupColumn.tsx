@@ -1,7 +1,7 @@
 // The first column of the settings page: the theme, the automatic backup
 // settings, the backup commands and the two lists of backup files.
 import { Archive, Database, FileArchive, FolderInput, History } from "lucide-react";
-import type { BackupFileEntry } from "../../backup/recovery";
+import { isProtectionBackup, type BackupFileEntry } from "../../backup/recovery";
 import { themePreferences } from "../../store/workspace/defaults";
 import type { Preferences } from "../../store/workspace/types";
 import { NumberField } from "../NumberField";
@@ -114,7 +114,10 @@ export function BackupColumn(props: BackupColumnProps) {
             <li key={entry.filename}>
               <span>
                 <strong>{formatDateTime(entry.modifiedAt * 1000)}</strong>
-                <small>{kilobytes(entry.size)}</small>
+                <small>
+                  {kilobytes(entry.size)}
+                  {isProtectionBackup(entry) && ` · ${texts.protectionBackup}`}
+                </small>
               </span>
               <button
                 type="button"

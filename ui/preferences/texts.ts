@@ -14,6 +14,7 @@ export const appSettingsTexts = {
   restorePackage: "恢复工作区总包",
   autoBackups: "自动 JSON 备份",
   noAutoBackups: "还没有自动备份。",
+  protectionBackup: "恢复前保护副本",
   snapshots: "SQLite 数据库快照",
   noSnapshots: "还没有数据库快照。",
   restore: "恢复",
@@ -30,5 +31,4 @@ export const appSettingsTexts = {
   emptyLog: "暂无错误日志。",
   layersTitle: "SQLite 分表与 FTS5 已启用",
   layersText: "JSON 快照、数据库快照与 ZIP 总包构成三层备份",
-  recoverySection: "多设备同步与加密备份",
 } as const;

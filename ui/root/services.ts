@@ -17,7 +17,7 @@ export {
   loadWorkspace,
   saveWorkspace,
 } from "../../store/persistence/workspacePersistence";
-export { writeBackupOf } from "../../store/persistence/backupNow";
+export { writeProtectionBackup } from "../../store/persistence/backupNow";
 export { registerAiCallBlocker, pendingPreviewBlockMessage } from "../../gateway/aiGate";
 export {
   addTaskToList,
