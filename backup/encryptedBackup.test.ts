@@ -2,6 +2,7 @@ import { createCipheriv, pbkdf2Sync, randomBytes } from "node:crypto";
 import { describe, expect, it } from "vitest";
 import { parseWorkspaceBackup } from "../store/workspace/backup";
 import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
+import type { Workspace } from "../store/workspace/types";
 import {
   buildVerifiedEncryptedBackup,
   decryptWorkspaceBackup,
@@ -18,10 +19,14 @@ const library = workspace([
   }),
 ]);
 const passphrase = "潮声里的旧信-2026";
+/** The file's text, as it is saved. */
+const encryptText = async (workspace: Workspace, key = passphrase) =>
+  (await encryptWorkspaceBackup(workspace, key)).text();
+const decrypt = (text: string, key = passphrase) => decryptWorkspaceBackup(new Blob([text]), key);
 
 describe("encrypted workspace backups", () => {
   it("opens with the passphrase and gives back the normalised workspace", async () => {
-    const file = await encryptWorkspaceBackup(library, passphrase);
+    const file = await encryptText(library);
     const parsed = JSON.parse(file) as EncryptedWorkspaceBackup;
     expect(Object.keys(parsed)).toEqual(["version", "salt", "iv", "data"]);
     expect(parsed.version).toBe(1);
@@ -29,21 +34,19 @@ describe("encrypted workspace backups", () => {
     expect(parsed.iv).toHaveLength(12);
     // The ciphertext is as long as the text, and the tag follows it.
     expect(parsed.data).toHaveLength(new TextEncoder().encode(JSON.stringify(library)).length + 16);
-    await expect(decryptWorkspaceBackup(file, passphrase)).resolves.toEqual(
-      parseWorkspaceBackup(JSON.stringify(library)),
-    );
+    await expect(decrypt(file)).resolves.toEqual(parseWorkspaceBackup(JSON.stringify(library)));
   });
 
   it("uses a new salt and IV for every file", async () => {
-    const first = JSON.parse(await encryptWorkspaceBackup(library, passphrase));
-    const second = JSON.parse(await encryptWorkspaceBackup(library, passphrase));
+    const first = JSON.parse(await encryptText(library));
+    const second = JSON.parse(await encryptText(library));
     expect(first.salt).not.toEqual(second.salt);
     expect(first.iv).not.toEqual(second.iv);
     expect(first.data).not.toEqual(second.data);
   });
 
   it("refuses a wrong passphrase, one changed byte anywhere and files of another shape", async () => {
-    const file = await encryptWorkspaceBackup(library, passphrase);
+    const file = await encryptText(library);
     const changed = (member: "salt" | "iv" | "data", index: number) => {
       const parsed = JSON.parse(file) as EncryptedWorkspaceBackup;
       parsed[member][index] ^= 1;
@@ -61,7 +64,7 @@ describe("encrypted workspace backups", () => {
       [JSON.stringify({ ...JSON.parse(file), data: [1, 2, 3] }), passphrase],
     ];
     for (const [text, key] of refused) {
-      await expect(decryptWorkspaceBackup(text, key)).rejects.toBeDefined();
+      await expect(decrypt(text, key)).rejects.toBeDefined();
     }
   });
 
@@ -78,7 +81,7 @@ describe("encrypted workspace backups", () => {
       iv: Array.from(iv),
       data: Array.from(data),
     });
-    const restored = await decryptWorkspaceBackup(file, passphrase);
+    const restored = await decrypt(file);
     expect(restored.novels[0].title).toBe("雾港来信");
     expect(restored.novels[0].chapters[0].content).toBe("<p>潮声里的旧信</p>");
   });
@@ -94,9 +97,7 @@ describe("encrypted workspace backups", () => {
       cipher.getAuthTag(),
     ]);
     const file = JSON.stringify({ version: 1, salt: [...salt], iv: [...iv], data: [...data] });
-    await expect(decryptWorkspaceBackup(file, passphrase)).rejects.toThrow(
-      "Invalid workspace backup",
-    );
+    await expect(decrypt(file)).rejects.toThrow("Invalid workspace backup");
   });
 
   it("hands out an export only once it has opened again, under the dated name", async () => {
@@ -107,6 +108,7 @@ describe("encrypted workspace backups", () => {
     );
     expect(exported.fileName).toBe("墨甸加密备份-2026-03-09.inkmeadow");
     expect((await decryptWorkspaceBackup(exported.content, passphrase)).novels).toHaveLength(1);
+    expect(exported.content.type).toBe("application/octet-stream");
     expect(encryptedBackupFileName(new Date("2026-12-31T16:00:00Z"))).toBe(
       "墨甸加密备份-2026-12-31.inkmeadow",
     );

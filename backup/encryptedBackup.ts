@@ -8,10 +8,17 @@
 import { parseWorkspaceBackup } from "../store/workspace/backup";
 import type { Workspace } from "../store/workspace/types";
 import {
+  defaultEncryptedBackupLimits,
   EncryptedBackupFormatError,
+  EncryptedBackupSizeError,
   formatEncryptedBackup,
-  parseEncryptedBackup,
+  readEncryptedBackup,
+  workspaceTooLarge,
+  type EncryptedBackupBytes,
+  type EncryptedBackupLimits,
 } from "./encryptedBackupFile";
+
+export { EncryptedBackupSizeError, type EncryptedBackupBytes, type EncryptedBackupLimits };
 
 /** The file: JSON of these members, in this order; byte strings as arrays of numbers. */
 export interface EncryptedWorkspaceBackup {
@@ -29,8 +36,6 @@ export const minPassphraseLength = 8;
 const saltBytes = 16;
 const ivBytes = 12;
 const tagBytes = 16;
-/** A file larger than this is refused before it is read (about 140 MB of workspace). */
-export const maxEncryptedBackupBytes = 512 * 1024 * 1024;
 
 export const encryptedBackupTexts = {
   card: "加密备份与完整性保护",
@@ -72,22 +77,34 @@ async function deriveKey(passphrase: string, salt: Uint8Array<ArrayBuffer>): Pro
   );
 }
 
-/** The file content of `text` encrypted under `passphrase`. */
-async function encryptText(text: string, passphrase: string): Promise<string> {
+/**
+ * The file of `text` encrypted under `passphrase`. A text beyond what the
+ * reader takes is refused here, with `EncryptedBackupSizeError`: a backup is
+ * never written that could not be restored.
+ */
+async function encryptText(
+  text: string,
+  passphrase: string,
+  limits: EncryptedBackupLimits,
+): Promise<Blob> {
+  const plain = new TextEncoder().encode(text);
+  if (plain.length > limits.plaintextBytes) throw workspaceTooLarge(limits);
   const salt = crypto.getRandomValues(new Uint8Array(saltBytes));
   const iv = crypto.getRandomValues(new Uint8Array(ivBytes));
   const key = await deriveKey(passphrase, salt);
   const data = await crypto.subtle.encrypt(
     { name: "AES-GCM", iv, tagLength: tagBytes * 8 },
     key,
-    new TextEncoder().encode(text),
+    plain,
   );
-  return formatEncryptedBackup({ salt, iv, data: new Uint8Array(data) });
+  return formatEncryptedBackup({ salt, iv, data: new Uint8Array(data) }, encryptedBackupMediaType);
 }
 
-/** The text inside an encrypted backup's file content; rejects on anything wrong. */
-async function decryptText(fileText: string, passphrase: string): Promise<string> {
-  const { salt, iv, data } = await parseEncryptedBackup(fileText);
+/** The text inside an encrypted backup file's bytes; rejects on anything wrong. */
+async function decryptBytes(
+  { salt, iv, data }: EncryptedBackupBytes,
+  passphrase: string,
+): Promise<string> {
   if (salt.length !== saltBytes || iv.length !== ivBytes || data.length < tagBytes) {
     throw new EncryptedBackupFormatError();
   }
@@ -100,25 +117,56 @@ async function decryptText(fileText: string, passphrase: string): Promise<string
   return new TextDecoder("utf-8", { fatal: true }).decode(plain);
 }
 
-/** The file content of an encrypted backup of `workspace`. */
+async function decryptText(
+  file: Blob,
+  passphrase: string,
+  limits: EncryptedBackupLimits,
+): Promise<string> {
+  return decryptBytes(await readEncryptedBackup(file, limits), passphrase);
+}
+
+/** The file of an encrypted backup of `workspace`. */
 export async function encryptWorkspaceBackup(
   workspace: Workspace,
   passphrase: string,
-): Promise<string> {
-  return encryptText(JSON.stringify(workspace), passphrase);
+  limits: EncryptedBackupLimits = defaultEncryptedBackupLimits,
+): Promise<Blob> {
+  return encryptText(JSON.stringify(workspace), passphrase, limits);
 }
 
 /**
- * Opens an encrypted backup's file text with `passphrase` and answers the
- * normalised workspace. Rejects on anything wrong (not the format, a wrong
- * passphrase, a changed byte, not a workspace); the screens show one text for
- * all of them, `encryptedBackupTexts.failed`.
+ * Reads an encrypted backup file's byte strings (a slice at a time), before
+ * the passphrase is tried: `EncryptedBackupSizeError` for a file too large,
+ * other errors for a file that is not such a backup.
  */
-export async function decryptWorkspaceBackup(
-  fileText: string,
+export function readEncryptedBackupFile(
+  file: Blob,
+  limits: EncryptedBackupLimits = defaultEncryptedBackupLimits,
+): Promise<EncryptedBackupBytes> {
+  return readEncryptedBackup(file, limits);
+}
+
+/** The normalised workspace inside a read backup; rejects on anything wrong. */
+export async function decryptWorkspaceBytes(
+  bytes: EncryptedBackupBytes,
   passphrase: string,
 ): Promise<Workspace> {
-  return parseWorkspaceBackup(await decryptText(fileText, passphrase));
+  return parseWorkspaceBackup(await decryptBytes(bytes, passphrase));
+}
+
+/**
+ * Opens an encrypted backup file with `passphrase` and answers the normalised
+ * workspace. Rejects on anything wrong: `EncryptedBackupSizeError` for a file
+ * too large to read, which the screens name as such; anything else (not the
+ * format, a wrong passphrase, a changed byte, not a workspace) the screens
+ * show as one text, `encryptedBackupTexts.failed`.
+ */
+export async function decryptWorkspaceBackup(
+  file: Blob,
+  passphrase: string,
+  limits: EncryptedBackupLimits = defaultEncryptedBackupLimits,
+): Promise<Workspace> {
+  return parseWorkspaceBackup(await decryptText(file, passphrase, limits));
 }
 
 /**
@@ -130,17 +178,12 @@ export async function buildVerifiedEncryptedBackup(
   workspace: Workspace,
   passphrase: string,
   now: Date = new Date(),
-): Promise<{ fileName: string; content: string }> {
+  limits: EncryptedBackupLimits = defaultEncryptedBackupLimits,
+): Promise<{ fileName: string; content: Blob }> {
   const text = JSON.stringify(workspace);
-  const content = await encryptText(text, passphrase);
-  if ((await decryptText(content, passphrase)) !== text) {
+  const content = await encryptText(text, passphrase, limits);
+  if ((await decryptText(content, passphrase, limits)) !== text) {
     throw new Error("the encrypted backup does not give back the workspace");
   }
   return { fileName: encryptedBackupFileName(now), content };
-}
-
-/** Reads a chosen file's text, refusing one too large to be a backup. */
-export async function readEncryptedBackupFile(file: Blob): Promise<string> {
-  if (file.size > maxEncryptedBackupBytes) throw new Error("the file is too large");
-  return file.text();
 }

@@ -14,7 +14,7 @@ import { measured } from "./pageHold";
 
 const library = largeWorkspace();
 const passphrase = "长夜无灯也要写完";
-let file = "";
+let file = new Blob();
 
 beforeAll(async () => {
   await measured("floor: JSON text of the workspace", async () => JSON.stringify(library));

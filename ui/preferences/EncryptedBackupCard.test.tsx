@@ -3,8 +3,17 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeShell, removeFakeShell } from "../../store/persistence/testing/fakeShell";
 import { chapter, novel, workspace } from "../../store/workspace/testing/fixtures";
 import type { Workspace } from "../../store/workspace/types";
-import { EncryptedBackupCard } from "./EncryptedBackupCard";
-import { encryptWorkspaceBackup, encryptedBackupTexts } from "../../backup/encryptedBackup";
+import {
+  EncryptedBackupCard,
+  exportEncryptedBackup,
+  restoreEncryptedBackup,
+} from "./EncryptedBackupCard";
+import { encryptedFileBytesFor } from "../../backup/encryptedBackupFile";
+import {
+  decryptWorkspaceBackup,
+  encryptWorkspaceBackup,
+  encryptedBackupTexts,
+} from "../../backup/encryptedBackup";
 import type { RecoveryScreen } from "../../backup/recovery";
 
 const current = workspace([novel("n1", { title: "当前作品", chapters: [chapter("c1", 1)] })]);
@@ -28,6 +37,10 @@ function recoveryScreen(confirm = true, events: string[] = []) {
 function typePassphrase(text: string) {
   fireEvent.change(screen.getByLabelText("备份密码"), { target: { value: text } });
 }
+
+/** The text of an encrypted backup of `workspace`, as it is saved. */
+const encryptedText = async (workspace: Workspace, key: string) =>
+  (await encryptWorkspaceBackup(workspace, key)).text();
 
 function chooseFile(content: string) {
   const input = document.querySelector<HTMLInputElement>(
@@ -53,7 +66,7 @@ describe("EncryptedBackupCard", () => {
     const exportButton = screen.getByRole("button", { name: "导出加密备份" });
     typePassphrase("1234567");
     expect(exportButton).toHaveProperty("disabled", true);
-    chooseFile(await encryptWorkspaceBackup(stored, "1234567"));
+    chooseFile(await encryptedText(stored, "1234567"));
     await new Promise((done) => setTimeout(done, 50));
     expect(page.confirm).not.toHaveBeenCalled();
     expect(statuses).toEqual([]);
@@ -63,22 +76,26 @@ describe("EncryptedBackupCard", () => {
 
   it("exports a file that opens with the passphrase", async () => {
     const { page, statuses } = recoveryScreen();
-    const download = vi.fn();
+    const download = vi.fn(async (_name: string, _content: Blob) => "");
     render(<EncryptedBackupCard screen={page} download={download} />);
     typePassphrase("雾港来信潮声旧信");
     fireEvent.click(screen.getByRole("button", { name: "导出加密备份" }));
     await waitFor(() => expect(statuses).toEqual([encryptedBackupTexts.exported]), slow);
-    const [fileName, content, mediaType] = download.mock.calls[0];
+    const [fileName, content] = download.mock.calls[0];
     expect(fileName).toMatch(/^墨甸加密备份-\d{4}-\d{2}-\d{2}\.inkmeadow$/);
-    expect(mediaType).toBe("application/octet-stream");
-    expect(content).not.toContain("当前作品");
+    expect(content.type).toBe("application/octet-stream");
+    const text = await content.text();
+    expect(text).not.toContain("当前作品");
+    expect(
+      (await decryptWorkspaceBackup(new Blob([text]), "雾港来信潮声旧信")).novels[0].title,
+    ).toBe("当前作品");
   });
 
   it("refuses a file with one changed byte and changes nothing", async () => {
     const calls = installFakeShell({ write_auto_backup: () => ({}) });
     const { page, statuses, replaced } = recoveryScreen();
     render(<EncryptedBackupCard screen={page} />);
-    const file = JSON.parse(await encryptWorkspaceBackup(stored, "12345678"));
+    const file = JSON.parse(await encryptedText(stored, "12345678"));
     file.data[3] ^= 0x20;
     typePassphrase("12345678");
     chooseFile(JSON.stringify(file));
@@ -98,10 +115,11 @@ describe("EncryptedBackupCard", () => {
     const { page, statuses, replaced } = recoveryScreen(true, events);
     render(<EncryptedBackupCard screen={page} />);
     typePassphrase("12345678");
-    chooseFile(await encryptWorkspaceBackup(stored, "12345678"));
+    chooseFile(await encryptedText(stored, "12345678"));
     await waitFor(() => expect(statuses).toEqual(["加密备份认证通过并已恢复。"]), slow);
     expect(page.confirm).toHaveBeenCalledWith("恢复会替换当前工作区，继续吗？");
     expect(JSON.parse(String(calls[0].args.payload)).novels[0].title).toBe("当前作品");
+    expect(calls[0].args.beforeRestore).toBe(true);
     expect(events).toEqual(["protect", "replace"]);
     expect(replaced[0].novels[0].title).toBe("备份里的作品");
   });
@@ -115,7 +133,7 @@ describe("EncryptedBackupCard", () => {
     const failing = recoveryScreen();
     render(<EncryptedBackupCard screen={failing.page} />);
     typePassphrase("12345678");
-    const file = await encryptWorkspaceBackup(stored, "12345678");
+    const file = await encryptedText(stored, "12345678");
     chooseFile(file);
     await waitFor(
       () =>
@@ -135,4 +153,33 @@ describe("EncryptedBackupCard", () => {
     expect(declined.statuses).toEqual([]);
     expect(declined.replaced).toEqual([]);
   });
+
+  it("names a size beyond the bounds, at export and at restore, never as a wrong passphrase", async () => {
+    const text = JSON.stringify(current);
+    const bytes = new TextEncoder().encode(text).length;
+    // Bounds that hold this workspace exactly, and one byte less.
+    const fits = { plaintextBytes: bytes, fileBytes: encryptedFileBytesFor(bytes) };
+    const tight = { plaintextBytes: bytes - 1, fileBytes: encryptedFileBytesFor(bytes - 1) };
+    const saved: Blob[] = [];
+    const save = async (_name: string, content: Blob) => void saved.push(content);
+
+    const exported = recoveryScreen();
+    await exportEncryptedBackup("12345678", exported.page, save, tight);
+    expect(exported.statuses).toEqual([
+      "加密备份导出失败：工作区超过 1 MB，无法写成可恢复的加密备份，未导出。",
+    ]);
+    expect(saved).toEqual([]);
+    await exportEncryptedBackup("12345678", exported.page, save, fits);
+    expect(exported.statuses.at(-1)).toBe(encryptedBackupTexts.exported);
+
+    const restoring = recoveryScreen();
+    await restoreEncryptedBackup(saved[0], "12345678", restoring.page, tight);
+    expect(restoring.statuses).toEqual([
+      "加密备份文件超过 1 MB（其中工作区最多 1 MB），无法读取。",
+    ]);
+    expect(restoring.page.confirm).not.toHaveBeenCalled();
+    installFakeShell({ write_auto_backup: () => ({}) });
+    await restoreEncryptedBackup(saved[0], "12345678", restoring.page, fits);
+    expect(restoring.replaced.map((next) => next.novels[0].title)).toEqual(["当前作品"]);
+  }, 60_000);
 });

@@ -6,36 +6,52 @@ import { FileLock2, LockKeyhole } from "lucide-react";
 import { isDesktopShell } from "../../frame/desktop";
 import { failureText } from "../../store/persistence/diagnostics";
 import type { Workspace } from "../../store/workspace/types";
-import { downloadText } from "../textHelpers";
+import { downloadBlob } from "../textHelpers";
 import {
   buildVerifiedEncryptedBackup,
-  decryptWorkspaceBackup,
+  decryptWorkspaceBytes,
+  EncryptedBackupSizeError,
   encryptedBackupExtension,
-  encryptedBackupMediaType,
   encryptedBackupTexts,
   passphraseAccepted,
   readEncryptedBackupFile,
+  type EncryptedBackupBytes,
+  type EncryptedBackupLimits,
 } from "../../backup/encryptedBackup";
 import { recoveryTexts, writeProtectionBackup, type RecoveryScreen } from "../../backup/recovery";
 
+/** Saves a file; the web view's download by default. */
+export type SaveFile = (fileName: string, content: Blob) => Promise<unknown>;
+
 export interface EncryptedBackupCardProps {
   screen: RecoveryScreen;
-  /** Saves the file; the web view's download by default. */
-  download?: (fileName: string, content: string, mediaType: string) => void;
+  download?: SaveFile;
 }
 
 export async function exportEncryptedBackup(
   passphrase: string,
   screen: RecoveryScreen,
-  download: (fileName: string, content: string, mediaType: string) => void,
+  download: SaveFile,
+  limits?: EncryptedBackupLimits,
 ): Promise<void> {
   try {
-    const file = await buildVerifiedEncryptedBackup(screen.current(), passphrase);
-    download(file.fileName, file.content, encryptedBackupMediaType);
+    const file = await buildVerifiedEncryptedBackup(
+      screen.current(),
+      passphrase,
+      new Date(),
+      limits,
+    );
+    await download(file.fileName, file.content);
     screen.setStatus(encryptedBackupTexts.exported);
   } catch (error) {
-    screen.setStatus(encryptedBackupTexts.exportFailed + failureText(error));
+    const reason = error instanceof EncryptedBackupSizeError ? error.message : failureText(error);
+    screen.setStatus(encryptedBackupTexts.exportFailed + reason);
   }
+}
+
+/** What the author is told of a backup that did not open: its size, or one text for the rest. */
+function openFailure(error: unknown): string {
+  return error instanceof EncryptedBackupSizeError ? error.message : encryptedBackupTexts.failed;
 }
 
 /** Replaces the workspace with an encrypted backup; a short passphrase does nothing. */
@@ -43,23 +59,24 @@ export async function restoreEncryptedBackup(
   file: Blob,
   passphrase: string,
   screen: RecoveryScreen,
+  limits?: EncryptedBackupLimits,
 ): Promise<void> {
   if (!passphraseAccepted(passphrase)) return;
-  let text: string;
+  let bytes: EncryptedBackupBytes;
   try {
     // Read before asking: the question then comes after the file choice's
     // change event has ended.
-    text = await readEncryptedBackupFile(file);
-  } catch {
-    screen.setStatus(encryptedBackupTexts.failed);
+    bytes = await readEncryptedBackupFile(file, limits);
+  } catch (error) {
+    screen.setStatus(openFailure(error));
     return;
   }
   if (!screen.confirm(encryptedBackupTexts.confirmRestore)) return;
   let restored: Workspace;
   try {
-    restored = await decryptWorkspaceBackup(text, passphrase);
-  } catch {
-    screen.setStatus(encryptedBackupTexts.failed);
+    restored = await decryptWorkspaceBytes(bytes, passphrase);
+  } catch (error) {
+    screen.setStatus(openFailure(error));
     return;
   }
   if (isDesktopShell()) {
@@ -74,7 +91,7 @@ export async function restoreEncryptedBackup(
   screen.setStatus(encryptedBackupTexts.restored);
 }
 
-export function EncryptedBackupCard({ screen, download = downloadText }: EncryptedBackupCardProps) {
+export function EncryptedBackupCard({ screen, download = downloadBlob }: EncryptedBackupCardProps) {
   const [passphrase, setPassphrase] = useState("");
   const [busy, setBusy] = useState(false);
   const picker = useRef<HTMLInputElement>(null);
