@@ -5,6 +5,10 @@ export const packageMessages = {
   badProject: "工程包格式不正确",
   tooDeep: "工程包格式不正确：数据嵌套层级过深",
   missingWorkspace: "总包中缺少 workspace.json",
+  workspaceTooLarge: (megabytes: number) =>
+    `工作区数据超过 ${megabytes} MB，写成的总包将无法恢复，未导出。`,
+  novelTooLarge: (megabytes: number) =>
+    `作品数据超过 ${megabytes} MB，写成的工程包将无法导入，未导出。`,
   restoreNote: "墨甸 AI 小说工作区完整备份。请在“应用设置 → 恢复工作区总包”中选择本文件。",
 } as const;
 

@@ -8,6 +8,7 @@ import { describe, expect, it } from "vitest";
 import { createSampleNovel } from "../store/workspace/sampleNovel";
 import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
 import type { Novel } from "../store/workspace/types";
+import { zipSync } from "fflate";
 import {
   buildProjectZipBlob,
   buildWorkspaceZipBlob,
@@ -16,6 +17,7 @@ import {
   readWorkspaceZipPayload,
   workspaceZipName,
 } from "./packages";
+import { readZipEntry } from "./zipEntry";
 import { blobBytes, fileOf, pngBytes, unzipNames, zipBytes } from "./testing/realFiles";
 
 const utf8Locale = { ...process.env, LC_ALL: "C.UTF-8" };
@@ -251,5 +253,86 @@ describe("archive bounds", () => {
       "p.zip",
     );
     expect((await importProjectZip(file)).id).toBe("p");
+  });
+});
+
+describe("package size bounds: what is written is read back", () => {
+  const library = workspace([novel("n1", { title: "雾港来信", chapters: [chapter("c1", 1)] })]);
+  const documentBytes = (value: unknown) =>
+    new TextEncoder().encode(JSON.stringify(value, null, 2)).length;
+
+  /** A file that hands out slices only: reading it whole fails. */
+  function slicesOnly(blob: Blob): Blob {
+    return {
+      size: blob.size,
+      type: blob.type,
+      slice: (start?: number, end?: number) => blob.slice(start, end),
+      arrayBuffer: () => Promise.reject(new Error("read whole")),
+      text: () => Promise.reject(new Error("read whole")),
+    } as unknown as Blob;
+  }
+
+  it("writes and reads back a workspace package whose document is at the bound, refusing one byte more", async () => {
+    const bound = documentBytes(library);
+    const written = await buildWorkspaceZipBlob(library, { entryBytes: bound });
+    const text = await readWorkspaceZipPayload(slicesOnly(written), { entryBytes: bound });
+    expect(JSON.parse(text)).toEqual(library);
+    await expect(buildWorkspaceZipBlob(library, { entryBytes: bound - 1 })).rejects.toThrow(
+      "工作区数据超过 1 MB，写成的总包将无法恢复，未导出。",
+    );
+    await expect(readWorkspaceZipPayload(written, { entryBytes: bound - 1 })).rejects.toThrow(
+      "压缩包中的“workspace.json”超过 1 MB，无法读取。",
+    );
+  });
+
+  it("writes and reads back a project package at the bound, refusing one byte more", async () => {
+    const book = library.novels[0];
+    const bound = documentBytes(book);
+    const written = await buildProjectZipBlob(book, { entryBytes: bound });
+    expect((await importProjectZip(slicesOnly(written), { entryBytes: bound })).title).toBe(
+      "雾港来信",
+    );
+    await expect(buildProjectZipBlob(book, { entryBytes: bound - 1 })).rejects.toThrow(
+      "作品数据超过 1 MB，写成的工程包将无法导入，未导出。",
+    );
+  });
+
+  it("reads archives the zip tool packed: compressed, and in the ZIP64 form", async () => {
+    const payload = JSON.stringify(library);
+    const folder = mkdtempSync(join(tmpdir(), "inkmeadow-zip64-"));
+    try {
+      writeFileSync(join(folder, "workspace.json"), payload);
+      writeFileSync(join(folder, "RESTORE.txt"), "说明");
+      for (const options of [[], ["-fz"]]) {
+        const archive = join(folder, `out${options.length}.zip`);
+        execFileSync("zip", ["-X", "-q", ...options, archive, "RESTORE.txt", "workspace.json"], {
+          cwd: folder,
+        });
+        const file = fileOf(new Uint8Array(readFileSync(archive)), "p.zip");
+        expect(await readWorkspaceZipPayload(file)).toBe(payload);
+      }
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  it("finds its entry in an archive of more than 65,535 entries (the ZIP64 end record)", async () => {
+    const files: Record<string, Uint8Array> = {};
+    for (let i = 0; i < 65_600; i += 1) files[`c/${i}.md`] = new Uint8Array(0);
+    files["workspace.json"] = new TextEncoder().encode('{"novels":[]}');
+    const bytes = zipSync(files, { level: 0 });
+    const entry = await readZipEntry(fileOf(bytes, "big.zip"), "workspace.json", {
+      entryBytes: 1 << 30,
+    });
+    expect(new TextDecoder().decode(entry)).toBe('{"novels":[]}');
+  }, 60_000);
+
+  it("refuses an entry whose bytes were changed, by its checksum", async () => {
+    const bytes = await blobBytes(await buildWorkspaceZipBlob(library));
+    const at = new TextDecoder("latin1").decode(bytes).indexOf('"novels"');
+    bytes[at + 1] ^= 0x01;
+    await expect(readWorkspaceZipPayload(fileOf(bytes, "p.zip"))).rejects.toThrow(
+      "压缩包中的“workspace.json”已损坏（校验和不符）。",
+    );
   });
 });

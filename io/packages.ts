@@ -17,7 +17,25 @@ import {
 import { packageMessages } from "./importMessages";
 import { base64Bytes } from "./coverImage";
 import { StoredZip } from "./storedZip";
-import { ZipArchive } from "./zipArchive";
+import { readZipEntry, type ZipEntryLimits } from "./zipEntry";
+import { utf8Text } from "./zipArchive";
+
+/**
+ * The largest `project.json` or `workspace.json` a package holds: half as
+ * much again as the largest stored workspace (512 MB), for the indentation.
+ * The writers refuse a package whose document would be larger, and the
+ * readers read up to it, a slice at a time: what the program writes, it reads.
+ */
+export const defaultPackageLimits: ZipEntryLimits = { entryBytes: 768 * 1024 * 1024 };
+
+const megabytes = (bytes: number) => Math.ceil(bytes / 1024 / 1024);
+
+/** The document's JSON as a package holds it, refused beyond what the readers take. */
+function packageDocument(value: unknown, limits: ZipEntryLimits, tooLarge: (mb: number) => string) {
+  const bytes = new TextEncoder().encode(JSON.stringify(value, null, 2));
+  if (bytes.length > limits.entryBytes) throw new Error(tooLarge(megabytes(limits.entryBytes)));
+  return bytes;
+}
 
 /** The covers a project package carries as a file of their own, by media type. */
 const coverExtension: Record<string, string> = {
@@ -44,9 +62,13 @@ function byNumber<T extends { number: number }>(chapters: readonly T[]): T[] {
 
 const localTime = () => new Date().toLocaleString("zh-CN");
 
-export async function buildProjectZipBlob(novel: Novel): Promise<Blob> {
+export async function buildProjectZipBlob(
+  novel: Novel,
+  limits: ZipEntryLimits = defaultPackageLimits,
+): Promise<Blob> {
+  const document = packageDocument(novel, limits, packageMessages.novelTooLarge);
   const zip = new StoredZip();
-  await zip.add("project.json", JSON.stringify(novel, null, 2));
+  await zip.add("project.json", document);
   await zip.add(
     "README.txt",
     `墨甸 AI 小说工程包\n作品：${novel.title}\n导出时间：${localTime()}\n`,
@@ -77,9 +99,13 @@ export async function exportProjectZip(novel: Novel): Promise<string> {
   return saveBlob(exportFileName(`${novel.title}-工程包`, "zip", "Inkmeadow-工程包"), blob);
 }
 
-export async function buildWorkspaceZipBlob(workspace: Workspace): Promise<Blob> {
+export async function buildWorkspaceZipBlob(
+  workspace: Workspace,
+  limits: ZipEntryLimits = defaultPackageLimits,
+): Promise<Blob> {
+  const document = packageDocument(workspace, limits, packageMessages.workspaceTooLarge);
   const zip = new StoredZip();
-  await zip.add("workspace.json", JSON.stringify(workspace, null, 2));
+  await zip.add("workspace.json", document);
   for (const [index, novel] of workspace.novels.entries()) {
     const folder = `novels/${pad(index + 1, 3)}-${replaceFileNameChars(novel.title)}`;
     await zip.add(`${folder}/project.json`, JSON.stringify(novel, null, 2));
@@ -126,11 +152,13 @@ function nestsWithin(value: unknown, limit: number): boolean {
 }
 
 /** The `project.json` of a project package, parsed and checked but not normalised. */
-export async function importProjectZip(file: Blob): Promise<Novel> {
-  const zip = await ZipArchive.open(file);
-  const text = zip.text("project.json");
-  if (text === undefined) throw new Error(packageMessages.missingProject);
-  const value = parseOutsideJson(text);
+export async function importProjectZip(
+  file: Blob,
+  limits: ZipEntryLimits = defaultPackageLimits,
+): Promise<Novel> {
+  const bytes = await readZipEntry(file, "project.json", limits);
+  if (bytes === undefined) throw new Error(packageMessages.missingProject);
+  const value = parseOutsideJson(utf8Text(bytes));
   if (!nestsWithin(value, maxProjectDepth)) throw new Error(packageMessages.tooDeep);
   const record = value as Partial<Novel> | null;
   if (
@@ -177,9 +205,11 @@ export async function readProjectNovel(file: Blob): Promise<Novel> {
 }
 
 /** The text of `workspace.json` in a workspace package; the caller parses and checks it. */
-export async function readWorkspaceZipPayload(file: Blob): Promise<string> {
-  const zip = await ZipArchive.open(file);
-  const text = zip.text("workspace.json");
-  if (text === undefined) throw new Error(packageMessages.missingWorkspace);
-  return text;
+export async function readWorkspaceZipPayload(
+  file: Blob,
+  limits: ZipEntryLimits = defaultPackageLimits,
+): Promise<string> {
+  const bytes = await readZipEntry(file, "workspace.json", limits);
+  if (bytes === undefined) throw new Error(packageMessages.missingWorkspace);
+  return utf8Text(bytes);
 }

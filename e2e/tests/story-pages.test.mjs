@@ -229,6 +229,25 @@ describe("story pages in the real window", () => {
     assert.match(document, /<w:t xml:space="preserve">第1章 潮声里的旧信<\/w:t>/);
   });
 
+  it("names the file saved when a second export goes beside the first", async () => {
+    const status = () =>
+      browser.execute(() => document.querySelector(".page-status")?.textContent ?? "");
+    for (const [label, name] of [
+      ["TXT", `${sampleTitle} (1).txt`],
+      ["DOCX", `${sampleTitle} (1).docx`],
+      ["工程包", `${sampleTitle}-工程包 (1).zip`],
+    ]) {
+      await clickButton(browser, label, "//div[contains(@class,'settings-actions')]");
+      await poll(
+        async () => (await status()) === `${label} 已导出为“${name}”，保存在下载文件夹。`,
+        {
+          message: `the status naming ${name}`,
+        },
+      );
+      assert.ok(existsSync(join(downloads, name)), `${name} is not in the downloads folder`);
+    }
+  });
+
   it("merges an edited Markdown mirror, keeping the old text as a version", async () => {
     const mirror = readdirSync(downloads).find((name) => name.endsWith("-Markdown镜像.zip"));
     const entries = unzipSync(readFileSync(join(downloads, mirror)));

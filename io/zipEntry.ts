@@ -1,0 +1,181 @@
+// Reading one entry of a ZIP archive the author chose, without holding the
+// archive: its end record, its central directory, the entry's own header and
+// its data are read from the file as slices. The program's packages carry a
+// JSON document beside readable copies of every chapter, so a package is
+// about twice the library; only the document is ever read back. ZIP64
+// archives (over 65,535 entries or 4 GiB) are read too, as the package
+// writer makes them.
+import { inflateSync } from "fflate";
+
+export interface ZipEntryLimits {
+  /** Uncompressed size of the entry read, and size of the central directory. */
+  entryBytes: number;
+}
+
+const mebibytes = (bytes: number) => Math.ceil(bytes / 1024 / 1024);
+
+const endRecordSignature = 0x06054b50;
+const zip64LocatorSignature = 0x07064b50;
+const zip64EndSignature = 0x06064b50;
+const directorySignature = 0x02014b50;
+const localSignature = 0x04034b50;
+const endRecordBytes = 22;
+const longestComment = 0xffff;
+const u16Max = 0xffff;
+const u32Max = 0xffffffff;
+
+function notAZip(cause: string): Error {
+  return new Error(`文件不是可读取的 ZIP 压缩包（${cause}）。`);
+}
+
+async function bytesOf(file: Blob, from: number, to: number): Promise<DataView> {
+  if (from < 0 || to > file.size || from > to) throw notAZip("记录超出文件");
+  return new DataView(await file.slice(from, to).arrayBuffer());
+}
+
+const u64 = (view: DataView, at: number) => Number(view.getBigUint64(at, true));
+
+interface Directory {
+  offset: number;
+  size: number;
+}
+
+/** Where the central directory lies, from the end record (and its ZIP64 form). */
+async function findDirectory(file: Blob): Promise<Directory> {
+  const tailStart = Math.max(0, file.size - endRecordBytes - longestComment);
+  const tail = await bytesOf(file, tailStart, file.size);
+  let end = -1;
+  for (let at = tail.byteLength - endRecordBytes; at >= 0; at -= 1) {
+    if (
+      tail.getUint32(at, true) === endRecordSignature &&
+      at + endRecordBytes + tail.getUint16(at + 20, true) === tail.byteLength
+    ) {
+      end = at;
+      break;
+    }
+  }
+  if (end < 0) throw notAZip("找不到目录结尾");
+  const entries = tail.getUint16(end + 10, true);
+  const size = tail.getUint32(end + 12, true);
+  const offset = tail.getUint32(end + 16, true);
+  if (entries !== u16Max && size !== u32Max && offset !== u32Max) return { offset, size };
+  const locatorAt = tailStart + end - 20;
+  const locator = await bytesOf(file, locatorAt, locatorAt + 20);
+  if (locator.getUint32(0, true) !== zip64LocatorSignature) throw notAZip("缺少 ZIP64 目录结尾");
+  const recordAt = u64(locator, 8);
+  const record = await bytesOf(file, recordAt, recordAt + 56);
+  if (record.getUint32(0, true) !== zip64EndSignature) throw notAZip("ZIP64 目录结尾损坏");
+  return { size: u64(record, 40), offset: u64(record, 48) };
+}
+
+interface EntryRecord {
+  method: number;
+  crc: number;
+  compressedSize: number;
+  size: number;
+  localOffset: number;
+}
+
+/** The ZIP64 extra field's sizes and offset, for the fields the record left at their maximum. */
+function zip64Values(view: DataView, at: number, length: number, record: EntryRecord): void {
+  for (let field = at; field + 4 <= at + length;) {
+    const id = view.getUint16(field, true);
+    const size = view.getUint16(field + 2, true);
+    if (id === 1) {
+      let value = field + 4;
+      const next = () => {
+        const read = u64(view, value);
+        value += 8;
+        return read;
+      };
+      if (record.size === u32Max) record.size = next();
+      if (record.compressedSize === u32Max) record.compressedSize = next();
+      if (record.localOffset === u32Max) record.localOffset = next();
+      return;
+    }
+    field += 4 + size;
+  }
+}
+
+/** The directory record of `name`, or null. */
+function findRecord(directory: DataView, name: string): EntryRecord | null {
+  const decoder = new TextDecoder();
+  for (let at = 0; at + 46 <= directory.byteLength;) {
+    if (directory.getUint32(at, true) !== directorySignature) throw notAZip("目录记录损坏");
+    const nameLength = directory.getUint16(at + 28, true);
+    const extraLength = directory.getUint16(at + 30, true);
+    const commentLength = directory.getUint16(at + 32, true);
+    const nameAt = at + 46;
+    if (nameAt + nameLength + extraLength > directory.byteLength) throw notAZip("目录记录损坏");
+    const entryName = decoder.decode(
+      new Uint8Array(directory.buffer, directory.byteOffset + nameAt, nameLength),
+    );
+    if (entryName === name) {
+      const record: EntryRecord = {
+        method: directory.getUint16(at + 10, true),
+        crc: directory.getUint32(at + 16, true),
+        compressedSize: directory.getUint32(at + 20, true),
+        size: directory.getUint32(at + 24, true),
+        localOffset: directory.getUint32(at + 42, true),
+      };
+      zip64Values(directory, nameAt + nameLength, extraLength, record);
+      return record;
+    }
+    at = nameAt + nameLength + extraLength + commentLength;
+  }
+  return null;
+}
+
+const crcTable = Uint32Array.from({ length: 256 }, (_, index) => {
+  let crc = index;
+  for (let bit = 0; bit < 8; bit += 1) crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
+  return crc >>> 0;
+});
+
+function crc32(bytes: Uint8Array): number {
+  let crc = 0xffffffff;
+  for (let at = 0; at < bytes.length; at += 1) {
+    crc = crcTable[(crc ^ bytes[at]) & 0xff] ^ (crc >>> 8);
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+/**
+ * The bytes of the entry `name` of the ZIP archive `file`, or undefined when
+ * it holds no such entry. An entry (or a directory) larger than
+ * `limits.entryBytes` is refused with its size, before it is read; a damaged
+ * entry (its checksum) or archive is refused too.
+ */
+export async function readZipEntry(
+  file: Blob,
+  name: string,
+  limits: ZipEntryLimits,
+): Promise<Uint8Array | undefined> {
+  const { offset, size } = await findDirectory(file);
+  if (size > limits.entryBytes) {
+    throw new Error(`压缩包的目录超过 ${mebibytes(limits.entryBytes)} MB，无法读取。`);
+  }
+  const record = findRecord(await bytesOf(file, offset, offset + size), name);
+  if (!record) return undefined;
+  if (record.size > limits.entryBytes) {
+    throw new Error(`压缩包中的“${name}”超过 ${mebibytes(limits.entryBytes)} MB，无法读取。`);
+  }
+  const local = await bytesOf(file, record.localOffset, record.localOffset + 30);
+  if (local.getUint32(0, true) !== localSignature) throw notAZip("文件记录损坏");
+  const dataAt = record.localOffset + 30 + local.getUint16(26, true) + local.getUint16(28, true);
+  const stored = await bytesOf(file, dataAt, dataAt + record.compressedSize);
+  const raw = new Uint8Array(stored.buffer, stored.byteOffset, stored.byteLength);
+  let bytes: Uint8Array;
+  if (record.method === 0) bytes = raw;
+  else if (record.method === 8) {
+    try {
+      bytes = inflateSync(raw, { out: new Uint8Array(record.size) });
+    } catch (error) {
+      throw notAZip(error instanceof Error ? error.message : String(error));
+    }
+  } else throw notAZip(`不支持的压缩方式 ${record.method}`);
+  if (bytes.length !== record.size || crc32(bytes) !== record.crc) {
+    throw new Error(`压缩包中的“${name}”已损坏（校验和不符）。`);
+  }
+  return bytes;
+}
