@@ -45,7 +45,7 @@ async function load() {
     stored: await import("../store/persistence/storedDocument"),
     recovery: await import("../backup/recovery"),
     encrypted: await import("../backup/encryptedBackup"),
-    card: await import("../backup/EncryptedBackupCard"),
+    card: await import("./preferences/EncryptedBackupCard"),
     library: await import("./library/restore"),
     packages: await import("../io/packages"),
   };

@@ -1,4 +1,4 @@
-import { errorText } from "../errorText";
+import { errorText } from "../../store/errorText";
 import { useMemo } from "react";
 import { semanticSearchResults } from "../../engine/similarity";
 import { htmlToLines } from "../../engine/studioText";

@@ -1,6 +1,6 @@
 // The chapter list's and the heading's commands: new chapter and volume,
 // duplicate, delete, move, the stage summary and the chapter export.
-import { errorText } from "../errorText";
+import { errorText } from "../../store/errorText";
 import { useState } from "react";
 import type { Id } from "../../store/workspace/types";
 import { newId } from "../../store/workspace/constants";
