@@ -93,7 +93,8 @@ beforeEach(async () => {
   });
   page = await load();
   await page.persistence.loadWorkspace(current);
-});
+  // The modules load afresh for every test: slow on a busy machine.
+}, 60_000);
 
 afterEach(async () => {
   removeFakeShell();

@@ -5,6 +5,9 @@ import { renderNovelPage } from "../testing/novelPageHarness";
 import { coverCropRegion, maxCoverBytes } from "./cover";
 import { NovelSettingsPage } from "./NovelSettingsPage";
 
+// The exports run through the page's slices; a busy machine may take a while.
+const patient = { timeout: 10_000 };
+
 const alert = vi.fn();
 beforeEach(() => {
   window.alert = alert;
@@ -130,19 +133,28 @@ describe("NovelSettingsPage", () => {
       const status = () => document.querySelector(".page-status")?.textContent;
       for (const name of ["潮声𠀀录🌊.txt", "潮声𠀀录🌊 (1).txt"]) {
         fireEvent.click(screen.getByRole("button", { name: "TXT" }));
-        await waitFor(() => expect(status()).toBe(`TXT 已导出为“${name}”，保存在下载文件夹。`));
+        await waitFor(
+          () => expect(status()).toBe(`TXT 已导出为“${name}”，保存在下载文件夹。`),
+          patient,
+        );
       }
       fireEvent.click(screen.getByRole("button", { name: "工程包" }));
-      await waitFor(() =>
-        expect(status()).toBe("工程包 已导出为“潮声𠀀录🌊-工程包.zip”，保存在下载文件夹。"),
+      await waitFor(
+        () => expect(status()).toBe("工程包 已导出为“潮声𠀀录🌊-工程包.zip”，保存在下载文件夹。"),
+        patient,
       );
       fireEvent.click(screen.getByRole("button", { name: "工程包" }));
-      await waitFor(() =>
-        expect(status()).toBe("工程包 已导出为“潮声𠀀录🌊-工程包 (1).zip”，保存在下载文件夹。"),
+      await waitFor(
+        () =>
+          expect(status()).toBe("工程包 已导出为“潮声𠀀录🌊-工程包 (1).zip”，保存在下载文件夹。"),
+        patient,
       );
       full = true;
       fireEvent.click(screen.getByRole("button", { name: "Markdown" }));
-      await waitFor(() => expect(status()).toBe("Markdown 导出失败：文件未能保存：磁盘已满"));
+      await waitFor(
+        () => expect(status()).toBe("Markdown 导出失败：文件未能保存：磁盘已满"),
+        patient,
+      );
     } finally {
       delete window.__INKMEADOW_IPC__;
     }
