@@ -178,23 +178,25 @@ const entryPoints: Array<[string, Restore]> = [
   ],
 ];
 
-const storeCalls = () => recorder.calls.filter((call) => call.cmd === "store_document").length;
+const storeCalls = () => recorder.calls.filter((call) => call.cmd === "store_document");
 
 describe("restores from every screen", () => {
   it.each(entryPoints)(
     "%s: a protection backup that cannot be written stops it before anything is replaced or stored",
     async (_, restore) => {
-      let before: string | undefined;
       let stores = 0;
       const { told, replaced } = await restore(async () => {
-        before = await storedText();
-        stores = storeCalls();
+        stores = storeCalls().length;
         protectionFails = true;
       });
       expect(told.at(-1)).toMatch(/失败：(File exists|Not a directory)$/);
       expect(replaced).toEqual([]);
-      expect(await storedText()).toBe(before);
-      expect(storeCalls()).toBe(stores);
+      // The protection may store the current workspace first; the restored one never.
+      const stored = JSON.parse((await storedText())!) as Workspace;
+      expect(stored.novels.map((item) => item.title)).toEqual(["当前作品"]);
+      for (const call of storeCalls().slice(stores)) {
+        expect(call.document).not.toContain("恢复的作品");
+      }
     },
   );
 

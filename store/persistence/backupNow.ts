@@ -26,17 +26,14 @@ export async function writeBackupOf(
 ): Promise<void> {
   // This backup stands for the automatic one the save below would write.
   const undo = deferAutoBackup();
+  const kind = beforeRestore ? { beforeRestore } : {};
   try {
     if (getWorkspaceLoadStatus().state === "loaded") {
       await saveWorkspace(workspace);
-      await invoke("write_auto_backup", { stored: databaseUrl, maxBackups, beforeRestore });
+      await invoke("write_auto_backup", { stored: databaseUrl, maxBackups, ...kind });
       return;
     }
-    await invoke("write_auto_backup", {
-      payload: JSON.stringify(workspace),
-      maxBackups,
-      beforeRestore,
-    });
+    await invoke("write_auto_backup", { payload: JSON.stringify(workspace), maxBackups, ...kind });
   } catch (error) {
     undo();
     throw error;
