@@ -86,17 +86,20 @@ describe("backups and restores in the real window", () => {
         "恢复该备份会替换当前工作区；系统会先创建当前工作区 JSON 保护备份。确定继续吗？",
       );
       await browser.acceptAlert();
+      // Each restore writes one protection backup (the status reads the same every time).
+      await poll(
+        () => folderFiles().filter((name) => name.startsWith("before-restore-")).length === round,
+        { message: `the protection backup of restore ${round}` },
+      );
       await waitForText(browser, settingsStatus, "备份已校验、保护并立即写入 SQLite。");
-      // The list shows what the folder holds, the new protection backup too.
+      // The list shows what the folder holds, the new protection backup too,
+      // once the page can act again.
       await poll(
         async () =>
+          (await browser.$(".auto-backup-list li button").isEnabled()) &&
           (await listedRows()) === folderFiles().length &&
           JSON.stringify(await listedNames()) === JSON.stringify(folderFiles()),
         { message: `the list equal to the folder after restore ${round}` },
-      );
-      assert.equal(
-        folderFiles().filter((name) => name.startsWith("before-restore-")).length,
-        round,
       );
     }
     // Past the save that stores the last restored workspace.
