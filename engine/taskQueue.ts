@@ -3,6 +3,7 @@
 // list, batch creation, the requeue rule after a failed run, and the one
 // pending preview of the workspace. Every function is pure.
 import type {
+  Chapter,
   GenerationAction,
   GenerationTask,
   GenerationTaskStatus,
@@ -167,22 +168,16 @@ export function newTask(fields: {
 }
 
 /**
- * The batch of the tasks page ("批量补齐章纲" = outline, "批量审稿已完成章节"
- * = review): one queued task per chapter of the active novel that needs the
- * action and has none queued or running. Times are the start time plus the
- * chapter's index in milliseconds, so the queue keeps the chapter order. The
- * workspace itself when there is no active novel or provider.
+ * The chapters of the active novel that a batch of the tasks page would give
+ * a task: those that need the action and have none of it queued or running.
+ * Null when there is no active novel or provider, so no batch can run.
  */
-export function enqueueChapterBatch(
+export function chapterBatchTargets(
   workspace: Workspace,
   action: GenerationAction,
-  startMs: number,
-  makeId: () => string,
-  pending: PendingPreviewState | null = null,
-): Workspace {
+): Chapter[] | null {
   const novel = workspace.novels.find((item) => item.id === workspace.activeNovelId);
-  const providerId = workspace.activeProviderId;
-  if (!novel || !providerId) return workspace;
+  if (!novel || !workspace.activeProviderId) return null;
   const busy = new Set(
     workspace.generationTasks
       .filter(
@@ -193,23 +188,43 @@ export function enqueueChapterBatch(
       )
       .map((task) => task.chapterId),
   );
-  const created = novel.chapters
+  return novel.chapters
     .filter((chapter) =>
       action === "outline"
         ? (chapter.outline ?? "").trim() === ""
         : chapter.status === "done" && (chapter.content ?? "") !== "",
     )
-    .filter((chapter) => !busy.has(chapter.id))
-    .map((chapter, index) =>
-      newTask({
-        id: makeId(),
-        novelId: novel.id,
-        chapterId: chapter.id,
-        action,
-        providerId,
-        createdAt: new Date(startMs + index).toISOString(),
-      }),
-    );
+    .filter((chapter) => !busy.has(chapter.id));
+}
+
+/**
+ * The batch of the tasks page ("批量补齐章纲" = outline, "批量审稿已完成章节"
+ * = review): one queued task per chapter of `chapterBatchTargets`. Times are
+ * the start time plus the chapter's index in milliseconds, so the queue keeps
+ * the chapter order. The workspace itself when there is no active novel or
+ * provider, or nothing to do.
+ */
+export function enqueueChapterBatch(
+  workspace: Workspace,
+  action: GenerationAction,
+  startMs: number,
+  makeId: () => string,
+  pending: PendingPreviewState | null = null,
+): Workspace {
+  const targets = chapterBatchTargets(workspace, action);
+  const novelId = workspace.activeNovelId;
+  const providerId = workspace.activeProviderId;
+  if (!targets || !novelId || !providerId) return workspace;
+  const created = targets.map((chapter, index) =>
+    newTask({
+      id: makeId(),
+      novelId,
+      chapterId: chapter.id,
+      action,
+      providerId,
+      createdAt: new Date(startMs + index).toISOString(),
+    }),
+  );
   if (created.length === 0) return workspace;
   return {
     ...workspace,

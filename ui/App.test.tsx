@@ -48,6 +48,7 @@ vi.mock("./root/services", async () => {
     addTaskToList: queue.addTaskToList,
     dropChapterTasks: queue.dropChapterTasks,
     dropPendingPreviewFor: queue.dropPendingPreviewFor,
+    chapterBatchTargets: queue.chapterBatchTargets,
     enqueueChapterBatch: queue.enqueueChapterBatch,
     nextQueuedTask: queue.nextQueuedTask,
     patchTaskList: queue.patchTaskList,
@@ -790,6 +791,8 @@ describe("library", () => {
     fireEvent.click(screen.getByRole("button", { name: "关闭" }));
     fireEvent.click(screen.getByRole("button", { name: "创建新作品" }));
     expect(screen.getByRole("dialog")).toBeTruthy();
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(screen.queryByRole("dialog")).toBeNull();
     await wait(400);
     // Nothing changed, so nothing was saved.
     expect(fakes.save).not.toHaveBeenCalled();

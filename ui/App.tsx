@@ -406,16 +406,20 @@ export function App() {
         selectChapter,
         selectAgentSkill: (id) =>
           setWorkspace((current) => ({ ...current, activeAgentSkillId: id })),
-        enqueueChapterBatch: (action: GenerationAction) =>
-          setWorkspace((current) =>
-            services.enqueueChapterBatch(
-              current,
-              action,
-              Date.now(),
-              services.newId,
-              pendingRef.current,
-            ),
-          ),
+        enqueueChapterBatch: (action: GenerationAction) => {
+          const targets = services.chapterBatchTargets(latest.current, action);
+          if (targets?.length)
+            setWorkspace((current) =>
+              services.enqueueChapterBatch(
+                current,
+                action,
+                Date.now(),
+                services.newId,
+                pendingRef.current,
+              ),
+            );
+          return targets ? targets.length : null;
+        },
         openChapter,
         openTask: (task, retry) => {
           setWorkspace((current) => ({

@@ -172,6 +172,11 @@ describe("quality, style, agent and task pages", () => {
       blank.map((chapter) => chapter.id).sort(),
     );
     assert.ok(queued.every((task) => task.status === "queued"));
+    // The second press found nothing left to add, and says so beside the buttons.
+    assert.equal(
+      await browser.execute(() => document.querySelector(".page-status")?.textContent),
+      "没有需要补齐章纲的章节：每一章都已有章纲，或已在队列中等待生成。",
+    );
     assert.match(
       await browser.execute(() => document.querySelector(".page-summary").textContent),
       /^3 个进行中 · [\d,]+ tokens · ¥\d+\.\d{4}$/,

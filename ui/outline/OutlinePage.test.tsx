@@ -120,10 +120,14 @@ describe("OutlinePage", () => {
         .disabled,
     ).toBe(true);
     fireEvent.click(screen.getByRole("button", { name: "关闭" }));
+    fireEvent.keyDown(window, { key: "Escape" });
     expect(document.querySelector(".blueprint-dialog")).not.toBeNull();
     fireEvent.click(button("停止生成")!);
     await waitFor(() => expect(status()).toBe("生成失败：生成任务已取消"));
     expect(model.calls).toHaveLength(2);
     expect(button("生成策划")).toBeTruthy();
+    // Once the run has ended, Escape closes the dialog like its close button.
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(document.querySelector(".blueprint-dialog")).toBeNull();
   });
 });

@@ -2,6 +2,7 @@
 // and the buttons that run, stop and apply it.
 import { Sparkles, Square, X } from "lucide-react";
 import type { BookPlan } from "../../engine/planner/bookPlan";
+import { useEscapeToClose } from "../common/useEscapeToClose";
 import type { BookPlanner } from "./useBookPlanner";
 
 function DraftPreview({ draft }: { draft: BookPlan }) {
@@ -55,6 +56,8 @@ function DraftPreview({ draft }: { draft: BookPlan }) {
 
 export function PlannerDialog({ planner }: { planner: BookPlanner }) {
   const { draft, running } = planner;
+  // Closes only while no plan runs, like its close button.
+  useEscapeToClose(planner.close);
   return (
     <div className="modal-backdrop planner-backdrop">
       <div className="blueprint-dialog" role="dialog" aria-label="AI 全书策划">

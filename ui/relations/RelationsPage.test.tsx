@@ -143,6 +143,16 @@ describe("RelationshipGraph", () => {
     expect(screen.getByText("还没有人物关系")).toBeTruthy();
   });
 
+  it.each([
+    [0, "至少创建两个人物后，可以在这里记录他们的关系变化。"],
+    [1, "至少创建两个人物后，可以在这里记录他们的关系变化。"],
+    [2, "已有 2 个人物。点击“新建关系”记录他们之间的关系，亲密程度的变化会记在每条关系下。"],
+    [3, "已有 3 个人物。点击“新建关系”记录他们之间的关系，亲密程度的变化会记在每条关系下。"],
+  ])("asks for two characters only while fewer exist (%i)", (count, text) => {
+    mount([], people.slice(0, count));
+    expect(document.querySelector(".empty-state p")?.textContent).toBe(text);
+  });
+
   it("zooms by wheel without scrolling the page, and by buttons within its limits", () => {
     mount([relation("ab", "a", "b")]);
     const canvas = document.querySelector(".graph-canvas") as HTMLElement;

@@ -104,7 +104,14 @@ export function RelationsPage({ novel, updateNovel }: RelationsPageProps) {
           <RelationshipGraph characters={novel.characters} relationships={novel.relationships} />
         )}
         {novel.relationships.length === 0 ? (
-          <EmptyState title={relationTexts.emptyTitle} text={relationTexts.emptyText} />
+          <EmptyState
+            title={relationTexts.emptyTitle}
+            text={
+              novel.characters.length >= 2
+                ? relationTexts.emptyTextWithCast(novel.characters.length)
+                : relationTexts.emptyText
+            }
+          />
         ) : (
           <div className="record-page">
             <RelationList

@@ -60,7 +60,8 @@ export interface SectionContext {
   updateAgentSessions: (update: (sessions: AgentSession[]) => AgentSession[]) => void;
   selectChapter: (id: Id) => void;
   selectAgentSkill: (id: Id) => void;
-  enqueueChapterBatch: (action: GenerationAction) => void;
+  /** Queues a batch; answers how many chapters got a task, null without a novel or model. */
+  enqueueChapterBatch: (action: GenerationAction) => number | null;
   openChapter: (chapterId: Id) => void;
   openTask: (task: GenerationTask, retry: boolean) => void;
   openSearchHit: (hit: SearchFocus) => void;

@@ -23,6 +23,7 @@ export {
   addTaskToList,
   dropChapterTasks,
   dropPendingPreviewFor,
+  chapterBatchTargets,
   enqueueChapterBatch,
   nextQueuedTask,
   patchTaskList,

@@ -1,5 +1,6 @@
 // "创建 AI 小说": creates a novel from a short description.
 import { useEffect, useRef } from "react";
+import { useEscapeToClose } from "../common/useEscapeToClose";
 import type { CreateFields } from "./createNovel";
 
 export interface CreateNovelDialogProps {
@@ -20,6 +21,7 @@ export function CreateNovelDialog(props: CreateNovelDialogProps) {
   const close = () => {
     if (!busy) props.onClose();
   };
+  useEscapeToClose(close);
 
   return (
     <div

@@ -1,4 +1,4 @@
-import { useMemo } from "react";
+import { useMemo, useState } from "react";
 import { Ban, CircleCheck, CircleX, Clock, LoaderCircle, type LucideIcon } from "lucide-react";
 import type {
   GenerationAction,
@@ -15,6 +15,7 @@ import "./toolPages.css";
 import { ProgressiveList } from "./ProgressiveList";
 import { formatDateTime } from "../textHelpers";
 import { grouped } from "../workbench/numbers";
+import { batchOutcomeText } from "./texts";
 
 export interface GenerationTasksPageProps {
   tasks: GenerationTask[];
@@ -22,7 +23,8 @@ export interface GenerationTasksPageProps {
   onOpen: (task: GenerationTask) => void;
   onRetry: (task: GenerationTask) => void;
   onUpdate: (id: Id, patch: Partial<GenerationTask>) => void;
-  onBatch: (action: GenerationAction) => void;
+  /** Queues a batch; answers how many chapters got a task, null without a novel or model. */
+  onBatch: (action: GenerationAction) => number | null;
 }
 
 const statusIcons: Record<GenerationTaskStatus, LucideIcon> = {
@@ -85,6 +87,10 @@ export function GenerationTasksPage({
     return map;
   }, [novels]);
   const sorted = useMemo(() => sortTasks(tasks), [tasks]);
+  // What the last batch did, beside its buttons: a batch with nothing to do says so.
+  const [batchMessage, setBatchMessage] = useState("");
+  const batch = (action: "outline" | "review") =>
+    setBatchMessage(batchOutcomeText(action, onBatch(action)));
 
   const targetLabel = (task: GenerationTask) => {
     const novel = names.get(task.novelId);
@@ -98,16 +104,21 @@ export function GenerationTasksPage({
       title="生成任务"
       action={
         <div className="page-actions tool-actions">
-          <button type="button" className="secondary-button" onClick={() => onBatch("outline")}>
+          <button type="button" className="secondary-button" onClick={() => batch("outline")}>
             批量补齐章纲
           </button>
-          <button type="button" className="secondary-button" onClick={() => onBatch("review")}>
+          <button type="button" className="secondary-button" onClick={() => batch("review")}>
             批量审稿已完成章节
           </button>
           <small className="page-summary">{taskTotals(tasks)}</small>
         </div>
       }
     >
+      {batchMessage && (
+        <p className="page-status" role="status">
+          {batchMessage}
+        </p>
+      )}
       {sorted.length === 0 ? (
         <EmptyState
           title="还没有生成任务"

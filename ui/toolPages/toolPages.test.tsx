@@ -1,8 +1,7 @@
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { useState, type ReactElement } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type {
-  AgentSession,
   GenerationTask,
   Id,
   Novel,
@@ -11,15 +10,11 @@ import type {
 } from "../../store/workspace/types";
 import { onboardedWorkspace } from "../../store/workspace/testing/fixtures";
 import { defaultAgentSkills, defaultWritingStyles } from "../../store/workspace/builtinSkills";
-import { applyAgentProposal } from "../../engine/agentApply";
-import { undoSessionIn } from "../../engine/agentSessionUndo";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
 import { makeChapter, makeCharacter, makeNovel } from "../../engine/testing/novelFixture";
-import { patchTaskList } from "../../engine/taskQueue";
 import { testProvider } from "../workbench/testing/workspaceFixture";
 import { AgentSkillsPage } from "./AgentSkillsPage";
-import { AgentTaskCenterPage } from "./AgentTaskCenterPage";
-import { GenerationTasksPage, taskTotals } from "./GenerationTasksPage";
+import { taskTotals } from "./GenerationTasksPage";
 import { ProgressiveList } from "./ProgressiveList";
 import { QualityPage } from "./QualityPage";
 import { deleteWritingStyle, StyleLibraryPage } from "./StyleLibraryPage";
@@ -254,164 +249,6 @@ describe("agent skills page", () => {
   });
 });
 
-describe("agent task centre", () => {
-  const novel = makeNovel({ chapters: [makeChapter(1, { title: "雨夜", outline: "旧纲" })] });
-  const session = (fields: Partial<AgentSession>): AgentSession => ({
-    id: "s",
-    novelId: "novel-1",
-    chapterId: "chapter-1",
-    providerId: "main",
-    request: "规划",
-    status: "awaiting_confirmation",
-    createdAt: "2026-01-01T00:00:00.000Z",
-    updatedAt: "2026-01-01T00:00:00.000Z",
-    steps: [
-      { id: "1", label: "读取受控上下文", status: "completed" },
-      { id: "2", label: "等待作者确认", status: "running" },
-    ],
-    toolCalls: [
-      { id: "t", name: "read_chapter", status: "completed", summary: "读取第1章", createdAt: "" },
-    ],
-    ...fields,
-  });
-
-  function mount(sessions: AgentSession[]) {
-    return workspaceHarness(
-      onboardedWorkspace([novel], { agentSessions: sessions }),
-      (workspace, update) => (
-        <AgentTaskCenterPage
-          sessions={workspace.agentSessions}
-          novel={workspace.novels[0]}
-          onOpen={vi.fn()}
-          onUpdate={(id, change) =>
-            update((current) => ({
-              ...current,
-              agentSessions: current.agentSessions.map((item) =>
-                item.id === id ? change(item) : item,
-              ),
-            }))
-          }
-          onUndo={(record) => {
-            const undone = undoSessionIn(workspace, record.id, "2026-02-02T00:00:00.000Z");
-            if (undone) update(() => undone.workspace);
-            return undone?.message ?? null;
-          }}
-        />
-      ),
-    );
-  }
-
-  it("lists the records newest first with steps, tool calls and the proposal, and discards", () => {
-    const proposal = {
-      summary: "两章规划",
-      changes: [
-        {
-          id: "a",
-          selected: true,
-          operation: "create" as const,
-          title: "",
-          goal: "",
-          conflict: "",
-          turningPoint: "",
-          outline: "纲",
-          characterNames: [],
-          plotLineNames: [],
-          foreshadowTitles: [],
-        },
-        {
-          id: "b",
-          selected: false,
-          operation: "create" as const,
-          title: "",
-          goal: "",
-          conflict: "",
-          turningPoint: "",
-          outline: "纲",
-          characterNames: [],
-          plotLineNames: [],
-          foreshadowTitles: [],
-        },
-      ],
-    };
-    const read = mount([
-      session({
-        id: "old",
-        request: "旧任务",
-        status: "failed",
-        error: "超时",
-        chapterId: "gone",
-        createdAt: "2026-01-01T00:00:00.000Z",
-      }),
-      session({ id: "new", request: "新任务", proposal, createdAt: "2026-01-02T00:00:00.000Z" }),
-    ]);
-    expect(text(document.querySelector(".page-summary"))).toBe("0 个执行中 · 1 个待确认");
-    const cards = Array.from(document.querySelectorAll(".agent-session-card"));
-    expect(text(cards[0])).toContain(
-      "新任务 待确认 第1章 雨夜 ✓ 读取受控上下文 • 等待作者确认 查看工具调用记录（1） read_chapter：读取第1章 两章规划 · 共 2 项，已选 1 项",
-    );
-    expect(text(cards[1])).toContain("旧任务 失败 章节已不存在");
-    expect(text(cards[1])).toContain("超时");
-    fireEvent.click(within(cards[0] as HTMLElement).getByRole("button", { name: "放弃方案" }));
-    expect(read().agentSessions.find((item) => item.id === "new")?.status).toBe("cancelled");
-    expect(screen.queryByRole("button", { name: "放弃方案" })).toBeNull();
-  });
-
-  it("undoes an applied record once and says so", () => {
-    const applied = applyAgentProposal(
-      novel,
-      {
-        summary: "",
-        changes: [
-          {
-            id: "a",
-            selected: true,
-            operation: "update",
-            chapterNumber: 1,
-            title: "",
-            goal: "",
-            conflict: "",
-            turningPoint: "",
-            outline: "新纲",
-            characterNames: [],
-            plotLineNames: [],
-            foreshadowTitles: [],
-          },
-        ],
-      },
-      { now: "2026-01-05T00:00:00.000Z" },
-    );
-    const read = workspaceHarness(
-      onboardedWorkspace([applied.novel], {
-        agentSessions: [session({ status: "completed", undoSnapshot: applied.snapshot })],
-      }),
-      (workspace, update) => (
-        <AgentTaskCenterPage
-          sessions={workspace.agentSessions}
-          novel={workspace.novels[0]}
-          onOpen={vi.fn()}
-          onUpdate={vi.fn()}
-          onUndo={(record) => {
-            const undone = undoSessionIn(workspace, record.id, "2026-02-02T00:00:00.000Z");
-            if (undone) update(() => undone.workspace);
-            return undone?.message ?? null;
-          }}
-        />
-      ),
-    );
-    fireEvent.click(screen.getByRole("button", { name: "撤销修改" }));
-    expect(read().novels[0].chapters[0].outline).toBe("旧纲");
-    expect(screen.getByRole("status").textContent).toBe(
-      "已撤销该 Agent 任务写入的章节变化。已还原：第1章。",
-    );
-    expect(screen.queryByRole("button", { name: "撤销修改" })).toBeNull();
-  });
-
-  it("says so when there is no record", () => {
-    mount([]);
-    expect(screen.getByText("还没有 Agent 任务")).toBeTruthy();
-  });
-});
-
 describe("progressive list", () => {
   it("shows a page of items, more by the button and more when its end comes into view", () => {
     let reachEnd = () => {};
@@ -475,94 +312,5 @@ describe("generation tasks page", () => {
         task("c", { status: "queued" }),
       ]),
     ).toBe("2 个进行中 · 1,510 tokens · ¥0.0123");
-  });
-
-  function mount(
-    tasks: GenerationTask[],
-    handlers: { onRetry?: (task: GenerationTask) => void; onBatch?: (action: string) => void } = {},
-  ) {
-    const novel = makeNovel({ title: "雾港", chapters: [makeChapter(1, { title: "雨夜" })] });
-    return workspaceHarness(
-      onboardedWorkspace([novel], { generationTasks: tasks }),
-      (workspace, update) => (
-        <GenerationTasksPage
-          tasks={workspace.generationTasks}
-          novels={workspace.novels}
-          onOpen={vi.fn()}
-          onRetry={handlers.onRetry ?? vi.fn()}
-          onUpdate={(id, patch) =>
-            update((current) => ({
-              ...current,
-              generationTasks: patchTaskList(
-                current.generationTasks,
-                id,
-                patch,
-                "2026-03-03T00:00:00.000Z",
-              ),
-            }))
-          }
-          onBatch={handlers.onBatch ?? vi.fn()}
-        />
-      ),
-    );
-  }
-
-  const order = () =>
-    Array.from(document.querySelectorAll(".task-card"), (card) =>
-      card.getAttribute("data-task-id"),
-    );
-
-  it("raises a queued task above others and shows each card's line", () => {
-    mount([
-      task("q", { priority: 0 }),
-      task("p1", { priority: 1 }),
-      task("lost", {
-        status: "failed",
-        chapterId: "gone",
-        error: "模型超时",
-        createdAt: "2026-01-03T00:00:00.000Z",
-      }),
-      task("done", {
-        status: "completed",
-        promptTokens: 100,
-        completionTokens: 50,
-        estimatedCost: 0.5,
-        previewDisposition: "accepted",
-        createdAt: "2026-01-02T00:00:00.000Z",
-      }),
-    ]);
-    expect(order()).toEqual(["p1", "lost", "done", "q"]);
-    const queued = () => document.querySelector('[data-task-id="q"]') as HTMLElement;
-    fireEvent.click(within(queued()).getByTitle("提高优先级"));
-    fireEvent.click(within(queued()).getByTitle("提高优先级"));
-    expect(order()[0]).toBe("q");
-    const done = document.querySelector('[data-task-id="done"]') as HTMLElement;
-    expect(text(done)).toContain("生成正文 已完成 雾港 · 第1章 雨夜");
-    expect(text(done.querySelector(".task-meta"))).toMatch(
-      / · main · 输入 100 \/ 输出 50 tokens · ¥0\.5000 · 结果已确认$/,
-    );
-    const lost = document.querySelector('[data-task-id="lost"]') as HTMLElement;
-    expect(text(lost)).toContain("雾港 · 未知章节");
-    expect(text(lost)).toContain("模型超时");
-    expect(within(lost).getByRole("button", { name: "重试" })).toBeTruthy();
-  });
-
-  it("cancels a running task at once and asks the back-end to stop it", async () => {
-    const model = installFakeModel([]);
-    const read = mount([task("run", { status: "running", partialOutput: "半截" })]);
-    fireEvent.click(screen.getByRole("button", { name: "取消" }));
-    expect(read().generationTasks[0]).toMatchObject({ status: "cancelled", error: "用户已取消" });
-    expect(read().generationTasks[0].partialOutput).toBeUndefined();
-    expect(text(document.querySelector(".task-status"))).toBe("已取消");
-    await vi.waitFor(() => expect(model.cancels).toEqual(["run"]));
-  });
-
-  it("offers the batches and says so when there is no task", () => {
-    const onBatch = vi.fn();
-    mount([], { onBatch });
-    expect(screen.getByText("还没有生成任务")).toBeTruthy();
-    fireEvent.click(screen.getByRole("button", { name: "批量补齐章纲" }));
-    fireEvent.click(screen.getByRole("button", { name: "批量审稿已完成章节" }));
-    expect(onBatch.mock.calls).toEqual([["outline"], ["review"]]);
   });
 });

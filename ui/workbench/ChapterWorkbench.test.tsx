@@ -129,6 +129,26 @@ describe("ChapterWorkbench editor", () => {
       expect(screen.getByRole("button", { name })).toBeTruthy();
   });
 
+  it("closes the version window, the compare window and the context drawer on Escape", () => {
+    mount({
+      versions: [
+        { id: "v1", label: "旧稿", content: "<p>旧</p>", createdAt: "2026-01-01T00:00:00.000Z" },
+      ],
+    });
+    const escape = () => fireEvent.keyDown(window, { key: "Escape" });
+    fireEvent.click(screen.getByRole("button", { name: "上下文预览" }));
+    escape();
+    expect(screen.queryByRole("dialog", { name: "本章上下文预览" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "版本历史" }));
+    escape();
+    expect(screen.queryByRole("dialog", { name: "版本管理" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "版本历史" }));
+    fireEvent.click(screen.getByRole("button", { name: "对比" }));
+    expect(screen.getByRole("dialog", { name: "版本对比" })).toBeTruthy();
+    escape();
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
   it("refuses a title change on a locked chapter with the lock message", () => {
     const handle = mount({ locked: true });
     fireEvent.change(screen.getByLabelText("章节标题"), { target: { value: "新标题" } });
@@ -245,6 +265,11 @@ describe("ChapterWorkbench writing actions", () => {
     await waitFor(() =>
       expect(handle.current.workspace().generationTasks[0].status).toBe("running"),
     );
+    // The first Escape closes the window open over the workbench, and only that.
+    fireEvent.click(screen.getByRole("button", { name: "上下文预览" }));
+    await act(async () => fireEvent.keyDown(window, { key: "Escape" }));
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(handle.current.workspace().generationTasks[0].status).toBe("running");
     await act(async () => fireEvent.keyDown(window, { key: "Escape" }));
     const task = handle.current.workspace().generationTasks[0];
     expect(task.status).toBe("cancelled");

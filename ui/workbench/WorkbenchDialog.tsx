@@ -1,4 +1,5 @@
 import type { ReactNode } from "react";
+import { useEscapeToClose } from "../common/useEscapeToClose";
 
 export interface WorkbenchDialogProps {
   /** Extra class of the backdrop, beside "modal-backdrop". */
@@ -17,10 +18,11 @@ export interface WorkbenchDialogProps {
 }
 
 /**
- * A dialog of the workbench over a backdrop: a press on the backdrop closes it,
- * and its header holds a kicker, a title and the close button.
+ * A dialog of the workbench over a backdrop: a press on the backdrop or Escape
+ * closes it, and its header holds a kicker, a title and the close button.
  */
 export function WorkbenchDialog(props: WorkbenchDialogProps) {
+  useEscapeToClose(props.onClose);
   const Box = props.drawer ? "aside" : "div";
   const backdrop = ["modal-backdrop", props.backdropClassName].filter(Boolean).join(" ");
   return (

@@ -1,0 +1,11 @@
+// What the tool pages say to the author about their own operations.
+
+/** The answer of a batch button of the tasks page: how many chapters got a task, or why none. */
+export function batchOutcomeText(action: "outline" | "review", created: number | null): string {
+  if (created === null) return "请先在“模型设置”中选择当前模型，再批量加入任务。";
+  if (created === 0)
+    return action === "outline"
+      ? "没有需要补齐章纲的章节：每一章都已有章纲，或已在队列中等待生成。"
+      : "没有可以审稿的章节：需要状态为“已完成”且有正文的章节，已在队列中的不会重复加入。";
+  return `已为 ${created} 章加入“${action === "outline" ? "生成章纲" : "AI 审稿"}”任务，将按顺序运行。`;
+}
