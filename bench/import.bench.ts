@@ -11,6 +11,7 @@ import { execFileSync } from "node:child_process";
 import { beforeAll, bench, describe } from "vitest";
 import { newEntityMapping } from "../io/entityMapping";
 import { readImportFile, type ImportDraft } from "../io/importDraft";
+import { pageWorkInPage } from "../io/pageWorkInPage";
 import { buildImportOutput } from "../io/importOutput";
 import { MappingHitCache } from "../io/mappingHitCache";
 
@@ -74,7 +75,7 @@ beforeAll(async () => {
 
   const floor = timed(() => new TextDecoder("gb18030").decode(bytes).split("\n").length);
   const file = new File([bytes as BlobPart], "雾港长卷.txt");
-  const read = await timedAsync(() => readImportFile(file));
+  const read = await timedAsync(() => readImportFile(file, pageWorkInPage()));
   draft = read.value;
   console.log(`reference floor (decode + split into lines): ${floor.ms.toFixed(0)} ms`);
   console.log(

@@ -1,10 +1,11 @@
 // The DOCX reader: WordprocessingML paragraphs become editor paragraphs and
 // headings, chapters start at heading paragraphs and "第…章" lines, pictures
-// are embedded, footnotes gathered at the end of the book.
+// are embedded, footnotes gathered at the end of the book. The chapters' HTML
+// is made here, off the page; the page's sanitiser then cleans it.
 import { ArchiveImages, resolveArchivePath } from "./archivePaths";
-import { sanitizeHtml } from "./htmlSanitizer";
 import { richDocumentMessages } from "./importMessages";
 import { escapeImportHtml } from "./importText";
+import type { PageWork } from "./pageWork";
 import type { ReadBudget } from "./readBudget";
 import {
   chapterPattern,
@@ -298,7 +299,12 @@ function applyFrontMatter(document: RichDocument, texts: string[]): RichDocument
   return { title: title || document.title, author, chapters };
 }
 
-export function readDocx(zip: ZipArchive, fallbackTitle: string, budget: ReadBudget): RichDocument {
+export async function readDocx(
+  zip: ZipArchive,
+  fallbackTitle: string,
+  budget: ReadBudget,
+  pageWork: PageWork,
+): Promise<RichDocument> {
   const files = zip.readMany(Object.values(parts));
   const text = (name: string) => {
     const bytes = files.get(name);
@@ -342,12 +348,13 @@ export function readDocx(zip: ZipArchive, fallbackTitle: string, budget: ReadBud
     chapters[chapters.length - 1].html += list;
   }
 
+  const cleaned = await pageWork.sanitize(chapters.map((chapter) => chapter.html));
   const document: RichDocument = {
     title: fallbackTitle,
     author: "",
-    chapters: chapters.map((chapter) => ({
+    chapters: chapters.map((chapter, index) => ({
       title: chapter.title,
-      html: sanitizeHtml(chapter.html).trim(),
+      html: cleaned[index].trim(),
     })),
   };
   return applyFrontMatter(

@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 // jsdom: the EPUB pages are HTML documents, cleaned by the allowlist sanitiser.
 import { describe, expect, it } from "vitest";
+import { pageWorkInPage } from "./pageWorkInPage";
 import { extractRichDocument } from "./richDocument";
 import { fileOf, pngBytes, zipBytes } from "./testing/realFiles";
 
@@ -44,6 +45,7 @@ describe("EPUB reader", () => {
         "OEBPS/text/empty.xhtml": page("  "),
         "OEBPS/images/p.png": pngBytes(),
       }),
+      pageWorkInPage(),
     );
     expect(document.title).toBe("雾港");
     expect(document.author).toBe("林深");
@@ -70,6 +72,7 @@ describe("EPUB reader", () => {
         "OEBPS/c.xhtml": page(" \n "),
         "OEBPS/d.xhtml": page("<h1>第三章</h1><p>散。</p>"),
       }),
+      pageWorkInPage(),
     );
     expect(document.chapters).toEqual([
       { title: "开端", html: "<p>雾。</p>" },
@@ -81,6 +84,7 @@ describe("EPUB reader", () => {
   it("gives the single empty chapter when no spine page has content", async () => {
     const document = await extractRichDocument(
       epub({ "META-INF/container.xml": container(), "OEBPS/content.opf": opf({}, []) }),
+      pageWorkInPage(),
     );
     expect(document).toEqual({
       title: "书",
@@ -105,6 +109,6 @@ describe("EPUB reader", () => {
       "EPUB 内容文件不存在",
     ],
   ])("refuses an EPUB %s", async (_, files, message) => {
-    await expect(extractRichDocument(epub(files))).rejects.toThrow(message);
+    await expect(extractRichDocument(epub(files), pageWorkInPage())).rejects.toThrow(message);
   });
 });

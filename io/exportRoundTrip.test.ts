@@ -3,6 +3,7 @@
 // What the exports write comes back through the imports: the same chapters,
 // in order, with the same titles and text.
 import { describe, expect, it } from "vitest";
+import { pageWorkInPage } from "./pageWorkInPage";
 import type { Novel } from "../store/workspace/types";
 import { buildDocxBlob } from "./docxExport";
 import { buildEpubBlob } from "./epubExport";
@@ -36,7 +37,7 @@ describe.each(["docx", "epub"] as const)("a %s written by the export", (format) 
   });
 
   it("drafts the same chapters in the wizard, the empty one left out by default", async () => {
-    const draft = await readImportFile(await exported(sampleNovel()));
+    const draft = await readImportFile(await exported(sampleNovel()), pageWorkInPage());
     expect(draft.chapters.map((chapter) => [chapter.title, chapter.include])).toEqual([
       ["灯塔", true],
       ["潮汐 & 灯", true],

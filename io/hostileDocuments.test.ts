@@ -3,6 +3,7 @@
 // expand into gigabytes, and one page or picture referenced thousands of
 // times. Each is refused with a text that names what was refused.
 import { describe, expect, it } from "vitest";
+import { pageWorkInPage } from "./pageWorkInPage";
 import { readLimitMessages, richDocumentMessages } from "./importMessages";
 import { defaultReadLimits, type ReadLimits } from "./readBudget";
 import { extractRichDocument } from "./richDocument";
@@ -36,7 +37,7 @@ describe("XML entity declarations", () => {
   it("refuses the 360-byte DOCX that expands into 300 M characters", async () => {
     const bytes = entityDocxBytes();
     expect(bytes.length).toBeLessThan(512);
-    await expect(extractRichDocument(fileOf(bytes, "炸弹.docx"))).rejects.toThrow(
+    await expect(extractRichDocument(fileOf(bytes, "炸弹.docx"), pageWorkInPage())).rejects.toThrow(
       richDocumentMessages.entityDeclarations("word/document.xml"),
     );
   });
@@ -91,7 +92,7 @@ describe("XML entity declarations", () => {
         }),
     ],
   ])("refuses entity declarations in %s", async (part, file) => {
-    await expect(extractRichDocument(file())).rejects.toThrow(
+    await expect(extractRichDocument(file(), pageWorkInPage())).rejects.toThrow(
       richDocumentMessages.entityDeclarations(part),
     );
   });
@@ -108,6 +109,7 @@ describe("XML entity declarations", () => {
           `?>${xhtml11}`,
         ),
       }),
+      pageWorkInPage(),
     );
     expect(document.chapters).toEqual([{ title: "雾", html: "<p>港口&nbsp;很静。</p>" }]);
   });
@@ -117,7 +119,7 @@ describe("references counted against the read's output", () => {
   it("refuses the EPUB that names one 200 KB page 20,000 times", async () => {
     const bytes = spineEpubBytes();
     expect(bytes.length).toBeLessThan(4096);
-    await expect(extractRichDocument(fileOf(bytes, "长夜.epub"))).rejects.toThrow(
+    await expect(extractRichDocument(fileOf(bytes, "长夜.epub"), pageWorkInPage())).rejects.toThrow(
       readLimitMessages.spineEntries(defaultReadLimits.spineEntries),
     );
   });
@@ -125,7 +127,7 @@ describe("references counted against the read's output", () => {
   it("refuses the DOCX that shows one 2 MB picture in 5,000 paragraphs", async () => {
     const bytes = pictureDocxBytes();
     expect(bytes.length).toBeLessThan(8192);
-    await expect(extractRichDocument(fileOf(bytes, "图.docx"))).rejects.toThrow(
+    await expect(extractRichDocument(fileOf(bytes, "图.docx"), pageWorkInPage())).rejects.toThrow(
       readLimitMessages.pictureBytes(defaultReadLimits.pictureBytes),
     );
   });
@@ -146,9 +148,11 @@ describe("references counted against the read's output", () => {
     ["pictures", { pictures: 3 }, readLimitMessages.pictures(3)],
     ["picture bytes", { pictureBytes: 3 * png }, readLimitMessages.pictureBytes(3 * png)],
   ])("counts every showing of one picture against the %s", async (_, changes, message) => {
-    const document = await extractRichDocument(pictures(3), limits(changes));
+    const document = await extractRichDocument(pictures(3), pageWorkInPage(), limits(changes));
     expect(document.chapters[0].html.match(/<img /g)).toHaveLength(3);
-    await expect(extractRichDocument(pictures(4), limits(changes))).rejects.toThrow(message);
+    await expect(
+      extractRichDocument(pictures(4), pageWorkInPage(), limits(changes)),
+    ).rejects.toThrow(message);
   });
 
   it("counts a page each time the reading order names it", async () => {
@@ -162,12 +166,14 @@ describe("references counted against the read's output", () => {
       });
     const pageLength = page(`<p>${text}</p>`).length;
     const narrow = limits({ characters: 2 * pageLength + 200 });
-    expect((await extractRichDocument(book(["a", "b", "a"]), narrow)).chapters).toHaveLength(3);
-    await expect(extractRichDocument(book(["a", "a", "a"]), narrow)).rejects.toThrow(
-      readLimitMessages.characters(narrow.characters),
-    );
+    expect(
+      (await extractRichDocument(book(["a", "b", "a"]), pageWorkInPage(), narrow)).chapters,
+    ).toHaveLength(3);
     await expect(
-      extractRichDocument(book(["b", "b", "b"]), limits({ spineEntries: 2 })),
+      extractRichDocument(book(["a", "a", "a"]), pageWorkInPage(), narrow),
+    ).rejects.toThrow(readLimitMessages.characters(narrow.characters));
+    await expect(
+      extractRichDocument(book(["b", "b", "b"]), pageWorkInPage(), limits({ spineEntries: 2 })),
     ).rejects.toThrow(readLimitMessages.spineEntries(2));
   });
 
@@ -175,8 +181,10 @@ describe("references counted against the read's output", () => {
     const book = (paragraphs: number) =>
       fileOf(docxBytes(para("雾港".repeat(50)).repeat(paragraphs)), "长.docx");
     const narrow = limits({ characters: 10 * 107 });
-    expect((await extractRichDocument(book(10), narrow)).chapters[0].html).toContain("雾港");
-    await expect(extractRichDocument(book(11), narrow)).rejects.toThrow(
+    expect(
+      (await extractRichDocument(book(10), pageWorkInPage(), narrow)).chapters[0].html,
+    ).toContain("雾港");
+    await expect(extractRichDocument(book(11), pageWorkInPage(), narrow)).rejects.toThrow(
       readLimitMessages.characters(narrow.characters),
     );
   });

@@ -1,6 +1,7 @@
 // @vitest-environment jsdom
 // jsdom: the allowlist sanitiser and the document readers need standard parsers.
 import { describe, expect, it } from "vitest";
+import { pageWorkInPage } from "./pageWorkInPage";
 import { createSampleNovel } from "../store/workspace/sampleNovel";
 import { buildDraftNovel, readImportFile } from "./importDraft";
 import { buildProjectZipBlob } from "./packages";
@@ -24,7 +25,10 @@ const gbNovel = [
 
 describe("readImportFile", () => {
   it("drafts a GB18030 text file made by iconv with its labels, numbers and warnings", async () => {
-    const draft = await readImportFile(fileOf(iconvBytes(gbNovel, "GB18030"), "雾港.txt"));
+    const draft = await readImportFile(
+      fileOf(iconvBytes(gbNovel, "GB18030"), "雾港.txt"),
+      pageWorkInPage(),
+    );
     expect(draft).toMatchObject({
       fileName: "雾港.txt",
       format: "txt",
@@ -63,7 +67,10 @@ describe("readImportFile", () => {
   });
 
   it("drafts a UTF-16 LE file without a byte-order mark, with the inference warning", async () => {
-    const draft = await readImportFile(fileOf(iconvBytes(gbNovel, "UTF-16LE"), "雾港.TXT"));
+    const draft = await readImportFile(
+      fileOf(iconvBytes(gbNovel, "UTF-16LE"), "雾港.TXT"),
+      pageWorkInPage(),
+    );
     expect(draft.encoding).toBe("UTF-16 LE（推断）");
     expect(draft.warnings[0]).toBe("文件没有 UTF-16 BOM，编码根据字节分布推断。");
     expect(draft.title).toBe("雾港来信");
@@ -72,11 +79,12 @@ describe("readImportFile", () => {
   it("takes the title of a Markdown file from its level-1 heading, else from the file name", async () => {
     const markdown = await readImportFile(
       fileOf("# 港口\n\n## 开端\n甲\n\n## 结局\n乙", "notes.markdown"),
+      pageWorkInPage(),
     );
     expect([markdown.format, markdown.title, markdown.chapters.length]).toEqual(["md", "港口", 2]);
-    const plain = await readImportFile(fileOf("正文", " 草稿 .md"));
+    const plain = await readImportFile(fileOf("正文", " 草稿 .md"), pageWorkInPage());
     expect(plain.title).toBe("草稿");
-    const unnamed = await readImportFile(fileOf("", ".txt"));
+    const unnamed = await readImportFile(fileOf("", ".txt"), pageWorkInPage());
     expect(unnamed.title).toBe("导入作品");
     expect(unnamed.chapters).toMatchObject([
       { title: "导入正文", html: "<p></p>", include: false },
@@ -84,7 +92,7 @@ describe("readImportFile", () => {
   });
 
   it("refuses a .pdf", async () => {
-    await expect(readImportFile(fileOf("%PDF-1.4", "book.pdf"))).rejects.toThrow(
+    await expect(readImportFile(fileOf("%PDF-1.4", "book.pdf"), pageWorkInPage())).rejects.toThrow(
       "仅支持 TXT、Markdown、DOCX、EPUB 和 Inkmeadow 工程 ZIP",
     );
   });
@@ -92,7 +100,7 @@ describe("readImportFile", () => {
   it("drafts a project package with all of its records", async () => {
     const sample = createSampleNovel();
     const bytes = await blobBytes(await buildProjectZipBlob(sample));
-    const draft = await readImportFile(fileOf(bytes, "雾港-工程包.zip"));
+    const draft = await readImportFile(fileOf(bytes, "雾港-工程包.zip"), pageWorkInPage());
     expect(draft).toMatchObject({
       format: "zip",
       encoding: "Inkmeadow 工程包",
@@ -110,7 +118,10 @@ describe("readImportFile", () => {
   });
 
   it("drafts a DOCX written by LibreOffice, counting its pictures", async () => {
-    const draft = await readImportFile(fileOf(fixtureBytes("libreoffice-book.docx"), "book.docx"));
+    const draft = await readImportFile(
+      fileOf(fixtureBytes("libreoffice-book.docx"), "book.docx"),
+      pageWorkInPage(),
+    );
     expect(draft).toMatchObject({
       format: "docx",
       encoding: "DOCX XML",

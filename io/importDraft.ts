@@ -13,8 +13,12 @@ import {
   maxTextFileBytes,
   type ImportFormat,
 } from "./importText";
+import { extractNameCandidates } from "./entityMapping";
+import type { PageWork } from "./pageWork";
 import { readProjectNovel } from "./packages";
+import { defaultReadLimits, type ReadLimits } from "./readBudget";
 import { extractRichDocument } from "./richDocument";
+import type { ChosenFile } from "./zipArchive";
 
 export interface ImportChapterDraft {
   id: string;
@@ -135,18 +139,25 @@ function fromSplit(split: SplitChapter): ParsedChapter {
   return { title: split.title, volumeTitle: split.volumeTitle, html: split.html };
 }
 
-/** Reads one chosen file into a draft; nothing is written. */
-export async function readImportFile(file: File): Promise<ImportDraft> {
+/**
+ * Reads one chosen file into a draft; nothing is written. `pageWork` does the
+ * steps that need the page (cleaning HTML, parsing EPUB pages).
+ */
+export async function readImportFile(
+  file: ChosenFile,
+  pageWork: PageWork,
+  limits: ReadLimits = defaultReadLimits,
+): Promise<ImportDraft> {
   const format = detectImportFormat(file.name);
   const fallbackTitle = fallbackTitleOf(file.name);
 
   if (format === "zip") {
-    const novel = await readProjectNovel(file);
+    const novel = await readProjectNovel(file, pageWork);
     return buildImportDraft(file.name, format, "Inkmeadow 工程包", novel, []);
   }
 
   if (format === "docx" || format === "epub") {
-    const document = await extractRichDocument(file);
+    const document = await extractRichDocument(file, pageWork, limits);
     const parsed = document.chapters.map((chapter, index) => ({
       title: chapter.title || `第${index + 1}章`,
       volumeTitle: firstVolume,
@@ -184,4 +195,32 @@ export async function readImportFile(file: File): Promise<ImportDraft> {
     chapter.include = parsed.include;
   });
   return draft;
+}
+
+/** How many names the wizard offers to map at first. */
+export const maxInitialNames = 30;
+
+/** A file read for the wizard: its draft and the names first offered to map. */
+export interface ImportRead {
+  draft: ImportDraft;
+  /**
+   * The source novel's character names, then the names found in the text,
+   * each once, at most `maxInitialNames`.
+   */
+  names: string[];
+}
+
+export async function readImport(
+  file: ChosenFile,
+  pageWork: PageWork,
+  limits: ReadLimits = defaultReadLimits,
+): Promise<ImportRead> {
+  const draft = await readImportFile(file, pageWork, limits);
+  const names = [
+    ...draft.sourceNovel.characters
+      .map((character) => character.name)
+      .filter((name) => name && name.trim() !== ""),
+    ...extractNameCandidates(draft.chapters),
+  ];
+  return { draft, names: [...new Set(names)].slice(0, maxInitialNames) };
 }

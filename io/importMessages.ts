@@ -41,6 +41,11 @@ export const readLimitMessages = {
     `EPUB 的阅读顺序（spine）超过 ${tenThousands(limit)} 项的上限，无法导入。`,
 } as const;
 
+export const importWorkerMessages = {
+  failed: (detail: string | undefined) =>
+    detail ? `读取文件的后台线程出错：${detail}` : "读取文件的后台线程出错。",
+} as const;
+
 export const textImportMessages = {
   unsupported: "仅支持 TXT、Markdown、DOCX、EPUB 和 Inkmeadow 工程 ZIP",
   tooLarge: (limitMb: number) => `文件超过 ${limitMb} MB，无法导入。`,

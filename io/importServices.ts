@@ -7,7 +7,7 @@ import { createInitialWorkspace } from "../store/workspace";
 import { flushMirrorSync } from "../store/persistence/mirror";
 import { loadWorkspace, saveWorkspace } from "../store/persistence/workspacePersistence";
 import type { EntityMapping, ImportRelationshipDraft } from "./entityMapping";
-import type { ImportDraft } from "./importDraft";
+import type { ImportDraft, ImportRead } from "./importDraft";
 import type { ImportMode } from "./importOutput";
 
 /**
@@ -30,7 +30,8 @@ export interface ImportChoices {
 }
 
 export interface WizardServices {
-  readImportFile(file: File): Promise<ImportDraft>;
+  /** Reads a chosen file into the wizard's draft; `signal` gives the read up. */
+  readImportFile(file: File, signal: AbortSignal): Promise<ImportRead>;
   /** Appends the novels built from the author's choices to the stored workspace; answers how many. */
   writeImport(choices: ImportChoices): Promise<number>;
   reload(): void;
@@ -62,7 +63,8 @@ export async function writeImportToStore(
 /** The wizard reading real files and writing into the store around `running`. */
 export function storeWizardServices(running: RunningDocument): WizardServices {
   return {
-    readImportFile: async (file) => (await import("./importDraft")).readImportFile(file),
+    readImportFile: async (file, signal) =>
+      (await import("./importOffPage")).readImportOffPage(file, signal),
     writeImport: (state) => writeImportToStore(state, running),
     reload: () => window.location.reload(),
   };

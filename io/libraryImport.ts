@@ -8,6 +8,7 @@ import type { Chapter, Novel } from "../store/workspace/types";
 import { textImportMessages } from "./importMessages";
 import { decodeImportText, maxTextFileBytes } from "./importText";
 import { readProjectNovel } from "./packages";
+import { pageWorkInPage } from "./pageWorkInPage";
 import { extractRichDocument } from "./richDocument";
 
 const headingLine = /^(?:#{1,3}\s*)?第\s*(\d+)\s*章(?:\s+|\s*[：:]?)(.*)$/;
@@ -44,7 +45,7 @@ function textChapters(text: string, template: Chapter, now: string): Chapter[] {
 export async function importFileToLibrary(file: File): Promise<Novel> {
   const now = nowIso();
   if (/\.zip$/i.test(file.name)) {
-    const novel = await readProjectNovel(file);
+    const novel = await readProjectNovel(file, pageWorkInPage());
     return {
       ...novel,
       id: newId(),
@@ -58,7 +59,7 @@ export async function importFileToLibrary(file: File): Promise<Novel> {
   const novel = createNovel(baseName);
   const template = novel.chapters[0];
   if (/\.(docx|epub)$/i.test(file.name)) {
-    const document = await extractRichDocument(file);
+    const document = await extractRichDocument(file, pageWorkInPage());
     const chapters = document.chapters.map((chapter, index) => ({
       ...template,
       id: newId(),

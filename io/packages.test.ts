@@ -5,6 +5,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
+import { pageWorkInPage } from "./pageWorkInPage";
 import { createSampleNovel } from "../store/workspace/sampleNovel";
 import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
 import type { Novel } from "../store/workspace/types";
@@ -145,6 +146,7 @@ describe("project package", () => {
     });
     const read = await readProjectNovel(
       fileOf(zipBytes({ "project.json": JSON.stringify(stored) }), "p.zip"),
+      pageWorkInPage(),
     );
     for (const html of [read.chapters[0].content, read.chapters[0].versions[0].content]) {
       expect(html).toBe("<p>正文</p>");
@@ -156,14 +158,20 @@ describe("project package", () => {
       '"title":"木"',
       String.raw`"title":"木\ud840"`,
     );
-    const read = await readProjectNovel(fileOf(zipBytes({ "project.json": text }), "p.zip"));
+    const read = await readProjectNovel(
+      fileOf(zipBytes({ "project.json": text }), "p.zip"),
+      pageWorkInPage(),
+    );
     expect(read.title).toBe("木\ufffd");
   });
 
   it("refuses a package whose record lists are damaged, naming the format", async () => {
     const stored = { id: "x", chapters: [], characters: "nobody" };
     await expect(
-      readProjectNovel(fileOf(zipBytes({ "project.json": JSON.stringify(stored) }), "p.zip")),
+      readProjectNovel(
+        fileOf(zipBytes({ "project.json": JSON.stringify(stored) }), "p.zip"),
+        pageWorkInPage(),
+      ),
     ).rejects.toThrow(/^工程包格式不正确（/);
   });
 });

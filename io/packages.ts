@@ -5,7 +5,6 @@
 import { normalizeNovel } from "../store/workspace";
 import { parseOutsideJson } from "../store/workspace/jsonText";
 import type { Novel, Workspace } from "../store/workspace/types";
-import { sanitizeHtml } from "./htmlSanitizer";
 import {
   chapterHtmlToText,
   exportFileName,
@@ -15,10 +14,11 @@ import {
   uniqueZipPath,
 } from "./exportText";
 import { packageMessages } from "./importMessages";
+import type { PageWork } from "./pageWork";
 import { base64Bytes } from "./coverImage";
 import { StoredZip } from "./storedZip";
 import { readZipEntry, type ZipEntryLimits } from "./zipEntry";
-import { utf8Text } from "./zipArchive";
+import { utf8Text, type FileBytes } from "./zipArchive";
 
 /**
  * The largest `project.json` or `workspace.json` a package holds: half as
@@ -153,7 +153,7 @@ function nestsWithin(value: unknown, limit: number): boolean {
 
 /** The `project.json` of a project package, parsed and checked but not normalised. */
 export async function importProjectZip(
-  file: Blob,
+  file: FileBytes,
   limits: ZipEntryLimits = defaultPackageLimits,
 ): Promise<Novel> {
   const bytes = await readZipEntry(file, "project.json", limits);
@@ -176,22 +176,28 @@ export async function importProjectZip(
  * A novel with every piece of chapter HTML (texts and their versions) passed
  * through the allowlist sanitiser.
  */
-export function sanitizeNovelHtml(novel: Novel): Novel {
+export async function sanitizeNovelHtml(novel: Novel, pageWork: PageWork): Promise<Novel> {
+  const htmls = novel.chapters.flatMap((chapter) => [
+    chapter.content ?? "",
+    ...(chapter.versions ?? []).map((version) => version.content ?? ""),
+  ]);
+  const cleaned = await pageWork.sanitize(htmls);
+  let next = 0;
   return {
     ...novel,
     chapters: novel.chapters.map((chapter) => ({
       ...chapter,
-      content: sanitizeHtml(chapter.content ?? ""),
+      content: cleaned[next++],
       versions: (chapter.versions ?? []).map((version) => ({
         ...version,
-        content: sanitizeHtml(version.content ?? ""),
+        content: cleaned[next++],
       })),
     })),
   };
 }
 
 /** A project package's novel as the imports take it in: checked, normalised and cleaned. */
-export async function readProjectNovel(file: Blob): Promise<Novel> {
+export async function readProjectNovel(file: FileBytes, pageWork: PageWork): Promise<Novel> {
   const stored = await importProjectZip(file);
   let novel: Novel;
   try {
@@ -201,7 +207,7 @@ export async function readProjectNovel(file: Blob): Promise<Novel> {
       `${packageMessages.badProject}（${error instanceof Error ? error.message : String(error)}）`,
     );
   }
-  return sanitizeNovelHtml(novel);
+  return sanitizeNovelHtml(novel, pageWork);
 }
 
 /** The text of `workspace.json` in a workspace package; the caller parses and checks it. */

@@ -2,17 +2,19 @@
 // jsdom: the allowlist sanitiser needs a standard HTML parser, and the readers
 // a namespace-aware XML parser, as in the web view.
 import { describe, expect, it } from "vitest";
+import { pageWorkInPage } from "./pageWorkInPage";
 import { extractRichDocument, extractRichDocumentText } from "./richDocument";
 import { docxBytes, footnotesXml, para, relationshipsXml, stylesXml } from "./testing/docxParts";
 import { fileOf, fixtureBytes, pngBytes, zipBytes } from "./testing/realFiles";
 
 const docx = (body: string, parts?: Record<string, string | Uint8Array>, name = "稿子.docx") =>
-  extractRichDocument(fileOf(docxBytes(body, parts), name));
+  extractRichDocument(fileOf(docxBytes(body, parts), name), pageWorkInPage());
 
 describe("DOCX written by LibreOffice", () => {
   it("gives the title, author, chapters, formatting, picture and footnote", async () => {
     const document = await extractRichDocument(
       fileOf(fixtureBytes("libreoffice-book.docx"), "book.docx"),
+      pageWorkInPage(),
     );
     expect(document.title).toBe("雾港来信");
     expect(document.author).toBe("林深");
@@ -173,7 +175,9 @@ describe("DOCX reader", () => {
       "word/document.xml 不是有效的 XML",
     ],
   ])("refuses %s", async (_, files, message) => {
-    await expect(extractRichDocument(fileOf(zipBytes(files), "x.docx"))).rejects.toThrow(message);
+    await expect(
+      extractRichDocument(fileOf(zipBytes(files), "x.docx"), pageWorkInPage()),
+    ).rejects.toThrow(message);
   });
 
   it("gives one empty 正文 chapter for a document without paragraphs", async () => {
@@ -196,7 +200,7 @@ describe("a hostile EPUB", () => {
   };
 
   it("imports its text with nothing active left", async () => {
-    const document = await extractRichDocument(hostileEpub());
+    const document = await extractRichDocument(hostileEpub(), pageWorkInPage());
     expect(document.chapters.map((chapter) => chapter.title)).toEqual(["暗流", "归航"]);
     const html = document.chapters.map((chapter) => chapter.html).join("\n");
     for (const text of ["港口的雾气很重。", "普通的链接", "雾散了，", "天亮了。", "外部链接"])
@@ -235,7 +239,7 @@ describe("a hostile EPUB", () => {
   });
 
   it("reads as plain text without markup", async () => {
-    const text = await extractRichDocumentText(hostileEpub());
+    const text = await extractRichDocumentText(hostileEpub(), pageWorkInPage());
     expect(text.startsWith("暗流\n\n港口的雾气很重。")).toBe(true);
     expect(text).not.toMatch(/[<>]|alert/);
   });

@@ -15,6 +15,17 @@ export interface ZipLimits {
   totalBytes: number;
 }
 
+/** What a reader needs of a chosen file (a File, or a Blob and its name sent to a thread). */
+export interface ChosenFile {
+  readonly name: string;
+  readonly size: number;
+  arrayBuffer(): Promise<ArrayBuffer>;
+  slice(start?: number, end?: number): Blob;
+}
+
+/** The bytes of a chosen file, whatever its name. */
+export type FileBytes = Omit<ChosenFile, "name">;
+
 export const defaultZipLimits: ZipLimits = {
   archiveBytes: 256 * 1024 * 1024,
   entries: 50_000,
@@ -75,7 +86,7 @@ export class ZipArchive {
     }
   }
 
-  static async open(file: Blob, limits: ZipLimits = defaultZipLimits): Promise<ZipArchive> {
+  static async open(file: FileBytes, limits: ZipLimits = defaultZipLimits): Promise<ZipArchive> {
     if (file.size > limits.archiveBytes)
       throw new Error(`文件超过 ${sizeText(limits.archiveBytes)}，无法导入。`);
     return new ZipArchive(new Uint8Array(await file.arrayBuffer()), limits);

@@ -28,7 +28,10 @@ function notAZip(cause: string): Error {
   return new Error(`文件不是可读取的 ZIP 压缩包（${cause}）。`);
 }
 
-async function bytesOf(file: Blob, from: number, to: number): Promise<DataView> {
+/** What is read of the file: its size and slices of it. */
+type FileSlices = Pick<Blob, "size" | "slice">;
+
+async function bytesOf(file: FileSlices, from: number, to: number): Promise<DataView> {
   if (from < 0 || to > file.size || from > to) throw notAZip("记录超出文件");
   return new DataView(await file.slice(from, to).arrayBuffer());
 }
@@ -41,7 +44,7 @@ interface Directory {
 }
 
 /** Where the central directory lies, from the end record (and its ZIP64 form). */
-async function findDirectory(file: Blob): Promise<Directory> {
+async function findDirectory(file: FileSlices): Promise<Directory> {
   const tailStart = Math.max(0, file.size - endRecordBytes - longestComment);
   const tail = await bytesOf(file, tailStart, file.size);
   let end = -1;
@@ -147,7 +150,7 @@ function crc32(bytes: Uint8Array): number {
  * entry (its checksum) or archive is refused too.
  */
 export async function readZipEntry(
-  file: Blob,
+  file: FileSlices,
   name: string,
   limits: ZipEntryLimits,
 ): Promise<Uint8Array | undefined> {

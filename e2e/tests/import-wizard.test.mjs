@@ -280,11 +280,113 @@ describe("import wizard in the real window", () => {
       assert.match(text, /导入解析失败/, name);
       assert.match(text, refusal, name);
       assert.ok(peakMb() - before < 200, `${name}: the page's peak grew ${peakMb() - before} MB`);
-      if (name === "炸弹.docx") {
-        await saveScreenshot(browser, "import-wizard-refused-light.png");
-      }
       await wizardButton("关闭");
       assert.equal(await dialogText(), "");
+    }
+  });
+
+  /** A GB18030 novel of about 20 MB, which takes the reader several seconds. */
+  const longNovel = () => {
+    const file = join(profile.run, "长河.txt");
+    const chapter = (index) =>
+      `第${index + 1}章 长河${index + 1}\n${`李云说道：“河水很长。”雾港的夜很长，潮声一阵接一阵。\n\n`.repeat(120)}`;
+    const text = Array.from({ length: 2500 }, (_, index) => chapter(index)).join("\n");
+    writeFileSync(
+      file,
+      execFileSync("iconv", ["-f", "UTF-8", "-t", "GB18030"], { input: text, maxBuffer: 1 << 28 }),
+    );
+    return file;
+  };
+
+  /** Picks `path` and waits for the wizard to show that it is reading it. */
+  async function startReading(path) {
+    const input = await waitForElement(browser, "[data-qv1ia-file-input]");
+    await input.addValue(path);
+    await browser.waitUntil(async () => (await dialogText()).includes("正在本地读取文件"), {
+      timeout: 10000,
+      timeoutMsg: "the wizard does not show the read",
+    });
+  }
+
+  /** CPU seconds the page's process has used so far (user and system). */
+  const webCpuSeconds = () => {
+    const program = programPid(profile);
+    const [web] = execFileSync("pgrep", ["-P", program, "-f", "WebKitWebProcess"], {
+      encoding: "utf8",
+    })
+      .split("\n")
+      .filter(Boolean);
+    const fields = readFileSync(`/proc/${web}/stat`, "utf8").split(") ")[1].split(" ");
+    return (Number(fields[11]) + Number(fields[12])) / 100;
+  };
+
+  it("stops reading a file when the wizard is closed", async () => {
+    const file = longNovel();
+    await browser.url(page());
+    await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 15000 });
+    await startReading(file);
+    const cpu = (async () => {
+      const start = webCpuSeconds();
+      await new Promise((resolve) => setTimeout(resolve, 2000));
+      return webCpuSeconds() - start;
+    })();
+    const reading = await cpu;
+    assert.match(
+      await dialogText(),
+      /正在本地读取文件/,
+      "the read lasts long enough to be stopped",
+    );
+    await wizardButton("取消");
+    assert.equal(await dialogText(), "");
+    const start = webCpuSeconds();
+    await new Promise((resolve) => setTimeout(resolve, 2000));
+    const after = webCpuSeconds() - start;
+    assert.ok(
+      after < reading / 2,
+      `the page's process kept working after the read was stopped: ${after} s of CPU in 2 s, ${reading} s while reading`,
+    );
+    // Nothing of the stopped read comes back later.
+    await new Promise((resolve) => setTimeout(resolve, 3000));
+    assert.equal(await dialogText(), "");
+  });
+
+  it("shows a running read with its cancel, and a refusal, at both sizes in both themes", async () => {
+    const file = longNovel();
+    const refused = join(profile.run, "炸弹.docx");
+    writeFileSync(refused, entityDocxBytes());
+    const shoot = async (name) => {
+      await browser.url(page());
+      await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 15000 });
+      await startReading(file);
+      await saveScreenshot(browser, `import-wizard-reading-${name}.png`);
+      assert.match(
+        await dialogText(),
+        /正在本地读取文件/,
+        `still reading after the screenshot (${name})`,
+      );
+      await wizardButton("取消");
+      await choose(refused);
+      assert.match(await dialogText(), /导入解析失败/);
+      await saveScreenshot(browser, `import-wizard-refused-${name}.png`);
+      await wizardButton("关闭");
+    };
+    try {
+      for (const theme of ["light", "dark"]) {
+        rewriteStoredWorkspace(profile, (stored) => ({
+          ...stored,
+          preferences: { ...stored.preferences, theme },
+        }));
+        x11.resize(1280, 760);
+        await shoot(`${theme}-1280x760`);
+        x11.resize(1100, 650);
+        await shoot(`${theme}-1100x650`);
+      }
+    } finally {
+      x11.resize(1280, 760);
+      rewriteStoredWorkspace(profile, (stored) => ({
+        ...stored,
+        preferences: { ...stored.preferences, theme: "light" },
+      }));
     }
   });
 

@@ -6,6 +6,8 @@ import { LibraryPage } from "../library/LibraryPage";
 import { libraryPageProps } from "../library/testing/libraryProps";
 import { installImportWizard } from "./importWizard";
 import { storeWizardServices, type WizardServices } from "../../io/importServices";
+import { readImport } from "../../io/importDraft";
+import { pageWorkInPage } from "../../io/pageWorkInPage";
 import { fileOf, iconvBytes } from "../../io/testing/realFiles";
 
 function library() {
@@ -18,8 +20,17 @@ const reload = vi.fn();
 /** No application root runs beside the library page here: nothing to hold. */
 const noRoot = { hold: async () => {}, release: () => {} };
 
+/** The wizard's reads run in-process here (there is no worker thread in the test's page). */
+const readInPage: WizardServices["readImportFile"] = (file, signal) =>
+  readImport(file, pageWorkInPage(signal));
+
 function install(services: Partial<WizardServices> = {}) {
-  uninstall = installImportWizard({ ...storeWizardServices(noRoot), reload, ...services });
+  uninstall = installImportWizard({
+    ...storeWizardServices(noRoot),
+    readImportFile: readInPage,
+    reload,
+    ...services,
+  });
 }
 
 beforeEach(() => {
@@ -90,6 +101,32 @@ describe("the launcher", () => {
 });
 
 describe("the dialog", () => {
+  it.each(["取消", "关闭"])(
+    "gives up the read of the file when %s is pressed while it is read",
+    async (label) => {
+      let given: AbortSignal | null = null;
+      install({
+        readImportFile: (_file, signal) => {
+          given = signal;
+          return new Promise(() => {});
+        },
+      });
+      render(library());
+      await waitFor(() => expect(launchers()).toHaveLength(1));
+      const input = document.querySelector<HTMLInputElement>("[data-qv1ia-file-input]")!;
+      Object.defineProperty(input, "files", {
+        value: [fileOf("正文", "书.txt")],
+        configurable: true,
+      });
+      fireEvent.change(input);
+      await waitFor(() => expect(dialog().querySelector(".qv1ia-loading")).not.toBeNull());
+      expect(given!.aborted).toBe(false);
+      fireEvent.click(button(label));
+      expect(screen.queryByRole("dialog")).toBeNull();
+      expect(given!.aborted).toBe(true);
+    },
+  );
+
   it("shows why a file cannot be read, and closes without writing", async () => {
     install();
     render(library());

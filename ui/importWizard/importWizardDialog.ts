@@ -4,8 +4,8 @@
 // the start needs only the launcher (its style sheet, ./importWizard.css,
 // holds the dialog's rules too).
 import { errorText } from "../../store/errorText";
-import { extractNameCandidates, newEntityMapping, validateImport } from "../../io/entityMapping";
-import type { ImportDraft } from "../../io/importDraft";
+import { newEntityMapping, validateImport } from "../../io/entityMapping";
+import type { ImportDraft, ImportRead } from "../../io/importDraft";
 import { wizardTexts as t } from "./texts";
 import type { WizardServices } from "../../io/importServices";
 import { MappingHitCache } from "../../io/mappingHitCache";
@@ -21,8 +21,6 @@ import {
 
 /** How long the status line shows the outcome before the page reloads. */
 export const reloadDelayMs = 120;
-
-const maxInitialMappings = 30;
 
 function initialState(): WizardState {
   return {
@@ -43,6 +41,8 @@ export class ImportWizardDialog {
   private opening = 0;
   /** The step the dialog shows, 0 while it shows no step. */
   private renderedStep = 0;
+  /** Gives up the read of the file being opened. */
+  private reading: AbortController | null = null;
 
   constructor(private readonly services: WizardServices) {}
 
@@ -52,40 +52,41 @@ export class ImportWizardDialog {
 
   async open(file: File): Promise<void> {
     const attempt = ++this.opening;
+    this.reading?.abort();
+    const reading = new AbortController();
+    this.reading = reading;
     this.state = initialState();
     this.hits = new MappingHitCache();
     this.show(
       this.frame(
         { kicker: t.kicker, heading: t.loadingHeading, note: file.name },
         this.loadingBody(),
+        this.loadingFooter(),
       ),
     );
-    let draft: ImportDraft;
+    let read: ImportRead;
     try {
-      draft = await this.services.readImportFile(file);
+      read = await this.services.readImportFile(file, reading.signal);
     } catch (error) {
       if (this.overlay && attempt === this.opening) this.showFailure(errorText(error));
       return;
+    } finally {
+      if (this.reading === reading) this.reading = null;
     }
     if (!this.overlay || attempt !== this.opening) return;
-    const names = [
-      ...draft.sourceNovel.characters
-        .map((character) => character.name)
-        .filter((name) => name && name.trim() !== ""),
-      ...extractNameCandidates(draft.chapters),
-    ];
     this.state = {
       ...initialState(),
-      draft,
-      mappings: [...new Set(names)]
-        .slice(0, maxInitialMappings)
-        .map((name) => newEntityMapping(name, false)),
+      draft: read.draft,
+      mappings: read.names.map((name) => newEntityMapping(name, false)),
     };
     this.render();
   }
 
+  /** Closes the dialog; a file still being read is given up. */
   close(): void {
     this.opening += 1;
+    this.reading?.abort();
+    this.reading = null;
     this.overlay?.remove();
     this.overlay = null;
     this.state = initialState();
@@ -157,6 +158,19 @@ export class ImportWizardDialog {
       { className: "qv1ia-loading" },
       h("strong", {}, t.loadingLine),
       h("p", {}, t.loadingNote),
+    );
+  }
+
+  private loadingFooter(): HTMLElement {
+    return h(
+      "footer",
+      { className: "qv1ia-footer" },
+      h("span", { className: "qv1ia-status" }),
+      h(
+        "div",
+        { className: "qv1ia-actions" },
+        button(t.cancelReading, () => this.close()),
+      ),
     );
   }
 

@@ -10,6 +10,7 @@ export const wizardTexts = {
   loadingHeading: "正在解析小说",
   loadingLine: "正在本地读取文件",
   loadingNote: "不会上传文件，不会调用真实 AI，也不会在预览阶段写入书库。",
+  cancelReading: "取消",
   failedHeading: "导入解析失败",
   failedNote: "文件没有写入书库。",
   previous: "上一步",
