@@ -5,7 +5,7 @@
 // steps at both window sizes in both themes.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { openApp, programPid, saveScreenshot } from "../lib/session.mjs";
@@ -204,6 +204,27 @@ describe("import wizard in the real window", () => {
     const referenceIds = new Set(reference.chapters.map((chapter) => chapter.id));
     assert.ok(remix.chapters.every((chapter) => !referenceIds.has(chapter.id)));
     assert.equal(sql(profile, `SELECT count(*) FROM novels WHERE title LIKE '雾港旧事%'`), "3");
+  });
+
+  it("reads a project package, its chapters cleaned by the page", async () => {
+    const [novel] = storedWorkspace(profile).novels;
+    novel.chapters[0].content = '<p onclick="alert(1)">包里的正文<script>alert(2)</script></p>';
+    const folder = join(profile.run, "package");
+    mkdirSync(folder, { recursive: true });
+    writeFileSync(join(folder, "project.json"), JSON.stringify(novel, null, 2));
+    const file = join(profile.run, "工程包.zip");
+    execFileSync("zip", ["-X", "-q", file, "project.json"], { cwd: folder });
+    await browser.url(page());
+    await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 15000 });
+    await choose(file);
+    assert.match(await dialogText(), /Inkmeadow 工程包/);
+    assert.match(await dialogText(), /包里的正文/);
+    await wizardButton("下一步");
+    const html = await browser.execute(
+      () => document.querySelector(".qv1ia-chapters tbody")?.textContent ?? "",
+    );
+    assert.doesNotMatch(html, /alert/);
+    await browser.execute(() => document.querySelector(".qv1ia-close").click());
   });
 
   it("imports a hostile EPUB with nothing of it running in the page", async () => {
