@@ -7,10 +7,9 @@
 import { useSyncExternalStore } from "react";
 import type { Id, Novel } from "../../store/workspace/types";
 
-export type LabOperation = "test" | "loop" | "copy";
-
 export interface LabRunState {
-  running: { operation: LabOperation; novelId: Id; novelTitle: string } | null;
+  /** The novel whose console started the run under way. */
+  running: { novelId: Id; novelTitle: string } | null;
   loopMessage: { novelId: Id; text: string } | null;
 }
 
@@ -26,9 +25,9 @@ export class LabRuns {
   };
 
   /** Starts a run for the novel; false (nothing started) while another one is under way. */
-  begin(operation: LabOperation, novel: Pick<Novel, "id" | "title">): boolean {
+  begin(novel: Pick<Novel, "id" | "title">): boolean {
     if (this.state.running) return false;
-    this.set({ running: { operation, novelId: novel.id, novelTitle: novel.title } });
+    this.set({ running: { novelId: novel.id, novelTitle: novel.title } });
     return true;
   }
 

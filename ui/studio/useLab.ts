@@ -72,7 +72,7 @@ export function useLab({
   const runTest = async () => {
     const providers = workspace.aiProviders.filter((provider) => chosen.includes(provider.id));
     if (providers.length === 0 || task.trim() === "") return;
-    if (!labRuns.begin("test", novel)) return;
+    if (!labRuns.begin(novel)) return;
     setResults([]);
     try {
       setResults(await runPromptAbTest(providers, novel, task));
@@ -89,7 +89,7 @@ export function useLab({
       labRuns.setLoopMessage(novelId, labTexts.loopRefused);
       return;
     }
-    if (!labRuns.begin("loop", novel)) return;
+    if (!labRuns.begin(novel)) return;
     const progress = (text: string) => labRuns.setLoopMessage(novelId, text);
     try {
       const branch = await runAutoRevisionLoop(novel, chapter, activeProvider, progress, nowIso);
@@ -121,7 +121,7 @@ export function useLab({
   };
 
   const publicationCopy = async () => {
-    if (!activeProvider || !labRuns.begin("copy", novel)) return;
+    if (!activeProvider || !labRuns.begin(novel)) return;
     try {
       const text = await generatePublicationCopy(novel, activeProvider);
       await downloadText(labTexts.copyFile(novel.title), text, "text/markdown;charset=utf-8");
