@@ -21,16 +21,19 @@ export interface AssistantColumnProps {
 }
 
 export function AssistantColumn(props: AssistantColumnProps) {
-  const { message, generating } = props;
+  const { message, generating, tab } = props;
   const messageLine = useRef<HTMLParagraphElement>(null);
   useEffect(() => {
     const line = messageLine.current;
     if (!line || message === "") return;
     // Streamed text grows at the bottom; keep its newest part in view.
     if (generating) line.scrollTop = line.scrollHeight;
-    // Any other message answers a click that may lie far down the panel (an
-    // agent apply or undo): the panel brings it into view.
-    else line.parentElement?.scrollIntoView?.({ block: "nearest" });
+    // On the agent tab a message answers a click far down the panel (confirm,
+    // discard, undo under the proposal): the panel brings it into view. A
+    // result of the quick tab brings its own card into view instead.
+    else if (tab === "agent") line.parentElement?.scrollIntoView?.({ block: "nearest" });
+    // Only a new message moves the panel, not a change of tab.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [message, generating]);
   return (
     <aside className="ai-panel">
