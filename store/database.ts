@@ -53,13 +53,15 @@ export class DatabaseHandle {
   /**
    * Stores the workspace document of `parts` in one transaction: numbers name
    * the pieces `session` staged, or those stored as the generation `basis`
-   * (store/stored_document.h). Answers the stored document's generation.
+   * (store/stored_document.h); `shelf` (what the library shows of it) with it.
+   * Answers the stored document's generation.
    */
   async storeDocument(
     session: string,
     parts: Array<number | string>,
     basis: number | null,
     savedAt: string,
+    shelf: string | null = null,
   ): Promise<number> {
     return invoke<number>("plugin:sql|store_document", {
       db: this.path,
@@ -67,6 +69,7 @@ export class DatabaseHandle {
       parts,
       basis,
       savedAt,
+      shelf,
     });
   }
 

@@ -400,6 +400,12 @@ constexpr const char* kMigration15 =
     R"sql(ALTER TABLE workspace_state ADD COLUMN generation INTEGER NOT NULL DEFAULT 0;
 )sql";
 
+// The library's shelf (store/stored_document.h): what the library shows of
+// each novel, stored with each save, so that the library appears before the
+// whole document is read.
+constexpr const char* kMigration16 = R"sql(ALTER TABLE workspace_state ADD COLUMN shelf TEXT;
+)sql";
+
 }  // namespace
 
 std::vector<MigrationDefinition> schema_migrations() {
@@ -419,6 +425,7 @@ std::vector<MigrationDefinition> schema_migrations() {
       {13, "persist_longform_memory_consistency", kMigration13, MigrationKind::Up},
       {14, "keep_workspace_document_in_pieces", kMigration14, MigrationKind::Up},
       {15, "count_workspace_document_generations", kMigration15, MigrationKind::Up},
+      {16, "keep_library_shelf", kMigration16, MigrationKind::Up},
   };
 }
 

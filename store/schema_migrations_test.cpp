@@ -80,6 +80,9 @@ constexpr Expected kExpected[] = {
     {15, "count_workspace_document_generations", 78,
      "0f213241e19f13d398fce38ba1f10e6a264cfdc5a0686a5649904f66802b8ede53ec404b95c492f953cef71922fdf"
      "392"},
+    {16, "keep_library_shelf", 51,
+     "2000e674701737000068718d1cb35cc6e940093682deb34da9321f40fdb6b26ed499cdc9e00a0305b85bd24eb7d"
+     "547b9"},
 };
 
 TEST(SchemaMigrations, TextsMatchThePublishedLengthsAndDigests) {
@@ -125,7 +128,7 @@ TEST(FreshProfile, SetupCreatesAWalDatabaseWithTheWholeSchema) {
   EXPECT_EQ(db.text("PRAGMA journal_mode"), "wal");
   EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations WHERE success = 1 AND "
                     "execution_time >= 0"),
-            "15");
+            "16");
   for (const auto& expected : kExpected) {
     SCOPED_TRACE(expected.version);
     const auto v = std::to_string(expected.version);
@@ -303,7 +306,7 @@ TEST(MigrationRunner, CrlfChecksumsAreRepairedAtStart) {
                       std::to_string(expected.version)),
               expected.sha384);
   }
-  EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations"), "15");
+  EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations"), "16");
 }
 
 struct BrokenCase {
@@ -368,7 +371,7 @@ TEST(MigrationRunner, ResumesFromTheFirstMissingVersion) {
   RawDb db(file, false);
   EXPECT_EQ(db.text("SELECT group_concat(version, ',') FROM (SELECT version FROM "
                     "_schema_migrations ORDER BY installed_on, version)"),
-            "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15");
+            "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16");
   // Migration 11 filled the search table from the chapters.
   EXPECT_EQ(db.text("SELECT content FROM chapter_search"), "<p>正文</p>");
 }

@@ -211,12 +211,13 @@ OrderedJson SqlBridge::select(const std::string& db, const std::string& query, c
 
 std::int64_t SqlBridge::store_document(const std::string& db, const std::string& session,
                                        const Json& parts, const std::optional<std::int64_t>& basis,
-                                       const std::string& saved_at) {
+                                       const std::string& saved_at,
+                                       const std::optional<std::string>& shelf) {
   auto pieces = staged_texts_.take(session, parts);
   try {
     std::shared_lock read(instances_lock_);
     auto connection = pool_for(db)->acquire();
-    return write_stored_document(*connection, {parts, pieces, basis, saved_at});
+    return write_stored_document(*connection, {parts, pieces, basis, saved_at, shelf});
   } catch (...) {
     staged_texts_.put_back(session, std::move(pieces));
     throw;

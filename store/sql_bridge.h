@@ -66,8 +66,8 @@ class SqlBridge {
   // the pieces are put back staged when the save fails. Throws CommandError
   // or SqlBridgeError.
   std::int64_t store_document(const std::string& db, const std::string& session, const Json& parts,
-                              const std::optional<std::int64_t>& basis,
-                              const std::string& saved_at);
+                              const std::optional<std::int64_t>& basis, const std::string& saved_at,
+                              const std::optional<std::string>& shelf = std::nullopt);
   // The JSON text of the workspace document stored in `db`; nullopt without
   // one. Refuses a document larger than `max_bytes` (store/stored_document.h).
   std::optional<std::string> read_document(const std::string& db,

@@ -322,7 +322,7 @@ TEST(SqlSetup, AliasServesTheDefaultUrlFromAnotherFile) {
   EXPECT_EQ(RawDb(root.path() / "inkmeadow.db", false)
                 .text("SELECT count(*) FROM "
                       "_schema_migrations"),
-            "15");
+            std::to_string(schema_migrations().size()));
   bridge.execute("INSERT INTO novels (id, title, created_at, updated_at) VALUES (?, ?, ?, ?)",
                  {"n1", "雪夜长歌", "t", "t"});
   EXPECT_EQ(bridge.ok("select", args("select title from novels")).dump(),

@@ -82,7 +82,7 @@ std::vector<std::pair<std::uint64_t, std::string>> take_pieces(Json& args) {
 }
 
 // `store_document`'s arguments: {db, session, parts: [number | text, ...],
-// basis: a generation or null, savedAt}.
+// basis: a generation or null, savedAt, shelf: a text or null (optional)}.
 void check_store_arguments(const Json& args) {
   text_argument("store_document", args, "db");
   text_argument("store_document", args, "session");
@@ -95,6 +95,10 @@ void check_store_arguments(const Json& args) {
   const auto basis = args.find("basis");
   if (basis != args.end() && !basis->is_null() && !StagedTexts::is_number(*basis)) {
     throw CommandError(argument_error("store_document", "basis", "a generation number or null"));
+  }
+  const auto shelf = args.find("shelf");
+  if (shelf != args.end() && !shelf->is_null() && !shelf->is_string()) {
+    throw CommandError(argument_error("store_document", "shelf", "a string or null"));
   }
 }
 
@@ -178,11 +182,15 @@ class SqlPlugin : public Plugin {
     }
     if (command == "store_document") {
       const auto basis = args.find("basis");
+      const auto shelf = args.find("shelf");
       return std::to_string(bridge.store_document(
           args["db"].get<std::string>(), args["session"].get<std::string>(), args["parts"],
           basis == args.end() || basis->is_null() ? std::nullopt
                                                   : std::optional(basis->get<std::int64_t>()),
-          args["savedAt"].get<std::string>()));
+          args["savedAt"].get<std::string>(),
+          shelf == args.end() || shelf->is_null()
+              ? std::nullopt
+              : std::optional(std::move(shelf->get_ref<std::string&>()))));
     }
     if (command == "execute") {
       return answer(bridge.execute(args["db"].get<std::string>(), args["query"].get<std::string>(),

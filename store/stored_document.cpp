@@ -30,10 +30,11 @@ constexpr const char* kFirstMissing =
     "SELECT value FROM json_each(?1) WHERE type = 'integer' AND value NOT IN "
     "(SELECT id FROM workspace_pieces) LIMIT 1";
 constexpr const char* kWriteRow =
-    "INSERT INTO workspace_state (id, payload, parts, updated_at, generation) "
-    "VALUES (1, '', ?1, ?2, 1) "
+    "INSERT INTO workspace_state (id, payload, parts, updated_at, generation, shelf) "
+    "VALUES (1, '', ?1, ?2, 1, ?3) "
     "ON CONFLICT(id) DO UPDATE SET payload = '', parts = excluded.parts, "
-    "updated_at = excluded.updated_at, generation = workspace_state.generation + 1 "
+    "updated_at = excluded.updated_at, generation = workspace_state.generation + 1, "
+    "shelf = excluded.shelf "
     "RETURNING generation";
 
 // A prepared statement of the connection's cache, reset when the scope ends so
@@ -154,6 +155,7 @@ std::int64_t write_stored_document(SqliteConnection& connection,
   {
     Statement row(connection, kWriteRow);
     row.text(1, parts).text(2, document.saved_at);
+    if (document.shelf) row.text(3, *document.shelf);
     if (row.step()) generation = row.column_integer(0);
     row.run();
   }

@@ -7,7 +7,9 @@
 //
 // A save writes the pieces that changed, deletes the ones the new parts no
 // longer name and stores the parts, in one transaction: a crash leaves the
-// document before or after the save, never between.
+// document before or after the save, never between. The same statement stores
+// the library's shelf in `shelf`: what the library shows of each novel (a
+// small text the page reads at start-up before the document), or NULL.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +39,9 @@ struct StoredDocumentWrite {
   // without giving them again; nullopt when every numbered part is given.
   const std::optional<std::int64_t>& basis;
   const std::string& saved_at;
+  // The library's shelf of this document (what the library shows of each
+  // novel, as the page writes it), or nullopt for none.
+  const std::optional<std::string>& shelf;
 };
 
 // Counts the numbered parts of the stored document that name no stored piece

@@ -72,6 +72,31 @@ TEST_F(StoredDocument, StoresPiecesJoinedAndKeepsOnlyThoseTheDocumentNames) {
   EXPECT_EQ(read(), "{\"chapters\":[\"改过的第一章\",\"第二章\"]}");
 }
 
+// The shelf goes with the save that stores its document, and a save without
+// one leaves none behind that could stand for another document.
+TEST_F(StoredDocument, KeepsTheShelfOfTheDocumentItStores) {
+  const auto store_with = [&](const Json& shelf, const std::string& saved_at) {
+    stage("page-a", {{1, "[]"}});
+    return bridge.call("store_document", {{"db", kAppDb},
+                                          {"session", "page-a"},
+                                          {"parts", {1}},
+                                          {"basis", nullptr},
+                                          {"savedAt", saved_at},
+                                          {"shelf", shelf}});
+  };
+  const auto shelf = [&] {
+    return text("SELECT coalesce(shelf, '<null>') || '|' || updated_at FROM workspace_state");
+  };
+  ASSERT_TRUE(store_with(R"({"novels":["长夜"]})", "t1").ok);
+  EXPECT_EQ(shelf(), R"({"novels":["长夜"]}|t1)");
+  ASSERT_TRUE(store_with(nullptr, "t2").ok);
+  EXPECT_EQ(shelf(), "<null>|t2");
+  const auto refused = store_with(3, "t3");
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.text.find("`shelf`"), std::string::npos) << refused.text;
+  EXPECT_EQ(shelf(), "<null>|t2");
+}
+
 TEST_F(StoredDocument, RefusesPiecesOfAnotherStoredDocumentAndWritesNothing) {
   stage("page-a", {{1, "[\"甲\"]"}});
   ASSERT_EQ(store("page-a", {1}, "t1").text, "1");

@@ -1,5 +1,6 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
+import type { Shelf } from "../store/persistence/shelf";
 import type { GenerationTask, Workspace } from "../store/workspace/types";
 import type { SectionContext } from "./root/sectionPages";
 
@@ -9,6 +10,7 @@ const fakes = vi.hoisted(() => ({
   save: vi.fn<(workspace: Workspace) => Promise<void>>(),
   invoke: vi.fn<(cmd: string, args?: Record<string, unknown>) => Promise<unknown>>(),
   writeProtection: vi.fn<(workspace: Workspace) => Promise<void>>(),
+  shelf: vi.fn<() => Promise<Shelf | null>>(),
   reload: vi.fn<(section: string, extra?: Record<string, string>) => void>(),
   allowReplacing: vi.fn(),
   importFile: vi.fn<(file: File) => Promise<unknown>>(),
@@ -73,6 +75,13 @@ vi.mock("../store/persistence/workspacePersistence", async () => ({
   )),
   loadWorkspace: fakes.load,
 }));
+
+// The shelf the start-up read finds, as the test gives it.
+vi.mock("./root/startupLoad", async () => {
+  const actual = await vi.importActual<typeof import("./root/startupLoad")>("./root/startupLoad");
+  const session = await vi.importActual<typeof import("./root/session")>("./root/session");
+  return { ...actual, beginShelfRead: () => session.shelfAtStart(() => fakes.shelf()) };
+});
 
 vi.mock("./navigation", async () => {
   const actual = await vi.importActual<typeof import("./navigation")>("./navigation");
@@ -144,6 +153,7 @@ beforeEach(() => {
   fakes.save.mockReset().mockResolvedValue(undefined);
   fakes.invoke.mockReset().mockResolvedValue(null);
   fakes.writeProtection.mockReset().mockResolvedValue(undefined);
+  fakes.shelf.mockReset().mockResolvedValue(null);
   fakes.reload.mockReset();
   fakes.allowReplacing.mockReset();
   fakes.importFile.mockReset();
@@ -681,6 +691,52 @@ describe("queued tasks", () => {
       generationTasks: [running, ...doc.generationTasks],
     });
     expect(screen.getByRole("heading", { level: 1, name: "质量检查" })).toBeTruthy();
+  });
+});
+
+describe("library shown from its shelf", () => {
+  it("shows the cards before the document is read, and opens a novel clicked meanwhile once it is", async () => {
+    const library = stored();
+    const [book] = library.novels;
+    const { novelCard } = await import("../store/persistence/shelf");
+    fakes.shelf.mockResolvedValue({ novels: [novelCard(book)], onboardingComplete: true });
+    let settle: (value: Workspace) => void = () => {};
+    fakes.load.mockReturnValue(new Promise<Workspace>((resolve) => (settle = resolve)));
+    window.history.replaceState(null, "", "/index.html");
+    render(
+      <AiFirstShell>
+        <App />
+      </AiFirstShell>,
+    );
+    await wait(0);
+    expect(screen.getByRole("heading", { level: 3, name: book.title })).toBeTruthy();
+    expect(screen.getByRole("button", { name: /创建新作品/ })).toHaveProperty("disabled", true);
+    expect(document.querySelector(".desktop-frame")?.getAttribute("aria-busy")).toBe("true");
+    fireEvent.click(screen.getByRole("heading", { level: 3, name: book.title }));
+    expect(screen.getByText("正在打开…")).toBeTruthy();
+    await wait(2000);
+    expect(fakes.save).not.toHaveBeenCalled();
+
+    await act(async () => {
+      settle(library);
+      await vi.advanceTimersByTimeAsync(0);
+    });
+    expect(document.querySelector(".chapter-workbench")).not.toBeNull();
+  });
+
+  it("waits for the document without a shelf, as for a library stored whole", async () => {
+    let settle: (value: Workspace) => void = () => {};
+    fakes.load.mockReturnValue(new Promise<Workspace>((resolve) => (settle = resolve)));
+    window.history.replaceState(null, "", "/index.html");
+    render(<App />);
+    await wait(0);
+    expect(document.querySelector(".book-card-wrap")).toBeNull();
+    expect(screen.getByRole("status").textContent).toBe("正在读取作品库…");
+    await act(async () => {
+      settle(stored());
+      await vi.advanceTimersByTimeAsync(0);
+    });
+    expect(document.querySelector(".book-card-wrap")).not.toBeNull();
   });
 });
 

@@ -28,6 +28,7 @@ import {
 } from "./root/appearance";
 import { rootShortcutOf } from "./root/keyboard";
 import { StartupLoading } from "./StartupLoading";
+import { novelCard, type NovelCard, type Shelf } from "../store/persistence/shelf";
 import { copyNovelWithNewIds, duplicateNovelRecord } from "../store/workspace/novelCopy";
 import {
   activeChapterOf,
@@ -48,7 +49,14 @@ import type { SearchFocus } from "./search/searchFocus";
 import { loadSectionPages, useSectionPages } from "./root/sectionPagesLoader";
 import * as services from "./root/services";
 import type { PendingPreviewState } from "./root/services";
-import { announceRootModels, connectRoot, loadAtStart, loadedAtStart } from "./root/session";
+import {
+  announceRootModels,
+  connectRoot,
+  loadAtStart,
+  loadedAtStart,
+  shelfReadAtStart,
+} from "./root/session";
+import { beginShelfRead } from "./root/startupLoad";
 import { initialView, type Screen, type WorkspaceSection } from "./sections";
 import { LabRuns } from "./studio/labRun";
 
@@ -56,6 +64,20 @@ type WorkspaceChange = Workspace | ((workspace: Workspace) => Workspace);
 
 /** User Timing mark of the first frame painted after the stored library loaded. */
 export const workspaceShownMark = "workspace shown";
+
+/**
+ * User Timing mark of the first frame painted with the author's library on the
+ * shelf: from its shelf while the document is still read, or from the document.
+ */
+export const libraryShownMark = "library shown";
+
+/** Each novel's card, made once per novel record (its chapters are counted). */
+const cards = new WeakMap<Novel, NovelCard>();
+const cardOf = (novel: Novel): NovelCard => {
+  let card = cards.get(novel);
+  if (!card) cards.set(novel, (card = novelCard(novel)));
+  return card;
+};
 
 export function App() {
   // The stored library when it arrived before the first render, else the
@@ -69,6 +91,10 @@ export function App() {
   const { screen, section } = view;
   const [librarySearch, setLibrarySearch] = useState("");
   const [loaded, setLoaded] = useState(() => loadedAtStart() !== null);
+  // The shelf read at start, shown while the document is still read.
+  const [shelf, setShelf] = useState<Shelf | null>(shelfReadAtStart);
+  // A novel clicked on the shelf before the document was read: opened once it is.
+  const [opening, setOpening] = useState<Id | null>(null);
   const [loadError, setLoadError] = useState<string | null>(null);
   const [saveError, setSaveError] = useState<string | null>(null);
   const [closeKeptOpen, setCloseKeptOpen] = useState(false);
@@ -147,6 +173,37 @@ export function App() {
       active = false;
     };
   }, [saver]);
+
+  useEffect(() => {
+    let active = true;
+    beginShelfRead().then((read) => {
+      if (active) setShelf(read);
+    });
+    return () => {
+      active = false;
+    };
+  }, []);
+
+  // Once the document is read, the novel clicked meanwhile opens (when it is
+  // still there).
+  useEffect(() => {
+    if (!loaded || opening === null) return;
+    setOpening(null);
+    const novel = latest.current.novels.find((item) => item.id === opening);
+    if (novel) openNovel(novel);
+  });
+
+  const reading = !loaded && shelf !== null && screen === "library";
+  // The author's library is on the screen: from its shelf, or read whole.
+  const libraryShown = loaded || reading;
+  useLayoutEffect(() => {
+    if (!libraryShown) return;
+    return afterNextPaint(() => {
+      if (performance.getEntriesByName(libraryShownMark).length === 0) {
+        performance.mark(libraryShownMark);
+      }
+    });
+  }, [libraryShown]);
 
   // Once the first frame with the stored library is painted, the page marks it
   // (the start-up benchmark reads the mark) and loads the section pages, so
@@ -442,7 +499,11 @@ export function App() {
       }
     : null;
 
-  const libraryNovels = filterLibraryNovels(workspace.novels, librarySearch);
+  const libraryNovels = filterLibraryNovels(
+    reading && shelf ? shelf.novels : workspace.novels.map(cardOf),
+    librarySearch,
+  );
+  const byId = (id: Id) => latest.current.novels.find((item) => item.id === id);
   // A workspace address with no novel left to show (all were deleted or a
   // restored backup holds none) shows the library, where a novel can be made.
   const showLibrary = screen === "library" || !novel;
@@ -498,14 +559,23 @@ export function App() {
       <ResultNotice />
       {showLibrary && loadErrorBanner}
       {showLibrary && saveErrorBanner}
-      {!loaded ? (
+      {!loaded && !reading ? (
         <StartupLoading screen={screen} />
-      ) : showLibrary ? (
+      ) : showLibrary || !loaded ? (
         <LibraryPage
           novels={libraryNovels}
+          reading={!loaded}
+          opening={opening}
           search={librarySearch}
           onSearch={setLibrarySearch}
-          onOpen={openNovel}
+          onOpen={(id) => {
+            if (!loaded) {
+              setOpening(id);
+              return;
+            }
+            const novel = byId(id);
+            if (novel) openNovel(novel);
+          }}
           onSettings={() => {
             const next = focusSettingsNovel(latest.current);
             if (!next) {
@@ -554,16 +624,20 @@ export function App() {
               novels: [...current.novels, copyNovelWithNewIds(imported, services.newId)],
             }))
           }
-          onDuplicate={(source) =>
-            setWorkspace((current) => ({
-              ...current,
-              novels: [
-                ...current.novels,
-                services.normalizeNovel(
-                  duplicateNovelRecord(source, services.newId, services.nowIso()),
-                ),
-              ],
-            }))
+          onDuplicate={(id) =>
+            setWorkspace((current) => {
+              const source = current.novels.find((item) => item.id === id);
+              if (!source) return current;
+              return {
+                ...current,
+                novels: [
+                  ...current.novels,
+                  services.normalizeNovel(
+                    duplicateNovelRecord(source, services.newId, services.nowIso()),
+                  ),
+                ],
+              };
+            })
           }
           onArchive={(id) =>
             setWorkspace((current) => ({

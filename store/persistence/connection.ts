@@ -14,6 +14,7 @@ export interface SqlHandle {
     parts: Array<number | string>,
     basis: number | null,
     savedAt: string,
+    shelf?: string | null,
   ): Promise<number>;
   select<T = Record<string, unknown>>(query: string, values?: SqlValue[]): Promise<T[]>;
 }

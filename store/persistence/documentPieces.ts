@@ -323,6 +323,11 @@ export class DocumentPieces {
     }
   }
 
+  /** The number of the piece of a long text the last serialised document holds. */
+  textPiece(text: string): number | undefined {
+    return this.texts.get(text)?.number;
+  }
+
   /** The back-end took these pieces. */
   staged(fresh: Array<[number, string]>): void {
     for (const [number] of fresh) this.held.add(number);

@@ -16,6 +16,7 @@ import { rememberMirroredDocument, scheduleMirrorSync } from "./mirror";
 import type { SavePosition } from "./mirrorPlan";
 import { insertWorkspaceSql, selectMirroredSaveSql, selectMirrorPositionSql } from "./mirrorSql";
 import { PieceStream } from "./pieceStream";
+import { shelfText } from "./shelf";
 import { runInSlices } from "./slices";
 import { takeWriteTurn } from "./writeTurns";
 import {
@@ -318,8 +319,9 @@ async function storeDocument(
   }
   const serialisedMs = performance.now() - started;
   await stream.finish();
+  const shelf = shelfText(workspace, savedAt, (cover) => documentPieces.textPiece(cover));
   const generation = await takeWriteTurn(() =>
-    handle.storeDocument(documentPieces.session, document.parts, document.basis, savedAt),
+    handle.storeDocument(documentPieces.session, document.parts, document.basis, savedAt, shelf),
   );
   documentPieces.stored(document.parts, generation);
   return { generation, document, serialisedMs };

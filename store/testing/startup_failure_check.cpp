@@ -123,10 +123,13 @@ TEST(StartupFailure, AnUnknownAppliedMigrationStopsStartWithStatus101) {
     migrate_database(*pool, resolve_migrations(schema_migrations()));
     pool->close();
   }
+  // One version past this release's last.
+  const auto later = std::to_string(schema_migrations().back().version + 1);
   testing::RawDb(file, false)
       .exec(
           "INSERT INTO _schema_migrations (version, description, success, checksum, "
-          "execution_time) VALUES (16, 'from_a_later_release', TRUE, x'00', 1)");
+          "execution_time) VALUES (" +
+          later + ", 'from_a_later_release', TRUE, x'00', 1)");
 
   testing::TempDir home;
   // On a display of its own, where the test closes the dialog as a user would.
@@ -137,9 +140,8 @@ TEST(StartupFailure, AnUnknownAppliedMigrationStopsStartWithStatus101) {
        "XDG_CONFIG_HOME=" + home.path().string(), "NO_AT_BRIDGE=1"},
       std::chrono::seconds(90));
   ASSERT_FALSE(run.timed_out) << "the program did not end: " << run.stderr_text;
-  const std::string text =
-      "启动 Inkmeadow 失败: migration 16 was previously applied but is missing in the resolved "
-      "migrations";
+  const std::string text = "启动 Inkmeadow 失败: migration " + later +
+                           " was previously applied but is missing in the resolved migrations";
   EXPECT_EQ(run.status, 101) << run.stderr_text;
   EXPECT_NE(run.stderr_text.find(text), std::string::npos) << run.stderr_text;
   EXPECT_NE(run.stdout_text.find("dialog shown"), std::string::npos) << run.stdout_text;

@@ -1,14 +1,15 @@
-import { cleanup, render, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import type { Novel } from "../../store/workspace/types";
+import { novelCard } from "../../store/persistence/shelf";
 import { LibraryPage } from "./LibraryPage";
 import { libraryPageProps } from "./testing/libraryProps";
 
 afterEach(cleanup);
 
 function shelf(novels: Novel[]) {
-  render(<LibraryPage {...libraryPageProps({ novels })} />);
+  render(<LibraryPage {...libraryPageProps({ novels: novels.map(novelCard) })} />);
   return Array.from(document.querySelectorAll<HTMLElement>(".book-card-wrap"));
 }
 
@@ -39,5 +40,29 @@ describe("library cards", () => {
     expect(within(cards[1]).getByRole("button", { name: "取消归档" })).toBeTruthy();
     expect(within(cards[0]).getByRole("button", { name: "归档" })).toBeTruthy();
     expect(screen.getByText("5 部作品")).toBeTruthy();
+  });
+});
+
+describe("a library shown from its shelf while the document is read", () => {
+  it("opens a novel through its id and leaves everything that would change the library disabled", () => {
+    const novels = [makeNovel({ id: "n1", title: "长夜" }), makeNovel({ id: "n2", title: "短篇" })];
+    const props = libraryPageProps({ novels: novels.map(novelCard), reading: true, opening: "n2" });
+    render(<LibraryPage {...props} />);
+    const enabled = Array.from(document.querySelectorAll<HTMLButtonElement>("button"))
+      .filter((button) => !button.disabled)
+      .map((button) => button.textContent);
+    // The two cards, each its own button; nothing else.
+    expect(enabled).toHaveLength(2);
+    expect(
+      Array.from(document.querySelectorAll<HTMLInputElement>("input[type=file]")).every(
+        (input) => input.disabled,
+      ),
+    ).toBe(true);
+    fireEvent.click(screen.getByRole("heading", { level: 3, name: "长夜" }));
+    expect(props.onOpen).toHaveBeenCalledWith("n1");
+    const opening = document.querySelectorAll(".book-card")[1];
+    expect(opening.getAttribute("aria-busy")).toBe("true");
+    expect(within(opening as HTMLElement).getByText("正在打开…")).toBeTruthy();
+    expect(screen.getByRole("status").textContent).toBe("正在读取作品内容…");
   });
 });

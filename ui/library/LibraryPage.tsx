@@ -12,22 +12,30 @@ import {
   Trash2,
   Upload,
 } from "lucide-react";
-import type { Novel, Workspace } from "../../store/workspace/types";
+import type { NovelCard } from "../../store/persistence/shelf";
+import type { Id, Novel, Workspace } from "../../store/workspace/types";
 import { novelProgress } from "../root/operations";
 import { errorText } from "../../store/errorText";
 import { formatDate } from "../textHelpers";
 
 export interface LibraryPageProps {
-  novels: Novel[];
+  novels: NovelCard[];
+  /**
+   * The library shown from its shelf while the whole document is still being
+   * read: a novel opens once it is read, and nothing can change it before.
+   */
+  reading?: boolean;
+  /** The novel that opens once the document is read. */
+  opening?: Id | null;
   search: string;
   onSearch: (text: string) => void;
-  onOpen: (novel: Novel) => void;
+  onOpen: (id: Id) => void;
   onSettings: () => void;
   onAdd: () => void;
   onBackup: () => void;
   onRestore: (workspace: Workspace, fileName: string) => void;
   onImport: (novel: Novel) => void;
-  onDuplicate: (novel: Novel) => void;
+  onDuplicate: (id: Id) => void;
   onArchive: (id: string) => void;
   onDelete: (id: string) => void;
   parseBackup: (text: string) => Workspace;
@@ -43,16 +51,23 @@ function takeFile(event: ChangeEvent<HTMLInputElement>): File | undefined {
 
 type CardActions = Pick<LibraryPageProps, "onOpen" | "onDuplicate" | "onArchive" | "onDelete">;
 
-/** One novel on the shelf; re-rendered only when its novel or position changes. */
+/** One novel on the shelf; re-rendered only when its card, position or state changes. */
 const BookCard = memo(function BookCard(props: {
-  novel: Novel;
+  novel: NovelCard;
   index: number;
   actions: CardActions;
+  reading: boolean;
+  opening: boolean;
 }) {
-  const { novel, index, actions } = props;
+  const { novel, index, actions, reading, opening } = props;
   return (
     <div className={novel.archived ? "book-card-wrap archived" : "book-card-wrap"}>
-      <button type="button" className="book-card" onClick={() => actions.onOpen(novel)}>
+      <button
+        type="button"
+        className="book-card"
+        aria-busy={opening}
+        onClick={() => actions.onOpen(novel.id)}
+      >
         <div className={`cover cover-${index % 4}`}>
           {novel.coverDataUrl ? (
             <img src={novel.coverDataUrl} alt={`${novel.title}封面`} />
@@ -71,21 +86,26 @@ const BookCard = memo(function BookCard(props: {
             <span style={{ width: `${novelProgress(novel)}%` }} />
           </div>
           <div className="book-meta">
-            <span>{novel.chapters.length} 章</span>
+            <span>{opening ? "正在打开…" : `${novel.chapterCount} 章`}</span>
             <span>更新于{formatDate(novel.updatedAt)}</span>
           </div>
         </div>
       </button>
       <div className="book-actions">
-        <button type="button" onClick={() => actions.onDuplicate(novel)}>
+        <button type="button" disabled={reading} onClick={() => actions.onDuplicate(novel.id)}>
           <Copy size={13} />
           复制
         </button>
-        <button type="button" onClick={() => actions.onArchive(novel.id)}>
+        <button type="button" disabled={reading} onClick={() => actions.onArchive(novel.id)}>
           {novel.archived ? <ArchiveRestore size={13} /> : <Archive size={13} />}
           {novel.archived ? "取消归档" : "归档"}
         </button>
-        <button type="button" className="danger-text" onClick={() => actions.onDelete(novel.id)}>
+        <button
+          type="button"
+          className="danger-text"
+          disabled={reading}
+          onClick={() => actions.onDelete(novel.id)}
+        >
           <Trash2 size={13} />
           删除
         </button>
@@ -118,14 +138,15 @@ export function LibraryHeading() {
 
 export function LibraryPage(props: LibraryPageProps) {
   const { novels, search, onSearch } = props;
+  const reading = props.reading === true;
   // The cards call the latest handlers through one stable object, so a search
   // keystroke re-renders only the cards whose novel or position changed.
   const latest = useRef(props);
   latest.current = props;
   const actions = useMemo<CardActions>(
     () => ({
-      onOpen: (novel) => latest.current.onOpen(novel),
-      onDuplicate: (novel) => latest.current.onDuplicate(novel),
+      onOpen: (id) => latest.current.onOpen(id),
+      onDuplicate: (id) => latest.current.onDuplicate(id),
       onArchive: (id) => latest.current.onArchive(id),
       onDelete: (id) => latest.current.onDelete(id),
     }),
@@ -156,7 +177,7 @@ export function LibraryPage(props: LibraryPageProps) {
   };
 
   return (
-    <div className="library-page">
+    <div className="library-page" aria-busy={reading}>
       <div className="library-inner">
         <header className="library-header">
           <LibraryBrand />
@@ -165,6 +186,7 @@ export function LibraryPage(props: LibraryPageProps) {
             className="icon-button"
             aria-label="设置"
             title="设置"
+            disabled={reading}
             onClick={props.onSettings}
           >
             <Settings size={18} />
@@ -173,7 +195,7 @@ export function LibraryPage(props: LibraryPageProps) {
 
         <section className="library-title">
           <LibraryHeading />
-          <button type="button" className="primary-button" onClick={props.onAdd}>
+          <button type="button" className="primary-button" disabled={reading} onClick={props.onAdd}>
             <Plus size={17} />
             创建新作品
           </button>
@@ -194,10 +216,16 @@ export function LibraryPage(props: LibraryPageProps) {
             <input
               type="file"
               accept=".txt,.md,.docx,.epub,.zip,text/plain,text/markdown,application/zip"
+              disabled={reading}
               onChange={(event) => void importChosen(event)}
             />
           </label>
-          <button type="button" className="secondary-button" onClick={props.onBackup}>
+          <button
+            type="button"
+            className="secondary-button"
+            disabled={reading}
+            onClick={props.onBackup}
+          >
             <Download size={16} />
             备份工作区
           </button>
@@ -207,17 +235,35 @@ export function LibraryPage(props: LibraryPageProps) {
             <input
               type="file"
               accept="application/json,.json"
+              disabled={reading}
               onChange={(event) => void restoreChosen(event)}
             />
           </label>
           <span className="library-count">{novels.length} 部作品</span>
+          {reading && (
+            <span className="library-reading" role="status">
+              正在读取作品内容…
+            </span>
+          )}
         </div>
 
         <div className="book-grid">
           {novels.map((novel, index) => (
-            <BookCard key={novel.id} novel={novel} index={index} actions={actions} />
+            <BookCard
+              key={novel.id}
+              novel={novel}
+              index={index}
+              actions={actions}
+              reading={reading}
+              opening={props.opening === novel.id}
+            />
           ))}
-          <button type="button" className="book-card new-book-card" onClick={props.onAdd}>
+          <button
+            type="button"
+            className="book-card new-book-card"
+            disabled={reading}
+            onClick={props.onAdd}
+          >
             <Plus size={30} />
             <strong>开始一个新故事</strong>
             <span>创建作品设定与大纲</span>

@@ -7,6 +7,7 @@ import {
   isShowingTask,
   novelProgress,
 } from "./operations";
+import { novelCard } from "../../store/persistence/shelf";
 
 function workspace(changes: Partial<Workspace> = {}): Workspace {
   return onboardedWorkspace([], { activeProviderId: "p1", ...changes });
@@ -43,7 +44,7 @@ describe("library helpers", () => {
     const book = novel("n", {
       chapters: statuses.map((status, i) => chapter(`c${i}`, i + 1, { status })),
     });
-    expect(novelProgress(book)).toBe(percent);
+    expect(novelProgress(novelCard(book))).toBe(percent);
   });
 
   it("opens the settings on the active novel, else the first, keeping a valid active chapter", () => {

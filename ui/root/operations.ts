@@ -1,5 +1,6 @@
 // Pure operations of the application root on the workspace document. Each one
 // answers a new workspace and never changes its input.
+import type { NovelCard } from "../../store/persistence/shelf";
 import type {
   AgentSession,
   Chapter,
@@ -75,18 +76,20 @@ export function focusSettingsNovel(workspace: Workspace): Workspace | null {
   };
 }
 
-/** Novels whose title, author and genre contain the search text, in any letter case. */
-export function filterLibraryNovels(novels: readonly Novel[], search: string): Novel[] {
+/** Novels (or their cards) whose title, author and genre contain the search text, in any letter case. */
+export function filterLibraryNovels<T extends Pick<Novel, "title" | "author" | "genre">>(
+  novels: readonly T[],
+  search: string,
+): T[] {
   const needle = search.toLowerCase();
   return novels.filter((novel) =>
     [novel.title, novel.author, novel.genre].join(" ").toLowerCase().includes(needle),
   );
 }
 
-/** Share of chapters marked done, as a whole per cent. */
-export function novelProgress(novel: Novel): number {
-  const done = novel.chapters.filter((chapter) => chapter.status === "done").length;
-  return Math.min(100, Math.round((100 * done) / Math.max(1, novel.chapters.length)));
+/** Share of a novel's chapters marked done, as a whole per cent. */
+export function novelProgress(card: Pick<NovelCard, "chapterCount" | "doneCount">): number {
+  return Math.min(100, Math.round((100 * card.doneCount) / Math.max(1, card.chapterCount)));
 }
 
 export function deleteNovelQuestion(title: string, dropsPreview: boolean): string {

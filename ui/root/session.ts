@@ -2,6 +2,7 @@
 // one load of the stored workspace at start, the root's saving, which the
 // shell flushes and holds before it writes the document itself and reloads,
 // and the root's model choice, which the shell's navigation shows.
+import type { Shelf } from "../../store/persistence/shelf";
 import type { Workspace } from "../../store/workspace/types";
 
 let startLoad: Promise<Workspace> | null = null;
@@ -28,6 +29,29 @@ export function loadAtStart(load: () => Promise<Workspace>): Promise<Workspace> 
 /** The start-up load's document once it has arrived (null before, or when it failed). */
 export function loadedAtStart(): Workspace | null {
   return startLoaded;
+}
+
+let startShelf: Promise<Shelf | null> | null = null;
+let startShelfRead: Shelf | null = null;
+
+/**
+ * The one start-up read of the library's shelf (what the library shows of
+ * each novel), which the root shows while the whole document is read.
+ */
+export function shelfAtStart(read: () => Promise<Shelf | null>): Promise<Shelf | null> {
+  if (!startShelf) {
+    const reading = read().catch(() => null);
+    startShelf = reading;
+    void reading.then((shelf) => {
+      if (startShelf === reading) startShelfRead = shelf;
+    });
+  }
+  return startShelf;
+}
+
+/** The start-up shelf once it has arrived (null before, or without one). */
+export function shelfReadAtStart(): Shelf | null {
+  return startShelfRead;
 }
 
 export interface RootLink {
@@ -116,6 +140,8 @@ export function onRootModels(listener: (models: RootModels) => void): () => void
 export function resetSessionForTests(): void {
   startLoad = null;
   startLoaded = null;
+  startShelf = null;
+  startShelfRead = null;
   rootLink = null;
   modelListeners.clear();
 }

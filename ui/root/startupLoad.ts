@@ -4,10 +4,14 @@
 // (a slower read shows the library's empty frame until it arrives). The
 // store's modules come in directly (not through ./services, whose other
 // subsystems would then load with the entry script).
+import { isDesktopShell } from "../../frame/desktop";
+import { openedAtStart } from "../../store/persistence/connection";
+import { readShelf, type Shelf } from "../../store/persistence/shelf";
 import { loadWorkspace } from "../../store/persistence/workspacePersistence";
+import { databaseUrl } from "../../store/workspace/constants";
 import { createInitialWorkspace } from "../../store/workspace/initialWorkspace";
 import type { Workspace } from "../../store/workspace/types";
-import { loadAtStart } from "./session";
+import { loadAtStart, shelfAtStart } from "./session";
 
 /**
  * The longest the first render waits for the stored library: a library read
@@ -17,14 +21,27 @@ import { loadAtStart } from "./session";
  */
 export const firstRenderWaitMs = 150;
 
-/** Starts the one start-up load of the stored library (or joins it when it has started). */
+/**
+ * Starts the one start-up read of the library's shelf, then the one start-up
+ * load of the stored library (or joins them when they have started): the
+ * shelf's small answer comes first, and the library shows from it while the
+ * whole document is read.
+ */
 export function beginStartupLoad(): Promise<Workspace> {
+  beginShelfRead();
   return loadAtStart(() => loadWorkspace(createInitialWorkspace));
+}
+
+/** The start-up read of the shelf (null outside the desktop application, or without one). */
+export function beginShelfRead(): Promise<Shelf | null> {
+  return shelfAtStart(async () =>
+    isDesktopShell() ? readShelf(openedAtStart(databaseUrl)) : null,
+  );
 }
 
 /**
  * Resolves once the start-up load has settled (whatever the outcome: the root
- * reports a failure) or `limitMs` have passed.
+ * reports a failure), a shelf to show has arrived, or `limitMs` have passed.
  */
 export function startLoadBeforeFirstRender(limitMs = firstRenderWaitMs): Promise<void> {
   const load = beginStartupLoad();
@@ -35,5 +52,8 @@ export function startLoadBeforeFirstRender(limitMs = firstRenderWaitMs): Promise
       resolve();
     };
     load.then(done, done);
+    void beginShelfRead().then((shelf) => {
+      if (shelf) done();
+    });
   });
 }
