@@ -1,4 +1,4 @@
-import type { MouseEvent } from "react";
+import type { MouseEvent, ReactNode } from "react";
 import { BookOpen, Check, ChevronDown, Menu, Minus, Settings, Square, X } from "lucide-react";
 import { isDesktopShell } from "./desktop";
 import type { AppWindow } from "./window";
@@ -15,6 +15,8 @@ export interface DesktopTitleBarProps {
   ready?: boolean;
   /** False when "已保存到本地" would be untrue: the library could not be read or a save failed. */
   saved?: boolean;
+  /** A short notice shown in the bar's free middle, where it covers no control. */
+  notice?: ReactNode;
 }
 
 let windowModule: Promise<typeof import("./window")> | undefined;
@@ -44,6 +46,7 @@ export function DesktopTitleBar({
   onSettings,
   ready = true,
   saved = true,
+  notice,
 }: DesktopTitleBarProps) {
   return (
     <header className="desktop-topbar" onMouseDown={onBarMouseDown}>
@@ -59,6 +62,7 @@ export function DesktopTitleBar({
           <Check size={13} /> 已保存到本地
         </span>
       )}
+      {notice}
       {ready && (
         <>
           <button type="button" className="top-settings" onClick={() => onSettings?.()}>

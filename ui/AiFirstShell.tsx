@@ -48,6 +48,7 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
   const [copy, setCopy] = useState<Workspace | null>(loadedAtStart);
   const [screen, setScreen] = useState<Screen>("library");
   const [section, setSection] = useState<WorkspaceSection>("chapters");
+  const [workbenchShown, setWorkbenchShown] = useState(false);
   const [welcomeOpen, setWelcomeOpen] = useState(
     () => copy !== null && !copy.preferences.onboardingComplete,
   );
@@ -81,6 +82,7 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
       setScreen(observedScreen(document));
       const seen = observedSection(document);
       if (seen) setSection(seen);
+      setWorkbenchShown(document.querySelector(".chapter-workbench") !== null);
       markAdvancedProviderFields(document);
       handOffToPlanner(document);
     };
@@ -172,8 +174,17 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
   const models = rootModels ?? copy;
   const provider = models?.aiProviders.find((item) => item.id === models.activeProviderId);
 
+  const shellClass = [
+    "ai-first-shell",
+    advancedOpen && "model-advanced-open",
+    // The chapter workbench is showing: in a narrow window the navigation yields to its text.
+    workbenchShown && "workbench-open",
+  ]
+    .filter(Boolean)
+    .join(" ");
+
   return (
-    <div className={advancedOpen ? "ai-first-shell model-advanced-open" : "ai-first-shell"}>
+    <div className={shellClass}>
       <style>{shellStyle}</style>
       {screen === "workspace" && (
         <AiFirstNav

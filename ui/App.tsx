@@ -540,11 +540,12 @@ export function App() {
     // Busy until the stored library has replaced the initial document.
     <div className="desktop-frame" aria-busy={!loaded}>
       {showLibrary || !loaded ? (
-        <DesktopTitleBar title="墨甸" ready={loaded} saved={saved} />
+        <DesktopTitleBar title="墨甸" ready={loaded} saved={saved} notice={<DownloadNotice />} />
       ) : (
         <DesktopTitleBar
           title={novel.title}
           saved={saved}
+          notice={<DownloadNotice />}
           onHome={() => setScreen("library")}
           onSettings={() => setSection("preferences")}
           onExport={() => {
@@ -669,7 +670,6 @@ export function App() {
           </main>
         </div>
       ) : null}
-      <DownloadNotice />
     </div>
   );
 }

@@ -37,13 +37,15 @@ export function wrappedNavLabels(browser) {
   return browser.execute(() =>
     Array.from(document.querySelectorAll(".ai-first-nav button"))
       .filter((button) => {
-        const lines = Array.from(button.childNodes)
-          .filter((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim())
-          .map((node) => {
-            const range = document.createRange();
-            range.selectNodeContents(node);
-            return range.getClientRects().length;
-          });
+        const texts = [];
+        const walker = document.createTreeWalker(button, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode())
+          if (node.textContent.trim()) texts.push(node);
+        const lines = texts.map((node) => {
+          const range = document.createRange();
+          range.selectNodeContents(node);
+          return range.getClientRects().length;
+        });
         return lines.some((count) => count > 1) || button.scrollWidth > button.clientWidth;
       })
       .map((button) => button.textContent.trim()),

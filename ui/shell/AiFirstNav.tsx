@@ -1,7 +1,33 @@
 // The dark side navigation of the AI-first shell. Its clicks are taken by the
 // navigation router; each entry's own action (a reload) is the fallback.
-import { FolderOpen, MoreHorizontal, Search, Settings, Sparkles } from "lucide-react";
-import type { ReactNode } from "react";
+// Every entry has an icon and its label: beside the chapter workbench in a
+// narrow window the navigation shrinks to a rail of icons (the shell's style),
+// each entry keeping its label as its name and tooltip.
+import {
+  Anchor,
+  BookText,
+  Bot,
+  CalendarClock,
+  Feather,
+  FileText,
+  FolderOpen,
+  GitBranch,
+  HardDrive,
+  History,
+  KeyRound,
+  Layers,
+  LayoutDashboard,
+  ListChecks,
+  MoreHorizontal,
+  Network,
+  Search,
+  Settings,
+  ShieldCheck,
+  Sparkles,
+  Users,
+  Wrench,
+  type LucideIcon,
+} from "lucide-react";
 import type { Provider } from "../../store/workspace/types";
 import { reloadToSection } from "../navigation";
 import { moreToolsSections, navGroupOf, sectionTitles, type WorkspaceSection } from "../sections";
@@ -15,20 +41,39 @@ export interface AiFirstNavProps {
   onToggleAdvanced: () => void;
 }
 
+const toolIcons: Partial<Record<WorkspaceSection, LucideIcon>> = {
+  versions: History,
+  relations: Network,
+  plots: GitBranch,
+  timeline: CalendarClock,
+  foreshadow: Anchor,
+  volumes: Layers,
+  studio: LayoutDashboard,
+  quality: ShieldCheck,
+  tasks: ListChecks,
+  "agent-tasks": Bot,
+  skills: Wrench,
+};
+
 function Entry(props: {
   label: string;
   section: WorkspaceSection;
   active: boolean;
-  icon?: ReactNode;
+  icon: LucideIcon;
+  /** A sub-entry's icon shows only in the rail of icons. */
+  sub?: boolean;
 }) {
+  const Icon = props.icon;
   return (
     <button
       type="button"
       className={props.active ? "active" : undefined}
+      aria-label={props.label}
+      title={props.label}
       onClick={() => reloadToSection(props.section)}
     >
-      {props.icon}
-      {props.label}
+      <Icon size={props.sub ? 15 : 16} className={props.sub ? "nav-sub-icon" : undefined} />
+      <span className="nav-label">{props.label}</span>
     </button>
   );
 }
@@ -45,60 +90,84 @@ export function AiFirstNav(props: AiFirstNavProps) {
         <strong>Inkmeadow</strong>
         <span>说清想法，让 AI 完成主要创作。</span>
       </div>
-      <Entry
-        label="AI 创作"
-        section="chapters"
-        active={group === "creation"}
-        icon={<Sparkles size={16} />}
-      />
+      <Entry label="AI 创作" section="chapters" active={group === "creation"} icon={Sparkles} />
       <Entry
         label="作品资料"
         section="outline"
         active={group === "information"}
-        icon={<FolderOpen size={16} />}
+        icon={FolderOpen}
       />
       {group === "information" && (
         <div className="nav-sub">
-          <Entry label="全书方案" section="outline" active={section === "outline"} />
-          <Entry label="基础资料" section="settings" active={section === "settings"} />
-          <Entry label="主要人物" section="characters" active={section === "characters"} />
-          <Entry label="文风" section="style" active={section === "style"} />
+          <Entry
+            label="全书方案"
+            section="outline"
+            active={section === "outline"}
+            icon={BookText}
+            sub
+          />
+          <Entry
+            label="基础资料"
+            section="settings"
+            active={section === "settings"}
+            icon={FileText}
+            sub
+          />
+          <Entry
+            label="主要人物"
+            section="characters"
+            active={section === "characters"}
+            icon={Users}
+            sub
+          />
+          <Entry label="文风" section="style" active={section === "style"} icon={Feather} sub />
         </div>
       )}
-      <Entry
-        label="全文搜索"
-        section="search"
-        active={group === "search"}
-        icon={<Search size={16} />}
-      />
+      <Entry label="全文搜索" section="search" active={group === "search"} icon={Search} />
       <button
         type="button"
         className={group === "tools" ? "active" : undefined}
         aria-expanded={moreToolsOpen}
+        aria-label="更多工具"
+        title="更多工具"
         onClick={props.onToggleMoreTools}
       >
         <MoreHorizontal size={16} />
-        更多工具
+        <span className="nav-label">更多工具</span>
         <span className="nav-sign">{moreToolsOpen ? "−" : "+"}</span>
       </button>
       {moreToolsOpen && (
         <div className="more-tools">
           <p>这些能力继续保留，日常 AI 写作不必逐项维护。</p>
           {moreToolsSections.map((id) => (
-            <Entry key={id} label={sectionTitles[id]} section={id} active={section === id} />
+            <Entry
+              key={id}
+              label={sectionTitles[id]}
+              section={id}
+              active={section === id}
+              icon={toolIcons[id] ?? MoreHorizontal}
+              sub
+            />
           ))}
         </div>
       )}
-      <Entry
-        label="设置"
-        section="ai-settings"
-        active={group === "settings"}
-        icon={<Settings size={16} />}
-      />
+      <Entry label="设置" section="ai-settings" active={group === "settings"} icon={Settings} />
       {group === "settings" && (
         <div className="nav-sub">
-          <Entry label="模型与 Key" section="ai-settings" active={section === "ai-settings"} />
-          <Entry label="应用与备份" section="preferences" active={section === "preferences"} />
+          <Entry
+            label="模型与 Key"
+            section="ai-settings"
+            active={section === "ai-settings"}
+            icon={KeyRound}
+            sub
+          />
+          <Entry
+            label="应用与备份"
+            section="preferences"
+            active={section === "preferences"}
+            icon={HardDrive}
+            sub
+          />
         </div>
       )}
       <div className="nav-status">

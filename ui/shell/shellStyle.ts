@@ -32,15 +32,40 @@ export const shellStyle = `
 .ai-first-nav .more-tools { margin: 2px 0 6px; padding: 10px 8px; border-radius: 9px; background: #222423; }
 .ai-first-nav .more-tools p { margin: 0 4px 8px; font-size: 12px; line-height: 1.6; color: #a9a49b; }
 .ai-first-nav .more-tools button { min-height: 32px; font-size: 13px; }
+/* Held at the foot of the navigation while a long list (more tools) scrolls
+   under it: the model and its advanced settings toggle stay within reach. */
 .ai-first-nav .nav-status {
+  position: sticky; bottom: 0; flex: none;
   margin-top: auto; padding: 12px 10px; border-radius: 9px; background: #222423; font-size: 12px; line-height: 1.6;
+  box-shadow: 0 -10px 14px #292b2a, 0 14px 0 0 #292b2a;
 }
 .ai-first-nav .nav-status span { display: block; color: #a9a49b; }
 .ai-first-nav .nav-status strong { display: block; color: #fff; font-weight: 600; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
 .ai-first-nav .nav-status button { min-height: 30px; margin-top: 8px; padding: 0 8px; font-size: 12px; background: #363836; justify-content: center; }
+.ai-first-nav .nav-label { min-width: 0; overflow: hidden; text-overflow: ellipsis; }
+/* A sub-entry's icon belongs to the rail of icons below. */
+.ai-first-nav .nav-sub-icon { display: none; }
 @media (max-width: 1199px) {
   .ai-first-shell .app-shell { grid-template-columns: 164px minmax(0, 1fr); }
   .ai-first-nav { width: 164px; }
+}
+/* Beside the chapter workbench in a window up to 1280 px wide the navigation
+   is a rail of icons, each naming itself in its tooltip, so that the chapter
+   text keeps a line of a readable length. */
+@media (max-width: 1280px) {
+  .ai-first-shell.workbench-open .app-shell,
+  :root[data-focus="true"] .ai-first-shell.workbench-open .app-shell { grid-template-columns: 60px minmax(0, 1fr); }
+  .ai-first-shell.workbench-open .ai-first-nav { width: 60px; padding: 14px 8px; }
+  .ai-first-shell.workbench-open .ai-first-nav .nav-brand,
+  .ai-first-shell.workbench-open .ai-first-nav .nav-label,
+  .ai-first-shell.workbench-open .ai-first-nav .nav-sign,
+  .ai-first-shell.workbench-open .ai-first-nav .more-tools p,
+  .ai-first-shell.workbench-open .ai-first-nav .nav-status { display: none; }
+  .ai-first-shell.workbench-open .ai-first-nav button { position: relative; justify-content: center; padding: 0; }
+  .ai-first-shell.workbench-open .ai-first-nav button.active::before { position: absolute; left: 3px; margin: 0; }
+  .ai-first-shell.workbench-open .ai-first-nav .nav-sub { margin: 0 0 4px; }
+  .ai-first-shell.workbench-open .ai-first-nav .nav-sub-icon { display: block; }
+  .ai-first-shell.workbench-open .ai-first-nav .more-tools { padding: 6px 2px; }
 }
 .ai-first-shell:not(.model-advanced-open) [data-ai-advanced="true"],
 .ai-first-shell:not(.model-advanced-open) .provider-list .add-provider { display: none !important; }
@@ -50,7 +75,7 @@ export const shellStyle = `
   background: rgba(24, 24, 23, .58); backdrop-filter: blur(5px);
 }
 .ai-first-dialog {
-  position: relative; box-sizing: border-box; width: min(720px, calc(100vw - 48px)); max-height: calc(100vh - 48px);
+  position: relative; box-sizing: border-box; width: min(720px, calc(100vw - 48px)); max-height: calc(100vh - 30px - 32px);
   overflow-y: auto; padding: 34px 38px 30px; border-radius: 16px; background: #fbfaf7; color: #292724;
   box-shadow: 0 30px 80px rgba(0, 0, 0, .28);
 }
@@ -83,6 +108,10 @@ export const shellStyle = `
 .ai-first-dialog .dialog-note { font-size: 12px; font-weight: 400; color: #817b72; }
 .ai-first-dialog .dialog-message { min-height: 20px; margin: 14px 0 0; font-size: 13px; color: #b64c3f; }
 .ai-first-dialog .dialog-actions { display: flex; justify-content: flex-end; gap: 10px; margin-top: 16px; }
+/* Whatever the window's height, the buttons stay in view at the dialog's foot. */
+.ai-first-dialog .dialog-actions {
+  position: sticky; bottom: 0; margin-bottom: -30px; padding: 12px 0 30px; background: inherit;
+}
 .ai-first-dialog .dialog-actions button {
   height: 40px; padding: 0 18px; border-radius: 9px; border: 1px solid #ded9cf; background: #fff; color: #292724;
   font: inherit; font-weight: 600; cursor: pointer;
@@ -90,6 +119,19 @@ export const shellStyle = `
 .ai-first-dialog .dialog-actions button.primary { border-color: #bf5f44; background: #bf5f44; color: #fff; }
 .ai-first-dialog .dialog-actions button.primary:hover { background: #95442f; }
 .ai-first-dialog button:disabled { opacity: .5; cursor: default; }
+/* A short window (the least, 650 px high) keeps every field and both buttons in view. */
+@media (max-height: 760px) {
+  .ai-first-dialog { padding: 24px 32px 22px; }
+  .ai-first-dialog h2 { margin: 6px 0 6px; font-size: 22px; }
+  .ai-first-dialog .dialog-lead { margin: 0 0 14px; line-height: 1.6; }
+  .ai-first-dialog .dialog-fields { gap: 10px 16px; }
+  .ai-first-dialog .dialog-fields input,
+  .ai-first-dialog .dialog-fields textarea { padding: 8px 12px; }
+  .ai-first-dialog .dialog-fields textarea { min-height: 96px; }
+  .ai-first-dialog .dialog-message { margin-top: 8px; }
+  .ai-first-dialog .dialog-actions { margin-bottom: -22px; padding-bottom: 22px; margin-top: 8px; }
+  .ai-first-dialog .welcome-steps { margin-bottom: 18px; }
+}
 [data-theme="dark"] .ai-first-dialog { background: #292725; color: #eee9e2; }
 [data-theme="dark"] .ai-first-dialog .welcome-step { background: #242321; border-color: #4a4641; }
 [data-theme="dark"] .ai-first-dialog .dialog-actions button:not(.primary) { background: #302e2b; color: #eee9e2; border-color: #4a4641; }
