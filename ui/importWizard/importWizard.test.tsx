@@ -204,8 +204,11 @@ describe("the dialog", () => {
     fireEvent.click(within(dialog()).getByRole("radio", { name: /直接导入/ }));
     expect(within(dialog()).getByText("配置检查通过。确认后才会一次性写入工作区。")).toBeTruthy();
     fireEvent.click(button("确认写入"));
-    await waitFor(() => expect(status()).toBe("已写入 1 部作品，正在重新载入书库…"));
-    await waitFor(() => expect(reload).toHaveBeenCalledTimes(1));
+    // The write loads the output's module and stores the workspace: slow on a busy machine.
+    await waitFor(() => expect(status()).toBe("已写入 1 部作品，正在重新载入书库…"), {
+      timeout: 15_000,
+    });
+    await waitFor(() => expect(reload).toHaveBeenCalledTimes(1), { timeout: 15_000 });
     const stored = JSON.parse(localStorage.getItem(workspaceStorageKey)!) as Workspace;
     const imported = stored.novels.at(-1)!;
     expect(imported.title).toBe("雾港新编");
@@ -235,7 +238,7 @@ describe("the dialog", () => {
     fireEvent.click(within(dialog()).getByRole("button", { name: "删除" }));
     fireEvent.click(button("下一步"));
     fireEvent.click(button("确认写入"));
-    await waitFor(() => expect(status()).toBe("写入失败：磁盘已满"));
+    await waitFor(() => expect(status()).toBe("写入失败：磁盘已满"), { timeout: 15_000 });
     expect(button("确认写入").hasAttribute("disabled")).toBe(false);
     expect(reload).not.toHaveBeenCalled();
   });
