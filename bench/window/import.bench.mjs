@@ -62,7 +62,13 @@ function startMeasuring(browser, idleMs) {
         return;
       }
       clearInterval(timer);
-      result.total = performance.now() - start;
+      // A hold that ends with the frame that finishes the span is seen by no
+      // later tick of the timer: it counts up to this frame.
+      const end = performance.now();
+      result.held = Math.max(result.held, end - lastTick);
+      if (end - lastTick > 40)
+        result.holds.push([Math.round(lastTick - start), Math.round(end - lastTick)]);
+      result.total = end - start;
       result.done = true;
     };
     requestAnimationFrame(frame);
