@@ -6,8 +6,10 @@ import {
   buildPdfExportRequest,
   buildPdfPrintHtml,
   exportPdfDirect,
+  printNovel,
   printNovelPdfSafely,
 } from "./pdfExport";
+import { buildNovelPrintHtml } from "./printPages";
 
 const originalAlert = window.alert;
 
@@ -118,6 +120,98 @@ describe("buildPdfPrintHtml", () => {
   it("falls back to Noto Serif SC for an empty family", () => {
     const html = buildPdfPrintHtml(withTemplate({ fontFamily: " ;; " }));
     expect(html).toContain('font-family:"Noto Serif SC"');
+  });
+});
+
+describe("printNovel", () => {
+  const style = (html: string) => /<style>([\s\S]*)<\/style>/.exec(html)![1];
+
+  it.each([
+    ["no template", { activeExportTemplateId: "gone" }, ["A4", 12, 1.9, 2]],
+    // As stored, beyond what the PDF request clamps to.
+    [
+      "A5, 26 pt, line 3.5, indent 9",
+      { pageSize: "A5", fontSize: 26, lineHeight: 3.5, paragraphIndent: 9 },
+      ["A5", 26, 3.5, 9],
+    ],
+    [
+      "网文",
+      { pageSize: "网文", fontSize: 7, lineHeight: 0.9, paragraphIndent: 0 },
+      ["A4", 7, 0.9, 0],
+    ],
+    // Values that are no usable number take the defaults.
+    [
+      "numbers stored as text",
+      { fontSize: "14pt;}", lineHeight: "2", paragraphIndent: "x" },
+      ["A4", 12, 1.9, 2],
+    ],
+    ["zero and negative", { fontSize: 0, lineHeight: -1, paragraphIndent: -2 }, ["A4", 12, 1.9, 2]],
+  ])(
+    "lays the page out from the template as stored: %s",
+    (_, changes, [size, font, line, indent]) => {
+      const book =
+        "activeExportTemplateId" in changes
+          ? novel("n", changes as object)
+          : withTemplate(changes as Partial<Record<keyof ExportTemplate, unknown>>);
+      const css = style(buildNovelPrintHtml(book));
+      expect(css).toContain(`@page{size:${size};`);
+      expect(css).toContain(`line-height:${line};font-size:${font}pt}`);
+      expect(css).toContain(`section p{text-indent:${indent}em;`);
+    },
+  );
+
+  it("keeps the stored title and numbers, strips the chapter's tags and escapes every text", () => {
+    const html = buildNovelPrintHtml(
+      novel("n", {
+        title: " <雾港> ",
+        exportTemplates: [
+          { ...defaultExportTemplates()[0], fontFamily: "Kai</style><script>x</script>" },
+        ],
+        activeExportTemplateId: "web-default",
+        chapters: [
+          chapter("b", 3, {
+            title: "<i>三</i>",
+            content: "<p>潮声&lt;b&gt;<b>粗</b></p><p>&amp;lt;旧&gt;</p>",
+          }),
+          chapter("a", 0, { title: "零", content: "<p>a<br>b</p>" }),
+          { ...chapter("c", 1), number: "<u>1</u>" as unknown as number, title: "" },
+        ],
+      }),
+    );
+    expect(html).toContain("<title> &lt;雾港&gt; </title>");
+    expect(html).toContain('font-family:"Kai style script x script"');
+    const doc = new DOMParser().parseFromString(html, "text/html");
+    expect(doc.querySelectorAll("script, b, i, u")).toHaveLength(0);
+    expect(doc.querySelector("h1")?.textContent).toBe(" <雾港> ");
+    // A number that is no number is written as text, not as markup.
+    expect(Array.from(doc.querySelectorAll("h2"), (h2) => h2.textContent).sort()).toEqual([
+      "第0章 零",
+      "第3章 <i>三</i>",
+      "第<u>1</u>章 ",
+    ]);
+    const paragraphs = Array.from(doc.querySelectorAll("section p"), (p) => p.innerHTML);
+    expect(paragraphs).toContain("a<br>b");
+    expect(paragraphs).toContain("潮声&lt;b&gt;粗");
+    expect(paragraphs).toContain("&amp;lt;旧&gt;");
+    // Chapters with numbers print in their order.
+    expect(html.indexOf("第0章")).toBeLessThan(html.indexOf("第3章"));
+  });
+
+  it("puts the frame into the page before its document, sandboxed; the PDF print page after", () => {
+    const appended: Array<{ srcdoc: string; sandbox: string | null }> = [];
+    const append = document.body.appendChild.bind(document.body);
+    vi.spyOn(document.body, "appendChild").mockImplementation((node) => {
+      const frame = node as unknown as HTMLIFrameElement;
+      appended.push({ srcdoc: frame.srcdoc, sandbox: frame.getAttribute("sandbox") });
+      return append(node);
+    });
+    printNovel(novel("n", { title: "雾港" }));
+    printNovelPdfSafely(novel("m", { title: "潮声" }));
+    expect(appended[0]).toEqual({ srcdoc: "", sandbox: "allow-same-origin allow-modals" });
+    expect(appended[1].srcdoc).toContain("<h1>潮声</h1>");
+    const frames = document.querySelectorAll("iframe");
+    expect(frames[0].srcdoc).toContain("<h1>雾港</h1>");
+    expect(frames[0].style.opacity).toBe("0");
   });
 });
 

@@ -156,6 +156,10 @@ void serve(WebKitURISchemeRequest* request, gpointer user_data) {
 
 }  // namespace
 
+bool is_srcdoc_uri(const char* uri) {
+  return uri != nullptr && std::strcmp(uri, "about:srcdoc") == 0;
+}
+
 bool is_app_uri(const char* uri) {
   if (uri == nullptr) return false;
   const std::size_t origin_length = std::strlen(kAppOrigin);

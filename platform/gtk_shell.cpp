@@ -17,6 +17,7 @@
 #include "platform/app_scheme.h"
 #include "platform/downloads.h"
 #include "platform/main_thread.h"
+#include "platform/navigation_policy.h"
 #include "platform/script_dialogs.h"
 #include "platform/script_engine_warmup.h"
 #include "platform/web_font_config.h"
@@ -37,30 +38,6 @@ void reload_after_web_process_ended(WebKitWebView* view, WebKitWebProcessTermina
       "the page's web process %s; loading the page again\n",
       reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit" : "crashed");
   webkit_web_view_reload(view);
-}
-
-gboolean refuse_foreign_navigation(WebKitWebView*, WebKitPolicyDecision* decision,
-                                   WebKitPolicyDecisionType type, gpointer) {
-  switch (type) {
-    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
-      auto* action = webkit_navigation_policy_decision_get_navigation_action(
-          WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-      const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-      if (is_app_uri(uri)) return FALSE;
-      // The page's own object URLs are saved as files, never shown.
-      if (is_app_blob_uri(uri)) {
-        webkit_policy_decision_download(decision);
-        return TRUE;
-      }
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    }
-    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    default:
-      return FALSE;
-  }
 }
 
 void set_icon(GtkWindow* window, const AppContext& context) {
@@ -198,7 +175,7 @@ void GtkShell::create_window(const WindowConfig& config) {
 #endif
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
-  g_signal_connect(window->view, "decide-policy", G_CALLBACK(refuse_foreign_navigation), nullptr);
+  keep_navigation_in_app(window->view);
   g_signal_connect(window->view, "web-process-terminated",
                    G_CALLBACK(reload_after_web_process_ended), nullptr);
   // The end-to-end tests answer the program's own dialogs from the desktop,

@@ -2,7 +2,7 @@
 // merge of an edited Markdown mirror.
 import { CloudCheck, FileDown, GitMerge } from "lucide-react";
 import type { Novel } from "../../store/workspace/types";
-import { exportPdfDirect } from "../../io/pdfExport";
+import { exportPdfDirect } from "../exportModule";
 import { pdfFailedMessage } from "../../io/exportMessages";
 import { FileButton } from "../common/FileButton";
 import { exportPlainText, fileExports, plainTextFormats, runFileExport } from "./exports";

@@ -33,7 +33,7 @@ export {
 export { downloadText } from "../textHelpers";
 export { invoke } from "../../frame/ipc";
 export { isDesktopShell } from "../../frame/desktop";
-export { exportPdfDirect } from "../../io/pdfExport";
+export { exportPdfDirect } from "../exportModule";
 export { pdfFailedMessage } from "../../io/exportMessages";
 
 /** The library's quick import of one file into a new novel; its readers load on first use. */
