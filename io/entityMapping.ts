@@ -2,7 +2,7 @@
 // imported novel by literal text substitution, the name candidates the wizard
 // proposes, the hit counts it shows and the checks before anything is written.
 import { newId } from "../store/workspace";
-import type { ImportDraft, ImportChapterDraft } from "./importDraft";
+import type { ImportDraft, ImportChapterDraft } from "./importDraftTypes";
 import { importHtmlToText } from "./importText";
 import { mappingMessages } from "./importMessages";
 

@@ -19,31 +19,9 @@ import { readProjectNovel } from "./packages";
 import { defaultReadLimits, type ReadLimits } from "./readBudget";
 import { extractRichDocument } from "./richDocument";
 import type { ChosenFile } from "./zipArchive";
+import type { ImportChapterDraft, ImportDraft } from "./importDraftTypes";
 
-export interface ImportChapterDraft {
-  id: string;
-  sourceChapterId: string;
-  /** Position in the file, from 0; breaks ties of `number`. */
-  sourceIndex: number;
-  number: number;
-  title: string;
-  volumeTitle: string;
-  html: string;
-  include: boolean;
-}
-
-export interface ImportDraft {
-  fileName: string;
-  format: ImportFormat;
-  encoding: string;
-  title: string;
-  author: string;
-  chapters: ImportChapterDraft[];
-  warnings: string[];
-  totalCharacters: number;
-  imageCount: number;
-  sourceNovel: Novel;
-}
+export type { ImportChapterDraft, ImportDraft } from "./importDraftTypes";
 
 /** A chapter as a reader produced it, before it becomes part of a novel. */
 export interface ParsedChapter {
