@@ -500,6 +500,8 @@ export async function readEncryptedBackup(
   if (file.size > limits.fileBytes) throw fileTooLarge(limits);
   const reader = new EncryptedBackupReader(file.size, limits);
   for (let from = 0; from < file.size; from += sliceBytes) {
+    // A turn for the page between slices (a slice's bytes may come at once).
+    if (from > 0) await giveTurn();
     const slice = file.slice(from, Math.min(file.size, from + sliceBytes));
     reader.feed(new Uint8Array(await slice.arrayBuffer()));
   }
