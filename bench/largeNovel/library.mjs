@@ -33,6 +33,8 @@ export async function openLargeLibrary({ environment = () => ({}) } = {}) {
   const stored = storedWorkspace(profile);
   const payload = JSON.stringify({ ...stored, ...built, preferences: stored.preferences });
   storeWorkspace(profile, payload);
-  app = await openApp({ profile, env: environment(profile) });
+  // Read whole, as earlier versions stored it: far longer than a library in
+  // pieces, and longer still on a busy machine.
+  app = await openApp({ profile, env: environment(profile), workspaceTimeout: 300_000 });
   return { app, payload };
 }

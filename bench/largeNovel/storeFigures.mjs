@@ -83,7 +83,7 @@ const resetPeak = (pid) => writeFileSync(`/proc/${pid}/clear_refs`, "5");
  */
 async function memoryRows(app) {
   await app.close();
-  Object.assign(app, await openApp({ profile: app.profile }));
+  Object.assign(app, await openApp({ profile: app.profile, workspaceTimeout: 300_000 }));
   const { browser, profile } = app;
   const program = programPid(profile);
   const web = childProcesses(program).find(([, name]) => name.startsWith("WebKitWebProces"));
@@ -200,7 +200,7 @@ const mirroredTexts = (database) =>
     "SELECT count(*), total(length(content)) FROM chapters; SELECT count(*), total(length(content)) FROM chapter_search; SELECT count(*) FROM chapter_versions",
   ]).toString();
 
-async function rebuildRows(browser, profile, loadModule) {
+export async function rebuildRows(browser, profile, loadModule) {
   const { rebuildScript } = await loadModule("/bench/largeNovel/rebuildStatements.ts");
   const database = join(profile.dataRoot, "inkmeadow.db");
   const copy = join(profile.run, "rebuild-reference.db");

@@ -74,6 +74,9 @@ export async function openApp({
   // Wait for the page to replace its initial document by the stored library,
   // so a test never reads or clicks the placeholder the page shows meanwhile.
   waitForWorkspace = true,
+  // How long the stored library may take to load (a very long novel takes a
+  // while on a busy machine).
+  workspaceTimeout = 20000,
 } = {}) {
   const port = await freePort();
   const driver = spawn("WebKitWebDriver", [`--port=${port}`], {
@@ -110,7 +113,7 @@ export async function openApp({
           browser.execute(
             () => document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
           ),
-        { timeout: 20000, timeoutMsg: "the stored library did not load" },
+        { timeout: workspaceTimeout, timeoutMsg: "the stored library did not load" },
       );
     }
     // Ends the program at once, whatever state its page is in.

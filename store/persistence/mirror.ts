@@ -142,7 +142,7 @@ async function heldDigests(handle: SqlHandle): Promise<HeldDigests | null> {
  * Pieces of a rebuild's rows on their way to the bridge at a time. The page
  * makes the next one as an answer comes in, so it paints in between.
  */
-const piecesInFlight = 2;
+const piecesInFlight = 4;
 
 /** Hands over the rebuild's rows; answers how many pieces they took. */
 async function handOverRows(handle: SqlHandle, plan: RebuildPlan): Promise<number> {
@@ -215,13 +215,17 @@ export async function mirrorWorkspaceTables(
     call = catchUp(rows, await digests(), held, position);
   } else {
     kind = "rebuild";
+    // The rows' digests are worked out while their pieces are on their way.
+    let rowDigests: RowDigests | null = null;
     const plan = fullRebuild(
       rows,
-      await digests(),
+      () => rowDigests as RowDigests,
       position,
       `${Date.now().toString(36)}-${Math.random()}`,
     );
-    call = plan.call(await handOverRows(handle, plan));
+    const [count, digested] = await Promise.all([handOverRows(handle, plan), digests()]);
+    rowDigests = digested;
+    call = plan.call(count);
   }
   const prepared = performance.now();
   const write = () => handle.execute(call.query, call.values);

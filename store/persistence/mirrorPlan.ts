@@ -216,11 +216,12 @@ function* piecesOf(rows: MirrorRows): Generator<RebuildPiece> {
 
 /**
  * Empties every table and writes all rows of the document: the rows are
- * handed over in pieces named `run`, then one call writes them.
+ * handed over in pieces named `run`, then one call writes them with their
+ * `digests` (given, or worked out meanwhile and asked for by the call).
  */
 export function fullRebuild(
   rows: MirrorRows,
-  digests: RowDigests,
+  digests: RowDigests | (() => RowDigests),
   position: SavePosition,
   run: string,
 ): RebuildPlan {
@@ -228,7 +229,7 @@ export function fullRebuild(
     run,
     pieces: () => piecesOf(rows),
     call: (count) => {
-      const digestsJson = jsonList(digestList(digests));
+      const digestsJson = jsonList(digestList(typeof digests === "function" ? digests() : digests));
       return callOf(fullRebuildScript(), (slot) => {
         switch (slot.kind) {
           case "savedAt":
