@@ -14,7 +14,15 @@ import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { buildDir, openApp, programPid } from "../../e2e/lib/session.mjs";
-import { openNovelText, poll, sql, storedWorkspace } from "../../e2e/lib/workspace.mjs";
+import {
+  firstStoredLibrary,
+  openNovelText,
+  passWelcome,
+  poll,
+  sampleTitle,
+  sql,
+  storedWorkspace,
+} from "../../e2e/lib/workspace.mjs";
 import { entryCount, newestEntry, recordFrames } from "./frames.mjs";
 import { withPageModules } from "./pageModules.mjs";
 import { median } from "./median.mjs";
@@ -70,10 +78,9 @@ function residentKb(pid) {
 const resetPeak = (pid) => writeFileSync(`/proc/${pid}/clear_refs`, "5");
 
 /**
- * Starts the program afresh on the stored novel, as an author starts it, opens
- * the novel's text and types into it for a minute as an author would, in
- * bursts of keys with pauses (saves run after each burst, mirror runs after
- * the longer pauses), and reads the processes' memory. The program `app` ran
+ * Starts the program afresh on the stored novel, as an author starts it, and
+ * reads the processes' memory over a minute of editing (editingMemory), beside
+ * the same minute on the sample novel of a first start. The program `app` ran
  * until now is closed, and `app` is the new one afterwards. A process that has
  * run the benchmark's earlier reloads holds more (615-656 MB at the end of
  * the minute in two runs, against 410-470 MB started afresh), as does a page
@@ -81,14 +88,45 @@ const resetPeak = (pid) => writeFileSync(`/proc/${pid}/clear_refs`, "5");
  * in a trial with the frame recorder on): the page is measured without it,
  * as the program itself draws only when something changes.
  */
-async function memoryRows(app) {
+export async function memoryRows(app) {
   await app.close();
   Object.assign(app, await openApp({ profile: app.profile, workspaceTimeout: 300_000 }));
+  const large = await editingMemory(app, novelTitle);
+  // The floor: the same minute on the sample novel of a first start.
+  const sample = await openApp();
+  await passWelcome(sample.browser);
+  await firstStoredLibrary(sample.profile);
+  await sample.close();
+  const floorApp = await openApp({ profile: sample.profile });
+  const floor = await editingMemory(floorApp, sampleTitle);
+  await floorApp.close();
+  return [
+    [
+      "memory after a minute of editing: program process",
+      mb(large.program.now),
+      `peak ${mb(large.program.peak)}; sample novel ${mb(floor.program.now)}, peak ${mb(floor.program.peak)}; goal under 250 MB`,
+    ],
+    [
+      "  web process peak during the minute",
+      mb(large.web.peak),
+      `${mb(large.web.now)} at its end; sample novel ${mb(floor.web.peak)}; goal under 600 MB`,
+    ],
+  ];
+}
+
+/**
+ * Opens `title`'s text in `app` (started afresh), types into it for a minute
+ * as an author would, in bursts of keys with pauses (saves run after each
+ * burst, the automatic backup after the first, mirror runs after the longer
+ * pauses), and answers the memory of the program's process and of its web
+ * process: now, and their peaks during the minute.
+ */
+async function editingMemory(app, title) {
   const { browser, profile } = app;
   const program = programPid(profile);
   const web = childProcesses(program).find(([, name]) => name.startsWith("WebKitWebProces"));
   if (!program || !web) throw new Error("the program's or its web process's pid was not found");
-  await openNovelText(browser, novelTitle);
+  await openNovelText(browser, title);
   resetPeak(program);
   resetPeak(web[0]);
   const started = Date.now();
@@ -96,8 +134,7 @@ async function memoryRows(app) {
     for (let key = 0; key < 20; key += 1) await typeKey(browser, "墨");
     await new Promise((done) => setTimeout(done, burst % 3 === 2 ? 5000 : 1500));
   }
-  const programKb = residentKb(program);
-  const webKb = residentKb(web[0]);
+  const memory = { program: residentKb(program), web: residentKb(web[0]) };
   // The mirror run after the last save, before the next rows change the
   // database under it.
   await poll(
@@ -109,18 +146,7 @@ async function memoryRows(app) {
       }),
     { timeout: 120_000, interval: 100, message: "the mirror run after the last save" },
   );
-  return [
-    [
-      "memory after a minute of editing: program process",
-      mb(programKb.now),
-      `peak ${mb(programKb.peak)}; goal under 250 MB`,
-    ],
-    [
-      "  web process peak during the minute",
-      mb(webKb.peak),
-      `${mb(webKb.now)} at its end; goal under 600 MB`,
-    ],
-  ];
+  return memory;
 }
 
 // ---- search ----

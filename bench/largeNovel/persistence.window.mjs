@@ -1,0 +1,46 @@
+// The persistence rows of the large-novel benchmark: the library from launch,
+// a save writing the whole document, a start after a killed run, the program's
+// memory, the JSON snapshot and the mirror's full rebuild, each beside its
+// floor, in one run:
+//   e2e/run.sh --test-timeout=3600000 bench/largeNovel/persistence.window.mjs
+import { loadavg } from "node:os";
+import { after, test } from "node:test";
+import { openApp } from "../../e2e/lib/session.mjs";
+import { openNovelText } from "../../e2e/lib/workspace.mjs";
+import { entryCount, mainLoopGapsEnvironment } from "./frames.mjs";
+import { killedRunRows } from "./killedRun.mjs";
+import { launchRows } from "./launch.mjs";
+import { largeNovelTitle, openLargeLibrary } from "./library.mjs";
+import { withPageModules } from "./pageModules.mjs";
+import { printRows } from "./printRows.mjs";
+import { snapshotRows } from "./snapshot.mjs";
+import { memoryRows, rebuildRows } from "./storeFigures.mjs";
+import { wholeSaveRows } from "./wholeSave.mjs";
+
+let app;
+after(() => app?.close());
+
+test("persistence of a 1,500-chapter novel", { timeout: 3_600_000 }, async () => {
+  const before = loadavg()[0];
+  const rows = [];
+  let payload;
+  ({ app, payload } = await openLargeLibrary({ environment: mainLoopGapsEnvironment }));
+  await app.browser.setTimeout({ script: 170_000 });
+  rows.push(...(await wholeSaveRows(app, Buffer.from(payload))));
+  // The rebuild rows start from tables the first save's run has written.
+  await app.browser.waitUntil(async () => (await entryCount(app.browser, "table mirror")) > 0, {
+    timeout: 300_000,
+    interval: 100,
+    timeoutMsg: "no mirror run after the first save",
+  });
+  rows.push(...(await withPageModules((load) => rebuildRows(app.browser, app.profile, load))));
+  rows.push(...(await launchRows(app)));
+  app = await openApp({ profile: app.profile, workspaceTimeout: 300_000 });
+  await app.browser.setTimeout({ script: 170_000 });
+  await openNovelText(app.browser, largeNovelTitle);
+  rows.push(...(await snapshotRows(app)));
+  rows.push(...(await memoryRows(app)));
+  rows.push(...(await killedRunRows(app)));
+  app = null;
+  printRows(rows, before);
+});
