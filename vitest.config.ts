@@ -13,8 +13,10 @@ export default defineConfig({
     env: existsSync("/dev/shm") ? { TMPDIR: "/dev/shm" } : {},
     // The machine is shared by several builds at once; a page test that renders
     // the whole application can take several seconds under that load. Speed
-    // goals live in bench/, never here.
+    // goals live in bench/, never here. Hooks get the same allowance: a
+    // `beforeAll` that renders the application is as slow as a test that does.
     testTimeout: 30_000,
+    hookTimeout: 30_000,
     // INKMEADOW_JOBS caps the worker count as it caps compiles.
     maxWorkers: process.env.INKMEADOW_JOBS ? Number(process.env.INKMEADOW_JOBS) : undefined,
     // The page's benchmarks only: the window benchmarks (`*.window.mjs`,

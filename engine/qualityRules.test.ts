@@ -51,6 +51,20 @@ describe("chapter text rules", () => {
     expect(textFindings(`<p>${long.slice(0, 130)}？</p>`)).toEqual([]);
   });
 
+  it.each([
+    ["。", []],
+    ["！", []],
+    ["？", []],
+    ["!", []],
+    ["?", []],
+    ["，", ["长句"]],
+    [".", ["长句"]],
+  ])("131 characters cut in two by %j give: %j", (mark, expected) => {
+    const halves = "雾港".repeat(66).slice(0, 131);
+    const cut = `${halves.slice(0, 65)}${mark}${halves.slice(65)}`;
+    expect(textFindings(`<p>${cut}</p>`).map((item) => item.split(":")[0])).toEqual(expected);
+  });
+
   it("tests every banned word of the active style, at most three findings per chapter", () => {
     const words = bannedWordsOf([style("突然、仿佛, 竟然，似乎 不禁")], "s");
     expect(words).toEqual(["突然", "仿佛", "竟然", "似乎", "不禁"]);

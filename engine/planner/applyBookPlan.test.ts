@@ -89,6 +89,36 @@ describe("applyBookPlan", () => {
     ]);
   });
 
+  it.each([
+    ["an empty 第一章", false, {}],
+    ["an editor's empty paragraph", false, { content: "<p><br></p>" }],
+    ["an empty 1章", false, { title: "1章" }],
+    ["第1章 holding text but no outline", true, { title: "第1章", content: "<p>雾从海上来。</p>" }],
+    ["第一章 holding text but no outline", true, { content: "<p>雾从海上来。</p>" }],
+    ["第一章 holding an outline but no text", true, { outline: "雾港开篇" }],
+    ["an empty chapter of another title", true, { title: "楔子" }],
+  ])("a lone chapter, %s, is kept before the plan's: %s", (_, kept, changes) => {
+    const fresh = createNovel();
+    const lone = { ...fresh.chapters[0], ...changes };
+    const applied = applyBookPlan({ ...fresh, chapters: [lone] }, plan(), now, ids());
+    const planned = applied.chapters.filter((item) => item.id !== lone.id);
+    expect(planned.map((item) => [item.number, item.title])).toEqual(
+      kept
+        ? [
+            [2, "章1"],
+            [3, "章2"],
+            [4, "章3"],
+          ]
+        : [
+            [1, "章1"],
+            [2, "章2"],
+            [3, "章3"],
+          ],
+    );
+    expect(applied.chapters.length - planned.length).toBe(kept ? 1 : 0);
+    if (kept) expect(applied.chapters[0]).toEqual({ ...lone, volumeId: fresh.volumes[0].id });
+  });
+
   it("keeps the chapters when the plan has none, and keeps a chapter the author began", () => {
     const begun = createNovel();
     begun.chapters = [{ ...begun.chapters[0], outline: "已经想好的开头" }];

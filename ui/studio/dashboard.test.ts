@@ -85,4 +85,23 @@ describe("model ranking", () => {
       [a.id, 0, 0, 0],
     ]);
   });
+
+  // The provider that ranks first is the second in the workspace's order, so
+  // that an order kept by a tie cannot pass for the ranking.
+  it.each([
+    ["one task at 100 % above three at 67 %", [["c", "c", "f"], ["c"]], [1, 0]],
+    ["three at 67 % above one at 0 %", [["f"], ["c", "c", "f"]], [1, 0]],
+    ["two at 100 % above one at 100 %", [["c"], ["c", "c"]], [1, 0]],
+  ] as const)("%s", (_, runs, order) => {
+    const providers = defaultProviders().slice(0, 2);
+    const tasks = runs.flatMap((statuses, index) =>
+      statuses.map((status, k) => ({
+        ...task(`${index}-${k}`, "n"),
+        providerId: providers[index].id,
+        status: status === "c" ? ("completed" as const) : ("failed" as const),
+      })),
+    );
+    const rows = modelRanking(providers, tasks, "n");
+    expect(rows.map((row) => row.provider.id)).toEqual(order.map((index) => providers[index].id));
+  });
 });

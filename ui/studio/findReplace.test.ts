@@ -99,6 +99,28 @@ describe("find and replace across the book", () => {
     expect(after.chapters[0].content).toBe("<p>潮声，潮声</p>");
   });
 
+  it.each([
+    ["哈哈", "哈哈哈", 1, "笑哈"],
+    ["哈哈", "哈哈哈哈", 2, "笑笑"],
+    ["aa", "aaaaa", 2, "笑笑a"],
+    ["aba", "ababa", 1, "笑ba"],
+  ])(
+    "%s in %s counts %i, each match once, and replacing says what it did",
+    (find, text, count, after) => {
+      const before = novel("n", {
+        chapters: [chapter("c", 1, { title: text, outline: text, content: `<p>${text}</p>` })],
+      });
+      expect(countInBook(before.chapters, find)).toBe(count * 3);
+      const result = replaceAcrossBook(before, find, "笑", now, makeId);
+      expect(result.novel.chapters[0]).toMatchObject({
+        title: after,
+        outline: after,
+        content: `<p>${after}</p>`,
+      });
+      expect([result.replaced, result.chapters]).toEqual([count * 3, 1]);
+    },
+  );
+
   it("an empty find text finds nothing and changes nothing", () => {
     const before = book();
     expect(countInBook(before.chapters, "")).toBe(0);

@@ -100,6 +100,26 @@ describe("story branches", () => {
     expect(mergeStoryBranch(merged, "b", "v2", now)).toBe(merged);
   });
 
+  it("a merge keeps every earlier version of the chapter after its own", () => {
+    const earlier = [
+      { id: "v2", label: "批量替换前：雾", content: "<p>第二稿</p>", createdAt: "2026-02-02" },
+      { id: "v1", label: "手动保存", content: "<p>初稿</p>", createdAt: "2026-02-01" },
+    ];
+    const made = createStoryBranch(
+      novel("n", {
+        chapters: [chapter("c1", 1, { content: "<p>旧的一段</p>", versions: earlier })],
+      }),
+      { name: "夜航", startChapterId: "c1", premise: "" },
+      "b",
+      now,
+    )!.novel;
+    const merged = mergeStoryBranch(made, "b", "v3", now);
+    expect(merged.chapters[0].versions).toEqual([
+      { id: "v3", label: "合并分支前：夜航", content: "<p>旧的一段</p>", createdAt: now },
+      ...earlier,
+    ]);
+  });
+
   it.each([
     ["a locked target", "c2"],
     ["a deleted target", "gone"],
