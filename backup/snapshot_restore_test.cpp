@@ -227,7 +227,8 @@ void write_old_snapshot(const fs::path& file, std::size_t versions) {
 // start: the file must already have the current schema.
 TEST_F(SnapshotRestoreTest, ASnapshotOfAnOlderSchemaIsMigratedBeforeTheBridgeServesIt) {
   add_novel("n1", "当前");
-  write_old_snapshot(snapshots() / "inkmeadow-1.db", schema_migrations().size() - 2);
+  // Version 13 stored the document whole, before it was kept in pieces.
+  write_old_snapshot(snapshots() / "inkmeadow-1.db", 13);
   restore("inkmeadow-1.db");
   expect_no_side_files();
   EXPECT_EQ(titles(), "旧版本;");

@@ -1,4 +1,4 @@
-// The 15 schema migrations of the application database, in version order.
+// The schema migrations of the application database, in version order.
 // Every applied text is checksummed into the database, so each text here is
 // stored data: never change one byte of a text that has shipped.
 #include "store/schema_migrations.h"

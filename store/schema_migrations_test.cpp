@@ -339,8 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BrokenCase{"unknown_version",
                    "INSERT INTO _schema_migrations (version, description, success, checksum, "
-                   "execution_time) VALUES (16, 'later', TRUE, x'00', 1)",
-                   "migration 16 was previously applied but is missing in the resolved "
+                   "execution_time) VALUES (99, 'later', TRUE, x'00', 1)",
+                   "migration 99 was previously applied but is missing in the resolved "
                    "migrations"},
         BrokenCase{"modified", "UPDATE _schema_migrations SET checksum = x'0102' WHERE version = 3",
                    "migration 3 was previously applied but has been modified"},

@@ -187,7 +187,7 @@ export const continueShortcut = ["Control", "Shift", "Enter"];
 
 /** The version labels the version window lists, newest first. */
 export async function versionLabels(browser) {
-  await (await browser.$('button[title="版本历史"]')).click();
+  await (await browser.$('.editor-header-tools button[title="版本历史"]')).click();
   await (await browser.$(".version-modal")).waitForExist({ timeout: 5000 });
   const rows = await browser.execute(() =>
     Array.from(document.querySelectorAll(".version-modal .version-restore")).map((row) => ({

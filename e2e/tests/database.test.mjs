@@ -26,7 +26,12 @@ describe("database through the SQL bridge", () => {
     const sql = (query) =>
       execFileSync("sqlite3", ["-cmd", ".timeout 5000", file, query], { encoding: "utf8" }).trim();
     assert.equal(sql("PRAGMA journal_mode"), "wal");
-    assert.equal(sql("SELECT count(*) FROM _schema_migrations"), "15");
+    // Every migration the program knows ran, in order, each once.
+    assert.equal(
+      sql("SELECT count(*) = max(version) AND min(success) = 1 FROM _schema_migrations"),
+      "1",
+    );
+    assert.ok(Number(sql("SELECT max(version) FROM _schema_migrations")) >= 16);
   });
 
   it("inserts and reads back a row with Chinese text from the page", async () => {

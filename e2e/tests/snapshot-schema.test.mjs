@@ -25,9 +25,9 @@ import {
 const oldTitle = "旧版本快照里的书";
 
 /**
- * Writes a copy of the profile's library into its snapshot folder as the
- * version before the last two migrations stored it: the document whole in
- * `payload`, no pieces table, no `parts` and `generation` columns.
+ * Writes a copy of the profile's library into its snapshot folder as version
+ * 13 of the schema stored it, before the document was kept in pieces: the
+ * document whole in `payload`, and none of the later columns of its row.
  */
 function writeOlderSnapshot(profile, name) {
   const folder = join(profile.dataRoot, "database-snapshots");
@@ -38,12 +38,19 @@ function writeOlderSnapshot(profile, name) {
   const documentFile = join(profile.run, "old-workspace.json");
   writeFileSync(documentFile, JSON.stringify(document));
   sql(profile, `VACUUM INTO '${file}'`);
+  const version13 = ["id", "payload", "updated_at"];
+  const later = execFileSync(
+    "sqlite3",
+    [file, "SELECT name FROM pragma_table_info('workspace_state')"],
+    { encoding: "utf8" },
+  )
+    .split("\n")
+    .filter((name) => name && !version13.includes(name));
   execFileSync("sqlite3", [
     file,
     `UPDATE workspace_state SET payload = CAST(readfile('${documentFile}') AS TEXT) WHERE id = 1;
      DROP TABLE workspace_pieces;
-     ALTER TABLE workspace_state DROP COLUMN generation;
-     ALTER TABLE workspace_state DROP COLUMN parts;
+     ${later.map((name) => `ALTER TABLE workspace_state DROP COLUMN ${name};`).join("\n")}
      DELETE FROM _schema_migrations WHERE version > 13;`,
   ]);
   rmSync(documentFile);
@@ -66,15 +73,23 @@ describe("a snapshot of an older schema", () => {
     await (await waitForElement(browser, ".snapshot-list li button")).click();
     await browser.acceptAlert();
 
-    // The page reloads from the restored database and shows its library.
-    await (await waitForElement(browser, ".top-home", 30000)).click();
+    // The page reloads from the restored database (it lists the safety copy)
+    // and shows its library.
+    await poll(
+      async () =>
+        browser
+          .execute(() => document.querySelector(".snapshot-list")?.textContent ?? "")
+          .then((listed) => listed.includes("before-restore-"))
+          .catch(() => false),
+      { timeout: 30000, message: "the page did not come back from the restore" },
+    );
+    await (await waitForElement(browser, ".top-home")).click();
     await browser.waitUntil(async () => (await shelfTitles(browser)).includes(oldTitle), {
       timeout: 20000,
       timeoutMsg: "the restored library is not on the shelf",
     });
-    assert.equal(
-      sql(profile, "SELECT max(version) FROM _schema_migrations"),
-      "15",
+    assert.ok(
+      Number(sql(profile, "SELECT max(version) FROM _schema_migrations")) > 13,
       "the restored file was not migrated",
     );
 
