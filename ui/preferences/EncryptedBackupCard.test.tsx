@@ -51,6 +51,12 @@ function chooseFile(content: string) {
   });
 }
 
+/** The answer shown in the card itself, and whether it reads as a failure. */
+function cardAnswer() {
+  const line = document.querySelector(".encrypted-backup-card .card-answer");
+  return line && { text: line.textContent, failed: line.classList.contains("failed") };
+}
+
 // Each derivation runs 180,000 rounds: slow on a busy machine.
 const slow = { timeout: 20_000 };
 
@@ -81,6 +87,7 @@ describe("EncryptedBackupCard", () => {
     typePassphrase("雾港来信潮声旧信");
     fireEvent.click(screen.getByRole("button", { name: "导出加密备份" }));
     await waitFor(() => expect(statuses).toEqual([encryptedBackupTexts.exported]), slow);
+    expect(cardAnswer()).toEqual({ text: encryptedBackupTexts.exported, failed: false });
     const [fileName, content] = download.mock.calls[0];
     expect(fileName).toMatch(/^墨甸加密备份-\d{4}-\d{2}-\d{2}\.inkmeadow$/);
     expect(content.type).toBe("application/octet-stream");
@@ -100,6 +107,8 @@ describe("EncryptedBackupCard", () => {
     typePassphrase("12345678");
     chooseFile(JSON.stringify(file));
     await waitFor(() => expect(statuses).toEqual(["密码错误或备份完整性校验失败。"]), slow);
+    // Said at the card, where the author chose the file, as a failure.
+    expect(cardAnswer()).toEqual({ text: "密码错误或备份完整性校验失败。", failed: true });
     expect(replaced).toEqual([]);
     expect(calls).toEqual([]);
   });

@@ -19,6 +19,10 @@ import {
   type EncryptedBackupLimits,
 } from "../../backup/encryptedBackup";
 import { recoveryTexts, writeProtectionBackup, type RecoveryScreen } from "../../backup/recovery";
+import { useCardAnswer } from "../common/useCardAnswer";
+
+const backupSucceeded = (text: string) =>
+  text === encryptedBackupTexts.exported || text === encryptedBackupTexts.restored;
 
 /** Saves a file; the web view's download by default. */
 export type SaveFile = (fileName: string, content: Blob) => Promise<unknown>;
@@ -94,6 +98,7 @@ export async function restoreEncryptedBackup(
 export function EncryptedBackupCard({ screen, download = downloadBlob }: EncryptedBackupCardProps) {
   const [passphrase, setPassphrase] = useState("");
   const [busy, setBusy] = useState(false);
+  const [cardScreen, answer] = useCardAnswer(screen, backupSucceeded);
   const picker = useRef<HTMLInputElement>(null);
   const accepted = passphraseAccepted(passphrase);
   const run = (operation: Promise<void>) => {
@@ -118,7 +123,7 @@ export function EncryptedBackupCard({ screen, download = downloadBlob }: Encrypt
           type="button"
           className="secondary-button"
           disabled={!accepted || busy}
-          onClick={() => run(exportEncryptedBackup(passphrase, screen, download))}
+          onClick={() => run(exportEncryptedBackup(passphrase, cardScreen, download))}
         >
           <LockKeyhole size={15} />
           {encryptedBackupTexts.exportButton}
@@ -135,11 +140,12 @@ export function EncryptedBackupCard({ screen, download = downloadBlob }: Encrypt
               const file = event.target.files?.[0];
               // The same file may be chosen again after a wrong passphrase.
               if (picker.current) picker.current.value = "";
-              if (file) run(restoreEncryptedBackup(file, passphrase, screen));
+              if (file) run(restoreEncryptedBackup(file, passphrase, cardScreen));
             }}
           />
         </label>
       </div>
+      {answer}
     </section>
   );
 }

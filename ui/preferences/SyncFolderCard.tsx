@@ -3,7 +3,16 @@
 import { useState } from "react";
 import { CloudDownload, CloudUpload } from "lucide-react";
 import { FormField } from "../FormField";
-import { pullSyncSnapshot, pushSyncSnapshot, type RecoveryScreen } from "../../backup/recovery";
+import {
+  pullSyncSnapshot,
+  pushSyncSnapshot,
+  recoveryTexts,
+  type RecoveryScreen,
+} from "../../backup/recovery";
+import { useCardAnswer } from "../common/useCardAnswer";
+
+const syncSucceeded = (text: string) =>
+  text.startsWith(recoveryTexts.syncPushed) || text === recoveryTexts.syncPulled;
 
 export const syncFolderTexts = {
   card: "云盘 / 多设备同步文件夹",
@@ -21,9 +30,10 @@ export interface SyncFolderCardProps {
 
 export function SyncFolderCard({ syncDirectory, setSyncDirectory, screen }: SyncFolderCardProps) {
   const [busy, setBusy] = useState(false);
+  const [cardScreen, answer] = useCardAnswer(screen, syncSucceeded);
   const run = (operation: (screen: RecoveryScreen) => Promise<void>) => {
     setBusy(true);
-    void operation(screen).finally(() => setBusy(false));
+    void operation(cardScreen).finally(() => setBusy(false));
   };
   return (
     <section className="settings-section recovery-card sync-folder-card">
@@ -50,6 +60,7 @@ export function SyncFolderCard({ syncDirectory, setSyncDirectory, screen }: Sync
           {syncFolderTexts.pull}
         </button>
       </div>
+      {answer}
     </section>
   );
 }

@@ -84,6 +84,11 @@ function mount(providers: Provider[] = defaultProviders(), activeProviderId = pr
 }
 
 const status = () => screen.getByRole("status").textContent;
+/** The answer under 测试连接 and 设为当前模型, and whether it reads as a failure. */
+const answer = () => {
+  const line = document.querySelector(".provider-title + .provider-answer");
+  return line && { text: line.textContent, failed: line.classList.contains("failed") };
+};
 
 afterEach(() => {
   cleanup();
@@ -175,6 +180,7 @@ describe("AiSettingsPage connection test", () => {
     mount();
     await act(async () => fireEvent.click(screen.getByRole("button", { name: /测试连接/ })));
     await waitFor(() => expect(status()).toBe("连接测试成功：连接成功"));
+    expect(answer()).toEqual({ text: "连接测试成功：连接成功", failed: false });
     const call = shell.sent.find((item) => item.cmd === "generate_text");
     expect(call?.args.request).toEqual({
       providerId: "deepseek",
@@ -211,6 +217,12 @@ describe("AiSettingsPage connection test", () => {
     expect(holder.workspace.activeProviderId).toBe("deepseek");
     await act(async () => fireEvent.click(screen.getByRole("button", { name: /测试连接/ })));
     await waitFor(() => expect(status()).toBe("连接测试失败：请先填写模型名称"));
+    // Beside the button as a failure; choosing another provider clears it.
+    expect(answer()).toEqual({ text: "连接测试失败：请先填写模型名称", failed: true });
+    fireEvent.click(screen.getByRole("button", { name: /DeepSeek/ }));
+    expect(answer()).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: /设为当前模型/ }));
+    expect(answer()).toEqual({ text: "已将 DeepSeek 设为章节生成模型。", failed: false });
   });
 
   it("sends nothing while a preview waits for the author", async () => {

@@ -62,13 +62,21 @@ export function AiSettingsPage({
   const desktop = isDesktopShell();
   const [selectedId, setSelectedId] = useState(() => activeProviderId ?? providers[0]?.id ?? "");
   const [keyInput, setKeyInput] = useState("");
+  // The answer of 测试连接 and 设为当前模型, shown under those buttons too:
+  // the status line is at the foot of a long form.
+  const [answer, setAnswer] = useState<{ text: string; failed: boolean } | null>(null);
   // A key typed for one provider is never offered to another one's save button.
   const selectProvider = (id: string) => {
     setSelectedId(id);
     setKeyInput("");
+    setAnswer(null);
   };
   const [keyConfigured, setKeyConfigured] = useState(false);
   const [status, setStatus] = useState<string>(aiSettingsTexts.initial);
+  const answerActions = (text: string, failed = false) => {
+    setStatus(text);
+    setAnswer({ text, failed });
+  };
 
   const selected = providers.find((provider) => provider.id === selectedId) ?? null;
   const needsKey = selected?.requiresApiKey;
@@ -133,7 +141,7 @@ export function AiSettingsPage({
 
   const setActive = () => {
     updateData((workspace) => ({ ...workspace, activeProviderId: selectedId }));
-    setStatus(`已将 ${selected?.name ?? "当前供应商"} 设为章节生成模型。`);
+    answerActions(`已将 ${selected?.name ?? "当前供应商"} 设为章节生成模型。`);
   };
 
   const addProvider = () => {
@@ -159,13 +167,13 @@ export function AiSettingsPage({
   const testConnection = async () => {
     if (!selected) return;
     const blocked = currentAiCallBlockMessage();
-    if (blocked) return setStatus(blocked);
-    if (!desktop) return setStatus(aiSettingsTexts.testOutsideDesktop);
-    setStatus(aiSettingsTexts.testing);
+    if (blocked) return answerActions(blocked, true);
+    if (!desktop) return answerActions(aiSettingsTexts.testOutsideDesktop, true);
+    answerActions(aiSettingsTexts.testing);
     let reply = "";
     const channel = new Channel<string>((delta) => {
       reply += delta;
-      setStatus(`模型正在回复：${tailText(reply, 180)}`);
+      answerActions(`模型正在回复：${tailText(reply, 180)}`);
     });
     const request: GenerateTextRequest = {
       providerId: selected.id,
@@ -179,14 +187,14 @@ export function AiSettingsPage({
       protocol: selected.protocol ?? "openai",
     };
     try {
-      const answer = await invoke<GenerateTextResult>("generate_text", {
+      const result = await invoke<GenerateTextResult>("generate_text", {
         taskId: newId(),
         onChunk: channel,
         request,
       });
-      setStatus(`连接测试成功：${headText(answer.content.trim(), 120)}`);
+      answerActions(`连接测试成功：${headText(result.content.trim(), 120)}`);
     } catch (error) {
-      setStatus(`连接测试失败：${errorText(error)}`);
+      answerActions(`连接测试失败：${errorText(error)}`, true);
     }
   };
 
@@ -295,6 +303,11 @@ export function AiSettingsPage({
                 </button>
               </div>
             </div>
+            {answer && (
+              <p className={`provider-answer card-answer${answer.failed ? " failed" : ""}`}>
+                {answer.text}
+              </p>
+            )}
 
             <label className="form-field">
               <span>接口协议</span>

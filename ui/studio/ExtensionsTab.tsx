@@ -1,5 +1,7 @@
 import { errorText } from "../../store/errorText";
 import { useMemo } from "react";
+import { labTexts } from "../../engine/writingLab";
+import { useAnswerLine } from "../common/useCardAnswer";
 import { semanticSearchResults } from "../../engine/similarity";
 import { htmlToLines } from "../../engine/studioText";
 import { addOllamaProvider } from "../../store/workspace/ollamaProvider";
@@ -183,9 +185,14 @@ function Access({ workspace, novel, updateData, say }: StudioTabProps) {
   );
 }
 
+const publishingFailed = (text: string) =>
+  text.startsWith(texts.readingPageFailed) || text.startsWith(labTexts.copyFailed(""));
+
 function Publishing(props: StudioTabProps) {
-  const lab = useLab(props);
-  const { novel, updateNovel, say } = props;
+  // Each answer shows under these buttons as well as on the console's line.
+  const [say, answer] = useAnswerLine(props.say, (text) => !publishingFailed(text));
+  const lab = useLab({ ...props, say });
+  const { novel, updateNovel } = props;
   return (
     <section className="studio-card">
       <h2>{texts.publishingHeading}</h2>
@@ -223,6 +230,7 @@ function Publishing(props: StudioTabProps) {
           {texts.publicationCopy}
         </button>
       </div>
+      {answer}
     </section>
   );
 }
