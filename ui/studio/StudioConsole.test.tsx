@@ -1,17 +1,9 @@
-import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
-import { useState } from "react";
+import { act, cleanup, fireEvent, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type { Novel, Workspace } from "../../store/workspace/types";
-import { onboardedWorkspace } from "../../store/workspace/testing/fixtures";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
 import { defaultWritingStyles } from "../../store/workspace/builtinSkills";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
-import { testProvider } from "../workbench/testing/workspaceFixture";
-import type { SearchFocus } from "../search/searchFocus";
-import { activeNovelOf, hasNovel, replaceActiveNovel } from "../root/operations";
-import { LabRuns } from "./labRun";
-import { ResultNotice } from "../common/ResultNotice";
-import { StudioConsole } from "./StudioConsole";
+import { field, message, mount, showTab } from "./testing/studioHarness";
 import { defaultExportTemplates } from "../../store/workspace/defaults";
 import { deliveryTexts, studioTabs } from "./texts";
 
@@ -19,85 +11,6 @@ afterEach(() => {
   cleanup();
   removeFakeModel();
 });
-
-/**
- * The console as the root shows it: for the active novel, started afresh for
- * each novel, its changes applied to the latest workspace, a change aimed at
- * a novel by id landing only there. The lab's run outlives the console.
- */
-function mount(
-  novels: Novel | Novel[],
-  options: { focus?: SearchFocus; workspace?: Partial<Workspace> } = {},
-) {
-  const latest = {
-    current: onboardedWorkspace(Array.isArray(novels) ? novels : [novels], {
-      aiProviders: [testProvider],
-      activeProviderId: testProvider.id,
-      ...options.workspace,
-    }),
-  };
-  const labRuns = new LabRuns();
-  const openChapter = vi.fn();
-  const harness = {
-    update: (_: (current: Workspace) => Workspace) => {},
-    show: (_: boolean) => {},
-  };
-  function Harness() {
-    const [workspace, setWorkspace] = useState(latest.current);
-    const [shown, show] = useState(true);
-    const update = (change: (current: Workspace) => Workspace) =>
-      setWorkspace((current) => (latest.current = change(current)));
-    harness.update = update;
-    harness.show = show;
-    const novel = activeNovelOf(workspace);
-    if (!shown || !novel) return <ResultNotice />;
-    return (
-      <>
-        <ResultNotice />
-        <StudioConsole
-          key={novel.id}
-          workspace={workspace}
-          novel={novel}
-          updateData={update}
-          updateNovel={(change, novelId) => {
-            update((current) => replaceActiveNovel(current, change, novelId));
-            return hasNovel(latest.current, novelId);
-          }}
-          openChapter={openChapter}
-          focusTarget={options.focus ?? null}
-          currentWorkspace={() => latest.current}
-          replaceWorkspace={(next) => update(() => next)}
-          labRuns={labRuns}
-        />
-      </>
-    );
-  }
-  render(<Harness />);
-  return {
-    novel: () => latest.current.novels[0],
-    workspace: () => latest.current,
-    openChapter,
-    /** Opens another novel, as the library does. */
-    openNovel: (id: string) =>
-      act(() => harness.update((current) => ({ ...current, activeNovelId: id }))),
-    deleteNovel: (id: string) =>
-      act(() =>
-        harness.update((current) => ({
-          ...current,
-          novels: current.novels.filter((item) => item.id !== id),
-        })),
-      ),
-    /** Leaves the studio (true) and comes back (false). */
-    leave: (away: boolean) => act(() => harness.show(!away)),
-  };
-}
-
-const showTab = (label: string) => fireEvent.click(screen.getByRole("tab", { name: label }));
-const message = () => document.querySelector(".studio-message")?.textContent ?? "";
-const field = (label: string) =>
-  screen
-    .getByText(label, { selector: ".form-field > span" })
-    .parentElement!.querySelector("input, textarea, select") as HTMLInputElement;
 
 const book = () =>
   makeNovel({
@@ -170,25 +83,6 @@ describe("studio console", () => {
     expect(locked.content).toBe("<p>潮声，潮声</p>");
     expect(open.content).toBe("<p>$&amp;</p>");
     expect(novel().chapters.flatMap((chapter) => chapter.versions)).toHaveLength(1);
-  });
-
-  it("creates a branch, edits it and merges it after a version of the old text", () => {
-    const { novel } = mount(book());
-    showTab("分支沙盘");
-    fireEvent.change(field("分支名称"), { target: { value: "夜航" } });
-    fireEvent.change(field("起点章节"), { target: { value: novel().chapters[1].id } });
-    fireEvent.click(screen.getByRole("button", { name: "复制当前章开始试写" }));
-    fireEvent.change(screen.getByLabelText("夜航 正文"), { target: { value: "<p>新稿</p>" } });
-    window.confirm = vi.fn(() => true);
-    fireEvent.click(screen.getByRole("button", { name: "合并到正式稿" }));
-    expect(window.confirm).toHaveBeenCalledWith("把分支“夜航”合并到第2章？合并前会建立版本。");
-    const chapter = novel().chapters[1];
-    expect(chapter.content).toBe("<p>新稿</p>");
-    expect(chapter.versions[0]).toMatchObject({
-      label: "合并分支前：夜航",
-      content: "<p>潮声</p>",
-    });
-    expect(screen.getByRole("button", { name: "合并到正式稿" })).toHaveProperty("disabled", true);
   });
 
   it("takes a speed of 0 as 0.1 in the travel calculator", () => {
