@@ -104,7 +104,8 @@ describe("studio console", () => {
     await clickButton(browser, "复制当前章开始试写");
     const editor = await browser.$('//textarea[@aria-label="雾夜试写 正文"]');
     await editor.waitForExist({ timeout: 10000 });
-    await typeInto(browser, editor, "<p>沈砚在灯塔下守夜。</p>");
+    // The branch is edited as text paragraphs: what is typed is text, never markup.
+    await typeInto(browser, editor, "沈砚在灯塔下守夜。");
     await clickButton(browser, "合并到正式稿");
     assert.equal(await browser.getAlertText(), "把分支“雾夜试写”合并到第2章？合并前会建立版本。");
     await browser.acceptAlert();

@@ -1,8 +1,13 @@
+import { useEffect, useRef, useState } from "react";
 import { randomUuid } from "../../engine/ids";
+import { sanitizeHtml } from "../../io/htmlSanitizer";
 import { nowIso } from "../../store/clock";
 import type { Novel, StoryBranch } from "../../store/workspace/types";
 import {
+  branchEditText,
+  branchHtmlOfText,
   createStoryBranch,
+  holdsFormatting,
   mergeStoryBranch,
   mergeTarget,
   paragraphDiff,
@@ -92,7 +97,25 @@ function BranchCard({
     if (!ready || !window.confirm(texts.mergeQuestion(branch.name, ready.chapter.number))) return;
     const versionId = randomUuid();
     const now = nowIso();
-    updateNovel((current) => mergeStoryBranch(current, branch.id, versionId, now));
+    updateNovel((current) => mergeStoryBranch(current, branch.id, versionId, now, sanitizeHtml));
+  };
+
+  // The branch is edited as text paragraphs, never as markup: the text being
+  // typed stays as typed (blank lines, spaces), and its paragraphs are what
+  // is stored. A change from elsewhere (the revision loop) shows anew.
+  const [text, setText] = useState(() => branchEditText(branch.content));
+  const stored = useRef(branch.content);
+  useEffect(() => {
+    if (branch.content === stored.current) return;
+    stored.current = branch.content;
+    setText(branchEditText(branch.content));
+  }, [branch.content]);
+  const editText = (next: string) => {
+    setText(next);
+    const content = branchHtmlOfText(next, sanitizeHtml);
+    stored.current = content;
+    const now = nowIso();
+    updateNovel((current) => patchBranch(current, branch.id, { content, updatedAt: now }));
   };
 
   return (
@@ -106,15 +129,16 @@ function BranchCard({
       </header>
       <textarea
         aria-label={`${branch.name} 正文`}
-        rows={5}
+        rows={8}
         readOnly={!open}
-        value={branch.content}
-        onChange={(event) => {
-          const content = event.target.value;
-          const now = nowIso();
-          updateNovel((current) => patchBranch(current, branch.id, { content, updatedAt: now }));
-        }}
+        value={text}
+        onChange={(event) => editText(event.target.value)}
       />
+      {open && (
+        <small className="muted-line">
+          {holdsFormatting(branch.content) ? texts.formattingDropped : texts.textHint}
+        </small>
+      )}
       <details className="studio-fold">
         <summary>{texts.premiseFold}</summary>
         <pre className="studio-pre">{branch.premise}</pre>

@@ -1,6 +1,7 @@
 // Story branches: trial copies of a chapter, compared paragraph by paragraph
 // and merged into the manuscript (after a version of the old text) or dropped.
-import { htmlToLines } from "../../engine/studioText";
+import { htmlToLines, linesToParagraphHtml } from "../../engine/studioText";
+import { chapterHtmlToText } from "../../io/exportText";
 import type { Id, Novel, StoryBranch } from "../../store/workspace/types";
 import { branchTexts } from "./texts";
 
@@ -37,6 +38,29 @@ export function createStoryBranch(
   };
 }
 
+/**
+ * The branch's text as the author edits it: one paragraph of the chapter a
+ * line, a blank line between paragraphs, every character as it reads (the
+ * HTML is parsed in an inert document, never shown as markup).
+ */
+export function branchEditText(html: string): string {
+  return chapterHtmlToText(html);
+}
+
+/**
+ * Chapter HTML of the edited text: each non-empty line one paragraph, every
+ * character escaped, so nothing typed can become markup of the manuscript;
+ * then `clean` (the program's sanitiser) as for any HTML that is stored.
+ */
+export function branchHtmlOfText(text: string, clean: (html: string) => string): string {
+  return clean(linesToParagraphHtml(text));
+}
+
+/** Markup the text editing of a branch would drop: anything beyond paragraphs and line breaks. */
+export function holdsFormatting(html: string): boolean {
+  return /<(?!\/?(?:p|br)[\s/>])[a-z]/i.test(html);
+}
+
 export function patchBranch(novel: Novel, id: Id, patch: Partial<StoryBranch>): Novel {
   return {
     ...novel,
@@ -58,8 +82,17 @@ export function mergeTarget(novel: Novel, branchId: Id) {
  * Writes the branch into its chapter after keeping the chapter's text as a
  * version; the branch becomes "已采用". The novel itself when the merge may not
  * go ahead (no branch, no chapter, a locked chapter, a branch no longer open).
+ * The branch's HTML goes through `clean` (the program's sanitiser) on its way
+ * into the manuscript: a branch stored by an earlier version may hold
+ * whatever was typed into it as markup.
  */
-export function mergeStoryBranch(novel: Novel, branchId: Id, versionId: Id, now: string): Novel {
+export function mergeStoryBranch(
+  novel: Novel,
+  branchId: Id,
+  versionId: Id,
+  now: string,
+  clean: (html: string) => string = (html) => html,
+): Novel {
   const target = mergeTarget(novel, branchId);
   if (!target) return novel;
   const { branch, chapter } = target;
@@ -69,7 +102,7 @@ export function mergeStoryBranch(novel: Novel, branchId: Id, versionId: Id, now:
       item.id === chapter.id
         ? {
             ...item,
-            content: branch.content,
+            content: clean(branch.content),
             updatedAt: now,
             versions: [
               {

@@ -102,6 +102,8 @@ export const branchTexts = {
   merge: "合并到正式稿",
   abandon: "放弃",
   empty: "还没有试写分支。",
+  textHint: "按段落编辑：每段一行，段与段之间空一行。",
+  formattingDropped: "编辑后按纯文本段落保存：本章的加粗、斜体、标题、列表和图片等格式不会保留。",
   mergeQuestion: (name: string, number: number) =>
     `把分支“${name}”合并到第${number}章？合并前会建立版本。`,
   mergeVersionLabel: (name: string) => `合并分支前：${name}`,

@@ -1,0 +1,120 @@
+// @vitest-environment jsdom
+// The branch sandbox (分支沙盘): a branch is edited as text paragraphs and
+// stored as chapter HTML through the sanitiser, merged after a version of the
+// old text, or abandoned. In jsdom, whose HTML parser (the sanitiser's)
+// follows the standard.
+import { cleanup, fireEvent, screen, within } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
+import { field, mount, showTab } from "./testing/studioHarness";
+
+afterEach(cleanup);
+
+const book = () =>
+  makeNovel({
+    chapters: [
+      makeChapter(1, { content: "<p>潮声，潮声</p>", locked: true }),
+      makeChapter(2, { content: "<p>潮声</p>" }),
+      makeChapter(3, { content: "<p>无关</p>" }),
+    ],
+  });
+
+describe("branch sandbox", () => {
+  it("creates a branch, edits it as text paragraphs and merges it after a version of the old text", () => {
+    const { novel } = mount(book());
+    showTab("分支沙盘");
+    fireEvent.change(field("分支名称"), { target: { value: "夜航" } });
+    fireEvent.change(field("起点章节"), { target: { value: novel().chapters[1].id } });
+    fireEvent.click(screen.getByRole("button", { name: "复制当前章开始试写" }));
+    const text = screen.getByLabelText("夜航 正文") as HTMLTextAreaElement;
+    // The chapter's text, not its markup.
+    expect(text.value).toBe("潮声");
+    // A tag typed by mistake is text of the story, and a blank line while
+    // typing stays in the field.
+    fireEvent.change(text, { target: { value: "新稿 <b>夜航\n\n" } });
+    expect(text.value).toBe("新稿 <b>夜航\n\n");
+    fireEvent.change(text, { target: { value: "新稿 <b>夜航\n\n第二段 & 潮声" } });
+    expect(novel().storyBranches?.[0].content).toBe(
+      "<p>新稿 &lt;b&gt;夜航</p><p>第二段 &amp; 潮声</p>",
+    );
+    window.confirm = vi.fn(() => true);
+    fireEvent.click(screen.getByRole("button", { name: "合并到正式稿" }));
+    expect(window.confirm).toHaveBeenCalledWith("把分支“夜航”合并到第2章？合并前会建立版本。");
+    const chapter = novel().chapters[1];
+    expect(chapter.content).toBe("<p>新稿 &lt;b&gt;夜航</p><p>第二段 &amp; 潮声</p>");
+    expect(chapter.versions[0]).toMatchObject({
+      label: "合并分支前：夜航",
+      content: "<p>潮声</p>",
+    });
+    expect(screen.getByRole("button", { name: "合并到正式稿" })).toHaveProperty("disabled", true);
+    expect(text.readOnly).toBe(true);
+  });
+
+  it("abandons an open branch and a merged one, leaving the manuscript as it is", () => {
+    const novel = book();
+    const branch = (id: string, status: "试验中" | "已采用") => ({
+      id,
+      name: id,
+      fromChapterId: novel.chapters[2].id,
+      targetChapterId: novel.chapters[2].id,
+      premise: "",
+      content: "<p>候选</p>",
+      status,
+      createdAt: "2026-01-01T00:00:00.000Z",
+      updatedAt: "2026-01-01T00:00:00.000Z",
+    });
+    const { novel: current } = mount({
+      ...novel,
+      storyBranches: [branch("开着的", "试验中"), branch("合过的", "已采用")],
+    });
+    showTab("分支沙盘");
+    const card = (name: string) =>
+      screen.getByLabelText(`${name} 正文`).closest("article") as HTMLElement;
+    fireEvent.click(within(card("开着的")).getByRole("button", { name: "放弃" }));
+    fireEvent.click(within(card("合过的")).getByRole("button", { name: "放弃" }));
+    expect(
+      current().storyBranches?.map((item) => [item.name, item.status, item.updatedAt]),
+    ).toEqual([
+      ["开着的", "已放弃", "2026-01-01T00:00:00.000Z"],
+      ["合过的", "已放弃", "2026-01-01T00:00:00.000Z"],
+    ]);
+    expect(within(card("开着的")).getByText("已放弃")).toBeTruthy();
+    expect(within(card("开着的")).getByRole("button", { name: "合并到正式稿" })).toHaveProperty(
+      "disabled",
+      true,
+    );
+    expect((screen.getByLabelText("开着的 正文") as HTMLTextAreaElement).readOnly).toBe(true);
+    expect(current().chapters[2].content).toBe("<p>无关</p>");
+  });
+
+  it("says before an edit that the text drops the chapter's formatting, and merges an old branch's markup cleaned", () => {
+    const novel = book();
+    const { novel: current } = mount({
+      ...novel,
+      storyBranches: [
+        {
+          id: "old",
+          name: "旧稿",
+          fromChapterId: novel.chapters[1].id,
+          targetChapterId: novel.chapters[1].id,
+          premise: "",
+          // As an earlier version let the author type it: markup of any kind.
+          content: '<p><strong>加粗</strong></p><img src="x" onerror="alert(1)"><script>1</script>',
+          status: "试验中",
+          createdAt: "2026-01-01T00:00:00.000Z",
+          updatedAt: "2026-01-01T00:00:00.000Z",
+        },
+      ],
+    });
+    showTab("分支沙盘");
+    expect(
+      screen.getByText(
+        "编辑后按纯文本段落保存：本章的加粗、斜体、标题、列表和图片等格式不会保留。",
+      ),
+    ).toBeTruthy();
+    window.confirm = vi.fn(() => true);
+    fireEvent.click(screen.getByRole("button", { name: "合并到正式稿" }));
+    // The image with its handler and the script are gone; the text and its bold stay.
+    expect(current().chapters[1].content).toBe("<p><strong>加粗</strong></p>");
+  });
+});
