@@ -42,12 +42,12 @@ export const shellStyle = `
 .ai-first-nav .nav-status span { display: block; color: #a9a49b; }
 .ai-first-nav .nav-status strong { display: block; color: #fff; font-weight: 600; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
 .ai-first-nav .nav-status button { min-height: 30px; margin-top: 8px; padding: 0 8px; font-size: 12px; background: #363836; justify-content: center; }
-.ai-first-nav .nav-label { min-width: 0; overflow: hidden; text-overflow: ellipsis; }
 /* A sub-entry's icon belongs to the rail of icons below. */
 .ai-first-nav .nav-sub-icon { display: none; }
 @media (max-width: 1199px) {
   .ai-first-shell .app-shell { grid-template-columns: 164px minmax(0, 1fr); }
   .ai-first-nav { width: 164px; }
+  .ai-first-nav button { padding: 0 10px; }
 }
 /* Beside the chapter workbench in a window up to 1280 px wide the navigation
    is a rail of icons, each naming itself in its tooltip, so that the chapter
