@@ -1,7 +1,6 @@
 #include "backup/sync_folder.h"
 
 #include <fcntl.h>
-#include <limits.h>
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -22,6 +21,7 @@
 #include "frame/command.h"
 #include "frame/isolated_profile.h"
 #include "frame/os_error.h"
+#include "frame/path_limits.h"
 #include "frame/temporary_file.h"
 #include "frame/utf8.h"
 #include "gateway/unicode_text.h"
@@ -52,20 +52,6 @@ constexpr const char* kTooLong =
 constexpr const char* kWriteError = "写入同步临时文件失败：";
 constexpr const char* kPreviousError = "保存上一版同步快照失败：";
 constexpr const char* kCommitError = "提交同步文件失败：";
-
-// Whether a path text fits the system's limits (PATH_MAX for the whole, NAME_MAX
-// for each name): checked before anything is made, so that no folder of an
-// impossible path is ever created.
-bool fits_path_limits(std::string_view text) {
-  if (text.size() >= PATH_MAX) return false;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const auto end = std::min(text.find('/', start), text.size());
-    if (end - start > NAME_MAX) return false;
-    start = end + 1;
-  }
-  return true;
-}
 
 bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 

@@ -1,10 +1,8 @@
 #include "store/database_url.h"
 
-#include <limits.h>
-
-#include <algorithm>
 #include <system_error>
 
+#include "frame/path_limits.h"
 #include "frame/utf8.h"
 #include "store/sql_error.h"
 
@@ -13,19 +11,6 @@ namespace inkmeadow {
 namespace {
 
 constexpr std::string_view kScheme = "sqlite";
-
-// Whether a path fits the system's limits (PATH_MAX in all, NAME_MAX a name):
-// checked before any folder of it is made.
-bool fits_path_limits(std::string_view path) {
-  if (path.size() >= PATH_MAX) return false;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const auto end = std::min(path.find('/', start), path.size());
-    if (end - start > NAME_MAX) return false;
-    start = end + 1;
-  }
-  return true;
-}
 
 // The path after "sqlite:", or InvalidDbUrl. A control character would end
 // the path early where the text becomes a C string ("a\0b.db" opening "a"),
