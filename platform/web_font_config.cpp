@@ -10,6 +10,7 @@
 
 #include "backup/atomic_file.h"
 #include "backup/regular_file.h"
+#include "frame/temporary_file.h"
 
 namespace inkmeadow::platform {
 
@@ -170,6 +171,20 @@ WebFontConfig::WebFontConfig(std::filesystem::path file) : file_(std::move(file)
     const std::string text =
         config_without_families(machine_file, absent_alias_families(FcConfigGetCurrent()));
     if (text.empty()) return;
+    // Copies of the program start together (one per data folder) and share
+    // the file: each writes through a temporary file named after its process,
+    // and the ones a killed copy left go here.
+    const std::string temporary_prefix = file_.filename().string() + ".";
+    remove_abandoned_temporary_files(
+        file_.parent_path(),
+        [&](std::string_view name) {
+          if (!name.starts_with(temporary_prefix) || !name.ends_with(".tmp")) return false;
+          const auto pid =
+              name.substr(temporary_prefix.size(), name.size() - temporary_prefix.size() - 4);
+          return !pid.empty() &&
+                 std::all_of(pid.begin(), pid.end(), [](char c) { return c >= '0' && c <= '9'; });
+        },
+        kTemporaryFileStaleAfter);
     try {
       if (current_text(file_) != text) {
         std::filesystem::create_directories(file_.parent_path());

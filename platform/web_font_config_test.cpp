@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -189,11 +190,20 @@ TEST(WebFontConfig, PointsTheWebProcessAtTheFileUnlessTheEnvironmentNamesOne) {
     config_from_text(written);
   }
   {
-    // The next start finds the file as it would write it and keeps it.
+    // The next start finds the file as it would write it and keeps it, and
+    // removes the temporary file of a copy killed while it wrote.
     ScopedEnv unset("FONTCONFIG_FILE", std::nullopt);
+    const auto killed = dir.path() / "inkmeadow" / "web-fonts.conf.4242.tmp";
+    const auto other = dir.path() / "inkmeadow" / "web-fonts.conf.notes.tmp";
+    for (const auto& path : {killed, other}) {
+      std::ofstream(path) << "<fontconfig>";
+      inkmeadow::testing::set_mtime(path, std::time(nullptr) - 3600);
+    }
     const auto before = inode();
     WebFontConfig(file).use();
     EXPECT_EQ(inode(), before);
+    EXPECT_FALSE(std::filesystem::exists(killed));
+    EXPECT_TRUE(std::filesystem::exists(other));
   }
   const auto other = dir.path() / "other.conf";
   {
