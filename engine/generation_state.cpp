@@ -7,13 +7,32 @@
 namespace inkmeadow {
 
 void CancellationToken::cancel() {
+  std::function<void()> answer;
   {
     std::lock_guard lock(mutex_);
     cancelled_ = true;
+    answer = std::move(answer_);
+    answer_ = nullptr;
+  }
+  // Outside the lock: the answer goes to the page through the window.
+  if (answer) answer();
+  {
+    std::lock_guard lock(mutex_);
     // Under the lock, so that set_wake() never returns while it still runs.
     if (wake_) wake_();
   }
   changed_.notify_all();
+}
+
+void CancellationToken::set_answer(std::function<void()> answer) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!cancelled_) {
+      answer_ = std::move(answer);
+      return;
+    }
+  }
+  if (answer) answer();
 }
 
 void CancellationToken::set_wake(std::function<void()> wake) {

@@ -29,10 +29,15 @@ class CancellationToken {
   // replaces it, and an empty one removes it. Once this returns, the wake it
   // replaced runs nowhere any more.
   void set_wake(std::function<void()> wake);
+  // `answer` runs once, on the cancelling thread and before the wake, when the
+  // token is cancelled (at once, here, when it already is): the call's caller
+  // hears of the cancel at once, not only after the call has wound down.
+  void set_answer(std::function<void()> answer);
 
  private:
   mutable std::mutex mutex_;
   std::function<void()> wake_;
+  std::function<void()> answer_;
   mutable std::condition_variable changed_;
   bool cancelled_ = false;
 };

@@ -117,6 +117,20 @@ TEST(CancellationToken, RunsItsWakeOnceForACancelUntilTheWakeIsRemoved) {
   EXPECT_EQ(second, 1);
 }
 
+TEST(CancellationToken, AnswersOnceBeforeItsWake) {
+  CancellationToken token;
+  std::vector<std::string> order;
+  token.set_wake([&] { order.push_back("wake"); });
+  token.set_answer([&] { order.push_back("answer"); });
+  token.cancel();
+  token.cancel();
+  EXPECT_EQ(order, (std::vector<std::string>{"answer", "wake", "wake"}));
+  // An answer set on a cancelled token runs at once.
+  bool late = false;
+  token.set_answer([&] { late = true; });
+  EXPECT_TRUE(late);
+}
+
 TEST(GenerationRegistry, StaysBrokenAfterAFailedSectionButStillStopsEverythingAtTheEnd) {
   testing::BreakableGenerationState state;
   RunningGeneration running(state, "running");

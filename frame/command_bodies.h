@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,10 +27,13 @@ OrderedJson save_api_key_command(AppHandle& app, const std::string& provider_id,
                                  const std::string& api_key,
                                  const std::optional<std::string>& base_url);
 OrderedJson delete_api_key_command(AppHandle& app, const std::string& provider_id);
+// `answer_cancelled` answers the page's call the moment the generation is
+// cancelled (gateway/generate_text.h).
 OrderedJson generate_text_command(AppHandle& app, GenerationState& state,
                                   const std::string& task_id,
                                   const gateway::GenerateTextRequest& request,
-                                  std::shared_ptr<Channel> on_chunk);
+                                  std::shared_ptr<Channel> on_chunk,
+                                  std::function<void(const std::string&)> answer_cancelled);
 
 // Import and export.
 OrderedJson export_novel_pdf_command(AppHandle& app, const io::PdfExportRequest& request);

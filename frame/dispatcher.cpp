@@ -1,5 +1,6 @@
 #include "frame/dispatcher.h"
 
+#include <atomic>
 #include <exception>
 #include <optional>
 #include <string_view>
@@ -14,11 +15,13 @@ namespace inkmeadow {
 namespace {
 
 // What a command's entry gets: the injected application handle and registry,
-// and the reader of its JSON arguments.
+// the reader of its JSON arguments, and the call's answer (which takes the
+// first answer only), for a command that answers before its body returns.
 struct CommandCall {
   AppHandle& app;
   GenerationState& state;
   const CommandArgs& args;
+  const ResponderPtr& responder;
 };
 
 // Where a command runs: on the thread that delivered the call, as a task of
@@ -60,7 +63,13 @@ constexpr CommandEntry kCommands[] = {
        const auto task_id = call.args.text("taskId");
        const auto request = call.args.record("request", gateway::decode_generate_text_request);
        const auto on_chunk = call.args.channel("onChunk");
-       return generate_text_command(call.app, call.state, task_id, request, on_chunk);
+       // A cancel answers the page at once, from the thread that cancels;
+       // the generation winds down after.
+       auto answer_cancelled = [responder = call.responder](const std::string& text) {
+         responder->reject(text);
+       };
+       return generate_text_command(call.app, call.state, task_id, request, on_chunk,
+                                    std::move(answer_cancelled));
      }},
     {"cancel_generation", Runs::kCallingThread,
      [](const CommandCall& call) {
@@ -168,6 +177,23 @@ const CommandEntry* find_command(std::string_view name) {
   return nullptr;
 }
 
+// Passes on the first answer of a call and drops any later one: a command
+// may answer early (a cancelled generation) and then end with its own.
+class AnswerOnce : public Responder {
+ public:
+  explicit AnswerOnce(ResponderPtr inner) : inner_(std::move(inner)) {}
+  void resolve(const std::string& json_text) override {
+    if (!answered_.exchange(true)) inner_->resolve(json_text);
+  }
+  void reject(const std::string& message) override {
+    if (!answered_.exchange(true)) inner_->reject(message);
+  }
+
+ private:
+  ResponderPtr inner_;
+  std::atomic<bool> answered_{false};
+};
+
 // The arguments of one call: the page's JSON value, or why its text could not
 // be read.
 struct CallArguments {
@@ -177,32 +203,33 @@ struct CallArguments {
 
 // Decodes, runs and answers one call; every failure becomes its rejection.
 void run_command(const CommandEntry& entry, AppHandle& app, GenerationState& state,
-                 const CallArguments& args, Responder& responder) {
+                 const CallArguments& args, const ResponderPtr& responder) {
   std::string answer;
   try {
     const CommandArgs reader =
         args.unreadable_cause ? CommandArgs::unreadable(app, entry.name, *args.unreadable_cause)
                               : CommandArgs(app, entry.name, args.json);
-    answer = entry.run(CommandCall{app, state, reader}).dump();
+    answer = entry.run(CommandCall{app, state, reader, responder}).dump();
   } catch (const std::exception& error) {
-    responder.reject(error.what());
+    responder->reject(error.what());
     return;
   }
-  responder.resolve(answer);
+  responder->resolve(answer);
 }
 
 bool dispatch(AppHandle& app, GenerationState& state, const std::string& command,
-              CallArguments args, ResponderPtr responder) {
+              CallArguments args, ResponderPtr page_responder) {
   const CommandEntry* entry = find_command(command);
   if (entry == nullptr) return false;
+  ResponderPtr responder = std::make_shared<AnswerOnce>(std::move(page_responder));
   if (entry->runs == Runs::kCallingThread) {
-    run_command(*entry, app, state, args, *responder);
+    run_command(*entry, app, state, args, responder);
     return true;
   }
   // The arguments move into the task: a prompt of many megabytes is never
   // copied on the way.
   auto task = [entry, &app, &state, args = std::move(args), responder = std::move(responder)] {
-    run_command(*entry, app, state, args, *responder);
+    run_command(*entry, app, state, args, responder);
   };
   if (entry->runs == Runs::kRuntimeInOrder) {
     app.runtime().spawn_in_order(std::move(task));

@@ -24,9 +24,10 @@ OrderedJson delete_api_key_command(AppHandle& app, const std::string& provider_i
 OrderedJson generate_text_command(AppHandle& app, GenerationState& state,
                                   const std::string& task_id,
                                   const gateway::GenerateTextRequest& request,
-                                  std::shared_ptr<Channel> on_chunk) {
-  return gateway::to_json(
-      gateway::generate_text(task_id, request, on_chunk, state, app.credentials()));
+                                  std::shared_ptr<Channel> on_chunk,
+                                  std::function<void(const std::string&)> answer_cancelled) {
+  return gateway::to_json(gateway::generate_text(task_id, request, on_chunk, state,
+                                                 app.credentials(), answer_cancelled));
 }
 
 }  // namespace inkmeadow

@@ -112,6 +112,42 @@ TEST_F(GatewayCommandsTest, GenerateTextStreamsToTheChannelAndAnswersTheResult) 
   EXPECT_EQ(server.requests().size(), 1u);
 }
 
+// The page hears of a cancel from the cancel itself: its generate_text call is
+// answered before cancel_generation returns, not once the call has wound
+// down on its worker, and only once.
+TEST_F(GatewayCommandsTest, ACancelAnswersTheGenerationAtOnceAndOnlyOnce) {
+  testing::ProviderServer server;
+  server.on_request([&server](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("text/event-stream",
+                                          [&server](size_t, httplib::DataSink&) {
+                                            server.stall();
+                                            return false;
+                                          });
+  });
+  const Json request = {{"providerId", "local"}, {"baseUrl", server.base_url()},
+                        {"model", "m"},          {"systemPrompt", "s"},
+                        {"userPrompt", "u"},     {"temperature", 0.7},
+                        {"maxTokens", 4096},     {"apiKeyRequired", false},
+                        {"protocol", "openai"}};
+  auto generation = std::make_shared<WaitingResponder>();
+  ASSERT_TRUE(invoke_handler(
+      test_.app(), state_, "generate_text",
+      {{"taskId", "t"}, {"request", request}, {"onChunk", {{"collect", true}}}}, generation));
+  ASSERT_TRUE(server.wait_for_requests(1));
+  EXPECT_EQ(call("cancel_generation", {{"taskId", "t"}}).text, "null");
+  // Answered already, on the thread that cancelled.
+  EXPECT_EQ(generation->answers(), 1);
+  const auto answer = generation->wait();
+  ASSERT_TRUE(answer);
+  EXPECT_FALSE(answer->ok);
+  EXPECT_EQ(answer->text, "生成任务已取消");
+  // The call winds down, removes its entry, and answers nothing more.
+  while (state_.size() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  server.release();
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(generation->answers(), 1);
+}
+
 // A store that takes its time, as a Secret Service waiting on an unlock
 // prompt does.
 class SlowStore : public testing::MemoryCredentialStore {

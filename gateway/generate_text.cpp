@@ -161,7 +161,8 @@ GenerateTextResult retry_without_stream(HttpClient& client, const HttpRequest& r
 
 GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& request,
                        const std::shared_ptr<Channel>& on_chunk, GenerationState& state,
-                       CredentialStore& credentials, std::optional<std::string>& key) {
+                       CredentialStore& credentials, std::optional<std::string>& key,
+                       const std::function<void(const std::string&)>& answer_cancelled) {
   if (trim_white_space(request.model).empty()) throw CommandError("请先填写模型名称");
   if (request.api_key_required) key = read_api_key(credentials, request.provider_id);
   const CheckedBaseUrl base = validate_base_url(request.base_url);
@@ -185,6 +186,7 @@ GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& re
   const HttpRequest first = to_http(true);
 
   auto token = std::make_shared<CancellationToken>();
+  if (answer_cancelled) token->set_answer([answer_cancelled] { answer_cancelled(kCancelled); });
   const Registration registration(state, task_id, token);
   HttpClient client(*token);
   Sent sent = send(client, first);
@@ -217,10 +219,11 @@ std::string without_key(const std::string& text, const std::optional<std::string
 
 GenerateTextResult generate_text(const std::string& task_id, const GenerateTextRequest& request,
                                  const std::shared_ptr<Channel>& on_chunk, GenerationState& state,
-                                 CredentialStore& credentials) {
+                                 CredentialStore& credentials,
+                                 const std::function<void(const std::string&)>& answer_cancelled) {
   std::optional<std::string> key;
   try {
-    return run(task_id, request, on_chunk, state, credentials, key);
+    return run(task_id, request, on_chunk, state, credentials, key, answer_cancelled);
   } catch (const CommandError& error) {
     throw CommandError(without_key(error.what(), key));
   }
