@@ -318,28 +318,54 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
                      std::to_string(message_limit_) + " bytes one call may carry"));
     return;
   }
-  parser_->post([handler = handler_, view = alive_view_, command = std::move(command),
-                 text = std::move(text), responder = std::move(responder)]() mutable {
-    Json args;
+  // Reads the arguments; a refusal is the text the call is rejected with.
+  const auto read = [](const std::string& command, OwnedText& text,
+                       std::optional<std::string>& refusal) {
     try {
-      replace_lone_surrogate_escapes(text->data, text->size);
-      args = parse_command_arguments(std::string_view(text->data, text->size));
+      replace_lone_surrogate_escapes(text.data, text.size);
+      return parse_command_arguments(std::string_view(text.data, text.size));
     } catch (const JsonLimitError& error) {
-      responder->reject(invalid_arguments(command, error.what()));
-      return;
+      refusal = invalid_arguments(command, error.what());
     } catch (const Json::parse_error&) {
-      responder->reject("malformed command call");
-      return;
+      refusal = "malformed command call";
     }
+    return Json();
+  };
+  if (text->size <= kShortArgumentBytes && *parsing_ == 0) {
+    std::optional<std::string> refusal;
+    Json args = read(command, *text, refusal);
+    start_call(handler_, alive_view_, std::move(command), std::move(args), refusal,
+               std::move(responder));
+    return;
+  }
+  ++*parsing_;
+  parser_->post([handler = handler_, view = alive_view_, parsing = parsing_, read,
+                 command = std::move(command), text = std::move(text),
+                 responder = std::move(responder)]() mutable {
+    auto refusal = std::make_shared<std::optional<std::string>>();
+    Json args = read(command, *text, *refusal);
     text.reset();
-    on_main_thread([handler, view, command = std::move(command), args = std::move(args),
-                    responder = std::move(responder)]() mutable {
-      // A call that comes after its window has closed runs no command.
-      if (*view == nullptr) return;
-      responder->name_channels(channel_ids(args));
-      (*handler)(command, std::move(args), std::move(responder));
+    on_main_thread([handler, view, parsing, refusal, command = std::move(command),
+                    args = std::move(args), responder = std::move(responder)]() mutable {
+      --*parsing;
+      start_call(handler, view, std::move(command), std::move(args), *refusal,
+                 std::move(responder));
     });
   });
+}
+
+void IpcBridge::start_call(const std::shared_ptr<CallHandler>& handler,
+                           const std::shared_ptr<WebKitWebView*>& view, std::string command,
+                           Json args, const std::optional<std::string>& refusal,
+                           std::shared_ptr<ReplyResponder> responder) {
+  if (refusal) {
+    responder->reject(*refusal);
+    return;
+  }
+  // A call that comes after its window has closed runs no command.
+  if (*view == nullptr) return;
+  responder->name_channels(channel_ids(args));
+  (*handler)(command, std::move(args), std::move(responder));
 }
 
 std::shared_ptr<Channel> IpcBridge::open_channel(const Json& reference) {

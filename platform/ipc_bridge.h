@@ -1,9 +1,12 @@
 // The page's command transport: a script message handler with reply for calls,
 // and script evaluation for the chunks of streaming channels, one call for all
-// the chunks of a frame. A call's
-// arguments are parsed on the bridge's own thread, in the order calls came,
-// with their depth and size bounded; the command then starts on the window's
-// thread with the parsed arguments moved in.
+// the chunks of a frame. A call's arguments are parsed on the bridge's own
+// thread, in the order calls came, with their depth and size bounded; the
+// command then starts on the window's thread with the parsed arguments moved
+// in. A short argument text (a cancel, a list) is parsed on the window's
+// thread as it comes, when no call before it is still on its way: a parse of
+// a few hundred bytes costs microseconds, the two trips through the bridge's
+// thread a scheduling wait each.
 #pragma once
 
 #include <webkit2/webkit2.h>
@@ -12,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,9 @@ using CallHandler =
 // One call's arguments may take this many bytes of JSON text: a novel of about
 // nine thousand chapters saved whole.
 inline constexpr std::size_t kMessageByteLimit = std::size_t{256} << 20;
+
+// Argument texts up to this size are parsed on the window's thread.
+inline constexpr std::size_t kShortArgumentBytes = 1024;
 
 class IpcBridge {
  public:
@@ -48,6 +55,11 @@ class IpcBridge {
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer self);
   void handle_message(JSCValue* value, WebKitScriptMessageReply* reply);
+  // Starts a call whose arguments were read (or refused with `refusal`).
+  static void start_call(const std::shared_ptr<CallHandler>& handler,
+                         const std::shared_ptr<WebKitWebView*>& view, std::string command,
+                         Json args, const std::optional<std::string>& refusal,
+                         std::shared_ptr<ReplyResponder> responder);
   // The chunks sent on each channel; the channels are forgotten.
   std::map<std::string, std::size_t> chunk_counts(const std::vector<std::string>& ids);
 
@@ -61,6 +73,9 @@ class IpcBridge {
   // Shared with channels and responders so they never outlive the view.
   std::shared_ptr<WebKitWebView*> alive_view_;
   std::unique_ptr<Parser> parser_;
+  // Calls handed to the parser whose command has not started yet; only the
+  // window's thread reads or changes it.
+  std::shared_ptr<std::size_t> parsing_ = std::make_shared<std::size_t>(0);
   std::shared_ptr<ChannelBatch> batch_ = std::make_shared<ChannelBatch>();
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace inkmeadow::platform {
 namespace {
@@ -89,6 +90,27 @@ TEST_F(IpcBridgeTest, RejectsACallAnsweredAfterItsWindowsBridgeWent) {
   waiting->resolve("42");
   waiting.reset();
   EXPECT_TRUE(settled().starts_with("rejected the call ended without an answer"));
+}
+
+// A short call is read on the window's thread as it comes, but never before a
+// long one sent ahead of it (a save's pieces, then the save).
+TEST_F(IpcBridgeTest, CallsStartInTheOrderTheyCameWhateverTheirSize) {
+  std::vector<std::string> started;
+  bridge_ = std::make_unique<IpcBridge>(
+      view_, [&](const std::string& command, Json, ResponderPtr responder) {
+        started.push_back(command);
+        responder->resolve("null");
+      });
+  const std::string page = R"HTML(<script>
+const ipc = window.__INKMEADOW_IPC__;
+const long = JSON.stringify({ text: "x".repeat(200000) });
+Promise.all([ipc.invoke("long", long), ipc.invoke("short", "{}"), ipc.invoke("long", long),
+             ipc.invoke("short", "{}"), ipc.invoke("short", "{}")])
+  .then(() => { document.title = "resolved"; });
+</script>)HTML";
+  webkit_web_view_load_html(view_, page.c_str(), "app://localhost/index.html");
+  EXPECT_EQ(settled(), "resolved");
+  EXPECT_EQ(started, (std::vector<std::string>{"long", "short", "long", "short", "short"}));
 }
 
 // Which of two values a reader takes is a guess (a PDF request with two titles
