@@ -62,6 +62,7 @@ function wholeAnswer(protocol, text) {
  *   { json: text }                   one JSON document (content type application/json)
  *   { status, body, contentType }    a failure status with that body
  *   { hang: true }                   the head never comes; the socket is held open
+ *   { stall: true }                  the head of a stream comes, then nothing; held open
  * Returns { baseUrl, requests, answerWith, close }.
  */
 export async function startProviderServer({ protocol, answer = { stream: "连接成功" } } = {}) {
@@ -89,7 +90,11 @@ export async function startProviderServer({ protocol, answer = { stream: "连接
         response.end(JSON.stringify({ error: { message: `no route ${request.url}` } }));
         return;
       }
-      if (current.hang) {
+      if (current.hang || current.stall) {
+        if (current.stall) {
+          response.writeHead(200, { "Content-Type": "text/event-stream" });
+          response.flushHeaders();
+        }
         held.add(response);
         response.on("close", () => held.delete(response));
         return;
