@@ -10,7 +10,9 @@ import { after, before, test } from "node:test";
 import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
 import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
 import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+import { median } from "./largeNovel/median.mjs";
 import { sampleText } from "./window/sampleText.mjs";
+import { timedClick } from "./window/timedClick.mjs";
 
 const page = (query = "") => `app://localhost/index.html${query}`;
 const runs = 9;
@@ -62,25 +64,7 @@ test("studio console, 1,500 chapters", async () => {
     { timeout: 30000 },
   );
 
-  // A click timed to the laid-out page (React commits a click's update before the event returns).
-  const click = (selector, label, check) =>
-    browser.execute(
-      (selector, label, check) => {
-        const button = Array.from(document.querySelectorAll(selector)).find(
-          (item) => item.textContent.trim() === label,
-        );
-        const started = performance.now();
-        button.click();
-        void document.body.offsetHeight;
-        const elapsed = performance.now() - started;
-        if (!document.querySelector(check)) throw new Error(`${label}: no ${check}`);
-        return elapsed;
-      },
-      selector,
-      label,
-      check,
-    );
-  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const click = (selector, label, check) => timedClick(browser, selector, label, check);
   const tabs = [
     ["大纲看板", ".studio-board-card"],
     ["故事圣经", ".memory-centre"],

@@ -10,6 +10,8 @@ import { after, before, test } from "node:test";
 import { openApp } from "../e2e/lib/session.mjs";
 import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
 import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+import { median } from "./largeNovel/median.mjs";
+import { timedClick } from "./window/timedClick.mjs";
 
 const page = (query = "") => `app://localhost/index.html${query}`;
 const statuses = ["completed", "failed", "cancelled"];
@@ -53,33 +55,14 @@ test("500 tasks", async () => {
     { timeout: 15000 },
   );
 
-  // One click on a sidebar button, timed to the laid-out page (React commits
-  // a click's update before the event returns).
   const open = (label, selector, count) =>
-    browser.execute(
-      (label, selector, count) => {
-        const button = Array.from(document.querySelectorAll(".sidebar button")).find(
-          (item) => item.textContent.trim() === label,
-        );
-        const started = performance.now();
-        button.click();
-        void document.body.offsetHeight;
-        const elapsed = performance.now() - started;
-        const found = document.querySelectorAll(selector).length;
-        if (found !== count) throw new Error(`${label}: ${found} of ${count} ${selector}`);
-        return elapsed;
-      },
-      label,
-      selector,
-      count,
-    );
+    timedClick(browser, ".sidebar button", label, selector, count);
   const times = { floor: [], tasks: [] };
   for (let run = 0; run < runs; run += 1) {
     times.floor.push(await open("Agent 任务", ".empty-state", 1));
     // The page shows the first 20 of its 500 tasks and more as the author scrolls.
     times.tasks.push(await open("生成任务", ".task-card", 20));
   }
-  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
   const floor = median(times.floor);
   const tasks = median(times.tasks);
   const fastest = (values) => Math.min(...values).toFixed(1);
