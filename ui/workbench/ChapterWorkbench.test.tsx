@@ -485,27 +485,15 @@ describe("ChapterWorkbench runs left going in another novel", () => {
       dimensions: [{ name: "节奏", score: 80, issues: [], suggestions: ["保留钩子"] }],
     });
     installFakeModel([{ chunks: [report], hold: hold.promise }]);
-    const handle: { current: HarnessHandle | null } = { current: null };
-    const workspace = workspaceWith([makeChapter(1, { content: startText })]);
-    const other = makeNovel({
-      id: "novel-2",
-      title: "另一部",
-      chapters: [makeChapter(1, { id: "other-chapter-1", title: "别处", content: "<p>别处</p>" })],
-    });
-    render(
-      <WorkbenchHarness
-        initial={{ ...workspace, novels: [...workspace.novels, other] }}
-        handle={handle}
-      />,
-    );
+    const { handle, other } = twoNovels();
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "AI 审稿" })));
-    act(() => handle.current?.openNovel("novel-2"));
+    act(() => handle.current.openNovel("novel-2"));
     expect(screen.getByLabelText("章节标题")).toHaveProperty("value", "别处");
     await act(async () => hold.open());
 
-    const novels = () => handle.current?.workspace().novels ?? [];
+    const novels = () => handle.current.workspace().novels;
     await waitFor(() => expect(novels()[0].chapters[0].reviewReport?.summary).toBe("结尾有力。"));
-    expect(handle.current?.workspace().generationTasks[0].status).toBe("completed");
+    expect(handle.current.workspace().generationTasks[0].status).toBe("completed");
     // The run wrote nothing into the novel open now (whose workbench may keep
     // its own derived summaries current meanwhile).
     expect(novels()[1].chapters).toEqual(other.chapters);
