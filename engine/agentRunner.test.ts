@@ -406,6 +406,43 @@ describe("guards", () => {
   });
 });
 
+describe("a workbench's own run", () => {
+  // A workspace put back from a backup while the run is under way holds no
+  // record of it: the runner itself still knows.
+  it("refuses a second run and a review request while its run goes on, its record gone", async () => {
+    const held = gate();
+    const { model, host, runner } = setUp([{ hold: held.promise, content: "{}" }, proposalReply()]);
+    host.replaceNovel({
+      ...host.novel,
+      chapters: host.novel.chapters.map((chapter, index) =>
+        index === 0
+          ? {
+              ...chapter,
+              reviewReport: {
+                id: "r",
+                createdAt: "",
+                overallScore: 80,
+                summary: "节奏偏慢",
+                dimensions: [],
+              },
+            }
+          : chapter,
+      ),
+    });
+    const run = runner.runAgentTask("规划");
+    await model.callsReached(1);
+    host.updateAgentSessions(() => []);
+    host.request = "作者写了一半的请求";
+    await runner.runAgentTask("再来一次");
+    expect(host.lastMessage).toBe(agentRunnerTexts.busy);
+    await runner.reviewToAgentRequest();
+    expect([host.request, host.agentTabShown]).toEqual(["作者写了一半的请求", false]);
+    expect(model.calls).toHaveLength(1);
+    held.open();
+    await run;
+  });
+});
+
 /** The author unticks every item of these lists of the waiting proposal. */
 function untick(host: FakeAgentHost, lists: Array<"changes" | "characterChanges">) {
   host.updateAgentSessions(([session]) => {

@@ -113,7 +113,6 @@ export interface AgentRunner {
   undoAgentSession(session: AgentSession): void;
   stopAgentTask(): void;
   reviewToAgentRequest(): Promise<void>;
-  isRunning(): boolean;
 }
 
 export interface AgentRunnerOptions {
@@ -463,6 +462,5 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
     undoAgentSession,
     stopAgentTask,
     reviewToAgentRequest,
-    isRunning: () => busy || runningId !== null,
   };
 }
