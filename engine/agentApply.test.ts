@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { AgentProposal, Novel } from "../store/workspace/types";
+import { deleteChapter } from "../store/workspace/library";
 import { normalizeNovel } from "../store/workspace/normalize";
 import { agentVersionLabel, applyAgentProposal, skipReasons } from "./agentApply";
 import { keptReasons, undoAgentChanges } from "./agentUndo";
@@ -544,6 +545,35 @@ describe("undoing an apply", () => {
       plotLineIds: [],
       characterIds: ["c2"],
     });
+  });
+
+  it("leaves no chapter linking a removed foreshadow, and puts back no event's deleted chapter", () => {
+    const novel = novelFixture();
+    const result = apply(
+      novel,
+      proposalOf(novel, {
+        foreshadowChanges: [{ operation: "create", title: "铜钥匙" }],
+        timelineChanges: [{ operation: "update", title: "灯塔熄灭", chapterNumber: 3 }],
+      }),
+    );
+    const key = named(result.novel.foreshadows, "title", "铜钥匙")!;
+    // The author links the new foreshadow from chapter 3, then deletes chapter
+    // 1, where the event stood before the apply.
+    const edited = deleteChapter(
+      {
+        ...result.novel,
+        chapters: result.novel.chapters.map((chapter) =>
+          chapter.id === "chapter-3" ? { ...chapter, foreshadowIds: ["f1", key.id] } : chapter,
+        ),
+      },
+      "chapter-1",
+      applyTime,
+    );
+    const undone = undoAgentChanges(edited, result.snapshot, undoTime);
+    expect(undone.kept).toEqual([]);
+    expect(undone.novel.foreshadows.map((item) => item.id)).toEqual(["f1"]);
+    expect(named(undone.novel.chapters, "id", "chapter-3")!.foreshadowIds).toEqual(["f1"]);
+    expect(undone.novel.timeline[0]).toMatchObject({ title: "灯塔熄灭", chapterId: null });
   });
 
   it("still undoes after the document was stored and loaded again", () => {
