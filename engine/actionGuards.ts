@@ -16,6 +16,14 @@ import { actionForLabel, newTask } from "./taskQueue";
 import { queuedMessage, queueTexts, runnerTexts } from "./texts/tasks";
 import { locateChapter, type ChapterWorkbench, type EditorSelection } from "./workbench";
 
+/**
+ * Whether the action may run on a locked chapter: AI 审稿 and 同步进展 only
+ * read the text, every other action writes the chapter's text or outline.
+ */
+export function runsOnLockedChapter(action: GenerationAction): boolean {
+  return action === "review" || action === "sync";
+}
+
 /** An action that passed every guard and may start now. */
 export interface StartableAction {
   label: string;
@@ -81,7 +89,7 @@ export function prepareAction(
   if (action === "draft" && (chapter.outline ?? "").trim() === "") {
     return refuse(runnerTexts.draftNeedsOutline, "outline");
   }
-  if (chapter.locked && action !== "review" && action !== "sync") {
+  if (chapter.locked && !runsOnLockedChapter(action)) {
     return refuse(runnerTexts.chapterLocked);
   }
   const selection = workbench.currentSelection();

@@ -1,4 +1,6 @@
 import type { ReactNode } from "react";
+import { Lock } from "lucide-react";
+import { lockTexts } from "./chapterOps";
 import type { Chapter } from "../../store/workspace/types";
 
 export interface ChapterHeadingProps {
@@ -49,6 +51,12 @@ export function ChapterHeading(props: ChapterHeadingProps) {
         value={chapter.title}
         onChange={(event) => props.onTitle(event.target.value)}
       />
+      {chapter.locked && (
+        <span className="chapter-lock" title={lockTexts.badgeTitle}>
+          <Lock size={12} aria-hidden="true" />
+          {lockTexts.badge}
+        </span>
+      )}
       <span className="chapter-count">{props.count} 字</span>
       <div className="heading-tools">
         <ToolButton title="章节上移" symbol="↑" onClick={() => props.onMove(-1)} labelled={false} />

@@ -8,7 +8,7 @@ import { queueTexts, runnerTexts } from "../../engine/texts/tasks";
 import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness";
 import { workspaceWith } from "./testing/workspaceFixture";
 import type { Chapter } from "../../store/workspace/types";
-import { lockedMessage } from "./chapterOps";
+import { lockedMessage, lockTexts } from "./chapterOps";
 import { flushLiveEdits } from "../root/liveEdits";
 
 const startText = `<p>${prose(120)}</p>`;
@@ -304,8 +304,43 @@ describe("ChapterWorkbench writing actions", () => {
     await waitFor(() => expect(handle.current.chapter().reviewReport?.overallScore).toBe(82));
     expect(handle.current.chapter().content).toBe(startText);
     expect(screen.getByText("问题：中段略慢")).toBeTruthy();
-    fireEvent.click(screen.getByRole("button", { name: "润色" }));
+    // The shortcut of 续写 reaches the guard, which refuses with the reason.
+    continueKeys();
     await waitFor(() => expect(message()).toBe(runnerTexts.chapterLocked));
+    expect(handle.current.chapter().content).toBe(startText);
+  });
+
+  it("shows a locked chapter as locked: its badge, a read-only editor, and only the reading actions offered", () => {
+    mount({ locked: true });
+    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+    expect(document.querySelector(".chapter-heading .chapter-lock")?.textContent).toBe(
+      lockTexts.badge,
+    );
+    expect(screen.getByText(lockTexts.textNote)).toBeTruthy();
+    expect(screen.getByText(lockTexts.actionsNote)).toBeTruthy();
+    expect(editor().isEditable).toBe(false);
+    const offered = (name: string) => {
+      const button = screen.getByRole("button", { name }) as HTMLButtonElement;
+      return [name, !button.disabled, button.title];
+    };
+    const writing = ["生成章纲", "生成正文", "续写", "润色", "改写选中", "扩写选中", "缩写选中"];
+    expect(writing.map(offered)).toEqual(
+      writing.map((name) => [name, false, lockTexts.actionRefused]),
+    );
+    expect(["同步进展", "AI 审稿"].map(offered)).toEqual([
+      ["同步进展", true, ""],
+      ["AI 审稿", true, ""],
+    ]);
+  });
+
+  it("shows an open chapter without a lock and offers every action", () => {
+    mount();
+    expect(document.querySelector(".chapter-lock")).toBeNull();
+    expect(screen.queryByText(lockTexts.actionsNote)).toBeNull();
+    const disabled = Array.from(document.querySelectorAll<HTMLButtonElement>(".action-button"))
+      .filter((button) => button.disabled)
+      .map((button) => button.textContent);
+    expect(disabled).toEqual([]);
   });
 });
 

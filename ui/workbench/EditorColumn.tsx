@@ -6,6 +6,7 @@ import { EditorContent } from "@tiptap/react";
 import type { Chapter, Novel } from "../../store/workspace/types";
 import { formatClockTime } from "../textHelpers";
 import { ChapterHeading, ToolButton } from "./ChapterHeading";
+import { lockTexts } from "./chapterOps";
 import { OutlineView } from "./OutlineView";
 import { IntelligencePanel, type IntelligencePanelProps } from "./panels/IntelligencePanel";
 import { TabBar } from "./TabBar";
@@ -46,7 +47,7 @@ export function EditorColumn(props: EditorColumnProps) {
   const { novel, chapter, tab, text, actions } = props;
   const { editor, textLocked } = text;
   return (
-    <main className="editor-panel">
+    <main className={`editor-panel${chapter.locked ? " chapter-locked" : ""}`}>
       <div className="editor-header">
         <TabBar className="editor-tabs" tabs={editorTabs} active={tab} onSelect={props.setTab} />
         <div className="editor-header-tools">
@@ -105,6 +106,7 @@ export function EditorColumn(props: EditorColumnProps) {
             一键排版
           </button>
           <span className="format-separator" />
+          {chapter.locked && <small className="format-lock">{lockTexts.textNote}</small>}
           <small className="format-outline">{chapter.outline || "尚未填写章纲"}</small>
         </div>
         <div className="editor-scroll">

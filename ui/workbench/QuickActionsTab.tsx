@@ -1,6 +1,8 @@
 import type { Chapter, GenerationAction, Id, WritingStyle } from "../../store/workspace/types";
 import type { Preview } from "../../engine/preview";
 import { actionLabels } from "../../engine/texts/tasks";
+import { runsOnLockedChapter } from "../../engine/actionGuards";
+import { lockTexts } from "./chapterOps";
 import { PreviewCard } from "./PreviewCard";
 
 const actionGroups: Array<[string, GenerationAction[]]> = [
@@ -27,6 +29,10 @@ export interface QuickActionsTabProps {
 /** The AI panel's quick tab: the chapter's style, the nine actions and the preview card. */
 export function QuickActionsTab(props: QuickActionsTabProps) {
   const styleValue = props.chapter.styleId ?? props.activeStyleId ?? "";
+  // On a locked chapter only the actions that read the text are offered;
+  // the others say why they are not.
+  const refused = (action: GenerationAction) =>
+    props.chapter.locked === true && !runsOnLockedChapter(action);
   return (
     <div className="quick-tab">
       <label className="form-field">
@@ -43,6 +49,7 @@ export function QuickActionsTab(props: QuickActionsTabProps) {
           ))}
         </select>
       </label>
+      {props.chapter.locked && <p className="action-lock-note">{lockTexts.actionsNote}</p>}
       {actionGroups.map(([title, actions]) => (
         <section key={title} className="action-group">
           <h4>{title}</h4>
@@ -52,6 +59,8 @@ export function QuickActionsTab(props: QuickActionsTabProps) {
                 key={action}
                 type="button"
                 className={`action-button${props.generating ? " queue-available" : ""}`}
+                disabled={refused(action)}
+                title={refused(action) ? lockTexts.actionRefused : undefined}
                 onClick={() => props.onAction(actionLabels[action])}
               >
                 {actionLabels[action]}

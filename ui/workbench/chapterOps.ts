@@ -17,6 +17,15 @@ import { chapterHtmlToText, exportFileName } from "../../io/exportText";
 
 export const lockedMessage = "本章已锁定，正文、章纲和元数据均未被修改。";
 
+/** How a locked chapter shows itself in the workbench. */
+export const lockTexts = {
+  badge: "已锁定",
+  badgeTitle: "本章已锁定：正文、章纲和元数据只读。可在创作控制台的大纲看板解除锁定。",
+  textNote: "本章已锁定，正文只读",
+  actionsNote: "本章已锁定：生成和修改正文的操作不可用，同步进展和 AI 审稿仍可运行。",
+  actionRefused: "本章已锁定，此操作会修改正文或章纲",
+};
+
 export const busyDeleteMessage = "当前章节仍在生成。请先停止生成并等待任务结束，再删除章节。";
 
 /** The fields a locked chapter still accepts. */
