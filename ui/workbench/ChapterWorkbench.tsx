@@ -16,6 +16,7 @@ import { QuickActionsTab } from "./QuickActionsTab";
 import { LaterTextCount } from "./TextCount";
 import { WorkbenchDialogs } from "./WorkbenchDialogs";
 import { AgentTaskPanel } from "./panels/AgentTaskPanel";
+import { draftAppliedAt } from "./panels/IntelligencePanel";
 import { useAgentTab } from "./useAgentTab";
 import { useChapterActions } from "./useChapterActions";
 import { useChapterText } from "./useChapterText";
@@ -99,6 +100,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
             versions.setShowVersions(true);
           }}
           intelligence={{
+            appliedAt: draftAppliedAt(props.tasks, novel.id, chapter.id),
             generating,
             onExtract: sync,
             onItemUpdate: (itemId, fields) => runner.updateIntelligenceItem(itemId, fields),

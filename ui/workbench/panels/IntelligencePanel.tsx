@@ -1,9 +1,11 @@
 import type {
   Chapter,
+  GenerationTask,
   IntelligenceItem,
   IntelligenceItemType,
 } from "../../../store/workspace/types";
 import { countTextChars } from "../../../store/textCount";
+import { formatDateTime } from "../../textHelpers";
 import { ReviewReportView } from "./ReviewReportView";
 
 export const intelligenceTypeLabels: Record<IntelligenceItemType, string> = {
@@ -15,8 +17,29 @@ export const intelligenceTypeLabels: Record<IntelligenceItemType, string> = {
   timeline: "时间线事件",
 };
 
+/**
+ * When the chapter's latest reviewed story-fact draft was written into the
+ * long-term memory; null when there was none, or the latest was discarded.
+ */
+export function draftAppliedAt(
+  tasks: readonly GenerationTask[],
+  novelId: string,
+  chapterId: string,
+): string | null {
+  let latest: GenerationTask | null = null;
+  for (const task of tasks) {
+    if (task.action !== "sync" || task.novelId !== novelId || task.chapterId !== chapterId)
+      continue;
+    if (!task.previewResolvedAt || task.previewDisposition === "pending") continue;
+    if (!latest || task.previewResolvedAt > latest.previewResolvedAt!) latest = task;
+  }
+  return latest?.previewDisposition === "accepted" ? latest.previewResolvedAt! : null;
+}
+
 export interface IntelligencePanelProps {
   chapter: Chapter;
+  /** When the chapter's last draft was applied (see `draftAppliedAt`). */
+  appliedAt: string | null;
   generating: boolean;
   onExtract: () => void;
   onItemUpdate: (itemId: string, fields: Partial<IntelligenceItem>) => void;
@@ -32,13 +55,25 @@ export function IntelligencePanel(props: IntelligencePanelProps) {
   const report = chapter.reviewReport;
   const hasContent = countTextChars(chapter.content) > 0;
   if (!draft) {
+    const applied = props.appliedAt;
     return (
       <div className="intelligence-panel">
-        <h3>本章情报尚未提取</h3>
-        <p>
-          正文完成后，AI
-          将识别人物状态、关系变化、剧情推进、伏笔和时间线事件，并由你确认后写入长期记忆。
-        </p>
+        {applied ? (
+          <>
+            <h3>本章情报已写入长期记忆</h3>
+            <p>
+              {`${formatDateTime(applied)} 确认写入。正文再有变化时，可以重新提取，确认前不会修改长期记忆。`}
+            </p>
+          </>
+        ) : (
+          <>
+            <h3>本章情报尚未提取</h3>
+            <p>
+              正文完成后，AI
+              将识别人物状态、关系变化、剧情推进、伏笔和时间线事件，并由你确认后写入长期记忆。
+            </p>
+          </>
+        )}
         <div className="intelligence-extract">
           <button
             type="button"
@@ -46,7 +81,7 @@ export function IntelligencePanel(props: IntelligencePanelProps) {
             disabled={generating || !hasContent}
             onClick={props.onExtract}
           >
-            {generating ? "正在提取…" : "提取章节情报"}
+            {generating ? "正在提取…" : applied ? "重新提取情报" : "提取章节情报"}
           </button>
           <small>{hasContent ? "提取结果不会自动修改长期记忆" : "请先完成本章正文"}</small>
         </div>
@@ -69,11 +104,10 @@ export function IntelligencePanel(props: IntelligencePanelProps) {
       <p className="intelligence-count">
         {selected} / {draft.items.length} 项将写入
       </p>
-      {report && <ReviewReportView report={report} onProposal={props.onReviewProposal} />}
       {draft.items.length === 0 && <p>AI 未发现需要更新的长期情报，你仍可以保留本章摘要。</p>}
       {draft.items.map((item) => (
-        <div key={item.id} className="intelligence-item">
-          <label>
+        <div key={item.id} className={`intelligence-item${item.selected ? "" : " unticked"}`}>
+          <label className="intelligence-item-type">
             <input
               type="checkbox"
               checked={item.selected}
@@ -109,6 +143,7 @@ export function IntelligencePanel(props: IntelligencePanelProps) {
           确认并写入长期记忆
         </button>
       </footer>
+      {report && <ReviewReportView report={report} onProposal={props.onReviewProposal} />}
     </div>
   );
 }

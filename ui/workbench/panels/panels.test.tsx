@@ -40,6 +40,21 @@ afterEach(() => {
   removeFakeModel();
 });
 
+/** The finished 同步进展 task whose story-fact draft waits in the 情报 tab. */
+const extraction = (fields: Partial<GenerationTask> = {}): GenerationTask => ({
+  ...newTask({
+    id: "sync-1",
+    novelId: "novel-1",
+    chapterId: "chapter-1",
+    action: "sync",
+    providerId: "main",
+    createdAt: "2026-01-01T00:00:00.000Z",
+  }),
+  status: "completed",
+  previewDisposition: "pending",
+  ...fields,
+});
+
 describe("queue dispatch", () => {
   it("fails a queued selection task of this chapter instead of running it", async () => {
     const model = installFakeModel([]);
@@ -202,6 +217,7 @@ describe("assistant tabs", () => {
       id: "d1",
       createdAt: "2026-01-01T00:00:00.000Z",
       summary: "本章摘要",
+      sourceTaskId: "sync-1",
       items: [
         {
           id: "i1",
@@ -220,7 +236,7 @@ describe("assistant tabs", () => {
         },
       ],
     };
-    const handle = mount({ intelligenceDraft: draft });
+    const handle = mount({ intelligenceDraft: draft }, { tasks: [extraction()] });
     fireEvent.click(screen.getByRole("tab", { name: "情报" }));
     expect(screen.getByText("2 / 2 项将写入")).toBeTruthy();
     const [foreshadow, plot] = Array.from(
@@ -248,7 +264,11 @@ describe("assistant tabs", () => {
       summary: "本章摘要",
       foreshadowIds: [novel.foreshadows[0].id],
     });
-    expect(screen.getByText("本章情报尚未提取")).toBeTruthy();
+    // The tab says the facts were written, and offers to extract them again.
+    expect(handle.current.workspace().generationTasks[0].previewDisposition).toBe("accepted");
+    expect(screen.getByText("本章情报已写入长期记忆")).toBeTruthy();
+    expect(screen.queryByText("本章情报尚未提取")).toBeNull();
+    expect(screen.getByRole("button", { name: "重新提取情报" })).toBeTruthy();
   });
 
   it("discards a story-fact draft from the 情报 tab without writing anything", async () => {
@@ -256,11 +276,21 @@ describe("assistant tabs", () => {
       id: "d1",
       createdAt: "2026-01-01T00:00:00.000Z",
       summary: "本章摘要",
+      sourceTaskId: "sync-2",
       items: [
         { id: "i1", type: "plot" as const, title: "推进", description: "线索浮现", selected: true },
       ],
     };
-    const handle = mount({ intelligenceDraft: draft });
+    // An earlier draft was applied; the latest one is discarded.
+    const applied = extraction({
+      id: "sync-1",
+      previewDisposition: "accepted",
+      previewResolvedAt: "2026-01-01T00:00:00.000Z",
+    });
+    const handle = mount(
+      { intelligenceDraft: draft },
+      { tasks: [applied, extraction({ id: "sync-2" })] },
+    );
     const before = handle.current.workspace().novels[0];
     fireEvent.click(screen.getByRole("tab", { name: "情报" }));
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "放弃结果" })));
