@@ -1,17 +1,19 @@
 // The search page's search of a 1,500-chapter novel (4.5 M characters of text,
-// 9 M more in two saved versions per chapter) as the page runs it: the live
-// search of the document, the database search of the mirror tables through the
-// program's own SQL bridge on a real SQLite file, and their merge. Goal: under
-// 30 ms for 2-, 3- and 4-character queries, found and found nowhere. The
-// reference floor is one round trip of a trivial statement through the same
-// bridge in the same run.
+// 9 M more in two saved versions per chapter) as the page runs it: the
+// database search of the mirror's full-text table through the program's own
+// SQL bridge on a real SQLite file, the page's own search of the annotations
+// and scene cards, and their merge; beside it the page's own processor time
+// (the bridge is a process of its own). Goal: under 30 ms for 2-, 3- and
+// 4-character queries, found and found nowhere. The reference floor is one
+// round trip of a trivial statement through the same bridge in the same run.
+// The figures quoted are the window's (bench/window/storyPages.bench.mjs);
+// this is an aid for the store alone.
 // Run with: npx vitest bench --run bench/globalSearch.bench.ts
 import { afterAll, beforeAll, bench, describe } from "vitest";
 import { DatabaseHandle } from "../store/database";
 import { forgetMirroredTables, mirrorWorkspaceTables } from "../store/persistence/mirror";
 import { installFakeShell, removeFakeShell } from "../store/persistence/testing/fakeShell";
 import { runChapterSearch } from "../store/search/chapterSearch";
-import { searchNovelInMemory } from "../store/search/liveSearch";
 import { RealSqlBridge } from "../store/testing/realSqlBridge";
 import { databaseUrl } from "../store/workspace/constants";
 import { largeWorkspace } from "./largeNovel";
@@ -45,8 +47,9 @@ beforeAll(async () => {
   installFakeShell({ ...bridge.shellCommands(), write_diagnostic_log: () => null });
   forgetMirroredTables();
   await mirrorWorkspaceTables(DatabaseHandle.get(databaseUrl), workspace, "t");
-  // The first search after loading reads every chapter's text once.
-  await timed("first search after loading (3 characters)", () => runChapterSearch(book, "灯塔潮"));
+  await timed("first search after the mirror run (3 characters)", () =>
+    runChapterSearch(book, "灯塔潮"),
+  );
 }, 600_000);
 
 afterAll(async () => {
@@ -68,19 +71,13 @@ describe("search of a 1,500-chapter novel, live and on SQLite", () => {
 
   for (const [label, query] of queries) {
     bench(`global search, ${label} (${query})`, async () => {
+      const cpu = process.cpuUsage();
       await timed(`global search, ${label}`, async () => {
         const result = await runChapterSearch(book, query);
         if (result.liveFallback) throw new Error("the database search failed");
       });
-    });
-    bench(`of which the live search of the document, ${label}`, async () => {
-      // Synchronous: its processor time is its cost on a machine nobody else is using.
-      const cpu = process.cpuUsage();
-      await timed(`of which the live search, ${label}`, async () =>
-        searchNovelInMemory(book, query),
-      );
       const used = process.cpuUsage(cpu);
-      const name = `of which the live search, ${label}, processor time`;
+      const name = `of which the page's own processor time, ${label}`;
       (samples[name] ??= []).push((used.user + used.system) / 1000);
     });
   }

@@ -8,9 +8,7 @@ import { mirrorWorkspaceTables } from "../store/persistence/mirror";
 import { buildMirrorRows } from "../store/persistence/mirrorRows";
 import { insertWorkspaceSql } from "../store/persistence/mirrorSql";
 import { searchNovelInMemory } from "../store/search/liveSearch";
-import { mergeSearchHits } from "../store/search/mergeHits";
-import { fullTextPhrase, fullTextSearchSql, likeSearchSql } from "../store/search/sqlSearch";
-import { escapeLike } from "../store/search/plainText";
+import { searchStatements } from "../store/search/sqlSearch";
 import { RealSqlBridge } from "../store/testing/realSqlBridge";
 import { parseWorkspaceBackup } from "../store/workspace/backup";
 import { databaseUrl } from "../store/workspace/constants";
@@ -60,11 +58,12 @@ beforeAll(async () => {
   await timed("mirror run on SQLite, one transaction", () =>
     mirrorWorkspaceTables(handle, workspace, "t"),
   );
+  const ids = JSON.stringify(book.chapters.map((chapter) => chapter.id));
   await timed("full-text search on SQLite (3 characters)", () =>
-    handle.select(fullTextSearchSql, [book.id, fullTextPhrase("灯塔潮")]),
+    handle.select(searchStatements.phrase, [book.id, ids, "灯塔潮"]),
   );
-  await timed("LIKE search on SQLite (2 characters)", () =>
-    handle.select(likeSearchSql, [book.id, `%${escapeLike("灯塔")}%`, "灯塔"]),
+  await timed("full-text search on SQLite (2 characters)", () =>
+    handle.select(searchStatements.pair, [book.id, ids, "灯塔"]),
   );
 }, 600_000);
 
@@ -87,13 +86,7 @@ describe("1,500 chapters x 3,000 characters, 2 versions each", () => {
     buildMirrorRows(workspace);
   });
 
-  bench("search: live search of a 3-character phrase", () => {
+  bench("search: the whole novel in memory, a 3-character phrase (a browser's search)", () => {
     searchNovelInMemory(book, "灯塔潮");
-  });
-
-  bench("search: live search and merge with 100 database hits", () => {
-    const live = searchNovelInMemory(book, "灯塔");
-    const databaseHits = book.chapters.slice(0, 100).map((c) => ({ ...c, snippet: "", id: c.id }));
-    mergeSearchHits(databaseHits, live);
   });
 });

@@ -406,6 +406,38 @@ constexpr const char* kMigration15 =
 constexpr const char* kMigration16 = R"sql(ALTER TABLE workspace_state ADD COLUMN shelf TEXT;
 )sql";
 
+// Chapter search reads one row per searchable text of a chapter (its own, and
+// each saved version's) as the page's search reads it: plain text, lower-cased,
+// written by the mirror. The full-text index keeps no copy of the texts, and
+// its vocabulary finds the trigrams that begin with a query of two characters.
+// The tables no longer mirror the stored document until the mirror rebuilds
+// them, which it does when it finds no record of what they mirror.
+constexpr const char* kMigration17 = R"sql(DROP TABLE IF EXISTS chapter_search;
+
+CREATE TABLE chapter_search_texts (
+  id INTEGER PRIMARY KEY,
+  chapter_id TEXT NOT NULL,
+  version_id TEXT NOT NULL,
+  words INTEGER,
+  text TEXT NOT NULL,
+  original TEXT
+);
+
+CREATE UNIQUE INDEX idx_chapter_search_texts_source
+  ON chapter_search_texts(chapter_id, version_id);
+
+CREATE VIRTUAL TABLE chapter_search USING fts5(
+  text,
+  content = 'chapter_search_texts',
+  content_rowid = 'id',
+  tokenize = 'trigram case_sensitive 1'
+);
+
+CREATE VIRTUAL TABLE chapter_search_terms USING fts5vocab(chapter_search, 'row');
+
+DROP TABLE IF EXISTS mirror_state;
+)sql";
+
 }  // namespace
 
 std::vector<MigrationDefinition> schema_migrations() {
@@ -426,6 +458,7 @@ std::vector<MigrationDefinition> schema_migrations() {
       {14, "keep_workspace_document_in_pieces", kMigration14, MigrationKind::Up},
       {15, "count_workspace_document_generations", kMigration15, MigrationKind::Up},
       {16, "keep_library_shelf", kMigration16, MigrationKind::Up},
+      {17, "search_chapter_and_version_texts", kMigration17, MigrationKind::Up},
   };
 }
 

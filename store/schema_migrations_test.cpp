@@ -83,6 +83,9 @@ constexpr Expected kExpected[] = {
     {16, "keep_library_shelf", 51,
      "2000e674701737000068718d1cb35cc6e940093682deb34da9321f40fdb6b26ed499cdc9e00a0305b85bd24eb7d"
      "547b9"},
+    {17, "search_chapter_and_version_texts", 597,
+     "5d192900bb0f2d18c12fb538e31de696c19100541342b4bfc34419596974dbdf0372fdaed95663c464be7656541b2"
+     "ddd"},
 };
 
 TEST(SchemaMigrations, TextsMatchThePublishedLengthsAndDigests) {
@@ -128,7 +131,7 @@ TEST(FreshProfile, SetupCreatesAWalDatabaseWithTheWholeSchema) {
   EXPECT_EQ(db.text("PRAGMA journal_mode"), "wal");
   EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations WHERE success = 1 AND "
                     "execution_time >= 0"),
-            "16");
+            std::to_string(std::size(kExpected)));
   for (const auto& expected : kExpected) {
     SCOPED_TRACE(expected.version);
     const auto v = std::to_string(expected.version);
@@ -148,6 +151,7 @@ TEST(FreshProfile, SetupCreatesAWalDatabaseWithTheWholeSchema) {
                                         "chapters",
                                         "chapter_versions",
                                         "chapter_search",
+                                        "chapter_search_texts",
                                         "characters",
                                         "character_memories",
                                         "character_relationships",
@@ -187,7 +191,8 @@ TEST(FreshProfile, SetupCreatesAWalDatabaseWithTheWholeSchema) {
                                          "idx_context_summaries_novel_range",
                                          "idx_canon_entries_novel_title",
                                          "idx_canon_entries_novel_kind",
-                                         "idx_memory_issue_resolutions_novel_resolved"};
+                                         "idx_memory_issue_resolutions_novel_resolved",
+                                         "idx_chapter_search_texts_source"};
   EXPECT_EQ(db.text("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE "
                     "'idx_%'"),
             std::to_string(indexes.size()));
@@ -198,27 +203,36 @@ TEST(FreshProfile, SetupCreatesAWalDatabaseWithTheWholeSchema) {
         << index;
   }
   EXPECT_EQ(db.text("SELECT group_concat(name, ',') FROM pragma_table_info('chapter_search')"),
-            "chapter_id,title,outline,content,summary");
+            "text");
 }
 
-TEST(FreshProfile, TrigramSearchFindsAThreeCharacterChinesePhrase) {
+TEST(FreshProfile, TrigramIndexFindsPhrasesAndNamesTheTrigramsOfAPair) {
   Bridge bridge;
   bridge.setup();
-  bridge.execute(
-      "INSERT INTO chapter_search (chapter_id, title, outline, content, summary) "
-      "VALUES ($1, $2, '', $3, '')",
-      {"c1", "第一章", "少年在雪夜里拔出了长剑，山门外风声呼啸。"});
-  bridge.execute(
-      "INSERT INTO chapter_search (chapter_id, title, outline, content, summary) "
-      "VALUES ($1, $2, '', $3, '')",
-      {"c2", "第二章", "清晨的集市人声鼎沸。"});
-  EXPECT_EQ(bridge.select("SELECT chapter_id FROM chapter_search WHERE chapter_search MATCH $1",
-                          {"拔出了"}),
-            OrderedJson::parse(R"([{"chapter_id":"c1"}])"));
-  // Two characters are below the trigram size: the index finds nothing.
-  EXPECT_EQ(bridge.select("SELECT chapter_id FROM chapter_search WHERE chapter_search MATCH $1",
+  const auto add = [&](const char* chapter, const char* text) {
+    bridge.execute(
+        "INSERT INTO chapter_search_texts (chapter_id, version_id, text) VALUES ($1, '', $2)",
+        {chapter, text});
+  };
+  add("c1", "少年在雪夜里拔出了长剑，山门外风声呼啸。ab");
+  add("c2", "清晨的集市人声鼎沸。AB");
+  bridge.execute("INSERT INTO chapter_search (chapter_search) VALUES ('rebuild')");
+  const auto found = [&](const std::string& match) {
+    return bridge.select(
+        "SELECT t.chapter_id FROM chapter_search JOIN chapter_search_texts t ON t.id = "
+        "chapter_search.rowid WHERE chapter_search MATCH $1 ORDER BY t.chapter_id",
+        {match});
+  };
+  EXPECT_EQ(found("拔出了"), OrderedJson::parse(R"([{"chapter_id":"c1"}])"));
+  // The texts are indexed as written, case and all: the page lower-cases them.
+  EXPECT_EQ(found("\"。ab\""), OrderedJson::parse(R"([{"chapter_id":"c1"}])"));
+  // Two characters are below the trigram size: the index finds nothing, and
+  // its vocabulary names the trigrams that begin with them.
+  EXPECT_EQ(found("集市"), OrderedJson::array());
+  EXPECT_EQ(bridge.select("SELECT term FROM chapter_search_terms WHERE term >= $1 AND term < $1 "
+                          "|| char(1114111)",
                           {"集市"}),
-            OrderedJson::array());
+            OrderedJson::parse(R"([{"term":"集市人"}])"));
 }
 
 TEST(FreshProfile, SchemaRulesHold) {
@@ -306,7 +320,8 @@ TEST(MigrationRunner, CrlfChecksumsAreRepairedAtStart) {
                       std::to_string(expected.version)),
               expected.sha384);
   }
-  EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations"), "16");
+  EXPECT_EQ(db.text("SELECT count(*) FROM _schema_migrations"),
+            std::to_string(std::size(kExpected)));
 }
 
 struct BrokenCase {
@@ -371,9 +386,16 @@ TEST(MigrationRunner, ResumesFromTheFirstMissingVersion) {
   RawDb db(file, false);
   EXPECT_EQ(db.text("SELECT group_concat(version, ',') FROM (SELECT version FROM "
                     "_schema_migrations ORDER BY installed_on, version)"),
-            "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16");
-  // Migration 11 filled the search table from the chapters.
-  EXPECT_EQ(db.text("SELECT content FROM chapter_search"), "<p>正文</p>");
+            [] {
+              std::string versions;
+              for (const auto& expected : kExpected)
+                versions += (versions.empty() ? "" : ",") + std::to_string(expected.version);
+              return versions;
+            }());
+  // The search texts wait for the mirror, which finds no record of what the
+  // tables mirror and so writes them all.
+  EXPECT_EQ(db.text("SELECT count(*) FROM chapter_search_texts"), "0");
+  EXPECT_EQ(db.text("SELECT count(*) FROM sqlite_master WHERE name = 'mirror_state'"), "0");
 }
 
 TEST(MigrationRunner, AFailingStatementKeepsEarlierMigrationsAndRetriesLater) {

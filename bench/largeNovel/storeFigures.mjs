@@ -152,10 +152,10 @@ async function editingMemory(app, title) {
 // ---- search ----
 
 /** The database search's statement and values for `query`, as the search page sends them. */
-function searchStatement(search, novelId, query) {
-  return [...query].length >= 3
-    ? [search.fullTextSearchSql, [novelId, search.fullTextPhrase(query)]]
-    : [search.likeSearchSql, [novelId, `%${search.escapeLike(query)}%`, query]];
+function searchStatement(search, book, query) {
+  const needle = query.trim().toLocaleLowerCase();
+  const ids = JSON.stringify(book.chapters.map((chapter) => chapter.id));
+  return [search.searchStatements[search.searchPath(needle)], [book.id, ids, needle]];
 }
 
 async function searchRows(browser, profile, loadModule) {
@@ -176,7 +176,7 @@ async function searchRows(browser, profile, loadModule) {
   ];
   const rows = [];
   for (const [label, query] of queries) {
-    const [statement, values] = searchStatement(search, book.id, query);
+    const [statement, values] = searchStatement(search, book, query);
     const timed = await browser.executeAsync(
       (statement, values, runs, done) => {
         const ipc = window.__INKMEADOW_IPC__;
@@ -204,7 +204,7 @@ async function searchRows(browser, profile, loadModule) {
     rows.push([
       `search through the SQL bridge, ${label}`,
       ms(median(timed.times)),
-      `${timed.hits} chapters; goal under 30 ms`,
+      `${timed.hits} texts; goal under 30 ms`,
     ]);
   }
   return rows;
@@ -223,7 +223,7 @@ function shellSeconds(database, script) {
 const mirroredTexts = (database) =>
   execFileSync("sqlite3", [
     database,
-    "SELECT count(*), total(length(content)) FROM chapters; SELECT count(*), total(length(content)) FROM chapter_search; SELECT count(*) FROM chapter_versions",
+    "SELECT count(*), total(length(content)) FROM chapters; SELECT count(*), total(length(text)) FROM chapter_search_texts; SELECT count(*) FROM chapter_versions",
   ]).toString();
 
 export async function rebuildRows(browser, profile, loadModule) {

@@ -39,9 +39,9 @@ const generations = (profile) => {
   return { stored, mirrored };
 };
 
-/** The root page of the full-text table's rows: a rebuild drops the table and makes it anew. */
+/** The root page of the full-text index's data: a rebuild drops the index and makes it anew. */
 const searchTablePage = (profile) =>
-  sql(profile, "SELECT rootpage FROM sqlite_master WHERE name = 'chapter_search_content'");
+  sql(profile, "SELECT rootpage FROM sqlite_master WHERE name = 'chapter_search_data'");
 
 describe("a start after a run killed right after a save", () => {
   const profile = freshProfile();
@@ -115,7 +115,7 @@ describe("a start after a run killed right after a save", () => {
     assert.equal(searchTablePage(profile), rootPage, "the full-text table was not made anew");
     const searched = sql(
       profile,
-      `SELECT count(*) FROM chapter_search WHERE chapter_id = '${editedId}' AND content LIKE '%${afterStart}%'`,
+      `SELECT count(*) FROM chapter_search_texts WHERE chapter_id = '${editedId}' AND version_id = '' AND text LIKE '%${afterStart}%'`,
     );
     assert.equal(searched, "1");
   });

@@ -13,11 +13,12 @@
 // rows handed over in pieces first, between which the page keeps painting.
 
 import { nowIso } from "../clock";
-import type { Workspace } from "../workspace/types";
+import { sameSearchedChapter } from "../search/searchTexts";
+import type { Chapter, Workspace } from "../workspace/types";
 import type { SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";
 import type { HeldDigests, MirrorCall, RebuildPlan, RowDigests, SavePosition } from "./mirrorPlan";
-import type { MirrorRows } from "./mirrorRows";
+import type { MirroredChapter, MirrorRows } from "./mirrorRows";
 import {
   createSyncDiagnosticsSql,
   insertRebuildRowsSql,
@@ -68,6 +69,59 @@ export function forgetMirroredTables(): void {
   mirrored = null;
 }
 
+/** The chapters of the run under way, which the tables hold once it commits. */
+let pendingChapters: Map<string, MirroredChapter> | null = null;
+/** The chapters of the stored document that the tables were found to mirror, made when asked. */
+let documentChapters: { document: Workspace; chapters: Map<string, MirroredChapter> } | null = null;
+
+function chaptersOf(document: Workspace): Map<string, MirroredChapter> {
+  const chapters = new Map<string, MirroredChapter>();
+  try {
+    for (const novel of document.novels) {
+      for (const chapter of novel.chapters)
+        chapters.set(chapter.id, { novelId: novel.id, chapter });
+    }
+  } catch {
+    // A stored document of another shape: no chapter is taken as held.
+    chapters.clear();
+  }
+  return chapters;
+}
+
+function heldChapters(): Map<string, MirroredChapter> | null {
+  if (mirrored === null) return null;
+  if ("rows" in mirrored) return mirrored.rows.chapters;
+  if (documentChapters?.document !== mirrored.document) {
+    documentChapters = { document: mirrored.document, chapters: chaptersOf(mirrored.document) };
+  }
+  return documentChapters.chapters;
+}
+
+function holds(
+  chapters: Map<string, MirroredChapter> | null,
+  novelId: string,
+  chapter: Chapter,
+): boolean {
+  const held = chapters?.get(chapter.id);
+  return (
+    held !== undefined && held.novelId === novelId && sameSearchedChapter(held.chapter, chapter)
+  );
+}
+
+/**
+ * A test of whether the tables hold a chapter as it is now: its chapter row's
+ * novel and number and its full-text rows, and the same once the run under way
+ * (if any) has ended. The database's hits of such a chapter stand; any other
+ * chapter (edited since the last run, or in tables the page cannot trust) the
+ * search reads in memory.
+ */
+export function tablesHoldChapter(): (novelId: string, chapter: Chapter) => boolean {
+  const now = heldChapters();
+  const pending = pendingChapters;
+  return (novelId, chapter) =>
+    holds(now, novelId, chapter) && (pending === null || holds(pending, novelId, chapter));
+}
+
 /**
  * The code that builds a run's rows and statements, loaded at the first run:
  * the page's start needs only what schedules runs.
@@ -94,17 +148,17 @@ function mirroredRows(
 
 /**
  * Whether every table has as many rows as it has digests (and the full-text
- * table as many as the chapters): tables a run wrote. Fails while there are
- * no digests.
+ * table's texts as many as the chapters and their versions): tables a run
+ * wrote. Fails while there are no digests.
  */
 const soundTablesSql = `SELECT ${[
   ...mirrorDeleteOrder
-    .filter((table) => table !== "chapter_search")
+    .filter((table) => table !== "chapter_search_texts")
     .map(
       (table) =>
         `(SELECT count(*) FROM ${table}) = (SELECT count(*) FROM mirror_digests WHERE table_name = '${table}')`,
     ),
-  "(SELECT count(*) FROM chapter_search_content) = (SELECT count(*) FROM chapters)",
+  "(SELECT count(*) FROM chapter_search_texts) = (SELECT count(*) FROM chapters) + (SELECT count(*) FROM chapter_versions)",
 ].join(" AND ")} AS sound`;
 
 /** Whether the tables are as a run left them; false too when that cannot be told. */
@@ -229,8 +283,13 @@ export async function mirrorWorkspaceTables(
   }
   const prepared = performance.now();
   const write = () => handle.execute(call.query, call.values);
-  await (kind === "rebuild" || callChars(call) > shortCallChars ? takeWriteTurn(write) : write());
-  mirrored = { rows, digestsKept: true };
+  pendingChapters = rows.chapters;
+  try {
+    await (kind === "rebuild" || callChars(call) > shortCallChars ? takeWriteTurn(write) : write());
+    mirrored = { rows, digestsKept: true };
+  } finally {
+    pendingChapters = null;
+  }
   tablesLookedAt = true;
   performance.measure(mirrorMeasureName, {
     start: started,

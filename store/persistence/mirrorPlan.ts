@@ -4,7 +4,13 @@
 import type { Steps } from "../workspace/steps";
 import { rowDigest } from "./mirrorDigest";
 import {
-  chapterSearchRow,
+  chapterIndexRow,
+  sameChapterText,
+  sameVersionText,
+  versionIndexRow,
+} from "../search/searchTexts";
+import {
+  type MirroredChapter,
   type MirrorRows,
   type RecordTable,
   type SqlValue,
@@ -129,9 +135,6 @@ function addChangedRow(
   groups.set(shape, group);
 }
 
-/** The columns of a chapter row that its full-text row holds: title, outline, content, summary. */
-const searchedColumns = [3, 6, 7, 8];
-
 function callOf(script: MirrorScript, valueOf: (slot: MirrorSlot) => string | number): MirrorCall {
   return { query: script.sql, values: script.slots.map(valueOf) };
 }
@@ -185,7 +188,7 @@ export const rebuildPieceChars = 512 * 1024;
  * bridge makes lone surrogates U+FFFD as `jsonValue` does. Their rows hold
  * almost all of a document's text, so they are not written as JSON twice.
  */
-const textTables = new Set<MirrorTable>(["chapters", "chapter_versions", "chapter_search"]);
+const textTables = new Set<MirrorTable>(["chapters", "chapter_versions", "chapter_search_texts"]);
 
 function rowChars(row: SqlValue[]): number {
   let chars = 16;
@@ -193,9 +196,20 @@ function rowChars(row: SqlValue[]): number {
   return chars;
 }
 
+/** The full-text table's rows of the chapters, made as they are taken. */
+function* searchRowsOf(chapters: Iterable<MirroredChapter>): Generator<SqlValue[]> {
+  for (const { chapter } of chapters) {
+    yield chapterIndexRow(chapter);
+    for (const version of chapter.versions) yield versionIndexRow(chapter, version);
+  }
+}
+
 function* piecesOf(rows: MirrorRows): Generator<RebuildPiece> {
   for (const table of mirrorWriteOrder) {
-    const source = table === "chapter_search" ? rows.tables.chapters.list : rows.tables[table].list;
+    const source =
+      table === "chapter_search_texts"
+        ? searchRowsOf(rows.chapters.values())
+        : rows.tables[table].list;
     let piece: SqlValue[][] = [];
     let chars = 0;
     const finished = (): RebuildPiece => {
@@ -204,8 +218,7 @@ function* piecesOf(rows: MirrorRows): Generator<RebuildPiece> {
       chars = 0;
       return { table, rows: textTables.has(table) ? taken : rowsJson(taken) };
     };
-    for (const record of source) {
-      const row = table === "chapter_search" ? chapterSearchRow(record) : record;
+    for (const row of source) {
       piece.push(row);
       chars += rowChars(row);
       if (chars >= rebuildPieceChars) yield finished();
@@ -272,8 +285,6 @@ function noChanges(): Changes {
 function changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests): Changes {
   const changes = noChanges();
   if (every) changes.digests = digestList(every);
-  const searchRows: SqlValue[][] = [];
-  const searchDeletions: string[] = [];
   for (const table of Object.keys(next.tables) as RecordTable[]) {
     const now: TableRows = next.tables[table];
     const before: TableRows = previous.tables[table];
@@ -288,37 +299,55 @@ function changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests): 
       if (table !== "chapters") continue;
       if (old && old[2] !== row[2]) changes.parkedChapters.push(row[0]);
       changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
-      if (!old || searchedColumns.some((column) => old[column] !== row[column])) {
-        if (old) searchDeletions.push(jsonValue(row[0]));
-        searchRows.push(chapterSearchRow(row));
-      }
     }
     const deletions: string[] = [];
     for (const [key, row] of before.byKey) {
       if (now.byKey.has(key)) continue;
       deletions.push(keyJson(table, row));
       changes.digestDeletions.push(digestKey(table, key));
-      if (table === "chapters") searchDeletions.push(jsonValue(row[0]));
     }
     changes.rows.set(table, written);
     changes.changed.set(table, changed);
     changes.deletions.set(table, deletions);
   }
-  changes.rows.set("chapter_search", searchRows);
-  changes.deletions.set("chapter_search", searchDeletions);
+  changes.rows.set("chapter_search_texts", searchChanges(next.chapters, previous.chapters));
   return changes;
 }
 
 /**
+ * The full-text rows of the texts that changed (or are new) from `previous` to
+ * `next`: each is written anew in place of the one the tables hold, and only
+ * these are made, so a run after an edit strips the HTML of the edited chapter
+ * alone. Texts of chapters and versions that are gone go with their records
+ * (`mirrorScript.ts`).
+ */
+function searchChanges(
+  next: Map<string, MirroredChapter>,
+  previous: Map<string, MirroredChapter>,
+): SqlValue[][] {
+  const rows: SqlValue[][] = [];
+  for (const [id, { chapter }] of next) {
+    const held = previous.get(id)?.chapter;
+    if (!held || !sameChapterText(held, chapter)) rows.push(chapterIndexRow(chapter));
+    const heldVersions = new Map((held?.versions ?? []).map((version) => [version.id, version]));
+    for (const version of chapter.versions) {
+      const before = heldVersions.get(version.id);
+      if (!before || !sameVersionText(before, version))
+        rows.push(versionIndexRow(chapter, version));
+    }
+  }
+  return rows;
+}
+
+/**
  * The changes from tables whose rows are known only by their digests to
- * `next`: a row whose digest differs is written whole (its full-text row
- * anew, a chapter parked first, since its number may be another), a row
- * without a digest is new, and a digest without a row is a row to delete.
+ * `next`: a row whose digest differs is written whole (the full-text row of
+ * its text anew, a chapter parked first, since its number may be another), a
+ * row without a digest is new, and a digest without a row is a row to delete.
  */
 function changesFromDigests(next: MirrorRows, digests: RowDigests, held: HeldDigests): Changes {
   const changes = noChanges();
   const searchRows: SqlValue[][] = [];
-  const searchDeletions: string[] = [];
   for (const table of Object.keys(next.tables) as RecordTable[]) {
     const heldOfTable = held.get(table) ?? new Map<string, string>();
     const ofTable = digests.get(table);
@@ -329,31 +358,38 @@ function changesFromDigests(next: MirrorRows, digests: RowDigests, held: HeldDig
       if (heldDigest === digest) continue;
       changes.digests.push(digestEntry(table, key, digest));
       written.push(row);
+      const text = searchRowOf(next, table, row);
+      if (text) searchRows.push(text);
       if (table !== "chapters") continue;
       changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
-      if (heldDigest !== undefined) {
-        changes.parkedChapters.push(row[0]);
-        searchDeletions.push(jsonValue(row[0]));
-      }
-      searchRows.push(chapterSearchRow(row));
+      if (heldDigest !== undefined) changes.parkedChapters.push(row[0]);
     }
     const deletions: string[] = [];
     const present = new Set([...next.tables[table].byKey.keys()].map(wellFormed));
     for (const key of heldOfTable.keys()) {
       if (present.has(key)) continue;
       // The key as the row holds it: its first value, or its first two.
-      const keyValue = table === "memory_issue_resolutions" ? key : jsonValue(key);
-      deletions.push(keyValue);
+      deletions.push(table === "memory_issue_resolutions" ? key : jsonValue(key));
       changes.digestDeletions.push(digestKey(table, key));
-      if (table === "chapters") searchDeletions.push(keyValue);
     }
     changes.rows.set(table, written);
     changes.changed.set(table, new Map());
     changes.deletions.set(table, deletions);
   }
-  changes.rows.set("chapter_search", searchRows);
-  changes.deletions.set("chapter_search", searchDeletions);
+  changes.rows.set("chapter_search_texts", searchRows);
   return changes;
+}
+
+/** The full-text row of the text that a written `chapters` or `chapter_versions` row holds. */
+function searchRowOf(rows: MirrorRows, table: RecordTable, row: SqlValue[]): SqlValue[] | null {
+  if (table === "chapters") {
+    const chapter = rows.chapters.get(String(row[0]))?.chapter;
+    return chapter ? chapterIndexRow(chapter) : null;
+  }
+  if (table !== "chapter_versions") return null;
+  const chapter = rows.chapters.get(String(row[1]))?.chapter;
+  const version = chapter?.versions.find((item) => item.id === row[0]);
+  return chapter && version ? versionIndexRow(chapter, version) : null;
 }
 
 function updateCall(changes: Changes, position: SavePosition): MirrorCall {

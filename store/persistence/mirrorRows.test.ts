@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { deleteChapter } from "../workspace/library";
 import type { Workspace } from "../workspace/types";
-import { buildMirrorRows, chapterSearchRow, type RecordTable } from "./mirrorRows";
+import { buildMirrorRows, type RecordTable } from "./mirrorRows";
 import { mirrorColumns } from "./mirrorSql";
 import { richWorkspace } from "./testing/richWorkspace";
 
@@ -96,14 +96,6 @@ describe("buildMirrorRows", () => {
         null,
         report,
       ],
-    ]);
-    // Tags become single spaces in the search row only.
-    expect(chapterSearchRow(inserts(workspace, "chapters")[0])).toEqual([
-      "c1",
-      "第1章",
-      "",
-      " 雨 夜  ",
-      "",
     ]);
     expect(inserts(workspace, "characters")[1].slice(10)).toEqual(["未出场", 0]);
     expect(

@@ -27,8 +27,11 @@ import { mirrorDeleteOrder, type MirrorTable } from "./mirrorSql";
 /** A value as the SQL bridge binds it: NULL, TEXT or a number. */
 export type SqlValue = string | number | null;
 
-/** The tables whose rows come from the records; `chapter_search` follows from `chapters`. */
-export type RecordTable = Exclude<MirrorTable, "chapter_search">;
+/**
+ * The tables whose rows come from the records; `chapter_search_texts` follows
+ * from the chapters and their versions (`MirrorRows.chapters`).
+ */
+export type RecordTable = Exclude<MirrorTable, "chapter_search_texts">;
 
 /** A table's rows in document order, and by key (the values of its primary key). */
 export interface TableRows {
@@ -36,13 +39,23 @@ export interface TableRows {
   byKey: Map<string, SqlValue[]>;
 }
 
+/** A chapter of the document with its novel's id. */
+export interface MirroredChapter {
+  novelId: string;
+  chapter: Chapter;
+}
+
 /**
- * The rows of every table but `chapter_search`. `consistent` is false when
- * the document gives two rows one key, or a relationship names a character
- * that the document does not hold: rows that the tables cannot take.
+ * The rows of every table but `chapter_search_texts`, and each chapter by id,
+ * from which that table's rows follow (`store/search/searchTexts.ts`): they
+ * are made only for the chapters and versions that a run writes.
+ * `consistent` is false when the document gives two rows one key, or a
+ * relationship names a character that the document does not hold: rows that
+ * the tables cannot take.
  */
 export interface MirrorRows {
   tables: Record<RecordTable, TableRows>;
+  chapters: Map<string, MirroredChapter>;
   consistent: boolean;
 }
 
@@ -61,17 +74,6 @@ const jsonOrNull = (value: unknown): SqlValue =>
 const jsonList = (value: unknown[] | null | undefined): string => JSON.stringify(value ?? []);
 const textOrEmpty = (value: string | null | undefined): string => value ?? "";
 
-/** Chapter text for the full-text table: every HTML tag becomes one space. */
-export function searchableContent(html: string): string {
-  return html.replace(/<[^>]*>/g, " ");
-}
-
-/** The `chapter_search` row of a chapter, from its `chapters` row. */
-export function chapterSearchRow(chapterRow: SqlValue[]): SqlValue[] {
-  const [id, , , title, , , outline, content, summary] = chapterRow;
-  return [id, title, outline, searchableContent(String(content ?? "")), summary];
-}
-
 /**
  * The rows are checked against the chapters that this same run writes: a
  * chapter reference that names no mirrored chapter (a chapter deleted since
@@ -88,9 +90,9 @@ class MirrorBuilder {
   constructor(private readonly workspace: Workspace) {
     const tables = {} as MirrorRows["tables"];
     for (const table of mirrorDeleteOrder) {
-      if (table !== "chapter_search") tables[table] = { list: [], byKey: new Map() };
+      if (table !== "chapter_search_texts") tables[table] = { list: [], byKey: new Map() };
     }
-    this.rows = { tables, consistent: true };
+    this.rows = { tables, chapters: new Map(), consistent: true };
     for (const novel of workspace.novels) {
       this.novelIds.add(novel.id);
       for (const chapter of novel.chapters) this.chapterIds.add(chapter.id);
@@ -203,6 +205,7 @@ class MirrorBuilder {
       jsonOrNull(chapter.intelligenceDraft),
       jsonOrNull(chapter.reviewReport),
     ]);
+    this.rows.chapters.set(chapter.id, { novelId: novel.id, chapter });
     for (const version of chapter.versions) this.version(chapter, version);
   }
 

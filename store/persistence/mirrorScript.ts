@@ -90,14 +90,6 @@ function updateColumns(table: MirrorTable, columns: string[], parameter: string)
 }
 
 function deleteRows(table: MirrorTable, parameter: string): string {
-  if (table === "chapter_search") {
-    // Its rows are found by their chapter in the full-text table's own content
-    // table, whose first column is `chapter_id`: a condition on the unindexed
-    // column itself makes the full-text table read every row whole, every
-    // chapter's text with it (about 100 ms for 1,500 chapters, where this
-    // reads the one column).
-    return `DELETE FROM chapter_search WHERE rowid IN (SELECT id FROM chapter_search_content WHERE c0 IN (SELECT value FROM json_each(${parameter})))`;
-  }
   const keys = keyColumns(table);
   if (keys.length === 1) {
     return `DELETE FROM ${table} WHERE id IN (SELECT value FROM json_each(${parameter}))`;
@@ -135,19 +127,45 @@ function recordPosition(parameter: (slot: MirrorSlot) => string): string[] {
 }
 
 /**
+ * The ids of the full-text table's texts whose chapter or version is no longer
+ * there (read from an index of the keys alone), and of those whose key (chapter
+ * id, version id) one of the rows that `parameter` gives has.
+ */
+const goneTexts =
+  "SELECT id FROM chapter_search_texts INDEXED BY idx_chapter_search_texts_source WHERE chapter_id NOT IN (SELECT id FROM chapters) OR (version_id <> '' AND version_id NOT IN (SELECT id FROM chapter_versions))";
+const textsKeyed = (parameter: string) =>
+  `SELECT t.id FROM json_each(${parameter}) JOIN chapter_search_texts t ON t.chapter_id = value->>0 AND t.version_id = value->>1`;
+
+/**
+ * Brings the full-text table's texts to the chapters and versions that the
+ * run left: drops the texts of records that are gone and of the texts
+ * `parameter` gives anew, writes these, and tells the index each text it
+ * drops and takes (it keeps no text of its own). Runs after the records are
+ * deleted and the chapters written, before the versions are.
+ */
+function writeSearchTexts(parameter: string): string {
+  const dropped = `id IN (${goneTexts} UNION ${textsKeyed(parameter)})`;
+  return [
+    `INSERT INTO chapter_search (chapter_search, rowid, text) SELECT 'delete', id, text FROM chapter_search_texts WHERE ${dropped}`,
+    `DELETE FROM chapter_search_texts WHERE ${dropped}`,
+    insertRows("chapter_search_texts", parameter),
+    `INSERT INTO chapter_search (rowid, text) SELECT t.id, t.text FROM json_each(${parameter}) JOIN chapter_search_texts t ON t.chapter_id = value->>0 AND t.version_id = value->>1`,
+  ].join(";\n");
+}
+
+/**
  * Empties every table and writes the rows that `source` gives each. The
- * full-text table is dropped and made anew: emptying it row by row would read
- * and take apart its whole index first, and filling a new one in one
- * statement writes each index segment once.
+ * full-text index is dropped and made anew, then built from all texts in one
+ * statement: emptying it text by text would read and take apart its whole
+ * index first, and building it at once writes each index segment once.
  */
 export function rebuildStatements(source: (table: MirrorTable) => string): string[] {
   return [
-    ...mirrorDeleteOrder
-      .filter((table) => table !== "chapter_search")
-      .map((table) => `DELETE FROM ${table}`),
+    ...mirrorDeleteOrder.map((table) => `DELETE FROM ${table}`),
     "DROP TABLE IF EXISTS chapter_search",
     createChapterSearchSql,
     ...mirrorWriteOrder.map((table) => insertRowsFrom(table, source(table))),
+    "INSERT INTO chapter_search (chapter_search) VALUES ('rebuild')",
   ];
 }
 
@@ -205,11 +223,13 @@ const parkChapters = (parameter: (slot: MirrorSlot) => string) =>
 export function updateScript(changedColumns: Map<MirrorTable, string[][]>): MirrorScript {
   return script((parameter) => [
     "BEGIN IMMEDIATE",
-    ...mirrorDeleteOrder.map((table) => deleteRows(table, parameter({ kind: "deletions", table }))),
+    ...mirrorDeleteOrder
+      .filter((table) => table !== "chapter_search_texts")
+      .map((table) => deleteRows(table, parameter({ kind: "deletions", table }))),
     parkChapters(parameter),
     ...mirrorWriteOrder.flatMap((table) =>
-      table === "chapter_search"
-        ? [insertRows(table, parameter({ kind: "rows", table }))]
+      table === "chapter_search_texts"
+        ? [writeSearchTexts(parameter({ kind: "rows", table }))]
         : [
             ...(changedColumns.get(table) ?? []).map((columns) =>
               updateColumns(table, columns, parameter({ kind: "changedRows", table, columns })),

@@ -21,7 +21,7 @@ export const mirrorDeleteOrder = [
   "timeline_events",
   "foreshadows",
   "plot_lines",
-  "chapter_search",
+  "chapter_search_texts",
   "chapters",
   "characters",
   "volumes",
@@ -42,7 +42,7 @@ export const mirrorColumns: Record<MirrorTable, string> = {
     "id,novel_id,name,role,age,identity_text,personality,biography,current_status,color,appearance_status,must_appear_next",
   chapters:
     "id,novel_id,chapter_number,title,status,target_words,outline,content,summary,updated_at,volume_id,goal,conflict_text,turning_point,character_ids_json,plot_line_ids_json,foreshadow_ids_json,style_id,intelligence_draft_json,review_report_json",
-  chapter_search: "chapter_id,title,outline,content,summary",
+  chapter_search_texts: "chapter_id,version_id,words,text,original",
   chapter_versions: "id,chapter_id,label,content,created_at",
   character_memories: "id,character_id,chapter_id,memory_text,created_at",
   character_relationships:
@@ -78,17 +78,17 @@ export const insertSyncDiagnosticSql =
   "INSERT INTO sync_diagnostics (error_text, created_at) VALUES ($1,$2)";
 
 /**
- * The full-text table exactly as the schema creates it: a full rebuild drops
- * and creates it again, which empties its index at once where deleting the
- * rows would read and take apart every indexed text.
+ * The full-text index of `chapter_search_texts` exactly as the schema creates
+ * it: a full rebuild drops and creates it again, which empties it at once
+ * where deleting its entries would read and take apart every indexed text.
+ * It keeps no text of its own: the mirror adds and deletes the entries of the
+ * rows it writes and deletes (`mirrorScript.ts`).
  */
 export const createChapterSearchSql = `CREATE VIRTUAL TABLE chapter_search USING fts5(
-  chapter_id UNINDEXED,
-  title,
-  outline,
-  content,
-  summary,
-  tokenize = 'trigram'
+  text,
+  content = 'chapter_search_texts',
+  content_rowid = 'id',
+  tokenize = 'trigram case_sensitive 1'
 )`;
 
 /**

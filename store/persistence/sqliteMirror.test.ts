@@ -47,7 +47,11 @@ async function tables(bridge: RealSqlBridge): Promise<Record<string, unknown[]>>
   for (const table of mirrorDeleteOrder) {
     const columns = mirrorColumns[table];
     const key =
-      table === "memory_issue_resolutions" ? "novel_id, issue_key" : columns.split(",")[0];
+      table === "memory_issue_resolutions"
+        ? "novel_id, issue_key"
+        : table === "chapter_search_texts"
+          ? "chapter_id, version_id"
+          : columns.split(",")[0];
     dump[table] = await bridge.select(`SELECT ${columns} FROM ${table} ORDER BY ${key}`);
   }
   // The full-text index holds what its rows say.
@@ -90,11 +94,19 @@ describe("on a real database", () => {
     await noDiagnostics();
     expect([
       await count("chapters"),
-      await count("chapter_search"),
+      await count("chapter_search_texts"),
       await count("agent_sessions"),
-    ]).toEqual([2, 2, 1]);
-    expect(await db.select("SELECT content FROM chapter_search WHERE chapter_id = 'c1'")).toEqual([
-      { content: " 雨 夜  " },
+    ]).toEqual([2, 4, 1]);
+    // The chapter's text as the search reads it: a bold word joins the words
+    // beside it, as the author sees them.
+    expect(
+      await db.select(
+        "SELECT version_id AS v, text, original FROM chapter_search_texts WHERE chapter_id = 'c1' ORDER BY version_id",
+      ),
+    ).toEqual([
+      { v: "", text: "第1章\n雨夜\n\n", original: null },
+      { v: "v1", text: "ai 续写前\n旧稿\n\n", original: "AI 续写前\n旧稿" },
+      { v: "v2", text: "手动快照\n更旧\n\n", original: null },
     ]);
 
     const afterDeletion = { ...document, novels: [deleteChapter(document.novels[0], "c1")] };
@@ -135,9 +147,9 @@ describe("on a real database", () => {
     ]);
     expect([
       await count("novels"),
-      await count("chapter_search"),
+      await count("chapter_search_texts"),
       await count("chapter_versions"),
-    ]).toEqual([1, 2, 2]);
+    ]).toEqual([1, 4, 2]);
   }, 20_000);
 
   it("passes the self-check, and reports a missing core table", async () => {
@@ -254,9 +266,9 @@ describe("a mirror update", () => {
     const after = edited(before);
     await persistence.loadWorkspace(before);
     await saveAndMirror(before);
-    const untouched = await db.select(
-      "SELECT rowid AS r FROM chapter_search WHERE chapter_id = 'c1'",
-    );
+    const ownText =
+      "SELECT id FROM chapter_search_texts WHERE chapter_id = 'c1' AND version_id = ''";
+    const untouched = await db.select(ownText);
     await saveAndMirror(after);
     await noDiagnostics();
     const [first, second] = mirrorCalls();
@@ -284,10 +296,8 @@ describe("a mirror update", () => {
       updated.chapters.map((row) => (row as { chapter_number: number }).chapter_number),
     ).toEqual([2, 1, 3]);
     expect(updated.character_relationships).toEqual([]);
-    // The full-text row of a chapter whose texts did not change stays as it was.
-    expect(
-      await db.select("SELECT rowid AS r FROM chapter_search WHERE chapter_id = 'c1'"),
-    ).toEqual(untouched);
+    // The full-text row of a chapter text that did not change stays as it was.
+    expect(await db.select(ownText)).toEqual(untouched);
   }, 30_000);
 
   it("fails a rebuild whose pieces of rows are not all there, leaving the tables; the next one clears what a broken run left", async () => {

@@ -156,7 +156,7 @@ describe("loadWorkspace", () => {
     };
     /** Whether every table has a digest for each of its rows. */
     const digestsMatchRows = async () => {
-      for (const table of mirrorDeleteOrder.filter((name) => name !== "chapter_search")) {
+      for (const table of mirrorDeleteOrder.filter((name) => name !== "chapter_search_texts")) {
         const [{ rows, digests }] = await db.select<{ rows: number; digests: number }>(
           `SELECT (SELECT count(*) FROM ${table}) AS rows, (SELECT count(*) FROM mirror_digests WHERE table_name = '${table}') AS digests`,
         );

@@ -1,18 +1,26 @@
-// What the search page runs 220 ms after the query or the novel last changed:
-// the live search and, in the desktop build, the database search at the same
-// time, their hits merged. An answer that a newer query has overtaken is
-// dropped.
+// What the search page runs 220 ms after the query or the novel last changed.
+// In the desktop program the database searches the chapters' and versions'
+// texts that its tables hold as the document has them; the page searches
+// itself only what the database cannot answer for: the chapters edited since
+// the mirror's last run (all of them while the page cannot trust the tables),
+// and every chapter's annotations and scene cards, which live only in the
+// document. An answer that a newer query has overtaken is dropped.
 
 import { isDesktopShell } from "../../frame/desktop";
-import { openDatabase } from "../persistence/connection";
-import { databaseUrl } from "../workspace/constants";
-import type { Novel } from "../workspace/types";
-import { searchNovelInMemory } from "./liveSearch";
-import { mergeSearchHits } from "./mergeHits";
-import type { DatabaseChapterHit, SearchHit } from "./searchHit";
-import { fullTextMinimumLength, searchChaptersSql } from "./sqlSearch";
+import { tablesHoldChapter } from "../persistence/mirror";
+import type { Chapter, Novel } from "../workspace/types";
+import { chapterHitsInMemory, searchNeedle, searchNovelInMemory } from "./liveSearch";
+import { mergeSearchHits, type MemoryHits } from "./mergeHits";
+import type { SearchHit } from "./searchHit";
+import { searchChaptersSql, searchPath } from "./sqlSearch";
 
 export const searchDebounceMs = 220;
+
+/**
+ * The User Timing entry of each search whose answer is shown, for profiling:
+ * from the end of the pause after typing to the answer handed to the page.
+ */
+export const chapterSearchMeasureName = "chapter search";
 
 /** Shown beside live results when the database search failed. */
 export const liveFallbackLabel = "实时回退";
@@ -24,62 +32,50 @@ export interface ChapterSearchResult {
   liveFallback: boolean;
 }
 
-/**
- * Whether a chapter's text holds the query as it is. Only a query without
- * case is looked for so (the database ignores the case of ASCII letters): for
- * any other the answer is that it may.
- */
-function chaptersMayHold(novel: Novel, query: string): boolean {
-  const q = query.trim();
-  if (q.toLowerCase() !== q.toUpperCase()) return true;
-  return novel.chapters.some((chapter) =>
-    [chapter.title, chapter.outline, chapter.content, chapter.summary].some((text) =>
-      text?.includes(q),
-    ),
-  );
-}
-
-const likeSearched = (query: string) => [...query.trim()].length < fullTextMinimumLength;
-
-/** The database search, on its way; a database that fails to open fails it. */
-async function sendDatabaseSearch(
-  novelId: string,
-  query: string,
-): Promise<{ hits: Promise<DatabaseChapterHit[]> }> {
-  let hits: Promise<DatabaseChapterHit[]>;
-  try {
-    hits = searchChaptersSql(novelId, query, await openDatabase(databaseUrl));
-  } catch (error) {
-    hits = Promise.reject(error);
+/** What the page finds itself: the whole of the chapters in `searched`, the rest's notes. */
+function searchInMemory(novel: Novel, query: string, searched: Set<string>): MemoryHits {
+  const hits: SearchHit[] = [];
+  for (const chapter of novel.chapters) {
+    hits.push(...chapterHitsInMemory(chapter, query, searched.has(chapter.id)));
   }
-  // Waited for only when the live search finds something.
-  hits.catch(() => {});
-  return { hits };
+  return { searched, hits };
 }
 
 /**
- * Searches a novel once: live, and in the desktop build the database too,
- * their hits merged. A query shorter than the full-text index can take is
- * answered by the database's slower LIKE search: when a chapter's text holds
- * it, the database is asked before the live search runs and answers
- * meanwhile. When the live search finds nothing, the database is not waited
- * for (nor asked, but for such an early question).
+ * Searches a novel once. Off the desktop program, and when the database
+ * search fails, the whole novel is searched in memory.
  */
 export async function runChapterSearch(novel: Novel, query: string): Promise<ChapterSearchResult> {
-  const early =
-    isDesktopShell() && likeSearched(query) && chaptersMayHold(novel, query)
-      ? await sendDatabaseSearch(novel.id, query)
-      : null;
-  const live = searchNovelInMemory(novel, query);
-  // The merge keeps only database hits of chapters the live search found.
-  if (!isDesktopShell() || live.matchingIds.size === 0)
-    return { query, hits: live.results, liveFallback: false };
+  const needle = searchNeedle(query);
+  if (needle === "") return { query, hits: [], liveFallback: false };
+  if (!isDesktopShell()) {
+    return { query, hits: searchNovelInMemory(novel, query).results, liveFallback: false };
+  }
+  const held = tablesHoldChapter();
+  const answered: Chapter[] = [];
+  const searched = new Set<string>();
+  for (const chapter of novel.chapters) {
+    if (held(novel.id, chapter)) answered.push(chapter);
+    else searched.add(chapter.id);
+  }
+  // On its way while the page searches the rest.
+  const asked = searchChaptersSql(
+    novel.id,
+    needle,
+    answered.map((chapter) => chapter.id),
+  );
+  asked.catch(() => {});
+  const memory = searchInMemory(novel, query, searched);
   try {
-    const database = early ?? (await sendDatabaseSearch(novel.id, query));
-    const databaseHits = await database.hits;
-    return { query, hits: mergeSearchHits(databaseHits, live), liveFallback: false };
+    const answer = await asked;
+    const ranked = searchPath(needle) === "phrase";
+    return {
+      query,
+      hits: mergeSearchHits(novel, query, answer, memory, ranked),
+      liveFallback: false,
+    };
   } catch {
-    return { query, hits: live.results, liveFallback: true };
+    return { query, hits: searchNovelInMemory(novel, query).results, liveFallback: true };
   }
 }
 
@@ -106,8 +102,11 @@ export function createChapterSearch(
       const current = generation;
       timer = setTimeout(() => {
         timer = null;
+        const started = performance.now();
         void runChapterSearch(novel, query).then((result) => {
-          if (current === generation) onResult(result);
+          if (current !== generation) return;
+          performance.measure(chapterSearchMeasureName, { start: started, detail: { query } });
+          onResult(result);
         });
       }, searchDebounceMs);
     },

@@ -1,8 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { chapter, novel } from "../workspace/testing/fixtures";
 import { searchNovelInMemory } from "./liveSearch";
-import { mergeSearchHits } from "./mergeHits";
-import type { DatabaseChapterHit } from "./searchHit";
 
 const time = "2026-01-01T00:00:00.000Z";
 
@@ -113,55 +111,5 @@ describe("searchNovelInMemory", () => {
     const { results, matchingIds } = searchNovelInMemory(many, "同一句");
     expect(results).toHaveLength(100);
     expect(matchingIds.size).toBe(120);
-  });
-});
-
-describe("mergeSearchHits", () => {
-  const dbHit = (id: string, number: number): DatabaseChapterHit => ({
-    id,
-    number,
-    title: `库${number}`,
-    snippet: `库片段${number}`,
-    updatedAt: time,
-  });
-
-  it("keeps the database's order, lays the live chapter hit over it, then adds the other live hits", () => {
-    const live = searchNovelInMemory(book, "灯塔");
-    const merged = mergeSearchHits([dbHit("c2", 2), dbHit("c1", 1)], live);
-    expect(merged.map((hit) => [hit.searchKey, hit.snippet])).toEqual([
-      ["chapter:c2", "雾 灯塔亮了 没有信的一章"],
-      ["chapter:c1", "潮声 灯塔下的旧信"],
-    ]);
-  });
-
-  it("drops a chapter that the live search did not match", () => {
-    const live = searchNovelInMemory(book, "旧信");
-    const merged = mergeSearchHits([dbHit("c2", 2)], live);
-    expect(merged.map((hit) => hit.searchKey)).toEqual([
-      "chapter:c1",
-      "version:c1:v1",
-      "version:c1:v2",
-      "annotation:c1:a1",
-    ]);
-  });
-
-  it("completes a chapter whose live hit lies beyond the first 100 as a database-only hit", () => {
-    const many = novel("n2", {
-      chapters: Array.from({ length: 120 }, (_, i) =>
-        chapter(`k${i}`, i + 1, { content: "<p>同一句话</p>" }),
-      ),
-    });
-    const live = searchNovelInMemory(many, "同一句");
-    const merged = mergeSearchHits([dbHit("k110", 111)], live);
-    expect(merged[0]).toEqual({
-      ...dbHit("k110", 111),
-      searchKey: "k110:chapter:k110",
-      hitType: "chapter",
-      hitId: "k110",
-      hitLabel: "章节",
-      targetSection: "chapters",
-    });
-    expect(merged).toHaveLength(100);
-    expect(merged[1].searchKey).toBe("chapter:k0");
   });
 });

@@ -1,113 +1,143 @@
 // The live search over the workspace document in memory: chapters, their
-// saved versions, annotations and scene cards.
+// saved versions, annotations and scene cards. In the desktop program the
+// database answers for the chapters' and versions' texts that its tables hold
+// as the document has them; the page matches only the rest here.
 
 import type { Chapter, Novel } from "../workspace/types";
-import { searchPlainText } from "./plainText";
 import { searchResultLimit, type SearchHit } from "./searchHit";
+import {
+  chapterSearchText,
+  chapterWords,
+  searchText,
+  versionSearchText,
+  type SearchText,
+} from "./searchTexts";
 import { makeSnippet } from "./snippet";
 
-/** One searchable text of a chapter with the fields of its hits. */
-export type SearchSource = Pick<
+/** What a hit of one source says about where it was found. */
+export type SourceFields = Pick<
   SearchHit,
   "searchKey" | "hitType" | "hitId" | "hitLabel" | "targetSection" | "targetStudioTab"
-> & {
-  text: string;
-  lowerText: string;
-};
+>;
 
-const joinParts = (parts: string[]): string => parts.filter((part) => part !== "").join("\n");
+/** One searchable text of a chapter with the fields of its hits. */
+export type SearchSource = SourceFields & SearchText;
 
-/** A source's text with its lower-cased form for matching. */
-function sourceText(parts: string[]): { text: string; lowerText: string } {
-  const text = joinParts(parts);
-  const lower = text.toLocaleLowerCase();
-  // Most Chinese text has no case: share the one string then.
-  return { text, lowerText: lower === text ? text : lower };
-}
+export const chapterSourceFields = (chapter: Chapter): SourceFields => ({
+  searchKey: `chapter:${chapter.id}`,
+  hitType: "chapter",
+  hitLabel: "章节正文",
+  targetSection: "chapters",
+});
 
-interface ChapterSearchEntry {
-  sources: SearchSource[];
-  /** The chapter text's non-whitespace characters, the hit's `words`. */
-  words: number;
-}
+export const versionSourceFields = (
+  chapter: Chapter,
+  version: Chapter["versions"][number],
+): SourceFields => ({
+  searchKey: `version:${chapter.id}:${version.id}`,
+  hitType: "version",
+  hitId: version.id,
+  hitLabel: `历史版本 · ${version.label}`,
+  targetSection: "versions",
+});
 
-/**
- * Sources by chapter record. Records are never changed in place (every edit
- * makes a new one), so a chapter's sources are built once per record and a
- * search of a long novel does not strip the HTML of every text on each key.
- */
-const entriesByChapter = new WeakMap<Chapter, ChapterSearchEntry>();
+const plainSource = (fields: SourceFields, parts: string[]): SearchSource => ({
+  ...fields,
+  ...searchText(parts),
+});
 
-function chapterEntry(chapter: Chapter): ChapterSearchEntry {
-  let entry = entriesByChapter.get(chapter);
-  if (!entry) {
-    const content = searchPlainText(chapter.content);
-    entry = { sources: buildSources(chapter, content), words: content.replace(/\s/g, "").length };
-    entriesByChapter.set(chapter, entry);
+/** The chapter's annotations and scene cards, which live only in the document. */
+function noteSources(chapter: Chapter): SearchSource[] {
+  const sources: SearchSource[] = [];
+  for (const annotation of chapter.annotations ?? []) {
+    sources.push(
+      plainSource(
+        {
+          searchKey: `annotation:${chapter.id}:${annotation.id}`,
+          hitType: "annotation",
+          hitId: annotation.id,
+          hitLabel: annotation.resolved ? "批注 · 已完成" : "批注 · 待处理",
+          targetSection: "studio",
+          targetStudioTab: "editing",
+        },
+        [annotation.text, annotation.quote, annotation.resolved ? "已完成批注" : "待处理批注"],
+      ),
+    );
   }
-  return entry;
+  for (const card of chapter.sceneCards ?? []) {
+    sources.push(
+      plainSource(
+        {
+          searchKey: `scene:${chapter.id}:${card.id}`,
+          hitType: "scene",
+          hitId: card.id,
+          hitLabel: `场景卡 · ${card.title}`,
+          targetSection: "studio",
+          targetStudioTab: "quality",
+        },
+        [
+          card.title,
+          card.location,
+          card.time,
+          card.viewpoint,
+          card.goal,
+          card.conflict,
+          card.outcome,
+        ],
+      ),
+    );
+  }
+  return sources;
 }
 
 /** The search sources of a chapter: the chapter, then its versions, annotations and scene cards. */
 export function chapterSearchSources(chapter: Chapter): SearchSource[] {
-  return chapterEntry(chapter).sources;
+  return [
+    { ...chapterSourceFields(chapter), ...chapterSearchText(chapter) },
+    ...chapter.versions.map((version) => ({
+      ...versionSourceFields(chapter, version),
+      ...versionSearchText(version),
+    })),
+    ...noteSources(chapter),
+  ];
 }
 
-function buildSources(chapter: Chapter, content: string): SearchSource[] {
-  const sources: SearchSource[] = [
-    {
-      searchKey: `chapter:${chapter.id}`,
-      hitType: "chapter",
-      hitLabel: "章节正文",
-      targetSection: "chapters",
-      ...sourceText([chapter.title, chapter.outline, chapter.summary, content]),
-    },
-  ];
-  for (const version of chapter.versions) {
-    sources.push({
-      searchKey: `version:${chapter.id}:${version.id}`,
-      hitType: "version",
-      hitId: version.id,
-      hitLabel: `历史版本 · ${version.label}`,
-      targetSection: "versions",
-      ...sourceText([version.label, searchPlainText(version.content)]),
-    });
+/** A hit of `chapter` in a source; `words` is the chapter's length where it is known already. */
+export function chapterHit(
+  chapter: Chapter,
+  fields: SourceFields,
+  snippet: string,
+  words = chapterWords(chapter),
+): SearchHit {
+  return {
+    id: chapter.id,
+    number: chapter.number,
+    title: chapter.title,
+    updatedAt: chapter.updatedAt,
+    snippet,
+    words,
+    ...fields,
+  };
+}
+
+/** The query as the search matches it; "" for a query of spaces. */
+export const searchNeedle = (query: string): string => query.trim().toLocaleLowerCase();
+
+/**
+ * The hits of one chapter in the order of its sources. Without `texts` only
+ * its annotations and scene cards are searched: the database answers for the
+ * chapter's own text and its versions.
+ */
+export function chapterHitsInMemory(chapter: Chapter, query: string, texts: boolean): SearchHit[] {
+  const needle = searchNeedle(query);
+  if (needle === "") return [];
+  const sources = texts ? chapterSearchSources(chapter) : noteSources(chapter);
+  const hits: SearchHit[] = [];
+  for (const { text, lowerText, ...fields } of sources) {
+    if (lowerText.includes(needle))
+      hits.push(chapterHit(chapter, fields, makeSnippet(text, query)));
   }
-  for (const annotation of chapter.annotations ?? []) {
-    sources.push({
-      searchKey: `annotation:${chapter.id}:${annotation.id}`,
-      hitType: "annotation",
-      hitId: annotation.id,
-      hitLabel: annotation.resolved ? "批注 · 已完成" : "批注 · 待处理",
-      targetSection: "studio",
-      targetStudioTab: "editing",
-      ...sourceText([
-        annotation.text,
-        annotation.quote,
-        annotation.resolved ? "已完成批注" : "待处理批注",
-      ]),
-    });
-  }
-  for (const card of chapter.sceneCards ?? []) {
-    sources.push({
-      searchKey: `scene:${chapter.id}:${card.id}`,
-      hitType: "scene",
-      hitId: card.id,
-      hitLabel: `场景卡 · ${card.title}`,
-      targetSection: "studio",
-      targetStudioTab: "quality",
-      ...sourceText([
-        card.title,
-        card.location,
-        card.time,
-        card.viewpoint,
-        card.goal,
-        card.conflict,
-        card.outcome,
-      ]),
-    });
-  }
-  return sources;
+  return hits;
 }
 
 export interface LiveSearchResult {
@@ -116,27 +146,19 @@ export interface LiveSearchResult {
   matchingIds: Set<string>;
 }
 
+/** The whole novel searched in memory: what a browser shows, and the fallback of the desktop. */
 export function searchNovelInMemory(novel: Novel, query: string): LiveSearchResult {
-  const needle = query.trim().toLocaleLowerCase();
+  const needle = searchNeedle(query);
   const hits: SearchHit[] = [];
   const matchingIds = new Set<string>();
   if (needle === "") return { results: hits, matchingIds };
   for (const chapter of novel.chapters) {
-    const { sources, words } = chapterEntry(chapter);
-    for (const { text, lowerText, ...source } of sources) {
+    for (const { text, lowerText, ...fields } of chapterSearchSources(chapter)) {
       if (!lowerText.includes(needle)) continue;
-      if (source.hitType === "chapter") matchingIds.add(chapter.id);
+      if (fields.hitType === "chapter") matchingIds.add(chapter.id);
       // Hits past the limit only count for matchingIds.
       if (hits.length >= searchResultLimit) continue;
-      hits.push({
-        id: chapter.id,
-        number: chapter.number,
-        title: chapter.title,
-        updatedAt: chapter.updatedAt,
-        snippet: makeSnippet(text, query),
-        words,
-        ...source,
-      });
+      hits.push(chapterHit(chapter, fields, makeSnippet(text, query)));
     }
   }
   return { results: hits, matchingIds };

@@ -1,4 +1,4 @@
-// Plain text of chapter HTML for matching and snippets, and the LIKE escape.
+// Plain text of chapter HTML for matching and snippets.
 
 const blockTag = /<\/?(?:p|div|li|h[1-6])(?:\s[^>]*)?>|<br\s*\/?>/gi;
 const anyTag = /<[^>]*>/g;
@@ -18,9 +18,4 @@ export function searchPlainText(html: string): string {
     .replace(emphasisMarks, "")
     .replace(/\s+/g, " ")
     .trim();
-}
-
-/** Escapes the LIKE wildcards (and the escape character "\") of a text. */
-export function escapeLike(text: string): string {
-  return text.replace(/[\\%_]/g, "\\$&");
 }

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { escapeLike, searchPlainText } from "./plainText";
+import { searchPlainText } from "./plainText";
 import { makeSnippet } from "./snippet";
 
 describe("searchPlainText", () => {
@@ -29,12 +29,6 @@ describe("searchPlainText", () => {
     ["whitespace runs collapse and are trimmed", "  <div>\n甲\t\t乙 </div>  ", "甲 乙"],
   ])("%s", (_case, html, plain) => {
     expect(searchPlainText(html)).toBe(plain);
-  });
-});
-
-describe("escapeLike", () => {
-  it("puts a backslash before every backslash, percent sign and underscore", () => {
-    expect(escapeLike("5%_a\\b")).toBe("5\\%\\_a\\\\b");
   });
 });
 

@@ -1,183 +1,167 @@
 // The database search on tables the mirror filled, through the program's real
 // SQL bridge.
 
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { afterEach, beforeEach, describe, expect, it } from "vitest";
 import { forgetMirroredTables, mirrorWorkspaceTables } from "../persistence/mirror";
 import { installBridgeShell, type BridgeShell } from "../persistence/testing/bridgeShell";
 import { removeFakeShell } from "../persistence/testing/fakeShell";
 import { DatabaseHandle } from "../database";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { chapter, novel, workspace } from "../workspace/testing/fixtures";
-import { createChapterSearch, runChapterSearch, type ChapterSearchResult } from "./chapterSearch";
-import { searchNovelInMemory } from "./liveSearch";
-import { mergeSearchHits } from "./mergeHits";
+import type { Novel } from "../workspace/types";
+import { snippetOfCut } from "./mergeHits";
+import { chapterSearchText } from "./searchTexts";
 import { makeSnippet } from "./snippet";
-import { fullTextSearchSql, likeSearchSql, searchChaptersSql } from "./sqlSearch";
+import { searchChaptersSql, searchPath, searchStatements, type SearchPath } from "./sqlSearch";
 
+const time = "2026-01-01T00:00:00.000Z";
 const longText = (before: number, word: string, after: number) =>
   "甲".repeat(before) + word + "乙".repeat(after);
 
 const book = novel("n1", {
   chapters: [
-    chapter("c1", 1, { content: "<p>涨幅 5% 的那天，灯塔下起了雨。AB 两岸</p>" }),
-    chapter("c2", 2, { content: "<p>涨幅 50 点，<strong>灯塔</strong>熄了。</p>" }),
+    chapter("c1", 1, {
+      content: "<p>涨幅 5% 的那天，灯塔下起了雨。AB 两岸</p>",
+      versions: [{ id: "v1", label: "AI 续写前", content: "<p>灯塔旧稿</p>", createdAt: time }],
+    }),
+    // The bold word splits the word in the markup, not in the text the author reads.
+    chapter("c2", 2, { content: "<p>涨幅 50 点，<strong>灯</strong>塔熄了。</p>" }),
     chapter("c3", 3, { content: "<p>无关的一章，a_b 与 axb。</p>", summary: "灯塔的旧信" }),
     chapter("c4", 4, { content: longText(2000, "潮声远", 3000) }),
-    chapter("c5", 5, { content: `<p>${longText(1000, "雾港", 10)}</p>`.repeat(3) }),
+    chapter("c5", 5, { title: "Ärger", content: `<p>${longText(1000, "雾港", 10)}</p>` }),
+    // Three times the phrase in a shorter text: ranked above c4.
+    chapter("c6", 6, { content: "<p>潮声远，潮声远，潮声远。远方是港口</p>" }),
   ],
 });
 
 let db: RealSqlBridge;
 let recorder: BridgeShell;
-const ids = async (query: string) => (await searchChaptersSql("n1", query)).map((hit) => hit.id);
-const sent = () => recorder.calls.map((call) => call.query);
+const allIds = (of: Novel = book) => of.chapters.map((item) => item.id);
+
+async function mirror(of: Novel) {
+  forgetMirroredTables();
+  await mirrorWorkspaceTables(DatabaseHandle.get("sqlite:inkmeadow.db"), workspace([of]), "t");
+  recorder.calls.length = 0;
+  recorder.shell.length = 0;
+}
+
+const search = (needle: string, ids = allIds(), novelId = "n1") =>
+  searchChaptersSql(novelId, needle, ids);
 
 beforeEach(async () => {
   db = new RealSqlBridge();
   recorder = installBridgeShell(db, { write_diagnostic_log: () => null });
-  // A new database: the mirror must not take it for the one it wrote before.
-  forgetMirroredTables();
-  await mirrorWorkspaceTables(DatabaseHandle.get("sqlite:inkmeadow.db"), workspace([book]), "t");
-  recorder.calls.length = 0;
-  recorder.shell.length = 0;
+  await mirror(book);
 });
 
 afterEach(async () => {
-  vi.useRealTimers();
   removeFakeShell();
   await db.stop();
 });
 
 describe("searchChaptersSql", () => {
-  it("answers three characters or more from the full-text index alone, hit or not", async () => {
-    expect(await ids(" 灯塔下 ")).toEqual(["c1"]);
-    expect(await ids("灯塔的旧信")).toEqual(["c3"]);
-    expect(await ids("不存在的词")).toEqual([]);
-    expect(sent()).toEqual([fullTextSearchSql, fullTextSearchSql, fullTextSearchSql]);
-    expect(recorder.calls[0].values).toEqual(["n1", '"灯塔下"']);
-  });
-
-  it("reads a query with double quotes as one phrase", async () => {
-    expect(await ids('"灯塔')).toEqual([]);
-    expect(recorder.calls[0].values[1]).toBe('"""灯塔"');
-  });
-
-  it("matches a shorter query with LIKE: literal wildcards, ASCII in any case", async () => {
-    expect(await ids("灯塔")).toEqual(["c1", "c2", "c3"]);
-    expect(await ids("5%")).toEqual(["c1"]);
-    expect(await ids("_b")).toEqual(["c3"]);
-    expect(await ids("ab")).toEqual(["c1"]);
-    expect(sent().every((query) => query === likeSearchSql)).toBe(true);
-  });
-
-  it("counts characters, not UTF-16 units, for the length test", async () => {
-    await searchChaptersSql("n1", "𠀀𠀁");
-    expect(sent()).toEqual([likeSearchSql]);
-  });
-
-  it("cuts snippets in the database, as the whole text would give them", async () => {
-    const [viaLike] = await searchChaptersSql("n1", "雾港");
-    expect(viaLike.snippet).toBe(makeSnippet(book.chapters[4].content, "雾港"));
-    const [viaIndex] = await searchChaptersSql("n1", "潮声远");
-    expect(viaIndex.snippet).toContain("潮声远");
-    expect(viaIndex.snippet.length).toBeLessThan(200);
-    // What travelled from the database for the LIKE hit was a cut-out.
-    const [row] = await db.select<{ snippet: string }>(likeSearchSql, ["n1", "%雾港%", "雾港"]);
-    expect(row.snippet.length).toBeLessThan(1000);
-  });
-
-  it("drops a chapter that only the markup matched", async () => {
-    // The full-text rows hold no tags; LIKE reads the HTML, and the live search does not agree.
-    expect(await ids("strong")).toEqual([]);
-    expect(await ids("ro")).toEqual(["c2"]);
-    const live = searchNovelInMemory(book, "ro");
-    expect(mergeSearchHits(await searchChaptersSql("n1", "ro"), live)).toEqual([]);
-  });
-
-  it("fails with the bridge's text when the database cannot answer", async () => {
-    await db.execute("DROP TABLE chapter_search");
-    await expect(searchChaptersSql("n1", "灯塔下")).rejects.toBe(
-      "error returned from database: (code: 1) no such table: chapter_search",
-    );
-  });
-
-  it("sends nothing to the database for a query of spaces, or in a browser", async () => {
-    await expect(searchChaptersSql("n1", "   ")).resolves.toEqual([]);
-    removeFakeShell();
-    await expect(searchChaptersSql("n1", "灯塔下")).resolves.toEqual([]);
-    expect(recorder.shell.filter((call) => call.cmd.startsWith("plugin:sql"))).toEqual([]);
-  });
-});
-
-describe("createChapterSearch", () => {
-  it("searches 220 ms after the last change and shows only the newest query's answer", async () => {
-    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
-    const results: ChapterSearchResult[] = [];
-    const search = createChapterSearch((result) => results.push(result));
-    search.update(book, "灯");
-    await vi.advanceTimersByTimeAsync(100);
-    search.update(book, "灯塔下");
-    await vi.advanceTimersByTimeAsync(219);
-    expect(recorder.calls).toEqual([]);
-    await vi.advanceTimersByTimeAsync(1);
-    await vi.waitFor(() => expect(results).toHaveLength(1));
-    expect(
-      results.map((result) => [
-        result.query,
-        result.hits.map((hit) => hit.searchKey),
-        result.liveFallback,
-      ]),
-    ).toEqual([["灯塔下", ["chapter:c1"], false]]);
-    search.dispose();
-  });
-
-  it("drops an answer that arrives after the query changed", async () => {
-    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
-    const results: ChapterSearchResult[] = [];
-    recorder.before = (call) =>
-      call.values[1] === "%灯%" ? new Promise((resolve) => setTimeout(resolve, 1000)) : undefined;
-    const search = createChapterSearch((result) => results.push(result));
-    search.update(book, "灯");
-    await vi.advanceTimersByTimeAsync(300);
-    search.update(book, "旧信");
-    await vi.advanceTimersByTimeAsync(2000);
-    await vi.waitFor(() => expect(results).toHaveLength(1));
-    expect(results.map((result) => result.query)).toEqual(["旧信"]);
-  });
-
-  it("asks nothing of the database when no chapter text holds the query", async () => {
-    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
-    const results: ChapterSearchResult[] = [];
-    createChapterSearch((result) => results.push(result)).update(book, "港口");
-    await vi.advanceTimersByTimeAsync(220);
-    await vi.waitFor(() => expect(results).toHaveLength(1));
-    expect(results.map((result) => [result.hits, result.liveFallback])).toEqual([[[], false]]);
-    expect(recorder.calls).toEqual([]);
-  });
-
-  it("merges the database's hits whether the query has case or not", async () => {
-    // "灯塔" is looked for in the chapters and asked of the database before the
-    // live search runs; "ab" (the text has "AB") is asked after it.
-    for (const [query, found] of [
-      ["灯塔", ["c1", "c2", "c3"]],
-      ["ab", ["c1"]],
-    ] as const) {
-      recorder.calls.length = 0;
-      const result = await runChapterSearch(book, query);
-      expect(sent()).toEqual([likeSearchSql]);
-      expect(result.liveFallback).toBe(false);
-      expect(result.hits.map((hit) => hit.id)).toEqual(found);
+  it("finds the chapters whose text as the author reads it holds the query, by each path", async () => {
+    const cases: Array<[string, SearchPath, string[]]> = [
+      ["灯塔下", "phrase", ["c1"]],
+      ["灯塔熄", "phrase", ["c2"]],
+      ["灯塔的旧信", "phrase", ["c3"]],
+      ['"灯塔', "phrase", []],
+      ["strong", "phrase", []],
+      ["ärger", "phrase", ["c5"]],
+      ["灯塔", "pair", ["c1", "c2", "c3"]],
+      ["5%", "pair", ["c1"]],
+      ["_b", "pair", ["c3"]],
+      ["ab", "pair", ["c1"]],
+      ["är", "pair", ["c5"]],
+      // At the very end of a text.
+      ["港口", "pair", ["c6"]],
+      ["鲸琴", "pair", []],
+      ["雾", "single", ["c5"]],
+      ["鲸", "single", []],
+    ];
+    for (const [needle, path, ids] of cases) {
+      expect(searchPath(needle), needle).toBe(path);
+      const answer = await search(needle);
+      expect(
+        answer.chapters.map((hit) => hit.chapterId),
+        needle,
+      ).toEqual(ids);
+      expect(recorder.calls.at(-1)?.query).toBe(searchStatements[path]);
     }
   });
 
-  it("shows the live hits marked as fallback when the database search fails", async () => {
-    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
-    await db.execute("DROP TABLE chapters");
-    const results: ChapterSearchResult[] = [];
-    createChapterSearch((result) => results.push(result)).update(book, "旧信");
-    await vi.advanceTimersByTimeAsync(220);
-    await vi.waitFor(() => expect(results).toHaveLength(1));
-    expect(results[0].liveFallback).toBe(true);
-    expect(results[0].hits.map((hit) => hit.searchKey)).toEqual(["chapter:c3"]);
+  it("ranks the chapters by the index from three characters", async () => {
+    const answer = await search("潮声远");
+    expect(answer.chapters.map((hit) => hit.chapterId)).toEqual(["c6", "c4"]);
+  });
+
+  it("answers only for the chapters it is given, and for versions apart", async () => {
+    const answer = await search("灯塔", ["c2", "c3"]);
+    expect(answer.chapters.map((hit) => hit.chapterId)).toEqual(["c2", "c3"]);
+    expect(answer.versions).toEqual([]);
+    const all = await search("灯塔");
+    expect(all.versions.map((hit) => [hit.chapterId, hit.versionId])).toEqual([["c1", "v1"]]);
+    expect((await search("灯塔", ["c1"], "another novel")).chapters).toEqual([]);
+  });
+
+  it("cuts the passage in the database, as the whole text would give its snippet", async () => {
+    for (const [needle, id] of [
+      ["潮声远", "c4"],
+      ["雾港", "c5"],
+      ["灯塔熄", "c2"],
+    ]) {
+      const target = book.chapters.find((item) => item.id === id)!;
+      const [hit] = (await search(needle, [id])).chapters;
+      expect(hit.cut.length, needle).toBeLessThan(600);
+      expect(snippetOfCut(hit, needle), needle).toBe(
+        makeSnippet(chapterSearchText(target).text, needle),
+      );
+    }
+  });
+
+  it("answers at most 100 chapters, and the versions of the first chapters up to the 100th", async () => {
+    const many = novel("n2", {
+      chapters: Array.from({ length: 120 }, (_, i) =>
+        chapter(`k${i}`, i + 1, {
+          content: "<p>同一句话</p>",
+          versions: [1, 2, 3].map((v) => ({
+            id: `k${i}-v${v}`,
+            label: "手动快照",
+            content: "<p>同一句话</p>",
+            createdAt: time,
+          })),
+        }),
+      ),
+    });
+    await mirror(many);
+    const answer = await search("同一", allIds(many), "n2");
+    expect(answer.chapters.map((hit) => hit.chapterId)).toEqual(
+      many.chapters.slice(0, 100).map((item) => item.id),
+    );
+    // With 100 chapters found, no version can be among the first 100 hits.
+    expect(answer.versions).toEqual([]);
+    // Only the versions' labels hold this: 33 chapters give 99 version hits,
+    // and the 34th is answered whole.
+    const versions = await search("快照", allIds(many), "n2");
+    expect(versions.chapters).toEqual([]);
+    expect(versions.versions).toHaveLength(102);
+    expect(versions.versions.at(-1)?.chapterId).toBe("k33");
+    expect(versions.versions.map((hit) => hit.words)).toEqual(Array(102).fill(4));
+  });
+
+  it("fails with the bridge's text when the database cannot answer", async () => {
+    await db.execute("DROP TABLE chapter_search_texts");
+    await expect(search("灯塔下")).rejects.toBe(
+      "error returned from database: (code: 1) no such table: chapter_search_texts",
+    );
+  });
+
+  it("asks nothing for an empty query, no chapters, or in a browser", async () => {
+    const none = { chapters: [], versions: [] };
+    await expect(search("")).resolves.toEqual(none);
+    await expect(search("灯塔下", [])).resolves.toEqual(none);
+    removeFakeShell();
+    await expect(search("灯塔下")).resolves.toEqual(none);
+    expect(recorder.shell.filter((call) => call.cmd.startsWith("plugin:sql"))).toEqual([]);
   });
 });

@@ -1,86 +1,133 @@
-// The database search over the mirror tables: the full-text (trigram) index
-// for queries of three or more characters, LIKE on `chapters` for shorter
-// ones, which the trigram index cannot match. The database answers each hit
-// with a cut-out of its text around the match, never the whole chapter.
+// The database search over the mirror's full-text table: one row per text of a
+// chapter (its own, and each saved version's), as the live search reads it,
+// lower-cased. A query of three characters or more is a phrase of the trigram
+// index, ranked by it; one of two characters matches every trigram that
+// begins with it (the index's vocabulary names them); a single character is
+// looked for in the novel's texts. The database answers the chapters' own
+// hits in rank order (chapter order below three characters), the versions'
+// hits in chapter order, and for each the passage around its first match,
+// never a whole text.
 
 import { isDesktopShell } from "../../frame/desktop";
 import { openDatabase, type SqlHandle } from "../persistence/connection";
 import { databaseUrl } from "../workspace/constants";
-import { escapeLike } from "./plainText";
-import type { DatabaseChapterHit } from "./searchHit";
-import { makeSnippet } from "./snippet";
-
-/** The text of a chapter that the LIKE search matches and cuts its snippet from. */
-const likeText =
-  "coalesce(summary, '') || ' ' || coalesce(outline, '') || ' ' || coalesce(content, '')";
-
-/**
- * How much of the text around a LIKE match the database answers, in
- * characters of HTML: enough for the snippet's 55 plain characters before
- * the match and 110 after, with room for markup.
- */
-export const likeWindowBefore = 300;
-export const likeWindowAfter = 600;
-
-const likeWindow = `${likeWindowBefore + likeWindowAfter} + length($3)`;
-
-export const likeSearchSql = `SELECT id, number, title, substr(text, start, ${likeWindow}) AS snippet, start > 1 AS cutBefore, start + ${likeWindow} <= length(text) AS cutAfter, updatedAt FROM (SELECT id, chapter_number AS number, title, updated_at AS updatedAt, text, max(1, instr(lower(text), lower($3)) - ${likeWindowBefore}) AS start FROM (SELECT id, chapter_number, title, updated_at, ${likeText} AS text FROM chapters WHERE novel_id = $1 AND (title LIKE $2 ESCAPE '\\' OR outline LIKE $2 ESCAPE '\\' OR content LIKE $2 ESCAPE '\\' OR summary LIKE $2 ESCAPE '\\') ORDER BY chapter_number LIMIT 100)) ORDER BY number`;
-
-export const fullTextSearchSql =
-  "SELECT c.id, c.chapter_number AS number, c.title, snippet(chapter_search, -1, '【', '】', '…', 28) AS snippet, c.updated_at AS updatedAt FROM chapter_search JOIN chapters c ON c.id = chapter_search.chapter_id WHERE c.novel_id = $1 AND chapter_search MATCH $2 ORDER BY rank LIMIT 100";
+import { searchResultLimit } from "./searchHit";
 
 /** The trigram index cannot match fewer characters than this. */
 export const fullTextMinimumLength = 3;
 
+/**
+ * How much of a text around its first match the database answers, in
+ * characters: the snippet takes 55 before the match and 110 after it, once
+ * the text (plain already) is read as plain text again.
+ */
+export const cutBefore = 80;
+export const cutAfter = 160;
+
 /** The query as one full-text phrase: double quotes doubled, the whole quoted. */
-export function fullTextPhrase(query: string): string {
-  return `"${query.replace(/"/g, '""')}"`;
+const phrase = (value: string) => `'"' || replace(${value}, '"', '""') || '"'`;
+
+/** The rows ($1 novel id, $2 the ids of the chapters to search as JSON, $3 the query) by the path. */
+const matchedRows = {
+  phrase: `SELECT rowid, rank FROM chapter_search WHERE chapter_search MATCH ${phrase("$3")}`,
+  // A phrase of two characters matches nothing: the query found nowhere.
+  pair: `SELECT rowid, 0 FROM chapter_search WHERE chapter_search MATCH coalesce((SELECT group_concat(${phrase("term")}, ' OR ') FROM chapter_search_terms WHERE term >= $3 AND term < $3 || char(1114111)), ${phrase("$3")})`,
+  single: `SELECT id, 0 FROM chapter_search_texts WHERE chapter_id IN (SELECT value FROM json_each($2)) AND instr(text, $3) > 0`,
+};
+
+export type SearchPath = keyof typeof matchedRows;
+
+/**
+ * Of the rows found, the chapters' own (`part` 0) by rank and chapter number,
+ * at most 100; and while they are fewer, the versions' (`part` 1) of the
+ * chapters in order up to and with the one that holds the 100th: the page
+ * orders a chapter's versions as its document lists them, and keeps the
+ * first 100 hits. Each with the chapter's length, from its own row.
+ */
+function searchSql(path: SearchPath): string {
+  const limit = searchResultLimit;
+  const source = "coalesce(f.original, f.text)";
+  // The indexed text ends with two line feeds that its original does not have.
+  const sourceLength = `length(${source}) - CASE WHEN f.original IS NULL THEN 2 ELSE 0 END`;
+  const width = `${cutBefore + cutAfter} + length($3)`;
+  return `WITH matched(id, score) AS MATERIALIZED (${matchedRows[path]}),
+hits AS MATERIALIZED (SELECT t.id, t.version_id, m.score, c.chapter_number AS number FROM matched m JOIN chapter_search_texts t ON t.id = m.id JOIN chapters c ON c.id = t.chapter_id WHERE c.novel_id = $1 AND t.chapter_id IN (SELECT value FROM json_each($2))),
+chosen(id, part, position) AS (SELECT id, 0, position FROM (SELECT id, row_number() OVER (ORDER BY score, number) AS position FROM hits WHERE version_id = '') WHERE position <= ${limit} UNION ALL SELECT id, 1, position FROM (SELECT id, row_number() OVER (ORDER BY number, id) AS position, count(*) OVER (ORDER BY number RANGE BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS before FROM hits WHERE version_id <> '' AND (SELECT count(*) FROM hits WHERE version_id = '') < ${limit}) WHERE before < ${limit}),
+found AS (SELECT t.chapter_id, t.version_id, t.text, t.original, chosen.part, chosen.position, max(1, instr(t.text, $3) - ${cutBefore}) AS start FROM chosen JOIN chapter_search_texts t ON t.id = chosen.id)
+SELECT f.chapter_id AS chapterId, f.version_id AS versionId, own.words AS words, substr(${source}, f.start, ${width}) AS cut, f.start > 1 AS cutBefore, f.start + ${width} <= ${sourceLength} AS cutAfter FROM found f LEFT JOIN chapter_search_texts own ON own.chapter_id = f.chapter_id AND own.version_id = '' ORDER BY f.part, f.position`;
 }
 
-interface LikeRow extends DatabaseChapterHit {
+export const searchStatements: Record<SearchPath, string> = {
+  phrase: searchSql("phrase"),
+  pair: searchSql("pair"),
+  single: searchSql("single"),
+};
+
+/** Which way the database looks for a query (lower-cased and trimmed). */
+export function searchPath(needle: string): SearchPath {
+  const length = [...needle].length;
+  return length >= fullTextMinimumLength ? "phrase" : length === 2 ? "pair" : "single";
+}
+
+/** One text the database found: a chapter's own (`versionId` null) or a version's. */
+export interface IndexHit {
+  chapterId: string;
+  versionId: string | null;
+  /** The chapter's length, as its own full-text row says. */
+  words: number;
+  /** The text around the first match, and whether the text went on before and after it. */
+  cut: string;
+  cutBefore: boolean;
+  cutAfter: boolean;
+}
+
+export interface IndexAnswer {
+  /** The chapters' own texts, ranked: by the index from three characters, else in chapter order. */
+  chapters: IndexHit[];
+  /** The versions' texts of the first chapters in order, enough for the first 100 hits. */
+  versions: IndexHit[];
+}
+
+interface IndexRow {
+  chapterId: string;
+  versionId: string;
+  words: number | null;
+  cut: string | null;
   cutBefore: number;
   cutAfter: number;
 }
 
 /**
- * The snippet of a LIKE hit from the part of its HTML the database cut out: a
- * tag cut in two at either end is dropped, and an end where the text went on
- * is marked "…" like any cut.
- */
-export function snippetOfCut(cut: string, query: string, before: boolean, after: boolean): string {
-  let text = cut;
-  if (before) text = text.replace(/^[^<]*>/, "");
-  if (after) text = text.replace(/<[^>]*$/, "");
-  let snippet = makeSnippet(text, query);
-  if (before && !snippet.startsWith("…")) snippet = `…${snippet}`;
-  if (after && !snippet.endsWith("…")) snippet = `${snippet}…`;
-  return snippet;
-}
-
-/**
- * Chapters of a novel whose mirrored text holds the query, at most 100. A
- * query of three or more characters is answered by the full-text index alone;
- * opening the database or a failing query fails the call. Given the open
- * `handle`, the query is on its way before the call returns.
+ * The texts of the chapters `chapterIds` of a novel whose lower-cased text
+ * holds `needle` (the query lower-cased and trimmed). Opening the database or
+ * a failing query fails the call. Given the open `handle`, the query is on its
+ * way before the call returns.
  */
 export async function searchChaptersSql(
   novelId: string,
-  query: string,
+  needle: string,
+  chapterIds: readonly string[],
   handle?: SqlHandle,
-): Promise<DatabaseChapterHit[]> {
-  const q = query.trim();
-  if (!isDesktopShell() || q === "") return [];
+): Promise<IndexAnswer> {
+  if (!isDesktopShell() || needle === "" || chapterIds.length === 0)
+    return { chapters: [], versions: [] };
   handle ??= await openDatabase(databaseUrl);
-  if ([...q].length >= fullTextMinimumLength) {
-    const rows = await handle.select<DatabaseChapterHit>(fullTextSearchSql, [
-      novelId,
-      fullTextPhrase(q),
-    ]);
-    return rows.map((row) => ({ ...row, snippet: makeSnippet(String(row.snippet ?? ""), query) }));
+  const rows = await handle.select<IndexRow>(searchStatements[searchPath(needle)], [
+    novelId,
+    JSON.stringify(chapterIds),
+    needle,
+  ]);
+  const answer: IndexAnswer = { chapters: [], versions: [] };
+  for (const row of rows) {
+    const hit: IndexHit = {
+      chapterId: String(row.chapterId),
+      versionId: row.versionId === "" ? null : String(row.versionId),
+      words: Number(row.words ?? 0),
+      cut: String(row.cut ?? ""),
+      cutBefore: row.cutBefore === 1,
+      cutAfter: row.cutAfter === 1,
+    };
+    (hit.versionId === null ? answer.chapters : answer.versions).push(hit);
   }
-  const rows = await handle.select<LikeRow>(likeSearchSql, [novelId, `%${escapeLike(q)}%`, q]);
-  return rows.map(({ cutBefore, cutAfter, ...hit }) => ({
-    ...hit,
-    snippet: snippetOfCut(String(hit.snippet ?? ""), query, cutBefore === 1, cutAfter === 1),
-  }));
+  return answer;
 }

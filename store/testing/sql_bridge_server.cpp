@@ -1,5 +1,5 @@
 // inkmeadow-sql-bridge FOLDER: the SQL bridge plugin of the program, set up as
-// the program sets it up (the 16 migrations applied to "sqlite:inkmeadow.db"
+// the program sets it up (the 17 migrations applied to "sqlite:inkmeadow.db"
 // at start), with relative database URLs placed in FOLDER. It serves the
 // page's bridge commands over standard input so that the page's store tests
 // and benchmarks run against the real plugin; a command named "app:NAME" is

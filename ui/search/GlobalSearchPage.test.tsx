@@ -1,6 +1,7 @@
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { chapter, novel } from "../../store/workspace/testing/fixtures";
+import { forgetMirroredTables, rememberMirroredDocument } from "../../store/persistence/mirror";
+import { chapter, novel, workspace } from "../../store/workspace/testing/fixtures";
 import { GlobalSearchPage } from "./GlobalSearchPage";
 
 const time = "2026-03-04T00:00:00.000Z";
@@ -22,6 +23,7 @@ afterEach(() => {
   cleanup();
   vi.useRealTimers();
   delete window.__INKMEADOW_IPC__;
+  forgetMirroredTables();
 });
 
 const status = () => document.querySelector(".search-status")?.textContent;
@@ -52,6 +54,9 @@ describe("GlobalSearchPage", () => {
       "第 1 章 · 历史版本 · AI 续写前",
     );
     expect(result.textContent).toContain(`6 字 · ${new Date(time).toLocaleDateString("zh-CN")}`);
+    expect(Array.from(result.querySelectorAll("mark"), (mark) => mark.textContent)).toEqual([
+      "句子",
+    ]);
     fireEvent.click(result);
     expect(onOpen.mock.calls[0][0]).toMatchObject({ id: "c1", hitType: "version", hitId: "v1" });
   });
@@ -72,6 +77,8 @@ describe("GlobalSearchPage", () => {
       registerChannel: () => undefined,
       unregisterChannel: () => undefined,
     };
+    // Tables the page takes to hold the novel: their search is asked, and fails.
+    rememberMirroredDocument(workspace([book]));
     vi.useRealTimers();
     render(<GlobalSearchPage novel={book} onOpen={() => undefined} />);
     fireEvent.change(field(), { target: { value: "灯塔" } });

@@ -1,0 +1,332 @@
+// The search page's search in the desktop program: the database's hits of the
+// texts its tables hold, the page's own hits of everything else, merged as
+// the whole novel searched in memory would list them; through the program's
+// real SQL bridge on tables the real mirror filled.
+
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { forgetMirroredTables, mirrorWorkspaceTables } from "../persistence/mirror";
+import { installBridgeShell, type BridgeShell } from "../persistence/testing/bridgeShell";
+import { removeFakeShell } from "../persistence/testing/fakeShell";
+import { DatabaseHandle } from "../database";
+import { RealSqlBridge } from "../testing/realSqlBridge";
+import { chapter, novel, workspace } from "../workspace/testing/fixtures";
+import type { Chapter, Novel } from "../workspace/types";
+import { createChapterSearch, runChapterSearch, type ChapterSearchResult } from "./chapterSearch";
+import { searchNovelInMemory } from "./liveSearch";
+import type { SearchHit } from "./searchHit";
+
+const time = "2026-01-01T00:00:00.000Z";
+
+const book = novel("n1", {
+  chapters: [
+    chapter("c1", 1, {
+      title: "潮声",
+      content: "<p>灯塔下的<strong>旧信</strong></p>",
+      versions: [
+        { id: "v1", label: "AI 续写前", content: "<p>旧信一</p>", createdAt: time },
+        { id: "v2", label: "手动快照", content: "<p>旧信二</p>", createdAt: time },
+      ],
+      annotations: [
+        { id: "a1", text: "这里要改", quote: "旧信", resolved: false, createdAt: time },
+        { id: "a2", text: "已经改了", quote: "", resolved: true, createdAt: time },
+      ],
+      sceneCards: [
+        {
+          id: "s1",
+          title: "码头",
+          location: "北岸",
+          time: "夜",
+          viewpoint: "林澜",
+          goal: "",
+          conflict: "",
+          outcome: "",
+          order: 1,
+        },
+      ],
+    }),
+    chapter("c2", 2, {
+      title: "雾",
+      content: "<p>没有信的一章</p>",
+      outline: "灯塔亮了",
+      versions: [{ id: "v3", label: "手动快照", content: "<p>旧信三</p>", createdAt: time }],
+    }),
+    chapter("c3", 3, {
+      title: "Lighthouse",
+      content: "<p>灯塔与旧信，一个在北。</p>",
+      sceneCards: [
+        {
+          id: "s2",
+          title: "旧信",
+          location: "",
+          time: "",
+          viewpoint: "",
+          goal: "",
+          conflict: "",
+          outcome: "",
+          order: 1,
+        },
+      ],
+    }),
+  ],
+});
+
+/**
+ * The hits of the whole novel searched in memory, as the search page lists
+ * them: the chapters' own first (in `chapterOrder` where the index ranks
+ * them), then the other hits among the first 100 in the novel's order.
+ */
+function expectedHits(of: Novel, query: string, chapterOrder?: string[]): SearchHit[] {
+  const { results } = searchNovelInMemory(of, query);
+  const chapters = results.filter((hit) => hit.hitType === "chapter");
+  if (chapterOrder)
+    chapters.sort((a, b) => chapterOrder.indexOf(a.id) - chapterOrder.indexOf(b.id));
+  return [...chapters, ...results.filter((hit) => hit.hitType !== "chapter")];
+}
+
+let db: RealSqlBridge;
+let recorder: BridgeShell;
+const handle = () => DatabaseHandle.get("sqlite:inkmeadow.db");
+/** The chapter ids that the page asked the database about, per search. */
+const asked = () =>
+  recorder.calls
+    .filter((call) => call.cmd === "select")
+    .map((call) => JSON.parse(String(call.values[1])) as string[]);
+
+async function mirror(of: Novel) {
+  await mirrorWorkspaceTables(handle(), workspace([of]), "t");
+  recorder.calls.length = 0;
+}
+
+beforeEach(async () => {
+  db = new RealSqlBridge();
+  recorder = installBridgeShell(db, { write_diagnostic_log: () => null });
+  forgetMirroredTables();
+  await mirror(book);
+});
+
+afterEach(async () => {
+  vi.useRealTimers();
+  removeFakeShell();
+  await db.stop();
+});
+
+const queries = ["旧信", "灯塔", "旧信一", "待处理", "北岸", "信", "LIGHTHOUSE", "鲸琴"];
+
+describe("runChapterSearch", () => {
+  it("lists what the whole novel searched in memory finds, every kind of hit with its fields", async () => {
+    for (const query of queries) {
+      const result = await runChapterSearch(book, query);
+      expect(result.liveFallback, query).toBe(false);
+      expect(result.hits, query).toEqual(expectedHits(book, query));
+    }
+    expect(expectedHits(book, "旧信").map((hit) => hit.searchKey)).toEqual([
+      "chapter:c1",
+      "chapter:c3",
+      "version:c1:v1",
+      "version:c1:v2",
+      "annotation:c1:a1",
+      "version:c2:v3",
+      "scene:c3:s2",
+    ]);
+    // Every chapter's text was the database's to search.
+    expect(asked().every((ids) => ids.join() === "c1,c2,c3")).toBe(true);
+  });
+
+  const edits: Array<[string, (chapters: Chapter[]) => Chapter[], string[]]> = [
+    [
+      "a chapter's text edited",
+      ([first, ...rest]) => [{ ...first, content: "<p>新写的一段，没有灯塔</p>" }, ...rest],
+      ["c2", "c3"],
+    ],
+    [
+      "a version added",
+      ([first, second, third]) => [
+        first,
+        {
+          ...second,
+          versions: [
+            { id: "v4", label: "AI 润色前", content: "<p>旧信四</p>", createdAt: time },
+            ...second.versions,
+          ],
+        },
+        third,
+      ],
+      ["c1", "c3"],
+    ],
+    [
+      "a chapter deleted and the others renumbered",
+      ([, second, third]) => [
+        { ...second, number: 1 },
+        { ...third, number: 2 },
+      ],
+      [],
+    ],
+    ["a chapter deleted", ([first, second]) => [first, second], ["c1", "c2"]],
+    [
+      "a chapter added",
+      (chapters) => [...chapters, chapter("c9", 4, { content: "<p>灯塔旧信北岸</p>" })],
+      ["c1", "c2", "c3"],
+    ],
+    [
+      "two chapters moved",
+      ([first, second, third]) => [{ ...second, number: 1 }, { ...first, number: 2 }, third],
+      ["c3"],
+    ],
+  ];
+
+  it.each(edits)(
+    "reads a chapter the mirror has not written yet as it is now: %s",
+    async (_edit, change, held) => {
+      const edited = { ...book, chapters: change(book.chapters) };
+      for (const query of queries) {
+        expect((await runChapterSearch(edited, query)).hits, query).toEqual(
+          expectedHits(edited, query),
+        );
+      }
+      // The database is asked only about chapters its tables hold as they are.
+      for (const ids of asked()) expect(ids).toEqual(held);
+    },
+  );
+
+  it("keeps the index's rank and puts chapters it cannot rank after them", async () => {
+    const ranked = novel("n1", {
+      chapters: [
+        chapter("r1", 1, { content: "<p>潮声远。</p><p>" + "甲".repeat(400) + "</p>" }),
+        chapter("r2", 2, { content: "<p>潮声远，潮声远，潮声远。</p>" }),
+        chapter("r3", 3, { content: "<p>无</p>" }),
+      ],
+    });
+    forgetMirroredTables();
+    await mirror(ranked);
+    expect((await runChapterSearch(ranked, "潮声远")).hits).toEqual(
+      expectedHits(ranked, "潮声远", ["r2", "r1"]),
+    );
+    const later = {
+      ...ranked,
+      chapters: [
+        ...ranked.chapters.slice(0, 2),
+        { ...ranked.chapters[2], content: "<p>潮声远</p>" },
+      ],
+    };
+    expect((await runChapterSearch(later, "潮声远")).hits).toEqual(
+      expectedHits(later, "潮声远", ["r2", "r1", "r3"]),
+    );
+  });
+
+  it("does not take a chapter that the run under way rewrites as held", async () => {
+    const next = {
+      ...book,
+      chapters: [{ ...book.chapters[0], title: "海雾" }, ...book.chapters.slice(1)],
+    };
+    let release = () => {};
+    const held = new Promise<void>((resolve) => (release = resolve));
+    recorder.before = (call) => (call.query.startsWith("BEGIN IMMEDIATE") ? held : undefined);
+    const running = mirrorWorkspaceTables(handle(), workspace([next]), "t2");
+    await vi.waitFor(() =>
+      expect(recorder.calls.some((call) => call.query.startsWith("BEGIN"))).toBe(true),
+    );
+    recorder.calls.length = 0;
+    expect((await runChapterSearch(book, "潮声")).hits).toEqual(expectedHits(book, "潮声"));
+    expect(asked()).toEqual([["c2", "c3"]]);
+    release();
+    await running;
+    recorder.calls.length = 0;
+    expect((await runChapterSearch(next, "海雾")).hits).toEqual(expectedHits(next, "海雾"));
+    expect(asked()).toEqual([["c1", "c2", "c3"]]);
+  });
+
+  it("after a new page load, holds the chapters of the stored document the tables mirror", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
+    const page = async () => {
+      vi.resetModules();
+      return {
+        persistence: await import("../persistence/workspacePersistence"),
+        mirror: await import("../persistence/mirror"),
+        search: await import("./chapterSearch"),
+      };
+    };
+    const document = workspace([book]);
+    const first = await page();
+    await first.persistence.loadWorkspace(document);
+    await first.persistence.saveWorkspace(document);
+    await vi.advanceTimersByTimeAsync(3500);
+    await first.mirror.mirrorRunsSettled();
+
+    const second = await page();
+    const [loaded] = (await second.persistence.loadWorkspace(document)).novels;
+    recorder.calls.length = 0;
+    expect((await second.search.runChapterSearch(loaded, "旧信")).hits).toEqual(
+      expectedHits(loaded, "旧信"),
+    );
+    expect(asked()).toEqual([["c1", "c2", "c3"]]);
+  });
+
+  it("searches in memory alone while the page cannot trust the tables", async () => {
+    forgetMirroredTables();
+    for (const query of queries) {
+      expect((await runChapterSearch(book, query)).hits, query).toEqual(expectedHits(book, query));
+    }
+    expect(asked()).toEqual([]);
+  });
+
+  it("lists the first 100 chapters alone when more hold the query", async () => {
+    const many = novel("n1", {
+      chapters: Array.from({ length: 120 }, (_, i) =>
+        chapter(`k${i}`, i + 1, {
+          content: "<p>同一句话</p>",
+          versions: [{ id: `k${i}-v`, label: "快照", content: "<p>同一句话</p>", createdAt: time }],
+        }),
+      ),
+    });
+    forgetMirroredTables();
+    await mirror(many);
+    const { hits } = await runChapterSearch(many, "同一");
+    expect(hits.map((hit) => hit.searchKey)).toEqual(
+      many.chapters.slice(0, 100).map((item) => `chapter:${item.id}`),
+    );
+  });
+
+  it("shows the whole novel searched in memory, marked, when the database search fails", async () => {
+    await db.execute("DROP TABLE chapter_search_texts");
+    const result = await runChapterSearch(book, "旧信");
+    expect(result.liveFallback).toBe(true);
+    expect(result.hits).toEqual(searchNovelInMemory(book, "旧信").results);
+  });
+});
+
+describe("createChapterSearch", () => {
+  it("searches 220 ms after the last change and shows only the newest query's answer", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const results: ChapterSearchResult[] = [];
+    const search = createChapterSearch((result) => results.push(result));
+    search.update(book, "灯");
+    await vi.advanceTimersByTimeAsync(100);
+    search.update(book, "灯塔下");
+    await vi.advanceTimersByTimeAsync(219);
+    expect(recorder.calls).toEqual([]);
+    await vi.advanceTimersByTimeAsync(1);
+    await vi.waitFor(() => expect(results).toHaveLength(1));
+    expect(
+      results.map((result) => [
+        result.query,
+        result.hits.map((hit) => hit.searchKey),
+        result.liveFallback,
+      ]),
+    ).toEqual([["灯塔下", ["chapter:c1"], false]]);
+    search.dispose();
+  });
+
+  it("drops an answer that arrives after the query changed", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const results: ChapterSearchResult[] = [];
+    recorder.before = (call) =>
+      call.values[2] === "灯" ? new Promise((resolve) => setTimeout(resolve, 1000)) : undefined;
+    const search = createChapterSearch((result) => results.push(result));
+    search.update(book, "灯");
+    await vi.advanceTimersByTimeAsync(300);
+    search.update(book, "旧信");
+    await vi.advanceTimersByTimeAsync(2000);
+    await vi.waitFor(() => expect(results).toHaveLength(1));
+    expect(results.map((result) => result.query)).toEqual(["旧信"]);
+  });
+});
