@@ -1,25 +1,46 @@
 // The story pages in the real window on a novel of 1,500 chapters x 3,000
-// characters with 50 characters and 200 relationships: how long each page
-// takes from the click on its section to its content laid out and to the next
-// frame painted (the relationship page twice: to the page shown, and to its
-// graph drawn, which follows the page's first frame), beside the
-// reference floor of a page with almost nothing in it (the search page before
-// a query) measured the same way; and how long the search page takes from a
-// keystroke to its results shown (in the page and painted), beside the pause
-// after typing and one painted frame measured the same way. Prints medians;
-// asserts nothing.
+// characters with two saved versions each (bench/largeNovel.ts's text: a
+// 43 MB document), 50 characters, 200 relationships and 300 timeline events.
+// Prints, each beside its floor measured the same way in the same run:
+// - each page from the click on its section to its content laid out and to the
+//   next frame painted, and the longest the page's thread was held meanwhile
+//   (floor: the search page before a query, a page with almost nothing in it);
+//   the characters page also the first time it opens after the program starts;
+// - the timeline's chapter choice from the click to its list painted (floor:
+//   one painted frame after a click that changes nothing);
+// - the search page from the end of the 220 ms pause after typing to its
+//   results painted (the page's User Timing entry "chapter search" marks the
+//   pause's end), for a 2-character word that occurs, and other queries
+//   (floor: the pause and one painted frame measured the same way, less the
+//   pause).
+// Goals: search under 30 ms, a page under 200 ms, no page build holding the
+// page's thread over 100 ms. Prints medians and the load average; asserts nothing.
 // Run with: e2e/run.sh bench/window/storyPages.bench.mjs
+import { loadavg } from "node:os";
 import { it } from "node:test";
 import { openNovel } from "../../e2e/lib/workbench.mjs";
 import { castOfFifty, sampleTitle } from "../../e2e/lib/workspace.mjs";
+import { entryCount } from "../largeNovel/frames.mjs";
+import { median } from "../largeNovel/median.mjs";
+import { saveAfterKey } from "../largeNovel/saves.mjs";
 import { openGrownSample } from "./grownSample.mjs";
 import { sampleText } from "./sampleText.mjs";
 
-/** The sample novel grown to 1,500 chapters, 50 characters and 200 relationships. */
+const time = "2026-01-01T00:00:00.000Z";
+
+/** Chapter HTML of `length` characters in paragraphs of 150 (as bench/largeNovel.ts writes it). */
+function chapterHtml(length, seed) {
+  const text = sampleText(length, seed);
+  const paragraphs = [];
+  for (let at = 0; at < text.length; at += 150)
+    paragraphs.push(`<p>${text.slice(at, at + 150)}</p>`);
+  return paragraphs.join("");
+}
+
+/** The sample novel grown to the benchmark's size. */
 function grow(workspace) {
   const [book] = workspace.novels;
   const volumeId = book.volumes[0].id;
-  const time = "2026-01-01T00:00:00.000Z";
   book.chapters = Array.from({ length: 1500 }, (_, i) => ({
     id: `bench-chapter-${i + 1}`,
     number: i + 1,
@@ -27,50 +48,39 @@ function grow(workspace) {
     status: i % 3 === 0 ? "done" : "draft",
     targetWords: 2200,
     outline: sampleText(120, i + 11),
-    content: Array.from({ length: 20 }, (_, p) => `<p>${sampleText(150, i * 20 + p)}</p>`).join(""),
-    summary: "",
+    summary: sampleText(200, i + 13),
+    content: chapterHtml(3000, i + 17),
     updatedAt: time,
     volumeId,
-    versions: [],
+    versions: [1, 2].map((v) => ({
+      id: `bench-chapter-${i + 1}-v${v}`,
+      label: `版本 ${v}`,
+      content: chapterHtml(3000, i * 3 + v),
+      createdAt: time,
+    })),
   }));
   castOfFifty(book, { name: (i) => `人物${i}`, label: (i) => `关系${i}` });
-  book.timeline = book.timeline.map((event) => ({ ...event, chapterId: "bench-chapter-1" }));
+  book.timeline = Array.from({ length: 300 }, (_, i) => ({
+    id: `bench-event-${i + 1}`,
+    date: `第${i + 1}天`,
+    title: `事件${i + 1} ${sampleText(8, i + 3)}`,
+    chapterId: `bench-chapter-${i * 5 + 1}`,
+    description: sampleText(40, i + 5),
+    characterIds: [],
+    plotLineIds: [],
+  }));
   return workspace;
 }
 
 /**
- * In the page: clicks a section's sidebar button until `selector` is laid out;
- * answers the time to that and to the next frame painted.
+ * Installs in the page `__afterPaint()`, which resolves with the time just
+ * after the next frame was painted (a task queued from the frame's animation
+ * callback runs once the frame is out), and `__holding(work)`, which runs
+ * `work` with a heartbeat of messages the window posts to itself and answers
+ * the longest gap between two of its turns: the longest the page's thread was
+ * held meanwhile.
  */
-function openSectionTimed(browser, label, selector) {
-  return browser.executeAsync(
-    async (label, selector, done) => {
-      const button = Array.from(document.querySelectorAll(".sidebar button")).find(
-        (item) => item.textContent.trim() === label,
-      );
-      const start = performance.now();
-      button.click();
-      while (!document.querySelector(selector)) await new Promise((next) => setTimeout(next, 0));
-      document.querySelector(selector).getBoundingClientRect();
-      const laidOut = performance.now() - start;
-      const painted = (await window.__afterPaint()) - start;
-      // Let the page settle before the next step.
-      requestAnimationFrame(() => requestAnimationFrame(() => done({ laidOut, painted })));
-    },
-    label,
-    selector,
-  );
-}
-
-/** The search page's pause after the last keystroke (store/search/chapterSearch.ts). */
-const searchPauseMs = 220;
-
-/**
- * Installs in the page `__afterPaint()`: resolves with the time just after the
- * next frame was painted (a task queued from the frame's animation callback
- * runs once the frame is out).
- */
-function installAfterPaint(browser) {
+function installProbes(browser) {
   return browser.execute(() => {
     window.__afterPaint = () =>
       new Promise((resolve) =>
@@ -80,29 +90,106 @@ function installAfterPaint(browser) {
           channel.port2.postMessage(null);
         }),
       );
+    window.__holding = async (work) => {
+      const token = `hold-${Math.random()}`;
+      let last = performance.now();
+      let longest = 0;
+      let beating = true;
+      const turn = (event) => {
+        if (event.data !== token) return;
+        const now = performance.now();
+        longest = Math.max(longest, now - last);
+        last = now;
+        if (beating) window.postMessage(token, "*");
+      };
+      window.addEventListener("message", turn);
+      window.postMessage(token, "*");
+      try {
+        return { ...(await work()), held: Math.max(longest, performance.now() - last) };
+      } finally {
+        beating = false;
+        window.removeEventListener("message", turn);
+      }
+    };
   });
 }
 
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+/**
+ * In the page: clicks a section's sidebar button until `selector` is laid out;
+ * answers the time to that and to the next frame painted, and the longest hold.
+ */
+function openSectionTimed(browser, label, selector) {
+  return browser.executeAsync(
+    async (label, selector, done) => {
+      const button = Array.from(document.querySelectorAll(".sidebar button")).find(
+        (item) => item.textContent.trim() === label,
+      );
+      const timing = await window.__holding(async () => {
+        const start = performance.now();
+        button.click();
+        while (!document.querySelector(selector)) await new Promise((next) => setTimeout(next, 0));
+        document.querySelector(selector).getBoundingClientRect();
+        const laidOut = performance.now() - start;
+        const painted = (await window.__afterPaint()) - start;
+        return { laidOut, painted };
+      });
+      // Let the page settle before the next step.
+      requestAnimationFrame(() => requestAnimationFrame(() => done(timing)));
+    },
+    label,
+    selector,
+  );
+}
 
-it("story pages on a 1,500-chapter novel", { timeout: 600_000 }, async () => {
+/** The search page's pause after the last keystroke (store/search/chapterSearch.ts). */
+const searchPauseMs = 220;
+
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+it("story pages on a 1,500-chapter novel", { timeout: 1_500_000 }, async () => {
   const app = await openGrownSample(grow);
   const { browser } = app;
+  const loadBefore = loadavg()[0];
   try {
+    await browser.setTimeout({ script: 300_000 });
     await openNovel(browser, sampleTitle);
-    await installAfterPaint(browser);
+    await installProbes(browser);
+    const lines = [];
+
+    // The tables mirror the grown novel once the first save's run has rebuilt them.
+    const mirrored = await entryCount(browser, "table mirror");
+    await saveAfterKey(browser);
+    await browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > mirrored, {
+      timeout: 600_000,
+      interval: 200,
+      timeoutMsg: "no mirror run after the first save",
+    });
+
+    const first = await openSectionTimed(browser, "人物角色", ".character-card");
+    lines.push(
+      `characters (50), the first time: ${ms(first.laidOut)} to laid out, ${ms(first.painted)} to painted, page held at most ${ms(first.held)}`,
+    );
+
     const pages = [
       ["reference floor: the search page before a query", "全文搜索", ".search-controls"],
+      ["characters (50)", "人物角色", ".character-card"],
       [
-        "relationships (50 characters, 200 relationships), the page shown: the graph's box, the first cards",
+        "relationships (50 characters, 200 relationships), the page shown",
         "人物关系",
         ".relation-card",
       ],
       ["relationships, the graph drawn after the page's first frame", "人物关系", ".graph-node"],
-      ["characters", "人物角色", ".character-card"],
       ["volumes (1,500 chapters in one volume)", "分卷管理", ".volume-chapters li"],
-      ["timeline (chapter choice of 1,500)", "时间线", ".timeline-detail select"],
-      ["foreshadowing (two chapter choices of 1,500)", "伏笔管理", ".foreshadow-detail select"],
+      [
+        "timeline (300 events, a chapter choice of 1,500)",
+        "时间线",
+        ".timeline-detail [role=combobox]",
+      ],
+      [
+        "foreshadowing (two chapter choices of 1,500)",
+        "伏笔管理",
+        ".foreshadow-detail [role=combobox]",
+      ],
       ["outline", "全书大纲", ".outline-progress"],
       ["novel settings", "作品设定", ".settings-save"],
     ];
@@ -114,32 +201,58 @@ it("story pages on a 1,500-chapter novel", { timeout: 600_000 }, async () => {
       }
     }
     for (const [name] of pages) {
-      const laidOut = median(times[name].map((time) => time.laidOut));
-      const painted = median(times[name].map((time) => time.painted));
-      console.log(
-        `${name}: median ${laidOut.toFixed(1)} ms to laid out, ${painted.toFixed(1)} ms to painted, over ${times[name].length} openings`,
+      const of = (key) => median(times[name].map((time) => time[key]));
+      const longest = Math.max(...times[name].map((time) => time.held));
+      lines.push(
+        `${name}: median ${ms(of("laidOut"))} to laid out, ${ms(of("painted"))} to painted, page held at most ${ms(of("held"))} (longest ${ms(longest)}), over ${times[name].length} openings`,
       );
     }
 
+    // The timeline's chapter choice, opened; beside a click that changes nothing.
+    await openSectionTimed(browser, "时间线", ".timeline-detail [role=combobox]");
+    const choice = [];
+    const still = [];
+    for (let run = 0; run < 7; run += 1) {
+      const timed = (selector) =>
+        browser.executeAsync(async (selector, done) => {
+          const result = await window.__holding(async () => {
+            const start = performance.now();
+            document.querySelector(selector).click();
+            return { painted: (await window.__afterPaint()) - start };
+          });
+          if (document.querySelector(".chapter-picker-list")) {
+            document
+              .querySelector(".chapter-picker-popover input")
+              .dispatchEvent(new KeyboardEvent("keydown", { key: "Escape", bubbles: true }));
+          }
+          requestAnimationFrame(() => requestAnimationFrame(() => done(result)));
+        }, selector);
+      choice.push(await timed(".timeline-detail [role=combobox]"));
+      still.push(await timed(".timeline-detail h2"));
+    }
+    lines.push(
+      `timeline's chapter choice (1,501 choices), click to list painted: median ${ms(median(choice.map((t) => t.painted)))}, page held at most ${ms(median(choice.map((t) => t.held)))} (reference: a click that changes nothing ${ms(median(still.map((t) => t.painted)))})`,
+    );
+
+    // The search page: from the end of the pause after typing to the results painted.
     await openSectionTimed(browser, "全文搜索", ".search-controls input");
     const pauseAndFrame = [];
-    for (let run = 0; run < 5; run += 1) {
+    for (let run = 0; run < 7; run += 1) {
       pauseAndFrame.push(
         await browser.executeAsync(async (pause, done) => {
           const start = performance.now();
           await new Promise((next) => setTimeout(next, pause));
-          done((await window.__afterPaint()) - start);
+          done((await window.__afterPaint()) - start - pause);
         }, searchPauseMs),
       );
     }
-    const reference = median(pauseAndFrame);
-    for (const query of ["灯塔", "灯塔潮", "潮声旧信", "港口旧梦"]) {
-      const own = [];
-      let shownCount = 0;
-      for (let run = 0; run < 5; run += 1) {
-        const { ms, count } = await browser.executeAsync(async (query, done) => {
+    const floor = median(pauseAndFrame);
+    // Each query searched with the page's heartbeat off (the figure), then on
+    // (how long the page's thread was held).
+    const searchOnce = (query, holding) =>
+      browser.executeAsync(
+        async (query, holding, done) => {
           const input = document.querySelector(".search-controls input");
-          const status = document.querySelector(".search-status");
           const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
           const type = (value) => {
             setValue.call(input, value);
@@ -149,37 +262,38 @@ it("story pages on a 1,500-chapter novel", { timeout: 600_000 }, async () => {
           type("");
           await window.__afterPaint();
           await window.__afterPaint();
-          // The page says it searches, then commits the count together with
-          // the results: once the count follows "搜索中…", the results are in
-          // the page.
-          const committed = new Promise((resolve) => {
-            let searching = false;
-            const observer = new MutationObserver(() => {
-              const text = status.textContent;
-              if (text === "搜索中…") searching = true;
-              else if (searching && /个结果/.test(text)) {
-                observer.disconnect();
-                resolve();
-              }
-            });
-            observer.observe(status, { childList: true, characterData: true, subtree: true });
-          });
-          const start = performance.now();
-          type(query);
-          await committed;
-          const shownAt = await window.__afterPaint();
-          done({
-            ms: shownAt - start,
-            count: document.querySelectorAll(".search-results .search-result").length,
-          });
-        }, query);
-        own.push(ms);
-        shownCount = count;
-      }
-      console.log(
-        `search "${query}" (${[...query].length} characters, ${shownCount} ${shownCount === 1 ? "result" : "results"}), keystroke to results shown: median ${median(own).toFixed(1)} ms (reference: the ${searchPauseMs} ms pause after typing and one painted frame, ${reference.toFixed(1)} ms)`,
+          const searches = performance.getEntriesByName("chapter search").length;
+          const work = async () => {
+            type(query);
+            while (performance.getEntriesByName("chapter search").length === searches) {
+              await new Promise((next) => setTimeout(next, 1));
+            }
+            const [search] = performance.getEntriesByName("chapter search").slice(-1);
+            // The answer is handed over in the entry's task; the results render in the next.
+            const shown = await window.__afterPaint();
+            return { ms: shown - search.startTime };
+          };
+          const result = holding ? await window.__holding(work) : await work();
+          done({ ...result, count: document.querySelector(".search-status").textContent });
+        },
+        query,
+        holding,
+      );
+    for (const query of ["灯塔", "鲸琴", "灯塔潮", "潮声旧信", "港口旧梦", "灯"]) {
+      const runs = [];
+      for (let run = 0; run < 7; run += 1) runs.push(await searchOnce(query, false));
+      const held = [];
+      for (let run = 0; run < 3; run += 1) held.push((await searchOnce(query, true)).held);
+      lines.push(
+        `search "${query}" (${[...query].length} characters, ${runs[0].count}), end of the pause to results painted: median ${ms(median(runs.map((r) => r.ms)))}, page held at most ${ms(median(held))} (floor: ${ms(floor)} from the end of the pause to one painted frame)`,
       );
     }
+    console.log(
+      [
+        ...lines,
+        `load average ${loadBefore.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end (${new Date().toISOString()})`,
+      ].join("\n"),
+    );
   } finally {
     await app.close();
   }

@@ -81,13 +81,16 @@ describe("CharactersPage", () => {
     fireEvent.click(screen.getByRole("button", { name: "添加" }));
     const memories = page.novel().characters[0].memories ?? [];
     expect(memories[0]).toMatchObject({ chapterId: null, text: "新增人物记忆" });
-    const select = screen.getAllByLabelText("林照记忆关联章节")[0] as HTMLSelectElement;
+    const picker = screen.getAllByRole("combobox", { name: "林照记忆关联章节" })[0];
+    expect(picker.textContent).toBe("未关联章节");
+    fireEvent.click(picker);
+    const list = screen.getByRole("listbox", { name: "林照记忆关联章节" });
     expect(
-      within(select)
+      within(list)
         .getAllByRole("option")
         .map((option) => option.textContent),
     ).toEqual(["未关联章节", "第 1 章 · 雾起", "第 2 章 · 潮声"]);
-    fireEvent.change(select, { target: { value: "c1" } });
+    fireEvent.click(screen.getByRole("option", { name: "第 1 章 · 雾起" }));
     expect(page.novel().characters[0].memories?.[0].chapterId).toBe("c1");
     fireEvent.click(screen.getAllByRole("button", { name: "删除记忆" })[0]);
     expect(page.novel().characters[0].memories?.map((memory) => memory.id)).toEqual([

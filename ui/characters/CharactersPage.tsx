@@ -6,6 +6,7 @@ import type { Novel } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
 import { RecordActions } from "../common/RecordActions";
+import { WindowedList } from "../common/WindowedList";
 import { useRecordList } from "../common/useRecordList";
 import { CharacterCard } from "./CharacterCard";
 import { CharacterForm } from "./CharacterForm";
@@ -46,14 +47,21 @@ export function CharactersPage({ novel, updateNovel }: CharactersPageProps) {
           {list.records.length === 0 && (
             <EmptyState title={characterTexts.emptyTitle} text={characterTexts.emptyText} />
           )}
-          {list.records.map((character) => (
-            <CharacterCard
-              key={character.id}
-              character={character}
-              active={character.id === selected?.id}
-              onSelect={() => list.select(character.id)}
-            />
-          ))}
+          <WindowedList
+            className="record-cards"
+            items={list.records}
+            itemKey={(character) => character.id}
+            estimatedHeight={112}
+            gap={10}
+            arrowKeys
+            renderItem={(character) => (
+              <CharacterCard
+                character={character}
+                active={character.id === selected?.id}
+                onSelect={() => list.select(character.id)}
+              />
+            )}
+          />
         </div>
         {selected && (
           <CharacterForm

@@ -1,10 +1,10 @@
-import { useMemo } from "react";
 import { Plus, Trash2 } from "lucide-react";
 import { nowIso } from "../../store/clock";
 import { newId } from "../../store/workspace/constants";
 import { patchRecord } from "../../store/workspace/storyRecords";
 import type { Chapter, CharacterMemory } from "../../store/workspace/types";
-import { chapterById, chapterOptions, localeDateTime } from "../common/chapterChoices";
+import { ChapterPicker } from "../common/ChapterPicker";
+import { chapterById, localeDateTime } from "../common/chapterChoices";
 import { newMemory } from "./newRecords";
 import { characterTexts } from "./texts";
 
@@ -26,15 +26,6 @@ export function MemoryHistory({
   chapters: readonly Chapter[];
   onChange: (memories: CharacterMemory[]) => void;
 }) {
-  const options = useMemo(
-    () =>
-      chapterOptions(chapters, characterTexts.unlinkedChapter).map((option) => (
-        <option key={option.value} value={option.value}>
-          {option.label}
-        </option>
-      )),
-    [chapters],
-  );
   return (
     <section className="detail-section">
       <div className="detail-section-head">
@@ -61,17 +52,15 @@ export function MemoryHistory({
                 }
               />
               <div className="memory-meta">
-                <select
-                  aria-label={`${name}记忆关联章节`}
+                <ChapterPicker
+                  ariaLabel={`${name}记忆关联章节`}
+                  chapters={chapters}
                   value={memory.chapterId ?? ""}
-                  onChange={(event) =>
-                    onChange(
-                      patchRecord(memories, memory.id, { chapterId: event.target.value || null }),
-                    )
+                  noneLabel={characterTexts.unlinkedChapter}
+                  onChange={(chapterId) =>
+                    onChange(patchRecord(memories, memory.id, { chapterId: chapterId || null }))
                   }
-                >
-                  {options}
-                </select>
+                />
                 <span className="muted-line">
                   {memoryOrigin(memory, chapters)} · {localeDateTime(memory.createdAt)}
                 </span>

@@ -1,18 +1,9 @@
 // How the story pages name and offer chapters.
 import type { Chapter, Id } from "../../store/workspace/types";
-import type { SelectOption } from "./SelectField";
 
 /** "第 {number} 章 · {title}", the label of a chapter in every chapter choice. */
 export function chapterChoiceLabel(chapter: Pick<Chapter, "number" | "title">): string {
   return `第 ${chapter.number} 章 · ${chapter.title}`;
-}
-
-/** A choice of every chapter after one entry for "no chapter" (value ""). */
-export function chapterOptions(chapters: readonly Chapter[], noneLabel: string): SelectOption[] {
-  return [
-    { value: "", label: noneLabel },
-    ...chapters.map((chapter) => ({ value: chapter.id, label: chapterChoiceLabel(chapter) })),
-  ];
 }
 
 /** The chapter an id names, if it still exists. */

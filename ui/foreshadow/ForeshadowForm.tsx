@@ -1,8 +1,9 @@
 import { BookOpen } from "lucide-react";
 import type { Chapter, Foreshadow, ForeshadowStatus } from "../../store/workspace/types";
+import { ChapterPicker } from "../common/ChapterPicker";
 import { RecordField } from "../common/RecordField";
 import { textOptions } from "../common/SelectField";
-import { chapterById, chapterOptions } from "../common/chapterChoices";
+import { chapterById } from "../common/chapterChoices";
 import { foreshadowTexts } from "./texts";
 
 export const foreshadowStatuses: ForeshadowStatus[] = ["待推进", "推进中", "已回收"];
@@ -20,7 +21,6 @@ export function ForeshadowForm({
   onPatch: (patch: Partial<Foreshadow>) => void;
   onOpen: (chapterId: string) => void;
 }) {
-  const options = chapterOptions(chapters, foreshadowTexts.unlinkedChapter);
   const introduced = chapterById(chapters, foreshadow.introducedChapterId);
   const latest = chapterById(chapters, foreshadow.latestChapterId);
   const field = { record: foreshadow, onPatch };
@@ -35,19 +35,19 @@ export function ForeshadowForm({
       </div>
       <RecordField {...field} field="description" label="伏笔内容" multiline />
       <div className="field-row">
-        <RecordField
-          {...field}
-          field="introducedChapterId"
+        <ChapterPicker
           label="首次出现章节"
-          options={options}
-          emptyIsNull
+          chapters={chapters}
+          value={foreshadow.introducedChapterId ?? ""}
+          noneLabel={foreshadowTexts.unlinkedChapter}
+          onChange={(id) => onPatch({ introducedChapterId: id || null })}
         />
-        <RecordField
-          {...field}
-          field="latestChapterId"
+        <ChapterPicker
           label="最新推进章节"
-          options={options}
-          emptyIsNull
+          chapters={chapters}
+          value={foreshadow.latestChapterId ?? ""}
+          noneLabel={foreshadowTexts.unlinkedChapter}
+          onChange={(id) => onPatch({ latestChapterId: id || null })}
         />
       </div>
       <RecordField {...field} field="plannedResolution" label="计划回收方式" multiline />

@@ -7,6 +7,7 @@ import type { SearchHit } from "../../store/search/searchHit";
 import type { Novel } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
+import { WindowedList } from "../common/WindowedList";
 import { SearchResult } from "./SearchResult";
 import { searchTexts } from "./texts";
 import "../common/storyPages.css";
@@ -20,12 +21,15 @@ export interface GlobalSearchPageProps {
 export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
   const [query, setQuery] = useState("");
   const [results, setResults] = useState<SearchHit[]>([]);
+  // The query the shown results were found for: its matches are marked.
+  const [resultQuery, setResultQuery] = useState("");
   const [searching, setSearching] = useState(false);
   const [liveFallback, setLiveFallback] = useState(false);
   const search = useMemo(
     () =>
       createChapterSearch((result) => {
         setResults(result.hits);
+        setResultQuery(result.query);
         setLiveFallback(result.liveFallback);
         setSearching(false);
       }),
@@ -87,11 +91,15 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
         ) : results.length === 0 && !searching ? (
           <EmptyState title={searchTexts.noResultsTitle} text={searchTexts.noResultsText} />
         ) : (
-          <div className="search-results">
-            {results.map((hit) => (
-              <SearchResult key={hit.searchKey} hit={hit} onOpen={onOpen} />
-            ))}
-          </div>
+          <WindowedList
+            className="search-results"
+            items={results}
+            itemKey={(hit) => hit.searchKey}
+            renderItem={(hit) => <SearchResult hit={hit} query={resultQuery} onOpen={onOpen} />}
+            estimatedHeight={150}
+            gap={10}
+            arrowKeys
+          />
         )}
       </div>
     </PageFrame>

@@ -1,12 +1,16 @@
+import { Fragment } from "react";
 import type { SearchHit } from "../../store/search/searchHit";
 import { localeDate } from "../common/chapterChoices";
+import { markedParts } from "./markedParts";
 
-/** One hit: where it was found, the chapter, the passage, length and date. */
+/** One hit: where it was found, the chapter, the passage with the query marked, length and date. */
 export function SearchResult({
   hit,
+  query,
   onOpen,
 }: {
   hit: SearchHit;
+  query: string;
   onOpen: (hit: SearchHit) => void;
 }) {
   return (
@@ -15,7 +19,15 @@ export function SearchResult({
         第 {hit.number} 章 · {hit.hitLabel || "章节正文"}
       </span>
       <strong>{hit.title}</strong>
-      <span className="search-result-snippet">{hit.snippet}</span>
+      <span className="search-result-snippet">
+        {markedParts(hit.snippet, query).map((part, index) =>
+          part.marked ? (
+            <mark key={index}>{part.text}</mark>
+          ) : (
+            <Fragment key={index}>{part.text}</Fragment>
+          ),
+        )}
+      </span>
       <span className="muted-line">
         {hit.words !== undefined ? `${hit.words} 字 · ` : ""}
         {localeDate(hit.updatedAt)}

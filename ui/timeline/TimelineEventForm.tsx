@@ -1,7 +1,8 @@
 import { ArrowDown, ArrowUp, BookOpen } from "lucide-react";
 import type { Novel, TimelineEvent } from "../../store/workspace/types";
+import { ChapterPicker } from "../common/ChapterPicker";
 import { RecordField } from "../common/RecordField";
-import { chapterById, chapterOptions } from "../common/chapterChoices";
+import { chapterById } from "../common/chapterChoices";
 import { IdChecklist } from "./IdChecklist";
 import { timelineTexts } from "./texts";
 
@@ -40,12 +41,12 @@ export function TimelineEventForm({
         <RecordField {...field} field="date" label="事件时间" />
         <RecordField {...field} field="title" label="事件标题" />
       </div>
-      <RecordField
-        {...field}
-        field="chapterId"
+      <ChapterPicker
         label="关联章节"
-        options={chapterOptions(novel.chapters, timelineTexts.backgroundEvent)}
-        emptyIsNull
+        chapters={novel.chapters}
+        value={event.chapterId ?? ""}
+        noneLabel={timelineTexts.backgroundEvent}
+        onChange={(chapterId) => onPatch({ chapterId: chapterId || null })}
       />
       <RecordField {...field} field="description" label="事件说明" multiline />
       <IdChecklist

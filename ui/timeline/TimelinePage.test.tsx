@@ -64,7 +64,8 @@ describe("TimelinePage", () => {
     expect(page.novel().timeline[0].characterIds).toEqual(["a"]);
     fireEvent.click(screen.getByRole("button", { name: "跳转到关联章节" }));
     expect(onOpen).toHaveBeenCalledWith("c2");
-    fireEvent.change(screen.getByLabelText("关联章节"), { target: { value: "" } });
+    fireEvent.click(screen.getByRole("combobox", { name: "关联章节" }));
+    fireEvent.click(screen.getByRole("option", { name: "全书背景事件" }));
     expect(page.novel().timeline[0].chapterId).toBeNull();
     expect(screen.queryByRole("button", { name: "跳转到关联章节" })).toBeNull();
   });

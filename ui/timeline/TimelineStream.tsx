@@ -1,5 +1,6 @@
 import type { Chapter, TimelineEvent } from "../../store/workspace/types";
 import { chapterById } from "../common/chapterChoices";
+import { WindowedList } from "../common/WindowedList";
 import { timelineTexts } from "./texts";
 
 function chapterLine(event: TimelineEvent, chapters: readonly Chapter[]): string {
@@ -7,7 +8,7 @@ function chapterLine(event: TimelineEvent, chapters: readonly Chapter[]): string
   return timelineTexts.linkedChapter(chapterById(chapters, event.chapterId)?.number ?? "-");
 }
 
-/** The events in story order, each a button that selects it. */
+/** The events in story order, each a button that selects it; only those in view are rendered. */
 export function TimelineStream({
   events,
   chapters,
@@ -20,9 +21,16 @@ export function TimelineStream({
   onSelect: (id: string) => void;
 }) {
   return (
-    <ol className="timeline-stream">
-      {events.map((event, index) => (
-        <li key={event.id}>
+    <WindowedList
+      as="ol"
+      className="timeline-stream"
+      items={events}
+      itemKey={(event) => event.id}
+      estimatedHeight={104}
+      gap={10}
+      arrowKeys
+      renderItem={(event, index) => (
+        <>
           <span className="timeline-position">{index + 1}</span>
           <button
             type="button"
@@ -38,8 +46,8 @@ export function TimelineStream({
               <span className="muted-line">{chapterLine(event, chapters)}</span>
             </span>
           </button>
-        </li>
-      ))}
-    </ol>
+        </>
+      )}
+    />
   );
 }

@@ -1,0 +1,178 @@
+// The long lists of a 1,500-chapter novel in the real window: the timeline of
+// 300 events, the characters, the search results and the chapter choices
+// render what is in view, yet every item can be reached by scrolling and by
+// keyboard; the search marks the query in its passages. Screenshots of each
+// at both sizes in both themes.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+import { screenshotViews, showSection } from "../lib/pages.mjs";
+import { openApp, freshProfile, settled } from "../lib/session.mjs";
+import { openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
+import { castOfFifty, passWelcome, poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
+import { sampleText } from "../../bench/window/sampleText.mjs";
+
+const time = "2026-01-01T00:00:00.000Z";
+
+/** The sample novel grown to 1,500 chapters (two versions each), 50 characters and 300 events. */
+function grow(workspace) {
+  const [book] = workspace.novels;
+  const volumeId = book.volumes[0].id;
+  const paragraphs = (seed) =>
+    Array.from({ length: 6 }, (_, p) => `<p>${sampleText(150, seed * 6 + p)}</p>`).join("");
+  book.chapters = Array.from({ length: 1500 }, (_, i) => ({
+    id: `long-chapter-${i + 1}`,
+    number: i + 1,
+    title: `第${i + 1}章 ${sampleText(6, i + 7)}`,
+    status: "draft",
+    targetWords: 2200,
+    outline: sampleText(60, i + 11),
+    content: paragraphs(i + 17),
+    summary: "",
+    updatedAt: time,
+    volumeId,
+    versions: [1, 2].map((v) => ({
+      id: `long-chapter-${i + 1}-v${v}`,
+      label: `版本 ${v}`,
+      content: paragraphs(i * 3 + v),
+      createdAt: time,
+    })),
+  }));
+  castOfFifty(book, { name: (i) => `人物${i}`, label: (i) => `关系${i}` });
+  book.timeline = Array.from({ length: 300 }, (_, i) => ({
+    id: `long-event-${i + 1}`,
+    date: `第${i + 1}天`,
+    title: `事件${i + 1} ${sampleText(8, i + 3)}`,
+    chapterId: `long-chapter-${i * 5 + 1}`,
+    description: sampleText(40, i + 5),
+    characterIds: [],
+    plotLineIds: [],
+  }));
+  return workspace;
+}
+
+/** How many items of `selector` the page has rendered. */
+const rendered = (browser, selector) =>
+  browser.execute((selector) => document.querySelectorAll(selector).length, selector);
+
+/** Scrolls the page frame to its end and waits for the page to render what is then in view. */
+async function scrollToEnd(browser) {
+  await browser.execute(() => {
+    const frame = document.querySelector(".page-frame");
+    frame.scrollTop = frame.scrollHeight;
+  });
+  await settled(browser);
+}
+
+describe("long lists of a 1,500-chapter novel", () => {
+  let app;
+  let browser;
+  let profile;
+
+  before(async () => {
+    profile = freshProfile();
+    const first = await openApp({ profile });
+    await passWelcome(first.browser);
+    await first.close();
+    rewriteStoredWorkspace(profile, grow);
+    app = await openApp({ profile });
+    ({ browser } = app);
+    await openNovel(browser, sampleTitle);
+  });
+
+  after(async () => app?.close());
+
+  it("renders a part of the timeline, reaches its last event by scrolling and moves by arrow keys", async () => {
+    await showSection(browser, "时间线", "时间线");
+    const shown = await rendered(browser, ".timeline-stream > li");
+    assert.ok(shown > 4 && shown < 60, `${shown} of 300 events rendered`);
+    await scrollToEnd(browser);
+    const last = await browser.$("//button[contains(., '事件300 ')]");
+    await last.waitForDisplayed({ timeout: 5000 });
+    assert.equal(
+      await (await browser.$(".timeline-stream > li:last-child .timeline-position")).getText(),
+      "300",
+    );
+    await last.click();
+    await browser.waitUntil(
+      async () => (await (await browser.$(".timeline-detail h2")).getText()).startsWith("事件300 "),
+      { timeout: 5000, timeoutMsg: "the last event was not selected" },
+    );
+    // Back up the list by keyboard, past what was rendered when it started.
+    await last.click();
+    for (let step = 0; step < 80; step += 1) await browser.keys("ArrowUp");
+    const focused = await browser.execute(() => document.activeElement.textContent);
+    assert.match(focused, /事件220 /);
+  });
+
+  it("links an event to chapter 1,205 through the chapter choice, by keyboard", async () => {
+    await showSection(browser, "时间线", "时间线");
+    const picker = await browser.$('.timeline-detail [role="combobox"]');
+    await picker.click();
+    assert.ok((await rendered(browser, ".chapter-picker-option")) < 40);
+    await browser.keys(["1", "2", "0", "5"]);
+    await poll(async () => (await rendered(browser, ".chapter-picker-option")) === 1, {
+      message: "the choices narrowed to one",
+    });
+    await browser.keys("Enter");
+    // WebDriver reads no text of an element in the combobox role: the page's own.
+    const shown = await browser.execute(
+      () => document.querySelector('.timeline-detail [role="combobox"]').textContent,
+    );
+    assert.match(shown, /^第 1205 章 · /);
+    const selected = await browser.$(".timeline-detail h2").getText();
+    await poll(
+      () =>
+        storedWorkspace(profile).novels[0].timeline.find((event) => event.title === selected)
+          ?.chapterId === "long-chapter-1205",
+      { timeout: 15000, message: "the event's chapter is stored" },
+    );
+  });
+
+  it("lists 100 search results, renders those in view and marks the query in each passage", async () => {
+    await showSection(browser, "全文搜索", "全文搜索");
+    const field = await browser.$(".search-controls input");
+    await field.setValue("灯塔");
+    await browser.waitUntil(
+      async () => (await (await browser.$(".search-status")).getText()) === "100 个结果",
+      { timeout: 20000, timeoutMsg: "no 100 results" },
+    );
+    const shown = await rendered(browser, ".search-result");
+    assert.ok(shown > 2 && shown < 40, `${shown} of 100 results rendered`);
+    const marks = await browser.execute(() =>
+      Array.from(document.querySelectorAll(".search-result"), (result) =>
+        Array.from(result.querySelectorAll("mark"), (mark) => mark.textContent),
+      ),
+    );
+    assert.ok(marks.every((found) => found.length > 0 && found.every((text) => text === "灯塔")));
+    await scrollToEnd(browser);
+    const sources = await browser.execute(() =>
+      Array.from(document.querySelectorAll(".search-result-source"), (line) => line.textContent),
+    );
+    assert.ok(sources.length < 40);
+    assert.match(sources.at(-1), /^第 \d+ 章 · 章节正文$/);
+  });
+
+  it("keeps screenshots of the long lists at both sizes in both themes, none cut off at the side", async () => {
+    const search = async () => {
+      await showSection(browser, "全文搜索", "全文搜索");
+      await (await browser.$(".search-controls input")).setValue("灯塔");
+      await browser.waitUntil(
+        async () => (await (await browser.$(".search-status")).getText()) === "100 个结果",
+        { timeout: 20000, timeoutMsg: "no 100 results" },
+      );
+    };
+    const openPicker = async () => {
+      await showSection(browser, "时间线", "时间线");
+      await (await browser.$('.timeline-detail [role="combobox"]')).click();
+      await (await browser.$(".chapter-picker-list")).waitForDisplayed({ timeout: 5000 });
+    };
+    const overflowing = await screenshotViews(browser, [
+      ["long-search", search],
+      ["long-timeline", () => showSection(browser, "时间线", "时间线")],
+      ["long-characters", () => showSection(browser, "人物角色", "人物档案")],
+      ["long-chapter-choice", openPicker],
+    ]);
+    await browser.keys("Escape");
+    assert.deepEqual(overflowing, []);
+  });
+});

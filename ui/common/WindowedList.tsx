@@ -1,0 +1,202 @@
+// A long list that renders only what is in view: the items that its scrolling
+// page shows, and a screen's worth above and below, with the space of the
+// others kept above and below them, so the page scrolls as if every item were
+// there. An item is measured once it has been rendered; until then it counts
+// as `estimatedHeight`. Tab and the arrow keys move through the items as in a
+// whole list: the item the focus moves to is scrolled into view, which
+// renders its neighbours.
+import {
+  useCallback,
+  useLayoutEffect,
+  useRef,
+  useState,
+  type CSSProperties,
+  type KeyboardEvent,
+  type ReactNode,
+} from "react";
+
+export interface WindowedListProps<T> {
+  items: readonly T[];
+  itemKey: (item: T) => string;
+  renderItem: (item: T, index: number) => ReactNode;
+  /** The height of an item not yet measured, in pixels. */
+  estimatedHeight: number;
+  /** The space between two items, as the list's own style lays them out (its `gap`). */
+  gap: number;
+  /** "ol" or "ul" for a list of `li` items; "div" by default. */
+  as?: "div" | "ol" | "ul";
+  className?: string;
+  /** ArrowUp and ArrowDown move the focus from item to item (each item's first focusable element). */
+  arrowKeys?: boolean;
+}
+
+interface Range {
+  start: number;
+  end: number;
+}
+
+/** Items rendered before the list knows the page it scrolls in. */
+const firstRenderCount = 30;
+
+function scrollingAncestor(element: HTMLElement): HTMLElement | null {
+  for (let node = element.parentElement; node; node = node.parentElement) {
+    const overflow = getComputedStyle(node).overflowY;
+    if (overflow === "auto" || overflow === "scroll") return node;
+  }
+  return null;
+}
+
+const focusableSelector = "button, [href], input, select, textarea, [tabindex]";
+
+export function WindowedList<T>({
+  items,
+  itemKey,
+  renderItem,
+  estimatedHeight,
+  gap,
+  as: Tag = "div",
+  className,
+  arrowKeys = false,
+}: WindowedListProps<T>) {
+  const listRef = useRef<HTMLElement | null>(null);
+  const heights = useRef(new Map<string, number>());
+  const [range, setRange] = useState<Range>({
+    start: 0,
+    end: Math.min(items.length, firstRenderCount),
+  });
+  // Renders again when a measurement changed a height, so that the offsets follow it.
+  const [, setMeasured] = useState(0);
+
+  /**
+   * Each item's offset from the list's top (and its gap), one past the last
+   * item's too. An item not measured yet counts as the measured ones do on
+   * average, or as `estimatedHeight` before any is measured.
+   */
+  const offsets = useRef<number[]>([0]);
+  {
+    const known = heights.current;
+    let sum = 0;
+    for (const height of known.values()) sum += height;
+    const guess = known.size > 0 ? sum / known.size : estimatedHeight;
+    const next = new Array<number>(items.length + 1);
+    next[0] = 0;
+    for (let index = 0; index < items.length; index += 1) {
+      next[index + 1] = next[index] + (known.get(itemKey(items[index])) ?? guess) + gap;
+    }
+    offsets.current = next;
+  }
+
+  const place = useCallback(() => {
+    const list = listRef.current;
+    if (!list) return;
+    const scroller = scrollingAncestor(list);
+    const view = scroller?.clientHeight ?? 0;
+    const all = offsets.current;
+    const count = all.length - 1;
+    let next: Range;
+    if (!scroller || view === 0) {
+      next = { start: 0, end: Math.min(count, firstRenderCount) };
+    } else {
+      // Where the view begins, from the list's top.
+      const top =
+        scroller.getBoundingClientRect().top - list.getBoundingClientRect().top - list.clientTop;
+      const from = top - view;
+      const to = top + 2 * view;
+      let start = 0;
+      while (start < count && all[start + 1] <= from) start += 1;
+      let end = start;
+      while (end < count && all[end] < to) end += 1;
+      next = { start, end: Math.max(end, Math.min(count, start + 1)) };
+    }
+    setRange((current) =>
+      current.start === next.start && current.end === next.end ? current : next,
+    );
+  }, []);
+
+  // Measures what was rendered, then places the window again.
+  useLayoutEffect(() => {
+    const list = listRef.current;
+    if (!list) return;
+    let changed = false;
+    const children = Array.from(list.children) as HTMLElement[];
+    children.forEach((child, offset) => {
+      const item = items[range.start + offset];
+      if (item === undefined) return;
+      const height = child.getBoundingClientRect().height;
+      const key = itemKey(item);
+      if (height > 0 && heights.current.get(key) !== height) {
+        heights.current.set(key, height);
+        changed = true;
+      }
+    });
+    if (changed) setMeasured((count) => count + 1);
+    else place();
+  });
+
+  // Follows the page's scrolling and its size, and items that change size.
+  useLayoutEffect(() => {
+    const list = listRef.current;
+    if (!list) return;
+    const scroller = scrollingAncestor(list);
+    if (!scroller) return;
+    const onScroll = () => place();
+    scroller.addEventListener("scroll", onScroll, { passive: true });
+    const resized = new ResizeObserver(() => setMeasured((count) => count + 1));
+    resized.observe(scroller);
+    resized.observe(list);
+    return () => {
+      scroller.removeEventListener("scroll", onScroll);
+      resized.disconnect();
+    };
+  }, [place]);
+
+  const start = Math.min(range.start, items.length);
+  const end = Math.min(range.end, items.length);
+  const all = offsets.current;
+  const total = all[items.length] - (items.length > 0 ? gap : 0);
+  const style: CSSProperties = {
+    paddingTop: all[start],
+    paddingBottom: end < items.length ? total - (all[end] - gap) : 0,
+  };
+
+  const onKeyDown = (event: KeyboardEvent<HTMLElement>) => {
+    if (!arrowKeys || (event.key !== "ArrowDown" && event.key !== "ArrowUp")) return;
+    const list = listRef.current;
+    if (!list) return;
+    const children = Array.from(list.children);
+    const at = children.findIndex((child) => child.contains(event.target as Node));
+    const next = children[at + (event.key === "ArrowDown" ? 1 : -1)];
+    const target = next?.matches(focusableSelector)
+      ? (next as HTMLElement)
+      : next?.querySelector<HTMLElement>(focusableSelector);
+    if (at < 0 || !target) return;
+    event.preventDefault();
+    target.focus();
+  };
+
+  // The browser scrolls the item that takes the focus into view: the items
+  // beyond it follow at once, before the next key can ask for them.
+  const onFocus = () => place();
+
+  return (
+    <Tag
+      ref={(element: HTMLElement | null) => {
+        listRef.current = element;
+      }}
+      className={className}
+      style={style}
+      onKeyDown={onKeyDown}
+      onFocus={onFocus}
+    >
+      {items
+        .slice(start, end)
+        .map((item, offset) =>
+          Tag === "div" ? (
+            <div key={itemKey(item)}>{renderItem(item, start + offset)}</div>
+          ) : (
+            <li key={itemKey(item)}>{renderItem(item, start + offset)}</li>
+          ),
+        )}
+    </Tag>
+  );
+}
