@@ -408,10 +408,13 @@ constexpr const char* kMigration16 = R"sql(ALTER TABLE workspace_state ADD COLUM
 
 // Chapter search reads one row per searchable text of a chapter (its own, and
 // each saved version's) as the page's search reads it: plain text, lower-cased,
-// written by the mirror. The full-text index keeps no copy of the texts, and
-// its vocabulary finds the trigrams that begin with a query of two characters.
-// The tables no longer mirror the stored document until the mirror rebuilds
-// them, which it does when it finds no record of what they mirror.
+// written by the mirror. The full-text index keeps no copy of the texts; its
+// instances find the texts that hold a trigram beginning with a query of two
+// characters. What a search reads of each text found (its chapter and version)
+// and of each chapter (its novel and number) it reads from indexes alone. The
+// tables no longer mirror the stored document until the mirror rebuilds them:
+// it finds no record of which document they mirror, and fewer search texts
+// than chapters and versions.
 constexpr const char* kMigration17 = R"sql(DROP TABLE IF EXISTS chapter_search;
 
 CREATE TABLE chapter_search_texts (
@@ -426,6 +429,9 @@ CREATE TABLE chapter_search_texts (
 CREATE UNIQUE INDEX idx_chapter_search_texts_source
   ON chapter_search_texts(chapter_id, version_id);
 
+CREATE INDEX idx_chapter_search_texts_row
+  ON chapter_search_texts(id, chapter_id, version_id);
+
 CREATE VIRTUAL TABLE chapter_search USING fts5(
   text,
   content = 'chapter_search_texts',
@@ -433,9 +439,13 @@ CREATE VIRTUAL TABLE chapter_search USING fts5(
   tokenize = 'trigram case_sensitive 1'
 );
 
-CREATE VIRTUAL TABLE chapter_search_terms USING fts5vocab(chapter_search, 'row');
+CREATE VIRTUAL TABLE chapter_search_instances USING fts5vocab(chapter_search, 'instance');
+
+CREATE INDEX idx_chapters_id_novel_number ON chapters(id, novel_id, chapter_number);
 
 DROP TABLE IF EXISTS mirror_state;
+
+DROP TABLE IF EXISTS mirror_position;
 )sql";
 
 }  // namespace

@@ -83,9 +83,9 @@ constexpr Expected kExpected[] = {
     {16, "keep_library_shelf", 51,
      "2000e674701737000068718d1cb35cc6e940093682deb34da9321f40fdb6b26ed499cdc9e00a0305b85bd24eb7d"
      "547b9"},
-    {17, "search_chapter_and_version_texts", 597,
-     "5d192900bb0f2d18c12fb538e31de696c19100541342b4bfc34419596974dbdf0372fdaed95663c464be7656541b2"
-     "ddd"},
+    {17, "search_chapter_and_version_texts", 829,
+     "86310dedef475b943166c142f7417067c550e29f20575a6354d396e755607533bf3e13394a3e885f68303e7ee4fcc"
+     "d1c"},
 };
 
 TEST(SchemaMigrations, TextsMatchThePublishedLengthsAndDigests) {
@@ -192,7 +192,9 @@ TEST(FreshProfile, SetupCreatesAWalDatabaseWithTheWholeSchema) {
                                          "idx_canon_entries_novel_title",
                                          "idx_canon_entries_novel_kind",
                                          "idx_memory_issue_resolutions_novel_resolved",
-                                         "idx_chapter_search_texts_source"};
+                                         "idx_chapter_search_texts_source",
+                                         "idx_chapters_id_novel_number",
+                                         "idx_chapter_search_texts_row"};
   EXPECT_EQ(db.text("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name LIKE "
                     "'idx_%'"),
             std::to_string(indexes.size()));
@@ -227,12 +229,13 @@ TEST(FreshProfile, TrigramIndexFindsPhrasesAndNamesTheTrigramsOfAPair) {
   // The texts are indexed as written, case and all: the page lower-cases them.
   EXPECT_EQ(found("\"。ab\""), OrderedJson::parse(R"([{"chapter_id":"c1"}])"));
   // Two characters are below the trigram size: the index finds nothing, and
-  // its vocabulary names the trigrams that begin with them.
+  // its instances name the texts with a trigram that begins with them.
   EXPECT_EQ(found("集市"), OrderedJson::array());
-  EXPECT_EQ(bridge.select("SELECT term FROM chapter_search_terms WHERE term >= $1 AND term < $1 "
-                          "|| char(1114111)",
+  EXPECT_EQ(bridge.select("SELECT t.chapter_id, i.term FROM chapter_search_instances i JOIN "
+                          "chapter_search_texts t ON t.id = i.doc WHERE i.term >= $1 AND i.term < "
+                          "$1 || char(1114111)",
                           {"集市"}),
-            OrderedJson::parse(R"([{"term":"集市人"}])"));
+            OrderedJson::parse(R"([{"chapter_id":"c2","term":"集市人"}])"));
 }
 
 TEST(FreshProfile, SchemaRulesHold) {
@@ -395,7 +398,9 @@ TEST(MigrationRunner, ResumesFromTheFirstMissingVersion) {
   // The search texts wait for the mirror, which finds no record of what the
   // tables mirror and so writes them all.
   EXPECT_EQ(db.text("SELECT count(*) FROM chapter_search_texts"), "0");
-  EXPECT_EQ(db.text("SELECT count(*) FROM sqlite_master WHERE name = 'mirror_state'"), "0");
+  EXPECT_EQ(db.text("SELECT count(*) FROM sqlite_master WHERE name IN ('mirror_state', "
+                    "'mirror_position')"),
+            "0");
 }
 
 TEST(MigrationRunner, AFailingStatementKeepsEarlierMigrationsAndRetriesLater) {

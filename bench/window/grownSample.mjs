@@ -7,7 +7,8 @@ import { passWelcome } from "../../e2e/lib/workspace.mjs";
 /**
  * Starts the program once on a fresh profile (which `prepare` sees first) so
  * that it stores the sample library, changes that library with `grow` and
- * opens the program on it again.
+ * opens the program on it again, waiting until it has read the grown library
+ * (a long novel on a busy machine takes longer than a test's library).
  */
 export async function openGrownSample(grow, prepare = () => {}) {
   const profile = freshProfile();
@@ -16,5 +17,13 @@ export async function openGrownSample(grow, prepare = () => {}) {
   await passWelcome(first.browser);
   await first.close();
   rewriteStoredWorkspace(profile, grow);
-  return openApp({ profile });
+  const app = await openApp({ profile, waitForWorkspace: false });
+  await app.browser.waitUntil(
+    () =>
+      app.browser.execute(
+        () => document.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "false",
+      ),
+    { timeout: 180_000, interval: 200, timeoutMsg: "the grown library did not load" },
+  );
+  return app;
 }

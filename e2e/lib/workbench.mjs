@@ -99,6 +99,22 @@ export async function typeInto(browser, input, value) {
   });
 }
 
+/**
+ * Opens the chapter choice labelled `label` and picks its option at `index`
+ * (counted from 0, among the options shown at the top of its list).
+ */
+export async function chooseChapter(browser, label, index) {
+  const picker = await browser.$(
+    `//div[contains(@class,"chapter-picker")][span[text()="${label}"]]//button[@role="combobox"]`,
+  );
+  await picker.waitForExist({ timeout: 10000 });
+  await browser.execute((element) => element.scrollIntoView({ block: "center" }), picker);
+  await picker.click();
+  const option = await browser.$(`(//*[@role="listbox"]//*[@role="option"])[${index + 1}]`);
+  await option.waitForClickable({ timeout: 10000 });
+  await option.click();
+}
+
 export async function clickButton(browser, text, scope = "") {
   const button = await browser.$(`${scope}//button[normalize-space(.)="${text}"]`);
   await button.waitForExist({ timeout: 10000 });

@@ -12,6 +12,7 @@ import { screenshotViews, showSection } from "../lib/pages.mjs";
 import { openApp } from "../lib/session.mjs";
 import {
   assistantMessage,
+  chooseChapter,
   clickButton,
   openChapter,
   openNovel,
@@ -136,7 +137,8 @@ describe("runs that outlive their page", () => {
       const card = Array.from(document.querySelectorAll(".studio-card")).find(
         (item) => item.querySelector("h2")?.textContent === "自动修稿闭环",
       );
-      const button = card?.querySelector("button");
+      // The card's action, not its chapter choice (a button that opens a list).
+      const button = card?.querySelector('button:not([role="combobox"])');
       card?.scrollIntoView({ block: "center" });
       return button ? { text: button.textContent, disabled: button.disabled } : null;
     });
@@ -227,10 +229,7 @@ describe("runs that outlive their page", () => {
     assert.deepEqual(await screenshotViews(browser, [["late-scene-editor", showEditor]]), []);
 
     await showTab("扩展能力");
-    const readAloud = await browser.$(
-      '//label[contains(@class,"form-field")][span[text()="朗读章节"]]//select',
-    );
-    await readAloud.selectByIndex(1);
+    await chooseChapter(browser, "朗读章节", 1);
     await showTab("质量与场景");
     await clickButton(browser, "添加场景卡");
     const after = await waitForStored(

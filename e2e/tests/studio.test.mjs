@@ -9,6 +9,7 @@ import { startModelServer } from "../lib/model-server.mjs";
 import { openApp, saveScreenshot } from "../lib/session.mjs";
 import { screenshotViews, showSection } from "../lib/pages.mjs";
 import {
+  chooseChapter,
   clickButton,
   selectProvider,
   startAtModelSettings,
@@ -81,13 +82,7 @@ describe("studio console", () => {
   };
   const message = () =>
     browser.execute(() => document.querySelector(".studio-message")?.textContent ?? "");
-  const chooseOption = async (label, index) => {
-    const select = await browser.$(
-      `//label[contains(@class,"form-field")][span[text()="${label}"]]//select`,
-    );
-    await select.selectByIndex(index);
-  };
-
+  /** Picks the choice at `index` of the chapter choice labelled `label`. */
   it("shows every tab, in both sizes and themes", async () => {
     for (const [label, heading] of tabs) await showTab(label, heading);
     const overflowing = await screenshotViews(
@@ -100,7 +95,7 @@ describe("studio console", () => {
   it("creates a branch, edits it and merges it after a version of the old text", async () => {
     await showTab("分支沙盘", "创建剧情分支");
     await typeIntoField(browser, "分支名称", "雾夜试写");
-    await chooseOption("起点章节", 1);
+    await chooseChapter(browser, "起点章节", 1);
     await clickButton(browser, "复制当前章开始试写");
     const editor = await browser.$('//textarea[@aria-label="雾夜试写 正文"]');
     await editor.waitForExist({ timeout: 10000 });

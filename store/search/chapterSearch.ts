@@ -33,10 +33,10 @@ export interface ChapterSearchResult {
 }
 
 /** What the page finds itself: the whole of the chapters in `searched`, the rest's notes. */
-function searchInMemory(novel: Novel, query: string, searched: Set<string>): MemoryHits {
+function searchInMemory(novel: Novel, needle: string, searched: Set<string>): MemoryHits {
   const hits: SearchHit[] = [];
   for (const chapter of novel.chapters) {
-    hits.push(...chapterHitsInMemory(chapter, query, searched.has(chapter.id)));
+    hits.push(...chapterHitsInMemory(chapter, needle, searched.has(chapter.id)));
   }
   return { searched, hits };
 }
@@ -65,13 +65,13 @@ export async function runChapterSearch(novel: Novel, query: string): Promise<Cha
     answered.map((chapter) => chapter.id),
   );
   asked.catch(() => {});
-  const memory = searchInMemory(novel, query, searched);
+  const memory = searchInMemory(novel, needle, searched);
   try {
     const answer = await asked;
     const ranked = searchPath(needle) === "phrase";
     return {
       query,
-      hits: mergeSearchHits(novel, query, answer, memory, ranked),
+      hits: mergeSearchHits(novel, needle, answer, memory, ranked),
       liveFallback: false,
     };
   } catch {

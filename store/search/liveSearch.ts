@@ -12,7 +12,7 @@ import {
   versionSearchText,
   type SearchText,
 } from "./searchTexts";
-import { makeSnippet } from "./snippet";
+import { snippetOf } from "./snippet";
 
 /** What a hit of one source says about where it was found. */
 export type SourceFields = Pick<
@@ -124,18 +124,18 @@ export function chapterHit(
 export const searchNeedle = (query: string): string => query.trim().toLocaleLowerCase();
 
 /**
- * The hits of one chapter in the order of its sources. Without `texts` only
- * its annotations and scene cards are searched: the database answers for the
- * chapter's own text and its versions.
+ * The hits of one chapter in the order of its sources, for `needle` (a query
+ * as `searchNeedle` gives it). Without `texts` only its annotations and scene
+ * cards are searched: the database answers for the chapter's own text and its
+ * versions.
  */
-export function chapterHitsInMemory(chapter: Chapter, query: string, texts: boolean): SearchHit[] {
-  const needle = searchNeedle(query);
+export function chapterHitsInMemory(chapter: Chapter, needle: string, texts: boolean): SearchHit[] {
   if (needle === "") return [];
+  if (!texts && !chapter.annotations?.length && !chapter.sceneCards?.length) return [];
   const sources = texts ? chapterSearchSources(chapter) : noteSources(chapter);
   const hits: SearchHit[] = [];
   for (const { text, lowerText, ...fields } of sources) {
-    if (lowerText.includes(needle))
-      hits.push(chapterHit(chapter, fields, makeSnippet(text, query)));
+    if (lowerText.includes(needle)) hits.push(chapterHit(chapter, fields, snippetOf(text, needle)));
   }
   return hits;
 }
@@ -158,7 +158,7 @@ export function searchNovelInMemory(novel: Novel, query: string): LiveSearchResu
       if (fields.hitType === "chapter") matchingIds.add(chapter.id);
       // Hits past the limit only count for matchingIds.
       if (hits.length >= searchResultLimit) continue;
-      hits.push(chapterHit(chapter, fields, makeSnippet(text, query)));
+      hits.push(chapterHit(chapter, fields, snippetOf(text, needle)));
     }
   }
   return { results: hits, matchingIds };

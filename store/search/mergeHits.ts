@@ -8,15 +8,15 @@
 import type { Chapter, Novel } from "../workspace/types";
 import { chapterHit, chapterSourceFields, versionSourceFields } from "./liveSearch";
 import { searchResultLimit, type SearchHit } from "./searchHit";
-import { makeSnippet } from "./snippet";
+import { snippetOf } from "./snippet";
 import type { IndexAnswer, IndexHit } from "./sqlSearch";
 
 /**
  * The snippet of a hit from the passage the database cut around it: an end
  * where the text went on is marked "…" like any cut.
  */
-export function snippetOfCut(hit: IndexHit, query: string): string {
-  let snippet = makeSnippet(hit.cut, query);
+export function snippetOfCut(hit: IndexHit, needle: string): string {
+  let snippet = snippetOf(hit.cut, needle);
   if (hit.cutBefore && !snippet.startsWith("…")) snippet = `…${snippet}`;
   if (hit.cutAfter && !snippet.endsWith("…")) snippet = `${snippet}…`;
   return snippet;
@@ -38,7 +38,7 @@ const groups: Record<NonNullable<SearchHit["hitType"]>, number> = {
 
 export function mergeSearchHits(
   novel: Novel,
-  query: string,
+  needle: string,
   answer: IndexAnswer,
   memory: MemoryHits,
   rankedByIndex: boolean,
@@ -78,7 +78,7 @@ export function mergeSearchHits(
     const chapter = answered(hit);
     if (chapter) {
       indexChapters.push(
-        chapterHit(chapter, chapterSourceFields(chapter), snippetOfCut(hit, query), hit.words),
+        chapterHit(chapter, chapterSourceFields(chapter), snippetOfCut(hit, needle), hit.words),
       );
     }
   }
@@ -98,7 +98,7 @@ export function mergeSearchHits(
     if (chapter && index >= 0) {
       const version = chapter.versions[index];
       all.push(
-        chapterHit(chapter, versionSourceFields(chapter, version), snippetOfCut(hit, query)),
+        chapterHit(chapter, versionSourceFields(chapter, version), snippetOfCut(hit, needle)),
       );
     }
   }

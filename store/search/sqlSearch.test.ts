@@ -113,7 +113,7 @@ describe("searchChaptersSql", () => {
       const target = book.chapters.find((item) => item.id === id)!;
       const [hit] = (await search(needle, [id])).chapters;
       expect(hit.cut.length, needle).toBeLessThan(600);
-      expect(snippetOfCut(hit, needle), needle).toBe(
+      expect(snippetOfCut(hit, needle.toLocaleLowerCase()), needle).toBe(
         makeSnippet(chapterSearchText(target).text, needle),
       );
     }

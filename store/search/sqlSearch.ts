@@ -1,12 +1,12 @@
 // The database search over the mirror's full-text table: one row per text of a
 // chapter (its own, and each saved version's), as the live search reads it,
 // lower-cased. A query of three characters or more is a phrase of the trigram
-// index, ranked by it; one of two characters matches every trigram that
-// begins with it (the index's vocabulary names them); a single character is
-// looked for in the novel's texts. The database answers the chapters' own
-// hits in rank order (chapter order below three characters), the versions'
-// hits in chapter order, and for each the passage around its first match,
-// never a whole text.
+// index, ranked by it; one of two characters is found through the index's
+// instances of the trigrams that begin with it; a single character is looked
+// for in the novel's texts, chapter by chapter, until enough are found. The
+// database answers the chapters' own hits in rank order (chapter order below
+// three characters), the versions' hits in chapter order, and for each the
+// passage around its first match, never a whole text.
 
 import { isDesktopShell } from "../../frame/desktop";
 import { openDatabase, type SqlHandle } from "../persistence/connection";
@@ -27,12 +27,25 @@ export const cutAfter = 160;
 /** The query as one full-text phrase: double quotes doubled, the whole quoted. */
 const phrase = (value: string) => `'"' || replace(${value}, '"', '""') || '"'`;
 
-/** The rows ($1 novel id, $2 the ids of the chapters to search as JSON, $3 the query) by the path. */
+/**
+ * The chapters of the novel to search: $2, their ids as JSON. A column that
+ * an index could look the list up in is given as \`+column\`: probing the
+ * index for each id of a long list costs far more than testing each row.
+ */
+const searched = (column: string) => `${column} IN (SELECT value FROM json_each($2))`;
+
+/** The texts of the novel to search, ordered for the first ones to come first. */
+const textsInOrder = (own: boolean) =>
+  `SELECT t.id, 0 FROM chapters c JOIN chapter_search_texts t ON t.chapter_id = c.id AND t.version_id ${own ? "=" : "<>"} '' WHERE c.novel_id = $1 AND ${searched("+c.id")} AND instr(t.text, $3) > 0 ORDER BY c.chapter_number`;
+
+/** The rows found ($1 novel id, $2 the ids of the chapters to search as JSON, $3 the query), by path. */
 const matchedRows = {
   phrase: `SELECT rowid, rank FROM chapter_search WHERE chapter_search MATCH ${phrase("$3")}`,
-  // A phrase of two characters matches nothing: the query found nowhere.
-  pair: `SELECT rowid, 0 FROM chapter_search WHERE chapter_search MATCH coalesce((SELECT group_concat(${phrase("term")}, ' OR ') FROM chapter_search_terms WHERE term >= $3 AND term < $3 || char(1114111)), ${phrase("$3")})`,
-  single: `SELECT id, 0 FROM chapter_search_texts WHERE chapter_id IN (SELECT value FROM json_each($2)) AND instr(text, $3) > 0`,
+  // The indexed texts end with two line feeds, so every occurrence of two
+  // characters begins a trigram.
+  pair: "SELECT DISTINCT doc, 0 FROM chapter_search_instances WHERE term >= $3 AND term < $3 || char(1114111)",
+  // The chapters' own texts until 100 hold it; the versions' only when fewer do.
+  single: `SELECT * FROM (${textsInOrder(true)} LIMIT ${searchResultLimit}) UNION ALL SELECT * FROM (${textsInOrder(false)}) WHERE (SELECT count(*) FROM (${textsInOrder(true)} LIMIT ${searchResultLimit})) < ${searchResultLimit}`,
 };
 
 export type SearchPath = keyof typeof matchedRows;
@@ -51,7 +64,7 @@ function searchSql(path: SearchPath): string {
   const sourceLength = `length(${source}) - CASE WHEN f.original IS NULL THEN 2 ELSE 0 END`;
   const width = `${cutBefore + cutAfter} + length($3)`;
   return `WITH matched(id, score) AS MATERIALIZED (${matchedRows[path]}),
-hits AS MATERIALIZED (SELECT t.id, t.version_id, m.score, c.chapter_number AS number FROM matched m JOIN chapter_search_texts t ON t.id = m.id JOIN chapters c ON c.id = t.chapter_id WHERE c.novel_id = $1 AND t.chapter_id IN (SELECT value FROM json_each($2))),
+hits AS MATERIALIZED (SELECT t.id, t.version_id, m.score, c.chapter_number AS number FROM matched m JOIN chapter_search_texts t INDEXED BY idx_chapter_search_texts_row ON t.id = m.id JOIN chapters c ON c.id = t.chapter_id WHERE c.novel_id = $1 AND ${searched("+t.chapter_id")}),
 chosen(id, part, position) AS (SELECT id, 0, position FROM (SELECT id, row_number() OVER (ORDER BY score, number) AS position FROM hits WHERE version_id = '') WHERE position <= ${limit} UNION ALL SELECT id, 1, position FROM (SELECT id, row_number() OVER (ORDER BY number, id) AS position, count(*) OVER (ORDER BY number RANGE BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS before FROM hits WHERE version_id <> '' AND (SELECT count(*) FROM hits WHERE version_id = '') < ${limit}) WHERE before < ${limit}),
 found AS (SELECT t.chapter_id, t.version_id, t.text, t.original, chosen.part, chosen.position, max(1, instr(t.text, $3) - ${cutBefore}) AS start FROM chosen JOIN chapter_search_texts t ON t.id = chosen.id)
 SELECT f.chapter_id AS chapterId, f.version_id AS versionId, own.words AS words, substr(${source}, f.start, ${width}) AS cut, f.start > 1 AS cutBefore, f.start + ${width} <= ${sourceLength} AS cutAfter FROM found f LEFT JOIN chapter_search_texts own ON own.chapter_id = f.chapter_id AND own.version_id = '' ORDER BY f.part, f.position`;

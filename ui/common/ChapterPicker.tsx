@@ -26,9 +26,12 @@ export interface ChapterPickerProps {
   chapters: readonly Chapter[];
   /** The chosen chapter's id, "" for none. */
   value: Id;
-  /** What "no chapter" is called, the first choice. */
-  noneLabel: string;
+  /** What "no chapter" is called, the first choice; without it there is no such choice. */
+  noneLabel?: string;
   onChange: (id: Id) => void;
+  /** How a chapter is named, "第 {number} 章 · {title}" by default. */
+  choiceLabel?: (chapter: Chapter) => string;
+  className?: string;
 }
 
 interface Choice {
@@ -45,20 +48,25 @@ const extraRows = 6;
 /** The choices that the text narrows to: by number, or by the label holding it. */
 export function narrowedChoices(
   chapters: readonly Chapter[],
-  noneLabel: string,
+  noneLabel: string | undefined,
   text: string,
+  choiceLabel: (chapter: Chapter) => string = chapterChoiceLabel,
 ): Choice[] {
   const needle = text.trim().toLocaleLowerCase();
-  const choices = (needle === "" ? chapters : chapters.filter(matches(needle))).map((chapter) => ({
-    value: chapter.id,
-    label: chapterChoiceLabel(chapter),
-  }));
-  return needle === "" ? [{ value: "", label: noneLabel }, ...choices] : choices;
+  const choices: Choice[] = [];
+  for (const chapter of chapters) {
+    const label = choiceLabel(chapter);
+    if (
+      needle === "" ||
+      String(chapter.number) === needle ||
+      label.toLocaleLowerCase().includes(needle)
+    )
+      choices.push({ value: chapter.id, label });
+  }
+  return needle === "" && noneLabel !== undefined
+    ? [{ value: "", label: noneLabel }, ...choices]
+    : choices;
 }
-
-const matches = (needle: string) => (chapter: Chapter) =>
-  String(chapter.number) === needle ||
-  chapterChoiceLabel(chapter).toLocaleLowerCase().includes(needle);
 
 interface Place {
   left: number;
@@ -98,6 +106,8 @@ export function ChapterPicker({
   value,
   noneLabel,
   onChange,
+  choiceLabel = chapterChoiceLabel,
+  className,
 }: ChapterPickerProps) {
   const id = useId();
   const buttonRef = useRef<HTMLButtonElement>(null);
@@ -113,15 +123,15 @@ export function ChapterPicker({
     () => (value ? chapters.find((chapter) => chapter.id === value) : undefined),
     [chapters, value],
   );
-  const shown = chosen ? chapterChoiceLabel(chosen) : noneLabel;
+  const shown = chosen ? choiceLabel(chosen) : (noneLabel ?? "");
   const choices = useMemo(
-    () => (open ? narrowedChoices(chapters, noneLabel, text) : []),
-    [open, chapters, noneLabel, text],
+    () => (open ? narrowedChoices(chapters, noneLabel, text, choiceLabel) : []),
+    [open, chapters, noneLabel, text, choiceLabel],
   );
 
   const openWith = (initial: string) => {
     setText(initial);
-    const start = initial === "" ? narrowedChoices(chapters, noneLabel, "") : [];
+    const start = initial === "" ? narrowedChoices(chapters, noneLabel, "", choiceLabel) : [];
     const at = start.findIndex((choice) => choice.value === value);
     setActive(Math.max(0, at));
     setScrollTop(Math.max(0, at - Math.floor(visibleRows / 2)) * rowHeight);
@@ -134,7 +144,8 @@ export function ChapterPicker({
   const pick = (choice: Choice | undefined) => {
     if (!choice) return;
     close(true);
-    if (choice.value !== value) onChange(choice.value);
+    // Picking the shown choice is a choice too (作品级设定 again clears an entry's other sources).
+    onChange(choice.value);
   };
 
   // Placed beside the button, and kept there while the page scrolls or resizes.
@@ -217,7 +228,9 @@ export function ChapterPicker({
   const last = Math.min(choices.length, first + visibleRows + 2 * extraRows);
 
   return (
-    <div className="form-field chapter-picker">
+    <div
+      className={className ? `form-field chapter-picker ${className}` : "form-field chapter-picker"}
+    >
       {label && <span id={`${id}-label`}>{label}</span>}
       <button
         ref={buttonRef}

@@ -35,8 +35,9 @@ interface Range {
   end: number;
 }
 
-/** Items rendered before the list knows the page it scrolls in. */
-const firstRenderCount = 30;
+/** Items rendered before the list knows the page it scrolls in: about two windows' worth. */
+const firstRenderCount = (estimatedHeight: number) =>
+  Math.ceil((2 * (typeof window === "undefined" ? 760 : window.innerHeight)) / estimatedHeight) + 1;
 
 function scrollingAncestor(element: HTMLElement): HTMLElement | null {
   for (let node = element.parentElement; node; node = node.parentElement) {
@@ -60,10 +61,10 @@ export function WindowedList<T>({
 }: WindowedListProps<T>) {
   const listRef = useRef<HTMLElement | null>(null);
   const heights = useRef(new Map<string, number>());
-  const [range, setRange] = useState<Range>({
+  const [range, setRange] = useState<Range>(() => ({
     start: 0,
-    end: Math.min(items.length, firstRenderCount),
-  });
+    end: Math.min(items.length, firstRenderCount(estimatedHeight)),
+  }));
   // Renders again when a measurement changed a height, so that the offsets follow it.
   const [, setMeasured] = useState(0);
 
@@ -73,7 +74,7 @@ export function WindowedList<T>({
    * average, or as `estimatedHeight` before any is measured.
    */
   const offsets = useRef<number[]>([0]);
-  {
+  const measureOffsets = () => {
     const known = heights.current;
     let sum = 0;
     for (const height of known.values()) sum += height;
@@ -84,7 +85,8 @@ export function WindowedList<T>({
       next[index + 1] = next[index] + (known.get(itemKey(items[index])) ?? guess) + gap;
     }
     offsets.current = next;
-  }
+  };
+  measureOffsets();
 
   const place = useCallback(() => {
     const list = listRef.current;
@@ -95,7 +97,7 @@ export function WindowedList<T>({
     const count = all.length - 1;
     let next: Range;
     if (!scroller || view === 0) {
-      next = { start: 0, end: Math.min(count, firstRenderCount) };
+      next = { start: 0, end: Math.min(count, firstRenderCount(estimatedHeight)) };
     } else {
       // Where the view begins, from the list's top.
       const top =
@@ -111,9 +113,9 @@ export function WindowedList<T>({
     setRange((current) =>
       current.start === next.start && current.end === next.end ? current : next,
     );
-  }, []);
+  }, [estimatedHeight]);
 
-  // Measures what was rendered, then places the window again.
+  // Measures what was rendered and places the window again, in one render more at most.
   useLayoutEffect(() => {
     const list = listRef.current;
     if (!list) return;
@@ -129,8 +131,11 @@ export function WindowedList<T>({
         changed = true;
       }
     });
-    if (changed) setMeasured((count) => count + 1);
-    else place();
+    if (changed) {
+      measureOffsets();
+      setMeasured((count) => count + 1);
+    }
+    place();
   });
 
   // Follows the page's scrolling and its size, and items that change size.

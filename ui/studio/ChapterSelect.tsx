@@ -1,4 +1,5 @@
 import type { Chapter, Id } from "../../store/workspace/types";
+import { ChapterPicker } from "../common/ChapterPicker";
 import { studioTexts } from "./texts";
 
 export interface ChapterSelectProps {
@@ -6,7 +7,7 @@ export interface ChapterSelectProps {
   chapters: readonly Chapter[];
   value: Id;
   onChange: (id: Id) => void;
-  /** The label of a first option for no chapter (value ""). */
+  /** The label of a first choice for no chapter (value ""). */
   none?: string;
   optionLabel?: (chapter: Chapter) => string;
   compact?: boolean;
@@ -23,16 +24,14 @@ export function ChapterSelect({
   compact = false,
 }: ChapterSelectProps) {
   return (
-    <label className={compact ? "form-field compact" : "form-field"}>
-      <span>{label}</span>
-      <select value={value} onChange={(event) => onChange(event.target.value)}>
-        {none !== undefined && <option value="">{none}</option>}
-        {chapters.map((chapter) => (
-          <option key={chapter.id} value={chapter.id}>
-            {optionLabel(chapter)}
-          </option>
-        ))}
-      </select>
-    </label>
+    <ChapterPicker
+      label={label}
+      chapters={chapters}
+      value={value}
+      noneLabel={none}
+      onChange={onChange}
+      choiceLabel={optionLabel}
+      className={compact ? "compact" : undefined}
+    />
   );
 }

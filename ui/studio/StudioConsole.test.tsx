@@ -3,7 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
 import { defaultWritingStyles } from "../../store/workspace/builtinSkills";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
-import { field, message, mount, showTab } from "./testing/studioHarness";
+import { field, message, mount, pickChapter, showTab } from "./testing/studioHarness";
 import { defaultExportTemplates } from "../../store/workspace/defaults";
 import { deliveryTexts, studioTabs } from "./texts";
 
@@ -98,7 +98,7 @@ describe("studio console", () => {
     fireEvent.change(field("场景名"), { target: { value: "夜雾" } });
     fireEvent.click(screen.getByRole("button", { name: "添加场景卡" }));
     expect(message()).toBe("章节已锁定或不存在。");
-    fireEvent.change(field("所属章节"), { target: { value: novel().chapters[1].id } });
+    pickChapter("所属章节", 2);
     for (const title of ["夜雾", "码头"]) {
       fireEvent.change(field("场景名"), { target: { value: title } });
       fireEvent.click(screen.getByRole("button", { name: "添加场景卡" }));
@@ -355,9 +355,9 @@ describe("scene cards", () => {
     fireEvent.click(screen.getByRole("button", { name: "编辑" }));
     fireEvent.change(field("场景名"), { target: { value: "晨雾" } });
     showTab("扩展能力");
-    fireEvent.change(field("朗读章节"), { target: { value: "chapter-2" } });
+    pickChapter("朗读章节", 2);
     showTab("质量与场景");
-    expect(field("所属章节").value).toBe("chapter-2");
+    expect(screen.getByRole("combobox", { name: "所属章节" }).textContent).toMatch(/^第2章/);
     expect(field("场景名").value).toBe("晨雾");
     expect(screen.queryByRole("button", { name: "保存场景卡" })).toBeNull();
     fireEvent.click(screen.getByRole("button", { name: "添加场景卡" }));

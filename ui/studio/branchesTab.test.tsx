@@ -6,7 +6,7 @@
 import { cleanup, fireEvent, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
-import { field, mount, showTab } from "./testing/studioHarness";
+import { field, mount, pickChapter, showTab } from "./testing/studioHarness";
 
 afterEach(cleanup);
 
@@ -24,7 +24,7 @@ describe("branch sandbox", () => {
     const { novel } = mount(book());
     showTab("分支沙盘");
     fireEvent.change(field("分支名称"), { target: { value: "夜航" } });
-    fireEvent.change(field("起点章节"), { target: { value: novel().chapters[1].id } });
+    pickChapter("起点章节", 2);
     fireEvent.click(screen.getByRole("button", { name: "复制当前章开始试写" }));
     const text = screen.getByLabelText("夜航 正文") as HTMLTextAreaElement;
     // The chapter's text, not its markup.

@@ -61,8 +61,9 @@ describe("memory and consistency centre", () => {
 
   it("choosing 作品级设定 clears every source chapter and the stale-source issue with them", () => {
     const novel = mountCentre(conflicting());
-    const sources = screen.getAllByText("主要来源").map((label) => label.nextElementSibling!);
-    fireEvent.change(sources[2], { target: { value: "" } });
+    const sources = screen.getAllByRole("combobox", { name: "主要来源" });
+    fireEvent.click(sources[2]);
+    fireEvent.click(screen.getByRole("option", { name: "作品级设定" }));
     expect(novel.current.canonEntries![2]).toMatchObject({
       sourceChapterId: null,
       sourceChapterIds: [],

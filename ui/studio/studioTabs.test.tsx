@@ -9,7 +9,7 @@ import { defaultExportTemplates } from "../../store/workspace/defaults";
 import { installFakeShell, removeFakeShell } from "../../store/persistence/testing/fakeShell";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import { testProvider } from "../workbench/testing/workspaceFixture";
-import { field, message, mount, showTab } from "./testing/studioHarness";
+import { field, message, mount, pickChapter, showTab } from "./testing/studioHarness";
 
 afterEach(() => {
   cleanup();
@@ -134,7 +134,7 @@ describe("story bible", () => {
     expect(novel().canonEntries).toEqual([]);
 
     fireEvent.change(field("标题"), { target: { value: "潮汐" } });
-    fireEvent.change(field("来源章节"), { target: { value: novel().chapters[1].id } });
+    pickChapter("来源章节", 2);
     fireEvent.click(add);
     fireEvent.change(field("类型"), { target: { value: "允许演化" } });
     fireEvent.change(field("标题"), { target: { value: "灯塔" } });
@@ -222,7 +222,7 @@ describe("extension tab", () => {
     }
     vi.stubGlobal("SpeechSynthesisUtterance", Utterance);
     try {
-      fireEvent.change(field("朗读章节"), { target: { value: novel().chapters[1].id } });
+      pickChapter("朗读章节", 2);
       fireEvent.click(screen.getByRole("button", { name: "开始朗读" }));
       expect(speak.mock.calls[0][0].text).toContain("林晚汐在灯塔顶层修好了那盏旧灯。");
     } finally {

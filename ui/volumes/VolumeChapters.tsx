@@ -1,6 +1,7 @@
 import { memo } from "react";
 import type { Chapter, Id } from "../../store/workspace/types";
 import type { SelectOption } from "../common/SelectField";
+import { WindowedList } from "../common/WindowedList";
 import { chapterLength } from "./chapterLength";
 import { volumeTexts } from "./texts";
 
@@ -13,8 +14,9 @@ export interface VolumeChaptersProps {
 
 /**
  * The chapters of one volume, each opening its chapter and offering a move to
- * another volume. Kept apart from the volume's fields, so typing a title or an
- * outline does not lay out a long chapter list again.
+ * another volume; only those in view are rendered. Kept apart from the
+ * volume's fields, so typing a title or an outline does not lay out a long
+ * chapter list again.
  */
 export const VolumeChapters = memo(function VolumeChapters({
   chapters,
@@ -29,9 +31,15 @@ export const VolumeChapters = memo(function VolumeChapters({
     </option>
   ));
   return (
-    <ul className="volume-chapters">
-      {chapters.map((chapter) => (
-        <li key={chapter.id}>
+    <WindowedList
+      as="ul"
+      className="volume-chapters"
+      items={chapters}
+      itemKey={(chapter) => chapter.id}
+      estimatedHeight={36}
+      gap={6}
+      renderItem={(chapter) => (
+        <>
           <button type="button" onClick={() => onOpen(chapter.id)}>
             <i className={`status-dot status-${chapter.status}`} aria-hidden="true" />
             <span className="volume-chapter-title">
@@ -46,8 +54,8 @@ export const VolumeChapters = memo(function VolumeChapters({
           >
             {options}
           </select>
-        </li>
-      ))}
-    </ul>
+        </>
+      )}
+    />
   );
 });

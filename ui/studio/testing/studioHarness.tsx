@@ -1,6 +1,6 @@
 // The studio console as the application root shows it, for the console's
 // page tests: its workspace, the tabs and the message line.
-import { act, fireEvent, render, screen } from "@testing-library/react";
+import { act, fireEvent, render, screen, within } from "@testing-library/react";
 import { useState } from "react";
 import { vi } from "vitest";
 import type { Novel, Workspace } from "../../../store/workspace/types";
@@ -90,3 +90,13 @@ export const field = (label: string) =>
   screen
     .getByText(label, { selector: ".form-field > span" })
     .parentElement!.querySelector("input, textarea, select") as HTMLInputElement;
+
+/** Picks chapter `number` in the chapter choice labelled `label`. */
+export function pickChapter(label: string, number: number) {
+  fireEvent.click(screen.getByRole("combobox", { name: label }));
+  fireEvent.click(
+    within(screen.getByRole("listbox", { name: label }))
+      .getAllByRole("option")
+      .find((option) => option.textContent?.startsWith(`第${number}章`))!,
+  );
+}
