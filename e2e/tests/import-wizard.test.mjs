@@ -346,12 +346,14 @@ describe("import wizard in the real window", () => {
     await browser.url(page());
     await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 15000 });
     await startReading(file);
-    const cpu = (async () => {
+    // CPU used per second of the page's process over `ms` milliseconds. The
+    // read is sampled briefly, so that a fast machine is still reading.
+    const cpuRate = async (ms) => {
       const start = webCpuSeconds();
-      await new Promise((resolve) => setTimeout(resolve, 2000));
-      return webCpuSeconds() - start;
-    })();
-    const reading = await cpu;
+      await new Promise((resolve) => setTimeout(resolve, ms));
+      return (webCpuSeconds() - start) / (ms / 1000);
+    };
+    const reading = await cpuRate(600);
     assert.match(
       await dialogText(),
       /正在本地读取文件/,
@@ -359,12 +361,10 @@ describe("import wizard in the real window", () => {
     );
     await wizardButton("取消");
     assert.equal(await dialogText(), "");
-    const start = webCpuSeconds();
-    await new Promise((resolve) => setTimeout(resolve, 2000));
-    const after = webCpuSeconds() - start;
+    const after = await cpuRate(2000);
     assert.ok(
       after < reading / 2,
-      `the page's process kept working after the read was stopped: ${after} s of CPU in 2 s, ${reading} s while reading`,
+      `the page's process kept working after the read was stopped: ${after} CPU s/s, ${reading} CPU s/s while reading`,
     );
     // Nothing of the stopped read comes back later.
     await new Promise((resolve) => setTimeout(resolve, 3000));
