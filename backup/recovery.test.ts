@@ -1,3 +1,5 @@
+import { mkdirSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { buildWorkspaceZipBlob } from "../io/packages";
 import { autoBackupsSettled } from "../store/persistence/autoBackup";
@@ -162,9 +164,7 @@ describe("restoreSnapshotWithChecks", () => {
     const reload = vi.fn();
     const { page, statuses } = recoveryScreen();
     await restoreSnapshotWithChecks("inkmeadow-1.db", page, root, reload);
-    expect(statuses.at(-1)).toBe(
-      "SQLite 恢复失败：Error: 快照完整性检查失败：*** in database main ***\nPage 7 is never used",
-    );
+    expect(statuses.at(-1)).toBe("SQLite 恢复失败：快照完整性检查失败：数据库文件已损坏");
     expect(names(calls)).not.toContain("restore_database_snapshot");
     expect(names(calls).at(-1)).toBe("close sqlite:/data/database-snapshots/inkmeadow-1.db");
     expect(root.hold).not.toHaveBeenCalled();
@@ -179,7 +179,7 @@ describe("restoreSnapshotWithChecks", () => {
     const reload = vi.fn();
     const { page, statuses } = recoveryScreen();
     await restoreSnapshotWithChecks("inkmeadow-1.db", page, root, reload);
-    expect(statuses.at(-1)).toBe("SQLite 恢复失败：保护当前数据库失败：Permission denied");
+    expect(statuses.at(-1)).toBe("SQLite 恢复失败：保护当前数据库失败：没有访问权限");
     expect(root.release).toHaveBeenCalled();
     expect(reload).not.toHaveBeenCalled();
   });
@@ -217,7 +217,7 @@ describe("backups on demand", () => {
     expect(await createAutoBackupNow(page)).toBe(false);
     expect(statuses).toEqual([
       "SQLite 一致性快照已创建。",
-      "自动备份失败：写入临时备份失败：File too large",
+      "自动备份失败：写入临时备份失败：文件过大",
     ]);
   });
 
@@ -288,9 +288,31 @@ describe("workspace restores", () => {
     const { page, statuses, replaced } = recoveryScreen();
     await restoreAutoBackup("auto-1.json", page);
     await pullSyncSnapshot(page);
-    expect(statuses[0]).toBe("恢复失败：Error: Invalid workspace backup");
-    expect(statuses[1]).toMatch(/^读取同步快照失败：SyntaxError: /);
+    expect(statuses[0]).toBe("恢复失败：不是有效的工作区备份（缺少作品列表）");
+    expect(statuses[1]).toBe("读取同步快照失败：不是有效的 JSON 格式");
     expect(replaced).toEqual([]);
+  });
+
+  it("says in plain words why a damaged backup file was not restored, and logs the parser's", async () => {
+    const bridge = new RealSqlBridge();
+    db = bridge;
+    const backups = join(bridge.configFolder, "backups");
+    mkdirSync(backups, { recursive: true });
+    // A backup cut off in the middle of its text.
+    writeFileSync(join(backups, "auto-1700000000000.json"), '{"novels": [\n');
+    installBridgeShell(
+      bridge,
+      bridge.appCommands(["read_auto_backup", "write_diagnostic_log", "read_diagnostic_log"]),
+    );
+    const { page, statuses, replaced } = recoveryScreen();
+    await restoreAutoBackup("auto-1700000000000.json", page);
+    expect(statuses).toEqual(["恢复失败：备份 JSON 格式错误：内容不完整，文件可能已损坏"]);
+    expect(replaced).toEqual([]);
+    await vi.waitFor(async () =>
+      expect(await bridge.callApp<string>("read_diagnostic_log")).toContain(
+        "[ERROR] Shown to the author in plain words: 备份 JSON 格式错误：[json.exception.parse_error.101] parse error at line 2, column 1",
+      ),
+    );
   });
 
   it("pulls the sync folder's latest push after keeping a protection backup", async () => {

@@ -9,10 +9,10 @@ import { exportWorkspaceZip, readWorkspaceZipPayload } from "../io/packages";
 import { invoke } from "../frame/ipc";
 import { closeAllDatabases, closeDatabase, openDatabase } from "../store/persistence/connection";
 import { writeBackupOf, writeProtectionBackup } from "../store/persistence/backupNow";
-import { failureText } from "../store/persistence/diagnostics";
+import { errorText } from "../store/errorText";
 import { resumeMirror, suspendMirror } from "../store/persistence/mirror";
 import { saveWorkspace } from "../store/persistence/workspacePersistence";
-import { inspectDatabase, missingPiecesText } from "../store/integrity";
+import { inspectDatabase, integrityFindingText, missingPiecesText } from "../store/integrity";
 import { parseWorkspaceBackup } from "../store/workspace/backup";
 import { databaseUrl } from "../store/workspace/constants";
 import type { Workspace } from "../store/workspace/types";
@@ -111,7 +111,7 @@ export async function createAutoBackupNow(screen: RecoveryScreen): Promise<boole
     screen.setStatus(recoveryTexts.autoBackupDone);
     return true;
   } catch (error) {
-    screen.setStatus(recoveryTexts.autoBackupFailed + failureText(error));
+    screen.setStatus(recoveryTexts.autoBackupFailed + errorText(error));
     return false;
   }
 }
@@ -127,7 +127,7 @@ export async function createDatabaseSnapshot(screen: RecoveryScreen): Promise<bo
     screen.setStatus(recoveryTexts.snapshotDone);
     return true;
   } catch (error) {
-    screen.setStatus(recoveryTexts.snapshotFailed + failureText(error));
+    screen.setStatus(recoveryTexts.snapshotFailed + errorText(error));
     return false;
   }
 }
@@ -137,7 +137,9 @@ export async function verifyDatabaseSnapshot(filename: string): Promise<void> {
   const url = await invoke<string>("database_snapshot_url", { filename });
   try {
     const { result, missingTable, missingPieces } = await inspectDatabase(await openDatabase(url));
-    if (result !== "ok") throw new Error(recoveryTexts.snapshotIntegrityFailed + result);
+    if (result !== "ok") {
+      throw new Error(recoveryTexts.snapshotIntegrityFailed + integrityFindingText(result));
+    }
     if (missingTable) {
       throw new Error(`${recoveryTexts.snapshotIntegrityFailed}缺少核心表 ${missingTable}`);
     }
@@ -178,7 +180,7 @@ export async function restoreSnapshotWithChecks(
       resumeMirror();
       running.release();
     }
-    screen.setStatus(recoveryTexts.snapshotRestoreFailed + failureText(error));
+    screen.setStatus(recoveryTexts.snapshotRestoreFailed + errorText(error));
     return;
   }
   reload();
@@ -208,7 +210,7 @@ export async function restoreAutoBackup(filename: string, screen: RecoveryScreen
     const text = await invoke<string>("read_auto_backup", { filename });
     await applyRestoredWorkspace(parseWorkspaceBackup(text), recoveryTexts.autoRestoreDone, screen);
   } catch (error) {
-    screen.setStatus(recoveryTexts.autoRestoreFailed + failureText(error));
+    screen.setStatus(recoveryTexts.autoRestoreFailed + errorText(error));
   }
 }
 
@@ -217,7 +219,7 @@ export async function exportWorkspacePackage(screen: RecoveryScreen): Promise<vo
     await exportWorkspaceZip(screen.current());
     screen.setStatus(recoveryTexts.packageExported);
   } catch (error) {
-    screen.setStatus(recoveryTexts.packageExportFailed + failureText(error));
+    screen.setStatus(recoveryTexts.packageExportFailed + errorText(error));
   }
 }
 
@@ -227,7 +229,7 @@ export async function restoreWorkspacePackage(file: Blob, screen: RecoveryScreen
     const text = await readWorkspaceZipPayload(file);
     await applyRestoredWorkspace(parseWorkspaceBackup(text), recoveryTexts.packageRestored, screen);
   } catch (error) {
-    screen.setStatus(recoveryTexts.packageRestoreFailed + failureText(error));
+    screen.setStatus(recoveryTexts.packageRestoreFailed + errorText(error));
   }
 }
 
@@ -244,7 +246,7 @@ export async function pushSyncSnapshot(screen: RecoveryScreen): Promise<void> {
     });
     screen.setStatus(recoveryTexts.syncPushed + path);
   } catch (error) {
-    screen.setStatus(recoveryTexts.syncPushFailed + failureText(error));
+    screen.setStatus(recoveryTexts.syncPushFailed + errorText(error));
   }
 }
 
@@ -259,13 +261,13 @@ export async function pullSyncSnapshot(screen: RecoveryScreen): Promise<void> {
     });
     restored = parseWorkspaceBackup(text);
   } catch (error) {
-    screen.setStatus(recoveryTexts.syncPullFailed + failureText(error));
+    screen.setStatus(recoveryTexts.syncPullFailed + errorText(error));
     return;
   }
   try {
     await writeProtectionBackup(current);
   } catch (error) {
-    screen.setStatus(recoveryTexts.protectionFailed + failureText(error));
+    screen.setStatus(recoveryTexts.protectionFailed + errorText(error));
     return;
   }
   screen.replace(restored);

@@ -17,7 +17,7 @@ import type {
   Workspace,
 } from "../store/workspace/types";
 import { newId } from "../store/workspace/constants";
-import { errorText } from "../store/errorText";
+import { errorText, rawErrorText } from "../store/errorText";
 import { applyAgentProposal, type SkippedAgentItem } from "./agentApply";
 import {
   parseAgentProposal,
@@ -345,7 +345,8 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
       const text = failureText(error);
       patchSession(session.id, (current) => ({
         ...current,
-        status: isCancellation(text) ? "cancelled" : "failed",
+        // Told by the failure's own words, which the plain text may have replaced.
+        status: isCancellation(rawErrorText(error)) ? "cancelled" : "failed",
         error: text,
         steps: failRunningSteps(current.steps),
         updatedAt: now(),

@@ -126,7 +126,7 @@ describe("the audit run", () => {
     const cases: Array<[ModelReply[], string]> = [
       [
         [report("一"), { content: "看起来都很好" }],
-        "全书审稿失败：Error: 模型没有返回有效的全书审稿 JSON",
+        "全书审稿失败：模型没有返回有效的全书审稿 JSON",
       ],
       [[{ err: "模型服务返回 429：限流" }], "全书审稿失败：模型服务返回 429：限流"],
     ];

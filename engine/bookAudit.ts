@@ -21,6 +21,7 @@ import {
   auditMergeUserPrompt,
 } from "./prompts/auditTexts";
 import { headText } from "../store/workspace/textCuts";
+import { errorText } from "../store/errorText";
 
 export const auditBatchSize = 30;
 export const auditExcerptChars = 260;
@@ -226,8 +227,7 @@ export async function runBookAudit(run: BookAuditRun): Promise<void> {
     );
     setStatus(stored ? auditTexts.done(result.issues.length) : auditTexts.novelGone(novel.title));
   } catch (error) {
-    // A page failure reads "Error: …", a back-end refusal its own text.
-    setStatus(auditTexts.failed(String(error)));
+    setStatus(auditTexts.failed(errorText(error)));
   } finally {
     setRunning(false);
   }

@@ -56,7 +56,7 @@ describe("side-by-side test", () => {
     const hold = gate();
     const model = installFakeModel([
       { content: "甲的场景", hold: hold.promise },
-      { err: "HTTP 500" },
+      { err: "模型服务暂时不可用（500 Internal Server Error），作品数据未受影响，请稍后重试。" },
     ]);
     const novel = makeNovel({
       canonEntries: [
@@ -71,7 +71,11 @@ describe("side-by-side test", () => {
     const results = await running;
     expect(results.map((result) => [result.providerId, result.text, result.error])).toEqual([
       [first.id, "甲的场景", undefined],
-      [second.id, "", "HTTP 500"],
+      [
+        second.id,
+        "",
+        "模型服务暂时不可用（500 Internal Server Error），作品数据未受影响，请稍后重试。",
+      ],
     ]);
     expect(abResultLine(results[0])).toMatch(/^\d+ ms · 4 字$/);
     const request = model.calls[0].request;

@@ -16,6 +16,7 @@ import type {
 import { agentTools } from "../store/workspace/builtinSkills";
 import { htmlToLines, linesToParagraphHtml, studioTextLength } from "./studioText";
 import { randomUuid } from "./ids";
+import { errorText } from "../store/errorText";
 
 export const labLimits = {
   sampleMinimum: 200,
@@ -144,7 +145,7 @@ export async function runPromptAbTest(
           providerId: provider.id,
           text: "",
           ms: Math.round(clock() - started),
-          error: String(error),
+          error: errorText(error),
         };
       }
     }),

@@ -1,5 +1,7 @@
 // What the exports tell the author.
 
+import { errorText } from "../store/errorText";
+
 /**
  * The alert after the back-end wrote a PDF, with its notice of characters
  * that no installed font has (they show as boxes) when there are any.
@@ -11,7 +13,7 @@ export function pdfSavedMessage(path: string, missingCharacters: string | null =
 
 /** The alert when a PDF export failed (a back-end text or an error). */
 export function pdfFailedMessage(error: unknown): string {
-  return `PDF 导出失败：${error instanceof Error ? error.message : String(error)}`;
+  return `PDF 导出失败：${errorText(error)}`;
 }
 
 /** The status after a file was handed to the web view's download. */

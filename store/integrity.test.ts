@@ -75,7 +75,7 @@ describe("checkDatabaseIntegrity", () => {
       "an intact file without chapters",
       [{ integrity_check: "ok" }],
       ["chapters"],
-      "需要修复：ok",
+      "需要修复：缺少核心表 chapters",
       "数据库自检异常，请先创建保护副本，再恢复最近 SQLite 快照。",
     ],
     [
@@ -85,14 +85,14 @@ describe("checkDatabaseIntegrity", () => {
         { integrity_check: "row 2 missing" },
       ],
       [],
-      "需要修复：*** in database main ***\nPage 4: never used",
+      "需要修复：数据库文件已损坏",
       "数据库自检异常，请先创建保护副本，再恢复最近 SQLite 快照。",
     ],
     [
       "no answer row",
       [],
       [],
-      "需要修复：unknown",
+      "需要修复：数据库文件已损坏",
       "数据库自检异常，请先创建保护副本，再恢复最近 SQLite 快照。",
     ],
   ])("%s", async (_case, integrity, missing, health, status) => {
@@ -114,13 +114,29 @@ describe("checkDatabaseIntegrity", () => {
   });
 
   it("reports a database that cannot be opened and keeps the status line", async () => {
-    bridge.openError = "error returned from database: (code: 26) file is not a database";
+    bridge.openError = "error returned from database: (code: 14) unable to open database file";
     await checkDatabaseIntegrity(view);
-    expect(view.health).toBe(
-      "检查失败：error returned from database: (code: 26) file is not a database",
-    );
+    expect(view.health).toBe("检查失败：无法打开数据库文件");
     expect(view.status).toBe("设置已保存");
     expect(integrityNeedsRepair(view.health)).toBe(false);
+  });
+
+  // The check of a damaged file can fail outright (integrityDamaged.test.ts
+  // makes one); that file is what the repair from a snapshot is for.
+  it.each([
+    [
+      "error returned from database: (code: 11) database disk image is malformed",
+      "数据库文件已损坏",
+    ],
+    ["error returned from database: (code: 26) file is not a database", "数据库文件已损坏"],
+  ])("offers the repair when the check fails on %s", async (failure, found) => {
+    bridge.openError = failure;
+    await checkDatabaseIntegrity(view);
+    expect([view.health, view.status]).toEqual([
+      `需要修复：${found}`,
+      "数据库自检异常，请先创建保护副本，再恢复最近 SQLite 快照。",
+    ]);
+    expect(integrityNeedsRepair(view.health)).toBe(true);
   });
 
   it("does nothing in a browser", async () => {

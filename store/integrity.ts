@@ -3,8 +3,10 @@
 // workspace document names must be stored. It changes no data.
 
 import { isDesktopShell } from "../frame/desktop";
+import { causePhrases } from "./errorCauses";
+import { errorText, rawErrorText } from "./errorText";
 import { openDatabase, type SqlHandle } from "./persistence/connection";
-import { failureText } from "./persistence/diagnostics";
+import { logError } from "./persistence/diagnostics";
 import { databaseUrl } from "./workspace/constants";
 
 export const integrityNotCheckedText = "尚未检查";
@@ -24,6 +26,16 @@ const missingPiecesSql =
   "SELECT count(*) AS count FROM workspace_state s, json_each(s.parts) j WHERE s.id = 1 AND j.type = 'integer' AND j.value NOT IN (SELECT id FROM workspace_pieces)";
 
 export const missingPiecesText = (count: number) => `工作区数据缺少 ${count} 个片段`;
+
+/**
+ * What the author is told of an integrity check that did not answer "ok":
+ * whatever SQLite found, the file is damaged; its own words go to the
+ * diagnostic log.
+ */
+export function integrityFindingText(result: string): string {
+  void logError(`The database integrity check found: ${result}`);
+  return causePhrases.databaseDamaged;
+}
 
 /** Where the check shows its outcome. */
 export interface IntegrityView {
@@ -73,6 +85,21 @@ export async function inspectDatabase(handle: SqlHandle): Promise<DatabaseInspec
   return { result, missingTable, missingPieces };
 }
 
+/**
+ * Whether a failed check failed on the file itself: SQLite found it damaged
+ * (SQLITE_CORRUPT, whose integrity check can list its findings and then fail
+ * at a page it cannot read) or no database at all (SQLITE_NOTADB).
+ */
+function isDamagedFileError(error: unknown): boolean {
+  const code = /error returned from database: \(code: (\d+)\)/.exec(rawErrorText(error));
+  return code !== null && [11, 26].includes(Number(code[1]) & 0xff);
+}
+
+function needsRepair(view: IntegrityView, found: string): void {
+  view.setHealthText(integrityRepairPrefix + found);
+  view.setStatusLine(integrityRepairStatus);
+}
+
 export async function checkDatabaseIntegrity(view: IntegrityView): Promise<void> {
   if (!isDesktopShell()) return;
   try {
@@ -82,12 +109,16 @@ export async function checkDatabaseIntegrity(view: IntegrityView): Promise<void>
     if (result === "ok" && !missingTable && missingPieces === 0) {
       view.setHealthText(integritySoundText);
       view.setStatusLine(integritySoundStatus);
+    } else if (missingPieces > 0) {
+      needsRepair(view, missingPiecesText(missingPieces));
+    } else if (missingTable && result === "ok") {
+      needsRepair(view, `缺少核心表 ${missingTable}`);
     } else {
-      const found = missingPieces > 0 ? missingPiecesText(missingPieces) : result;
-      view.setHealthText(integrityRepairPrefix + found);
-      view.setStatusLine(integrityRepairStatus);
+      needsRepair(view, integrityFindingText(result));
     }
   } catch (error) {
-    view.setHealthText(integrityFailedPrefix + failureText(error));
+    // A damaged file is what the repair from a snapshot is for.
+    if (isDamagedFileError(error)) needsRepair(view, integrityFindingText(rawErrorText(error)));
+    else view.setHealthText(integrityFailedPrefix + errorText(error));
   }
 }

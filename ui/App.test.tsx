@@ -446,7 +446,7 @@ describe("saving and keys", () => {
     await wait(2000);
     expect(fakes.save).not.toHaveBeenCalled();
     expect(screen.getByRole("alert").textContent).toContain("读取本地作品库失败");
-    expect(screen.getByRole("alert").textContent).toContain("database is locked");
+    expect(screen.getByRole("alert").textContent).toContain("数据库正忙，请稍后重试");
     // Nothing is stored: the title bar does not claim it is.
     expect(document.querySelector(".topbar-saved")).toBeNull();
   });
@@ -463,7 +463,7 @@ describe("a failing save", () => {
     await wait(400);
     const alert = screen.getByRole("alert");
     expect(alert.textContent).toContain("保存失败");
-    expect(alert.textContent).toContain("attempt to write a readonly database");
+    expect(alert.textContent).toContain("磁盘或文件只读，无法写入");
     expect(document.querySelector(".topbar-saved")).toBeNull();
 
     // Leaving for the library keeps the warning in sight.
@@ -519,7 +519,7 @@ describe("closing the window", () => {
       close = await prepare!();
     });
     expect(close).toBe(false);
-    expect(screen.getByRole("alert").textContent).toContain("database is locked");
+    expect(screen.getByRole("alert").textContent).toContain("数据库正忙，请稍后重试");
     expect(screen.getByRole("alert").textContent).toContain("再次关闭将放弃这些更改");
     await act(async () => {
       close = await prepare!();
@@ -925,7 +925,7 @@ describe("create dialog and welcome", () => {
     fakes.save.mockClear();
     fireEvent.click(screen.getByRole("button", { name: "创建空白作品" }));
     await wait(0);
-    expect(screen.getByText("创建失败：database or disk is full")).toBeTruthy();
+    expect(screen.getByText("创建失败：磁盘空间不足")).toBeTruthy();
     // The failed document was tried once more, and nothing else was written.
     expect(fakes.save).toHaveBeenCalledTimes(1);
     expect(fakes.save.mock.calls[0][0].preferences.focusMode).toBe(true);
@@ -958,7 +958,7 @@ describe("create dialog and welcome", () => {
     fakes.load.mockRejectedValue("database is locked");
     fireEvent.click(screen.getByRole("button", { name: "创建空白作品" }));
     await wait(0);
-    expect(screen.getByText("创建失败：database is locked")).toBeTruthy();
+    expect(screen.getByText("创建失败：数据库正忙，请稍后重试")).toBeTruthy();
     fakes.save.mockClear();
     fireEvent.click(screen.getByRole("button", { name: "关闭" }));
     press("f", { shift: true });

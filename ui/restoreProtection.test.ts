@@ -189,7 +189,7 @@ describe("restores from every screen", () => {
         stores = storeCalls().length;
         protectionFails = true;
       });
-      expect(told.at(-1)).toMatch(/失败：(File exists|Not a directory)$/);
+      expect(told.at(-1)).toMatch(/失败：(同名文件已存在|路径中有一级不是文件夹)$/);
       expect(replaced).toEqual([]);
       // The protection may store the current workspace first; the restored one never.
       const stored = JSON.parse((await storedText())!) as Workspace;

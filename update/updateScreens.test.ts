@@ -131,19 +131,41 @@ describe("checkForUpdates", () => {
   });
 
   it.each([
-    ["no network", "检查公网更新失败：Could not connect to server"],
-    ["an offered release with a faulty integrity block", "官方更新清单缺少 SHA256"],
+    [
+      "no network",
+      "检查公网更新失败：Could not connect to server",
+      "检查公网更新失败：无法连接到服务器",
+    ],
+    [
+      "an offered release with a faulty integrity block",
+      "官方更新清单缺少 SHA256",
+      "官方更新清单缺少 SHA256",
+    ],
   ])(
     "a failed online check (%s) keeps the last status and skips the local update",
-    async (_, error) => {
+    async (_, error, shown) => {
       answering({ check_online_update: new Error(error) });
       for (const before of [null, latestOnline]) {
         const { state, screen } = page(before);
         await checkForUpdates(screen);
-        expect(state.messages.at(-1)).toBe(`检查更新失败：${error}`);
+        expect(state.messages.at(-1)).toBe(`检查更新失败：${shown}`);
         expect(state.status).toBe(before);
       }
-      expect(invoke.mock.calls.every(([command]) => command === "check_online_update")).toBe(true);
+      const commands = invoke.mock.calls.map(([command]) => command);
+      expect(commands.filter((command) => command !== "write_diagnostic_log")).toEqual([
+        "check_online_update",
+        "check_online_update",
+      ]);
+      // A cause shown in other words is kept as it came in the diagnostic log.
+      const logged = invoke.mock.calls.filter(([command]) => command === "write_diagnostic_log");
+      expect(logged.map(([, args]) => args.message)).toEqual(
+        shown === error
+          ? []
+          : [
+              `Shown to the author in plain words: ${error}`,
+              `Shown to the author in plain words: ${error}`,
+            ],
+      );
     },
   );
 
@@ -162,7 +184,7 @@ describe("installUpdate", () => {
     const { state, screen } = page(offeredOnline);
     await installUpdate(screen);
     expect(state.questions).toEqual([
-      "即将安全升级到 1.5.0。\n\nInkmeadow 会先验证官方更新签名，再核对 SHA256 与文件大小，并创建数据库快照和 rollback 程序副本；验证全部通过后才启动覆盖升级。\n\n是否继续？",
+      "即将安全升级到 1.5.0。\n\nInkmeadow 会先验证官方更新签名，再核对 SHA256 与文件大小，并创建数据库快照和用于回滚的程序副本；验证全部通过后才启动覆盖升级。\n\n是否继续？",
     ]);
     expect(invoke.mock.calls).toEqual([["install_online_update", { expectedVersion: "1.5.0" }]]);
     expect(state.messages).toEqual(["正在下载并验证官方签名、SHA256 与文件大小……"]);
@@ -173,7 +195,7 @@ describe("installUpdate", () => {
     const { state, screen } = page({ ...localOffer, source: "local", configured: false });
     await installUpdate(screen);
     expect(state.questions).toEqual([
-      "即将升级到 1.6.0。\n\n升级前会重新校验本地安装包 SHA256，并创建数据库快照和 rollback 程序副本。\n\n是否继续？",
+      "即将升级到 1.6.0。\n\n升级前会重新校验本地安装包 SHA256，并创建数据库快照和用于回滚的程序副本。\n\n是否继续？",
     ]);
     expect(invoke.mock.calls).toEqual([
       ["open_local_update_installer", { installerPath: localOffer.installerPath }],

@@ -11,13 +11,13 @@ export const updateTexts = {
   confirmOnline: (version: string) =>
     [
       `即将安全升级到 ${version}。`,
-      "Inkmeadow 会先验证官方更新签名，再核对 SHA256 与文件大小，并创建数据库快照和 rollback 程序副本；验证全部通过后才启动覆盖升级。",
+      "Inkmeadow 会先验证官方更新签名，再核对 SHA256 与文件大小，并创建数据库快照和用于回滚的程序副本；验证全部通过后才启动覆盖升级。",
       "是否继续？",
     ].join("\n\n"),
   confirmLocal: (version: string) =>
     [
       `即将升级到 ${version}。`,
-      "升级前会重新校验本地安装包 SHA256，并创建数据库快照和 rollback 程序副本。",
+      "升级前会重新校验本地安装包 SHA256，并创建数据库快照和用于回滚的程序副本。",
       "是否继续？",
     ].join("\n\n"),
   downloading: "正在下载并验证官方签名、SHA256 与文件大小……",

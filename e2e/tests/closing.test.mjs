@@ -125,7 +125,7 @@ describe("ending the program", () => {
       timeout: 15000,
       timeoutMsg: "no word of the failed save",
     });
-    assert.match(await alertText(browser), /保存失败：.*database is locked/);
+    assert.match(await alertText(browser), /保存失败：数据库正忙，请稍后重试/);
     assert.ok(!storedText(profile).includes("【锁住时】"));
 
     holder.stdin.end("ROLLBACK;\n.quit\n");

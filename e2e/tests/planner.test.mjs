@@ -145,7 +145,7 @@ describe("whole-book planner in the real window", () => {
     await waitForText(
       browser,
       status,
-      "生成失败：Error: 第 1 批应生成 30 章，实际返回 29 章，请重新生成",
+      "生成失败：第 1 批应生成 30 章，实际返回 29 章，请重新生成",
       30000,
     );
     assert.equal(server.requests.length, sent + 2);

@@ -97,7 +97,7 @@ describe("update buttons in the real window", () => {
     await click("开始升级到 1.5.0");
     assert.equal(
       await browser.getAlertText(),
-      "即将升级到 1.5.0。\n\n升级前会重新校验本地安装包 SHA256，并创建数据库快照和 rollback 程序副本。\n\n是否继续？",
+      "即将升级到 1.5.0。\n\n升级前会重新校验本地安装包 SHA256，并创建数据库快照和用于回滚的程序副本。\n\n是否继续？",
     );
     await browser.dismissAlert();
     assert.equal(await status(), "发现本地验收更新 1.5.0");

@@ -312,11 +312,7 @@ describe("the chapter workbench's writing actions", () => {
       { status: 500, body: "upstream down" },
       "模型服务暂时不可用（500 Internal Server Error），作品数据未受影响，请稍后重试。upstream down",
     ],
-    [
-      "a broken stream",
-      { text: polished, breakAfter: 3 },
-      "读取流式响应失败：transfer closed with outstanding read data remaining",
-    ],
+    ["a broken stream", { text: polished, breakAfter: 3 }, "读取流式响应失败：网络连接中断"],
   ];
   for (const [name, failure, expected] of failures) {
     it(`fails a continuation on ${name} with the provider's message and changes nothing`, async () => {

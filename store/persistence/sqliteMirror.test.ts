@@ -173,7 +173,7 @@ describe("on a real database", () => {
     expect(view.health).toBe("需要修复：工作区数据缺少 1 个片段");
     await db.execute("DROP TABLE ai_providers");
     await checkDatabaseIntegrity(view);
-    expect(view.health).toBe("需要修复：ok");
+    expect(view.health).toBe("需要修复：缺少核心表 ai_providers");
   });
 
   it("mirrors a restored backup whose two novels share chapter and character ids", async () => {

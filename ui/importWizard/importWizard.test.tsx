@@ -8,7 +8,7 @@ import { installImportWizard } from "./importWizard";
 import { storeWizardServices, type WizardServices } from "../../io/importServices";
 import { readImport } from "../../io/importDraft";
 import { pageWorkInPage } from "../../io/pageWorkInPage";
-import { fileOf, iconvBytes } from "../../io/testing/realFiles";
+import { fileOf, iconvBytes, zipBytes } from "../../io/testing/realFiles";
 
 function library() {
   return <LibraryPage {...libraryPageProps()} />;
@@ -139,6 +139,20 @@ describe("the dialog", () => {
     fireEvent.click(within(dialog()).getAllByRole("button", { name: "关闭" }).at(-1)!);
     expect(screen.queryByRole("dialog")).toBeNull();
     expect(localStorage.getItem(workspaceStorageKey)).toBeNull();
+  });
+
+  it("says in plain words that a cut-off DOCX is damaged", async () => {
+    install();
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    const docx = zipBytes({
+      "word/document.xml": `<w:document>${"<w:p/>".repeat(400)}</w:document>`,
+    });
+    await choose(new File([docx.slice(0, docx.length >> 1)], "书.docx"));
+    expect(within(dialog()).getByText("导入解析失败")).toBeTruthy();
+    expect(dialog().querySelector(".qv1ia-issues")!.textContent).toBe(
+      "文件不是可读取的 ZIP 压缩包（文件已损坏）。",
+    );
   });
 
   it("walks a GB18030 novel through the four steps and writes it once confirmed", async () => {

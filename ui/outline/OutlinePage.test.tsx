@@ -100,7 +100,7 @@ describe("OutlinePage", () => {
     const page = mount();
     fireEvent.click(button("生成策划")!);
     await waitFor(() =>
-      expect(status()).toBe("生成失败：Error: 第 1 批应生成 12 章，实际返回 11 章，请重新生成"),
+      expect(status()).toBe("生成失败：第 1 批应生成 12 章，实际返回 11 章，请重新生成"),
     );
     expect(document.querySelector(".plan-preview")).toBeNull();
     expect(button("确认写入作品")).toBeNull();

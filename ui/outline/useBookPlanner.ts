@@ -9,6 +9,7 @@ import { applyBookPlan } from "../../engine/planner/applyBookPlan";
 import type { BookPlan } from "../../engine/planner/bookPlan";
 import { BookPlanningRun } from "../../engine/planner/planBook";
 import { plannerTexts } from "../../engine/planner/texts";
+import { errorText } from "../../store/errorText";
 
 /** The idea the dialog starts with: the premise, else the genre (or 长篇小说) and a colon to go on from. */
 export function initialIdea(novel: Pick<Novel, "premise" | "genre">): string {
@@ -78,8 +79,7 @@ export function useBookPlanner({
         ),
       );
     } catch (error) {
-      // An error raised here reads "Error: …"; a back-end refusal is its own text.
-      show(plannerTexts.failed(String(error)));
+      show(plannerTexts.failed(errorText(error)));
     } finally {
       run.current = null;
       if (mounted.current) setRunning(false);

@@ -86,7 +86,7 @@ describe("AppSettingsPage", () => {
     desktop({ integrity: "row 3 missing from index", snapshots: 0 });
     renderPage();
     await waitFor(
-      () => expect(screen.getByText("需要修复：row 3 missing from index")).toBeDefined(),
+      () => expect(screen.getByText("需要修复：数据库文件已损坏")).toBeDefined(),
       patient,
     );
     expect(screen.queryByRole("button", { name: "校验并恢复最近快照" })).toBeNull();

@@ -147,7 +147,7 @@ describe("EncryptedBackupCard", () => {
     await waitFor(
       () =>
         expect(failing.statuses).toEqual([
-          "恢复已取消：保护备份写入失败：创建临时备份失败：No space left on device",
+          "恢复已取消：保护备份写入失败：创建临时备份失败：磁盘空间不足",
         ]),
       slow,
     );

@@ -4,7 +4,7 @@
 import { useRef, useState } from "react";
 import { FileLock2, LockKeyhole } from "lucide-react";
 import { isDesktopShell } from "../../frame/desktop";
-import { failureText } from "../../store/persistence/diagnostics";
+import { errorText } from "../../store/errorText";
 import type { Workspace } from "../../store/workspace/types";
 import { downloadBlob } from "../textHelpers";
 import {
@@ -48,7 +48,7 @@ export async function exportEncryptedBackup(
     await download(file.fileName, file.content);
     screen.setStatus(encryptedBackupTexts.exported);
   } catch (error) {
-    const reason = error instanceof EncryptedBackupSizeError ? error.message : failureText(error);
+    const reason = error instanceof EncryptedBackupSizeError ? error.message : errorText(error);
     screen.setStatus(encryptedBackupTexts.exportFailed + reason);
   }
 }
@@ -87,7 +87,7 @@ export async function restoreEncryptedBackup(
     try {
       await writeProtectionBackup(screen.current());
     } catch (error) {
-      screen.setStatus(recoveryTexts.protectionFailed + failureText(error));
+      screen.setStatus(recoveryTexts.protectionFailed + errorText(error));
       return;
     }
   }

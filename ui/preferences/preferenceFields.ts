@@ -2,6 +2,7 @@
 // fields as the author types them, the error centre, and how backup files are
 // shown.
 import type { Workspace } from "../../store/workspace/types";
+import { plainErrorText } from "../../store/errorText";
 
 /** Minutes between automatic backups: at least 1; 5 for text that is no number or 0. */
 export function backupMinutesFrom(text: string): number {
@@ -38,7 +39,7 @@ export function errorCentreEntries(workspace: Workspace): ErrorCentreEntry[] {
       .map((task) => ({
         id: `task-${task.id}`,
         type: "生成任务" as const,
-        message: task.error || "未知错误",
+        message: task.error ? plainErrorText(task.error) : "未知错误",
         time: task.updatedAt,
       })),
     ...workspace.agentSessions
@@ -46,7 +47,7 @@ export function errorCentreEntries(workspace: Workspace): ErrorCentreEntry[] {
       .map((session) => ({
         id: `agent-${session.id}`,
         type: "Agent" as const,
-        message: session.error || "未知错误",
+        message: session.error ? plainErrorText(session.error) : "未知错误",
         time: session.updatedAt,
       })),
   ];

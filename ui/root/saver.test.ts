@@ -67,7 +67,7 @@ describe("root saver", () => {
   it("confirms a save to a page only once the document is stored", async () => {
     let fail = true;
     const save = vi.fn(async () => {
-      if (fail) throw new Error("disk full");
+      if (fail) throw new Error("database or disk is full");
     });
     const saver = new RootSaver(save, 400);
     await expect(saver.saveAndConfirm(doc(1))).rejects.toThrow("保存已暂停");
@@ -76,7 +76,7 @@ describe("root saver", () => {
     saver.enable(loaded);
     // The document the store already holds is confirmed without a write.
     await expect(saver.saveAndConfirm(loaded)).resolves.toBeUndefined();
-    await expect(saver.saveAndConfirm(doc(1))).rejects.toThrow("disk full");
+    await expect(saver.saveAndConfirm(doc(1))).rejects.toThrow("磁盘空间不足");
     fail = false;
     await expect(saver.saveAndConfirm(doc(2))).resolves.toBeUndefined();
     saver.hold();
@@ -149,7 +149,7 @@ describe("root saver", () => {
     save.mockRejectedValue(new Error("database or disk is full"));
     saver.schedule(doc(2));
     expect(await saver.prepareClose()).toBe(false);
-    expect(outcomes.at(-1)).toBe("database or disk is full");
+    expect(outcomes.at(-1)).toBe("磁盘空间不足");
     save.mockClear();
     expect(await saver.prepareClose()).toBe(true);
     expect(save).toHaveBeenCalledExactlyOnceWith(doc(2));
@@ -168,10 +168,10 @@ describe("root saver", () => {
     expect(outcomes.at(-1)).toBeNull();
     expect(outcomes).toEqual([
       null,
-      "database or disk is full",
-      "database or disk is full",
+      "磁盘空间不足",
+      "磁盘空间不足",
       null,
-      "database is locked",
+      "数据库正忙，请稍后重试",
       null,
     ]);
   });

@@ -22,6 +22,7 @@ import { useLabRun } from "./labRun";
 import { useStudioMemory } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
 import { labTabTexts } from "./texts";
+import { errorText } from "../../store/errorText";
 
 export function useLab({
   workspace,
@@ -101,7 +102,7 @@ export function useLab({
       if (stored) progress(labTexts.loopDone);
       else announceDroppedResult(labTexts.loopNovelGone(title));
     } catch (error) {
-      progress(labTexts.loopFailed(String(error)));
+      progress(labTexts.loopFailed(errorText(error)));
     } finally {
       labRuns.end();
     }
@@ -127,7 +128,7 @@ export function useLab({
       await downloadText(labTexts.copyFile(novel.title), text, "text/markdown;charset=utf-8");
       say(labTexts.copyDone);
     } catch (error) {
-      say(labTexts.copyFailed(String(error)));
+      say(labTexts.copyFailed(errorText(error)));
     } finally {
       labRuns.end();
     }

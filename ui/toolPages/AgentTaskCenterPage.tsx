@@ -4,6 +4,7 @@ import { agentStatusLabel, discardSession } from "../../engine/agentSession";
 import { nowIso } from "../../store/clock";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
+import { plainErrorText } from "../../store/errorText";
 import "./toolPages.css";
 
 export interface AgentTaskCenterPageProps {
@@ -89,7 +90,7 @@ export function AgentTaskCenterPage({
                       {`${session.proposal.summary} · 共 ${changes.length} 项，已选 ${changes.filter((change) => change.selected).length} 项`}
                     </p>
                   )}
-                  {session.error && <p className="task-error">{session.error}</p>}
+                  {session.error && <p className="task-error">{plainErrorText(session.error)}</p>}
                 </div>
                 <div className="task-buttons">
                   <button

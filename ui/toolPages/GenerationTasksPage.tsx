@@ -16,6 +16,7 @@ import { ProgressiveList } from "./ProgressiveList";
 import { formatDateTime } from "../textHelpers";
 import { grouped } from "../workbench/numbers";
 import { batchOutcomeText } from "./texts";
+import { plainErrorText } from "../../store/errorText";
 
 export interface GenerationTasksPageProps {
   tasks: GenerationTask[];
@@ -160,7 +161,7 @@ export function GenerationTasksPage({
                     {usage}
                     {disposition}
                   </small>
-                  {task.error && <p className="task-error">{task.error}</p>}
+                  {task.error && <p className="task-error">{plainErrorText(task.error)}</p>}
                 </div>
                 <div className="task-buttons">
                   {task.status === "queued" && (

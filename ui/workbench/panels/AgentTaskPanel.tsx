@@ -12,6 +12,7 @@ import { streamTailLength } from "../../../engine/agentRunner";
 import { nowIso } from "../../../store/clock";
 import { agentVersionLabel, skipReasons } from "../../../engine/agentApply";
 import { countTextChars } from "../../../store/textCount";
+import { plainErrorText } from "../../../store/errorText";
 import "./agentPanel.css";
 
 const stepMarks: Record<string, string> = { completed: "✓", failed: "!" };
@@ -264,7 +265,7 @@ export function AgentTaskPanel(props: AgentTaskPanelProps) {
               )}
             </div>
           )}
-          {session.error && <p className="agent-error">{session.error}</p>}
+          {session.error && <p className="agent-error">{plainErrorText(session.error)}</p>}
           {session.status === "awaiting_confirmation" && proposal && (
             <div className="agent-actions">
               <button
