@@ -65,6 +65,9 @@ export const agentRunnerTexts = {
   planSkipped: "当前技能未启用历史章节读取",
   readChapterPlanned: (number: number) => `按需补充读取第${number}章完整内容`,
   proposalRecorded: (count: number) => `提出 ${count} 项结构化变化，尚未写入数据库`,
+  receiving: (length: number, changes: number) =>
+    `正在接收模型方案…已接收 ${length.toLocaleString("zh-CN")} 字符` +
+    (changes > 0 ? `，已列出 ${changes} 项变化` : ""),
 } as const;
 
 /** The back-end's text for a generation stopped through `cancel_generation`. */
@@ -72,8 +75,17 @@ const gatewayCancelledText = "生成任务已取消";
 const planMaxTokens = 800;
 const proposalMaxTokens = 6000;
 const streamedTextLimit = 16000;
-/** How much of the streaming proposal the panel shows. */
-export const streamTailLength = 3000;
+
+/**
+ * What the panel says while the proposal streams in. The answer is JSON for
+ * the program, not for the author: until it is parsed, the panel tells how
+ * much has come and how many changes it lists so far (each begins with its
+ * "operation").
+ */
+export function proposalStreamProgress(streamed: string): string {
+  const changes = streamed.match(/"operation"\s*:/g)?.length ?? 0;
+  return agentRunnerTexts.receiving(streamed.length, changes);
+}
 
 /**
  * Runs the author stopped, from whichever workbench: a stop that falls

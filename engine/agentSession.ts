@@ -3,7 +3,13 @@
 // the store's (store/workspace/agentSessionLoad.ts); undo is in
 // ./agentSessionUndo.
 
-import type { AgentSession, AgentSessionStatus, AgentStep, Id } from "../store/workspace/types";
+import type {
+  AgentSession,
+  AgentSessionStatus,
+  AgentStep,
+  AgentTool,
+  Id,
+} from "../store/workspace/types";
 import type { KeptAgentRecord } from "./agentUndo";
 
 export const agentStatusLabels: Record<AgentSessionStatus, string> = {
@@ -15,6 +21,22 @@ export const agentStatusLabels: Record<AgentSessionStatus, string> = {
 };
 
 export const undoneStatusLabel = "已撤销";
+
+/** The agent's tools by the names the author reads. */
+export const agentToolLabels: Record<AgentTool, string> = {
+  read_novel_setting: "读取作品设定",
+  read_chapter: "读取章节",
+  read_characters: "读取人物",
+  read_plot_lines: "读取剧情线",
+  read_foreshadows: "读取伏笔",
+  propose_chapter_change: "提出章节修改",
+  propose_memory_change: "提出记忆修改",
+};
+
+/** The name of a tool call's tool for the author; a name this version does not know reads "其他工具". */
+export function agentToolLabel(name: string): string {
+  return Object.hasOwn(agentToolLabels, name) ? agentToolLabels[name as AgentTool] : "其他工具";
+}
 
 /** The label of a record's status ("已撤销" once its apply was undone); anything unknown reads "失败". */
 export function agentStatusLabel(session: Pick<AgentSession, "status" | "undoneAt">): string {

@@ -30,6 +30,14 @@ export interface Provider {
   promptHistory?: PromptVersion[];
 }
 
+/** How a record names a provider that the workspace no longer has. */
+export const unknownProviderName = "未知模型";
+
+/** "{name} · {model}", the provider as lists and messages name it; a blank model reads "未设置模型". */
+export function providerLabel(provider: Pick<Provider, "name" | "model">): string {
+  return `${provider.name} · ${provider.model.trim() || "未设置模型"}`;
+}
+
 /** The three built-in presets, as new records on every call; "deepseek" comes first. */
 export function defaultProviders(): Provider[] {
   // Keys in the order of the stored record's fields.

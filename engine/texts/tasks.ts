@@ -2,6 +2,7 @@
 // the queue's and the runner's messages, the retry and fallback chain's
 // progress lines, and the notes of restart recovery. These are data; tests
 // compare against them.
+import { providerLabel } from "../../gateway/providers";
 import type {
   GenerationAction,
   GenerationTaskStatus,
@@ -83,7 +84,7 @@ export const runnerTexts = {
 const grouped = (value: number) => value.toLocaleString("en-US");
 
 export function startedMessage(label: string, provider: Provider): string {
-  return `${label}已进入队列，正在调用 ${provider.name} · ${provider.model}…`;
+  return `${label}已进入队列，正在调用 ${providerLabel(provider)}…`;
 }
 
 export function tooShortMessage(count: number, minimum: number): string {

@@ -255,6 +255,7 @@ function NovelSectionPage({
         <GenerationTasksPage
           tasks={workspace.generationTasks}
           novels={workspace.novels}
+          providers={workspace.aiProviders}
           onOpen={(task) => context.openTask(task, false)}
           onRetry={(task) => context.openTask(task, true)}
           onUpdate={context.updateTask}

@@ -159,7 +159,7 @@ describe("agent task centre through the root", () => {
     const cards = Array.from(document.querySelectorAll(".agent-session-card"));
     expect(cards).toHaveLength(2);
     expect(text(cards[0])).toContain(
-      "新任务 待确认 第1章 雨夜 ✓ 读取受控上下文 • 等待作者确认 查看工具调用记录（1） read_chapter：读取第1章 两章规划 · 共 2 项，已选 1 项",
+      "新任务 待确认 第1章 雨夜 ✓ 读取受控上下文 • 等待作者确认 查看工具调用记录（1） 读取章节：读取第1章 两章规划 · 共 2 项，已选 1 项",
     );
     expect(text(cards[1])).toContain("旧任务 失败 章节已不存在");
     expect(text(cards[1])).toContain("超时");

@@ -29,6 +29,7 @@ import {
   type LucideIcon,
 } from "lucide-react";
 import type { Provider } from "../../store/workspace/types";
+import { providerLabel } from "../../gateway/providers";
 import { reloadToSection } from "../navigation";
 import { moreToolsSections, navGroupOf, sectionTitles, type WorkspaceSection } from "../sections";
 
@@ -81,9 +82,7 @@ function Entry(props: {
 export function AiFirstNav(props: AiFirstNavProps) {
   const { section, moreToolsOpen, provider } = props;
   const group = navGroupOf(section);
-  const modelText = provider
-    ? `${provider.name} · ${provider.model || "未设置模型"}`
-    : "尚未选择模型";
+  const modelText = provider ? providerLabel(provider) : "尚未选择模型";
   return (
     <aside className="ai-first-nav" aria-label="AI 优先导航">
       <div className="nav-brand">

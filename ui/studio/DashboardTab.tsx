@@ -7,6 +7,7 @@ import {
   monthSpend,
   nonNegativeNumber,
 } from "./dashboard";
+import { providerLabel } from "../../gateway/providers";
 import { Metric } from "./Metric";
 import type { StudioTabProps } from "./studioProps";
 import { dashboardTexts as texts } from "./texts";
@@ -105,7 +106,7 @@ export function DashboardTab({ workspace, novel, updateNovel, updateData }: Stud
           <tbody>
             {ranking.map((row) => (
               <tr key={row.provider.id}>
-                <td>{`${row.provider.name} · ${row.provider.model}`}</td>
+                <td>{providerLabel(row.provider)}</td>
                 <td>{row.tasks}</td>
                 <td>{`${row.success}%`}</td>
                 <td>{groupDigits(row.tokens)}</td>

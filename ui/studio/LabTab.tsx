@@ -1,4 +1,5 @@
 import { abResultLine } from "../../engine/writingLab";
+import { providerLabel, unknownProviderName } from "../../gateway/providers";
 import { ChapterSelect } from "./ChapterSelect";
 import { useLab } from "./useLab";
 import type { StudioTabProps } from "./studioProps";
@@ -26,7 +27,7 @@ export function LabTab(props: StudioTabProps) {
                   )
                 }
               />
-              {`${provider.name} · ${provider.model}`}
+              {providerLabel(provider)}
             </label>
           ))}
         </div>
@@ -57,7 +58,7 @@ export function LabTab(props: StudioTabProps) {
                   data-provider-id={result.providerId}
                 >
                   <header>
-                    <strong>{provider?.name ?? result.providerId}</strong>
+                    <strong>{provider?.name ?? unknownProviderName}</strong>
                     <small>{abResultLine(result)}</small>
                   </header>
                   {result.error ? (

@@ -4,6 +4,7 @@ import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fa
 import { defaultWritingStyles } from "../../store/workspace/builtinSkills";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import { field, message, mount, pickChapter, showTab } from "./testing/studioHarness";
+import { testProvider } from "../workbench/testing/workspaceFixture";
 import { defaultExportTemplates } from "../../store/workspace/defaults";
 import { deliveryTexts, studioTabs } from "./texts";
 
@@ -37,6 +38,19 @@ describe("studio console", () => {
     showTab("统计与预算");
     showTab("故事圣经");
     expect(field("标题").value).toBe("潮汐规则");
+  });
+
+  it("names each provider of the ranking by its name and model, one without a model as such", () => {
+    const local = { ...testProvider, id: "local", name: "本地 OpenAI 兼容模型", model: "" };
+    mount(book(), { workspace: { aiProviders: [testProvider, local] } });
+    const rows = Array.from(
+      document.querySelectorAll("tbody tr td:first-child"),
+      (cell) => cell.textContent,
+    );
+    expect(rows).toEqual([
+      `${testProvider.name} · ${testProvider.model}`,
+      "本地 OpenAI 兼容模型 · 未设置模型",
+    ]);
   });
 
   it("drops chapter 1 onto 3 on the board, and a locked chapter's workflow refuses with the message", () => {

@@ -1,6 +1,7 @@
 import { useState } from "react";
 import { Copy, Plus } from "lucide-react";
-import type { AgentSkill, Id, Workspace } from "../../store/workspace/types";
+import type { AgentSkill, AgentTool, Id, Workspace } from "../../store/workspace/types";
+import { agentToolLabels } from "../../engine/agentSession";
 import { newId } from "../../store/workspace/constants";
 import { FormField } from "../FormField";
 import { PageFrame } from "../PageFrame";
@@ -13,14 +14,14 @@ export interface AgentSkillsPageProps {
   updateData: (change: (workspace: Workspace) => Workspace) => void;
 }
 
-/** The tools a skill can be given here, with their names for the author. */
-export const offeredTools: ReadonlyArray<readonly [string, string]> = [
-  ["read_novel_setting", "读取作品设定"],
-  ["read_chapter", "读取章节"],
-  ["read_characters", "读取人物"],
-  ["read_plot_lines", "读取剧情线"],
-  ["read_foreshadows", "读取伏笔"],
-  ["propose_chapter_change", "提出章节修改"],
+/** The tools a skill can be given here (the normaliser gives every built-in skill the memory proposals). */
+export const offeredTools: readonly AgentTool[] = [
+  "read_novel_setting",
+  "read_chapter",
+  "read_characters",
+  "read_plot_lines",
+  "read_foreshadows",
+  "propose_chapter_change",
 ];
 
 export function newAgentSkill(id: Id): AgentSkill {
@@ -142,15 +143,14 @@ export function AgentSkillsPage({ skills, activeSkillId, updateData }: AgentSkil
             />
             <fieldset className="tool-choices">
               <legend>允许调用的工具</legend>
-              {offeredTools.map(([tool, label]) => (
+              {offeredTools.map((tool) => (
                 <label key={tool}>
                   <input
                     type="checkbox"
                     checked={(selected.allowedTools ?? []).includes(tool)}
                     onChange={(event) => toggleTool(tool, event.target.checked)}
                   />
-                  <span>{label}</span>
-                  <code>{tool}</code>
+                  <span>{agentToolLabels[tool]}</span>
                 </label>
               ))}
             </fieldset>

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { AgentSession, Id, Novel } from "../../store/workspace/types";
-import { agentStatusLabel, discardSession } from "../../engine/agentSession";
+import { agentStatusLabel, agentToolLabel, discardSession } from "../../engine/agentSession";
 import { nowIso } from "../../store/clock";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
@@ -81,7 +81,7 @@ export function AgentTaskCenterPage({
                     <summary>{`查看工具调用记录（${session.toolCalls.length}）`}</summary>
                     <ul>
                       {session.toolCalls.map((call) => (
-                        <li key={call.id}>{`${call.name}：${call.summary}`}</li>
+                        <li key={call.id}>{`${agentToolLabel(call.name)}：${call.summary}`}</li>
                       ))}
                     </ul>
                   </details>

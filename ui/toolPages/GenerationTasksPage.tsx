@@ -6,6 +6,7 @@ import type {
   GenerationTaskStatus,
   Id,
   Novel,
+  Provider,
 } from "../../store/workspace/types";
 import { actionLabels, dispositionLabels, taskStatusLabels } from "../../engine/texts/tasks";
 import { cancelGenerationTask } from "../../engine/actionRunner";
@@ -17,10 +18,13 @@ import { formatDateTime } from "../textHelpers";
 import { grouped } from "../workbench/numbers";
 import { batchOutcomeText } from "./texts";
 import { plainErrorText } from "../../store/errorText";
+import { unknownProviderName } from "../../gateway/providers";
 
 export interface GenerationTasksPageProps {
   tasks: GenerationTask[];
   novels: Novel[];
+  /** The workspace's providers, whose names the cards show. */
+  providers: Provider[];
   onOpen: (task: GenerationTask) => void;
   onRetry: (task: GenerationTask) => void;
   onUpdate: (id: Id, patch: Partial<GenerationTask>) => void;
@@ -68,6 +72,7 @@ export function taskTotals(tasks: readonly GenerationTask[]): string {
 export function GenerationTasksPage({
   tasks,
   novels,
+  providers,
   onOpen,
   onRetry,
   onUpdate,
@@ -87,6 +92,10 @@ export function GenerationTasksPage({
     }
     return map;
   }, [novels]);
+  const providerNames = useMemo(
+    () => new Map(providers.map((provider) => [provider.id, provider.name])),
+    [providers],
+  );
   const sorted = useMemo(() => sortTasks(tasks), [tasks]);
   // What the last batch did, beside its buttons: a batch with nothing to do says so.
   const [batchMessage, setBatchMessage] = useState("");
@@ -157,7 +166,8 @@ export function GenerationTasksPage({
                     {targetLabel(task)}
                   </button>
                   <small className="task-meta">
-                    {formatDateTime(task.createdAt)} · {task.providerId}
+                    {formatDateTime(task.createdAt)} ·{" "}
+                    {providerNames.get(task.providerId) ?? unknownProviderName}
                     {usage}
                     {disposition}
                   </small>

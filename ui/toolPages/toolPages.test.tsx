@@ -14,7 +14,9 @@ import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fa
 import { makeChapter, makeCharacter, makeNovel } from "../../engine/testing/novelFixture";
 import { testProvider } from "../workbench/testing/workspaceFixture";
 import { AgentSkillsPage } from "./AgentSkillsPage";
-import { taskTotals } from "./GenerationTasksPage";
+import { agentSession } from "../../store/persistence/testing/richWorkspace";
+import { AgentTaskCenterPage } from "./AgentTaskCenterPage";
+import { GenerationTasksPage, taskTotals } from "./GenerationTasksPage";
 import { ProgressiveList } from "./ProgressiveList";
 import { QualityPage } from "./QualityPage";
 import { deleteWritingStyle, StyleLibraryPage } from "./StyleLibraryPage";
@@ -234,6 +236,10 @@ describe("agent skills page", () => {
       "read_characters",
     ]);
     expect(screen.queryByText("propose_memory_change")).toBeNull();
+    // Each tool by its name for the author, none by its identifier.
+    expect(text(document.querySelector(".tool-choices"))).toBe(
+      "允许调用的工具 读取作品设定 读取章节 读取人物 读取剧情线 读取伏笔 提出章节修改",
+    );
 
     fireEvent.click(screen.getByText("伏笔规划师"));
     fireEvent.click(screen.getByRole("button", { name: "复制技能" }));
@@ -246,6 +252,41 @@ describe("agent skills page", () => {
     fireEvent.click(screen.getByText("人物一致性检查"));
     fireEvent.click(screen.getByRole("button", { name: "设为默认" }));
     expect(read().activeAgentSkillId).toBe("agent-continuity-reviewer");
+  });
+});
+
+describe("agent task centre", () => {
+  it("names each tool call's tool and words a stored raw failure plainly", () => {
+    const failed = {
+      ...agentSession("a1", "chapter-1"),
+      status: "failed" as const,
+      error: "连接模型接口失败：Couldn't connect to server",
+      toolCalls: [
+        ...agentSession("a1", "chapter-1").toolCalls,
+        {
+          id: "t2",
+          name: "propose_memory_change",
+          status: "completed" as const,
+          summary: "提出 2 项结构化变化，尚未写入数据库",
+          createdAt: "2026-01-01T00:00:00.000Z",
+        },
+      ],
+    };
+    render(
+      <AgentTaskCenterPage
+        sessions={[failed]}
+        novel={makeNovel()}
+        onOpen={() => {}}
+        onUpdate={() => {}}
+        onUndo={() => null}
+      />,
+    );
+    expect(
+      Array.from(document.querySelectorAll(".agent-tool-calls li"), (item) => item.textContent),
+    ).toEqual(["读取章节：读了第 1 章", "提出记忆修改：提出 2 项结构化变化，尚未写入数据库"]);
+    expect(document.querySelector(".task-error")!.textContent).toBe(
+      "连接模型接口失败：无法连接到服务器",
+    );
   });
 });
 
@@ -297,6 +338,37 @@ describe("generation tasks page", () => {
     createdAt: "2026-01-01T00:00:00.000Z",
     updatedAt: "2026-01-01T00:00:00.000Z",
     ...fields,
+  });
+
+  it("names each task's provider, and one the workspace no longer has as unknown", () => {
+    const provider = {
+      ...testProvider,
+      id: "5d0c3b1e-8f1e-4c39-9a53-0f0d2b6f6f11",
+      name: "通义千问",
+    };
+    render(
+      <GenerationTasksPage
+        tasks={[
+          task("a", { providerId: provider.id, createdAt: "2026-01-02T00:00:00.000Z" }),
+          task("b", {
+            providerId: "1b7e0a53-0000-4000-8000-000000000000",
+            status: "failed",
+            error: "error returned from database: (code: 13) database or disk is full",
+          }),
+        ]}
+        novels={[]}
+        providers={[provider]}
+        onOpen={() => {}}
+        onRetry={() => {}}
+        onUpdate={() => {}}
+        onBatch={() => null}
+      />,
+    );
+    const meta = Array.from(document.querySelectorAll(".task-meta"), (line) => text(line));
+    expect(meta[0]).toMatch(/ · 通义千问$/);
+    expect(meta[1]).toMatch(/ · 未知模型$/);
+    expect(document.body.textContent).not.toMatch(/[0-9a-f]{8}-[0-9a-f]{4}-/);
+    expect(document.querySelector(".task-error")!.textContent).toBe("磁盘空间不足");
   });
 
   it("sums running work, tokens and cost with four decimals", () => {

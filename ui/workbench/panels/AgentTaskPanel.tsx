@@ -8,7 +8,7 @@ import type {
 } from "../../../store/workspace/types";
 import { selectedItemCount } from "../../../engine/agentProposal";
 import { agentStatusLabel } from "../../../engine/agentSession";
-import { streamTailLength } from "../../../engine/agentRunner";
+import { proposalStreamProgress } from "../../../engine/agentRunner";
 import { nowIso } from "../../../store/clock";
 import { agentVersionLabel, skipReasons } from "../../../engine/agentApply";
 import { countTextChars } from "../../../store/textCount";
@@ -128,10 +128,7 @@ export function AgentTaskPanel(props: AgentTaskPanelProps) {
         )}
       </div>
       {running && props.streamedText !== "" && (
-        <div className="agent-stream">
-          <small>正在接收模型方案…</small>
-          <pre>{props.streamedText.slice(-streamTailLength)}</pre>
-        </div>
+        <p className="agent-stream">{proposalStreamProgress(props.streamedText)}</p>
       )}
       {session && (
         <div className={`agent-task-card status-${session.status}`}>

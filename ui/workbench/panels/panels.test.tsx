@@ -488,13 +488,21 @@ describe("safe agent tab", () => {
 
   it("shows the streaming proposal with a stop button, and a stop ends the run as cancelled", async () => {
     const held = gate();
-    const model = installFakeModel([plan, { chunks: ['{"summary":"正在'], hold: held.promise }]);
+    const model = installFakeModel([
+      plan,
+      {
+        chunks: ['{"summary":"续写三章","changes":[{"operation":"create","title":"'],
+        hold: held.promise,
+      },
+    ]);
     const handle = mountAgent();
     fireEvent.click(screen.getByRole("tab", { name: "安全 Agent" }));
     fireEvent.change(screen.getByLabelText("Agent 任务"), { target: { value: "规划" } });
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "制定执行方案" })));
     await act(() => model.callsReached(2));
-    await screen.findByText("正在接收模型方案…");
+    // Words, not the model's JSON, until the proposal is parsed.
+    await screen.findByText("正在接收模型方案…已接收 60 字符，已列出 1 项变化");
+    expect(document.querySelector(".agent-panel")!.textContent).not.toContain('"operation"');
     expect((screen.getByLabelText("Agent 任务") as HTMLTextAreaElement).disabled).toBe(true);
     await act(async () => fireEvent.click(screen.getByRole("button", { name: "停止" })));
     await waitFor(() =>
