@@ -4,26 +4,54 @@
 // providers (and one that is gone) instead of their identifiers and show a
 // stored raw failure in plain words; the agent's records and the skills page
 // name tools in Chinese; the dashboard names a provider without a model as
-// such. Screenshots of each at both sizes and themes.
+// such; the agent tab tells how much of a proposal has come while it streams,
+// not the model's JSON. Screenshots of each at both sizes and themes.
 import assert from "node:assert/strict";
 import { mkdirSync, utimesSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
+import { startModelServer } from "../lib/model-server.mjs";
 import { openAppSettings, screenshotViews, showSection } from "../lib/pages.mjs";
 import { freshProfile, invokeInPage, openApp } from "../lib/session.mjs";
-import { clickButton, openNovel, rewriteStoredWorkspace, waitForText } from "../lib/workbench.mjs";
+import {
+  clickButton,
+  openChapter,
+  openNovel,
+  rewriteStoredWorkspace,
+  typeInto,
+  waitForText,
+} from "../lib/workbench.mjs";
 import { logErrors, passWelcome, poll, sampleTitle } from "../lib/workspace.mjs";
 
 const goneProvider = "5d0c3b1e-8f1e-4c39-9a53-0f0d2b6f6f11";
 const damagedBackup = "auto-1700000000000.json";
 const time = "2026-01-02T08:00:00.000Z";
 
+/** A proposal long enough to stream for minutes, a piece every 1.5 s. */
+const slowProposal = JSON.stringify({
+  summary: "改写第一章结尾并新增一章夜访灯塔",
+  changes: Array.from({ length: 6 }, (_, index) => ({
+    operation: "create",
+    title: `夜访灯塔之${index + 1}`,
+    outline: "沈砚在灯塔里找到母亲留下的值班记录，潮水在石阶下一遍遍退去。",
+  })),
+});
+const answer = (body) => {
+  const system = body.messages?.[0]?.content ?? "";
+  if (system.startsWith("你是安全 Agent 的只读资料规划器")) {
+    return JSON.stringify({ chapterNumbers: [], reason: "设定已足够" });
+  }
+  return { text: slowProposal, chunkDelayMs: 1500 };
+};
+
 describe("failures and records in plain words in the real window", () => {
+  let server;
   let app;
   let browser;
   let profile;
 
   before(async () => {
+    server = await startModelServer({ answer });
     profile = freshProfile();
     const first = await openApp({ profile });
     await passWelcome(first.browser);
@@ -82,6 +110,20 @@ describe("failures and records in plain words in the real window", () => {
             "连接模型接口失败：Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server",
         },
       ];
+      // A model on this machine, the one the agent calls.
+      workspace.aiProviders.push({
+        id: "e2e-model",
+        name: "本机测试模型",
+        baseUrl: server.baseUrl,
+        model: "inkmeadow-e2e",
+        temperature: 0.75,
+        maxTokens: 4096,
+        requiresApiKey: false,
+        inputPricePerMillion: 0,
+        outputPricePerMillion: 0,
+        protocol: "openai",
+      });
+      workspace.activeProviderId = "e2e-model";
       return workspace;
     });
     // An automatic backup cut off in the middle of its text.
@@ -93,7 +135,10 @@ describe("failures and records in plain words in the real window", () => {
     ({ browser } = app);
     await openNovel(browser, sampleTitle);
   });
-  after(async () => app?.close());
+  after(async () => {
+    await app?.close();
+    await server?.close();
+  });
 
   const texts = (selector) =>
     browser.execute(
@@ -178,6 +223,39 @@ describe("failures and records in plain words in the real window", () => {
       { message: "the raw text in the diagnostic log" },
     );
     assert.match(logged, /备份 JSON 格式错误：\[json\.exception\.parse_error\.101\] parse error/);
+  });
+
+  it("tells how much of the agent's proposal has come while it streams, not its JSON", async () => {
+    await openChapter(browser, 1);
+    await clickButton(browser, "安全 Agent", '//*[contains(@class,"assistant-tabs")]');
+    await typeInto(
+      browser,
+      await browser.$(".agent-panel textarea"),
+      "改写第一章结尾，再规划一章夜访灯塔",
+    );
+    await clickButton(browser, "制定执行方案");
+    const progress = () =>
+      browser.execute(() => document.querySelector(".agent-stream")?.textContent ?? null);
+    await waitForText(browser, progress, (text) => /已列出 1 项变化$/.test(text ?? ""), 60000);
+    assert.match(await progress(), /^正在接收模型方案…已接收 \d+ 字符，已列出 1 项变化$/);
+    const panel = await browser.execute(() => document.querySelector(".agent-panel").textContent);
+    assert.doesNotMatch(panel, /"operation"|"summary"|[{}]/);
+    const overflowing = await screenshotViews(browser, [
+      [
+        "plain-failures-agent-stream",
+        () =>
+          browser.execute(() =>
+            document.querySelector(".agent-stream").scrollIntoView({ block: "center" }),
+          ),
+      ],
+    ]);
+    assert.deepEqual(overflowing, []);
+    assert.notEqual(await progress(), null, "the proposal ended before the screenshots");
+    await clickButton(browser, "停止");
+    await browser.waitUntil(async () => (await progress()) === null, {
+      timeout: 15000,
+      timeoutMsg: "the stream's progress stays after the stop",
+    });
   });
 
   it("shows these screens whole at both sizes and in both themes", async () => {
