@@ -148,21 +148,27 @@ class IpcBridge::Parser {
   std::thread thread_;
 };
 
-// Delivers a batch of chunks one frame after its first chunk came.
+// Delivers a batch of chunks one frame after its first chunk came, or before
+// the answer of a call that streams, whichever comes first.
 struct IpcBridge::BatchDelivery {
   std::shared_ptr<ChannelBatch> batch;
   std::shared_ptr<WebKitWebView*> view;
+
+  // On the window's thread: hands the page every chunk gathered so far.
+  static void deliver_now(ChannelBatch& batch, WebKitWebView* view) {
+    const std::string script = batch.take_script();
+    if (view != nullptr && !script.empty()) {
+      webkit_web_view_evaluate_javascript(view, script.c_str(), -1, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr);
+    }
+  }
 
   static void schedule(std::shared_ptr<ChannelBatch> batch, std::shared_ptr<WebKitWebView*> view) {
     g_timeout_add_full(
         G_PRIORITY_DEFAULT, ChannelBatch::kFrameMs,
         [](gpointer data) -> gboolean {
           auto* delivery = static_cast<BatchDelivery*>(data);
-          const std::string script = delivery->batch->take_script();
-          if (*delivery->view != nullptr && !script.empty()) {
-            webkit_web_view_evaluate_javascript(*delivery->view, script.c_str(), -1, nullptr,
-                                                nullptr, nullptr, nullptr, nullptr);
-          }
+          deliver_now(*delivery->batch, *delivery->view);
           return G_SOURCE_REMOVE;
         },
         new BatchDelivery{std::move(batch), std::move(view)},
@@ -230,6 +236,11 @@ class IpcBridge::ReplyResponder : public Responder {
     envelope.append("{\"").append(member).append("\":").append(json_text);
     on_main_thread([this, self = keep_alive(), envelope = std::move(envelope)]() mutable {
       if (*view_ == nullptr) return;
+      // The page settles a call only once it has every chunk counted in its
+      // answer: the chunks still gathered for the next frame go ahead of the
+      // answer instead of holding it up to a frame (a generation's end, its
+      // cancel).
+      if (!channel_ids_.empty()) BatchDelivery::deliver_now(*bridge_->batch_, *view_);
       Json sent = Json::object();
       for (const auto& [id, count] : bridge_->chunk_counts(channel_ids_)) sent[id] = count;
       envelope.append(",\"sent\":").append(sent.dump()).append("}");

@@ -113,6 +113,39 @@ Promise.all([ipc.invoke("long", long), ipc.invoke("short", "{}"), ipc.invoke("lo
   EXPECT_EQ(started, (std::vector<std::string>{"long", "short", "long", "short", "short"}));
 }
 
+// A call that streams settles in the page with its chunks already there,
+// whether it ends with its answer or is rejected (a cancelled generation): the
+// chunks gathered for the next frame go ahead of the answer, instead of the
+// page waiting a frame for them before it settles.
+TEST_F(IpcBridgeTest, TheChunksOfACallReachThePageBeforeItsAnswer) {
+  bridge_ = std::make_unique<IpcBridge>(
+      view_, [&](const std::string& command, Json args, ResponderPtr responder) {
+        const auto channel = bridge_->open_channel(args["onChunk"]);
+        ASSERT_NE(channel, nullptr);
+        for (const char* chunk : {"\"甲\"", "\"乙\"", "\"丙\""}) channel->send(chunk);
+        if (command == "ends") {
+          responder->resolve("null");
+        } else {
+          responder->reject("生成任务已取消");
+        }
+      });
+  const std::string page = R"HTML(<script>
+const ipc = window.__INKMEADOW_IPC__;
+const call = (command) => {
+  const chunks = [];
+  ipc.registerChannel(command, (chunk) => chunks.push(chunk));
+  return ipc.invoke(command, JSON.stringify({ onChunk: "__CHANNEL__:" + command }))
+    .then((envelope) => `${command} ${chunks.join("")} ${envelope.sent[command]}`);
+};
+// Once the page is idle, so that it takes each message as it comes.
+window.addEventListener("load", () => setTimeout(() =>
+  Promise.all([call("ends"), call("cancelled")])
+    .then((seen) => { document.title = "resolved " + seen.join("; "); }), 100));
+</script>)HTML";
+  webkit_web_view_load_html(view_, page.c_str(), "app://localhost/index.html");
+  EXPECT_EQ(settled(), "resolved ends 甲乙丙 3; cancelled 甲乙丙 3");
+}
+
 // Which of two values a reader takes is a guess (a PDF request with two titles
 // wrote the second): no command gets such a call.
 TEST_F(IpcBridgeTest, RefusesArgumentsThatNameAKeyTwice) {

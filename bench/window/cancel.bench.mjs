@@ -1,7 +1,9 @@
 // Cancelling a generation from the page in the real window: the time from the
 // page's call of cancel_generation to the end of generate_text (its answer in
 // the page), while the call waits on a provider on 127.0.0.1 that sent a
-// stream's head and then nothing ("stalled"), or no head at all ("no head").
+// stream's head and then nothing ("stalled"), or no head at all ("no head"),
+// or while it streams (a chunk every 2 ms, "streaming"); as the page's own
+// calls do, the call is settled once every chunk its answer counts is there.
 // Beside it, the floor: the page's round trip of a command that answers at
 // once (cancel_generation of an id nothing runs under), measured the same way
 // in the same run. Goal: p95 under 5 ms. Asserts nothing.
@@ -14,13 +16,21 @@ import { poll } from "../../e2e/lib/workspace.mjs";
 
 const runs = 60;
 
-/** Starts generate_text from the page against `baseUrl`; its answer is kept in the page. */
+/**
+ * Starts generate_text from the page against `baseUrl`; its answer is kept in
+ * the page, settled once the chunks it counts have come.
+ */
 function startGeneration(browser, baseUrl, taskId) {
   return browser.executeAsync(
     (baseUrl, taskId, done) => {
       const ipc = window.__INKMEADOW_IPC__;
       const channel = `bench-${taskId}`;
-      ipc.registerChannel(channel, () => {});
+      let delivered = 0;
+      let drained = () => {};
+      ipc.registerChannel(channel, () => {
+        delivered += 1;
+        drained();
+      });
       const request = {
         providerId: "bench",
         baseUrl,
@@ -37,6 +47,11 @@ function startGeneration(browser, baseUrl, taskId) {
           "generate_text",
           JSON.stringify({ taskId, request, onChunk: `__CHANNEL__:${channel}` }),
         )
+        .then(async (envelope) => {
+          const sent = envelope.sent?.[channel] ?? 0;
+          while (delivered < sent) await new Promise((resolve) => (drained = resolve));
+          return envelope;
+        })
         .finally(() => ipc.unregisterChannel(channel));
       done();
     },
@@ -81,11 +96,16 @@ it("cancel from the page", async () => {
   const server = await startProviderServer({ protocol: "openai", answer: { stall: true } });
   try {
     const { browser } = app;
-    const times = { stalled: [], "no head": [], floor: [] };
+    const times = { stalled: [], "no head": [], streaming: [], floor: [] };
+    const answers = {
+      stalled: { stall: true },
+      "no head": { hang: true },
+      streaming: { stream: "字".repeat(40000), delayMs: 2 },
+    };
     const load = [loadavg()[0]];
     for (let run = 0; run < runs; run += 1) {
-      for (const mode of ["stalled", "no head"]) {
-        server.answerWith(mode === "stalled" ? { stall: true } : { hang: true });
+      for (const mode of Object.keys(answers)) {
+        server.answerWith(answers[mode]);
         const taskId = `bench-${mode}-${run}`;
         const before = server.requests.length;
         await startGeneration(browser, server.baseUrl, taskId);

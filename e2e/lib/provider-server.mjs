@@ -114,6 +114,8 @@ export async function startProviderServer({ protocol, answer = { stream: "连接
       response.writeHead(200, { "Content-Type": "text/event-stream", "Cache-Control": "no-cache" });
       const events = streamEvents(protocol, current.stream);
       const { delayMs = 0, breakOff = false } = current;
+      let gone = false;
+      response.on("close", () => (gone = true));
       if (breakOff) {
         // A part of the answer, then the connection is cut before the body ends.
         response.write(events.slice(0, 2).join(""), () =>
@@ -122,6 +124,8 @@ export async function startProviderServer({ protocol, answer = { stream: "连接
         return;
       }
       for (const event of events) {
+        // A caller that went (a cancel) gets no more.
+        if (gone) return;
         response.write(event);
         if (delayMs) await new Promise((done) => setTimeout(done, delayMs));
       }
