@@ -7,6 +7,7 @@ import { field, message, mount, pickChapter, showTab } from "./testing/studioHar
 import { testProvider } from "../workbench/testing/workspaceFixture";
 import { defaultExportTemplates } from "../../store/workspace/defaults";
 import { deliveryTexts, studioTabs } from "./texts";
+import { downloadSavedEvent } from "../../frame/downloads";
 
 afterEach(() => {
   cleanup();
@@ -290,6 +291,33 @@ describe("writing lab", () => {
     await waitFor(() => expect(loopButton()).toHaveProperty("disabled", false));
     expect(model.calls).toHaveLength(3);
     expect(view.novel().storyBranches).toHaveLength(1);
+  });
+
+  it.each([
+    ["the side-by-side test", "AI 实验室", "同时生成并比较"],
+    ["the publication copy", "扩展能力", "生成简介/前情提要/卷末总结"],
+  ])("%s holds the lab's other runs until it ends", async (_, tab, name) => {
+    const held = gate();
+    const model = installFakeModel([{ hold: held.promise, content: "结果" }]);
+    // The shell saves the copy's file in the downloads folder and says so.
+    vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (
+      this: HTMLAnchorElement,
+    ) {
+      const detail = { path: `/home/作者/下载/${this.download}`, uri: this.href };
+      queueMicrotask(() => window.dispatchEvent(new CustomEvent(downloadSavedEvent, { detail })));
+    });
+    mount(twoNovels());
+    showTab(tab);
+    fireEvent.click(screen.getByRole("button", { name }));
+    await act(() => model.callsReached(1));
+    showTab("AI 实验室");
+    expect(loopButton()).toHaveProperty("disabled", true);
+    await act(async () => held.open());
+    // As long as a busy machine needs to finish the run.
+    await waitFor(() => expect(loopButton()).toHaveProperty("disabled", false), {
+      timeout: 15_000,
+    });
+    expect(model.calls).toHaveLength(1);
   });
 
   it("says so and stores nothing when the loop fails or its novel was deleted meanwhile", async () => {
