@@ -109,6 +109,22 @@ describe("the bounds of an encrypted backup file", () => {
     expect((await readEncryptedBackup(largest, limits)).data).toHaveLength(116);
   });
 
+  it.each([
+    [0, true],
+    [1, false],
+  ])(
+    "a file %i byte(s) past the bound, padded with white space, is read: %s",
+    async (past, read) => {
+      const small = await file(1);
+      const pad = " ".repeat(limits.fileBytes - small.size + past);
+      const padded = new Blob([small.slice(0, -1), pad, "}"]);
+      expect(padded.size).toBe(limits.fileBytes + past);
+      const reading = readEncryptedBackup(padded, limits);
+      if (read) expect((await reading).data).toEqual(new Uint8Array(1).fill(255));
+      else await expect(reading).rejects.toBeInstanceOf(EncryptedBackupSizeError);
+    },
+  );
+
   it("refuses a larger file or array for its size, never as a wrong passphrase", async () => {
     const tooLong = await file(101 + 16, 1);
     await expect(readEncryptedBackup(tooLong, limits)).rejects.toThrow(
