@@ -164,6 +164,7 @@ describe("the 情报 view and a locked chapter", () => {
           badgeShown: shown(badge),
           countShown: shown(count),
           editable: document.querySelector(".chapter-editor .ProseMirror").contentEditable,
+          rowLocked: document.querySelector(".chapter-row.active .chapter-row-lock") !== null,
           offered: ["续写", "润色", "同步进展", "AI 审稿"].map((name) => !button(name).disabled),
         };
       });
@@ -175,10 +176,25 @@ describe("the 情报 view and a locked chapter", () => {
           badgeShown: true,
           countShown: true,
           editable: "false",
+          rowLocked: true,
           offered: [false, false, true, true],
         },
         `at ${width}`,
       );
+    });
+
+    // The plan is shown read-only.
+    await clickButton(browser, "章纲", '//*[contains(@class,"editor-tabs")]');
+    const plan = () =>
+      browser.execute(() =>
+        Array.from(
+          document.querySelectorAll(".chapter-plan-editor input, .chapter-plan-editor textarea"),
+        )
+          .map((field) => field.matches(":disabled"))
+          .every(Boolean),
+      );
+    await everyLook("locked-chapter-plan", async (width) => {
+      assert.equal(await plan(), true, `a plan field is editable at ${width}`);
     });
   });
 });

@@ -1,8 +1,8 @@
 import { memo, useEffect, useRef, useState } from "react";
-import { Copy, Plus, Trash2 } from "lucide-react";
+import { Copy, Lock, Plus, Trash2 } from "lucide-react";
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
 import { countTextChars } from "../../store/textCount";
-import { plotProgress, timelineCard, volumeGroups } from "./chapterOps";
+import { lockTexts, plotProgress, timelineCard, volumeGroups } from "./chapterOps";
 import { grouped } from "./numbers";
 
 export interface ChapterListColumnProps {
@@ -37,11 +37,16 @@ const ChapterRow = memo(function ChapterRow({
     <button
       type="button"
       className={`chapter-row${active ? " active" : ""}`}
-      title={`第${chapter.number}章 ${chapter.title}`}
+      title={`第${chapter.number}章 ${chapter.title}${chapter.locked ? `（${lockTexts.badge}）` : ""}`}
       onClick={() => onSelect(chapter.id)}
     >
       <span className={`status-dot ${chapter.status}`} />
-      <span className="chapter-row-number">第{chapter.number}章</span>
+      <span className="chapter-row-number">
+        第{chapter.number}章
+        {chapter.locked && (
+          <Lock className="chapter-row-lock" size={11} aria-label={lockTexts.badge} />
+        )}
+      </span>
       <small>{grouped(chapterCount(chapter))}</small>
       <span className="chapter-row-title">{chapter.title}</span>
     </button>

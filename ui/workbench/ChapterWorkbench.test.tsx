@@ -316,6 +316,7 @@ describe("ChapterWorkbench writing actions", () => {
     expect(document.querySelector(".chapter-heading .chapter-lock")?.textContent).toBe(
       lockTexts.badge,
     );
+    expect(screen.getByTitle("第1章 标题1（已锁定）")).toBeTruthy();
     expect(screen.getByText(lockTexts.textNote)).toBeTruthy();
     expect(screen.getByText(lockTexts.actionsNote)).toBeTruthy();
     expect(editor().isEditable).toBe(false);
@@ -335,7 +336,7 @@ describe("ChapterWorkbench writing actions", () => {
 
   it("shows an open chapter without a lock and offers every action", () => {
     mount();
-    expect(document.querySelector(".chapter-lock")).toBeNull();
+    expect(document.querySelector(".chapter-lock, .chapter-row-lock")).toBeNull();
     expect(screen.queryByText(lockTexts.actionsNote)).toBeNull();
     const disabled = Array.from(document.querySelectorAll<HTMLButtonElement>(".action-button"))
       .filter((button) => button.disabled)

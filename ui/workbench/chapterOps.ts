@@ -22,6 +22,7 @@ export const lockTexts = {
   badge: "已锁定",
   badgeTitle: "本章已锁定：正文、章纲和元数据只读。可在创作控制台的大纲看板解除锁定。",
   textNote: "本章已锁定，正文只读",
+  planNote: "本章已锁定：章纲、目标和关联只读。可在创作控制台的大纲看板解除锁定。",
   actionsNote: "本章已锁定：生成和修改正文的操作不可用，同步进展和 AI 审稿仍可运行。",
   actionRefused: "本章已锁定，此操作会修改正文或章纲",
 };

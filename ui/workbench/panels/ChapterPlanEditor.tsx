@@ -8,7 +8,7 @@ import type {
 } from "../../../store/workspace/types";
 import { matchChapterReferences } from "../../../engine/foreshadows";
 import { sortByOrder } from "../../../store/workspace/ordering";
-import { targetWordsFrom } from "../chapterOps";
+import { lockTexts, targetWordsFrom } from "../chapterOps";
 
 export interface PlanChecklistProps {
   title: string;
@@ -101,111 +101,118 @@ export function ChapterPlanEditor({
   );
   return (
     <div className="chapter-plan-editor">
-      <p className="plan-note">
-        下面内容可以由你填写；点击“生成章纲”后，AI
-        会自动填写章节标题、目标、冲突和转折，你仍可随时修改。
-      </p>
-      <div className="plan-grid">
-        <div className="plan-fields">
-          {field("本章目标", "goal", "这一章必须完成什么？")}
-          {field("核心冲突", "conflict", "谁与谁、什么与什么发生冲突？")}
-          {field("关键转折", "turningPoint", "章节中段或结尾发生什么变化？")}
-          <label className="form-field plan-outline">
-            <span>详细章纲</span>
-            <textarea
-              rows={8}
-              value={chapter.outline}
-              placeholder="按场景写下事件顺序、人物行动、信息揭示和结尾钩子……"
-              onChange={(event) => updateChapter({ outline: event.target.value })}
-            />
-          </label>
+      {chapter.locked ? (
+        <p className="plan-note plan-locked">{lockTexts.planNote}</p>
+      ) : (
+        <p className="plan-note">
+          下面内容可以由你填写；点击“生成章纲”后，AI
+          会自动填写章节标题、目标、冲突和转折，你仍可随时修改。
+        </p>
+      )}
+      {/* A locked chapter's plan is shown, not edited. */}
+      <fieldset className="plan-fieldset" disabled={chapter.locked === true}>
+        <div className="plan-grid">
+          <div className="plan-fields">
+            {field("本章目标", "goal", "这一章必须完成什么？")}
+            {field("核心冲突", "conflict", "谁与谁、什么与什么发生冲突？")}
+            {field("关键转折", "turningPoint", "章节中段或结尾发生什么变化？")}
+            <label className="form-field plan-outline">
+              <span>详细章纲</span>
+              <textarea
+                rows={8}
+                value={chapter.outline}
+                placeholder="按场景写下事件顺序、人物行动、信息揭示和结尾钩子……"
+                onChange={(event) => updateChapter({ outline: event.target.value })}
+              />
+            </label>
+          </div>
+          <aside className="plan-side">
+            <button type="button" className="secondary-button" onClick={rematch}>
+              {" 按本章内容重新匹配"}
+            </button>
+            {matchMessage && <small>{matchMessage}</small>}
+            <label className="form-field">
+              <span>所属分卷</span>
+              <select
+                value={chapter.volumeId ?? ""}
+                onChange={(event) => updateChapter({ volumeId: event.target.value || null })}
+              >
+                {sortByOrder(novel.volumes).map((volume) => (
+                  <option key={volume.id} value={volume.id}>
+                    {volume.title}
+                  </option>
+                ))}
+              </select>
+            </label>
+            <label className="form-field">
+              <span>目标字数</span>
+              <input
+                type="number"
+                min={300}
+                step={100}
+                value={targetDraft ?? chapter.targetWords}
+                onChange={(event) => {
+                  // Each keystroke stores at least 300, but the field keeps what
+                  // is being typed, so "2500" can be entered digit by digit.
+                  if (!chapter.locked) setTargetDraft(event.target.value);
+                  updateChapter({ targetWords: targetWordsFrom(event.target.value) });
+                }}
+                onBlur={() => setTargetDraft(null)}
+              />
+            </label>
+            <label className="form-field">
+              <span>叙事节奏</span>
+              <select
+                value={chapter.pacing ?? "slow"}
+                onChange={(event) => updateChapter({ pacing: event.target.value as ChapterPacing })}
+              >
+                {pacingOptions.map(([value, label]) => (
+                  <option key={value} value={value}>
+                    {label}
+                  </option>
+                ))}
+              </select>
+            </label>
+            <label className="form-field">
+              <span>章节状态</span>
+              <select
+                value={chapter.status}
+                onChange={(event) => updateChapter({ status: event.target.value as ChapterStatus })}
+              >
+                {statusOptions.map(([value, label]) => (
+                  <option key={value} value={value}>
+                    {label}
+                  </option>
+                ))}
+              </select>
+            </label>
+          </aside>
         </div>
-        <aside className="plan-side">
-          <button type="button" className="secondary-button" onClick={rematch}>
-            {" 按本章内容重新匹配"}
-          </button>
-          {matchMessage && <small>{matchMessage}</small>}
-          <label className="form-field">
-            <span>所属分卷</span>
-            <select
-              value={chapter.volumeId ?? ""}
-              onChange={(event) => updateChapter({ volumeId: event.target.value || null })}
-            >
-              {sortByOrder(novel.volumes).map((volume) => (
-                <option key={volume.id} value={volume.id}>
-                  {volume.title}
-                </option>
-              ))}
-            </select>
-          </label>
-          <label className="form-field">
-            <span>目标字数</span>
-            <input
-              type="number"
-              min={300}
-              step={100}
-              value={targetDraft ?? chapter.targetWords}
-              onChange={(event) => {
-                // Each keystroke stores at least 300, but the field keeps what
-                // is being typed, so "2500" can be entered digit by digit.
-                if (!chapter.locked) setTargetDraft(event.target.value);
-                updateChapter({ targetWords: targetWordsFrom(event.target.value) });
-              }}
-              onBlur={() => setTargetDraft(null)}
-            />
-          </label>
-          <label className="form-field">
-            <span>叙事节奏</span>
-            <select
-              value={chapter.pacing ?? "slow"}
-              onChange={(event) => updateChapter({ pacing: event.target.value as ChapterPacing })}
-            >
-              {pacingOptions.map(([value, label]) => (
-                <option key={value} value={value}>
-                  {label}
-                </option>
-              ))}
-            </select>
-          </label>
-          <label className="form-field">
-            <span>章节状态</span>
-            <select
-              value={chapter.status}
-              onChange={(event) => updateChapter({ status: event.target.value as ChapterStatus })}
-            >
-              {statusOptions.map(([value, label]) => (
-                <option key={value} value={value}>
-                  {label}
-                </option>
-              ))}
-            </select>
-          </label>
-        </aside>
-      </div>
-      <div className="plan-checklists">
-        <PlanChecklist
-          title="出场人物"
-          items={novel.characters.map((item) => ({ id: item.id, label: item.name }))}
-          selected={chapter.characterIds ?? []}
-          onToggle={(id) => updateChapter({ characterIds: toggled(chapter.characterIds, id) })}
-        />
-        <PlanChecklist
-          title="推进剧情线"
-          items={novel.plotLines.map((item) => ({ id: item.id, label: item.name }))}
-          selected={chapter.plotLineIds ?? []}
-          onToggle={(id) => updateChapter({ plotLineIds: toggled(chapter.plotLineIds, id) })}
-          emptyText="当前作品还没有剧情线"
-          emptyAction={{ label: "去创建剧情线", onClick: openPlotLines }}
-        />
-        <PlanChecklist
-          title="推进 / 回收伏笔"
-          items={novel.foreshadows
-            .filter((item) => item.status !== "已回收")
-            .map((item) => ({ id: item.id, label: item.title }))}
-          selected={chapter.foreshadowIds ?? []}
-          onToggle={(id) => updateChapter({ foreshadowIds: toggled(chapter.foreshadowIds, id) })}
-        />
-      </div>
+        <div className="plan-checklists">
+          <PlanChecklist
+            title="出场人物"
+            items={novel.characters.map((item) => ({ id: item.id, label: item.name }))}
+            selected={chapter.characterIds ?? []}
+            onToggle={(id) => updateChapter({ characterIds: toggled(chapter.characterIds, id) })}
+          />
+          <PlanChecklist
+            title="推进剧情线"
+            items={novel.plotLines.map((item) => ({ id: item.id, label: item.name }))}
+            selected={chapter.plotLineIds ?? []}
+            onToggle={(id) => updateChapter({ plotLineIds: toggled(chapter.plotLineIds, id) })}
+            emptyText="当前作品还没有剧情线"
+            emptyAction={{ label: "去创建剧情线", onClick: openPlotLines }}
+          />
+          <PlanChecklist
+            title="推进 / 回收伏笔"
+            items={novel.foreshadows
+              .filter((item) => item.status !== "已回收")
+              .map((item) => ({ id: item.id, label: item.title }))}
+            selected={chapter.foreshadowIds ?? []}
+            onToggle={(id) => updateChapter({ foreshadowIds: toggled(chapter.foreshadowIds, id) })}
+          />
+        </div>
+      </fieldset>
     </div>
   );
 }

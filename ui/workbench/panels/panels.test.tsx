@@ -11,6 +11,7 @@ import { newTask } from "../../../engine/taskQueue";
 import { queueTexts } from "../../../engine/texts/tasks";
 import type { Chapter, GenerationTask, Workspace } from "../../../store/workspace/types";
 import { WorkbenchHarness, type HarnessHandle } from "../testing/WorkbenchHarness";
+import { lockTexts } from "../chapterOps";
 import { workspaceWith } from "../testing/workspaceFixture";
 import { ContextDrawer } from "./ContextDrawer";
 import { MemoryCard } from "./MemoryCard";
@@ -132,9 +133,12 @@ describe("chapter plan editor", () => {
     expect(handle.current.chapter().targetWords).toBe(3000);
     cleanup();
     const locked = mount({ locked: true, goal: "原目标" });
-    fireEvent.change(screen.getByPlaceholderText("这一章必须完成什么？"), {
-      target: { value: "新目标" },
-    });
+    // Shown read-only, and a change that still reaches the plan is refused.
+    const goal = screen.getByPlaceholderText("这一章必须完成什么？") as HTMLInputElement;
+    // (jsdom does not pass a fieldset's state on to :disabled; the window does.)
+    expect(goal.closest("fieldset")?.disabled).toBe(true);
+    expect(screen.getByText(lockTexts.planNote)).toBeTruthy();
+    fireEvent.change(goal, { target: { value: "新目标" } });
     expect(locked.current.chapter().goal).toBe("原目标");
   });
 
