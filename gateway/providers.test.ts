@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { deepFreeze } from "./testing/deepFreeze";
-import { defaultProviders, normalizeProvider } from "./providers";
+import { defaultProviders, normalizeProvider, providerLabel } from "./providers";
 
 describe("provider presets", () => {
   it("three presets in order, new records on every call", () => {
@@ -47,5 +47,20 @@ describe("provider presets", () => {
   it("normalizeProvider returns a complete provider itself", () => {
     const provider = deepFreeze(defaultProviders()[0]);
     expect(normalizeProvider(provider)).toBe(provider);
+  });
+});
+
+describe("providerLabel", () => {
+  it.each([
+    ["a model", { name: "DeepSeek", model: "deepseek-chat" }, "DeepSeek · deepseek-chat"],
+    [
+      "an empty model",
+      { name: "本地 OpenAI 兼容模型", model: "" },
+      "本地 OpenAI 兼容模型 · 未设置模型",
+    ],
+    ["a model of blanks", { name: "本地", model: "  " }, "本地 · 未设置模型"],
+    ["no model in a stored record", { name: "旧记录" }, "旧记录 · 未设置模型"],
+  ])("names a provider with %s", (_, provider, label) => {
+    expect(providerLabel(provider as { name: string; model: string })).toBe(label);
   });
 });

@@ -33,9 +33,13 @@ export interface Provider {
 /** How a record names a provider that the workspace no longer has. */
 export const unknownProviderName = "未知模型";
 
-/** "{name} · {model}", the provider as lists and messages name it; a blank model reads "未设置模型". */
+/**
+ * "{name} · {model}", the provider as lists and messages name it; a blank
+ * model (or none, in a record another version stored) reads "未设置模型".
+ */
 export function providerLabel(provider: Pick<Provider, "name" | "model">): string {
-  return `${provider.name} · ${provider.model.trim() || "未设置模型"}`;
+  const model = typeof provider.model === "string" ? provider.model.trim() : "";
+  return `${provider.name} · ${model || "未设置模型"}`;
 }
 
 /** The three built-in presets, as new records on every call; "deepseek" comes first. */
