@@ -10,9 +10,9 @@
 //   one painted frame after a click that changes nothing);
 // - the search page from the end of the 220 ms pause after typing to its
 //   results painted (the page's User Timing entry "chapter search" marks the
-//   pause's end), for a 2-character word that occurs, and other queries
-//   (floor: the pause and one painted frame measured the same way, less the
-//   pause).
+//   pause's end), for a 2-character word that occurs, and other queries, with
+//   the part of it until the answer was handed to the page (floor: the pause
+//   and one painted frame measured the same way, less the pause).
 // Goals: search under 30 ms, a page under 200 ms, no page build holding the
 // page's thread over 100 ms. Prints medians and the load average; asserts nothing.
 // Run with: e2e/run.sh bench/window/storyPages.bench.mjs
@@ -271,7 +271,7 @@ it("story pages on a 1,500-chapter novel", { timeout: 1_500_000 }, async () => {
             const [search] = performance.getEntriesByName("chapter search").slice(-1);
             // The answer is handed over in the entry's task; the results render in the next.
             const shown = await window.__afterPaint();
-            return { ms: shown - search.startTime };
+            return { ms: shown - search.startTime, answer: search.duration };
           };
           const result = holding ? await window.__holding(work) : await work();
           done({ ...result, count: document.querySelector(".search-status").textContent });
@@ -285,7 +285,7 @@ it("story pages on a 1,500-chapter novel", { timeout: 1_500_000 }, async () => {
       const held = [];
       for (let run = 0; run < 3; run += 1) held.push((await searchOnce(query, true)).held);
       lines.push(
-        `search "${query}" (${[...query].length} characters, ${runs[0].count}), end of the pause to results painted: median ${ms(median(runs.map((r) => r.ms)))}, page held at most ${ms(median(held))} (floor: ${ms(floor)} from the end of the pause to one painted frame)`,
+        `search "${query}" (${[...query].length} characters, ${runs[0].count}), end of the pause to results painted: median ${ms(median(runs.map((r) => r.ms)))}, of which the answer (database and merge) ${ms(median(runs.map((r) => r.answer)))}, page held at most ${ms(median(held))} (floor: ${ms(floor)} from the end of the pause to one painted frame)`,
       );
     }
     console.log(
