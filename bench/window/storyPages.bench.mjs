@@ -15,7 +15,7 @@
 //   and one painted frame measured the same way, less the pause).
 // Goals: search under 30 ms, a page under 200 ms, no page build holding the
 // page's thread over 100 ms. Prints medians and the load average; asserts nothing.
-// Run with: e2e/run.sh bench/window/storyPages.bench.mjs
+// Run with: e2e/run.sh --test-timeout=1500000 bench/window/storyPages.bench.mjs
 import { loadavg } from "node:os";
 import { it } from "node:test";
 import { openNovel } from "../../e2e/lib/workbench.mjs";
