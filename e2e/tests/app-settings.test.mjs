@@ -195,7 +195,18 @@ describe("application settings in the real window", () => {
       timeout: 10000,
       timeoutMsg: "the backups are not listed",
     });
-    await (await waitForElement(browser, ".auto-backup-list li button")).click();
+    // The list orders by whole seconds, and within a second a protection
+    // backup comes first: the package restore's protection backup, which holds
+    // the library from before the package, can share its second with the
+    // snapshot just made and head the list. The newest JSON backup is the first
+    // row that is not a protection backup; its button is enabled once the
+    // snapshot's run has ended.
+    const newestSnapshotRestore = await waitForElement(
+      browser,
+      "//ul[contains(@class,'auto-backup-list')]/li[not(contains(., '恢复前保护副本'))][1]//button",
+    );
+    await newestSnapshotRestore.waitForEnabled({ timeout: 10000 });
+    await newestSnapshotRestore.click();
     await browser.acceptAlert();
     await waitForText(browser, status, "备份已校验、保护并立即写入 SQLite。", 30000);
     assert.ok(backupFiles().length > before, "no protection backup was written");
