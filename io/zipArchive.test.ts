@@ -46,6 +46,17 @@ describe("ZipArchive bounds", () => {
     expect(() => ZipArchive.fromBytes(bytes, limits(changes))).toThrow(message);
   });
 
+  it.each([
+    ["an entry exactly as large as one entry may be", { entryBytes: 120 }, ["a.txt"]],
+    ["two reads that fill the archive's total exactly", { totalBytes: 240 }, ["a.txt", "b.txt"]],
+  ])("reads %s", (_, changes, names) => {
+    const zip = ZipArchive.fromBytes(
+      zipBytes({ "a.txt": "甲".repeat(40), "b.txt": "乙".repeat(40) }),
+      limits(changes),
+    );
+    for (const name of names) expect(zip.read(name)).toHaveLength(120);
+  });
+
   it("refuses an entry larger than one entry may be, without inflating it", () => {
     const zip = ZipArchive.fromBytes(
       zipBytes({ "a.txt": "甲".repeat(1000) }),
