@@ -149,6 +149,15 @@ describe("splitImportChapters", () => {
     expect(warnings).toEqual(["“空”没有正文，默认不导入。"]);
   });
 
+  it("leaves a Markdown sub-heading without text out by default", () => {
+    const { chapters } = splitImportChapters("## 开端\n甲\n## 空白\n\n### 结局\n丙");
+    expect(chapters.map((chapter) => [chapter.title, chapter.include])).toEqual([
+      ["开端", true],
+      ["空白", false],
+      ["结局", true],
+    ]);
+  });
+
   it("names the volume and starts the chapter of a line holding both", () => {
     const { chapters } = splitImportChapters("第一卷 第一章 初遇\n相遇。\n第二章 别离\n分开。");
     expect(chapters.map((chapter) => [chapter.volumeTitle, chapter.title])).toEqual([

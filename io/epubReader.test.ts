@@ -61,15 +61,15 @@ describe("EPUB reader", () => {
     const document = await extractRichDocument(
       epub({
         "META-INF/container.xml": container(),
-        "OEBPS/content.opf": opf({ a: "a.xhtml", b: "b.xhtml", c: "c.xhtml", d: "d.xhtml" }, [
-          "a",
-          "b",
-          "c",
-          "d",
-        ]),
+        "OEBPS/content.opf": opf(
+          { a: "a.xhtml", b: "b.xhtml", c: "c.xhtml", e: "e.xhtml", d: "d.xhtml" },
+          ["a", "b", "c", "e", "d"],
+        ),
         "OEBPS/a.xhtml": page("<h1>第一章 开端</h1><p>雾。</p>"),
         "OEBPS/b.xhtml": page("<h2>第二章 空页</h2>"),
         "OEBPS/c.xhtml": page(" \n "),
+        // A document title alone is no heading: the page holds nothing.
+        "OEBPS/e.xhtml": page("", "版权页"),
         "OEBPS/d.xhtml": page("<h1>第三章</h1><p>散。</p>"),
       }),
       pageWorkInPage(),
