@@ -180,7 +180,7 @@ export function applyDraftPreview(
   const content = preview.content.trim();
   if (!content) throw new Error(previewErrors.emptyContent);
   const title = preview.title.trim();
-  const versioned = keptVersion(chapter, versionId, versionLabels.draft, time);
+  const versioned = keptVersion(chapter, versionId, versionLabelForAction("draft"), time);
   return withChapter(
     novel,
     {
@@ -206,7 +206,7 @@ export function applyContinueOrPolish(
   guardEditPreview(chapter, preview);
   const written = textToChapterHtml(preview.content);
   const content = preview.action === "continue" ? preview.sourceContent + written : written;
-  const versioned = keptVersion(chapter, versionId, versionLabels[preview.action], time);
+  const versioned = keptVersion(chapter, versionId, versionLabelForAction(preview.action), time);
   return withChapter(novel, { ...versioned, content }, time);
 }
 
@@ -227,7 +227,7 @@ export function planSelectionEdit(chapter: Chapter, preview: EditPreview): Selec
     from: preview.selection.from,
     to: preview.selection.to,
     content: preview.content,
-    versionLabel: versionLabels[preview.action],
+    versionLabel: versionLabelForAction(preview.action),
     sourceContent: preview.sourceContent,
   };
 }
