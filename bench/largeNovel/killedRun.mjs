@@ -6,7 +6,6 @@
 // catch up (goal: no rebuild).
 import { openNovelText, poll, sql } from "../../e2e/lib/workspace.mjs";
 import { openApp } from "../../e2e/lib/session.mjs";
-import { entryCount } from "./frames.mjs";
 import { largeNovelTitle } from "./library.mjs";
 
 const ms = (value) => `${value.toFixed(0)} ms`;
@@ -15,7 +14,6 @@ const generation = (profile, table) =>
 
 /** Types a key into the open chapter; answers [key to stored, the save's own time]. */
 async function keyToStored(browser) {
-  const saves = await entryCount(browser, "workspace save");
   await browser.execute(() => {
     const editor = document.querySelector(".chapter-editor .ProseMirror");
     editor.focus();
@@ -24,22 +22,28 @@ async function keyToStored(browser) {
     });
   });
   await browser.keys("墨");
-  await browser.waitUntil(async () => (await entryCount(browser, "workspace save")) > saves, {
+  // The key's save is the first to start after it: one already under way
+  // (asked for by opening the novel) stores the text as it was before.
+  const keySave = () =>
+    browser.execute(() => {
+      const save = performance
+        .getEntriesByName("workspace save")
+        .find((entry) => entry.startTime > window.__benchKeyAt);
+      return save ? [save.startTime + save.duration - window.__benchKeyAt, save.duration] : null;
+    });
+  await browser.waitUntil(async () => (await keySave()) !== null, {
     timeout: 120_000,
     interval: 10,
     timeoutMsg: "no save after the key",
   });
-  return browser.execute(() => {
-    const save = performance.getEntriesByName("workspace save").at(-1);
-    return [save.startTime + save.duration - window.__benchKeyAt, save.duration];
-  });
+  return keySave();
 }
 
 /** Starts the program on `profile`, opens the novel 5 s after the library shows, types a key. */
 async function startAndType(profile) {
   const app = await openApp({ profile, workspaceTimeout: 300_000 });
   await new Promise((done) => setTimeout(done, 5000));
-  await openNovelText(app.browser, largeNovelTitle);
+  await openNovelText(app.browser, largeNovelTitle, 120_000);
   const timed = await keyToStored(app.browser);
   return { app, timed };
 }

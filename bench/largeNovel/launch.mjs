@@ -67,7 +67,10 @@ async function marksSince(browser, started, names) {
 export async function launchRows(app) {
   const { browser, profile } = app;
   // A key typed into a chapter has the program store the library in pieces.
-  await openNovelText(browser, largeNovelTitle);
+  const open = await browser.execute(
+    () => !!document.querySelector(".chapter-editor .ProseMirror"),
+  );
+  if (!open) await openNovelText(browser, largeNovelTitle, 120_000);
   const saved = await entryCount(browser, "workspace save");
   await browser.execute(() => document.querySelector(".chapter-editor .ProseMirror").focus());
   await browser.keys("a");

@@ -1,11 +1,12 @@
 // The persistence rows of the large-novel benchmark: the library from launch,
 // a save writing the whole document, a start after a killed run, the program's
 // memory, the JSON snapshot and the mirror's full rebuild, each beside its
-// floor, in one run:
+// floor, in one run; each group's rows are printed as it ends, and the whole
+// table at the end:
 //   e2e/run.sh --test-timeout=3600000 bench/largeNovel/persistence.window.mjs
 import { loadavg } from "node:os";
 import { after, test } from "node:test";
-import { openApp } from "../../e2e/lib/session.mjs";
+import { openApp, saveScreenshot } from "../../e2e/lib/session.mjs";
 import { openNovelText } from "../../e2e/lib/workspace.mjs";
 import { entryCount, mainLoopGapsEnvironment } from "./frames.mjs";
 import { killedRunRows } from "./killedRun.mjs";
@@ -23,24 +24,40 @@ after(() => app?.close());
 test("persistence of a 1,500-chapter novel", { timeout: 3_600_000 }, async () => {
   const before = loadavg()[0];
   const rows = [];
+  /** Runs one group of rows; a group that fails leaves a picture of the window. */
+  const group = async (name, rowsOf) => {
+    const started = loadavg()[0];
+    try {
+      const got = await rowsOf();
+      printRows(got, started);
+      rows.push(...got);
+    } catch (error) {
+      await saveScreenshot(app.browser, `bench-persistence-${name}.png`).catch(() => undefined);
+      throw error;
+    }
+  };
   let payload;
   ({ app, payload } = await openLargeLibrary({ environment: mainLoopGapsEnvironment }));
   await app.browser.setTimeout({ script: 170_000 });
-  rows.push(...(await wholeSaveRows(app, Buffer.from(payload))));
-  // The rebuild rows start from tables the first save's run has written.
-  await app.browser.waitUntil(async () => (await entryCount(app.browser, "table mirror")) > 0, {
-    timeout: 300_000,
-    interval: 100,
-    timeoutMsg: "no mirror run after the first save",
+  await group("whole-save", () => wholeSaveRows(app, Buffer.from(payload)));
+  await group("rebuild", async () => {
+    // The rebuild rows start from tables the first save's run has written.
+    await app.browser.waitUntil(async () => (await entryCount(app.browser, "table mirror")) > 0, {
+      timeout: 300_000,
+      interval: 100,
+      timeoutMsg: "no mirror run after the first save",
+    });
+    return withPageModules((load) => rebuildRows(app.browser, app.profile, load));
   });
-  rows.push(...(await withPageModules((load) => rebuildRows(app.browser, app.profile, load))));
-  rows.push(...(await launchRows(app)));
+  await group("launch", () => launchRows(app));
   app = await openApp({ profile: app.profile, workspaceTimeout: 300_000 });
   await app.browser.setTimeout({ script: 170_000 });
-  await openNovelText(app.browser, largeNovelTitle);
-  rows.push(...(await snapshotRows(app)));
-  rows.push(...(await memoryRows(app)));
-  rows.push(...(await killedRunRows(app)));
+  await group("snapshot", async () => {
+    await openNovelText(app.browser, largeNovelTitle, 120_000);
+    return snapshotRows(app);
+  });
+  await group("memory", () => memoryRows(app));
+  await group("killed-run", () => killedRunRows(app));
   app = null;
   printRows(rows, before);
 });

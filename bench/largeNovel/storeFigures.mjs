@@ -104,7 +104,7 @@ export async function memoryRows(app) {
     [
       "memory after a minute of editing: program process",
       mb(large.program.now),
-      `peak ${mb(large.program.peak)}; sample novel ${mb(floor.program.now)}, peak ${mb(floor.program.peak)}; goal under 250 MB`,
+      `peak ${mb(large.program.peak)} (${mb(large.program.atStart)} as the minute began); sample novel ${mb(floor.program.now)}, peak ${mb(floor.program.peak)}; goal under 250 MB`,
     ],
     [
       "  web process peak during the minute",
@@ -119,22 +119,24 @@ export async function memoryRows(app) {
  * as an author would, in bursts of keys with pauses (saves run after each
  * burst, the automatic backup after the first, mirror runs after the longer
  * pauses), and answers the memory of the program's process and of its web
- * process: now, and their peaks during the minute.
+ * process: now, and their peaks during the minute (the program's as the
+ * minute began too).
  */
 async function editingMemory(app, title) {
   const { browser, profile } = app;
   const program = programPid(profile);
   const web = childProcesses(program).find(([, name]) => name.startsWith("WebKitWebProces"));
   if (!program || !web) throw new Error("the program's or its web process's pid was not found");
-  await openNovelText(browser, title);
+  await openNovelText(browser, title, 120_000);
   resetPeak(program);
   resetPeak(web[0]);
+  const atStart = residentKb(program).now;
   const started = Date.now();
   for (let burst = 0; Date.now() - started < editingMs; burst += 1) {
     for (let key = 0; key < 20; key += 1) await typeKey(browser, "墨");
     await new Promise((done) => setTimeout(done, burst % 3 === 2 ? 5000 : 1500));
   }
-  const memory = { program: residentKb(program), web: residentKb(web[0]) };
+  const memory = { program: { ...residentKb(program), atStart }, web: residentKb(web[0]) };
   // The mirror run after the last save, before the next rows change the
   // database under it.
   await poll(

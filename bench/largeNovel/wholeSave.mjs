@@ -1,14 +1,16 @@
 // The large-novel table's row of a save that writes the whole document: the
 // first save of a library stored whole by an earlier version (an import or a
-// restore of such a library writes as much), from the key typed into a
-// chapter to the document stored, beside writing the same bytes with fsync,
+// restore of such a library writes as much), asked for by opening the novel
+// or by a key typed into a chapter, beside writing the same bytes with fsync,
 // with the longest stall of the GTK main loop and of the page's thread during
 // it (goals: under 300 ms, stalls under 16 ms), each beside an idle second.
 import { openNovelText } from "../../e2e/lib/workspace.mjs";
 import {
+  entryCount,
   idleLongest,
   longestWithin,
   mainLoopGaps,
+  newestEntry,
   recordFrames,
   recordPageTasks,
   stopPageTasks,
@@ -19,17 +21,55 @@ import { fsyncWrite, saveAfterKey } from "./saves.mjs";
 const ms = (value) => (value === null ? "n/a" : `${value.toFixed(value < 10 ? 1 : 0)} ms`);
 
 /**
+ * Every User Timing entry "workspace save" of the page, as newestEntry reads
+ * one, with the longest page task from `margin` ms before it to `margin` ms
+ * after it.
+ */
+const pageSaves = (browser, margin) =>
+  browser.execute((margin) => {
+    const longest = (spans, from, to) =>
+      Math.max(0, ...spans.filter(([a, b]) => b > from && a < to).map(([a, b]) => b - a));
+    return performance.getEntriesByName("workspace save").map((entry) => {
+      const from = entry.startTime - margin;
+      const to = entry.startTime + entry.duration + margin;
+      return {
+        duration: entry.duration,
+        detail: entry.detail,
+        task: window.__benchTasks ? longest(window.__benchTasks, from, to) : null,
+        from: performance.timeOrigin + from,
+        to: performance.timeOrigin + to,
+      };
+    });
+  }, margin);
+
+/**
  * The rows, from `app`'s window on the library stored whole (before any save
- * of this program); `bytes` is the stored document, for the fsync floor.
+ * of this program); `bytes` is the stored document, for the fsync floor. The
+ * save that writes every piece is the page's first: the one the key asks for,
+ * or one that opening the novel asked for already.
  */
 export async function wholeSaveRows(app, bytes) {
   const { browser, profile } = app;
-  await openNovelText(browser, largeNovelTitle);
+  // The tables of the benchmark's profile mirror the sample novel the large
+  // one replaced: the page brings them up to it soon after loading. The
+  // save is timed after that run, as an earlier version's library, whose
+  // tables mirror what it stored, meets it.
+  await browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > 0, {
+    timeout: 300_000,
+    interval: 100,
+    timeoutMsg: "no mirror run after loading",
+  });
+  const atStart = await newestEntry(browser, "table mirror");
   await recordFrames(browser);
   await recordPageTasks(browser);
   const idle = await idleLongest(browser, profile);
-  const save = await saveAfterKey(browser, 100);
+  await openNovelText(browser, largeNovelTitle, 120_000);
+  await saveAfterKey(browser, 100);
+  const saves = await pageSaves(browser, 100);
   await stopPageTasks(browser);
+  const save = saves.reduce((most, next) =>
+    next.detail.staged > most.detail.staged ? next : most,
+  );
   const loop = mainLoopGaps(profile);
   const mainLoop = loop ? longestWithin(loop, save.from, save.to) : null;
   const floor = fsyncWrite(profile.run, bytes);
@@ -42,7 +82,7 @@ export async function wholeSaveRows(app, bytes) {
     [
       "  of which: serialising (its work) / storing",
       `${ms(save.detail.serialisedMs)} (${ms(save.detail.serialisingWorkMs)}) / ${ms(save.detail.storedMs)}`,
-      "",
+      `the page's saves: ${saves.map((each) => `${each.detail.staged} pieces`).join(", ")}`,
     ],
     [
       "  longest gap of the GTK main loop",
@@ -50,5 +90,10 @@ export async function wholeSaveRows(app, bytes) {
       `idle second ${ms(idle.mainLoop)}; goal under 16 ms`,
     ],
     ["  longest task of the page's thread", ms(save.task), `idle second ${ms(idle.task)}`],
+    [
+      "  (before it: the mirror's run after loading)",
+      ms(atStart.duration),
+      `${atStart.detail.kind}; the tables mirrored the sample novel`,
+    ],
   ];
 }

@@ -169,15 +169,20 @@ export function shelfTitles(browser) {
   );
 }
 
-/** Opens `title` from the library and shows the chapter text (the 正文 tab). */
-export async function openNovelText(browser, title) {
+/**
+ * Opens `title` from the library and shows the chapter text (the 正文 tab),
+ * waiting up to `timeout` ms for each step.
+ */
+export async function openNovelText(browser, title, timeout = 15000) {
   const card = await waitForElement(
     browser,
     `//div[contains(@class,'book-card-wrap')][.//h3[normalize-space()='${title}']]//button[contains(@class,'book-card')]`,
+    timeout,
   );
   await card.click();
-  await (await waitForElement(browser, "//button[@role='tab'][normalize-space()='正文']")).click();
-  return waitForElement(browser, ".ProseMirror");
+  const tab = "//button[@role='tab'][normalize-space()='正文']";
+  await (await waitForElement(browser, tab, timeout)).click();
+  return waitForElement(browser, ".ProseMirror", timeout);
 }
 
 /** Puts the caret at the end of the chapter text. */
