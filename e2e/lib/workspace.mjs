@@ -187,7 +187,10 @@ export async function openNovelText(browser, title, timeout = 15000) {
 
 /** Puts the caret at the end of the chapter text. */
 export async function caretToEnd(browser) {
-  await (await browser.$(".ProseMirror")).click();
+  const editor = await browser.$(".ProseMirror");
+  // On a busy machine the text may still be covered while the workbench settles.
+  await editor.waitForClickable({ timeout: 15000 });
+  await editor.click();
   await browser.keys(["Control", "End"]);
 }
 
