@@ -26,6 +26,25 @@ export const richDocumentMessages = {
   defaultChapter: "正文",
 } as const;
 
+/** What is wrong in an XML part, as the import's XML reader finds it. */
+export const xmlSyntaxMessages = {
+  unterminatedReference: (reference: string) => `引用 ${reference} 缺少结尾的分号`,
+  undefinedEntity: (name: string) => `未定义的实体 &${name};`,
+  unterminatedDoctype: "文档类型声明没有结束",
+  unterminatedInstruction: "处理指令没有结束",
+  unterminatedComment: "注释没有结束",
+  unterminatedCdata: "CDATA 段没有结束",
+  textOutsideRoot: "根元素之外有文本",
+  doctypeAfterRoot: "文档类型声明出现在根元素之后",
+  endTagMismatch: (tag: string) => `结束标签与 <${tag}> 不匹配`,
+  endTagWithoutStart: "结束标签没有对应的开始标签",
+  unclosedElement: (tag: string) => `元素 <${tag}> 没有结束标签`,
+  noRoot: "没有根元素",
+  malformedTag: "标签格式错误",
+  malformedAttribute: (tag: string) => `<${tag}> 的属性格式错误`,
+  moreThanOneRoot: "有多个根元素",
+} as const;
+
 const tenThousands = (count: number) =>
   count >= 10_000 && count % 10_000 === 0 ? `${count / 10_000} 万` : count.toLocaleString("zh-CN");
 

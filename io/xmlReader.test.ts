@@ -2,7 +2,7 @@
 // The XML reader runs in the import's worker, where there is no document
 // object model: it is tested without one.
 import { describe, expect, it } from "vitest";
-import { richDocumentMessages } from "./importMessages";
+import { richDocumentMessages, xmlSyntaxMessages } from "./importMessages";
 import { maxXmlDepth, readXml, type XmlElement } from "./xmlReader";
 
 const word = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
@@ -47,17 +47,17 @@ describe("readXml", () => {
   it.each([
     ['<!DOCTYPE a [<!ENTITY x "y">]><a>&x;</a>', richDocumentMessages.entityDeclarations("p.xml")],
     ['<!DOCTYPE a [<!entity % x "y">]><a/>', richDocumentMessages.entityDeclarations("p.xml")],
-    ["<a>&nbsp;</a>", "undefined entity &nbsp;"],
-    ["<a>&amp</a>", "unterminated reference"],
-    ["<a><b></a>", "end tag does not match <b>"],
-    ["<a>", "unclosed element <a>"],
-    ["</a>", "end tag without a start tag"],
-    ["<a/><b/>", "more than one root element"],
-    ["<a/>text", "text outside the root element"],
-    ["", "no root element"],
-    ['<a b="1></a>', "malformed attribute in <a>"],
-    ["<a><!-- open</a>", "unterminated comment"],
-    ["<a/><!DOCTYPE a>", "document type declaration after the root element"],
+    ["<a>&nbsp;</a>", xmlSyntaxMessages.undefinedEntity("nbsp")],
+    ["<a>&amp</a>", xmlSyntaxMessages.unterminatedReference("&amp")],
+    ["<a><b></a>", xmlSyntaxMessages.endTagMismatch("b")],
+    ["<a>", xmlSyntaxMessages.unclosedElement("a")],
+    ["</a>", xmlSyntaxMessages.endTagWithoutStart],
+    ["<a/><b/>", xmlSyntaxMessages.moreThanOneRoot],
+    ["<a/>text", xmlSyntaxMessages.textOutsideRoot],
+    ["", xmlSyntaxMessages.noRoot],
+    ['<a b="1></a>', xmlSyntaxMessages.malformedAttribute("a")],
+    ["<a><!-- open</a>", xmlSyntaxMessages.unterminatedComment],
+    ["<a/><!DOCTYPE a>", xmlSyntaxMessages.doctypeAfterRoot],
   ])("refuses %j", (xml, message) => {
     expect(() => readXml(xml, "p.xml")).toThrow(message);
   });

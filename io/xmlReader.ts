@@ -5,7 +5,7 @@
 // predefines are never defined (a document type declaration that declares one
 // is refused before reading), so no reference can expand into more than one
 // character. Nesting is bounded, and walking never recurses.
-import { richDocumentMessages } from "./importMessages";
+import { richDocumentMessages, xmlSyntaxMessages } from "./importMessages";
 
 export interface XmlAttribute {
   name: string;
@@ -112,10 +112,11 @@ function codePointText(code: number): string {
 function decodeReferences(text: string): string {
   if (!text.includes("&")) return text;
   return text.replace(reference, (whole, name: string) => {
-    if (!whole.endsWith(";")) throw new XmlSyntaxError(`unterminated reference ${whole}`);
+    if (!whole.endsWith(";"))
+      throw new XmlSyntaxError(xmlSyntaxMessages.unterminatedReference(whole));
     if (name in predefined) return predefined[name];
     const numeric = /^#(?:x([0-9a-fA-F]{1,8})|([0-9]{1,10}))$/.exec(name);
-    if (!numeric) throw new XmlSyntaxError(`undefined entity &${name};`);
+    if (!numeric) throw new XmlSyntaxError(xmlSyntaxMessages.undefinedEntity(name));
     return codePointText(numeric[1] ? parseInt(numeric[1], 16) : Number(numeric[2]));
   });
 }
@@ -145,12 +146,12 @@ function skipDoctype(text: string, start: number): number {
     else if (char === "]") inSubset = false;
     else if (char === ">" && !inSubset) return index + 1;
   }
-  throw new XmlSyntaxError("unterminated document type declaration");
+  throw new XmlSyntaxError(xmlSyntaxMessages.unterminatedDoctype);
 }
 
-function expectEnd(text: string, from: number, terminator: string, what: string): number {
+function expectEnd(text: string, from: number, terminator: string, unterminated: string): number {
   const end = text.indexOf(terminator, from);
-  if (end === -1) throw new XmlSyntaxError(`unterminated ${what}`);
+  if (end === -1) throw new XmlSyntaxError(unterminated);
   return end;
 }
 
@@ -182,7 +183,7 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
   const addText = (value: string) => {
     const top = stack[stack.length - 1];
     if (!top) {
-      if (value.trim() !== "") throw new XmlSyntaxError("text outside the root element");
+      if (value.trim() !== "") throw new XmlSyntaxError(xmlSyntaxMessages.textOutsideRoot);
       return;
     }
     if (!top.dropped && value !== "") top.element.content.push(value);
@@ -197,15 +198,15 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
     if (open > index) addText(decodeReferences(text.slice(index, open)));
     index = open;
     if (text.startsWith("<?", index)) {
-      index = expectEnd(text, index + 2, "?>", "processing instruction") + 2;
+      index = expectEnd(text, index + 2, "?>", xmlSyntaxMessages.unterminatedInstruction) + 2;
     } else if (text.startsWith("<!--", index)) {
-      index = expectEnd(text, index + 4, "-->", "comment") + 3;
+      index = expectEnd(text, index + 4, "-->", xmlSyntaxMessages.unterminatedComment) + 3;
     } else if (text.startsWith("<![CDATA[", index)) {
-      const end = expectEnd(text, index + 9, "]]>", "CDATA section");
+      const end = expectEnd(text, index + 9, "]]>", xmlSyntaxMessages.unterminatedCdata);
       addText(text.slice(index + 9, end));
       index = end + 3;
     } else if (text.startsWith("<!DOCTYPE", index)) {
-      if (root) throw new XmlSyntaxError("document type declaration after the root element");
+      if (root) throw new XmlSyntaxError(xmlSyntaxMessages.doctypeAfterRoot);
       index = skipDoctype(text, index);
     } else if (text.startsWith("</", index)) {
       endTag.lastIndex = index;
@@ -213,7 +214,9 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
       const top = stack.pop();
       if (!match || !top || match[1] !== top.element.tagName)
         throw new XmlSyntaxError(
-          top ? `end tag does not match <${top.element.tagName}>` : "end tag without a start tag",
+          top
+            ? xmlSyntaxMessages.endTagMismatch(top.element.tagName)
+            : xmlSyntaxMessages.endTagWithoutStart,
         );
       ancestors.pop();
       index = endTag.lastIndex;
@@ -223,8 +226,10 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
     }
   }
   if (stack.length > 0)
-    throw new XmlSyntaxError(`unclosed element <${stack[stack.length - 1].element.tagName}>`);
-  if (!root) throw new XmlSyntaxError("no root element");
+    throw new XmlSyntaxError(
+      xmlSyntaxMessages.unclosedElement(stack[stack.length - 1].element.tagName),
+    );
+  if (!root) throw new XmlSyntaxError(xmlSyntaxMessages.noRoot);
   return new XmlDocument(root);
 
   function close(closed: OpenElement): void {
@@ -236,7 +241,7 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
   function openElement(at: number): number {
     startTag.lastIndex = at;
     const name = startTag.exec(text);
-    if (!name) throw new XmlSyntaxError("malformed tag");
+    if (!name) throw new XmlSyntaxError(xmlSyntaxMessages.malformedTag);
     let position = startTag.lastIndex;
     const raw: Array<[string, string]> = [];
     for (;;) {
@@ -248,7 +253,7 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
       }
       attributePattern.lastIndex = position;
       const attribute = attributePattern.exec(text);
-      if (!attribute) throw new XmlSyntaxError(`malformed attribute in <${name[1]}>`);
+      if (!attribute) throw new XmlSyntaxError(xmlSyntaxMessages.malformedAttribute(name[1]));
       raw.push([attribute[1], attribute[2] ?? attribute[3]]);
       position = attributePattern.lastIndex;
     }
@@ -261,7 +266,7 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
     next: number,
   ): number {
     const parent = stack[stack.length - 1];
-    if (!parent && root) throw new XmlSyntaxError("more than one root element");
+    if (!parent && root) throw new XmlSyntaxError(xmlSyntaxMessages.moreThanOneRoot);
     if (stack.length >= maxXmlDepth) throw new Error(richDocumentMessages.tooDeep(part));
     let namespaces = parent?.namespaces ?? new Map([["xml", xmlNamespace]]);
     let ownNamespaces = !parent;
