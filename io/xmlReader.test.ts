@@ -62,6 +62,22 @@ describe("readXml", () => {
     expect(() => readXml(xml, "p.xml")).toThrow(message);
   });
 
+  it("names a long reference by its first characters only", () => {
+    const name = "词".repeat(30_000) + "\u{1F600}";
+    expect(() => readXml(`<a>&${name}</a>`, "p.xml")).toThrow(
+      richDocumentMessages.xmlError(
+        "p.xml",
+        xmlSyntaxMessages.unterminatedReference(`&${"词".repeat(23)}…`),
+      ),
+    );
+    expect(() => readXml(`<a>&${name};</a>`, "p.xml")).toThrow(
+      richDocumentMessages.xmlError(
+        "p.xml",
+        xmlSyntaxMessages.undefinedEntity(`${"词".repeat(24)}…`),
+      ),
+    );
+  });
+
   it("refuses nesting deeper than the bound without exhausting the stack", () => {
     const deep = (levels: number) => "<a>".repeat(levels) + "</a>".repeat(levels);
     expect(readXml(deep(maxXmlDepth), "d.xml").documentElement.localName).toBe("a");

@@ -108,15 +108,25 @@ function codePointText(code: number): string {
   return valid ? String.fromCodePoint(code) : "\ufffd";
 }
 
+/**
+ * A reference as an error text shows it: its first characters only, since an
+ * unterminated one runs on to the next space or "&" of a file from outside.
+ */
+function shownReference(text: string): string {
+  // 64 code units hold at least 32 code points, so the 24 kept never end in half a pair.
+  const shown = Array.from(text.slice(0, 64)).slice(0, 24).join("");
+  return shown.length < text.length ? `${shown}…` : shown;
+}
+
 /** Text with its references replaced; a reference to a character XML forbids becomes U+FFFD. */
 function decodeReferences(text: string): string {
   if (!text.includes("&")) return text;
   return text.replace(reference, (whole, name: string) => {
     if (!whole.endsWith(";"))
-      throw new XmlSyntaxError(xmlSyntaxMessages.unterminatedReference(whole));
+      throw new XmlSyntaxError(xmlSyntaxMessages.unterminatedReference(shownReference(whole)));
     if (name in predefined) return predefined[name];
     const numeric = /^#(?:x([0-9a-fA-F]{1,8})|([0-9]{1,10}))$/.exec(name);
-    if (!numeric) throw new XmlSyntaxError(xmlSyntaxMessages.undefinedEntity(name));
+    if (!numeric) throw new XmlSyntaxError(xmlSyntaxMessages.undefinedEntity(shownReference(name)));
     return codePointText(numeric[1] ? parseInt(numeric[1], 16) : Number(numeric[2]));
   });
 }
