@@ -76,6 +76,13 @@ describe("readXml", () => {
         xmlSyntaxMessages.undefinedEntity(`${"词".repeat(24)}…`),
       ),
     );
+    const tag = "a".repeat(30_000);
+    expect(() => readXml(`<${tag}>`, "p.xml")).toThrow(
+      richDocumentMessages.xmlError(
+        "p.xml",
+        xmlSyntaxMessages.unclosedElement(`${"a".repeat(24)}…`),
+      ),
+    );
   });
 
   it("refuses nesting deeper than the bound without exhausting the stack", () => {

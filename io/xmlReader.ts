@@ -109,13 +109,13 @@ function codePointText(code: number): string {
 }
 
 /**
- * A reference as an error text shows it: its first characters only, since an
- * unterminated one runs on to the next space or "&" of a file from outside.
+ * A reference or a tag's name as an error text shows it: its first characters
+ * only, since in a file from outside either may run on for megabytes.
  */
-function shownReference(text: string): string {
+function shown(text: string): string {
   // 64 code units hold at least 32 code points, so the 24 kept never end in half a pair.
-  const shown = Array.from(text.slice(0, 64)).slice(0, 24).join("");
-  return shown.length < text.length ? `${shown}…` : shown;
+  const head = Array.from(text.slice(0, 64)).slice(0, 24).join("");
+  return head.length < text.length ? `${head}…` : head;
 }
 
 /** Text with its references replaced; a reference to a character XML forbids becomes U+FFFD. */
@@ -123,10 +123,10 @@ function decodeReferences(text: string): string {
   if (!text.includes("&")) return text;
   return text.replace(reference, (whole, name: string) => {
     if (!whole.endsWith(";"))
-      throw new XmlSyntaxError(xmlSyntaxMessages.unterminatedReference(shownReference(whole)));
+      throw new XmlSyntaxError(xmlSyntaxMessages.unterminatedReference(shown(whole)));
     if (name in predefined) return predefined[name];
     const numeric = /^#(?:x([0-9a-fA-F]{1,8})|([0-9]{1,10}))$/.exec(name);
-    if (!numeric) throw new XmlSyntaxError(xmlSyntaxMessages.undefinedEntity(shownReference(name)));
+    if (!numeric) throw new XmlSyntaxError(xmlSyntaxMessages.undefinedEntity(shown(name)));
     return codePointText(numeric[1] ? parseInt(numeric[1], 16) : Number(numeric[2]));
   });
 }
@@ -225,7 +225,7 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
       if (!match || !top || match[1] !== top.element.tagName)
         throw new XmlSyntaxError(
           top
-            ? xmlSyntaxMessages.endTagMismatch(top.element.tagName)
+            ? xmlSyntaxMessages.endTagMismatch(shown(top.element.tagName))
             : xmlSyntaxMessages.endTagWithoutStart,
         );
       ancestors.pop();
@@ -237,7 +237,7 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
   }
   if (stack.length > 0)
     throw new XmlSyntaxError(
-      xmlSyntaxMessages.unclosedElement(stack[stack.length - 1].element.tagName),
+      xmlSyntaxMessages.unclosedElement(shown(stack[stack.length - 1].element.tagName)),
     );
   if (!root) throw new XmlSyntaxError(xmlSyntaxMessages.noRoot);
   return new XmlDocument(root);
@@ -263,7 +263,8 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
       }
       attributePattern.lastIndex = position;
       const attribute = attributePattern.exec(text);
-      if (!attribute) throw new XmlSyntaxError(xmlSyntaxMessages.malformedAttribute(name[1]));
+      if (!attribute)
+        throw new XmlSyntaxError(xmlSyntaxMessages.malformedAttribute(shown(name[1])));
       raw.push([attribute[1], attribute[2] ?? attribute[3]]);
       position = attributePattern.lastIndex;
     }
