@@ -1,13 +1,16 @@
 // The order of a restore's system calls, seen by wrapping fsync and rename for
 // this test program: the staged copy of the snapshot is flushed to the disk
 // before it takes the database's name, so that a power cut right after the
-// rename cannot leave a database file whose pages never reached the disk.
+// rename cannot leave a database file whose pages never reached the disk; and
+// the database's folder is flushed after the rename, so that the new name
+// itself survives one.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <limits.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -68,7 +71,9 @@ extern "C" int rename(const char* from, const char* to) {
 namespace inkmeadow {
 namespace {
 
-TEST(RestoreFlushOrder, TheStagedCopyIsFlushedBeforeItTakesTheDatabasesName) {
+// Restores a snapshot of a one-novel library with the calls traced; answers
+// the database's folder as the system names it.
+std::string traced_restore() {
   testing::Bridge bridge;
   bridge.setup();
   bridge.execute(
@@ -77,27 +82,54 @@ TEST(RestoreFlushOrder, TheStagedCopyIsFlushedBeforeItTakesTheDatabasesName) {
       Json::array());
   const SnapshotLock lock;
   const auto name = write_database_snapshot(bridge.test.app(), 20, lock).filename;
+  {
+    std::lock_guard guard(calls_mutex);
+    calls.clear();
+  }
   tracing = true;
   restore_database_snapshot(bridge.test.app(), name, lock);
   tracing = false;
+  return std::filesystem::canonical(library_database_path(bridge.test.app()).parent_path())
+      .string();
+}
 
-  const auto is_staged = [](const std::string& path) {
-    return path.ends_with("/inkmeadow.restore.staged");
-  };
-  std::lock_guard guard(calls_mutex);
-  std::size_t swap = calls.size();
+const auto is_staged = [](const std::string& path) {
+  return path.ends_with("/inkmeadow.restore.staged");
+};
+
+/** The index of the rename of the staged copy to the database; calls.size() when none. */
+std::size_t swap_index() {
   for (std::size_t i = 0; i < calls.size(); ++i) {
     if (calls[i].name == "rename" && is_staged(calls[i].path) &&
         calls[i].to.ends_with("/inkmeadow.db")) {
-      swap = i;
+      return i;
     }
   }
+  return calls.size();
+}
+
+TEST(RestoreFlushOrder, TheStagedCopyIsFlushedBeforeItTakesTheDatabasesName) {
+  traced_restore();
+  std::lock_guard guard(calls_mutex);
+  const auto swap = swap_index();
   ASSERT_LT(swap, calls.size()) << "no rename of the staged copy to the database";
   bool flushed = false;
   for (std::size_t i = 0; i < swap; ++i) {
     flushed = flushed || (calls[i].name == "flush" && is_staged(calls[i].path));
   }
   EXPECT_TRUE(flushed) << "the staged copy was renamed to the database unflushed";
+}
+
+TEST(RestoreFlushOrder, TheDatabasesFolderIsFlushedAfterTheSwap) {
+  const auto folder = traced_restore();
+  std::lock_guard guard(calls_mutex);
+  const auto swap = swap_index();
+  ASSERT_LT(swap, calls.size()) << "no rename of the staged copy to the database";
+  bool flushed = false;
+  for (std::size_t i = swap + 1; i < calls.size(); ++i) {
+    flushed = flushed || (calls[i].name == "flush" && calls[i].path == folder);
+  }
+  EXPECT_TRUE(flushed) << "the folder " << folder << " was not flushed after the swap";
 }
 
 }  // namespace

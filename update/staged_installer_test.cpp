@@ -1,6 +1,6 @@
-// A sealed installer starts only as the very file that was sealed: a file
-// put in its place afterwards, under the same name, is refused and runs
-// nothing.
+// A sealed installer starts only as the very file that was written and
+// sealed: a file put in its place, under the same name, before or after the
+// seal, is refused and runs nothing.
 #include "update/staged_installer.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +50,15 @@ TEST_F(StagedInstallerTest, TheSealedFileStartsWithTheUpdateArgument) {
   staged.start("failed: ");
   ASSERT_TRUE(appears("ran.txt"));
   EXPECT_EQ(read_file(dir_.path() / "ran.txt"), "1|--update\n");
+}
+
+TEST_F(StagedInstallerTest, AFileSwappedInBeforeSealingIsRefused) {
+  StagedInstaller staged(dir_.path(), "setup", "failed: ");
+  staged.write(recording_installer("ran.txt"));
+  const auto other = dir_.path() / "other";
+  write_executable(other, recording_installer("swapped.txt"));
+  fs::rename(other, staged.path());
+  EXPECT_EQ(error_of([&] { staged.seal(); }), "failed: " + os_error_text(ESTALE));
 }
 
 TEST_F(StagedInstallerTest, AFileSwappedInAfterSealingIsRefused) {
