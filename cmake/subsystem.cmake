@@ -20,6 +20,7 @@ function(inkmeadow_subsystem name)
     add_executable(${name}_tests ${tests})
     target_link_libraries(${name}_tests PRIVATE inkmeadow_core inkmeadow_test_support
                           GTest::gtest GTest::gmock GTest::gtest_main cpp-httplib)
+    inkmeadow_use_test_headers(${name}_tests)
     gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
   endif()
 endfunction()

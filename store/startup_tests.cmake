@@ -3,6 +3,7 @@
 add_executable(store_startup_tests ${CMAKE_SOURCE_DIR}/store/testing/startup_failure_check.cpp)
 target_link_libraries(store_startup_tests PRIVATE inkmeadow_core inkmeadow_test_support
                       GTest::gtest GTest::gtest_main)
+inkmeadow_use_test_headers(store_startup_tests)
 target_compile_definitions(store_startup_tests PRIVATE
   INKMEADOW_TEST_PROGRAM="$<TARGET_FILE:inkmeadow-test>"
   INKMEADOW_DIALOG_RUNNER="${CMAKE_SOURCE_DIR}/frame/testing/with_fatal_dialog.sh")
