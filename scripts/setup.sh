@@ -9,7 +9,7 @@ APT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libwebkit2gtk-4.1-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libssl-dev
   libsodium-dev libsecret-1-dev libbrotli-dev libcairo2-dev libfreetype-dev libfontconfig-dev
-  libcpp-httplib-dev
+  libcpp-httplib-dev lld
   fonts-wqy-zenhei fonts-arphic-uming fonts-noto-color-emoji fonts-symbola fonts-hanazono
   nodejs npm
   webkit2gtk-driver xvfb xauth openbox dbus dbus-x11 gnome-keyring libsecret-tools
@@ -41,12 +41,21 @@ if ((node_major < 20)); then
   exit 1
 fi
 
-# The lock file pins every package; reinstall only when it changed.
+# The lock file pins every package; reinstall only when it changed. Only the
+# page's build needs them, so they install while the back-end core compiles.
+npm_install=
 if [[ ! -f node_modules/.package-lock.json ]] || ! cmp -s package-lock.json node_modules/.inkmeadow-lock; then
-  npm ci --no-audit --no-fund
-  cp package-lock.json node_modules/.inkmeadow-lock
+  npm ci --no-audit --no-fund &
+  npm_install=$!
 fi
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # INKMEADOW_JOBS limits parallel compiles (several builds sharing one machine).
-cmake --build build -j"${INKMEADOW_JOBS:-$(nproc)}"
+jobs=${INKMEADOW_JOBS:-$(nproc)}
+if [[ -n $npm_install ]]; then
+  # A failure here shows again, with its errors, in the whole build below.
+  cmake --build build -j"$jobs" --target inkmeadow_core || true
+  wait "$npm_install"
+  cp package-lock.json node_modules/.inkmeadow-lock
+fi
+cmake --build build -j"$jobs"
