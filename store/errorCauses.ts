@@ -30,6 +30,7 @@ export const causePhrases = {
   empty: "内容为空",
   tooLarge: "文件过大",
   tooDeep: "数据嵌套层级过深",
+  duplicateKey: "数据中有重复的字段",
   databaseDamaged: "数据库文件已损坏",
   notADatabase: "不是有效的 SQLite 数据库文件",
   databaseUnopenable: "无法打开数据库文件",
@@ -90,6 +91,9 @@ export const causeRules: readonly CauseRule[] = [
   { pattern: /\[json\.exception\.([a-z_]+)\.\d+\] (.*)/s, phrase: backEndJsonPhrase },
   { pattern: /JSON nested deeper than \d+ levels/, phrase: p.tooDeep },
   { pattern: /JSON text of \d+ bytes is larger than/, phrase: p.tooLarge },
+  { pattern: /the key ".*" occurs twice in one object/s, phrase: p.duplicateKey },
+  // The stored document's and the staging buffer's size bounds.
+  { pattern: /would take more than \d+ (?:characters|bytes)/, phrase: p.tooLarge },
   // The page's JSON parser: WebKit's words, then V8's (the page tests run on Node).
   { pattern: /JSON Parse error: Unexpected EOF|Unexpected end of JSON input/, phrase: p.truncated },
   { pattern: /JSON Parse error|is not valid JSON|in JSON at position \d+/, phrase: p.notJson },

@@ -40,6 +40,15 @@ describe("a raw cause becomes its phrase", () => {
       "invalid args `payload` for command `write_sync_snapshot`: JSON nested deeper than 256 levels",
       p.tooDeep,
     ],
+    [
+      '无法解析模型返回内容：the key "title" occurs twice in one object',
+      `无法解析模型返回内容：${p.duplicateKey}`,
+    ],
+    [
+      "存储的工作区数据过大：the document would take more than 1000 characters",
+      `存储的工作区数据过大：${p.tooLarge}`,
+    ],
+    ["staged texts would take more than 1073741824 bytes", p.tooLarge],
     // The page's JSON parser, in WebKit's words and in V8's.
     ["JSON Parse error: Unexpected EOF", p.truncated],
     ['JSON Parse error: Unexpected identifier "not"', p.notJson],

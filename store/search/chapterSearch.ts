@@ -22,9 +22,6 @@ export const searchDebounceMs = 220;
  */
 export const chapterSearchMeasureName = "chapter search";
 
-/** Shown beside live results when the database search failed. */
-export const liveFallbackLabel = "实时回退";
-
 export interface ChapterSearchResult {
   query: string;
   hits: SearchHit[];
