@@ -193,6 +193,23 @@ TEST_F(SnapshotRestoreTest, ADamagedDatabaseIsKeptByteForByteBeforeItIsReplaced)
   EXPECT_EQ(titles(), "快照;");
 }
 
+TEST_F(SnapshotRestoreTest, SafetyCopiesOfDamagedDatabasesKeepTheNewestFifty) {
+  add_novel("n1", "快照");
+  const auto name = snapshot();
+  for (int i = 0; i <= 50; ++i) {
+    bridge_.ok("close", {{"db", testing::kAppDb}});
+    fs::remove(database());
+    std::ofstream(database()) << "damaged " << i;
+    restore(name);
+  }
+  const auto kept = safety_copies();
+  ASSERT_EQ(kept.size(), 50u);
+  std::set<std::string> texts;
+  for (const auto& copy : kept) texts.insert(read_file(snapshots() / copy));
+  EXPECT_TRUE(texts.contains("damaged 50"));
+  EXPECT_EQ(titles(), "快照;");
+}
+
 TEST_F(SnapshotRestoreTest, RefusedNamesChangeNothing) {
   const auto before = read_file(database());
   for (const auto& [name, error] : std::vector<std::pair<std::string, std::string>>{
