@@ -27,7 +27,8 @@ const oldTitle = "旧版本快照里的书";
 /**
  * Writes a copy of the profile's library into its snapshot folder as version
  * 13 of the schema stored it, before the document was kept in pieces: the
- * document whole in `payload`, and none of the later columns of its row.
+ * document whole in `payload`, none of the later columns of its row, and none
+ * of the later search tables.
  */
 function writeOlderSnapshot(profile, name) {
   const folder = join(profile.dataRoot, "database-snapshots");
@@ -50,6 +51,10 @@ function writeOlderSnapshot(profile, name) {
     file,
     `UPDATE workspace_state SET payload = CAST(readfile('${documentFile}') AS TEXT) WHERE id = 1;
      DROP TABLE workspace_pieces;
+     DROP TABLE chapter_search_instances;
+     DROP TABLE chapter_search;
+     DROP TABLE chapter_search_texts;
+     DROP INDEX idx_chapters_id_novel_number;
      ${later.map((name) => `ALTER TABLE workspace_state DROP COLUMN ${name};`).join("\n")}
      DELETE FROM _schema_migrations WHERE version > 13;`,
   ]);
