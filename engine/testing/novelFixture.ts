@@ -5,6 +5,7 @@ import type {
   Character,
   ContextSummary,
   Foreshadow,
+  GenerationTask,
   Novel,
   PlotLine,
   Relationship,
@@ -151,6 +152,24 @@ export function makeSummary(
     unresolvedConflicts: [],
     createdAt: FIXED_TIME,
     stale: false,
+    ...fields,
+  };
+}
+
+/** A queued draft of chapter 1 of "novel-1" by the provider "main", unless `fields` say otherwise. */
+export function makeGenerationTask(
+  id: string,
+  fields: Partial<GenerationTask> = {},
+): GenerationTask {
+  return {
+    id,
+    novelId: "novel-1",
+    chapterId: "chapter-1",
+    action: "draft",
+    status: "queued",
+    providerId: "main",
+    createdAt: FIXED_TIME,
+    updatedAt: FIXED_TIME,
     ...fields,
   };
 }

@@ -1,36 +1,13 @@
 import { describe, expect, it } from "vitest";
 import { chapter, novel } from "../workspace/testing/fixtures";
 import { searchNovelInMemory } from "./liveSearch";
+import { lighthouseChapter, searchTime } from "./testing/searchFixture";
 
-const time = "2026-01-01T00:00:00.000Z";
+const time = searchTime;
 
 const book = novel("n1", {
   chapters: [
-    chapter("c1", 1, {
-      title: "潮声",
-      content: "<p>灯塔下的<strong>旧信</strong></p>",
-      versions: [
-        { id: "v1", label: "AI 续写前", content: "<p>旧信一</p>", createdAt: time },
-        { id: "v2", label: "手动快照", content: "<p>旧信二</p>", createdAt: time },
-      ],
-      annotations: [
-        { id: "a1", text: "这里要改", quote: "旧信", resolved: false, createdAt: time },
-        { id: "a2", text: "已经改了", quote: "", resolved: true, createdAt: time },
-      ],
-      sceneCards: [
-        {
-          id: "s1",
-          title: "码头",
-          location: "北岸",
-          time: "夜",
-          viewpoint: "林澜",
-          goal: "",
-          conflict: "",
-          outcome: "",
-          order: 1,
-        },
-      ],
-    }),
+    lighthouseChapter(),
     chapter("c2", 2, { title: "雾", content: "<p>没有信的一章</p>", outline: "灯塔亮了" }),
   ],
 });

@@ -3,11 +3,11 @@
 // batches, each checked in the workspace the root stores.
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import type { AgentSession, GenerationTask, Workspace } from "../../store/workspace/types";
+import type { AgentSession, Workspace } from "../../store/workspace/types";
 import { applyAgentProposal } from "../../engine/agentApply";
 import type { AgentProposal } from "../../store/workspace/types";
 import { installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
-import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
+import { makeChapter, makeGenerationTask, makeNovel } from "../../engine/testing/novelFixture";
 import { testProvider } from "../workbench/testing/workspaceFixture";
 
 const fakes = vi.hoisted(() => ({
@@ -205,17 +205,7 @@ describe("agent task centre through the root", () => {
 });
 
 describe("generation tasks page through the root", () => {
-  const task = (id: string, fields: Partial<GenerationTask>): GenerationTask => ({
-    id,
-    novelId: "novel-1",
-    chapterId: "chapter-1",
-    action: "draft",
-    status: "queued",
-    providerId: "main",
-    createdAt: "2026-01-01T00:00:00.000Z",
-    updatedAt: "2026-01-01T00:00:00.000Z",
-    ...fields,
-  });
+  const task = makeGenerationTask;
   const novel = () =>
     makeNovel({
       title: "雾港",

@@ -1,17 +1,16 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { useState, type ReactElement } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type {
-  GenerationTask,
-  Id,
-  Novel,
-  Workspace,
-  WritingStyle,
-} from "../../store/workspace/types";
+import type { Id, Novel, Workspace, WritingStyle } from "../../store/workspace/types";
 import { onboardedWorkspace } from "../../store/workspace/testing/fixtures";
 import { defaultAgentSkills, defaultWritingStyles } from "../../store/workspace/builtinSkills";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
-import { makeChapter, makeCharacter, makeNovel } from "../../engine/testing/novelFixture";
+import {
+  makeChapter,
+  makeCharacter,
+  makeGenerationTask,
+  makeNovel,
+} from "../../engine/testing/novelFixture";
 import { testProvider } from "../workbench/testing/workspaceFixture";
 import { AgentSkillsPage } from "./AgentSkillsPage";
 import { agentSession } from "../../store/persistence/testing/richWorkspace";
@@ -328,17 +327,7 @@ describe("progressive list", () => {
 });
 
 describe("generation tasks page", () => {
-  const task = (id: string, fields: Partial<GenerationTask>): GenerationTask => ({
-    id,
-    novelId: "novel-1",
-    chapterId: "chapter-1",
-    action: "draft",
-    status: "queued",
-    providerId: "main",
-    createdAt: "2026-01-01T00:00:00.000Z",
-    updatedAt: "2026-01-01T00:00:00.000Z",
-    ...fields,
-  });
+  const task = makeGenerationTask;
 
   it("names each task's provider, and one the workspace no longer has as unknown", () => {
     const provider = {
