@@ -200,14 +200,16 @@ describe("failures and records in plain words in the real window", () => {
 
   it("says why a damaged backup was not restored, and logs the parser's words", async () => {
     await openAppSettings(browser);
-    // The page lists what the back-end lists, in its order.
-    const listed = (await invokeInPage(browser, "list_auto_backups")).ok.map(
-      (entry) => entry.filename,
-    );
-    const rows = await poll(
+    // The page lists what the back-end lists, in its order; both are read
+    // again until they agree, so that a backup written meanwhile (a save's)
+    // cannot shift the rows.
+    const { rows, listed } = await poll(
       async () => {
-        const found = await browser.$$(".auto-backup-list li button");
-        return found.length === listed.length && found;
+        const listed = (await invokeInPage(browser, "list_auto_backups")).ok.map(
+          (entry) => entry.filename,
+        );
+        const rows = await browser.$$(".auto-backup-list li button");
+        return rows.length === listed.length && { rows, listed };
       },
       { message: "the list of automatic backups" },
     );
