@@ -201,10 +201,18 @@ export async function pressShortcut(browser, keys) {
 
 export const continueShortcut = ["Control", "Shift", "Enter"];
 
-/** The version labels the version window lists, newest first. */
-export async function versionLabels(browser) {
+/**
+ * Opens the chapter's version window from the editor's own button (the
+ * navigation rail of a narrow window has an entry of the same title).
+ */
+export async function openVersionWindow(browser) {
   await (await browser.$('.editor-header-tools button[title="版本历史"]')).click();
   await (await browser.$(".version-modal")).waitForExist({ timeout: 5000 });
+}
+
+/** The version labels the version window lists, newest first. */
+export async function versionLabels(browser) {
+  await openVersionWindow(browser);
   const rows = await browser.execute(() =>
     Array.from(document.querySelectorAll(".version-modal .version-restore")).map((row) => ({
       label: row.querySelector("strong").textContent,

@@ -12,6 +12,7 @@ import {
   clickButton,
   editorText,
   openChapter,
+  openVersionWindow,
   previewText,
   selectEditorText,
   startAtModelSettings,
@@ -175,7 +176,7 @@ describe("the chapter workbench's writing actions", () => {
     assert.deepEqual(labels.slice(0, 2), ["手动版本 3", "手动版本 2"]);
 
     // The first paragraph differs from the one of the version before the rewrite.
-    await (await browser.$('.editor-header-tools button[title="版本历史"]')).click();
+    await openVersionWindow(browser);
     const rows = await browser.$$(".version-modal .version-row[data-version-id]");
     await (await rows[rows.length - 1].$("button[title='与当前草稿对比']")).click();
     const figures = await browser.execute(
@@ -195,7 +196,7 @@ describe("the chapter workbench's writing actions", () => {
     assert.ok((await editorText(browser)).endsWith("新的一句。"), "the other paragraphs stay");
 
     // A whole restore brings the text of 手动版本 2 back, with a protection version.
-    await (await browser.$('.editor-header-tools button[title="版本历史"]')).click();
+    await openVersionWindow(browser);
     await browser.execute(() =>
       Array.from(document.querySelectorAll(".version-modal .version-restore"))
         .find((row) => row.querySelector("strong").textContent === "手动版本 2")
@@ -205,7 +206,7 @@ describe("the chapter workbench's writing actions", () => {
     const afterRestore = (await versionLabels(browser)).map((row) => row.label);
     assert.deepEqual(afterRestore.slice(0, 2), ["恢复前保护 · 手动版本 2", "单段恢复前"]);
 
-    await (await browser.$('.editor-header-tools button[title="版本历史"]')).click();
+    await openVersionWindow(browser);
     await (await browser.$$(".version-modal button[title='删除历史版本']"))[0].click();
     assert.equal(await browser.getAlertText(), "确定删除这个历史版本吗？当前正文不会改变。");
     await browser.acceptAlert();
