@@ -35,7 +35,7 @@ export function escapeImportHtml(text: string): string {
 }
 
 /** The character references that escaping (`escapeImportHtml`) and the HTML serialiser write. */
-const basicEntities: Record<string, string> = {
+export const basicEntities: Readonly<Record<string, string>> = {
   "&nbsp;": " ",
   "&amp;": "&",
   "&lt;": "<",

@@ -9,11 +9,11 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync, readFileSync, readdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
+import { openApp, saveScreenshot } from "../lib/session.mjs";
 import {
   autoBackups,
   buttonXPath,
-  passWelcome,
+  openFreshPastWelcome,
   poll,
   sampleTitle,
   shelfTitles,
@@ -31,10 +31,7 @@ describe("application settings in the real window", () => {
   let profile;
 
   before(async () => {
-    profile = freshProfile();
-    app = await openApp({ profile });
-    ({ browser } = app);
-    await passWelcome(browser);
+    ({ profile, app, browser } = await openFreshPastWelcome());
   });
   after(async () => app?.close());
 

@@ -10,16 +10,10 @@ import { createDecipheriv, pbkdf2Sync } from "node:crypto";
 import { existsSync, readdirSync, readFileSync, renameSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import {
-  freshProfile,
-  invokeInPage,
-  openApp,
-  saveScreenshot,
-  useOwnDownloadsFolder,
-} from "../lib/session.mjs";
+import { invokeInPage, saveScreenshot } from "../lib/session.mjs";
 import {
   buttonXPath,
-  passWelcome,
+  openFreshPastWelcome,
   poll,
   sampleTitle,
   storedWorkspace,
@@ -35,11 +29,7 @@ describe("backups and restores in the real window", () => {
   let downloads;
 
   before(async () => {
-    profile = freshProfile();
-    downloads = useOwnDownloadsFolder(profile);
-    app = await openApp({ profile });
-    ({ browser } = app);
-    await passWelcome(browser);
+    ({ profile, downloads, app, browser } = await openFreshPastWelcome({ ownDownloads: true }));
   });
   after(async () => app?.close());
 

@@ -8,12 +8,12 @@ import { spawnSync } from "node:child_process";
 import { existsSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
+import { saveScreenshot } from "../lib/session.mjs";
 import {
   caretToEnd,
   editorText,
+  openFreshPastWelcome,
   openNovelText,
-  passWelcome,
   sampleTitle,
 } from "../lib/workspace.mjs";
 
@@ -23,10 +23,7 @@ describe("PDF export from the title bar", () => {
   let profile;
 
   before(async () => {
-    profile = freshProfile();
-    app = await openApp({ profile });
-    ({ browser } = app);
-    await passWelcome(browser);
+    ({ profile, app, browser } = await openFreshPastWelcome());
     await openNovelText(browser, sampleTitle);
   });
 

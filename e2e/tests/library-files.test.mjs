@@ -6,8 +6,13 @@ import assert from "node:assert/strict";
 import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { freshProfile, openApp, useOwnDownloadsFolder } from "../lib/session.mjs";
-import { passWelcome, poll, sampleTitle, shelfTitles, storedWorkspace } from "../lib/workspace.mjs";
+import {
+  openFreshPastWelcome,
+  poll,
+  sampleTitle,
+  shelfTitles,
+  storedWorkspace,
+} from "../lib/workspace.mjs";
 import { clickButton } from "../lib/workbench.mjs";
 
 describe("workspace backup files of the library", () => {
@@ -17,11 +22,7 @@ describe("workspace backup files of the library", () => {
   let downloads;
 
   before(async () => {
-    profile = freshProfile();
-    downloads = useOwnDownloadsFolder(profile);
-    app = await openApp({ profile });
-    ({ browser } = app);
-    await passWelcome(browser);
+    ({ profile, downloads, app, browser } = await openFreshPastWelcome({ ownDownloads: true }));
   });
 
   after(async () => app?.close());

@@ -10,8 +10,8 @@ import assert from "node:assert/strict";
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { buildDir, freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
-import { passWelcome, poll, storedWorkspace } from "../lib/workspace.mjs";
+import { buildDir, saveScreenshot } from "../lib/session.mjs";
+import { openFreshPastWelcome, poll, storedWorkspace } from "../lib/workspace.mjs";
 
 describe("printing a novel from a hidden frame", () => {
   let app;
@@ -19,10 +19,7 @@ describe("printing a novel from a hidden frame", () => {
   let profile;
 
   before(async () => {
-    profile = freshProfile();
-    app = await openApp({ profile });
-    ({ browser } = app);
-    await passWelcome(browser);
+    ({ profile, app, browser } = await openFreshPastWelcome());
   });
   after(async () => app?.close());
 

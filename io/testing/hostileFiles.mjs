@@ -1,10 +1,7 @@
 // Small hostile import files, packed by the zip tool, for the readers' tests
 // and the end-to-end test of the wizard: each is a few kilobytes on disk and
 // would make gigabytes of text or pictures if a reader followed it naively.
-import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
+import { zipWithTool } from "./zipTool.mjs";
 
 const w = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"';
 const drawing =
@@ -13,26 +10,8 @@ const drawing =
   'xmlns:pic="http://schemas.openxmlformats.org/drawingml/2006/picture" ' +
   'xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"';
 
-/** Files packed in order; `stored` names without compression (an EPUB's mimetype). */
-function packed(files, stored = []) {
-  const folder = mkdtempSync(join(tmpdir(), "inkmeadow-hostile-"));
-  try {
-    for (const [name, data] of Object.entries(files)) {
-      mkdirSync(dirname(join(folder, name)), { recursive: true });
-      writeFileSync(join(folder, name), data);
-    }
-    const archive = join(folder, "out.zip");
-    const names = Object.keys(files);
-    const first = names.filter((name) => stored.includes(name));
-    const rest = names.filter((name) => !stored.includes(name));
-    if (first.length > 0)
-      execFileSync("zip", ["-X", "-0", "-q", archive, ...first], { cwd: folder });
-    execFileSync("zip", ["-X", "-9", "-q", archive, ...rest], { cwd: folder });
-    return new Uint8Array(readFileSync(archive));
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
+/** Files packed in order at the highest compression; `stored` names without compression. */
+const packed = (files, stored = []) => zipWithTool(files, { stored, level: 9 });
 
 /**
  * Nested entity definitions, each ten of the one before: the last one stands

@@ -1,9 +1,10 @@
 // Files for the import tests, made by the real tools: text encoded by iconv,
 // archives packed by zip, pictures drawn by ImageMagick.
 import { execFileSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
+import { join } from "node:path";
+import { zipWithTool } from "./zipTool.mjs";
 
 export const fixturesDir = join(import.meta.dirname, "fixtures");
 
@@ -25,23 +26,7 @@ export function zipBytes(
   files: Record<string, string | Uint8Array>,
   stored: string[] = [],
 ): Uint8Array {
-  const folder = mkdtempSync(join(tmpdir(), "inkmeadow-zip-"));
-  try {
-    for (const [name, data] of Object.entries(files)) {
-      mkdirSync(dirname(join(folder, name)), { recursive: true });
-      writeFileSync(join(folder, name), data);
-    }
-    const archive = join(folder, "out.zip");
-    const names = Object.keys(files);
-    const storedNames = names.filter((name) => stored.includes(name));
-    const packed = names.filter((name) => !stored.includes(name));
-    if (storedNames.length > 0)
-      execFileSync("zip", ["-X", "-0", "-q", archive, ...storedNames], { cwd: folder });
-    if (packed.length > 0) execFileSync("zip", ["-X", "-q", archive, ...packed], { cwd: folder });
-    return new Uint8Array(readFileSync(archive));
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  return zipWithTool(files, { stored });
 }
 
 /** The names the unzip tool lists in an archive, in archive order. */

@@ -9,7 +9,7 @@ import { installBridgeShell, type BridgeShell } from "../persistence/testing/bri
 import { removeFakeShell } from "../persistence/testing/fakeShell";
 import { DatabaseHandle } from "../database";
 import { RealSqlBridge } from "../testing/realSqlBridge";
-import { chapter, novel, workspace } from "../workspace/testing/fixtures";
+import { chapter, novel, sceneCard, workspace } from "../workspace/testing/fixtures";
 import type { Chapter, Novel } from "../workspace/types";
 import { createChapterSearch, runChapterSearch, type ChapterSearchResult } from "./chapterSearch";
 import { searchNovelInMemory } from "./liveSearch";
@@ -30,19 +30,7 @@ const book = novel("n1", {
     chapter("c3", 3, {
       title: "Lighthouse",
       content: "<p>灯塔与旧信，一个在北。</p>",
-      sceneCards: [
-        {
-          id: "s2",
-          title: "旧信",
-          location: "",
-          time: "",
-          viewpoint: "",
-          goal: "",
-          conflict: "",
-          outcome: "",
-          order: 1,
-        },
-      ],
+      sceneCards: [sceneCard("s2", { title: "旧信" })],
     }),
   ],
 });

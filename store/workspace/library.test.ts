@@ -8,7 +8,7 @@ import {
   repairActiveIds,
 } from "./library";
 import { deepFreeze } from "../../gateway/testing/deepFreeze";
-import { chapter, character, novel, task, workspace } from "./testing/fixtures";
+import { chapter, character, novel, sceneCard, task, workspace } from "./testing/fixtures";
 import type { AgentSession, Volume } from "./types";
 
 const later = "2026-06-01T00:00:00.000Z";
@@ -236,19 +236,7 @@ describe("copyChapter", () => {
           createdAt: "",
         })),
         reviewReport: { id: "r", createdAt: "", overallScore: 80, summary: "", dimensions: [] },
-        sceneCards: [
-          {
-            id: "s",
-            title: "t",
-            location: "",
-            time: "",
-            viewpoint: "",
-            goal: "",
-            conflict: "",
-            outcome: "",
-            order: 1,
-          },
-        ],
+        sceneCards: [sceneCard("s", { title: "t" })],
       }),
     );
     const copy = copyChapter(source, { id: "c9", number: 2, title: "第1章（副本）" });

@@ -1,6 +1,7 @@
 // Building the wizard's elements. Every text goes in as a text node or an
 // attribute value, never as markup, so nothing the imported file holds can
 // become an element of the page.
+import { basicEntities } from "../../io/importText";
 
 type Child = Node | string | null | undefined | false;
 type Attributes = Record<string, string | number | boolean | null | undefined>;
@@ -26,21 +27,12 @@ export function h<K extends keyof HTMLElementTagNameMap>(
   return element;
 }
 
-const entities: Record<string, string> = {
-  "&nbsp;": " ",
-  "&amp;": "&",
-  "&lt;": "<",
-  "&gt;": ">",
-  "&quot;": '"',
-  "&#39;": "'",
-};
-
 function flatten(html: string): string {
   return html
     .replace(/<\/p>/gi, " ")
     .replace(/<br\s*\/?>/gi, " ")
     .replace(/<[^>]*>/g, "")
-    .replace(/&(?:nbsp|amp|lt|gt|quot|#39);/g, (entity) => entities[entity])
+    .replace(/&(?:nbsp|amp|lt|gt|quot|#39);/g, (entity) => basicEntities[entity])
     .replace(/\s+/g, " ")
     .trim();
 }

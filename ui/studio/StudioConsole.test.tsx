@@ -3,6 +3,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
 import { defaultWritingStyles } from "../../store/workspace/builtinSkills";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
+import { sceneCard } from "../../store/workspace/testing/fixtures";
 import { field, message, mount, pickChapter, showTab } from "./testing/studioHarness";
 import { testProvider } from "../workbench/testing/workspaceFixture";
 import { defaultExportTemplates } from "../../store/workspace/defaults";
@@ -141,19 +142,7 @@ describe("studio console", () => {
     const novel = book();
     const chapter = {
       ...novel.chapters[2],
-      sceneCards: [
-        {
-          id: "scene-9",
-          title: "旧信",
-          location: "",
-          time: "",
-          viewpoint: "",
-          goal: "",
-          conflict: "",
-          outcome: "",
-          order: 1,
-        },
-      ],
+      sceneCards: [sceneCard("scene-9", { title: "旧信" })],
     };
     const scrolled = vi.fn();
     Element.prototype.scrollIntoView = scrolled;
@@ -376,17 +365,7 @@ describe("writing lab", () => {
 
 describe("scene cards", () => {
   it("ends the edit of a card when read-aloud picks another chapter, and keeps the draft as a card of that chapter", () => {
-    const card = {
-      id: "scene-1",
-      title: "夜雾",
-      location: "码头",
-      time: "",
-      viewpoint: "",
-      goal: "",
-      conflict: "",
-      outcome: "",
-      order: 1,
-    };
+    const card = sceneCard("scene-1", { title: "夜雾", location: "码头" });
     const view = mount(
       makeNovel({
         chapters: [makeChapter(1, { sceneCards: [card] }), makeChapter(2)],
@@ -411,17 +390,7 @@ describe("scene cards", () => {
   });
 
   it("bumps no time stamp when a card is saved unchanged", () => {
-    const card = {
-      id: "scene-1",
-      title: "夜雾",
-      location: "",
-      time: "",
-      viewpoint: "",
-      goal: "",
-      conflict: "",
-      outcome: "",
-      order: 1,
-    };
+    const card = sceneCard("scene-1", { title: "夜雾" });
     const view = mount(makeNovel({ chapters: [makeChapter(1, { sceneCards: [card] })] }));
     const before = view.novel();
     showTab("质量与场景");

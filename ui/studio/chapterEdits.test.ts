@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { chapter, novel } from "../../store/workspace/testing/fixtures";
+import { chapter, novel, sceneCard } from "../../store/workspace/testing/fixtures";
 import {
   dependencyRows,
   moveChapterOnBoard,
@@ -46,19 +46,7 @@ describe("the console's chapter patch", () => {
   });
 
   it("leaves the novel and its time stamps alone when the patch changes nothing", () => {
-    const cards = [
-      {
-        id: "s1",
-        title: "夜雾",
-        location: "",
-        time: "",
-        viewpoint: "",
-        goal: "",
-        conflict: "",
-        outcome: "",
-        order: 1,
-      },
-    ];
+    const cards = [sceneCard("s1", { title: "夜雾" })];
     const book = novel("n", { chapters: [chapter("c1", 1, { title: "雨夜", sceneCards: cards })] });
     for (const patch of [{ title: "雨夜" }, { sceneCards: structuredClone(cards) }, {}]) {
       expect(patchChapterIn(book, "c1", patch, now)).toBe(book);

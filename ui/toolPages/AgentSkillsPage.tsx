@@ -2,6 +2,7 @@ import { useState } from "react";
 import { Copy, Plus } from "lucide-react";
 import type { AgentSkill, AgentTool, Id, Workspace } from "../../store/workspace/types";
 import { agentToolLabels } from "../../engine/agentSession";
+import { agentTools } from "../../store/workspace/builtinSkills";
 import { newId } from "../../store/workspace/constants";
 import { FormField } from "../FormField";
 import { PageFrame } from "../PageFrame";
@@ -15,14 +16,9 @@ export interface AgentSkillsPageProps {
 }
 
 /** The tools a skill can be given here (the normaliser gives every built-in skill the memory proposals). */
-export const offeredTools: readonly AgentTool[] = [
-  "read_novel_setting",
-  "read_chapter",
-  "read_characters",
-  "read_plot_lines",
-  "read_foreshadows",
-  "propose_chapter_change",
-];
+export const offeredTools: readonly AgentTool[] = agentTools.filter(
+  (tool) => tool !== "propose_memory_change",
+);
 
 export function newAgentSkill(id: Id): AgentSkill {
   return {

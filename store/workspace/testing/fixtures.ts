@@ -1,6 +1,6 @@
 // Small records for the operation tests.
 
-import type { Chapter, Character, GenerationTask, Novel, Workspace } from "../types";
+import type { Chapter, Character, GenerationTask, Novel, SceneCard, Workspace } from "../types";
 
 const time = "2026-01-01T00:00:00.000Z";
 
@@ -60,6 +60,22 @@ export function novel(id: string, changes: Partial<Novel> = {}): Novel {
     plotLines: [],
     timeline: [],
     foreshadows: [],
+    ...changes,
+  };
+}
+
+/** A scene card, first of its chapter, with every text but those given empty. */
+export function sceneCard(id: string, changes: Partial<SceneCard> = {}): SceneCard {
+  return {
+    id,
+    title: "",
+    location: "",
+    time: "",
+    viewpoint: "",
+    goal: "",
+    conflict: "",
+    outcome: "",
+    order: 1,
     ...changes,
   };
 }

@@ -1,0 +1,8 @@
+/**
+ * A ZIP archive of the given files packed by the zip tool, in the given order;
+ * `stored` names are written without compression, the rest deflated at `level`.
+ */
+export function zipWithTool(
+  files: Record<string, string | Uint8Array>,
+  options?: { stored?: string[]; level?: number },
+): Uint8Array;
