@@ -73,11 +73,43 @@ export async function resizeTo(browser, width, height) {
   await browser.executeAsync((done) => requestAnimationFrame(() => requestAnimationFrame(done)));
 }
 
-function setTheme(browser, theme) {
-  return browser.execute(
+export const themes = ["light", "dark"];
+
+/** Shows the theme as the root applies it, and waits for its colour scheme. */
+export async function useTheme(browser, theme) {
+  await browser.execute(
     (theme) => document.documentElement.setAttribute("data-theme", theme),
     theme,
   );
+  await browser.waitUntil(
+    async () =>
+      browser.execute(
+        (theme) => getComputedStyle(document.documentElement).colorScheme === theme,
+        theme,
+      ),
+    { timeout: 5000, timeoutMsg: `the ${theme} colour scheme is not applied` },
+  );
+}
+
+/**
+ * Shows the screen at both window sizes in both themes, checks each with
+ * `check(width, theme)` and keeps its screenshot in e2e/artifacts; ends in the
+ * light theme at 1280 x 760.
+ */
+export async function everyLook(browser, name, check = async () => {}) {
+  try {
+    for (const [width, height] of windowSizes) {
+      await resizeTo(browser, width, height);
+      for (const theme of themes) {
+        await useTheme(browser, theme);
+        await check(width, theme);
+        await saveScreenshot(browser, `${name}-${width}x${height}-${theme}.png`);
+      }
+    }
+  } finally {
+    await useTheme(browser, "light");
+    await resizeTo(browser, 1280, 760);
+  }
 }
 
 /**
@@ -91,8 +123,8 @@ export async function screenshotViews(browser, views) {
   try {
     for (const [width, height] of windowSizes) {
       await resizeTo(browser, width, height);
-      for (const theme of ["light", "dark"]) {
-        await setTheme(browser, theme);
+      for (const theme of themes) {
+        await useTheme(browser, theme);
         for (const [name, show] of views) {
           await show();
           await settled(browser);
@@ -104,7 +136,7 @@ export async function screenshotViews(browser, views) {
       }
     }
   } finally {
-    await setTheme(browser, "light");
+    await useTheme(browser, "light");
     await resizeTo(browser, 1280, 760);
   }
   return overflowing;

@@ -7,11 +7,9 @@ import { createCipheriv, pbkdf2Sync, randomBytes } from "node:crypto";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { resizeTo, showSection, windowSizes } from "../lib/pages.mjs";
-import { openApp, saveScreenshot } from "../lib/session.mjs";
+import { everyLook as everyLookIn, resizeTo, showSection } from "../lib/pages.mjs";
+import { openApp } from "../lib/session.mjs";
 import { clickButton, startAtModelSettings, typeIntoField } from "../lib/workbench.mjs";
-
-const themes = ["light", "dark"];
 
 /** An encrypted workspace backup as the program writes it, made here with Node's own AES-GCM. */
 function encryptedBackup(passphrase, workspace) {
@@ -30,9 +28,6 @@ function encryptedBackup(passphrase, workspace) {
 describe("answers in place", () => {
   let app;
   let browser;
-
-  const useTheme = (theme) =>
-    browser.execute((theme) => document.documentElement.setAttribute("data-theme", theme), theme);
 
   /** The card's answer: its text, whether it reads as a failure, lies in the card and shows. */
   const answerIn = (card) =>
@@ -60,20 +55,10 @@ describe("answers in place", () => {
     }, card);
 
   /** Checks the answer at both sizes in both themes and photographs each. */
-  const everyLook = async (name, card, expected) => {
-    try {
-      for (const [width, height] of windowSizes) {
-        await resizeTo(browser, width, height);
-        for (const theme of themes) {
-          await useTheme(theme);
-          assert.deepEqual(await answerIn(card), { ...expected, inCard: true, seen: true });
-          await saveScreenshot(browser, `${name}-${width}x${height}-${theme}.png`);
-        }
-      }
-    } finally {
-      await useTheme("light");
-    }
-  };
+  const everyLook = (name, card, expected) =>
+    everyLookIn(browser, name, async () =>
+      assert.deepEqual(await answerIn(card), { ...expected, inCard: true, seen: true }),
+    );
 
   const showTab = (label) => clickButton(browser, label, '//nav[contains(@class,"studio-tabs")]');
 

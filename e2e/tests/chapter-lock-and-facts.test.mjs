@@ -6,8 +6,8 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { startModelServer } from "../lib/model-server.mjs";
-import { resizeTo, showSection, windowSizes } from "../lib/pages.mjs";
-import { openApp, saveScreenshot } from "../lib/session.mjs";
+import { everyLook as everyLookIn, showSection } from "../lib/pages.mjs";
+import { openApp } from "../lib/session.mjs";
 import {
   activeChapterOf,
   assistantMessage,
@@ -19,7 +19,6 @@ import {
   waitForText,
 } from "../lib/workbench.mjs";
 
-const themes = ["light", "dark"];
 const storyFacts = {
   summary: "沈砚回到雾港，在旧宅找到铁皮盒。",
   items: [
@@ -49,25 +48,7 @@ describe("the 情报 view and a locked chapter", () => {
   let app;
   let browser;
 
-  const useTheme = (theme) =>
-    browser.execute((theme) => document.documentElement.setAttribute("data-theme", theme), theme);
-
-  /** Checks the screen at both sizes in both themes and photographs each. */
-  const everyLook = async (name, check) => {
-    try {
-      for (const [width, height] of windowSizes) {
-        await resizeTo(browser, width, height);
-        for (const theme of themes) {
-          await useTheme(theme);
-          await check(width);
-          await saveScreenshot(browser, `${name}-${width}x${height}-${theme}.png`);
-        }
-      }
-    } finally {
-      await useTheme("light");
-      await resizeTo(browser, 1280, 760);
-    }
-  };
+  const everyLook = (name, check) => everyLookIn(browser, name, check);
 
   before(async () => {
     server = await startModelServer({ answer, chunkDelayMs: 5 });

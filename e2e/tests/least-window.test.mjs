@@ -5,35 +5,22 @@
 // with more tools open. Every screen is photographed in both themes.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
-import { resizeTo, showSection, windowSizes } from "../lib/pages.mjs";
+import {
+  everyLook as everyLookIn,
+  resizeTo,
+  showSection,
+  themes,
+  useTheme,
+} from "../lib/pages.mjs";
 import { openApp, saveScreenshot } from "../lib/session.mjs";
 import { clickButton, openChapter, startAtModelSettings } from "../lib/workbench.mjs";
 import { poll } from "../lib/workspace.mjs";
-
-const themes = ["light", "dark"];
 
 describe("the least window", () => {
   let app;
   let browser;
 
-  const useTheme = (theme) =>
-    browser.execute((theme) => document.documentElement.setAttribute("data-theme", theme), theme);
-
-  /** Photographs the screen at both sizes in both themes, checking each with `check`. */
-  const everyLook = async (name, check = async () => {}) => {
-    try {
-      for (const [width, height] of windowSizes) {
-        await resizeTo(browser, width, height);
-        for (const theme of themes) {
-          await useTheme(theme);
-          await check(width);
-          await saveScreenshot(browser, `${name}-${width}x${height}-${theme}.png`);
-        }
-      }
-    } finally {
-      await useTheme("light");
-    }
-  };
+  const everyLook = (name, check) => everyLookIn(browser, name, check);
 
   /** The rectangle of an element, or null when it is not shown. */
   const rectOf = (selectorOrElement) =>
@@ -172,10 +159,10 @@ describe("the least window", () => {
     assert.ok(barButtons.length >= 5);
     for (const button of barButtons) assert.equal(overlaps(noticeBox, button), false);
     for (const theme of themes) {
-      await useTheme(theme);
+      await useTheme(browser, theme);
       await saveScreenshot(browser, `least-window-download-notice-1100x650-${theme}.png`);
     }
-    await useTheme("light");
+    await useTheme(browser, "light");
     // Left alone, it goes after its few seconds.
     const shownAt = Date.now();
     await poll(async () => !(await (await browser.$(notice)).isExisting()), {

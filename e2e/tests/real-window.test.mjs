@@ -9,7 +9,13 @@ import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { startModelServer } from "../lib/model-server.mjs";
-import { resizeTo, windowSizes as sizes } from "../lib/pages.mjs";
+import {
+  everyLook as everyLookIn,
+  resizeTo,
+  themes,
+  useTheme,
+  windowSizes as sizes,
+} from "../lib/pages.mjs";
 import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
 import {
   clickButton,
@@ -24,7 +30,6 @@ import {
 const model = "inkmeadow-e2e-writer-with-a-model-name-far-too-long-for-the-navigation";
 const shownModel = `本地 OpenAI 兼容模型 · ${model}`;
 const continuation = "潮水退去以后，雾港安静得像一张被揉皱又抚平的旧信纸。".repeat(8);
-const themes = ["light", "dark"];
 const longTitle = "雾港灯塔下那封迟到了整整二十年的旧信与失踪的母亲";
 
 describe("the real window at its two sizes and in both themes", () => {
@@ -33,33 +38,7 @@ describe("the real window at its two sizes and in both themes", () => {
   let browser;
   let downloads;
 
-  /** Shows the theme as the root applies it, and waits for its colour scheme. */
-  const useTheme = async (theme) => {
-    await browser.execute((theme) => {
-      document.documentElement.setAttribute("data-theme", theme);
-    }, theme);
-    await browser.waitUntil(
-      async () =>
-        browser.execute(
-          (theme) => getComputedStyle(document.documentElement).colorScheme === theme,
-          theme,
-        ),
-      { timeout: 5000, timeoutMsg: `the ${theme} colour scheme is not applied` },
-    );
-  };
-
-  /** Photographs the screen at every size and in every theme, checking each with `check`. */
-  const everyLook = async (name, check = async () => {}) => {
-    for (const [width, height] of sizes) {
-      await resizeTo(browser, width, height);
-      for (const theme of themes) {
-        await useTheme(theme);
-        await check(width, theme);
-        await saveScreenshot(browser, `${name}-${width}x${height}-${theme}.png`);
-      }
-    }
-    await useTheme("light");
-  };
+  const everyLook = (name, check) => everyLookIn(browser, name, check);
 
   /** The rectangle of the first element the selector finds. */
   const box = (selector) =>
@@ -195,10 +174,10 @@ describe("the real window at its two sizes and in both themes", () => {
         timeoutMsg: `the preview's buttons are not in view at ${width}`,
       });
       for (const theme of themes) {
-        await useTheme(theme);
+        await useTheme(browser, theme);
         await saveScreenshot(browser, `workbench-preview-${width}x${height}-${theme}.png`);
       }
-      await useTheme("light");
+      await useTheme(browser, "light");
       await (await button("放弃")).click();
       await (await button("放弃")).waitForExist({ reverse: true, timeout: 5000 });
     }
