@@ -10,7 +10,8 @@
 import { execFileSync } from "node:child_process";
 import { beforeAll, bench, describe } from "vitest";
 import { newEntityMapping } from "../io/entityMapping";
-import { readImportFile, type ImportDraft } from "../io/importDraft";
+import { readImportFile } from "../io/importDraft";
+import type { ImportDraft } from "../io/importDraftTypes";
 import { pageWorkInPage } from "../io/pageWorkInPage";
 import { buildImportOutput } from "../io/importOutput";
 import { MappingHitCache } from "../io/mappingHitCache";

@@ -13,7 +13,7 @@ import {
   type EntityMapping,
   type ImportRelationshipDraft,
 } from "./entityMapping";
-import type { ImportChapterDraft, ImportDraft } from "./importDraft";
+import type { ImportChapterDraft, ImportDraft } from "./importDraftTypes";
 import { MappingHitCache } from "./mappingHitCache";
 
 let ids = 0;

@@ -21,8 +21,6 @@ import { extractRichDocument } from "./richDocument";
 import type { ChosenFile } from "./zipArchive";
 import type { ImportChapterDraft, ImportDraft } from "./importDraftTypes";
 
-export type { ImportChapterDraft, ImportDraft } from "./importDraftTypes";
-
 /** A chapter as a reader produced it, before it becomes part of a novel. */
 export interface ParsedChapter {
   title: string;

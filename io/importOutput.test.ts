@@ -13,7 +13,8 @@ import { createSampleNovel } from "../store/workspace/sampleNovel";
 import { chapter } from "../store/workspace/testing/fixtures";
 import type { Novel } from "../store/workspace/types";
 import { newEntityMapping, type EntityMapping } from "./entityMapping";
-import { buildImportDraft, type ImportDraft } from "./importDraft";
+import { buildImportDraft } from "./importDraft";
+import type { ImportDraft } from "./importDraftTypes";
 import { appendImportedNovels, buildImportOutput, buildOutputNovel } from "./importOutput";
 
 /** Every id held anywhere in the novel: record ids and references alike. */

@@ -22,7 +22,7 @@ import {
   type ImportRelationshipDraft,
   type MappingToken,
 } from "./entityMapping";
-import type { ImportDraft } from "./importDraft";
+import type { ImportDraft } from "./importDraftTypes";
 import { mappingMessages } from "./importMessages";
 
 export type ImportMode = "direct" | "remix";

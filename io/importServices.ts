@@ -7,7 +7,8 @@ import { createInitialWorkspace } from "../store/workspace";
 import { flushMirrorSync } from "../store/persistence/mirror";
 import { loadWorkspace, saveWorkspace } from "../store/persistence/workspacePersistence";
 import type { EntityMapping, ImportRelationshipDraft } from "./entityMapping";
-import type { ImportDraft, ImportRead } from "./importDraft";
+import type { ImportRead } from "./importDraft";
+import type { ImportDraft } from "./importDraftTypes";
 import type { ImportMode } from "./importOutput";
 
 /**

@@ -7,7 +7,8 @@
 // What crosses to the page is copied there on the page's thread, in one piece
 // per message: so the chapters go in pieces of about `pieceCharacters`, both
 // the pages the page cleans and the draft it takes in at the end.
-import type { ImportChapterDraft, ImportDraft, ImportRead } from "./importDraft";
+import type { ImportRead } from "./importDraft";
+import type { ImportChapterDraft, ImportDraft } from "./importDraftTypes";
 import { readImport } from "./importDraft";
 import type { EpubPage, PageWork, PictureSource } from "./pageWork";
 import type { RichChapter } from "./richChapter";

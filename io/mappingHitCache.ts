@@ -9,7 +9,7 @@ import {
   type HitTexts,
   type MappingHitStat,
 } from "./entityMapping";
-import type { ImportChapterDraft } from "./importDraft";
+import type { ImportChapterDraft } from "./importDraftTypes";
 import { importHtmlToText } from "./importText";
 
 export class MappingHitCache {

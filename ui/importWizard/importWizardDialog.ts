@@ -5,7 +5,8 @@
 // holds the dialog's rules too).
 import { errorText } from "../../store/errorText";
 import { newEntityMapping, validateImport } from "../../io/entityMapping";
-import type { ImportDraft, ImportRead } from "../../io/importDraft";
+import type { ImportRead } from "../../io/importDraft";
+import type { ImportDraft } from "../../io/importDraftTypes";
 import { wizardTexts as t } from "./texts";
 import type { WizardServices } from "../../io/importServices";
 import { MappingHitCache } from "../../io/mappingHitCache";

@@ -10,7 +10,7 @@ import {
   type EntityMapping,
   type ImportRelationshipDraft,
 } from "../../io/entityMapping";
-import type { ImportChapterDraft, ImportDraft } from "../../io/importDraft";
+import type { ImportChapterDraft, ImportDraft } from "../../io/importDraftTypes";
 import { wizardTexts as t } from "./texts";
 import type { ImportMode } from "../../io/importOutput";
 import type { MappingHitCache } from "../../io/mappingHitCache";
