@@ -93,6 +93,16 @@ describe("the 情报 view and a locked chapter", () => {
         assert.ok(card.tickToLabel >= 4, `checkbox glued to its label at ${width}`);
         assert.ok(card.titleInside, `title field leaves its card at ${width}`);
       }
+      // The confirm is in view without scrolling, whatever the window's height.
+      const confirmShown = await browser.execute(() => {
+        const confirm = Array.from(document.querySelectorAll(".intelligence-footer button")).find(
+          (button) => button.textContent === "确认并写入长期记忆",
+        );
+        const { left, right, top, bottom } = confirm.getBoundingClientRect();
+        const hit = document.elementFromPoint((left + right) / 2, bottom - 2);
+        return confirm.contains(hit) && bottom <= window.innerHeight;
+      });
+      assert.ok(confirmShown, `the confirm is hidden below the column at ${width}`);
     });
 
     await clickButton(browser, "确认并写入长期记忆");

@@ -225,6 +225,11 @@ describe("failures and records in plain words in the real window", () => {
       { message: "the raw text in the diagnostic log" },
     );
     assert.match(logged, /备份 JSON 格式错误：\[json\.exception\.parse_error\.101\] parse error/);
+    // The settings page as the restore left it, its status line in the header.
+    assert.deepEqual(
+      await screenshotViews(browser, [["plain-failures-settings", async () => {}]]),
+      [],
+    );
   });
 
   it("tells how much of the agent's proposal has come while it streams, not its JSON", async () => {
@@ -261,37 +266,31 @@ describe("failures and records in plain words in the real window", () => {
   });
 
   it("shows these screens whole at both sizes and in both themes", async () => {
-    // The settings page as the restore left it, its status line in the header.
     const overflowing = await screenshotViews(browser, [
-      ["plain-failures-settings", async () => {}],
+      ["plain-failures-tasks", showTasks],
+      [
+        "plain-failures-agent-tasks",
+        async () => {
+          await showAgentTasks();
+          const summary = await browser.$("details.agent-tool-calls:not([open]) summary");
+          if (await summary.isExisting()) await summary.click();
+        },
+      ],
+      [
+        "plain-failures-skills",
+        async () => {
+          await showSkills();
+          await scrollTo(".tool-choices");
+        },
+      ],
+      [
+        "plain-failures-dashboard",
+        async () => {
+          await showDashboard();
+          await scrollTo(".studio-tab tbody");
+        },
+      ],
     ]);
-    overflowing.push(
-      ...(await screenshotViews(browser, [
-        ["plain-failures-tasks", showTasks],
-        [
-          "plain-failures-agent-tasks",
-          async () => {
-            await showAgentTasks();
-            const summary = await browser.$("details.agent-tool-calls:not([open]) summary");
-            if (await summary.isExisting()) await summary.click();
-          },
-        ],
-        [
-          "plain-failures-skills",
-          async () => {
-            await showSkills();
-            await scrollTo(".tool-choices");
-          },
-        ],
-        [
-          "plain-failures-dashboard",
-          async () => {
-            await showDashboard();
-            await scrollTo(".studio-tab tbody");
-          },
-        ],
-      ])),
-    );
     assert.deepEqual(overflowing, []);
   });
 });
