@@ -8,7 +8,7 @@
 //   GTK main thread during a save, and the mirror: bench/largeNovel/saves.mjs;
 // - memory, search, the mirror's full rebuild and cancel: bench/largeNovel/storeFigures.mjs;
 // - cold start and typing: bench/largeNovel/coldStart.mjs, bench/largeNovel/typing.mjs.
-// Run after a build, under the end-to-end environment:
+// Run after a build with the benchmarks (bench/README.md), under the end-to-end environment:
 //   e2e/run.sh --test-timeout=1800000 bench/largeNovel.window.mjs
 import { loadavg } from "node:os";
 import { after, before, test } from "node:test";
@@ -19,7 +19,7 @@ import { entryCount, mainLoopGapsEnvironment, newestEntry } from "./largeNovel/f
 import { largeNovelTitle, openLargeLibrary } from "./largeNovel/library.mjs";
 import { openLibrary, openingRows } from "./largeNovel/opening.mjs";
 import { saveAfterKey, saveRows } from "./largeNovel/saves.mjs";
-import { storeFigureRows } from "./largeNovel/storeFigures.mjs";
+import { requireCancelBench, storeFigureRows } from "./largeNovel/storeFigures.mjs";
 import { typingRows } from "./largeNovel/typing.mjs";
 
 const ms = (value) => `${value.toFixed(0)} ms`;
@@ -27,6 +27,7 @@ const ms = (value) => `${value.toFixed(0)} ms`;
 let app;
 let payload;
 before(async () => {
+  requireCancelBench();
   ({ app, payload } = await openLargeLibrary({ environment: mainLoopGapsEnvironment }));
 }, 600_000);
 after(() => app?.close());

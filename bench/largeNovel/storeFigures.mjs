@@ -11,7 +11,7 @@
 //   most 1.2x), and the longest gap between the page's frames meanwhile;
 // - a cancel to the end of generate_text (build/bench/cancel_bench).
 import { execFileSync } from "node:child_process";
-import { readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { buildDir, openApp, programPid } from "../../e2e/lib/session.mjs";
 import {
@@ -286,8 +286,19 @@ export async function rebuildRows(browser, profile, loadModule) {
 
 // ---- cancel ----
 
+const cancelBench = join(buildDir, "bench", "cancel_bench");
+
+/** Fails at once, before the long run, where the build has no benchmarks (bench/README.md). */
+export function requireCancelBench() {
+  if (!existsSync(cancelBench)) {
+    throw new Error(
+      `${cancelBench} is not built: cmake -B ${buildDir} -DINKMEADOW_BENCH=ON && cmake --build ${buildDir} --target cancel_bench`,
+    );
+  }
+}
+
 function cancelRows() {
-  const output = execFileSync(join(buildDir, "bench", "cancel_bench"), { encoding: "utf8" });
+  const output = execFileSync(cancelBench, { encoding: "utf8" });
   const figures = /median ([\d.]+) ms, p95 ([\d.]+) ms/.exec(output);
   if (!figures) throw new Error(`cancel_bench printed: ${output}`);
   return [
