@@ -5,8 +5,14 @@
 // as `estimatedHeight`. Tab and the arrow keys move through the items as in a
 // whole list: the item the focus moves to is scrolled into view, which
 // renders its neighbours.
+//
+// A list opens with the items that can show in one view and paints them as
+// they come: measuring them, and rendering the screens above and below, waits
+// until that first frame is out, in a task of its own. Opening a page with a
+// long list then holds the page no longer than its first frame needs.
 import {
   useCallback,
+  useEffect,
   useLayoutEffect,
   useRef,
   useState,
@@ -14,6 +20,7 @@ import {
   type KeyboardEvent,
   type ReactNode,
 } from "react";
+import { afterNextPaint } from "./afterNextPaint";
 
 export interface WindowedListProps<T> {
   items: readonly T[];
@@ -35,9 +42,9 @@ interface Range {
   end: number;
 }
 
-/** Items rendered before the list knows the page it scrolls in: about two windows' worth. */
+/** Items rendered before the list knows the page it scrolls in: as many as one window can show. */
 const firstRenderCount = (estimatedHeight: number) =>
-  Math.ceil((2 * (typeof window === "undefined" ? 760 : window.innerHeight)) / estimatedHeight) + 1;
+  Math.ceil((typeof window === "undefined" ? 760 : window.innerHeight) / estimatedHeight) + 1;
 
 function scrollingAncestor(element: HTMLElement): HTMLElement | null {
   for (let node = element.parentElement; node; node = node.parentElement) {
@@ -60,6 +67,14 @@ export function WindowedList<T>({
   arrowKeys = false,
 }: WindowedListProps<T>) {
   const listRef = useRef<HTMLElement | null>(null);
+  // The element the list scrolls in, found once: looking for it reads styles.
+  const scrollerRef = useRef<HTMLElement | null | undefined>(undefined);
+  const scrollerOf = (list: HTMLElement) => {
+    if (scrollerRef.current === undefined) scrollerRef.current = scrollingAncestor(list);
+    return scrollerRef.current;
+  };
+  // False until the first frame is painted: until then nothing is measured.
+  const [settled, setSettled] = useState(false);
   const heights = useRef(new Map<string, number>());
   const [range, setRange] = useState<Range>(() => ({
     start: 0,
@@ -91,7 +106,7 @@ export function WindowedList<T>({
   const place = useCallback(() => {
     const list = listRef.current;
     if (!list) return;
-    const scroller = scrollingAncestor(list);
+    const scroller = scrollerOf(list);
     const view = scroller?.clientHeight ?? 0;
     const all = offsets.current;
     const count = all.length - 1;
@@ -115,10 +130,12 @@ export function WindowedList<T>({
     );
   }, [estimatedHeight]);
 
+  useEffect(() => afterNextPaint(() => setSettled(true)), []);
+
   // Measures what was rendered and places the window again, in one render more at most.
   useLayoutEffect(() => {
     const list = listRef.current;
-    if (!list) return;
+    if (!list || !settled) return;
     let changed = false;
     const children = Array.from(list.children) as HTMLElement[];
     children.forEach((child, offset) => {
@@ -141,19 +158,30 @@ export function WindowedList<T>({
   // Follows the page's scrolling and its size, and items that change size.
   useLayoutEffect(() => {
     const list = listRef.current;
-    if (!list) return;
-    const scroller = scrollingAncestor(list);
+    if (!list || !settled) return;
+    const scroller = scrollerOf(list);
     if (!scroller) return;
     const onScroll = () => place();
     scroller.addEventListener("scroll", onScroll, { passive: true });
-    const resized = new ResizeObserver(() => setMeasured((count) => count + 1));
+    // Each box's size as last seen: an observer tells every box's size when it
+    // starts, which changes nothing.
+    const seen = new Map<Element, string>();
+    const resized = new ResizeObserver((entries) => {
+      let changed = false;
+      for (const { target, contentRect } of entries) {
+        const size = `${contentRect.width}x${contentRect.height}`;
+        if (seen.has(target) && seen.get(target) !== size) changed = true;
+        seen.set(target, size);
+      }
+      if (changed) setMeasured((count) => count + 1);
+    });
     resized.observe(scroller);
     resized.observe(list);
     return () => {
       scroller.removeEventListener("scroll", onScroll);
       resized.disconnect();
     };
-  }, [place]);
+  }, [place, settled]);
 
   const start = Math.min(range.start, items.length);
   const end = Math.min(range.end, items.length);

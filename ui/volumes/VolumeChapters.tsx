@@ -2,7 +2,8 @@ import { memo } from "react";
 import type { Chapter, Id } from "../../store/workspace/types";
 import type { SelectOption } from "../common/SelectField";
 import { WindowedList } from "../common/WindowedList";
-import { chapterLength } from "./chapterLength";
+import { chapterLength } from "../common/chapterLength";
+import { grouped } from "../workbench/numbers";
 import { volumeTexts } from "./texts";
 
 export interface VolumeChaptersProps {
@@ -45,7 +46,7 @@ export const VolumeChapters = memo(function VolumeChapters({
             <span className="volume-chapter-title">
               第{chapter.number}章 {chapter.title}
             </span>
-            <span className="muted-line">{chapterLength(chapter).toLocaleString("zh-CN")} 字</span>
+            <span className="muted-line">{grouped(chapterLength(chapter))} 字</span>
           </button>
           <select
             aria-label={`第${chapter.number}章所属分卷`}

@@ -14,7 +14,7 @@ import {
 import type { Id, Novel, Volume } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { FormField } from "../FormField";
-import { chapterLength } from "./chapterLength";
+import { chapterLength } from "../common/chapterLength";
 import { volumeTexts } from "./texts";
 import { VolumeChapters } from "./VolumeChapters";
 import "../common/storyPages.css";

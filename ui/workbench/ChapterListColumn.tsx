@@ -1,7 +1,7 @@
 import { memo, useEffect, useRef, useState } from "react";
 import { Copy, Lock, Plus, Trash2 } from "lucide-react";
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
-import { countTextChars } from "../../store/textCount";
+import { chapterLength } from "../common/chapterLength";
 import { lockTexts, plotProgress, timelineCard, volumeGroups } from "./chapterOps";
 import { grouped } from "./numbers";
 
@@ -47,21 +47,11 @@ const ChapterRow = memo(function ChapterRow({
           <Lock className="chapter-row-lock" size={11} aria-label={lockTexts.badge} />
         )}
       </span>
-      <small>{grouped(chapterCount(chapter))}</small>
+      <small>{grouped(chapterLength(chapter))}</small>
       <span className="chapter-row-title">{chapter.title}</span>
     </button>
   );
 });
-
-const counts = new WeakMap<Chapter, number>();
-function chapterCount(chapter: Chapter): number {
-  let count = counts.get(chapter);
-  if (count === undefined) {
-    count = countTextChars(chapter.content);
-    counts.set(chapter, count);
-  }
-  return count;
-}
 
 /**
  * Rows go in blocks of this many: laying out a row again (its count changes

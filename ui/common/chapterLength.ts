@@ -1,6 +1,7 @@
-// Chapter lengths for the volume figures, counted once per chapter record:
-// records are replaced, never changed, on every edit, so a count stays true
-// for as long as its record lives.
+// Chapter lengths as the chapter list and the volumes show them, counted once
+// per chapter record, for every page that shows them: records are replaced,
+// never changed, on every edit, so a count stays true for as long as its
+// record lives.
 import type { Chapter } from "../../store/workspace/types";
 import { countTextChars } from "../../store/textCount";
 
