@@ -123,6 +123,19 @@ export function tablesHoldChapter(): (novelId: string, chapter: Chapter) => bool
 }
 
 /**
+ * The ids of the chapters of `novelId` that the tables may hold: now, or once
+ * the run under way (if any) has ended. None while the page cannot trust the
+ * tables.
+ */
+export function chaptersTablesMayHold(novelId: string): Set<string> {
+  const ids = new Set<string>();
+  for (const chapters of [heldChapters(), pendingChapters]) {
+    for (const [id, held] of chapters ?? []) if (held.novelId === novelId) ids.add(id);
+  }
+  return ids;
+}
+
+/**
  * The code that builds a run's rows and statements, loaded at the first run:
  * the page's start needs only what schedules runs.
  */

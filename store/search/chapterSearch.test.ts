@@ -51,11 +51,26 @@ function expectedHits(of: Novel, query: string, chapterOrder?: string[]): Search
 let db: RealSqlBridge;
 let recorder: BridgeShell;
 const handle = () => DatabaseHandle.get("sqlite:inkmeadow.db");
-/** The chapter ids that the page asked the database about, per search. */
-const asked = () =>
-  recorder.calls
-    .filter((call) => call.cmd === "select")
-    .map((call) => JSON.parse(String(call.values[1])) as string[]);
+/**
+ * The chapter ids that the page asked the database about, per search: those it
+ * named, or (none named) every chapter of the novel that the tables hold now.
+ */
+async function asked(): Promise<string[][]> {
+  const lists: string[][] = [];
+  for (const call of recorder.calls.filter((item) => item.cmd === "select")) {
+    const named = call.values[1];
+    if (named !== null) {
+      lists.push(JSON.parse(String(named)) as string[]);
+      continue;
+    }
+    const rows = await db.select<{ id: string }>(
+      "SELECT id FROM chapters WHERE novel_id = $1 ORDER BY chapter_number",
+      [String(call.values[0])],
+    );
+    lists.push(rows.map((row) => row.id));
+  }
+  return lists;
+}
 
 async function mirror(of: Novel) {
   await mirrorWorkspaceTables(handle(), workspace([of]), "t");
@@ -93,8 +108,9 @@ describe("runChapterSearch", () => {
       "version:c2:v3",
       "scene:c3:s2",
     ]);
-    // Every chapter's text was the database's to search.
-    expect(asked().every((ids) => ids.join() === "c1,c2,c3")).toBe(true);
+    // Every chapter's text was the database's to search, without a list of them.
+    expect((await asked()).every((ids) => ids.join() === "c1,c2,c3")).toBe(true);
+    expect(recorder.calls.map((call) => call.values[1])).toEqual(queries.map(() => null));
   });
 
   const edits: Array<[string, (chapters: Chapter[]) => Chapter[], string[]]> = [
@@ -149,7 +165,7 @@ describe("runChapterSearch", () => {
         );
       }
       // The database is asked only about chapters its tables hold as they are.
-      for (const ids of asked()) expect(ids).toEqual(held);
+      for (const ids of await asked()) expect(ids).toEqual(held);
     },
   );
 
@@ -192,12 +208,12 @@ describe("runChapterSearch", () => {
     );
     recorder.calls.length = 0;
     expect((await runChapterSearch(book, "潮声")).hits).toEqual(expectedHits(book, "潮声"));
-    expect(asked()).toEqual([["c2", "c3"]]);
+    expect(await asked()).toEqual([["c2", "c3"]]);
     release();
     await running;
     recorder.calls.length = 0;
     expect((await runChapterSearch(next, "海雾")).hits).toEqual(expectedHits(next, "海雾"));
-    expect(asked()).toEqual([["c1", "c2", "c3"]]);
+    expect(await asked()).toEqual([["c1", "c2", "c3"]]);
   });
 
   it("after a new page load, holds the chapters of the stored document the tables mirror", async () => {
@@ -223,7 +239,7 @@ describe("runChapterSearch", () => {
     expect((await second.search.runChapterSearch(loaded, "旧信")).hits).toEqual(
       expectedHits(loaded, "旧信"),
     );
-    expect(asked()).toEqual([["c1", "c2", "c3"]]);
+    expect(await asked()).toEqual([["c1", "c2", "c3"]]);
   });
 
   it("searches in memory alone while the page cannot trust the tables", async () => {
@@ -231,7 +247,7 @@ describe("runChapterSearch", () => {
     for (const query of queries) {
       expect((await runChapterSearch(book, query)).hits, query).toEqual(expectedHits(book, query));
     }
-    expect(asked()).toEqual([]);
+    expect(await asked()).toEqual([]);
   });
 
   it("lists the first 100 chapters alone when more hold the query", async () => {

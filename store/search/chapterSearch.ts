@@ -7,8 +7,8 @@
 // document. An answer that a newer query has overtaken is dropped.
 
 import { isDesktopShell } from "../../frame/desktop";
-import { tablesHoldChapter } from "../persistence/mirror";
-import type { Chapter, Novel } from "../workspace/types";
+import { chaptersTablesMayHold, tablesHoldChapter } from "../persistence/mirror";
+import type { Novel } from "../workspace/types";
 import { chapterHitsInMemory, searchNeedle, searchNovelInMemory } from "./liveSearch";
 import { mergeSearchHits, type MemoryHits } from "./mergeHits";
 import type { SearchHit } from "./searchHit";
@@ -49,18 +49,17 @@ export async function runChapterSearch(novel: Novel, query: string): Promise<Cha
     return { query, hits: searchNovelInMemory(novel, query).results, liveFallback: false };
   }
   const held = tablesHoldChapter();
-  const answered: Chapter[] = [];
+  const answered = new Set<string>();
   const searched = new Set<string>();
   for (const chapter of novel.chapters) {
-    if (held(novel.id, chapter)) answered.push(chapter);
+    if (held(novel.id, chapter)) answered.add(chapter.id);
     else searched.add(chapter.id);
   }
+  // Every chapter of the novel that the tables hold is asked about without
+  // naming them all, unless some are to be left to the page.
+  const everyHeld = answered.size > 0 && answered.size === chaptersTablesMayHold(novel.id).size;
   // On its way while the page searches the rest.
-  const asked = searchChaptersSql(
-    novel.id,
-    needle,
-    answered.map((chapter) => chapter.id),
-  );
+  const asked = searchChaptersSql(novel.id, needle, everyHeld ? "all" : [...answered]);
   asked.catch(() => {});
   const memory = searchInMemory(novel, needle, searched);
   try {

@@ -12,7 +12,13 @@ import type { Novel } from "../workspace/types";
 import { snippetOfCut } from "./mergeHits";
 import { chapterSearchText } from "./searchTexts";
 import { makeSnippet } from "./snippet";
-import { searchChaptersSql, searchPath, searchStatements, type SearchPath } from "./sqlSearch";
+import {
+  searchChaptersSql,
+  searchPath,
+  searchStatements,
+  walkFrom,
+  type SearchPath,
+} from "./sqlSearch";
 
 const time = "2026-01-01T00:00:00.000Z";
 const longText = (before: number, word: string, after: number) =>
@@ -45,7 +51,7 @@ async function mirror(of: Novel) {
   recorder.shell.length = 0;
 }
 
-const search = (needle: string, ids = allIds(), novelId = "n1") =>
+const search = (needle: string, ids: string[] | "all" = allIds(), novelId = "n1") =>
   searchChaptersSql(novelId, needle, ids);
 
 beforeEach(async () => {
@@ -102,6 +108,92 @@ describe("searchChaptersSql", () => {
     const all = await search("灯塔");
     expect(all.versions.map((hit) => [hit.chapterId, hit.versionId])).toEqual([["c1", "v1"]]);
     expect((await search("灯塔", ["c1"], "another novel")).chapters).toEqual([]);
+  });
+
+  it("answers for every chapter of the novel the tables hold when asked for all", async () => {
+    const other = novel("n9", {
+      chapters: [chapter("o1", 1, { content: "<p>另一部书里的灯塔</p>" })],
+    });
+    forgetMirroredTables();
+    await mirrorWorkspaceTables(
+      DatabaseHandle.get("sqlite:inkmeadow.db"),
+      workspace([book, other]),
+      "t",
+    );
+    for (const needle of ["灯塔", "灯", "灯塔下", "潮声远"]) {
+      const all = await search(needle, "all");
+      expect(all, needle).toEqual(await search(needle));
+      expect(all.chapters.length, needle).toBeGreaterThan(0);
+    }
+    expect((await search("灯塔", "all", "n9")).chapters.map((hit) => hit.chapterId)).toEqual([
+      "o1",
+    ]);
+    expect((await search("灯塔", "all", "another novel")).chapters).toEqual([]);
+  });
+
+  it("finds a query of one or two characters alike whether it is common or rare", async () => {
+    // Chapters hold 灯塔 (common: one chapter repeats it past the count from
+    // which the database reads the texts in chapter order) and 潮声 (rare) in
+    // the same places, their versions too.
+    const holds = (i: number, word: string) => `<p>${i % 2 === 0 ? `第${i}段${word}` : "无关"}</p>`;
+    const many = novel("n3", {
+      chapters: [
+        ...Array.from({ length: 220 }, (_, i) =>
+          chapter(`m${i}`, i + 1, {
+            content: holds(i, "灯塔") + holds(i, "潮声"),
+            versions: [
+              {
+                id: `m${i}-v`,
+                label: "旧稿",
+                content: i % 3 === 0 ? "<p>灯塔 潮声</p>" : "<p>空</p>",
+                createdAt: time,
+              },
+            ],
+          }),
+        ),
+        chapter("bulk", 221, { content: `<p>${"灯塔".repeat(walkFrom)}潮声</p>` }),
+      ],
+    });
+    forgetMirroredTables();
+    await mirror(many);
+    const own = (word: string, chapters = many.chapters) =>
+      chapters
+        .filter((item) => chapterSearchText(item).lowerText.includes(word))
+        .map((item) => item.id)
+        .slice(0, 100);
+    for (const [needle, word] of [
+      ["灯塔", "灯塔"],
+      ["潮声", "潮声"],
+      ["灯", "灯塔"],
+      ["潮", "潮声"],
+    ]) {
+      const answer = await search(needle, "all", "n3");
+      expect(
+        answer.chapters.map((hit) => hit.chapterId),
+        needle,
+      ).toEqual(own(word));
+      // With 100 chapters found, no version is looked for.
+      expect(answer.versions, needle).toEqual([]);
+      const some = many.chapters.slice(160);
+      const fewer = await search(
+        needle,
+        some.map((item) => item.id),
+        "n3",
+      );
+      expect(
+        fewer.chapters.map((hit) => hit.chapterId),
+        needle,
+      ).toEqual(own(word, some));
+      expect(
+        fewer.versions.map((hit) => hit.versionId),
+        needle,
+      ).toEqual(
+        many.chapters
+          .slice(160, 220)
+          .filter((_, i) => (i + 160) % 3 === 0)
+          .map((item) => `${item.id}-v`),
+      );
+    }
   });
 
   it("cuts the passage in the database, as the whole text would give its snippet", async () => {

@@ -1,12 +1,13 @@
 // The database search over the mirror's full-text table: one row per text of a
 // chapter (its own, and each saved version's), as the live search reads it,
 // lower-cased. A query of three characters or more is a phrase of the trigram
-// index, ranked by it; one of two characters is found through the index's
-// instances of the trigrams that begin with it; a single character is looked
-// for in the novel's texts, chapter by chapter, until enough are found. The
-// database answers the chapters' own hits in rank order (chapter order below
-// three characters), the versions' hits in chapter order, and for each the
-// passage around its first match, never a whole text.
+// index, ranked by it; one of one or two characters is found through the
+// index's instances of the trigrams that begin with it, or, when it is common,
+// looked for in the novel's texts, chapter by chapter, until enough are found.
+// The database answers the chapters' own hits in rank order (chapter order
+// below three characters), the versions' hits in chapter order, and for each
+// the passage around its first match, never a whole text. Only what is shown
+// is read: at most 100 chapters, and versions only while fewer hold the query.
 
 import { isDesktopShell } from "../../frame/desktop";
 import { openDatabase, type SqlHandle } from "../persistence/connection";
@@ -28,46 +29,97 @@ export const cutAfter = 160;
 const phrase = (value: string) => `'"' || replace(${value}, '"', '""') || '"'`;
 
 /**
- * The chapters of the novel to search: $2, their ids as JSON. A column that
- * an index could look the list up in is given as \`+column\`: probing the
- * index for each id of a long list costs far more than testing each row.
+ * The chapters of the novel ($1) to search: $2, their ids as JSON, or null for
+ * every chapter of the novel the tables hold (most searches: a list of 1,500
+ * ids costs the call more than the search itself).
  */
-const searched = (column: string) => `${column} IN (SELECT value FROM json_each($2))`;
-
-/** The texts of the novel to search, ordered for the first ones to come first. */
-const textsInOrder = (own: boolean) =>
-  `SELECT t.id, 0 FROM chapters c JOIN chapter_search_texts t ON t.chapter_id = c.id AND t.version_id ${own ? "=" : "<>"} '' WHERE c.novel_id = $1 AND ${searched("+c.id")} AND instr(t.text, $3) > 0 ORDER BY c.chapter_number`;
-
-/** The rows found ($1 novel id, $2 the ids of the chapters to search as JSON, $3 the query), by path. */
-const matchedRows = {
-  phrase: `SELECT rowid, rank FROM chapter_search WHERE chapter_search MATCH ${phrase("$3")}`,
-  // The indexed texts end with two line feeds, so every occurrence of two
-  // characters begins a trigram.
-  pair: "SELECT DISTINCT doc, 0 FROM chapter_search_instances WHERE term >= $3 AND term < $3 || char(1114111)",
-  // The chapters' own texts until 100 hold it; the versions' only when fewer do.
-  single: `SELECT * FROM (${textsInOrder(true)} LIMIT ${searchResultLimit}) UNION ALL SELECT * FROM (${textsInOrder(false)}) WHERE (SELECT count(*) FROM (${textsInOrder(true)} LIMIT ${searchResultLimit})) < ${searchResultLimit}`,
-};
-
-export type SearchPath = keyof typeof matchedRows;
+const searched = (chapter: string) =>
+  `${chapter}.novel_id = $1 AND ($2 IS NULL OR ${chapter}.id IN (SELECT value FROM json_each($2)))`;
 
 /**
- * Of the rows found, the chapters' own (`part` 0) by rank and chapter number,
- * at most 100; and while they are fewer, the versions' (`part` 1) of the
- * chapters in order up to and with the one that holds the 100th: the page
- * orders a chapter's versions as its document lists them, and keeps the
- * first 100 hits. Each with the chapter's length, from its own row.
+ * From this many occurrences of a query of one or two characters, the
+ * database walks the novel's chapters in order until 100 hold it, rather than
+ * ordering every text it occurs in (a character that common is found within
+ * the first lines of most chapters). Below it, the texts are found through
+ * the index, which reads each occurrence.
+ */
+export const walkFrom = 20000;
+
+/**
+ * The texts among `source` (the ids found), the chapters' own or the
+ * versions', with their `score` and their chapter's number.
+ */
+const foundTexts = (source: string, own: boolean, score = "0") =>
+  `SELECT t.id, ${score}, c.chapter_number FROM ${source} m CROSS JOIN chapter_search_texts t INDEXED BY idx_chapter_search_texts_row ON t.id = m.id AND t.version_id ${own ? "=" : "<>"} '' CROSS JOIN chapters c ON c.id = t.chapter_id WHERE ${searched("c")}`;
+
+/** The novel's chapters in order, with their own texts or their versions' that hold the query. */
+const walkedTexts = (own: boolean) =>
+  `SELECT t.id, 0, c.chapter_number FROM chapters c INDEXED BY idx_chapters_novel_number JOIN chapter_search_texts t ON t.chapter_id = c.id AND t.version_id ${own ? "=" : "<>"} '' WHERE ${searched("c")} AND instr(t.text, $3) > 0`;
+
+/**
+ * A limit of `rows` (-1: none) while `condition` holds, else 0. SQLite works
+ * out a limit once, before the query reads a row, and reads none for a limit
+ * of 0; a condition in WHERE would be tested on every row read.
+ */
+const limitWhile = (condition: string, rows: number) =>
+  `LIMIT (SELECT CASE WHEN ${condition} THEN ${rows} ELSE 0 END)`;
+
+const limit = searchResultLimit;
+
+/** The index's instances of the trigrams that begin with the query. */
+const instances = "chapter_search_instances WHERE term >= $3 AND term < $3 || char(1114111)";
+
+/**
+ * Per path ($3 the query): the tables it reads first (`before`); `own`, the
+ * chapters' own texts that hold the query, at most 100 in the order shown (the
+ * index's rank and the chapter's number from three characters, else the
+ * number); `versions`, the versions' texts that hold it, while `fewer`
+ * (fewer than 100 chapters hold it) says to look for them.
+ */
+const fewer = `(SELECT count(*) FROM own) < ${limit}`;
+const phrasePath = {
+  before: `matched AS MATERIALIZED (SELECT rowid AS id, rank AS score FROM chapter_search WHERE chapter_search MATCH ${phrase("$3")})`,
+  own: `${foundTexts("matched", true, "m.score")} ORDER BY m.score, c.chapter_number LIMIT ${limit}`,
+  versions: `${foundTexts("matched", false)} ${limitWhile(fewer, -1)}`,
+};
+
+// Shorter queries: the indexed texts end with two line feeds, so every
+// occurrence of one or two characters begins a trigram. A rare query is
+// looked up through the index; a common one in the texts themselves, in
+// chapter order.
+const common = "(SELECT common FROM frequency)";
+const rare = `NOT ${common}`;
+const shortPath = {
+  before: `frequency AS MATERIALIZED (SELECT count(*) >= ${walkFrom} AS common FROM (SELECT 1 FROM ${instances} LIMIT ${walkFrom})),
+matched AS MATERIALIZED (SELECT DISTINCT doc AS id FROM ${instances} ${limitWhile(rare, -1)})`,
+  own: `SELECT * FROM (${walkedTexts(true)} ORDER BY c.chapter_number ${limitWhile(common, limit)}) UNION ALL SELECT * FROM (${foundTexts("matched", true)} ORDER BY c.chapter_number ${limitWhile(rare, limit)})`,
+  versions: `SELECT * FROM (${walkedTexts(false)} ${limitWhile(`${common} AND ${fewer}`, -1)}) UNION ALL SELECT * FROM (${foundTexts("matched", false)} ${limitWhile(`${rare} AND ${fewer}`, -1)})`,
+};
+
+const paths = { phrase: phrasePath, pair: shortPath, single: shortPath };
+
+export type SearchPath = keyof typeof paths;
+
+/**
+ * The chapters' own texts found (`part` 0), at most 100 in their order; and
+ * while they are fewer, the versions' (`part` 1) of the chapters in order up
+ * to and with the one that holds the 100th: the page orders a chapter's
+ * versions as its document lists them, and keeps the first 100 hits. Each
+ * with the chapter's length, from its own row, and the passage around its
+ * first match.
  */
 function searchSql(path: SearchPath): string {
-  const limit = searchResultLimit;
+  const { before, own, versions } = paths[path];
   const source = "coalesce(f.original, f.text)";
   // The indexed text ends with two line feeds that its original does not have.
   const sourceLength = `length(${source}) - CASE WHEN f.original IS NULL THEN 2 ELSE 0 END`;
   const width = `${cutBefore + cutAfter} + length($3)`;
-  return `WITH matched(id, score) AS MATERIALIZED (${matchedRows[path]}),
-hits AS MATERIALIZED (SELECT t.id, t.version_id, m.score, c.chapter_number AS number FROM matched m JOIN chapter_search_texts t INDEXED BY idx_chapter_search_texts_row ON t.id = m.id JOIN chapters c ON c.id = t.chapter_id WHERE c.novel_id = $1 AND ${searched("+t.chapter_id")}),
-chosen(id, part, position) AS (SELECT id, 0, position FROM (SELECT id, row_number() OVER (ORDER BY score, number) AS position FROM hits WHERE version_id = '') WHERE position <= ${limit} UNION ALL SELECT id, 1, position FROM (SELECT id, row_number() OVER (ORDER BY number, id) AS position, count(*) OVER (ORDER BY number RANGE BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS before FROM hits WHERE version_id <> '' AND (SELECT count(*) FROM hits WHERE version_id = '') < ${limit}) WHERE before < ${limit}),
-found AS (SELECT t.chapter_id, t.version_id, t.text, t.original, chosen.part, chosen.position, max(1, instr(t.text, $3) - ${cutBefore}) AS start FROM chosen JOIN chapter_search_texts t ON t.id = chosen.id)
-SELECT f.chapter_id AS chapterId, f.version_id AS versionId, own.words AS words, substr(${source}, f.start, ${width}) AS cut, f.start > 1 AS cutBefore, f.start + ${width} <= ${sourceLength} AS cutAfter FROM found f LEFT JOIN chapter_search_texts own ON own.chapter_id = f.chapter_id AND own.version_id = '' ORDER BY f.part, f.position`;
+  return `WITH ${before},
+own(id, score, number) AS MATERIALIZED (${own}),
+versions(id, score, number) AS MATERIALIZED (${versions}),
+chosen(id, part, position) AS (SELECT id, 0, row_number() OVER (ORDER BY score, number) FROM own UNION ALL SELECT id, 1, position FROM (SELECT id, row_number() OVER (ORDER BY number, id) AS position, count(*) OVER (ORDER BY number RANGE BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS before FROM versions) WHERE before < ${limit}),
+found AS (SELECT t.chapter_id, t.version_id, t.words, t.text, t.original, chosen.part, chosen.position, max(1, instr(t.text, $3) - ${cutBefore}) AS start FROM chosen JOIN chapter_search_texts t ON t.id = chosen.id)
+SELECT f.chapter_id AS chapterId, f.version_id AS versionId, coalesce(f.words, (SELECT words FROM chapter_search_texts WHERE chapter_id = f.chapter_id AND version_id = '')) AS words, substr(${source}, f.start, ${width}) AS cut, f.start > 1 AS cutBefore, f.start + ${width} <= ${sourceLength} AS cutAfter FROM found f ORDER BY f.part, f.position`;
 }
 
 export const searchStatements: Record<SearchPath, string> = {
@@ -111,23 +163,24 @@ interface IndexRow {
 }
 
 /**
- * The texts of the chapters `chapterIds` of a novel whose lower-cased text
- * holds `needle` (the query lower-cased and trimmed). Opening the database or
- * a failing query fails the call. Given the open `handle`, the query is on its
- * way before the call returns.
+ * The texts of the chapters `chapterIds` of a novel ("all": every chapter of
+ * the novel that the tables hold) whose lower-cased text holds `needle` (the
+ * query lower-cased and trimmed). Opening the database or a failing query
+ * fails the call. Given the open `handle`, the query is on its way before the
+ * call returns.
  */
 export async function searchChaptersSql(
   novelId: string,
   needle: string,
-  chapterIds: readonly string[],
+  chapterIds: readonly string[] | "all",
   handle?: SqlHandle,
 ): Promise<IndexAnswer> {
-  if (!isDesktopShell() || needle === "" || chapterIds.length === 0)
+  if (!isDesktopShell() || needle === "" || (chapterIds !== "all" && chapterIds.length === 0))
     return { chapters: [], versions: [] };
   handle ??= await openDatabase(databaseUrl);
   const rows = await handle.select<IndexRow>(searchStatements[searchPath(needle)], [
     novelId,
-    JSON.stringify(chapterIds),
+    chapterIds === "all" ? null : JSON.stringify(chapterIds),
     needle,
   ]);
   const answer: IndexAnswer = { chapters: [], versions: [] };
