@@ -1,6 +1,6 @@
 // The search page: the whole novel searched 220 ms after the author stops
 // typing, live in memory and through the database's full-text index.
-import { useEffect, useMemo, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import { Search, X } from "lucide-react";
 import { createChapterSearch } from "../../store/search/chapterSearch";
 import type { SearchHit } from "../../store/search/searchHit";
@@ -21,6 +21,11 @@ export interface GlobalSearchPageProps {
 export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
   const [query, setQuery] = useState("");
   const [results, setResults] = useState<SearchHit[]>([]);
+  // Counts the lists of results: a new list paints the hits that fit in one
+  // view at once, measuring them after that frame. The list shown is kept
+  // when the author has scrolled it up past its first hits.
+  const [lists, setLists] = useState(0);
+  const pageRef = useRef<HTMLDivElement | null>(null);
   // The query the shown results were found for: its matches are marked.
   const [resultQuery, setResultQuery] = useState("");
   const [searching, setSearching] = useState(false);
@@ -28,6 +33,8 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
   const search = useMemo(
     () =>
       createChapterSearch((result) => {
+        const shown = pageRef.current?.querySelector(".search-results");
+        if (!shown || shown.getBoundingClientRect().top >= 0) setLists((count) => count + 1);
         setResults(result.hits);
         setResultQuery(result.query);
         setLiveFallback(result.liveFallback);
@@ -65,7 +72,7 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
         </p>
       }
     >
-      <div className="search-page">
+      <div className="search-page" ref={pageRef}>
         <label className="search-controls">
           <Search size={18} />
           <input
@@ -88,10 +95,13 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
         </label>
         {blank ? (
           <EmptyState title={searchTexts.hintTitle} text={searchTexts.hintText} />
-        ) : results.length === 0 && !searching ? (
-          <EmptyState title={searchTexts.noResultsTitle} text={searchTexts.noResultsText} />
+        ) : results.length === 0 ? (
+          !searching && (
+            <EmptyState title={searchTexts.noResultsTitle} text={searchTexts.noResultsText} />
+          )
         ) : (
           <WindowedList
+            key={lists}
             className="search-results"
             items={results}
             itemKey={(hit) => hit.searchKey}
