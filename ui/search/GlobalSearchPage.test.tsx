@@ -71,6 +71,21 @@ describe("GlobalSearchPage", () => {
     expect(status()).toBe("0 个结果");
   });
 
+  it("lays each answer's list out afresh, unless the author has scrolled past its first hits", async () => {
+    render(<GlobalSearchPage novel={book} onOpen={() => undefined} />);
+    const answer = async (query: string) => {
+      fireEvent.change(field(), { target: { value: query } });
+      await settle(220);
+      expect(status(), query).toBe("1 个结果");
+      return document.querySelector(".search-results") as HTMLElement;
+    };
+    const first = await answer("灯塔");
+    const second = await answer("旧信");
+    expect(second).not.toBe(first);
+    vi.spyOn(second, "getBoundingClientRect").mockReturnValue({ top: -400 } as DOMRect);
+    expect(await answer("灯塔")).toBe(second);
+  });
+
   it("falls back to the live hits and says so when the database cannot answer", async () => {
     window.__INKMEADOW_IPC__ = {
       invoke: async () => ({ err: "database is locked" }),
