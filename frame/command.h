@@ -12,6 +12,12 @@ namespace inkmeadow {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
+// The argument under which a command finds the raw text of its call: a long
+// text (a save's pieces) that the page sends beside its JSON arguments, so that
+// it is neither escaped in the page nor parsed by the transport. A call that
+// has a raw text and names this key in its arguments too is malformed.
+inline constexpr const char* kRawTextKey = "rawText";
+
 // The error of the back-end's commands: its text reaches the page unchanged.
 class CommandError : public std::runtime_error {
  public:

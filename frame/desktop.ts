@@ -2,8 +2,12 @@
 // (see platform/ipc_bridge.cpp); a plain browser has no such mark.
 
 export interface DesktopIpc {
-  /** Sends a call whose arguments are JSON text; answers the envelope {ok|err, sent}. */
-  invoke(cmd: string, argsJson: string): Promise<unknown>;
+  /**
+   * Sends a call whose arguments are JSON text; answers the envelope {ok|err,
+   * sent}. `text`, when given, travels beside the arguments as it is, neither
+   * escaped nor parsed, and the command finds it under the argument `rawText`.
+   */
+  invoke(cmd: string, argsJson: string, text?: string): Promise<unknown>;
   registerChannel(id: string, deliver: (data: unknown) => void): void;
   unregisterChannel(id: string): void;
   /**

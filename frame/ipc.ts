@@ -54,11 +54,13 @@ function channelsIn(args: unknown): Channel[] {
 /**
  * Calls a back-end command. Resolves with its JSON answer or rejects with its
  * error text (a plain string). The answer never overtakes the last chunk of a
- * channel passed in the arguments.
+ * channel passed in the arguments. A long `rawText` goes beside the arguments
+ * as it is (DesktopIpc.invoke): the command finds it under that key.
  */
 export async function invoke<T = unknown>(
   cmd: string,
   args: Record<string, unknown> = {},
+  rawText?: string,
 ): Promise<T> {
   const ipc = desktopIpc();
   if (!ipc) throw "desktop shell is not available";
@@ -66,7 +68,10 @@ export async function invoke<T = unknown>(
   for (const channel of channels) ipc.registerChannel(channel.id, (data) => channel.deliver(data));
   try {
     // One serialisation, which also turns channels into their references.
-    const envelope = (await ipc.invoke(cmd, JSON.stringify(args))) as Envelope;
+    const argsJson = JSON.stringify(args);
+    const envelope = (await (rawText === undefined
+      ? ipc.invoke(cmd, argsJson)
+      : ipc.invoke(cmd, argsJson, rawText))) as Envelope;
     for (const channel of channels) await channel.drained(envelope.sent?.[channel.id] ?? 0);
     if (typeof envelope.err === "string") throw envelope.err;
     return envelope.ok as T;

@@ -23,15 +23,20 @@ constexpr const char* kUnansweredCall =
 // Installed before any page script: marks the page as running in the desktop
 // shell and gives it the transport. Arguments and answers travel as JSON text,
 // so the window's thread only converts them between UTF-16 and UTF-8: they are
-// parsed on the bridge's own thread and in the page.
+// parsed on the bridge's own thread and in the page. A call's raw text travels
+// beside its arguments, neither escaped nor parsed (kRawTextKey).
 constexpr const char* kBridgeScript = R"JS((() => {
   const handler = window.webkit.messageHandlers.inkmeadow;
   const channels = new Map();
   let closePreparation = null;
   Object.defineProperty(window, "__INKMEADOW_IPC__", {
     value: Object.freeze({
-      invoke: async (cmd, argsJson) =>
-        JSON.parse(await handler.postMessage({ cmd, args: argsJson })),
+      invoke: async (cmd, argsJson, text) =>
+        JSON.parse(
+          await handler.postMessage(
+            text === undefined ? { cmd, args: argsJson } : { cmd, args: argsJson, text },
+          ),
+        ),
       // Before the window closes the shell awaits prepareClose; the page's
       // preparation answers false to keep the window open.
       setClosePreparation: (prepare) => {
@@ -320,21 +325,38 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
   std::string command = command_text;
   g_free(command_text);
 
+  // The raw text, when the call has one.
+  ValueRef raw_value{jsc_value_object_get_property(value, "text")};
+  const bool has_raw = !jsc_value_is_undefined(raw_value.value);
+  if (has_raw && !jsc_value_is_string(raw_value.value)) {
+    webkit_script_message_reply_return_error_message(reply, "malformed command call");
+    return;
+  }
+
   auto responder = std::make_shared<ReplyResponder>(this, reply, jsc_value_get_context(value));
   responder->self_ = responder;
   auto text = std::make_shared<OwnedText>(args_value.value);
-  if (text->size > message_limit_) {
+  auto raw = has_raw ? std::make_shared<OwnedText>(raw_value.value) : nullptr;
+  const std::size_t size = text->size + (raw ? raw->size : 0);
+  if (size > message_limit_) {
     responder->reject(invalid_arguments(
-        command, "the arguments take " + std::to_string(text->size) + " bytes, more than the " +
+        command, "the arguments take " + std::to_string(size) + " bytes, more than the " +
                      std::to_string(message_limit_) + " bytes one call may carry"));
     return;
   }
   // Reads the arguments; a refusal is the text the call is rejected with.
-  const auto read = [](const std::string& command, OwnedText& text,
+  const auto read = [](const std::string& command, OwnedText& text, const OwnedText* raw,
                        std::optional<std::string>& refusal) {
     try {
       replace_lone_surrogate_escapes(text.data, text.size);
-      return parse_command_arguments(std::string_view(text.data, text.size));
+      Json args = parse_command_arguments(std::string_view(text.data, text.size));
+      if (raw == nullptr) return args;
+      if (!args.is_object() || args.contains(kRawTextKey)) {
+        refusal = "malformed command call";
+        return Json();
+      }
+      args[kRawTextKey] = std::string(raw->data, raw->size);
+      return args;
     } catch (const JsonLimitError& error) {
       refusal = invalid_arguments(command, error.what());
     } catch (const Json::parse_error&) {
@@ -342,20 +364,21 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
     }
     return Json();
   };
-  if (text->size <= kShortArgumentBytes && *parsing_ == 0) {
+  if (size <= kShortArgumentBytes && *parsing_ == 0) {
     std::optional<std::string> refusal;
-    Json args = read(command, *text, refusal);
+    Json args = read(command, *text, raw.get(), refusal);
     start_call(handler_, alive_view_, std::move(command), std::move(args), refusal,
                std::move(responder));
     return;
   }
   ++*parsing_;
   parser_->post([handler = handler_, view = alive_view_, parsing = parsing_, read,
-                 command = std::move(command), text = std::move(text),
+                 command = std::move(command), text = std::move(text), raw = std::move(raw),
                  responder = std::move(responder)]() mutable {
     auto refusal = std::make_shared<std::optional<std::string>>();
-    Json args = read(command, *text, *refusal);
+    Json args = read(command, *text, raw.get(), *refusal);
     text.reset();
+    raw.reset();
     on_main_thread([handler, view, parsing, refusal, command = std::move(command),
                     args = std::move(args), responder = std::move(responder)]() mutable {
       --*parsing;

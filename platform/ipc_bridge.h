@@ -6,7 +6,8 @@
 // in. A short argument text (a cancel, a list) is parsed on the window's
 // thread as it comes, when no call before it is still on its way: a parse of
 // a few hundred bytes costs microseconds, the two trips through the bridge's
-// thread a scheduling wait each.
+// thread a scheduling wait each. A call may carry a raw text beside its
+// arguments, converted to UTF-8 only (frame/command.h, kRawTextKey).
 #pragma once
 
 #include <webkit2/webkit2.h>

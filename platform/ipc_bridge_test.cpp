@@ -162,5 +162,42 @@ TEST_F(IpcBridgeTest, RefusesArgumentsThatNameAKeyTwice) {
   EXPECT_FALSE(handled);
 }
 
+// A call's raw text reaches the command as it was, quotes, backslashes and all,
+// without being parsed; a call that also names its key in the arguments, or
+// whose raw text is no text, runs nothing.
+TEST_F(IpcBridgeTest, HandsTheCommandACallsRawTextAsItWas) {
+  std::vector<std::string> seen;
+  bridge_ = std::make_unique<IpcBridge>(
+      view_, [&](const std::string& command, Json args, ResponderPtr responder) {
+        seen.push_back(command + " " + args.dump());
+        responder->resolve("null");
+      });
+  const std::string page = R"HTML(<script>
+const ipc = window.__INKMEADOW_IPC__;
+const settle = (call) => call.then((envelope) => JSON.stringify(envelope), (error) => String(error));
+const long = "{\"第一章\":[\"雨\\\\夜😀\"" + "字".repeat(100000) + "]";
+Promise.all([
+  settle(ipc.invoke("short", JSON.stringify({ session: "s" }), "[\"雨\"")),
+  settle(ipc.invoke("long", "{}", long)),
+  settle(ipc.invoke("named", JSON.stringify({ rawText: "甲" }), "乙")),
+  settle(ipc.invoke("list", "[]", "乙")),
+  settle(window.webkit.messageHandlers.inkmeadow.postMessage({ cmd: "number", args: "{}", text: 1 })),
+]).then((answers) => { document.title = "resolved " + answers.join(" | "); });
+</script>)HTML";
+  webkit_web_view_load_html(view_, page.c_str(), "app://localhost/index.html");
+  EXPECT_EQ(settled(),
+            "resolved {\"ok\":null,\"sent\":{}} | {\"ok\":null,\"sent\":{}} | "
+            "{\"err\":\"malformed command call\",\"sent\":{}} | "
+            "{\"err\":\"malformed command call\",\"sent\":{}} | Error: malformed command call");
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], R"(short {"rawText":"[\"雨\"","session":"s"})");
+  EXPECT_EQ(
+      Json::parse(seen[1].substr(5))[kRawTextKey], "{\"第一章\":[\"雨\\\\夜😀\"" + [] {
+        std::string characters;
+        for (int i = 0; i < 100000; ++i) characters += "字";
+        return characters;
+      }() + "]");
+}
+
 }  // namespace
 }  // namespace inkmeadow::platform

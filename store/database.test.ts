@@ -4,14 +4,17 @@ import { DatabaseHandle } from "./database";
 interface Call {
   cmd: string;
   args: Record<string, unknown>;
+  /** The raw text that went beside the arguments, if any. */
+  text?: string;
 }
 
 /** A desktop shell whose SQL plugin answers from `answer`. */
 function fakeShell(answer: (call: Call) => { ok?: unknown; err?: string }): Call[] {
   const calls: Call[] = [];
   window.__INKMEADOW_IPC__ = {
-    invoke: async (cmd, argsJson) => {
-      const call = { cmd, args: JSON.parse(argsJson) as Record<string, unknown> };
+    invoke: async (cmd, argsJson, text) => {
+      const call: Call = { cmd, args: JSON.parse(argsJson) as Record<string, unknown> };
+      if (text !== undefined) call.text = text;
       calls.push(call);
       return { ...answer(call), sent: {} };
     },
@@ -69,6 +72,29 @@ describe("DatabaseHandle", () => {
         values: ["n1"],
       },
     });
+  });
+
+  it("stages pieces as one raw text beside their lengths in UTF-16 units", async () => {
+    const calls = fakeShell(() => ({ ok: true }));
+    await DatabaseHandle.get("sqlite:inkmeadow.db").stage("page-a", [
+      [3, '{"title":"雨夜😀"}'],
+      [9, ""],
+      [4, '"\\\\"'],
+    ]);
+    expect(calls).toEqual([
+      {
+        cmd: "plugin:sql|stage",
+        args: {
+          session: "page-a",
+          lengths: [
+            [3, 16],
+            [9, 0],
+            [4, 4],
+          ],
+        },
+        text: '{"title":"雨夜😀"}"\\\\"',
+      },
+    ]);
   });
 
   it("closes the named pool, or every pool without an argument", async () => {

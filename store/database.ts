@@ -47,7 +47,13 @@ export class DatabaseHandle {
    * the next `storeDocument`; a new `session` drops the pieces of the one before.
    */
   async stage(session: string, pieces: Array<[number, string]>): Promise<void> {
-    await invoke("plugin:sql|stage", { session, pieces });
+    // The texts go joined as the call's raw text, each named by its length:
+    // JSON texts themselves, they would be escaped here and parsed again there.
+    await invoke(
+      "plugin:sql|stage",
+      { session, lengths: pieces.map(([number, text]) => [number, text.length]) },
+      pieces.map(([, text]) => text).join(""),
+    );
   }
 
   /**

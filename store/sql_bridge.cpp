@@ -209,10 +209,11 @@ OrderedJson SqlBridge::select(const std::string& db, const std::string& query, c
   return rows;
 }
 
-std::int64_t SqlBridge::store_document(const std::string& db, const std::string& session,
-                                       const Json& parts, const std::optional<std::int64_t>& basis,
-                                       const std::string& saved_at,
-                                       const std::optional<std::string>& shelf) {
+StoredDocumentOutcome SqlBridge::store_document(const std::string& db, const std::string& session,
+                                                const Json& parts,
+                                                const std::optional<std::int64_t>& basis,
+                                                const std::string& saved_at,
+                                                const std::optional<std::string>& shelf) {
   auto pieces = staged_texts_.take(session, parts);
   try {
     std::shared_lock read(instances_lock_);
@@ -221,6 +222,17 @@ std::int64_t SqlBridge::store_document(const std::string& db, const std::string&
   } catch (...) {
     staged_texts_.put_back(session, std::move(pieces));
     throw;
+  }
+}
+
+void SqlBridge::checkpoint(const std::string& db) {
+  try {
+    std::shared_lock read(instances_lock_);
+    auto connection = pool_for(db)->acquire();
+    checkpoint_stored_document(*connection);
+  } catch (const std::exception&) {
+    // Closed or replaced meanwhile: the log is checkpointed when the last
+    // connection closes, or by a later commit.
   }
 }
 

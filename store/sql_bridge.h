@@ -64,10 +64,15 @@ class SqlBridge {
   // Stores the workspace document of `parts` in `db` with the pieces that
   // `session` staged (store/stored_document.h) and answers its generation;
   // the pieces are put back staged when the save fails. Throws CommandError
-  // or SqlBridgeError.
-  std::int64_t store_document(const std::string& db, const std::string& session, const Json& parts,
-                              const std::optional<std::int64_t>& basis, const std::string& saved_at,
-                              const std::optional<std::string>& shelf = std::nullopt);
+  // or SqlBridgeError. When the outcome says a checkpoint is due, the caller
+  // runs checkpoint() once it has answered.
+  StoredDocumentOutcome store_document(const std::string& db, const std::string& session,
+                                       const Json& parts, const std::optional<std::int64_t>& basis,
+                                       const std::string& saved_at,
+                                       const std::optional<std::string>& shelf = std::nullopt);
+  // Copies the write-ahead log of `db` into its file as far as it can without
+  // waiting (checkpoint_stored_document); does nothing when `db` is not open.
+  void checkpoint(const std::string& db);
   // The JSON text of the workspace document stored in `db`; nullopt without
   // one. Refuses a document larger than `max_bytes` (store/stored_document.h).
   std::optional<std::string> read_document(const std::string& db,

@@ -56,8 +56,17 @@ const Json& values_argument(const std::string& command, const Json& args) {
   return *found;
 }
 
-// The `stage` command's pieces: [[number, text], ...].
+// The `stage` command's pieces: `pieces`, [[number, text], ...], or the
+// pieces' texts joined as the call's raw text (frame/command.h) with
+// `lengths`, [[number, length], ...] (StagedTexts::split).
 void check_pieces_argument(const Json& args) {
+  if (!args.contains("pieces") && args.contains("lengths")) {
+    if (!StagedTexts::are_lengths(args["lengths"])) {
+      throw CommandError(argument_error("stage", "lengths", "an array of [number, length] pairs"));
+    }
+    text_argument("stage", args, kRawTextKey);
+    return;
+  }
   const auto found = args.find("pieces");
   const auto invalid = [] {
     return CommandError(argument_error("stage", "pieces", "an array of [number, text] pairs"));
@@ -71,9 +80,18 @@ void check_pieces_argument(const Json& args) {
   }
 }
 
-// The checked pieces, their texts moved out of `args`.
-std::vector<std::pair<std::uint64_t, std::string>> take_pieces(Json& args) {
-  std::vector<std::pair<std::uint64_t, std::string>> pieces;
+// The checked pieces, their texts moved out of `args` or cut from its raw text.
+std::vector<DocumentPiece> take_pieces(Json& args) {
+  if (!args.contains("pieces")) {
+    auto pieces =
+        StagedTexts::split(args[kRawTextKey].get_ref<const std::string&>(), args["lengths"]);
+    if (!pieces) {
+      throw CommandError(argument_error(
+          "stage", "lengths", "the lengths of the pieces the text holds, one after the other"));
+    }
+    return std::move(*pieces);
+  }
+  std::vector<DocumentPiece> pieces;
   pieces.reserve(args["pieces"].size());
   for (auto& piece : args["pieces"]) {
     pieces.emplace_back(piece[0].get<std::uint64_t>(), std::move(piece[1].get_ref<std::string&>()));
@@ -159,11 +177,14 @@ class SqlPlugin : public Plugin {
       return;
     }
     app.runtime().spawn([bridge, command, input = std::move(input), responder]() mutable {
+      bool checkpoint_due = false;
       try {
-        responder->resolve(run(*bridge, command, input));
+        responder->resolve(run(*bridge, command, input, checkpoint_due));
       } catch (const std::exception& error) {
         responder->reject(error.what());
       }
+      // After the answer: the save does not wait for it.
+      if (checkpoint_due) bridge->checkpoint(input["db"].get<std::string>());
     });
   }
 
@@ -174,7 +195,10 @@ class SqlPlugin : public Plugin {
   }
 
  private:
-  static std::string run(SqlBridge& bridge, const std::string& command, Json& args) {
+  // `checkpoint_due` is set when a stored document left the write-ahead
+  // log's checkpoint for after the answer.
+  static std::string run(SqlBridge& bridge, const std::string& command, Json& args,
+                         bool& checkpoint_due) {
     if (command == "load") return Json(bridge.load(args["db"].get<std::string>())).dump();
     if (command == "stage") {
       bridge.staged_texts().stage(args["session"].get<std::string>(), take_pieces(args));
@@ -183,14 +207,16 @@ class SqlPlugin : public Plugin {
     if (command == "store_document") {
       const auto basis = args.find("basis");
       const auto shelf = args.find("shelf");
-      return std::to_string(bridge.store_document(
+      const auto outcome = bridge.store_document(
           args["db"].get<std::string>(), args["session"].get<std::string>(), args["parts"],
           basis == args.end() || basis->is_null() ? std::nullopt
                                                   : std::optional(basis->get<std::int64_t>()),
           args["savedAt"].get<std::string>(),
           shelf == args.end() || shelf->is_null()
               ? std::nullopt
-              : std::optional(std::move(shelf->get_ref<std::string&>()))));
+              : std::optional(std::move(shelf->get_ref<std::string&>())));
+      checkpoint_due = outcome.checkpoint_due;
+      return std::to_string(outcome.generation);
     }
     if (command == "execute") {
       return answer(bridge.execute(args["db"].get<std::string>(), args["query"].get<std::string>(),

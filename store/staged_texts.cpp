@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "frame/utf8.h"
+
 namespace inkmeadow {
 
 bool StagedTexts::is_number(const Json& value) {
@@ -16,6 +18,43 @@ bool StagedTexts::are_parts(const Json& parts) {
     if (!part.is_string() && !is_number(part)) return false;
   }
   return true;
+}
+
+bool StagedTexts::are_lengths(const Json& lengths) {
+  if (!lengths.is_array()) return false;
+  for (const auto& pair : lengths) {
+    if (!pair.is_array() || pair.size() != 2 || !is_number(pair[0]) || !is_number(pair[1])) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::optional<std::vector<DocumentPiece>> StagedTexts::split(std::string_view text,
+                                                             const Json& lengths) {
+  std::vector<DocumentPiece> pieces;
+  pieces.reserve(lengths.size());
+  std::size_t at = 0;
+  for (const auto& pair : lengths) {
+    const std::size_t start = at;
+    // UTF-16 code units: one per character, two beyond the Basic Multilingual Plane.
+    for (auto units = pair[1].get<std::uint64_t>(); units > 0;) {
+      if (at >= text.size()) return std::nullopt;
+      if (static_cast<unsigned char>(text[at]) < 0x80) {
+        ++at;
+        --units;
+        continue;
+      }
+      const std::size_t length = utf8_sequence_length(text, at);
+      const std::uint64_t counted = length == 4 ? 2 : 1;
+      if (length == 0 || counted > units) return std::nullopt;
+      at += length;
+      units -= counted;
+    }
+    pieces.emplace_back(pair[0].get<std::uint64_t>(), std::string(text.substr(start, at - start)));
+  }
+  if (at != text.size()) return std::nullopt;
+  return pieces;
 }
 
 void StagedTexts::stage(const std::string& session, std::vector<DocumentPiece> pieces) {

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -34,6 +36,18 @@ class StagedTexts {
 
   // Whether `parts` is a list of piece numbers (is_number) and texts.
   static bool are_parts(const Json& parts);
+
+  // Whether `lengths` is a list of [number, length] pairs (both is_number).
+  static bool are_lengths(const Json& lengths);
+
+  // The pieces a page sends as one text: `lengths` ([number, length] pairs,
+  // are_lengths) gives each piece's number and its length in UTF-16 code
+  // units, as the page counts a text, and the pieces follow one another in
+  // `text`, which they fill exactly. Answers nullopt when they do not: a
+  // length that ends inside a character, a text longer or shorter than the
+  // lengths, or a text that is not well-formed UTF-8.
+  static std::optional<std::vector<DocumentPiece>> split(std::string_view text,
+                                                         const Json& lengths);
   // A whole number from 0 up to the largest row id (JSON text gives unsigned
   // numbers, C++ callers signed ones).
   static bool is_number(const Json& value);

@@ -120,15 +120,46 @@ void check_size(const char* what, std::size_t size, std::size_t max_bytes) {
   }
 }
 
+// While it lives, a commit on the connection leaves the checkpoint that the
+// write-ahead log's length would start to the caller: after a document of
+// tens of megabytes it copies them all into the database file, with a sync,
+// and would hold the save's answer up by as long as the write itself.
+class CheckpointLeftToCaller {
+ public:
+  explicit CheckpointLeftToCaller(SqliteConnection& connection) : db_(connection.handle()) {
+    Statement threshold(connection, "PRAGMA wal_autocheckpoint");
+    threshold_ = threshold.step() ? static_cast<int>(threshold.column_integer(0)) : 0;
+    sqlite3_wal_hook(db_, &CheckpointLeftToCaller::count_frames, this);
+  }
+  ~CheckpointLeftToCaller() {
+    // Puts back the automatic checkpoint (a threshold of 0 keeps it off).
+    sqlite3_wal_autocheckpoint(db_, threshold_);
+  }
+  CheckpointLeftToCaller(const CheckpointLeftToCaller&) = delete;
+  CheckpointLeftToCaller& operator=(const CheckpointLeftToCaller&) = delete;
+
+  bool due() const { return threshold_ > 0 && frames_ >= threshold_; }
+
+ private:
+  static int count_frames(void* self, sqlite3*, const char*, int frames) {
+    static_cast<CheckpointLeftToCaller*>(self)->frames_ = frames;
+    return SQLITE_OK;
+  }
+  sqlite3* db_;
+  int threshold_ = 0;
+  int frames_ = 0;
+};
+
 CommandError missing(const std::string& cause) {
   return CommandError(std::string(StagedTexts::kMissingText) + ": " + cause);
 }
 
 }  // namespace
 
-std::int64_t write_stored_document(SqliteConnection& connection,
-                                   const StoredDocumentWrite& document) {
+StoredDocumentOutcome write_stored_document(SqliteConnection& connection,
+                                            const StoredDocumentWrite& document) {
   const std::string parts = document.parts.dump();
+  CheckpointLeftToCaller checkpoint(connection);
   Transaction transaction(connection, "BEGIN IMMEDIATE");
   if (document.basis) {
     Statement row(connection, kSelectRow);
@@ -160,7 +191,12 @@ std::int64_t write_stored_document(SqliteConnection& connection,
     row.run();
   }
   transaction.commit();
-  return generation;
+  return {generation, checkpoint.due()};
+}
+
+void checkpoint_stored_document(SqliteConnection& connection) {
+  sqlite3_wal_checkpoint_v2(connection.handle(), "main", SQLITE_CHECKPOINT_PASSIVE, nullptr,
+                            nullptr);
 }
 
 // The read transaction of a reader: it ends with the reader.

@@ -59,13 +59,27 @@ inline constexpr const char* kHasPiecesSql =
 inline constexpr const char* kStoredDocumentChanged =
     "another save stored a document since this page read it";
 
+struct StoredDocumentOutcome {
+  std::int64_t generation = 0;
+  // The write-ahead log has grown past the connection's checkpoint threshold:
+  // the commit left copying it into the database file to
+  // checkpoint_stored_document, which the caller runs after answering.
+  bool checkpoint_due = false;
+};
+
 // Stores the document in one transaction and answers its generation. Throws
 // CommandError beginning with StagedTexts::kMissingText when the stored
 // document is no longer `basis` (kStoredDocumentChanged) or a numbered part
 // is neither given nor stored (nothing is written then), and SqlBridgeError
-// for a database error.
-std::int64_t write_stored_document(SqliteConnection& connection,
-                                   const StoredDocumentWrite& document);
+// for a database error. The commit is durable when this returns (the log is
+// synced); it does not wait for a checkpoint of a large document's log.
+StoredDocumentOutcome write_stored_document(SqliteConnection& connection,
+                                            const StoredDocumentWrite& document);
+
+// Copies what the write-ahead log holds into the database file, as far as no
+// reader needs it (a passive checkpoint): never waits for a lock, and a
+// failure only leaves the log longer, so none is reported.
+void checkpoint_stored_document(SqliteConnection& connection);
 
 // The most a stored document may take joined: as much as a backup file of it
 // may hold (backup/regular_file.h). Its parts may name one piece many times,

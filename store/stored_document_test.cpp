@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/task_runtime.h"
 #include "store/connection_pool.h"
 #include "store/migration.h"
 #include "store/schema_migrations.h"
 #include "store/sql_bridge.h"
 #include "store/sql_plugin.h"
+#include "store/sqlite_connection.h"
 #include "store/testing/bridge_fixture.h"
 
 namespace inkmeadow {
@@ -137,12 +139,81 @@ TEST_F(StoredDocument, AFailedSaveLeavesTheStoredDocumentWholeAndItsPiecesStaged
   EXPECT_EQ(read(), "[\"新\"]");
 }
 
+// The page sends a batch's texts joined as the call's raw text, each named by
+// its length: stored, they are the texts as given.
+TEST_F(StoredDocument, StagesPiecesSentAsOneRawText) {
+  bridge.ok("stage", {{"session", "page-a"},
+                      {"lengths", {{1, 17}, {2, 6}}},
+                      {kRawTextKey, "{\"书\":[\"第一章\",\"第二章\"\"😀\"]}"}});
+  ASSERT_TRUE(store("page-a", {1, "+", 2}, "t1").ok);
+  EXPECT_EQ(read(), "{\"书\":[\"第一章\",\"第二章\"+\"😀\"]}");
+
+  // Lengths that do not cut the text into its pieces stage nothing.
+  const auto refused =
+      bridge.call("stage", {{"session", "page-a"}, {"lengths", {{3, 5}}}, {kRawTextKey, "短"}});
+  EXPECT_FALSE(refused.ok);
+  EXPECT_NE(refused.text.find("`lengths`"), std::string::npos) << refused.text;
+  EXPECT_FALSE(store("page-a", {3}, "t2", 1).ok);
+}
+
 TEST_F(StoredDocument, ANewPageLoadsStagingDropsTheOneBefore) {
   stage("page-a", {{1, "old"}});
   stage("page-b", {{2, "new"}});
   EXPECT_FALSE(store("page-a", {1}, "t1").ok);
   ASSERT_TRUE(store("page-b", {2}, "t1").ok);
   EXPECT_EQ(read(), "new");
+}
+
+// A save of many megabytes is durable in the write-ahead log when it is
+// answered: copying the log into the database file, as long as writing it,
+// comes after the answer. The connection's automatic checkpoint is its own
+// again for the commits that follow.
+TEST_F(StoredDocument, ALargeSaveLeavesCopyingItsLogToAfterTheAnswer) {
+  const auto file = bridge.app_db_file();
+  const auto file_size = [&] { return std::filesystem::file_size(file); };
+  constexpr std::size_t kLarge = std::size_t{6} << 20;  // past 1,000 pages of 4 KB
+  const auto write = [&](SqliteConnection& connection, std::size_t length) {
+    const std::vector<DocumentPiece> pieces = {{1, "\"" + std::string(length, 'x') + "\""}};
+    const Json parts = {1};
+    const std::optional<std::int64_t> basis;
+    const std::optional<std::string> shelf;
+    return write_stored_document(connection, {parts, pieces, basis, "t", shelf});
+  };
+  SqliteConnection connection(file.string());
+  const auto threshold = [&] {
+    std::size_t tail = 0;
+    auto* statement = connection.prepare("PRAGMA wal_autocheckpoint", tail);
+    sqlite3_step(statement);
+    const auto value = sqlite3_column_int64(statement, 0);
+    sqlite3_reset(statement);
+    return value;
+  };
+  const auto default_threshold = threshold();
+  ASSERT_GT(default_threshold, 0);
+
+  const auto small = write(connection, 100);
+  EXPECT_FALSE(small.checkpoint_due);
+  const auto before = file_size();
+  const auto large = write(connection, kLarge);
+  EXPECT_TRUE(large.checkpoint_due);
+  EXPECT_EQ(large.generation, small.generation + 1);
+  EXPECT_LT(file_size(), before + kLarge / 2) << "the commit copied the log";
+  EXPECT_EQ(read()->size(), kLarge + 2);
+  EXPECT_EQ(threshold(), default_threshold);
+
+  checkpoint_stored_document(connection);
+  EXPECT_GT(file_size(), before + kLarge);
+}
+
+// Through the bridge: the save is answered, and the checkpoint follows on its own.
+TEST_F(StoredDocument, TheBridgeCheckpointsALargeSaveAfterAnsweringIt) {
+  const auto before = std::filesystem::file_size(bridge.app_db_file());
+  constexpr std::size_t kLarge = std::size_t{6} << 20;
+  stage("page-a", {{1, std::string(kLarge, 'y')}});
+  ASSERT_EQ(store("page-a", {1}, "t1").text, "1");
+  bridge.test.app().runtime().wait_idle();
+  EXPECT_GT(std::filesystem::file_size(bridge.app_db_file()), before + kLarge);
+  EXPECT_EQ(read()->size(), kLarge);
 }
 
 TEST_F(StoredDocument, ReadingRefusesADocumentWithAMissingPiece) {
@@ -225,6 +296,14 @@ TEST_F(StoredDocument, MalformedArgumentsAreRefusedBeforeAnythingRuns) {
   for (const Json& pieces : {Json("x"), Json{{1}}, Json{{-1, "a"}}, Json{{1, 2}}}) {
     EXPECT_FALSE(bridge.call("stage", {{"session", "s"}, {"pieces", pieces}}).ok) << pieces.dump();
   }
+  for (const Json& lengths : {Json("x"), Json{{1}}, Json{{1, -1}}, Json{{1, "a"}}}) {
+    const auto answer =
+        bridge.call("stage", {{"session", "s"}, {"lengths", lengths}, {kRawTextKey, "a"}});
+    EXPECT_FALSE(answer.ok) << lengths.dump();
+    EXPECT_NE(answer.text.find("`lengths`"), std::string::npos) << answer.text;
+  }
+  EXPECT_NE(bridge.error("stage", {{"session", "s"}, {"lengths", {{1, 1}}}}).find("`rawText`"),
+            std::string::npos);
   EXPECT_FALSE(bridge.call("stage", {{"pieces", Json::array()}}).ok);
   EXPECT_EQ(text("SELECT count(*) FROM workspace_state"), "0");
 }
@@ -291,6 +370,34 @@ TEST(StoredDocumentOfAnEarlierVersion, InPiecesUncountedIsGenerationNought) {
                                                      {"savedAt", "t1"}});
   EXPECT_EQ(stored.text, "1");
   EXPECT_EQ(sql->read_document(kAppDb), "[\"第一章\",\"第二章\"]");
+}
+
+// The page counts a text's length in UTF-16 code units: a character beyond
+// the Basic Multilingual Plane counts two, and no piece may end inside one.
+TEST(StagedTexts, SplitsARawTextByThePagesLengths) {
+  const std::string text = "{\"a\":\"雨\"}[\"😀\\\"x\"]\"\"";
+  using Pieces = std::vector<DocumentPiece>;
+  const struct {
+    const char* what;
+    std::string text;
+    Json lengths;
+    std::optional<Pieces> pieces;
+  } cases[] = {
+      {"pieces one after the other",
+       text,
+       {{1, 9}, {2, 9}, {7, 2}},
+       Pieces{{1, "{\"a\":\"雨\"}"}, {2, "[\"😀\\\"x\"]"}, {7, "\"\""}}},
+      {"an empty piece", "ab", {{1, 0}, {2, 2}}, Pieces{{1, ""}, {2, "ab"}}},
+      {"no pieces, no text", "", Json::array(), Pieces{}},
+      {"a length ending inside a character", "😀", {{1, 1}, {2, 1}}, std::nullopt},
+      {"text left over", "abc", {{1, 2}}, std::nullopt},
+      {"text missing", "ab", {{1, 3}}, std::nullopt},
+      {"ill-formed UTF-8", "a\xff", {{1, 2}}, std::nullopt},
+      {"a cut-off character", "\xe9\x9b", {{1, 1}}, std::nullopt},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(StagedTexts::split(each.text, each.lengths), each.pieces) << each.what;
+  }
 }
 
 TEST(StagedTexts, RefusesMoreThanItsBoundAndKeepsWhatItHad) {

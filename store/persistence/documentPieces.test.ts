@@ -3,7 +3,7 @@
 
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { finish } from "../workspace/steps";
-import { DocumentPieces } from "./documentPieces";
+import { DocumentPieces, framePacedSlices } from "./documentPieces";
 
 /** Every piece text one DocumentPieces has handed over, as the back-end would hold it. */
 const heldTexts = new WeakMap<DocumentPieces, Map<number, string>>();
@@ -325,6 +325,37 @@ describe("DocumentPieces", () => {
       document.dispatchEvent(new Event("visibilitychange"));
       await serialising;
     });
+  });
+
+  it("waits for painted frames in its first slices only: a long save then takes the page's turns", async () => {
+    let framesAsked = 0;
+    vi.spyOn(window, "requestAnimationFrame").mockImplementation((callback) => {
+      framesAsked += 1;
+      setTimeout(() => callback(performance.now()), 30);
+      return framesAsked;
+    });
+    let turns = 0;
+    const countTurns = (event: MessageEvent) => {
+      if (String(event.data).startsWith("inkmeadow-turn-")) turns += 1;
+    };
+    window.addEventListener("message", countTurns);
+    const big = {
+      novels: [
+        {
+          chapters: Array.from({ length: 800 }, (_, index) => ({
+            ...chapter(`c${index}`, "字".repeat(3000)),
+            versions: [{ content: "甲".repeat(3000) }, { content: "乙".repeat(3000) }],
+          })),
+        },
+      ],
+    };
+    const document = await serialise(new DocumentPieces(), big);
+    window.removeEventListener("message", countTurns);
+    vi.restoreAllMocks();
+    expect(document.text).toBe(JSON.stringify(big));
+    // One frame before it starts, one after each of its first slices.
+    expect(framesAsked).toBeLessThanOrEqual(framePacedSlices + 1);
+    expect(turns).toBeGreaterThan(0);
   });
 
   it("pauses while serialising a large document, so the page can paint", async () => {

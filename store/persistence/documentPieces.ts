@@ -16,7 +16,7 @@
 // from a piece of its own, and still equal to it, keeps that piece.
 
 import type { Steps } from "../workspace/steps";
-import { afterPaintedFrame, sliceMs } from "./slices";
+import { afterPaintedFrame, afterTurn, sliceMs } from "./slices";
 
 /** A piece's number, or a text standing for itself. */
 export type DocumentPart = number | string;
@@ -33,6 +33,15 @@ export interface SerialisedDocument {
   /** The time spent serialising, pauses left out (for profiling). */
   workMs: number;
 }
+
+/**
+ * Slices of a save paced by painted frames. A save after a key is over within
+ * them; a longer one (an import, a restore, the first save of a library
+ * stored whole) then gives the page a turn between its slices instead: a
+ * frame is painted in a turn when one is due, and a wait for each frame
+ * would make its 8 ms slices take a frame's time each.
+ */
+export const framePacedSlices = 4;
 
 /** A text of a novel's own this long or longer is a piece of its own. */
 export const textPieceLength = 1024;
@@ -135,6 +144,7 @@ export class DocumentPieces {
     await afterPaintedFrame();
     let sliceStart = performance.now();
     let workMs = 0;
+    let slices = 0;
 
     const literal = (text: string) => {
       const last = parts.length - 1;
@@ -191,7 +201,8 @@ export class DocumentPieces {
         else literal((omitted(value) ? undefined : JSON.stringify(value)) ?? "null");
         if (performance.now() - sliceStart > sliceMs) {
           workMs += performance.now() - sliceStart;
-          await afterPaintedFrame();
+          slices += 1;
+          await (slices <= framePacedSlices ? afterPaintedFrame() : afterTurn());
           sliceStart = performance.now();
         }
       }

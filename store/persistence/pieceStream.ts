@@ -1,7 +1,10 @@
 // Hands the back-end a document's pieces while they are being made: in calls
-// of a few tens of thousands of characters, a few of them on their way at
-// once, so that no call waits for the answer of the one before it and none
-// holds the window's thread long (each crosses it as one message).
+// of a few hundred thousand characters, a few of them on their way at once,
+// so that no call waits for the answer of the one before it and none holds
+// the window's thread long (each crosses it as one message, its texts as one
+// raw text that is only converted there). A whole document of tens of
+// megabytes goes in some dozens of calls: each call's trip through the
+// threads of both processes takes longer than its bytes do.
 
 type Piece = [number, string];
 
@@ -18,7 +21,7 @@ export class PieceStream {
    */
   constructor(
     private readonly send: (batch: Piece[]) => Promise<void>,
-    private readonly charactersPerCall = 64 * 1024,
+    private readonly charactersPerCall = 256 * 1024,
     private readonly callsInFlight = 4,
   ) {}
 

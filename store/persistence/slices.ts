@@ -36,6 +36,9 @@ export function afterMessage(next: () => void): void {
   window.postMessage(turnTag, ownOrigin());
 }
 
+/** The next turn of the page (afterMessage) as a promise. */
+export const afterTurn = (): Promise<void> => new Promise<void>((resume) => afterMessage(resume));
+
 /** Work between two turns of the page, so that it keeps painting and taking keys. */
 export const sliceMs = 8;
 
@@ -112,7 +115,7 @@ export async function runInSlices<T>(steps: Steps<T>): Promise<SlicedResult<T>> 
     }
     if (elapsed >= sliceMs) {
       longestSliceMs = Math.max(longestSliceMs, elapsed);
-      await new Promise<void>((resume) => afterMessage(resume));
+      await afterTurn();
       sliceStart = performance.now();
     }
   }

@@ -33,6 +33,17 @@ export interface BridgeShell {
   staged: Array<Array<[number, string]>>;
 }
 
+/** The pieces of a stage call: given as they are, or as lengths of its raw text. */
+function stagedPieces(args: Record<string, unknown>): Array<[number, string]> {
+  if (Array.isArray(args.pieces)) return args.pieces as Array<[number, string]>;
+  const text = String(args.rawText);
+  let at = 0;
+  return (args.lengths as Array<[number, number]>).map(([number, length]) => {
+    at += length;
+    return [number, text.slice(at - length, at)];
+  });
+}
+
 export function installBridgeShell(
   bridge: RealSqlBridge,
   others: Record<string, Handler>,
@@ -54,7 +65,7 @@ export function installBridgeShell(
       `plugin:sql|${cmd}`,
       async (args) => {
         if (cmd === "stage") {
-          const staged = args.pieces as Array<[number, string]>;
+          const staged = stagedPieces(args);
           recorder.staged.push(staged);
           for (const [number, text] of staged) pieces.set(number, text);
           return bridge.call(cmd, args);

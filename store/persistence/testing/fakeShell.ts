@@ -11,8 +11,10 @@ type Handler = (args: Record<string, unknown>) => unknown;
 export function installFakeShell(handlers: Record<string, Handler>): ShellCall[] {
   const calls: ShellCall[] = [];
   window.__INKMEADOW_IPC__ = {
-    invoke: async (cmd, argsJson) => {
+    invoke: async (cmd, argsJson, text) => {
       const args = JSON.parse(argsJson) as Record<string, unknown>;
+      // As the desktop shell hands a call's raw text on.
+      if (text !== undefined) args.rawText = text;
       calls.push({ cmd, args });
       const handler = handlers[cmd];
       if (!handler) return { err: `Command ${cmd} not found`, sent: {} };
