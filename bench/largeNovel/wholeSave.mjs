@@ -23,7 +23,9 @@ const ms = (value) => (value === null ? "n/a" : `${value.toFixed(value < 10 ? 1 
 /**
  * Every User Timing entry "workspace save" of the page, as newestEntry reads
  * one, with the longest page task from `margin` ms before it to `margin` ms
- * after it.
+ * after it, and apart from it the longest of those begun once the save had
+ * begun (the task that opened the novel, and asked for the save, renders the
+ * workbench first and may end within the margin).
  */
 const pageSaves = (browser, margin) =>
   browser.execute((margin) => {
@@ -32,10 +34,18 @@ const pageSaves = (browser, margin) =>
     return performance.getEntriesByName("workspace save").map((entry) => {
       const from = entry.startTime - margin;
       const to = entry.startTime + entry.duration + margin;
+      const tasks = window.__benchTasks;
       return {
         duration: entry.duration,
         detail: entry.detail,
-        task: window.__benchTasks ? longest(window.__benchTasks, from, to) : null,
+        task: tasks ? longest(tasks, from, to) : null,
+        ownTask: tasks
+          ? longest(
+              tasks.filter(([a]) => a >= entry.startTime),
+              from,
+              to,
+            )
+          : null,
         from: performance.timeOrigin + from,
         to: performance.timeOrigin + to,
       };
@@ -90,6 +100,13 @@ export async function wholeSaveRows(app, bytes) {
       `idle second ${ms(idle.mainLoop)}; goal under 16 ms`,
     ],
     ["  longest task of the page's thread", ms(save.task), `idle second ${ms(idle.task)}`],
+    [
+      "    of those begun after the save began",
+      ms(save.ownTask),
+      save.ownTask < save.task
+        ? "the longer one began before the save: the task that opened the novel and asked for it"
+        : "",
+    ],
     [
       "  (before it: the mirror's run after loading)",
       ms(atStart.duration),
