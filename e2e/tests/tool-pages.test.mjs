@@ -128,6 +128,17 @@ describe("quality, style, agent and task pages", () => {
       throw new Error(`the page did not show ${title}: ${JSON.stringify(await shown())}`);
     }
   };
+  /**
+   * Rewrites the stored library with the program closed, as the helper asks:
+   * a save the page still has pending would otherwise land after the rewrite
+   * and put back what it replaced. Opens the program again on it.
+   */
+  const rewriteWhileClosed = async (change) => {
+    await app.close();
+    rewriteStoredWorkspace(app.profile, change);
+    app = await openApp({ profile: app.profile });
+    ({ browser } = app);
+  };
   const statusOfTask = (id) =>
     browser.execute(
       (id) => document.querySelector(`[data-task-id="${id}"] .task-status`)?.textContent ?? null,
@@ -309,7 +320,7 @@ describe("quality, style, agent and task pages", () => {
     // and tasks with their costs.
     const base = storedWorkspace(app.profile);
     const sample = base.novels.find((novel) => novel.id === base.activeNovelId);
-    rewriteStoredWorkspace(app.profile, (workspace) => {
+    await rewriteWhileClosed((workspace) => {
       const checked = structuredClone(sample);
       checked.id = "quality-novel";
       checked.title = "质检样本";
@@ -420,7 +431,7 @@ describe("quality, style, agent and task pages", () => {
         "pages cut off at the side",
       );
     await screenshots(sections.slice(0, 1));
-    rewriteStoredWorkspace(app.profile, (workspace) => ({
+    await rewriteWhileClosed((workspace) => ({
       ...workspace,
       activeNovelId: sample.id,
       activeChapterId: sample.chapters[0].id,
