@@ -87,8 +87,13 @@ export async function openApp({
       XDG_CONFIG_HOME: profile.configHome,
       ...env,
     },
-    stdio: ["ignore", "inherit", "inherit"],
+    // Its output passes through this process rather than holding the test
+    // runner's own pipe: a driver left running by a file that timed out would
+    // otherwise keep the runner waiting for that pipe to close, for ever.
+    stdio: ["ignore", "pipe", "pipe"],
   });
+  driver.stdout.pipe(process.stdout);
+  driver.stderr.pipe(process.stderr);
   try {
     await waitForDriver(port, driver);
     const browser = await remote({
