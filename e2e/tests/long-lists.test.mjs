@@ -54,13 +54,24 @@ function grow(workspace) {
 const rendered = (browser, selector) =>
   browser.execute((selector) => document.querySelectorAll(selector).length, selector);
 
-/** Scrolls the page frame to its end and waits for the page to render what is then in view. */
+/**
+ * Scrolls the page frame to its end and waits for the page to render what is
+ * then in view; again, as an author pressing End again would, while items
+ * measured on the way moved the end further down.
+ */
 async function scrollToEnd(browser) {
-  await browser.execute(() => {
-    const frame = document.querySelector(".page-frame");
-    frame.scrollTop = frame.scrollHeight;
-  });
-  await settled(browser);
+  for (let tries = 0; tries < 5; tries += 1) {
+    await browser.execute(() => {
+      const frame = document.querySelector(".page-frame");
+      frame.scrollTop = frame.scrollHeight;
+    });
+    await settled(browser);
+    const atEnd = await browser.execute(() => {
+      const frame = document.querySelector(".page-frame");
+      return frame.scrollTop + frame.clientHeight >= frame.scrollHeight - 1;
+    });
+    if (atEnd) return;
+  }
 }
 
 describe("long lists of a 1,500-chapter novel", () => {
