@@ -10,8 +10,8 @@
 # each in a desktop session of its own running one file at a time, the longest
 # files first (e2e/lib/file-seconds.txt). With one worker, or one file, all of
 # them run in one session as node's test runner lists them. Each file must end
-# within the test timeout (180 s): the import wizard's file comes near it when
-# it shares a busy machine's processor with another file.
+# within the test timeout (300 s): the import wizard's file, the longest, takes
+# 140-180 s when it shares two busy cores with another file.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mkdir -p e2e/artifacts
@@ -48,8 +48,8 @@ if [[ ! $workers =~ ^[1-9][0-9]*$ ]]; then
 fi
 ((workers <= ${#files[@]})) || workers=${#files[@]}
 if ((workers <= 1)); then
-  exec e2e/lib/display-session.sh node --test --test-concurrency=1 --test-timeout=180000 \
-    "${@:-e2e/tests/}"
+  exec e2e/lib/display-session.sh node --test --test-concurrency=1 --test-timeout=300000 \
+    "${options[@]}" "${paths[@]}"
 fi
 if ((${#missing[@]} > 0)); then
   echo "e2e: no such file or folder: ${missing[*]} (with several files, give node's options as --name=value)" >&2

@@ -32,7 +32,9 @@ step cpp bash -c 'cd build && ctest --output-on-failure -j"${INKMEADOW_JOBS:-$(n
 step types npx --no-install tsc --noEmit -p tsconfig.json
 step page npx --no-install vitest run --reporter=default --reporter=json \
   --outputFile.json="$logs/page.json"
-step e2e e2e/run.sh
+# Two end-to-end files at once, each in a desktop session of its own: most of
+# a file's time is waiting, so two share even two cores well.
+step e2e env INKMEADOW_E2E_WORKERS="${INKMEADOW_E2E_WORKERS:-2}" e2e/run.sh
 
 if ((${#failed[@]} == 0)); then
   echo "== All tests passed"

@@ -17,7 +17,7 @@ while IFS= read -r file; do
   line=$((line + 1))
   mkdir "$queue/taken/$line" 2>/dev/null || continue
   started=$SECONDS
-  node --test --test-concurrency=1 --test-timeout=180000 "$@" "$file" \
+  node --test --test-concurrency=1 --test-timeout=300000 "$@" "$file" \
     </dev/null >"$queue/taken/$line/log" 2>&1
   status=$?
   echo "$status $((SECONDS - started)) $file" >"$queue/taken/$line/result"
