@@ -4,7 +4,8 @@ import { newId } from "../../store/workspace/constants";
 import { patchRecord } from "../../store/workspace/storyRecords";
 import type { Chapter, CharacterMemory } from "../../store/workspace/types";
 import { ChapterPicker } from "../common/ChapterPicker";
-import { chapterById, localeDateTime } from "../common/chapterChoices";
+import { chapterById } from "../common/chapterChoices";
+import { formatDateTime } from "../textHelpers";
 import { newMemory } from "./newRecords";
 import { characterTexts } from "./texts";
 
@@ -62,7 +63,7 @@ export function MemoryHistory({
                   }
                 />
                 <span className="muted-line">
-                  {memoryOrigin(memory, chapters)} · {localeDateTime(memory.createdAt)}
+                  {memoryOrigin(memory, chapters)} · {formatDateTime(memory.createdAt)}
                 </span>
                 <button
                   type="button"

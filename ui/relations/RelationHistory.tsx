@@ -1,5 +1,6 @@
 import type { Chapter, RelationshipChange } from "../../store/workspace/types";
-import { chapterById, localeDateTime } from "../common/chapterChoices";
+import { chapterById } from "../common/chapterChoices";
+import { formatDateTime } from "../textHelpers";
 import { relationTexts } from "./texts";
 
 /** The changes of one relationship, newest first. */
@@ -22,7 +23,7 @@ export function RelationHistory({
             </b>
             <p>{change.text}</p>
             <span className="muted-line">
-              {localeDateTime(change.createdAt)}
+              {formatDateTime(change.createdAt)}
               {change.chapterId ? ` · 第${chapter ? chapter.number : "-"}章` : ""}
             </span>
           </li>

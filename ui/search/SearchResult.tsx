@@ -1,6 +1,6 @@
 import { Fragment } from "react";
 import type { SearchHit } from "../../store/search/searchHit";
-import { localeDate } from "../common/chapterChoices";
+import { formatDate } from "../textHelpers";
 import { markedParts } from "./markedParts";
 
 /** One hit: where it was found, the chapter, the passage with the query marked, length and date. */
@@ -30,7 +30,7 @@ export function SearchResult({
       </span>
       <span className="muted-line">
         {hit.words !== undefined ? `${hit.words} 字 · ` : ""}
-        {localeDate(hit.updatedAt)}
+        {formatDate(hit.updatedAt) || hit.updatedAt}
       </span>
     </button>
   );
