@@ -68,10 +68,7 @@ export async function invoke<T = unknown>(
   for (const channel of channels) ipc.registerChannel(channel.id, (data) => channel.deliver(data));
   try {
     // One serialisation, which also turns channels into their references.
-    const argsJson = JSON.stringify(args);
-    const envelope = (await (rawText === undefined
-      ? ipc.invoke(cmd, argsJson)
-      : ipc.invoke(cmd, argsJson, rawText))) as Envelope;
+    const envelope = (await ipc.invoke(cmd, JSON.stringify(args), rawText)) as Envelope;
     for (const channel of channels) await channel.drained(envelope.sent?.[channel.id] ?? 0);
     if (typeof envelope.err === "string") throw envelope.err;
     return envelope.ok as T;

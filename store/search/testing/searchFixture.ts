@@ -1,6 +1,6 @@
 // The chapter both searches are tried on: its text, two saved versions, an
 // open and a resolved annotation, and a scene card.
-import { chapter } from "../../workspace/testing/fixtures";
+import { chapter, sceneCard } from "../../workspace/testing/fixtures";
 import type { Chapter } from "../../workspace/types";
 
 export const searchTime = "2026-01-01T00:00:00.000Z";
@@ -18,17 +18,7 @@ export function lighthouseChapter(): Chapter {
       { id: "a2", text: "已经改了", quote: "", resolved: true, createdAt: searchTime },
     ],
     sceneCards: [
-      {
-        id: "s1",
-        title: "码头",
-        location: "北岸",
-        time: "夜",
-        viewpoint: "林澜",
-        goal: "",
-        conflict: "",
-        outcome: "",
-        order: 1,
-      },
+      sceneCard("s1", { title: "码头", location: "北岸", time: "夜", viewpoint: "林澜" }),
     ],
   });
 }
