@@ -146,6 +146,10 @@ export async function openApp({
     };
     return { browser, profile, close, kill };
   } catch (error) {
+    // A start that failed leaves no program behind: one still running would
+    // keep this file's run open until the runner's timeout.
+    const program = programPid(profile);
+    if (program) process.kill(Number(program), "SIGKILL");
     driver.kill();
     throw error;
   }

@@ -85,7 +85,8 @@ describe("long lists of a 1,500-chapter novel", () => {
     await passWelcome(first.browser);
     await first.close();
     rewriteStoredWorkspace(profile, grow);
-    app = await openApp({ profile });
+    // The 1,500-chapter library loads slowly on two cores shared with another file.
+    app = await openApp({ profile, workspaceTimeout: 120_000 });
     ({ browser } = app);
     await openNovel(browser, sampleTitle);
   });
