@@ -14,7 +14,7 @@
 
 import { nowIso } from "../clock";
 import { sameSearchedChapter } from "../search/searchTexts";
-import type { Chapter, Workspace } from "../workspace/types";
+import type { Chapter, Novel, Workspace } from "../workspace/types";
 import type { SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";
 import type { HeldDigests, MirrorCall, RebuildPlan, RowDigests, SavePosition } from "./mirrorPlan";
@@ -108,31 +108,52 @@ function holds(
   );
 }
 
-/**
- * A test of whether the tables hold a chapter as it is now: its chapter row's
- * novel and number and its full-text rows, and the same once the run under way
- * (if any) has ended. The database's hits of such a chapter stand; any other
- * chapter (edited since the last run, or in tables the page cannot trust) the
- * search reads in memory.
- */
-export function tablesHoldChapter(): (novelId: string, chapter: Chapter) => boolean {
-  const now = heldChapters();
-  const pending = pendingChapters;
-  return (novelId, chapter) =>
-    holds(now, novelId, chapter) && (pending === null || holds(pending, novelId, chapter));
+/** What the tables hold of one novel's chapters, as `novelChaptersHeld` answers it. */
+export interface NovelChaptersHeld {
+  /**
+   * The chapters the tables hold as they are now: their chapter rows' novel
+   * and number and their full-text rows, and the same once the run under way
+   * (if any) has ended. The database's hits of these chapters stand.
+   */
+  held: ReadonlySet<string>;
+  /** The novel's other chapters (edited since the last run, or in tables the page cannot trust). */
+  unheld: ReadonlySet<string>;
+  /** Whether `held` is every chapter of the novel that the tables may hold, now or after the run. */
+  everyHeld: boolean;
 }
 
+let lastHeld: {
+  novel: Novel;
+  now: Map<string, MirroredChapter> | null;
+  pending: Map<string, MirroredChapter> | null;
+  answer: NovelChaptersHeld;
+} | null = null;
+
 /**
- * The ids of the chapters of `novelId` that the tables may hold: now, or once
- * the run under way (if any) has ended. None while the page cannot trust the
- * tables.
+ * Which of the novel's chapters the tables hold as they are. Records are never
+ * changed in place, so the answer stands while the novel and what the tables
+ * hold stay the same objects: a search after a search reads it again at no cost.
  */
-export function chaptersTablesMayHold(novelId: string): Set<string> {
-  const ids = new Set<string>();
-  for (const chapters of [heldChapters(), pendingChapters]) {
-    for (const [id, held] of chapters ?? []) if (held.novelId === novelId) ids.add(id);
+export function novelChaptersHeld(novel: Novel): NovelChaptersHeld {
+  const now = heldChapters();
+  const pending = pendingChapters;
+  if (lastHeld?.novel === novel && lastHeld.now === now && lastHeld.pending === pending) {
+    return lastHeld.answer;
   }
-  return ids;
+  const held = new Set<string>();
+  const unheld = new Set<string>();
+  for (const chapter of novel.chapters) {
+    const stands =
+      holds(now, novel.id, chapter) && (pending === null || holds(pending, novel.id, chapter));
+    (stands ? held : unheld).add(chapter.id);
+  }
+  const mayHold = new Set<string>();
+  for (const chapters of [now, pending]) {
+    for (const [id, chapter] of chapters ?? []) if (chapter.novelId === novel.id) mayHold.add(id);
+  }
+  const answer = { held, unheld, everyHeld: held.size > 0 && held.size === mayHold.size };
+  lastHeld = { novel, now, pending, answer };
+  return answer;
 }
 
 /**

@@ -242,6 +242,25 @@ describe("runChapterSearch", () => {
     expect(await asked()).toEqual([["c1", "c2", "c3"]]);
   });
 
+  it("follows what the tables hold from one search of the same novel to the next", async () => {
+    const search = async () => {
+      recorder.calls.length = 0;
+      expect((await runChapterSearch(book, "旧信")).hits).toEqual(expectedHits(book, "旧信"));
+      return asked();
+    };
+    expect(await search()).toEqual([["c1", "c2", "c3"]]);
+    forgetMirroredTables();
+    expect(await search()).toEqual([]);
+    await mirror(book);
+    expect(await search()).toEqual([["c1", "c2", "c3"]]);
+    // The tables now hold another text of the first chapter than this novel has.
+    await mirror({
+      ...book,
+      chapters: [{ ...book.chapters[0], title: "海雾" }, ...book.chapters.slice(1)],
+    });
+    expect(await search()).toEqual([["c2", "c3"]]);
+  });
+
   it("searches in memory alone while the page cannot trust the tables", async () => {
     forgetMirroredTables();
     for (const query of queries) {

@@ -7,7 +7,7 @@
 // document. An answer that a newer query has overtaken is dropped.
 
 import { isDesktopShell } from "../../frame/desktop";
-import { chaptersTablesMayHold, tablesHoldChapter } from "../persistence/mirror";
+import { novelChaptersHeld } from "../persistence/mirror";
 import type { Novel } from "../workspace/types";
 import { chapterHitsInMemory, searchNeedle, searchNovelInMemory } from "./liveSearch";
 import { mergeSearchHits, type MemoryHits } from "./mergeHits";
@@ -30,7 +30,7 @@ export interface ChapterSearchResult {
 }
 
 /** What the page finds itself: the whole of the chapters in `searched`, the rest's notes. */
-function searchInMemory(novel: Novel, needle: string, searched: Set<string>): MemoryHits {
+function searchInMemory(novel: Novel, needle: string, searched: ReadonlySet<string>): MemoryHits {
   const hits: SearchHit[] = [];
   for (const chapter of novel.chapters) {
     hits.push(...chapterHitsInMemory(chapter, needle, searched.has(chapter.id)));
@@ -48,20 +48,13 @@ export async function runChapterSearch(novel: Novel, query: string): Promise<Cha
   if (!isDesktopShell()) {
     return { query, hits: searchNovelInMemory(novel, query).results, liveFallback: false };
   }
-  const held = tablesHoldChapter();
-  const answered = new Set<string>();
-  const searched = new Set<string>();
-  for (const chapter of novel.chapters) {
-    if (held(novel.id, chapter)) answered.add(chapter.id);
-    else searched.add(chapter.id);
-  }
-  // Every chapter of the novel that the tables hold is asked about without
-  // naming them all, unless some are to be left to the page.
-  const everyHeld = answered.size > 0 && answered.size === chaptersTablesMayHold(novel.id).size;
-  // On its way while the page searches the rest.
-  const asked = searchChaptersSql(novel.id, needle, everyHeld ? "all" : [...answered]);
+  const { held, unheld, everyHeld } = novelChaptersHeld(novel);
+  // On its way while the page searches the rest. Every chapter of the novel
+  // that the tables hold is asked about without naming them all, unless some
+  // are to be left to the page.
+  const asked = searchChaptersSql(novel.id, needle, everyHeld ? "all" : [...held]);
   asked.catch(() => {});
-  const memory = searchInMemory(novel, needle, searched);
+  const memory = searchInMemory(novel, needle, unheld);
   try {
     const answer = await asked;
     const ranked = searchPath(needle) === "phrase";

@@ -36,6 +36,27 @@ const groups: Record<NonNullable<SearchHit["hitType"]>, number> = {
   scene: 3,
 };
 
+interface ChapterPlaces {
+  position: Map<string, number>;
+  byId: Map<string, Chapter>;
+}
+
+/** Each chapter's place in the novel, and the chapter by id: made once per list of chapters. */
+const places = new WeakMap<readonly Chapter[], ChapterPlaces>();
+
+function chapterPlaces(chapters: readonly Chapter[]): ChapterPlaces {
+  let known = places.get(chapters);
+  if (!known) {
+    known = { position: new Map(), byId: new Map() };
+    for (const [index, chapter] of chapters.entries()) {
+      known.position.set(chapter.id, index);
+      known.byId.set(chapter.id, chapter);
+    }
+    places.set(chapters, known);
+  }
+  return known;
+}
+
 export function mergeSearchHits(
   novel: Novel,
   needle: string,
@@ -43,12 +64,7 @@ export function mergeSearchHits(
   memory: MemoryHits,
   rankedByIndex: boolean,
 ): SearchHit[] {
-  const position = new Map<string, number>();
-  const byId = new Map<string, Chapter>();
-  novel.chapters.forEach((chapter, index) => {
-    position.set(chapter.id, index);
-    byId.set(chapter.id, chapter);
-  });
+  const { position, byId } = chapterPlaces(novel.chapters);
   const versionIndex = (chapter: Chapter, id: string | undefined) =>
     chapter.versions.findIndex((version) => version.id === id);
   // The novel's order: chapter, then its own text, versions in list order,
