@@ -162,6 +162,15 @@ describe("long lists of a 1,500-chapter novel", () => {
     );
     assert.ok(sources.length < 40);
     assert.match(sources.at(-1), /^第 \d+ 章 · 章节正文$/);
+    // The last hits, too, show their passage with the query marked.
+    const lastMarks = await browser.execute(() =>
+      Array.from(document.querySelectorAll(".search-result"), (result) =>
+        Array.from(result.querySelectorAll("mark"), (mark) => mark.textContent),
+      ),
+    );
+    assert.ok(
+      lastMarks.every((found) => found.length > 0 && found.every((text) => text === "灯塔")),
+    );
   });
 
   it("keeps screenshots of the long lists at both sizes in both themes, none cut off at the side", async () => {

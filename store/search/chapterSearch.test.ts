@@ -11,10 +11,16 @@ import { DatabaseHandle } from "../database";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { chapter, novel, sceneCard, workspace } from "../workspace/testing/fixtures";
 import type { Chapter, Novel } from "../workspace/types";
-import { createChapterSearch, runChapterSearch, type ChapterSearchResult } from "./chapterSearch";
+import {
+  chapterSearchMeasureName,
+  createChapterSearch,
+  runChapterSearch,
+  type ChapterSearchResult,
+} from "./chapterSearch";
 import { searchNovelInMemory } from "./liveSearch";
 import { lighthouseChapter, searchTime } from "./testing/searchFixture";
 import type { SearchHit } from "./searchHit";
+import { cutsStatement } from "./sqlSearch";
 
 const time = searchTime;
 
@@ -286,6 +292,98 @@ describe("runChapterSearch", () => {
     );
   });
 
+  describe("with the first hits shown before the others are cut", () => {
+    const many = novel("n1", {
+      chapters: Array.from({ length: 30 }, (_, i) =>
+        chapter(`k${i}`, i + 1, {
+          content: `<p>${"雨".repeat(i * 7)}灯塔下的旧信${"风".repeat(200)}</p>`,
+          // Only the versions hold 旧稿.
+          versions: ["a", "b"].map((v) => ({
+            id: `k${i}-${v}`,
+            label: "旧稿",
+            content: `<p>${"潮".repeat(i + 3)}灯塔</p>`,
+            createdAt: time,
+          })),
+          annotations:
+            i === 2
+              ? [{ id: "a1", text: "旧稿要改", quote: "", resolved: false, createdAt: time }]
+              : [],
+        }),
+      ),
+    });
+
+    // The same versions listed the other way round: the tables still hold
+    // them, in the order they were written.
+    const reordered = {
+      ...many,
+      chapters: many.chapters.map((item) => ({ ...item, versions: [...item.versions].reverse() })),
+    };
+
+    const cases: Array<[string, Novel, string, number, boolean]> = [
+      ["the chapters' own hits", many, "灯塔", 4, true],
+      ["ranked by the index", many, "灯塔下", 7, true],
+      ["versions and a note", many, "旧稿", 2, true],
+      ["versions listed otherwise than written", reordered, "旧稿", 2, true],
+      // The first version the document lists is the second the database cut.
+      ["a hit shown first not cut yet", reordered, "旧稿", 1, false],
+      ["every hit cut at once", many, "灯塔", 100, false],
+    ];
+    it.each(cases)(
+      "hands over the first hits with their snippets, then the list one answer gives: %s",
+      async (_case, searched, query, shownFirst, handedFirst) => {
+        forgetMirroredTables();
+        await mirror(many);
+        const firsts: ChapterSearchResult[] = [];
+        const result = await runChapterSearch(searched, query, {
+          shownFirst,
+          onFirst: (first) => firsts.push(first),
+        });
+        const whole = await runChapterSearch(searched, query);
+        expect(whole.hits).toEqual(
+          expectedHits(
+            searched,
+            query,
+            whole.hits.map((hit) => hit.id),
+          ),
+        );
+        expect(result).toEqual({ ...whole, completes: handedFirst });
+        expect(firsts).toHaveLength(handedFirst ? 1 : 0);
+        for (const first of firsts) {
+          expect(first.completes).toBe(false);
+          expect(first.hits.map((hit) => ({ ...hit, snippet: "" }))).toEqual(
+            whole.hits.map((hit) => ({ ...hit, snippet: "" })),
+          );
+          const cut = first.hits.map((hit, index) => hit.snippet === whole.hits[index].snippet);
+          expect(cut.slice(0, shownFirst)).not.toContain(false);
+          expect(cut).toContain(false);
+          expect(first.hits.filter((_, index) => !cut[index]).map((hit) => hit.snippet)).toEqual(
+            cut.filter((same) => !same).map(() => ""),
+          );
+        }
+      },
+    );
+
+    it("shows the whole novel searched in memory, marked, when the others cannot be cut", async () => {
+      forgetMirroredTables();
+      await mirror(many);
+      recorder.before = (call) => {
+        if (call.query === cutsStatement) throw "database is locked";
+      };
+      const firsts: ChapterSearchResult[] = [];
+      const result = await runChapterSearch(many, "灯塔", {
+        shownFirst: 3,
+        onFirst: (first) => firsts.push(first),
+      });
+      expect(firsts).toHaveLength(1);
+      expect(result).toEqual({
+        query: "灯塔",
+        hits: searchNovelInMemory(many, "灯塔").results,
+        liveFallback: true,
+        completes: false,
+      });
+    });
+  });
+
   it("shows the whole novel searched in memory, marked, when the database search fails", async () => {
     await db.execute("DROP TABLE chapter_search_texts");
     const result = await runChapterSearch(book, "旧信");
@@ -313,6 +411,27 @@ describe("createChapterSearch", () => {
         result.liveFallback,
       ]),
     ).toEqual([["灯塔下", ["chapter:c1"], false]]);
+    search.dispose();
+  });
+
+  it("hands the first hits over, then the same list completed, timed once", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const results: ChapterSearchResult[] = [];
+    const timed = () => performance.getEntriesByName(chapterSearchMeasureName).length;
+    const before = timed();
+    const search = createChapterSearch(
+      (result) => results.push(result),
+      () => 1,
+    );
+    search.update(book, "旧信");
+    await vi.advanceTimersByTimeAsync(220);
+    await vi.waitFor(() => expect(results).toHaveLength(2));
+    expect(results.map((result) => result.completes)).toEqual([false, true]);
+    expect(results[1].hits).toEqual(expectedHits(book, "旧信"));
+    expect(results[0].hits.map((hit) => hit.searchKey)).toEqual(
+      results[1].hits.map((hit) => hit.searchKey),
+    );
+    expect(timed()).toBe(before + 1);
     search.dispose();
   });
 

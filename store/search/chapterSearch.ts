@@ -10,9 +10,15 @@ import { isDesktopShell } from "../../frame/desktop";
 import { novelChaptersHeld } from "../persistence/mirror";
 import type { Novel } from "../workspace/types";
 import { chapterHitsInMemory, searchNeedle, searchNovelInMemory } from "./liveSearch";
-import { mergeSearchHits, type MemoryHits } from "./mergeHits";
+import { mergeSearchHits, uncutSnippet, type MemoryHits } from "./mergeHits";
 import type { SearchHit } from "./searchHit";
-import { searchChaptersSql, searchPath } from "./sqlSearch";
+import {
+  cutTexts,
+  searchChaptersSql,
+  searchPath,
+  type IndexAnswer,
+  type IndexHit,
+} from "./sqlSearch";
 
 export const searchDebounceMs = 220;
 
@@ -27,6 +33,24 @@ export interface ChapterSearchResult {
   hits: SearchHit[];
   /** True when the database search failed and the hits are the live ones alone. */
   liveFallback: boolean;
+  /**
+   * True when these hits complete the ones handed over just before for the
+   * same search (`SearchOptions.onFirst`): the same hits in the same order,
+   * each now with its snippet.
+   */
+  completes: boolean;
+}
+
+export interface SearchOptions {
+  /**
+   * How many hits a page shows first. The database then cuts the passages of
+   * only about that many in its answer, which travels the faster for it, and
+   * the others in a second call; meanwhile, when the first `shownFirst` hits
+   * have their snippets, `onFirst` is handed the hits, those of the others
+   * still empty (`uncutSnippet`).
+   */
+  shownFirst?: number;
+  onFirst?: (result: ChapterSearchResult) => void;
 }
 
 /** What the page finds itself: the whole of the chapters in `searched`, the rest's notes. */
@@ -38,33 +62,68 @@ function searchInMemory(novel: Novel, needle: string, searched: ReadonlySet<stri
   return { searched, hits };
 }
 
+/** The database's answer with the texts of `cut` in place of the same texts not cut. */
+function withCuts(answer: IndexAnswer, cut: IndexHit[]): IndexAnswer {
+  const byText = new Map(cut.map((hit) => [hit.textId, hit]));
+  const complete = (hits: IndexHit[]) => hits.map((hit) => byText.get(hit.textId) ?? hit);
+  return { chapters: complete(answer.chapters), versions: complete(answer.versions) };
+}
+
 /**
- * Searches a novel once. Off the desktop program, and when the database
- * search fails, the whole novel is searched in memory.
+ * Searches a novel once and answers its hits, each with its snippet. Off the
+ * desktop program, and when the database search fails, the whole novel is
+ * searched in memory.
  */
-export async function runChapterSearch(novel: Novel, query: string): Promise<ChapterSearchResult> {
+export async function runChapterSearch(
+  novel: Novel,
+  query: string,
+  { shownFirst, onFirst }: SearchOptions = {},
+): Promise<ChapterSearchResult> {
   const needle = searchNeedle(query);
-  if (needle === "") return { query, hits: [], liveFallback: false };
-  if (!isDesktopShell()) {
-    return { query, hits: searchNovelInMemory(novel, query).results, liveFallback: false };
-  }
+  const result = (hits: SearchHit[], completes = false) => ({
+    query,
+    hits,
+    liveFallback: false,
+    completes,
+  });
+  if (needle === "") return result([]);
+  if (!isDesktopShell()) return result(searchNovelInMemory(novel, query).results);
+  const live = () => ({ ...result(searchNovelInMemory(novel, query).results), liveFallback: true });
   const { held, unheld, everyHeld } = novelChaptersHeld(novel);
   // On its way while the page searches the rest. Every chapter of the novel
   // that the tables hold is asked about without naming them all, unless some
   // are to be left to the page.
-  const asked = searchChaptersSql(novel.id, needle, everyHeld ? "all" : [...held]);
+  const asked = searchChaptersSql(
+    novel.id,
+    needle,
+    everyHeld ? "all" : [...held],
+    undefined,
+    shownFirst ?? null,
+  );
   asked.catch(() => {});
   const memory = searchInMemory(novel, needle, unheld);
+  const ranked = searchPath(needle) === "phrase";
+  let answer: IndexAnswer;
   try {
-    const answer = await asked;
-    const ranked = searchPath(needle) === "phrase";
-    return {
-      query,
-      hits: mergeSearchHits(novel, needle, answer, memory, ranked),
-      liveFallback: false,
-    };
+    answer = await asked;
   } catch {
-    return { query, hits: searchNovelInMemory(novel, query).results, liveFallback: true };
+    return live();
+  }
+  const uncut = [...answer.chapters, ...answer.versions].filter((hit) => hit.cut === null);
+  const hits = mergeSearchHits(novel, needle, answer, memory, ranked);
+  if (uncut.length === 0) return result(hits);
+  // The other passages are on their way while the page shows the first hits.
+  const cutting = cutTexts(needle, uncut);
+  cutting.catch(() => {});
+  const first = hits.slice(0, shownFirst).every((hit) => hit.snippet !== uncutSnippet);
+  if (first) onFirst?.(result(hits));
+  try {
+    return result(
+      mergeSearchHits(novel, needle, withCuts(answer, await cutting), memory, ranked),
+      first && onFirst !== undefined,
+    );
+  } catch {
+    return live();
   }
 }
 
@@ -75,8 +134,13 @@ export interface ChapterSearch {
   dispose(): void;
 }
 
+/**
+ * `shownFirst` tells, at each search, how many hits the page shows first
+ * (`SearchOptions`); without it every answer comes whole.
+ */
 export function createChapterSearch(
   onResult: (result: ChapterSearchResult) => void,
+  shownFirst?: () => number,
 ): ChapterSearch {
   let timer: ReturnType<typeof setTimeout> | null = null;
   let generation = 0;
@@ -92,11 +156,16 @@ export function createChapterSearch(
       timer = setTimeout(() => {
         timer = null;
         const started = performance.now();
-        void runChapterSearch(novel, query).then((result) => {
+        const show = (result: ChapterSearchResult) => {
           if (current !== generation) return;
-          performance.measure(chapterSearchMeasureName, { start: started, detail: { query } });
+          if (!result.completes) {
+            performance.measure(chapterSearchMeasureName, { start: started, detail: { query } });
+          }
           onResult(result);
-        });
+        };
+        void runChapterSearch(novel, query, { shownFirst: shownFirst?.(), onFirst: show }).then(
+          show,
+        );
       }, searchDebounceMs);
     },
     dispose: cancel,

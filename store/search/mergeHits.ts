@@ -11,11 +11,15 @@ import { searchResultLimit, type SearchHit } from "./searchHit";
 import { snippetOf } from "./snippet";
 import type { IndexAnswer, IndexHit } from "./sqlSearch";
 
+/** The snippet of a hit whose passage the database has not cut yet (`cutTexts`). */
+export const uncutSnippet = "";
+
 /**
  * The snippet of a hit from the passage the database cut around it: an end
  * where the text went on is marked "…" like any cut.
  */
 export function snippetOfCut(hit: IndexHit, needle: string): string {
+  if (hit.cut === null) return uncutSnippet;
   let snippet = snippetOf(hit.cut, needle);
   if (hit.cutBefore && !snippet.startsWith("…")) snippet = `…${snippet}`;
   if (hit.cutAfter && !snippet.endsWith("…")) snippet = `${snippet}…`;

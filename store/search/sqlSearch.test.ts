@@ -13,10 +13,12 @@ import { snippetOfCut } from "./mergeHits";
 import { chapterSearchText } from "./searchTexts";
 import { makeSnippet } from "./snippet";
 import {
+  cutTexts,
   searchChaptersSql,
   searchPath,
   searchStatements,
   walkFrom,
+  type IndexHit,
   type SearchPath,
 } from "./sqlSearch";
 
@@ -51,8 +53,12 @@ async function mirror(of: Novel) {
   recorder.shell.length = 0;
 }
 
-const search = (needle: string, ids: string[] | "all" = allIds(), novelId = "n1") =>
-  searchChaptersSql(novelId, needle, ids);
+const search = (
+  needle: string,
+  ids: string[] | "all" = allIds(),
+  novelId = "n1",
+  cutFirst: number | null = null,
+) => searchChaptersSql(novelId, needle, ids, undefined, cutFirst);
 
 beforeEach(async () => {
   db = new RealSqlBridge();
@@ -204,7 +210,7 @@ describe("searchChaptersSql", () => {
     ]) {
       const target = book.chapters.find((item) => item.id === id)!;
       const [hit] = (await search(needle, [id])).chapters;
-      expect(hit.cut.length, needle).toBeLessThan(600);
+      expect(hit.cut?.length, needle).toBeLessThan(600);
       expect(snippetOfCut(hit, needle.toLocaleLowerCase()), needle).toBe(
         makeSnippet(chapterSearchText(target).text, needle),
       );
@@ -239,6 +245,73 @@ describe("searchChaptersSql", () => {
     expect(versions.versions).toHaveLength(102);
     expect(versions.versions.at(-1)?.chapterId).toBe("k33");
     expect(versions.versions.map((hit) => hit.words)).toEqual(Array(102).fill(4));
+  });
+
+  it("cuts only the first passages of each part when asked, and the others as the whole answer would", async () => {
+    const many = novel("n4", {
+      chapters: Array.from({ length: 12 }, (_, i) =>
+        chapter(`p${i}`, i + 1, {
+          content: `<p>${longText(i * 40, "潮声远", 300)}</p>`,
+          versions: [1, 2].map((v) => ({
+            id: `p${i}-v${v}`,
+            label: "旧稿",
+            content: `<p>${longText(v * 70, i % 2 === 0 ? "潮声远" : "无", 200)}</p>`,
+            createdAt: time,
+          })),
+        }),
+      ),
+    });
+    await mirror(many);
+    for (const [needle, first] of [
+      ["潮声远", 3],
+      ["潮声", 5],
+      ["潮", 1],
+      ["旧稿", 4],
+      ["潮声远", 40],
+    ] as const) {
+      const whole = await searchChaptersSql("n4", needle, "all");
+      const part = await searchChaptersSql("n4", needle, "all", undefined, first);
+      for (const hits of [part.chapters, part.versions]) {
+        expect(
+          hits.map((hit) => hit.cut !== null),
+          needle,
+        ).toEqual(hits.map((_, index) => index < first));
+      }
+      const cut = new Map(
+        (await cutTexts(needle, [...part.chapters, ...part.versions])).map((hit) => [
+          hit.textId,
+          hit,
+        ]),
+      );
+      const completed = (hits: IndexHit[]) => hits.map((hit) => cut.get(hit.textId) ?? hit);
+      expect(
+        { chapters: completed(part.chapters), versions: completed(part.versions) },
+        needle,
+      ).toEqual(whole);
+    }
+  });
+
+  it("refuses to cut a text that is no longer the one found", async () => {
+    const part = await search("灯塔", allIds(), "n1", 0);
+    const [found] = part.chapters;
+    await expect(cutTexts("灯塔", [found])).resolves.toHaveLength(1);
+    const changes: Array<[string, string]> = [
+      [
+        "the text no longer holds the query",
+        "UPDATE chapter_search_texts SET text = '雨' WHERE id = $1",
+      ],
+      [
+        "the row holds another chapter's text",
+        "UPDATE chapter_search_texts SET chapter_id = 'c9' WHERE id = $1",
+      ],
+      ["the row is gone", "DELETE FROM chapter_search_texts WHERE id = $1"],
+    ];
+    for (const [change, statement] of changes) {
+      await mirror(book);
+      const [again] = (await search("灯塔", allIds(), "n1", 0)).chapters;
+      await db.execute(statement, [again.textId]);
+      await expect(cutTexts("灯塔", [again]), change).rejects.toThrow();
+    }
   });
 
   it("fails with the bridge's text when the database cannot answer", async () => {

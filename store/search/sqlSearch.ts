@@ -101,26 +101,44 @@ const paths = { phrase: phrasePath, pair: shortPath, single: shortPath };
 export type SearchPath = keyof typeof paths;
 
 /**
+ * The passage around the first match of `needle` (a parameter) in the text
+ * row `f`, and whether the text goes on before and after it: the columns
+ * `cut`, `cutBefore` and `cutAfter`, each null where `when` does not hold.
+ */
+function cutColumns(needle: string, when = "1"): string {
+  const source = "coalesce(f.original, f.text)";
+  // The indexed text ends with two line feeds that its original does not have.
+  const sourceLength = `length(${source}) - CASE WHEN f.original IS NULL THEN 2 ELSE 0 END`;
+  const width = `${cutBefore + cutAfter} + length(${needle})`;
+  const start = `max(1, instr(f.text, ${needle}) - ${cutBefore})`;
+  const column = (value: string, name: string) => `CASE WHEN ${when} THEN ${value} END AS ${name}`;
+  return [
+    column(`substr(${source}, ${start}, ${width})`, "cut"),
+    column(`${start} > 1`, "cutBefore"),
+    column(`${start} + ${width} <= ${sourceLength}`, "cutAfter"),
+  ].join(", ");
+}
+
+/**
  * The chapters' own texts found (`part` 0), at most 100 in their order; and
  * while they are fewer, the versions' (`part` 1) of the chapters in order up
  * to and with the one that holds the 100th: the page orders a chapter's
  * versions as its document lists them, and keeps the first 100 hits. Each
- * with the chapter's length, from its own row, and the passage around its
- * first match.
+ * with its row's id, the chapter's length, from its own row, and the passage
+ * around its first match: for the first $4 of each part only, when $4 is given.
  */
 function searchSql(path: SearchPath): string {
   const { before, own, versions } = paths[path];
-  const source = "coalesce(f.original, f.text)";
-  // The indexed text ends with two line feeds that its original does not have.
-  const sourceLength = `length(${source}) - CASE WHEN f.original IS NULL THEN 2 ELSE 0 END`;
-  const width = `${cutBefore + cutAfter} + length($3)`;
   return `WITH ${before},
 own(id, score, number) AS MATERIALIZED (${own}),
 versions(id, score, number) AS MATERIALIZED (${versions}),
 chosen(id, part, position) AS (SELECT id, 0, row_number() OVER (ORDER BY score, number) FROM own UNION ALL SELECT id, 1, position FROM (SELECT id, row_number() OVER (ORDER BY number, id) AS position, count(*) OVER (ORDER BY number RANGE BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS before FROM versions) WHERE before < ${limit}),
-found AS (SELECT t.chapter_id, t.version_id, t.words, t.text, t.original, chosen.part, chosen.position, max(1, instr(t.text, $3) - ${cutBefore}) AS start FROM chosen JOIN chapter_search_texts t ON t.id = chosen.id)
-SELECT f.chapter_id AS chapterId, f.version_id AS versionId, coalesce(f.words, (SELECT words FROM chapter_search_texts WHERE chapter_id = f.chapter_id AND version_id = '')) AS words, substr(${source}, f.start, ${width}) AS cut, f.start > 1 AS cutBefore, f.start + ${width} <= ${sourceLength} AS cutAfter FROM found f ORDER BY f.part, f.position`;
+found AS (SELECT t.id, t.chapter_id, t.version_id, t.words, t.text, t.original, chosen.part, chosen.position FROM chosen JOIN chapter_search_texts t ON t.id = chosen.id)
+SELECT f.id AS textId, f.chapter_id AS chapterId, f.version_id AS versionId, coalesce(f.words, (SELECT words FROM chapter_search_texts WHERE chapter_id = f.chapter_id AND version_id = '')) AS words, ${cutColumns("$3", "$4 IS NULL OR f.position <= $4")} FROM found f ORDER BY f.part, f.position`;
 }
+
+/** The passages around the first match of $1 in the text rows $2 (their ids as JSON). */
+export const cutsStatement = `SELECT f.id AS textId, f.chapter_id AS chapterId, f.version_id AS versionId, ${cutColumns("$1")} FROM json_each($2) j CROSS JOIN chapter_search_texts f ON f.id = j.value WHERE instr(f.text, $1) > 0`;
 
 export const searchStatements: Record<SearchPath, string> = {
   phrase: searchSql("phrase"),
@@ -136,12 +154,17 @@ export function searchPath(needle: string): SearchPath {
 
 /** One text the database found: a chapter's own (`versionId` null) or a version's. */
 export interface IndexHit {
+  /** The text's row. */
+  textId: number;
   chapterId: string;
   versionId: string | null;
   /** The chapter's length, as its own full-text row says. */
   words: number;
-  /** The text around the first match, and whether the text went on before and after it. */
-  cut: string;
+  /**
+   * The text around the first match (null until it is asked for: `cutTexts`),
+   * and whether the text went on before and after it.
+   */
+  cut: string | null;
   cutBefore: boolean;
   cutAfter: boolean;
 }
@@ -153,27 +176,41 @@ export interface IndexAnswer {
   versions: IndexHit[];
 }
 
-interface IndexRow {
+interface CutRow {
+  textId: number;
   chapterId: string;
   versionId: string;
-  words: number | null;
   cut: string | null;
-  cutBefore: number;
-  cutAfter: number;
+  cutBefore: number | null;
+  cutAfter: number | null;
 }
+
+interface IndexRow extends CutRow {
+  words: number | null;
+}
+
+const cutOf = (row: CutRow) => ({
+  cut: row.cut === null ? null : String(row.cut),
+  cutBefore: row.cutBefore === 1,
+  cutAfter: row.cutAfter === 1,
+});
 
 /**
  * The texts of the chapters `chapterIds` of a novel ("all": every chapter of
  * the novel that the tables hold) whose lower-cased text holds `needle` (the
- * query lower-cased and trimmed). Opening the database or a failing query
- * fails the call. Given the open `handle`, the query is on its way before the
- * call returns.
+ * query lower-cased and trimmed). With `cutFirst`, only the first that many
+ * of the chapters' texts and of the versions' come with their passage: the
+ * answer then carries little more than what a page shows at first, and
+ * `cutTexts` cuts the others. Opening the database or a failing query fails
+ * the call. Given the open `handle`, the query is on its way before the call
+ * returns.
  */
 export async function searchChaptersSql(
   novelId: string,
   needle: string,
   chapterIds: readonly string[] | "all",
   handle?: SqlHandle,
+  cutFirst: number | null = null,
 ): Promise<IndexAnswer> {
   if (!isDesktopShell() || needle === "" || (chapterIds !== "all" && chapterIds.length === 0))
     return { chapters: [], versions: [] };
@@ -182,18 +219,51 @@ export async function searchChaptersSql(
     novelId,
     chapterIds === "all" ? null : JSON.stringify(chapterIds),
     needle,
+    cutFirst,
   ]);
   const answer: IndexAnswer = { chapters: [], versions: [] };
   for (const row of rows) {
     const hit: IndexHit = {
+      textId: Number(row.textId),
       chapterId: String(row.chapterId),
       versionId: row.versionId === "" ? null : String(row.versionId),
       words: Number(row.words ?? 0),
-      cut: String(row.cut ?? ""),
-      cutBefore: row.cutBefore === 1,
-      cutAfter: row.cutAfter === 1,
+      ...cutOf(row),
     };
     (hit.versionId === null ? answer.chapters : answer.versions).push(hit);
   }
   return answer;
+}
+
+/**
+ * The hits not cut yet among `hits`, cut as `searchChaptersSql` cuts them.
+ * Fails, as a failing query does, when a text is no longer the one that was
+ * found (the tables were written since) or no longer holds `needle`.
+ */
+export async function cutTexts(
+  needle: string,
+  hits: readonly IndexHit[],
+  handle?: SqlHandle,
+): Promise<IndexHit[]> {
+  const uncut = hits.filter((hit) => hit.cut === null);
+  if (uncut.length === 0) return [];
+  handle ??= await openDatabase(databaseUrl);
+  const rows = await handle.select<CutRow>(cutsStatement, [
+    needle,
+    JSON.stringify(uncut.map((hit) => hit.textId)),
+  ]);
+  const byId = new Map(rows.map((row) => [Number(row.textId), row]));
+  return uncut.map((hit) => {
+    const row = byId.get(hit.textId);
+    const cut = row && cutOf(row);
+    if (
+      !row ||
+      cut?.cut === null ||
+      String(row.chapterId) !== hit.chapterId ||
+      String(row.versionId) !== (hit.versionId ?? "")
+    ) {
+      throw new Error("the text found is no longer in the tables as it was");
+    }
+    return { ...hit, ...cut };
+  });
 }

@@ -1,6 +1,15 @@
 import { act, cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { forgetMirroredTables, rememberMirroredDocument } from "../../store/persistence/mirror";
+import { DatabaseHandle } from "../../store/database";
+import {
+  forgetMirroredTables,
+  mirrorWorkspaceTables,
+  rememberMirroredDocument,
+} from "../../store/persistence/mirror";
+import { installBridgeShell } from "../../store/persistence/testing/bridgeShell";
+import { removeFakeShell } from "../../store/persistence/testing/fakeShell";
+import { cutsStatement } from "../../store/search/sqlSearch";
+import { RealSqlBridge } from "../../store/testing/realSqlBridge";
 import { chapter, novel, workspace } from "../../store/workspace/testing/fixtures";
 import { GlobalSearchPage } from "./GlobalSearchPage";
 
@@ -84,6 +93,51 @@ describe("GlobalSearchPage", () => {
     expect(second).not.toBe(first);
     vi.spyOn(second, "getBoundingClientRect").mockReturnValue({ top: -400 } as DOMRect);
     expect(await answer("灯塔")).toBe(second);
+  });
+
+  it("completes the passages of the hits it showed first in the same list", async () => {
+    const db = new RealSqlBridge();
+    try {
+      let release = () => {};
+      const held = new Promise<void>((resolve) => (release = resolve));
+      const recorder = installBridgeShell(db, { write_diagnostic_log: () => null });
+      const many = novel("n", {
+        chapters: Array.from({ length: 12 }, (_, i) =>
+          chapter(`k${i}`, i + 1, { content: `<p>${"雨".repeat(i * 9)}灯塔下的旧信</p>` }),
+        ),
+      });
+      await mirrorWorkspaceTables(
+        DatabaseHandle.get("sqlite:inkmeadow.db"),
+        workspace([many]),
+        "t",
+      );
+      recorder.before = (call) => (call.query === cutsStatement ? held : undefined);
+      // A view that shows three hits at first.
+      vi.spyOn(window, "innerHeight", "get").mockReturnValue(150);
+      vi.useRealTimers();
+      render(<GlobalSearchPage novel={many} onOpen={() => undefined} />);
+      fireEvent.change(field(), { target: { value: "灯塔" } });
+      await waitFor(() => expect(status()).toBe("12 个结果"));
+      const list = document.querySelector(".search-results");
+      const marks = () =>
+        Array.from(document.querySelectorAll(".search-result"), (result) =>
+          Array.from(result.querySelectorAll("mark"), (mark) => mark.textContent),
+        );
+      expect(marks().length).toBeGreaterThan(0);
+      expect(marks().every((found) => found.join() === "灯塔")).toBe(true);
+      release();
+      await waitFor(() =>
+        expect(recorder.calls.filter((call) => call.query === cutsStatement)).toHaveLength(1),
+      );
+      await act(async () => {
+        await new Promise((next) => setTimeout(next, 50));
+      });
+      expect(document.querySelector(".search-results")).toBe(list);
+      expect(status()).toBe("12 个结果");
+    } finally {
+      removeFakeShell();
+      await db.stop();
+    }
   });
 
   it("falls back to the live hits and says so when the database cannot answer", async () => {

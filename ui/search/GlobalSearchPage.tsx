@@ -18,6 +18,15 @@ export interface GlobalSearchPageProps {
   onOpen: (hit: SearchHit) => void;
 }
 
+/** The lowest a hit's card can be, with a snippet of one line, in pixels. */
+const lowestCard = 100;
+
+/**
+ * The hits a new list shows before it is scrolled, at most: the view and the
+ * screen below it, which the list renders once its first frame is out.
+ */
+const hitsShownFirst = (viewHeight: number) => Math.ceil((2 * viewHeight) / lowestCard);
+
 export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
   const [query, setQuery] = useState("");
   const [results, setResults] = useState<SearchHit[]>([]);
@@ -32,14 +41,20 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
   const [liveFallback, setLiveFallback] = useState(false);
   const search = useMemo(
     () =>
-      createChapterSearch((result) => {
-        const shown = pageRef.current?.querySelector(".search-results");
-        if (!shown || shown.getBoundingClientRect().top >= 0) setLists((count) => count + 1);
-        setResults(result.hits);
-        setResultQuery(result.query);
-        setLiveFallback(result.liveFallback);
-        setSearching(false);
-      }),
+      createChapterSearch(
+        (result) => {
+          // Snippets completing the hits shown change no place in the list.
+          const shown = pageRef.current?.querySelector(".search-results");
+          if (!result.completes && (!shown || shown.getBoundingClientRect().top >= 0)) {
+            setLists((count) => count + 1);
+          }
+          setResults(result.hits);
+          setResultQuery(result.query);
+          setLiveFallback(result.liveFallback);
+          setSearching(false);
+        },
+        () => hitsShownFirst(window.innerHeight),
+      ),
     [],
   );
   useEffect(() => () => search.dispose(), [search]);
