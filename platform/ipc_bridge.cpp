@@ -293,6 +293,13 @@ IpcBridge::IpcBridge(WebKitWebView* view, CallHandler handler, std::size_t messa
 
 IpcBridge::~IpcBridge() {
   *alive_view_ = nullptr;
+  if (arrival_source_ != 0) g_source_remove(arrival_source_);
+  // Released unanswered, a reply would settle its call with `undefined`.
+  for (const auto& arrival : arrivals_) {
+    webkit_script_message_reply_return_error_message(arrival.reply, kUnansweredCall);
+    webkit_script_message_reply_unref(arrival.reply);
+    g_object_unref(arrival.value);
+  }
   parser_.reset();
   g_signal_handler_disconnect(content_manager_, signal_);
   webkit_user_content_manager_unregister_script_message_handler(content_manager_, kHandlerName);
@@ -300,17 +307,37 @@ IpcBridge::~IpcBridge() {
 
 gboolean IpcBridge::on_message(WebKitUserContentManager*, JSCValue* value,
                                WebKitScriptMessageReply* reply, gpointer self) {
-  static_cast<IpcBridge*>(self)->handle_message(value, reply);
+  auto* bridge = static_cast<IpcBridge*>(self);
+  // Calls are taken only from the application's own page.
+  if (!is_app_uri(webkit_web_view_get_uri(bridge->view_))) {
+    webkit_script_message_reply_return_error_message(
+        reply, "calls are accepted only from app://localhost");
+    return TRUE;
+  }
+  bridge->arrivals_.push_back(
+      {JSC_VALUE(g_object_ref(value)), webkit_script_message_reply_ref(reply)});
+  if (bridge->arrival_source_ == 0) {
+    // The priority of the bridge's other turns (on_main_thread).
+    bridge->arrival_source_ =
+        g_idle_add_full(G_PRIORITY_DEFAULT, &IpcBridge::on_arrival_turn, bridge, nullptr);
+  }
   return TRUE;
 }
 
+gboolean IpcBridge::on_arrival_turn(gpointer self) {
+  auto* bridge = static_cast<IpcBridge*>(self);
+  const Arrival arrival = bridge->arrivals_.front();
+  bridge->arrivals_.pop_front();
+  const bool more = !bridge->arrivals_.empty();
+  if (!more) bridge->arrival_source_ = 0;
+  // The command may end the bridge (its window closing): it is not used after.
+  bridge->handle_message(arrival.value, arrival.reply);
+  webkit_script_message_reply_unref(arrival.reply);
+  g_object_unref(arrival.value);
+  return more ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+}
+
 void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply) {
-  // Calls are taken only from the application's own page.
-  if (!is_app_uri(webkit_web_view_get_uri(view_))) {
-    webkit_script_message_reply_return_error_message(
-        reply, "calls are accepted only from app://localhost");
-    return;
-  }
   if (!jsc_value_is_object(value)) {
     webkit_script_message_reply_return_error_message(reply, "malformed command call");
     return;

@@ -1,17 +1,23 @@
 // The page's command transport: a script message handler with reply for calls,
 // and script evaluation for the chunks of streaming channels, one call for all
-// the chunks of a frame. A call's arguments are parsed on the bridge's own
-// thread, in the order calls came, with their depth and size bounded; the
-// command then starts on the window's thread with the parsed arguments moved
-// in. A short argument text (a cancel, a list) is parsed on the window's
-// thread as it comes, when no call before it is still on its way: a parse of
-// a few hundred bytes costs microseconds, the two trips through the bridge's
-// thread a scheduling wait each. A call may carry a raw text beside its
-// arguments, converted to UTF-8 only (frame/command.h, kRawTextKey).
+// the chunks of a frame. WebKit hands over in one turn of the window's loop
+// every message that has arrived: each is only queued there, and a turn of its
+// own takes one queued message's texts out of it (converting them to UTF-8 is
+// all the window's thread does with them), so that a burst of large calls (a
+// save's pieces) never holds the loop for their sum. A call's arguments are
+// parsed on the bridge's own thread, in the order calls came, with their depth
+// and size bounded; the command then starts on the window's thread with the
+// parsed arguments moved in. A short argument text (a cancel, a list) is
+// parsed on the window's thread in its turn, when no call before it is still
+// on its way: a parse of a few hundred bytes costs microseconds, the two trips
+// through the bridge's thread a scheduling wait each. A call may carry a raw
+// text beside its arguments, converted to UTF-8 only (frame/command.h,
+// kRawTextKey).
 #pragma once
 
 #include <webkit2/webkit2.h>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,8 +59,15 @@ class IpcBridge {
   class ViewChannel;
   class ReplyResponder;
   class Parser;
+  // A message as WebKit handed it over, held until its turn.
+  struct Arrival {
+    JSCValue* value;
+    WebKitScriptMessageReply* reply;
+  };
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer self);
+  // Reads the oldest queued message; keeps its turns going while any is left.
+  static gboolean on_arrival_turn(gpointer self);
   void handle_message(JSCValue* value, WebKitScriptMessageReply* reply);
   // Starts a call whose arguments were read (or refused with `refusal`).
   static void start_call(const std::shared_ptr<CallHandler>& handler,
@@ -69,6 +82,9 @@ class IpcBridge {
   WebKitUserContentManager* content_manager_;
   std::shared_ptr<CallHandler> handler_;
   gulong signal_ = 0;
+  // Messages not read yet, oldest first, and the source of their turns.
+  std::deque<Arrival> arrivals_;
+  guint arrival_source_ = 0;
   std::mutex channels_mutex_;
   std::map<std::string, std::weak_ptr<ViewChannel>> channels_;
   // Shared with channels and responders so they never outlive the view.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace inkmeadow::platform {
@@ -111,6 +112,69 @@ Promise.all([ipc.invoke("long", long), ipc.invoke("short", "{}"), ipc.invoke("lo
   webkit_web_view_load_html(view_, page.c_str(), "app://localhost/index.html");
   EXPECT_EQ(settled(), "resolved");
   EXPECT_EQ(started, (std::vector<std::string>{"long", "short", "long", "short", "short"}));
+}
+
+// Counts the turns of the default main loop: every turn prepares every source.
+class LoopTurns {
+ public:
+  LoopTurns() {
+    static GSourceFuncs funcs = {
+        [](GSource* source, gint* timeout) -> gboolean {
+          ++reinterpret_cast<Source*>(source)->turns;
+          *timeout = -1;
+          return FALSE;
+        },
+        [](GSource*) -> gboolean { return FALSE; },
+        [](GSource*, GSourceFunc, gpointer) -> gboolean { return G_SOURCE_CONTINUE; },
+        nullptr,
+        nullptr,
+        nullptr};
+    source_ = reinterpret_cast<Source*>(g_source_new(&funcs, sizeof(Source)));
+    g_source_attach(&source_->base, nullptr);
+  }
+  ~LoopTurns() {
+    g_source_destroy(&source_->base);
+    g_source_unref(&source_->base);
+  }
+  LoopTurns(const LoopTurns&) = delete;
+  LoopTurns& operator=(const LoopTurns&) = delete;
+  long now() const { return source_->turns; }
+
+ private:
+  struct Source {
+    GSource base;
+    long turns;
+  };
+  Source* source_;
+};
+
+// WebKit hands over in one turn every message that has come: a burst of calls
+// (a save's pieces, several on their way at once) is read a call a turn, so
+// that the loop is never held for all of them at once; they still start in
+// the order they came.
+TEST_F(IpcBridgeTest, ReadsEachCallOfABurstInATurnOfItsOwn) {
+  LoopTurns turns;
+  std::vector<std::pair<std::string, long>> started;
+  bridge_ = std::make_unique<IpcBridge>(
+      view_, [&](const std::string& command, Json, ResponderPtr responder) {
+        started.emplace_back(command, turns.now());
+        // Holds the loop while the others come, as a busy window would.
+        if (command == "a") g_usleep(300 * 1000);
+        responder->resolve("null");
+      });
+  const std::string page = R"HTML(<script>
+const ipc = window.__INKMEADOW_IPC__;
+window.addEventListener("load", () => setTimeout(() =>
+  Promise.all(["a", "b", "c", "d", "e", "f"].map((command) => ipc.invoke(command, "{}")))
+    .then(() => { document.title = "resolved"; }), 100));
+</script>)HTML";
+  webkit_web_view_load_html(view_, page.c_str(), "app://localhost/index.html");
+  EXPECT_EQ(settled(), "resolved");
+  ASSERT_EQ(started.size(), 6u);
+  for (std::size_t i = 0; i < started.size(); ++i) {
+    EXPECT_EQ(started[i].first, std::string(1, static_cast<char>('a' + i)));
+    if (i > 0) EXPECT_GT(started[i].second, started[i - 1].second) << started[i].first;
+  }
 }
 
 // A call that streams settles in the page with its chunks already there,

@@ -1,10 +1,13 @@
 // Hands the back-end a document's pieces while they are being made: in calls
-// of a few hundred thousand characters, a few of them on their way at once,
-// so that no call waits for the answer of the one before it and none holds
-// the window's thread long (each crosses it as one message, its texts as one
-// raw text that is only converted there). A whole document of tens of
-// megabytes goes in some dozens of calls: each call's trip through the
-// threads of both processes takes longer than its bytes do.
+// of some tens of thousands of characters, several of them on their way at
+// once, so that no call waits for the answer of the one before it and none
+// holds the window's thread long. Each call crosses that thread as one
+// message, whose raw text is converted to UTF-8 there in a block of up to
+// three bytes a character: kept under 128 KiB, the block comes from the
+// allocator's heap, where a larger one would be freshly mapped memory
+// (platform/main.cpp), whose first touch costs the thread several times the
+// conversion. A whole document of tens of megabytes goes in some hundreds of
+// calls.
 
 type Piece = [number, string];
 
@@ -21,8 +24,8 @@ export class PieceStream {
    */
   constructor(
     private readonly send: (batch: Piece[]) => Promise<void>,
-    private readonly charactersPerCall = 256 * 1024,
-    private readonly callsInFlight = 4,
+    private readonly charactersPerCall = 32 * 1024,
+    private readonly callsInFlight = 8,
   ) {}
 
   /** Takes the next piece; a full batch goes out as soon as a call is free. */
