@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "backup/testing/backup_families.h"
 #include "frame/command.h"
 #include "frame/testing/test_app.h"
 
@@ -16,9 +17,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 1> kAuto{"auto-"};
+using testing::kAuto;
 constexpr std::array<std::string_view, 1> kInkmeadow{"inkmeadow-"};
-constexpr std::array<std::string_view, 2> kSnapshots{"inkmeadow-", "before-restore-"};
+using testing::kSnapshots;
 
 // Writes `bytes` bytes and sets the last-write time to `seconds` + `nanos`.
 void make_file(const fs::path& path, long seconds, long nanos = 0, std::size_t bytes = 3) {

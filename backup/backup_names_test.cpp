@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 
+#include "backup/testing/backup_families.h"
 #include "frame/command.h"
 #include "frame/testing/test_app.h"
 
@@ -14,8 +15,8 @@ namespace {
 using std::chrono::milliseconds;
 using std::chrono::system_clock;
 
-constexpr std::array<std::string_view, 1> kAuto{"auto-"};
-constexpr std::array<std::string_view, 2> kSnapshots{"inkmeadow-", "before-restore-"};
+using testing::kAuto;
+using testing::kSnapshots;
 
 TEST(BackupNameTest, AcceptsOnlyPlainNamesOfTheFamily) {
   struct Case {

@@ -19,13 +19,13 @@ namespace inkmeadow {
 namespace {
 
 constexpr std::array<std::string_view, 2> kListedPrefixes{kSnapshotPrefix, kSafetySnapshotPrefix};
-constexpr std::string_view kDotExtension = ".db";
-constexpr std::uint64_t kMinKept = 2;
-constexpr std::uint64_t kMaxKept = 50;
+constexpr std::string_view kSnapshotDotExtension = ".db";
+constexpr std::uint64_t kMinSnapshotsKept = 2;
+constexpr std::uint64_t kMaxSnapshotsKept = 50;
 
 constexpr const char* kCopyPrefix = "复制 SQLite 文件失败：";
-constexpr const char* kSyncPrefix = "同步 SQLite 临时文件失败：";
-constexpr const char* kCommitPrefix = "提交 SQLite 文件失败：";
+constexpr const char* kSnapshotSyncPrefix = "同步 SQLite 临时文件失败：";
+constexpr const char* kSnapshotCommitPrefix = "提交 SQLite 文件失败：";
 
 }  // namespace
 
@@ -44,20 +44,21 @@ BackupFileEntry write_sqlite_snapshot(const std::filesystem::path& database,
   if (error) throw CommandError(os_error_text(error));
 
   const std::array<std::string_view, 1> prefixes{prefix};
-  remove_stale_temporary_files(folder, prefixes, kDotExtension);
+  remove_stale_temporary_files(folder, prefixes, kSnapshotDotExtension);
   NewBackupFile file(folder, prefix, "db", std::chrono::system_clock::now(), kCopyPrefix);
   copy_live_database(database, file.temp_path(), kCopyPrefix);
   // The snapshot is dated when the database was last written, not when it
   // was copied.
   const timespec written = database_last_write(database);
   const timespec times[2] = {written, written};
-  if (::futimens(file.fd(), times) != 0) throw CommandError(kSyncPrefix + os_error_text(errno));
-  file.sync(kSyncPrefix);
+  if (::futimens(file.fd(), times) != 0)
+    throw CommandError(kSnapshotSyncPrefix + os_error_text(errno));
+  file.sync(kSnapshotSyncPrefix);
   is_sqlite_file(file.temp_path());
-  const auto target = file.commit(kCommitPrefix);
+  const auto target = file.commit(kSnapshotCommitPrefix);
 
-  prune_old_files(folder, prefixes, kDotExtension, std::clamp(max_backups, kMinKept, kMaxKept),
-                  target);
+  prune_old_files(folder, prefixes, kSnapshotDotExtension,
+                  std::clamp(max_backups, kMinSnapshotsKept, kMaxSnapshotsKept), target);
   return backup_file_entry(target);
 }
 
@@ -70,11 +71,11 @@ BackupFileEntry write_database_snapshot(AppHandle& app, std::uint64_t max_backup
 
 OrderedJson list_database_snapshots(AppHandle& app) {
   const auto folder = app_subdir(app, kSnapshotFolder);
-  return entries_to_json(list_dir_entries(folder, kListedPrefixes, kDotExtension));
+  return entries_to_json(list_dir_entries(folder, kListedPrefixes, kSnapshotDotExtension));
 }
 
 std::filesystem::path validate_snapshot_name(AppHandle& app, const std::string& filename) {
-  if (!is_safe_backup_name(filename, kListedPrefixes, kDotExtension)) {
+  if (!is_safe_backup_name(filename, kListedPrefixes, kSnapshotDotExtension)) {
     throw CommandError("数据库快照文件名不安全");
   }
   const auto path = app_subdir(app, kSnapshotFolder) / filename;

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "backup/atomic_file.h"
+#include "backup/testing/backup_families.h"
 #include "frame/command.h"
 #include "frame/testing/test_app.h"
 
@@ -22,7 +23,7 @@ using std::chrono::system_clock;
 using testing::error_of;
 using testing::read_file;
 
-constexpr std::array<std::string_view, 1> kAuto{"auto-"};
+using testing::kAuto;
 const auto kNow = system_clock::time_point(milliseconds(1700000000123));
 
 void touch(const fs::path& path) { std::ofstream(path) << "x"; }
@@ -117,10 +118,10 @@ TEST(NewBackupFileTest, StaleTemporaryFilesGoUnlessAWriterHoldsThem) {
   age(live_journal, 3600);
 
   remove_stale_temporary_files(dir.path(), kAuto, ".json");
-  EXPECT_EQ(testing::names_in(dir.path()),
-            (std::set<std::string>{"auto-2.json.tmp", "notes.json.tmp",
-                                   "auto-1700000000123.json.tmp", "auto-3.json.tmp",
-                                   "auto-1700000000123.json.tmp-journal"}));
+  EXPECT_EQ(
+      testing::names_in(dir.path()),
+      (std::set<std::string>{"auto-2.json.tmp", "notes.json.tmp", "auto-1700000000123.json.tmp",
+                             "auto-3.json.tmp", "auto-1700000000123.json.tmp-journal"}));
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ constexpr const char* kPrevious = "inkmeadow-sync-previous.json";
 // through each other's file. Earlier versions used "<stem>.tmp".
 constexpr std::string_view kLatestStem = "inkmeadow-sync-latest";
 constexpr std::string_view kPreviousStem = "inkmeadow-sync-previous";
-constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::string_view kSyncTempSuffix = ".tmp";
 constexpr std::size_t kTempTokenDigits = 12;
 // A push on another machine may take long over a network: only a temporary
 // file older than this is taken for one that a crash left.
@@ -58,8 +58,8 @@ bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= '
 // Whether `name` is a temporary file of a push, of this version or an earlier.
 bool is_sync_temporary_name(std::string_view name) {
   for (const auto stem : {kLatestStem, kPreviousStem}) {
-    if (!name.starts_with(stem) || !name.ends_with(kTempSuffix)) continue;
-    auto middle = name.substr(stem.size(), name.size() - stem.size() - kTempSuffix.size());
+    if (!name.starts_with(stem) || !name.ends_with(kSyncTempSuffix)) continue;
+    auto middle = name.substr(stem.size(), name.size() - stem.size() - kSyncTempSuffix.size());
     if (middle.empty()) return true;
     if (middle.size() == kTempTokenDigits + 1 && middle.front() == '.' &&
         std::all_of(middle.begin() + 1, middle.end(), is_hex_digit)) {
@@ -78,7 +78,7 @@ TemporaryFile create_sync_temporary(int folder_fd, std::string_view stem,
     std::string name(stem);
     name += '.';
     for (std::size_t i = 0; i < kTempTokenDigits; ++i) name += kDigits[random() % 16];
-    name += kTempSuffix;
+    name += kSyncTempSuffix;
     auto file = TemporaryFile::create(folder_fd, std::move(name), error_prefix);
     if (file) return std::move(*file);
   }

@@ -33,12 +33,6 @@ constexpr std::size_t kBaseCharacters = 80;
 // Leaves room for "-<seconds>-<n>.pdf" within the 255 bytes of a file name.
 constexpr std::size_t kBaseBytes = 230;
 
-bool is_white_space(char32_t c) {
-  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-         c == 0x3000;
-}
-
 bool is_control(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
 constexpr const char* kCreateError = "创建 PDF 文件失败：";

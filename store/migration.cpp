@@ -25,27 +25,27 @@ constexpr std::string_view kCreateBookkeeping = R"(CREATE TABLE IF NOT EXISTS _s
 ))";
 
 // A statement of the runner itself, finalized with the object.
-class Statement {
+class RunnerStatement {
  public:
-  Statement(sqlite3* db, std::string_view sql) : db_(db) {
+  RunnerStatement(sqlite3* db, std::string_view sql) : db_(db) {
     const int code =
         sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &statement_, nullptr);
     if (code != SQLITE_OK) throw SqlBridgeError::from_database(db, code);
   }
-  ~Statement() { sqlite3_finalize(statement_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
+  ~RunnerStatement() { sqlite3_finalize(statement_); }
+  RunnerStatement(const RunnerStatement&) = delete;
+  RunnerStatement& operator=(const RunnerStatement&) = delete;
 
-  Statement& bind(int index, std::int64_t value) {
+  RunnerStatement& bind(int index, std::int64_t value) {
     check(sqlite3_bind_int64(statement_, index, value));
     return *this;
   }
-  Statement& bind_text(int index, std::string_view value) {
+  RunnerStatement& bind_text(int index, std::string_view value) {
     check(sqlite3_bind_text(statement_, index, value.data(), static_cast<int>(value.size()),
                             SQLITE_TRANSIENT));
     return *this;
   }
-  Statement& bind_blob(int index, std::string_view value) {
+  RunnerStatement& bind_blob(int index, std::string_view value) {
     check(sqlite3_bind_blob(statement_, index, value.data(), static_cast<int>(value.size()),
                             SQLITE_TRANSIENT));
     return *this;
@@ -87,17 +87,17 @@ std::string crlf_form(std::string_view lf_text) {
 void repair_checksums(ConnectionPool& pool, const std::vector<ResolvedMigration>& migrations) {
   {
     auto connection = pool.acquire();
-    Statement probe(connection->handle(),
-                    "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = "
-                    "'_schema_migrations' LIMIT 1");
+    RunnerStatement probe(connection->handle(),
+                          "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = "
+                          "'_schema_migrations' LIMIT 1");
     if (!probe.step()) return;
   }
   for (const auto& migration : migrations) {
     std::string stored;
     {
       auto connection = pool.acquire();
-      Statement read(connection->handle(),
-                     "SELECT checksum FROM _schema_migrations WHERE version = ?");
+      RunnerStatement read(connection->handle(),
+                           "SELECT checksum FROM _schema_migrations WHERE version = ?");
       read.bind(1, migration.version);
       if (!read.step()) continue;
       stored = read.bytes(0);
@@ -105,7 +105,7 @@ void repair_checksums(ConnectionPool& pool, const std::vector<ResolvedMigration>
     if (stored == migration.checksum) continue;
     if (stored != sha384(crlf_form(normalize_line_endings(migration.sql)))) continue;
     auto connection = pool.acquire();
-    Statement update(
+    RunnerStatement update(
         connection->handle(),
         "UPDATE _schema_migrations SET checksum = ? WHERE version = ? AND checksum = ?");
     update.bind_blob(1, migration.checksum).bind(2, migration.version).bind_blob(3, stored);
@@ -123,15 +123,15 @@ void run_migrations(ConnectionPool& pool, const std::vector<ResolvedMigration>& 
     lease.emplace(pool.acquire());
     sqlite3* db = (*lease)->handle();
     (*lease)->execute_script(kCreateBookkeeping);
-    Statement dirty(db,
-                    "SELECT version FROM _schema_migrations WHERE success = false ORDER BY "
-                    "version LIMIT 1");
+    RunnerStatement dirty(db,
+                          "SELECT version FROM _schema_migrations WHERE success = false ORDER BY "
+                          "version LIMIT 1");
     if (dirty.step()) {
       throw SqlBridgeError::migration("migration " + std::to_string(dirty.integer(0)) +
                                       " is partially applied; fix and remove row from "
                                       "`_schema_migrations` table");
     }
-    Statement all(db, "SELECT version, checksum FROM _schema_migrations ORDER BY version");
+    RunnerStatement all(db, "SELECT version, checksum FROM _schema_migrations ORDER BY version");
     while (all.step()) applied.emplace_back(all.integer(0), all.bytes(1));
   } catch (const SqlBridgeError& error) {
     if (error.kind() == SqlErrorKind::Migration) throw;
@@ -175,9 +175,10 @@ void run_migrations(ConnectionPool& pool, const std::vector<ResolvedMigration>& 
                                       std::to_string(migration.version) + ": " + inner_text(error));
     }
     try {
-      Statement insert(db,
-                       "INSERT INTO _schema_migrations ( version, description, success, checksum, "
-                       "execution_time ) VALUES ( ?1, ?2, TRUE, ?3, -1 )");
+      RunnerStatement insert(
+          db,
+          "INSERT INTO _schema_migrations ( version, description, success, checksum, "
+          "execution_time ) VALUES ( ?1, ?2, TRUE, ?3, -1 )");
       insert.bind(1, migration.version)
           .bind_text(2, migration.description)
           .bind_blob(3, migration.checksum);
@@ -190,7 +191,8 @@ void run_migrations(ConnectionPool& pool, const std::vector<ResolvedMigration>& 
     const auto elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(
         std::chrono::steady_clock::now() - started);
     try {
-      Statement timing(db, "UPDATE _schema_migrations SET execution_time = ?1 WHERE version = ?2");
+      RunnerStatement timing(
+          db, "UPDATE _schema_migrations SET execution_time = ?1 WHERE version = ?2");
       timing.bind(1, elapsed.count()).bind(2, migration.version);
       timing.step();
     } catch (const SqlBridgeError& error) {

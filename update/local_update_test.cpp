@@ -12,6 +12,7 @@
 #include "frame/testing/test_app.h"
 #include "update/protection.h"
 #include "update/sha256.h"
+#include "update/testing/recording_installer.h"
 
 namespace inkmeadow::update {
 namespace {
@@ -21,11 +22,7 @@ using inkmeadow::testing::error_of;
 using inkmeadow::testing::read_file;
 using inkmeadow::testing::ScopedEnv;
 using inkmeadow::testing::TestApp;
-
-// Each records how it was started, under its own name, beside its folder.
-std::string recording_installer(const std::string& record) {
-  return "#!/bin/sh\necho \"$#|$*\" > \"$(dirname \"$0\")/../" + record + "\"\n";
-}
+using testing::recording_installer;
 
 std::string sha256_of(const std::string& bytes) {
   return sha256_hex({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()});

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kCopyBlock = 65536;
+constexpr std::size_t kProgramCopyBlock = 65536;
 
 void snapshot_database(AppHandle& app) {
   std::error_code error;
@@ -50,7 +50,7 @@ void copy_program(int program, const fs::path& target) {
   FileDescriptor copy(::mkostemp(temp.data(), O_CLOEXEC));
   if (copy.get() < 0) throw_os_error(prefix, errno);
   try {
-    std::vector<char> block(kCopyBlock);
+    std::vector<char> block(kProgramCopyBlock);
     off_t offset = 0;
     while (true) {
       const ssize_t got = ::pread(program, block.data(), block.size(), offset);

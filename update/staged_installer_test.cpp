@@ -12,6 +12,7 @@
 
 #include "frame/os_error.h"
 #include "frame/testing/test_app.h"
+#include "update/testing/recording_installer.h"
 
 namespace inkmeadow::update {
 namespace {
@@ -20,10 +21,7 @@ namespace fs = std::filesystem;
 using inkmeadow::testing::error_of;
 using inkmeadow::testing::read_file;
 using inkmeadow::testing::TempDir;
-
-std::string recording_installer(const std::string& record) {
-  return "#!/bin/sh\necho \"$#|$*\" > \"$(dirname \"$0\")/../" + record + "\"\n";
-}
+using testing::recording_installer;
 
 void write_executable(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
