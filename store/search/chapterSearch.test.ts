@@ -419,12 +419,21 @@ describe("createChapterSearch", () => {
     const results: ChapterSearchResult[] = [];
     const timed = () => performance.getEntriesByName(chapterSearchMeasureName).length;
     const before = timed();
-    const search = createChapterSearch(
-      (result) => results.push(result),
-      () => 1,
-    );
+    let paint = () => {};
+    const painted = new Promise<void>((resolve) => (paint = resolve));
+    const search = createChapterSearch((result) => results.push(result), {
+      shownFirst: () => 1,
+      painted: () => painted,
+    });
     search.update(book, "旧信");
     await vi.advanceTimersByTimeAsync(220);
+    await vi.waitFor(() => expect(results).toHaveLength(1));
+    // The other passages are cut meanwhile, and handed over once the first hits are painted.
+    await vi.waitFor(() => expect(recorder.queries()).toContain(cutsStatement));
+    vi.useRealTimers();
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    expect(results).toHaveLength(1);
+    paint();
     await vi.waitFor(() => expect(results).toHaveLength(2));
     expect(results.map((result) => result.completes)).toEqual([false, true]);
     expect(results[1].hits).toEqual(expectedHits(book, "旧信"));

@@ -51,6 +51,12 @@ export interface SearchOptions {
    */
   shownFirst?: number;
   onFirst?: (result: ChapterSearchResult) => void;
+  /**
+   * Resolves once the page has painted what `onFirst` handed it: the other
+   * passages are merged and handed over only then, so that they hold up none
+   * of that frame.
+   */
+  painted?: () => Promise<void>;
 }
 
 /** What the page finds itself: the whole of the chapters in `searched`, the rest's notes. */
@@ -77,7 +83,7 @@ function withCuts(answer: IndexAnswer, cut: IndexHit[]): IndexAnswer {
 export async function runChapterSearch(
   novel: Novel,
   query: string,
-  { shownFirst, onFirst }: SearchOptions = {},
+  { shownFirst, onFirst, painted }: SearchOptions = {},
 ): Promise<ChapterSearchResult> {
   const needle = searchNeedle(query);
   const result = (hits: SearchHit[], completes = false) => ({
@@ -115,13 +121,12 @@ export async function runChapterSearch(
   // The other passages are on their way while the page shows the first hits.
   const cutting = cutTexts(needle, uncut);
   cutting.catch(() => {});
-  const first = hits.slice(0, shownFirst).every((hit) => hit.snippet !== uncutSnippet);
-  if (first) onFirst?.(result(hits));
+  const first =
+    onFirst !== undefined && hits.slice(0, shownFirst).every((hit) => hit.snippet !== uncutSnippet);
+  if (first) onFirst(result(hits));
   try {
-    return result(
-      mergeSearchHits(novel, needle, withCuts(answer, await cutting), memory, ranked),
-      first && onFirst !== undefined,
-    );
+    const [cut] = await Promise.all([cutting, first ? painted?.() : undefined]);
+    return result(mergeSearchHits(novel, needle, withCuts(answer, cut), memory, ranked), first);
   } catch {
     return live();
   }
@@ -134,13 +139,22 @@ export interface ChapterSearch {
   dispose(): void;
 }
 
+/** How a page shows a new list of hits (`SearchOptions`). */
+export interface SearchPage {
+  /** How many hits it shows first, asked at each search. */
+  shownFirst: () => number;
+  /** Resolves once the page has painted its next frame. */
+  painted: () => Promise<void>;
+}
+
 /**
- * `shownFirst` tells, at each search, how many hits the page shows first
- * (`SearchOptions`); without it every answer comes whole.
+ * Searches as the query or the novel changes, handing each answer shown to
+ * `onResult`; given `page`, a new list's first hits come first and the others'
+ * passages follow (`SearchOptions`), else every answer comes whole.
  */
 export function createChapterSearch(
   onResult: (result: ChapterSearchResult) => void,
-  shownFirst?: () => number,
+  page?: SearchPage,
 ): ChapterSearch {
   let timer: ReturnType<typeof setTimeout> | null = null;
   let generation = 0;
@@ -163,9 +177,11 @@ export function createChapterSearch(
           }
           onResult(result);
         };
-        void runChapterSearch(novel, query, { shownFirst: shownFirst?.(), onFirst: show }).then(
-          show,
-        );
+        void runChapterSearch(novel, query, {
+          shownFirst: page?.shownFirst(),
+          onFirst: show,
+          painted: page?.painted,
+        }).then(show);
       }, searchDebounceMs);
     },
     dispose: cancel,

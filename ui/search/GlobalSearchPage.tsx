@@ -1,6 +1,7 @@
 // The search page: the whole novel searched 220 ms after the author stops
 // typing, live in memory and through the database's full-text index.
-import { useEffect, useMemo, useRef, useState } from "react";
+import { startTransition, useEffect, useMemo, useRef, useState } from "react";
+import { flushSync } from "react-dom";
 import { Search, X } from "lucide-react";
 import { createChapterSearch } from "../../store/search/chapterSearch";
 import type { SearchHit } from "../../store/search/searchHit";
@@ -8,6 +9,7 @@ import type { Novel } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
 import { WindowedList } from "../common/WindowedList";
+import { afterNextPaint } from "../common/afterNextPaint";
 import { SearchResult } from "./SearchResult";
 import { searchTexts } from "./texts";
 import "../common/storyPages.css";
@@ -43,17 +45,26 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
     () =>
       createChapterSearch(
         (result) => {
-          // Snippets completing the hits shown change no place in the list.
-          const shown = pageRef.current?.querySelector(".search-results");
-          if (!result.completes && (!shown || shown.getBoundingClientRect().top >= 0)) {
-            setLists((count) => count + 1);
-          }
-          setResults(result.hits);
-          setResultQuery(result.query);
-          setLiveFallback(result.liveFallback);
-          setSearching(false);
+          const show = () => {
+            // Snippets completing the hits shown change no place in the list.
+            const shown = pageRef.current?.querySelector(".search-results");
+            if (!result.completes && (!shown || shown.getBoundingClientRect().top >= 0)) {
+              setLists((count) => count + 1);
+            }
+            setResults(result.hits);
+            setResultQuery(result.query);
+            setLiveFallback(result.liveFallback);
+            setSearching(false);
+          };
+          // A new answer is on the page before its task ends, for the next
+          // frame to paint; passages completing it take their turn after input.
+          if (result.completes) startTransition(show);
+          else flushSync(show);
         },
-        () => hitsShownFirst(window.innerHeight),
+        {
+          shownFirst: () => hitsShownFirst(window.innerHeight),
+          painted: () => new Promise((resolve) => afterNextPaint(resolve)),
+        },
       ),
     [],
   );
