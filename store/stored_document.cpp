@@ -21,6 +21,10 @@ constexpr const char* kSelectRow =
     "SELECT payload, parts, generation FROM workspace_state WHERE id = 1";
 constexpr const char* kSelectParts = "SELECT parts FROM workspace_state WHERE id = 1";
 constexpr const char* kSelectPiece = "SELECT text FROM workspace_pieces WHERE id = ?1";
+// A row written before the document was kept in pieces holds it whole in
+// `payload`; the save that replaces it frees it before writing the pieces.
+constexpr const char* kFreeWholeDocument =
+    "UPDATE workspace_state SET payload = '' WHERE id = 1 AND parts IS NULL";
 constexpr const char* kWritePiece =
     "INSERT OR REPLACE INTO workspace_pieces (id, text) VALUES (?1, ?2)";
 constexpr const char* kDeleteUnnamed =
@@ -167,6 +171,13 @@ StoredDocumentOutcome write_stored_document(SqliteConnection& connection,
       throw missing(kStoredDocumentChanged);
     }
   }
+  // What the save replaces is freed first, so that the pieces are written
+  // into the pages it held: the database's own copy of a freed page (zeroed,
+  // as the program's SQLite overwrites deleted content) and the piece written
+  // there then reach the write-ahead log as one page, where writing the pieces
+  // first would log the pieces and then the zeroed pages of the old copy, and
+  // grow the file by the document's size.
+  Statement(connection, kFreeWholeDocument).run();
   Statement(connection, kDeleteUnnamed).text(1, parts).run();
   {
     Statement write(connection, kWritePiece);

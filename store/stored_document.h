@@ -5,9 +5,10 @@
 // is NULL was written before the document was kept in pieces: its `payload`
 // is the whole document.
 //
-// A save writes the pieces that changed, deletes the ones the new parts no
-// longer name and stores the parts, in one transaction: a crash leaves the
-// document before or after the save, never between. The same statement stores
+// A save deletes the pieces the new parts no longer name (and a document
+// stored whole), writes the pieces that changed into the room that freed and
+// stores the parts, in one transaction: a crash leaves the document before or
+// after the save, never between. The same statement stores
 // the library's shelf in `shelf`: what the library shows of each novel (a
 // small text the page reads at start-up before the document), or NULL.
 #pragma once

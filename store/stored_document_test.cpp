@@ -351,6 +351,59 @@ TEST(StoredDocumentOfAnEarlierVersion, StoredWholeOpensAndIsReplacedByTheFirstSa
   EXPECT_EQ(RawDb(bridge.app_db_file(), false).text("SELECT payload FROM workspace_state"), "");
 }
 
+// The first save of a large document stored whole writes its pieces into the
+// pages the whole document held, rather than after them: the file does not
+// grow by the document's size, nor does the save log it twice (the pieces,
+// then the freed pages zeroed).
+TEST(StoredDocumentOfAnEarlierVersion, TheFirstSaveWritesItsPiecesWhereTheWholeDocumentWas) {
+  constexpr int kPieces = 200;
+  const std::string chapter = [] {
+    std::string text = "\"";
+    for (int i = 0; i < 6000; ++i) text += "雨";
+    return text + "\"";
+  }();
+  std::string whole = "[";
+  Json parts = Json::array({"["});
+  Json pieces = Json::array();
+  for (int number = 1; number <= kPieces; ++number) {
+    whole += (number > 1 ? "," : "") + chapter;
+    if (number > 1) parts.push_back(",");
+    parts.push_back(number);
+    pieces.push_back({number, chapter});
+  }
+  whole += "]";
+  parts.push_back("]");
+
+  Bridge bridge;
+  write_earlier_file(bridge, 13, "SELECT 1");
+  {
+    RawDb db(bridge.app_db_file(), false);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db.handle(),
+                       "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, ?1, 't0')",
+                       -1, &insert, nullptr);
+    sqlite3_bind_text(insert, 1, whole.data(), static_cast<int>(whole.size()), SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_finalize(insert);
+    db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  }
+  const auto pages = [&] {
+    return std::stoll(RawDb(bridge.app_db_file(), false).text("PRAGMA page_count"));
+  };
+  const auto before = pages();
+  const auto document_pages = static_cast<long long>(whole.size() / 4096);
+  bridge.setup();
+
+  bridge.ok("stage", {{"session", "s"}, {"pieces", pieces}});
+  bridge.ok(
+      "store_document",
+      {{"db", kAppDb}, {"session", "s"}, {"parts", parts}, {"basis", nullptr}, {"savedAt", "t1"}});
+  EXPECT_EQ(sql_bridge_of(bridge.test.app())->read_document(kAppDb), whole);
+  EXPECT_LT(pages() - before, document_pages / 10) << "the pieces were written after the document";
+  const auto wal = bridge.app_db_file().string() + "-wal";
+  EXPECT_LT(std::filesystem::file_size(wal), whole.size() * 3 / 2) << "the save logged it twice";
+}
+
 // A file whose pieces were stored before saves were counted: generation 0,
 // and a save that names its pieces under that basis keeps them.
 TEST(StoredDocumentOfAnEarlierVersion, InPiecesUncountedIsGenerationNought) {

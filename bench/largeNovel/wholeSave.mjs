@@ -95,6 +95,11 @@ export async function wholeSaveRows(app, bytes) {
       `the page's saves: ${saves.map((each) => `${each.detail.staged} pieces`).join(", ")}`,
     ],
     [
+      "    storing: last pieces taken / the store's call",
+      `${ms(save.detail.piecesTailMs ?? null)} / ${ms(save.detail.storeCallMs ?? null)}`,
+      "the call: the back-end's one transaction (freeing what it replaces, writing the pieces, the commit's sync) and its hand-offs",
+    ],
+    [
       "  longest gap of the GTK main loop",
       ms(mainLoop),
       `idle second ${ms(idle.mainLoop)}; goal under 16 ms`,

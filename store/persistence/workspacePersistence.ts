@@ -296,6 +296,10 @@ interface Stored {
   document: SerialisedDocument;
   /** From the start to the document serialised (its pieces on their way meanwhile). */
   serialisedMs: number;
+  /** From then until the back-end had taken the last piece. */
+  piecesTailMs: number;
+  /** The store's own call: the back-end's one transaction and its hand-offs. */
+  storeCallMs: number;
 }
 
 /**
@@ -319,12 +323,22 @@ async function storeDocument(
   }
   const serialisedMs = performance.now() - started;
   await stream.finish();
+  const piecesTailMs = performance.now() - started - serialisedMs;
   const shelf = shelfText(workspace, savedAt, (cover) => documentPieces.textPiece(cover));
-  const generation = await takeWriteTurn(() =>
-    handle.storeDocument(documentPieces.session, document.parts, document.basis, savedAt, shelf),
-  );
+  let storeStarted = 0;
+  const generation = await takeWriteTurn(() => {
+    storeStarted = performance.now();
+    return handle.storeDocument(
+      documentPieces.session,
+      document.parts,
+      document.basis,
+      savedAt,
+      shelf,
+    );
+  });
+  const storeCallMs = performance.now() - storeStarted;
   documentPieces.stored(document.parts, generation);
-  return { generation, document, serialisedMs };
+  return { generation, document, serialisedMs, piecesTailMs, storeCallMs };
 }
 
 /** The User Timing entry of a load that read a stored document, for profiling. */
@@ -357,7 +371,7 @@ async function writeWorkspace(workspace: Workspace): Promise<void> {
       else documentPieces.forgetStored();
     }
   }
-  const { generation, document, serialisedMs } = stored;
+  const { generation, document, serialisedMs, piecesTailMs, storeCallMs } = stored;
   performance.measure(saveMeasureName, {
     start: started,
     detail: {
@@ -365,6 +379,8 @@ async function writeWorkspace(workspace: Workspace): Promise<void> {
       serialisedMs,
       serialisingWorkMs: document.workMs,
       storedMs: performance.now() - started - serialisedMs,
+      piecesTailMs,
+      storeCallMs,
     },
   });
   scheduleMirrorSync(handle, workspace, { generation, savedAt });
