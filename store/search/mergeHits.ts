@@ -117,8 +117,14 @@ export function mergeSearchHits(
     const index = chapter ? versionIndex(chapter, hit.versionId ?? undefined) : -1;
     if (chapter && index >= 0) {
       const version = chapter.versions[index];
+      // The chapter's length as its own row says: the tables hold its text as it is.
       all.push(
-        chapterHit(chapter, versionSourceFields(chapter, version), snippetOfCut(hit, needle)),
+        chapterHit(
+          chapter,
+          versionSourceFields(chapter, version),
+          snippetOfCut(hit, needle),
+          hit.words,
+        ),
       );
     }
   }
