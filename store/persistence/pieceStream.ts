@@ -25,7 +25,7 @@ export class PieceStream {
   constructor(
     private readonly send: (batch: Piece[]) => Promise<void>,
     private readonly charactersPerCall = 32 * 1024,
-    private readonly callsInFlight = 8,
+    private readonly callsInFlight = 16,
   ) {}
 
   /** Takes the next piece; a full batch goes out as soon as a call is free. */
