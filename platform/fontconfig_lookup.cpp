@@ -5,15 +5,14 @@
 #include <functional>
 #include <memory>
 
+#include "platform/fontconfig_pattern.h"
+
 namespace inkmeadow::platform {
 
 namespace {
 
 struct SetDeleter {
   void operator()(FcFontSet* set) const { FcFontSetDestroy(set); }
-};
-struct PatternDeleter {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
 };
 
 // Calls `keep` with every installed font in the order fontconfig sorts them
@@ -22,8 +21,7 @@ struct PatternDeleter {
 void each_outline_font(const std::function<bool(FcPattern*, const FontFace&)>& keep) {
   FcConfig* config = FcConfigGetCurrent();
   if (config == nullptr) return;
-  std::unique_ptr<FcPattern, PatternDeleter> pattern(
-      FcNameParse(reinterpret_cast<const FcChar8*>("serif:lang=zh-cn")));
+  Pattern pattern(FcNameParse(reinterpret_cast<const FcChar8*>("serif:lang=zh-cn")));
   if (!pattern) return;
   FcConfigSubstitute(config, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());

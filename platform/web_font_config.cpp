@@ -11,6 +11,7 @@
 #include "backup/atomic_file.h"
 #include "backup/regular_file.h"
 #include "frame/temporary_file.h"
+#include "platform/fontconfig_pattern.h"
 
 namespace inkmeadow::platform {
 
@@ -20,11 +21,6 @@ namespace {
 // resort): between them they hold every name the aliases add.
 constexpr const char* kGenericFamilies[] = {"sans-serif", "serif",   "monospace", "system-ui",
                                             "cursive",    "fantasy", "emoji",     "math"};
-
-struct PatternDeleter {
-  void operator()(FcPattern* pattern) const { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
 // A family name as fontconfig's matching compares it: case folded, blanks
 // dropped.
