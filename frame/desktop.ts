@@ -5,9 +5,11 @@ export interface DesktopIpc {
   /**
    * Sends a call whose arguments are JSON text; answers the envelope {ok|err,
    * sent}. `text`, when given, travels beside the arguments as it is, neither
-   * escaped nor parsed, and the command finds it under the argument `rawText`.
+   * escaped nor parsed, and the command finds it under the argument `rawText`;
+   * given as a list of texts, it is those texts joined (the window's thread
+   * converts one a turn).
    */
-  invoke(cmd: string, argsJson: string, text?: string): Promise<unknown>;
+  invoke(cmd: string, argsJson: string, text?: string | string[]): Promise<unknown>;
   registerChannel(id: string, deliver: (data: unknown) => void): void;
   unregisterChannel(id: string): void;
   /**

@@ -55,12 +55,13 @@ function channelsIn(args: unknown): Channel[] {
  * Calls a back-end command. Resolves with its JSON answer or rejects with its
  * error text (a plain string). The answer never overtakes the last chunk of a
  * channel passed in the arguments. A long `rawText` goes beside the arguments
- * as it is (DesktopIpc.invoke): the command finds it under that key.
+ * as it is, or as a list of texts that joined are it (DesktopIpc.invoke): the
+ * command finds it under that key.
  */
 export async function invoke<T = unknown>(
   cmd: string,
   args: Record<string, unknown> = {},
-  rawText?: string,
+  rawText?: string | string[],
 ): Promise<T> {
   const ipc = desktopIpc();
   if (!ipc) throw "desktop shell is not available";

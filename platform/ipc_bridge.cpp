@@ -1,5 +1,6 @@
 #include "platform/ipc_bridge.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -93,8 +94,11 @@ JSCValue* new_string(JSCContext* js, std::string text) {
   return value;
 }
 
+}  // namespace
+
 // The UTF-8 text of a JavaScript string, freed with g_free.
-struct OwnedText {
+class IpcBridge::OwnedText {
+ public:
   std::size_t size = 0;  // set by the initialiser of `data`, so declared first
   char* data;
   explicit OwnedText(JSCValue* string)
@@ -108,7 +112,58 @@ struct OwnedText {
   ~OwnedText() { g_free(data); }
 };
 
-}  // namespace
+// A message as WebKit handed it over, held until its turn; a raw text given
+// as a list of texts is converted a text a turn before the call is read.
+struct IpcBridge::Arrival {
+  Arrival(JSCValue* message, WebKitScriptMessageReply* message_reply)
+      : value(JSC_VALUE(g_object_ref(message))),
+        reply(webkit_script_message_reply_ref(message_reply)) {}
+  ~Arrival() {
+    if (list != nullptr) g_object_unref(list);
+    webkit_script_message_reply_unref(reply);
+    g_object_unref(value);
+  }
+  Arrival(const Arrival&) = delete;
+  Arrival& operator=(const Arrival&) = delete;
+
+  // Converts the list's next text; false once there is none left to convert
+  // (every one done, one that is no text, or more bytes than `limit`).
+  bool convert_next(std::size_t limit) {
+    if (!listed) {
+      listed = true;
+      if (!jsc_value_is_object(value)) return false;
+      JSCValue* text = jsc_value_object_get_property(value, "text");
+      if (!jsc_value_is_array(text)) {
+        g_object_unref(text);
+        return false;
+      }
+      list = text;
+      JSCValue* length = jsc_value_object_get_property(list, "length");
+      count = jsc_value_is_number(length) ? std::max(0, jsc_value_to_int32(length)) : 0;
+      g_object_unref(length);
+    }
+    if (list == nullptr || malformed || next >= count || bytes > limit) return false;
+    JSCValue* part = jsc_value_object_get_property_at_index(list, static_cast<guint>(next++));
+    if (jsc_value_is_string(part)) {
+      parts.push_back(std::make_shared<OwnedText>(part));
+      bytes += parts.back()->size;
+    } else {
+      malformed = true;
+    }
+    g_object_unref(part);
+    return true;
+  }
+
+  JSCValue* value;
+  WebKitScriptMessageReply* reply;
+  bool listed = false;
+  JSCValue* list = nullptr;
+  int count = 0;
+  int next = 0;
+  bool malformed = false;
+  std::size_t bytes = 0;
+  RawParts parts;
+};
 
 // Parses calls in the order they came, away from the window's thread.
 class IpcBridge::Parser {
@@ -296,10 +351,9 @@ IpcBridge::~IpcBridge() {
   if (arrival_source_ != 0) g_source_remove(arrival_source_);
   // Released unanswered, a reply would settle its call with `undefined`.
   for (const auto& arrival : arrivals_) {
-    webkit_script_message_reply_return_error_message(arrival.reply, kUnansweredCall);
-    webkit_script_message_reply_unref(arrival.reply);
-    g_object_unref(arrival.value);
+    webkit_script_message_reply_return_error_message(arrival->reply, kUnansweredCall);
   }
+  arrivals_.clear();
   parser_.reset();
   g_signal_handler_disconnect(content_manager_, signal_);
   webkit_user_content_manager_unregister_script_message_handler(content_manager_, kHandlerName);
@@ -314,8 +368,7 @@ gboolean IpcBridge::on_message(WebKitUserContentManager*, JSCValue* value,
         reply, "calls are accepted only from app://localhost");
     return TRUE;
   }
-  bridge->arrivals_.push_back(
-      {JSC_VALUE(g_object_ref(value)), webkit_script_message_reply_ref(reply)});
+  bridge->arrivals_.push_back(std::make_unique<Arrival>(value, reply));
   if (bridge->arrival_source_ == 0) {
     // The priority of the bridge's other turns (on_main_thread).
     bridge->arrival_source_ =
@@ -326,18 +379,19 @@ gboolean IpcBridge::on_message(WebKitUserContentManager*, JSCValue* value,
 
 gboolean IpcBridge::on_arrival_turn(gpointer self) {
   auto* bridge = static_cast<IpcBridge*>(self);
-  const Arrival arrival = bridge->arrivals_.front();
+  if (bridge->arrivals_.front()->convert_next(bridge->message_limit_)) return G_SOURCE_CONTINUE;
+  const std::unique_ptr<Arrival> arrival = std::move(bridge->arrivals_.front());
   bridge->arrivals_.pop_front();
   const bool more = !bridge->arrivals_.empty();
   if (!more) bridge->arrival_source_ = 0;
   // The command may end the bridge (its window closing): it is not used after.
-  bridge->handle_message(arrival.value, arrival.reply);
-  webkit_script_message_reply_unref(arrival.reply);
-  g_object_unref(arrival.value);
+  bridge->handle_message(*arrival);
   return more ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
 }
 
-void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply) {
+void IpcBridge::handle_message(Arrival& arrival) {
+  JSCValue* value = arrival.value;
+  WebKitScriptMessageReply* reply = arrival.reply;
   if (!jsc_value_is_object(value)) {
     webkit_script_message_reply_return_error_message(reply, "malformed command call");
     return;
@@ -352,10 +406,12 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
   std::string command = command_text;
   g_free(command_text);
 
-  // The raw text, when the call has one.
+  // The raw text, when the call has one: a text, or a list of texts (already
+  // converted) that joined are the raw text.
   ValueRef raw_value{jsc_value_object_get_property(value, "text")};
+  const bool listed = arrival.list != nullptr;
   const bool has_raw = !jsc_value_is_undefined(raw_value.value);
-  if (has_raw && !jsc_value_is_string(raw_value.value)) {
+  if ((has_raw && !listed && !jsc_value_is_string(raw_value.value)) || arrival.malformed) {
     webkit_script_message_reply_return_error_message(reply, "malformed command call");
     return;
   }
@@ -363,8 +419,10 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
   auto responder = std::make_shared<ReplyResponder>(this, reply, jsc_value_get_context(value));
   responder->self_ = responder;
   auto text = std::make_shared<OwnedText>(args_value.value);
-  auto raw = has_raw ? std::make_shared<OwnedText>(raw_value.value) : nullptr;
-  const std::size_t size = text->size + (raw ? raw->size : 0);
+  RawParts raw = std::move(arrival.parts);
+  if (has_raw && !listed) raw.push_back(std::make_shared<OwnedText>(raw_value.value));
+  std::size_t size = text->size;
+  for (const auto& part : raw) size += part->size;
   if (size > message_limit_) {
     responder->reject(invalid_arguments(
         command, "the arguments take " + std::to_string(size) + " bytes, more than the " +
@@ -372,17 +430,22 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
     return;
   }
   // Reads the arguments; a refusal is the text the call is rejected with.
-  const auto read = [](const std::string& command, OwnedText& text, const OwnedText* raw,
-                       std::optional<std::string>& refusal) {
+  const auto read = [has_raw](const std::string& command, OwnedText& text, const RawParts& raw,
+                              std::optional<std::string>& refusal) {
     try {
       replace_lone_surrogate_escapes(text.data, text.size);
       Json args = parse_command_arguments(std::string_view(text.data, text.size));
-      if (raw == nullptr) return args;
+      if (!has_raw) return args;
       if (!args.is_object() || args.contains(kRawTextKey)) {
         refusal = "malformed command call";
         return Json();
       }
-      args[kRawTextKey] = std::string(raw->data, raw->size);
+      std::string joined;
+      std::size_t length = 0;
+      for (const auto& part : raw) length += part->size;
+      joined.reserve(length);
+      for (const auto& part : raw) joined.append(part->data, part->size);
+      args[kRawTextKey] = std::move(joined);
       return args;
     } catch (const JsonLimitError& error) {
       refusal = invalid_arguments(command, error.what());
@@ -393,7 +456,7 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
   };
   if (size <= kShortArgumentBytes && *parsing_ == 0) {
     std::optional<std::string> refusal;
-    Json args = read(command, *text, raw.get(), refusal);
+    Json args = read(command, *text, raw, refusal);
     start_call(handler_, alive_view_, std::move(command), std::move(args), refusal,
                std::move(responder));
     return;
@@ -403,9 +466,9 @@ void IpcBridge::handle_message(JSCValue* value, WebKitScriptMessageReply* reply)
                  command = std::move(command), text = std::move(text), raw = std::move(raw),
                  responder = std::move(responder)]() mutable {
     auto refusal = std::make_shared<std::optional<std::string>>();
-    Json args = read(command, *text, raw.get(), *refusal);
+    Json args = read(command, *text, raw, *refusal);
     text.reset();
-    raw.reset();
+    raw.clear();
     on_main_thread([handler, view, parsing, refusal, command = std::move(command),
                     args = std::move(args), responder = std::move(responder)]() mutable {
       --*parsing;

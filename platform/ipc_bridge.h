@@ -4,7 +4,9 @@
 // every message that has arrived: each is only queued there, and a turn of its
 // own takes one queued message's texts out of it (converting them to UTF-8 is
 // all the window's thread does with them), so that a burst of large calls (a
-// save's pieces) never holds the loop for their sum. A call's arguments are
+// save's pieces) never holds the loop for their sum. A raw text may come as a
+// list of texts, one converted a turn, so that a large call holds no turn long
+// either. A call's arguments are
 // parsed on the bridge's own thread, in the order calls came, with their depth
 // and size bounded; the command then starts on the window's thread with the
 // parsed arguments moved in. A short argument text (a cancel, a list) is
@@ -59,16 +61,14 @@ class IpcBridge {
   class ViewChannel;
   class ReplyResponder;
   class Parser;
-  // A message as WebKit handed it over, held until its turn.
-  struct Arrival {
-    JSCValue* value;
-    WebKitScriptMessageReply* reply;
-  };
+  class OwnedText;
+  using RawParts = std::vector<std::shared_ptr<OwnedText>>;
+  struct Arrival;
   static gboolean on_message(WebKitUserContentManager*, JSCValue* value,
                              WebKitScriptMessageReply* reply, gpointer self);
   // Reads the oldest queued message; keeps its turns going while any is left.
   static gboolean on_arrival_turn(gpointer self);
-  void handle_message(JSCValue* value, WebKitScriptMessageReply* reply);
+  void handle_message(Arrival& arrival);
   // Starts a call whose arguments were read (or refused with `refusal`).
   static void start_call(const std::shared_ptr<CallHandler>& handler,
                          const std::shared_ptr<WebKitWebView*>& view, std::string command,
@@ -83,7 +83,7 @@ class IpcBridge {
   std::shared_ptr<CallHandler> handler_;
   gulong signal_ = 0;
   // Messages not read yet, oldest first, and the source of their turns.
-  std::deque<Arrival> arrivals_;
+  std::deque<std::unique_ptr<Arrival>> arrivals_;
   guint arrival_source_ = 0;
   std::mutex channels_mutex_;
   std::map<std::string, std::weak_ptr<ViewChannel>> channels_;

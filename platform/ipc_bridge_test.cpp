@@ -173,7 +173,9 @@ window.addEventListener("load", () => setTimeout(() =>
   ASSERT_EQ(started.size(), 6u);
   for (std::size_t i = 0; i < started.size(); ++i) {
     EXPECT_EQ(started[i].first, std::string(1, static_cast<char>('a' + i)));
-    if (i > 0) EXPECT_GT(started[i].second, started[i - 1].second) << started[i].first;
+    if (i > 0) {
+      EXPECT_GT(started[i].second, started[i - 1].second) << started[i].first;
+    }
   }
 }
 
@@ -227,8 +229,9 @@ TEST_F(IpcBridgeTest, RefusesArgumentsThatNameAKeyTwice) {
 }
 
 // A call's raw text reaches the command as it was, quotes, backslashes and all,
-// without being parsed; a call that also names its key in the arguments, or
-// whose raw text is no text, runs nothing.
+// without being parsed, and one given as a list of texts joined; a call that
+// also names its key in the arguments, or whose raw text is no text (or a list
+// holding one), runs nothing.
 TEST_F(IpcBridgeTest, HandsTheCommandACallsRawTextAsItWas) {
   std::vector<std::string> seen;
   bridge_ = std::make_unique<IpcBridge>(
@@ -246,14 +249,19 @@ Promise.all([
   settle(ipc.invoke("named", JSON.stringify({ rawText: "甲" }), "乙")),
   settle(ipc.invoke("list", "[]", "乙")),
   settle(window.webkit.messageHandlers.inkmeadow.postMessage({ cmd: "number", args: "{}", text: 1 })),
+  settle(ipc.invoke("listed", "{}", ["[\"雨\\\\", "夜😀\"", "", "]"])),
+  settle(window.webkit.messageHandlers.inkmeadow.postMessage({ cmd: "badlist", args: "{}", text: ["a", 1] })),
 ]).then((answers) => { document.title = "resolved " + answers.join(" | "); });
 </script>)HTML";
   webkit_web_view_load_html(view_, page.c_str(), "app://localhost/index.html");
   EXPECT_EQ(settled(),
             "resolved {\"ok\":null,\"sent\":{}} | {\"ok\":null,\"sent\":{}} | "
             "{\"err\":\"malformed command call\",\"sent\":{}} | "
-            "{\"err\":\"malformed command call\",\"sent\":{}} | Error: malformed command call");
-  ASSERT_EQ(seen.size(), 2u);
+            "{\"err\":\"malformed command call\",\"sent\":{}} | Error: malformed command call | "
+            "{\"ok\":null,\"sent\":{}} | Error: malformed command call");
+  ASSERT_EQ(seen.size(), 3u);
+  // A raw text given as a list of texts reaches the command joined.
+  EXPECT_EQ(seen[2], R"(listed {"rawText":"[\"雨\\\\夜😀\"]"})");
   EXPECT_EQ(seen[0], R"(short {"rawText":"[\"雨\"","session":"s"})");
   EXPECT_EQ(
       Json::parse(seen[1].substr(5))[kRawTextKey], "{\"第一章\":[\"雨\\\\夜😀\"" + [] {

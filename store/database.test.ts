@@ -1,11 +1,11 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { DatabaseHandle } from "./database";
+import { DatabaseHandle, rawTextPartLength } from "./database";
 
 interface Call {
   cmd: string;
   args: Record<string, unknown>;
-  /** The raw text that went beside the arguments, if any. */
-  text?: string;
+  /** The raw text that went beside the arguments, if any (a list of texts joined). */
+  text?: string | string[];
 }
 
 /** A desktop shell whose SQL plugin answers from `answer`. */
@@ -95,6 +95,28 @@ describe("DatabaseHandle", () => {
         text: '{"title":"雨夜😀"}"\\\\"',
       },
     ]);
+  });
+
+  it("stages a long raw text as a list of texts, whole pieces each, none longer than a part unless one piece is", async () => {
+    const calls = fakeShell(() => ({ ok: true }));
+    const piece = (number: number, length: number): [number, string] => [
+      number,
+      String.fromCharCode(0x4e00 + number).repeat(length),
+    ];
+    const third = Math.floor(rawTextPartLength / 3);
+    const pieces = [
+      piece(1, third),
+      piece(2, third),
+      piece(3, third),
+      piece(4, third),
+      piece(5, rawTextPartLength * 2),
+      piece(6, 10),
+    ];
+    await DatabaseHandle.get("sqlite:inkmeadow.db").stage("page-a", pieces);
+    const text = calls[0].text as string[];
+    expect(text.map((part) => part.length)).toEqual([third * 3, third, rawTextPartLength * 2, 10]);
+    expect(text.join("")).toBe(pieces.map(([, each]) => each).join(""));
+    expect(calls[0].args.lengths).toEqual(pieces.map(([number, each]) => [number, each.length]));
   });
 
   it("closes the named pool, or every pool without an argument", async () => {

@@ -1,5 +1,15 @@
 import { invoke } from "../frame/ipc";
 
+/**
+ * The most UTF-16 units of one text of a raw text given as a list (a single
+ * piece may be longer). The window's thread converts each to UTF-8 in a block
+ * of up to three bytes a unit: kept under 128 KiB, the block comes from the
+ * allocator's heap, where a larger one would be freshly mapped memory
+ * (platform/main.cpp), whose first touch costs the thread several times the
+ * conversion.
+ */
+export const rawTextPartLength = 32 * 1024;
+
 /** The answer of `execute`: rows changed and the connection's last insert rowid. */
 export interface QueryResult {
   rowsAffected: number;
@@ -49,10 +59,25 @@ export class DatabaseHandle {
   async stage(session: string, pieces: Array<[number, string]>): Promise<void> {
     // The texts go joined as the call's raw text, each named by its length:
     // JSON texts themselves, they would be escaped here and parsed again there.
+    // A long raw text goes as a list of texts, whole pieces each, that the
+    // window's thread converts one a turn.
+    const texts: string[] = [];
+    let joined: string[] = [];
+    let length = 0;
+    for (const [, text] of pieces) {
+      if (length > 0 && length + text.length > rawTextPartLength) {
+        texts.push(joined.join(""));
+        joined = [];
+        length = 0;
+      }
+      joined.push(text);
+      length += text.length;
+    }
+    texts.push(joined.join(""));
     await invoke(
       "plugin:sql|stage",
       { session, lengths: pieces.map(([number, text]) => [number, text.length]) },
-      pieces.map(([, text]) => text).join(""),
+      texts.length === 1 ? texts[0] : texts,
     );
   }
 

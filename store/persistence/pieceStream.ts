@@ -1,13 +1,11 @@
 // Hands the back-end a document's pieces while they are being made: in calls
-// of some tens of thousands of characters, several of them on their way at
-// once, so that no call waits for the answer of the one before it and none
-// holds the window's thread long. Each call crosses that thread as one
-// message, whose raw text is converted to UTF-8 there in a block of up to
-// three bytes a character: kept under 128 KiB, the block comes from the
-// allocator's heap, where a larger one would be freshly mapped memory
-// (platform/main.cpp), whose first touch costs the thread several times the
-// conversion. A whole document of tens of megabytes goes in some hundreds of
-// calls.
+// of a few hundred thousand characters, a few of them on their way at once,
+// so that no call waits for the answer of the one before it. Each call crosses
+// the window's thread as one message, whose raw text goes as a list of texts
+// of some tens of thousands of characters that the thread converts one a turn
+// (DatabaseHandle.stage), so that none holds it long. A whole document of tens
+// of megabytes goes in some dozens of calls: each call's trip through the
+// threads of both processes costs the page's thread more than its bytes do.
 
 type Piece = [number, string];
 
@@ -24,8 +22,8 @@ export class PieceStream {
    */
   constructor(
     private readonly send: (batch: Piece[]) => Promise<void>,
-    private readonly charactersPerCall = 32 * 1024,
-    private readonly callsInFlight = 16,
+    private readonly charactersPerCall = 256 * 1024,
+    private readonly callsInFlight = 4,
   ) {}
 
   /** Takes the next piece; a full batch goes out as soon as a call is free. */

@@ -13,8 +13,8 @@ export function installFakeShell(handlers: Record<string, Handler>): ShellCall[]
   window.__INKMEADOW_IPC__ = {
     invoke: async (cmd, argsJson, text) => {
       const args = JSON.parse(argsJson) as Record<string, unknown>;
-      // As the desktop shell hands a call's raw text on.
-      if (text !== undefined) args.rawText = text;
+      // As the desktop shell hands a call's raw text on (a list of texts joined).
+      if (text !== undefined) args.rawText = Array.isArray(text) ? text.join("") : text;
       calls.push({ cmd, args });
       const handler = handlers[cmd];
       if (!handler) return { err: `Command ${cmd} not found`, sent: {} };
