@@ -1,7 +1,7 @@
 // Starts the test program through WebKitWebDriver with a fresh isolated data
 // root, and gives the test a webdriverio browser on it.
 import { spawn, spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { join, resolve } from "node:path";
 import { remote } from "webdriverio";
@@ -39,10 +39,26 @@ async function waitForDriver(port, driver) {
   throw new Error("WebKitWebDriver did not start");
 }
 
+// The profiles this file's tests made. A large novel's profile holds hundreds
+// of megabytes: those of a file that passed go when its process ends, those of
+// one that failed stay to be looked at.
+const madeProfiles = [];
+process.once("exit", (code) => {
+  if (code !== 0) return;
+  for (const run of madeProfiles) {
+    try {
+      rmSync(run, { recursive: true, force: true });
+    } catch (error) {
+      console.error(`could not remove the profile ${run}: ${error.message}`);
+    }
+  }
+});
+
 /** A fresh profile: data root and web view data folder inside the isolation root. */
 export function freshProfile() {
   mkdirSync(isolationRoot, { recursive: true });
   const run = mkdtempSync(join(isolationRoot, "run-"));
+  madeProfiles.push(run);
   const dataRoot = join(run, "data");
   const webviewRoot = join(run, "webview");
   // The platform configuration folder too, so a run never touches the home folder.
