@@ -41,6 +41,9 @@ void for_each_code_point(std::string_view text, Visit&& visit) {
 // included), DEL or a C1 control (U+0080..U+009F).
 bool has_control_character(std::string_view text);
 
+// A Unicode White_Space character.
+bool is_white_space(char32_t c);
+
 // The number of characters of valid UTF-8 text.
 std::size_t utf8_length(std::string_view text);
 

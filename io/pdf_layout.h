@@ -62,9 +62,6 @@ PdfLayout lay_out_book(const PdfExportRequest& request);
 // Every distinct character the layout draws, in order of first appearance.
 std::u32string layout_characters(const PdfLayout& layout);
 
-// A Unicode White_Space character.
-bool is_white_space(char32_t c);
-
 // Punctuation that never begins a line (it closes what stands before it) and
 // that never ends one (it opens what follows).
 bool is_closing_punctuation(char32_t c);
