@@ -56,11 +56,6 @@ if ((${#missing[@]} > 0)); then
   exit 2
 fi
 
-# A terminal gets the same readable report as node's test runner gives it.
-if [[ -t 1 && " ${options[*]} " != *" --test-reporter"* ]]; then
-  options=(--test-reporter=spec "${options[@]}")
-fi
-
 queue=$(mktemp -d "${TMPDIR:-/tmp}/inkmeadow-e2e-queue.XXXXXX")
 trap 'rm -rf "$queue"' EXIT
 mkdir "$queue/taken"
