@@ -15,6 +15,7 @@ import {
   recordPageTasks,
   stopPageTasks,
 } from "./frames.mjs";
+import { handOverFloor } from "./handOver.mjs";
 import { largeNovelTitle } from "./library.mjs";
 import { fsyncWrite, saveAfterKey } from "./saves.mjs";
 
@@ -73,6 +74,7 @@ export async function wholeSaveRows(app, bytes) {
   await recordFrames(browser);
   await recordPageTasks(browser);
   const idle = await idleLongest(browser, profile);
+  const mirrored = await entryCount(browser, "table mirror");
   await openNovelText(browser, largeNovelTitle, 120_000);
   await saveAfterKey(browser, 100);
   const saves = await pageSaves(browser, 100);
@@ -83,11 +85,24 @@ export async function wholeSaveRows(app, bytes) {
   const loop = mainLoopGaps(profile);
   const mainLoop = loop ? longestWithin(loop, save.from, save.to) : null;
   const floor = fsyncWrite(profile.run, bytes);
+  // The hand-over's floor is read once the mirror's run after the save is
+  // over: it would share the window's thread with it.
+  await browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > mirrored, {
+    timeout: 300_000,
+    interval: 100,
+    timeoutMsg: "no mirror run after the save",
+  });
+  const handOver = await handOverFloor(browser, save.detail.stagedCharacters, save.detail.staged);
   return [
     [
       "save writing the whole document (first of a library stored whole)",
       ms(save.duration),
       `${save.detail.staged} pieces; fsync of the same bytes ${ms(floor)} (${(save.duration / floor).toFixed(1)}x); goal under 300 ms`,
+    ],
+    [
+      "  floor: handing over as many characters in as many pieces",
+      ms(handOver),
+      `${save.detail.stagedCharacters} characters in calls of the save's shape, made beforehand; nothing serialised or stored`,
     ],
     [
       "  of which: serialising (its work) / storing",

@@ -9,6 +9,10 @@
 
 type Piece = [number, string];
 
+/** The characters of one call, and how many calls are under way at once, by default. */
+export const defaultCharactersPerCall = 256 * 1024;
+export const defaultCallsInFlight = 4;
+
 export class PieceStream {
   private batch: Piece[] = [];
   private characters = 0;
@@ -22,8 +26,8 @@ export class PieceStream {
    */
   constructor(
     private readonly send: (batch: Piece[]) => Promise<void>,
-    private readonly charactersPerCall = 256 * 1024,
-    private readonly callsInFlight = 4,
+    private readonly charactersPerCall = defaultCharactersPerCall,
+    private readonly callsInFlight = defaultCallsInFlight,
   ) {}
 
   /** Takes the next piece; a full batch goes out as soon as a call is free. */

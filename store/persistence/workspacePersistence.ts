@@ -376,6 +376,7 @@ async function writeWorkspace(workspace: Workspace): Promise<void> {
     start: started,
     detail: {
       staged: document.fresh.length,
+      stagedCharacters: document.fresh.reduce((sum, [, text]) => sum + text.length, 0),
       serialisedMs,
       serialisingWorkMs: document.workMs,
       storedMs: performance.now() - started - serialisedMs,
