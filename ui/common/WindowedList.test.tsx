@@ -1,6 +1,7 @@
 import { act, cleanup, fireEvent, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { WindowedList } from "./WindowedList";
+import { createRef } from "react";
+import { WindowedList, type WindowedListHandle } from "./WindowedList";
 
 // The page has no layout here: the scroller, the list and its items are given
 // the boxes a real page would lay out. Items are 50 px high with no gap, the
@@ -50,10 +51,11 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-function mount() {
+function mount(handle = createRef<WindowedListHandle>()) {
   const result = render(
     <div data-testid="scroller" style={{ overflowY: "auto" }}>
       <WindowedList
+        ref={handle}
         as="ol"
         items={items}
         itemKey={(item) => item}
@@ -122,5 +124,39 @@ describe("WindowedList", () => {
     buttons()[0].focus();
     fireEvent.keyDown(document.activeElement!, { key: "ArrowUp" });
     expect(document.activeElement?.textContent).toBe("事件1");
+  });
+
+  it("brings an item asked for into view, rendered with its neighbours, once", async () => {
+    const scrolled: string[] = [];
+    vi.spyOn(Element.prototype, "scrollIntoView").mockImplementation(function (
+      this: Element,
+      options?: boolean | ScrollIntoViewOptions,
+    ) {
+      expect(options).toEqual({ block: "nearest" });
+      scrolled.push(this.textContent ?? "");
+      // As the browser would: the item's top at the view's foot.
+      scroller.scrollTop = (items.indexOf(this.textContent ?? "") + 1) * itemHeight - viewHeight;
+      setTimeout(() => fireEvent.scroll(scroller), 0);
+    });
+    const handle = createRef<WindowedListHandle>();
+    mount(handle);
+    // Asked for before the first frame, too.
+    act(() => handle.current!.reveal("事件250"));
+    expect(scrolled).toEqual(["事件250"]);
+    expect(shown()).toContain("事件250");
+    await afterFirstFrame();
+    expect(scrolled).toEqual(["事件250"]);
+    const rendered = shown();
+    expect(rendered).toContain("事件243");
+    expect(rendered).toContain("事件250");
+    expect(document.querySelector("ol")!.style.paddingTop).toBe(
+      `${items.indexOf(rendered[0]) * itemHeight}px`,
+    );
+
+    act(() => handle.current!.reveal("事件10"));
+    act(() => handle.current!.reveal("no such item"));
+    await afterFirstFrame();
+    expect(scrolled).toEqual(["事件250", "事件10"]);
+    expect(shown()).toContain("事件10");
   });
 });

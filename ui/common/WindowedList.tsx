@@ -10,15 +10,21 @@
 // they come: measuring them, and rendering the screens above and below, waits
 // until that first frame is out, in a task of its own. Opening a page with a
 // long list then holds the page no longer than its first frame needs.
+//
+// Its owner can ask for an item to be brought into view (`reveal`): the list
+// renders the items around it and scrolls it into view before the frame is
+// painted, and once more after measuring if the measured heights moved it.
 import {
   useCallback,
   useEffect,
+  useImperativeHandle,
   useLayoutEffect,
   useRef,
   useState,
   type CSSProperties,
   type KeyboardEvent,
   type ReactNode,
+  type Ref,
 } from "react";
 import { afterNextPaint } from "./afterNextPaint";
 
@@ -35,6 +41,12 @@ export interface WindowedListProps<T> {
   className?: string;
   /** ArrowUp and ArrowDown move the focus from item to item (each item's first focusable element). */
   arrowKeys?: boolean;
+  ref?: Ref<WindowedListHandle>;
+}
+
+export interface WindowedListHandle {
+  /** Scrolls the item with this key into view (to the nearest edge); nothing when there is none. */
+  reveal: (key: string) => void;
 }
 
 interface Range {
@@ -65,6 +77,7 @@ export function WindowedList<T>({
   as: Tag = "div",
   className,
   arrowKeys = false,
+  ref,
 }: WindowedListProps<T>) {
   const listRef = useRef<HTMLElement | null>(null);
   // The element the list scrolls in, found once: looking for it reads styles.
@@ -82,6 +95,19 @@ export function WindowedList<T>({
   }));
   // Renders again when a measurement changed a height, so that the offsets follow it.
   const [, setMeasured] = useState(0);
+  // The item asked for by `reveal` until it is in view with measured heights
+  // around it, and its offset when it was last scrolled to.
+  const revealing = useRef<{ key: string; at: number | null } | null>(null);
+  useImperativeHandle(
+    ref,
+    () => ({
+      reveal(key) {
+        revealing.current = { key, at: null };
+        setMeasured((count) => count + 1);
+      },
+    }),
+    [],
+  );
 
   /**
    * Each item's offset from the list's top (and its gap), one past the last
@@ -110,21 +136,26 @@ export function WindowedList<T>({
     const view = scroller?.clientHeight ?? 0;
     const all = offsets.current;
     const count = all.length - 1;
-    let next: Range;
     if (!scroller || view === 0) {
-      next = { start: 0, end: Math.min(count, firstRenderCount(estimatedHeight)) };
-    } else {
-      // Where the view begins, from the list's top.
-      const top =
-        scroller.getBoundingClientRect().top - list.getBoundingClientRect().top - list.clientTop;
-      const from = top - view;
-      const to = top + 2 * view;
-      let start = 0;
-      while (start < count && all[start + 1] <= from) start += 1;
-      let end = start;
-      while (end < count && all[end] < to) end += 1;
-      next = { start, end: Math.max(end, Math.min(count, start + 1)) };
+      // Without a view to follow: what it renders (the items around one
+      // revealed), or the first window when that holds no item.
+      setRange((current) =>
+        Math.min(current.end, count) > current.start
+          ? current
+          : { start: 0, end: Math.min(count, firstRenderCount(estimatedHeight)) },
+      );
+      return;
     }
+    // Where the view begins, from the list's top.
+    const top =
+      scroller.getBoundingClientRect().top - list.getBoundingClientRect().top - list.clientTop;
+    const from = top - view;
+    const to = top + 2 * view;
+    let start = 0;
+    while (start < count && all[start + 1] <= from) start += 1;
+    let end = start;
+    while (end < count && all[end] < to) end += 1;
+    const next = { start, end: Math.max(end, Math.min(count, start + 1)) };
     setRange((current) =>
       current.start === next.start && current.end === next.end ? current : next,
     );
@@ -132,27 +163,53 @@ export function WindowedList<T>({
 
   useEffect(() => afterNextPaint(() => setSettled(true)), []);
 
-  // Measures what was rendered and places the window again, in one render more at most.
+  // Measures what was rendered and places the window again, in one render more
+  // at most; or, while an item is to be revealed, renders and scrolls to it.
   useLayoutEffect(() => {
     const list = listRef.current;
-    if (!list || !settled) return;
-    let changed = false;
+    if (!list) return;
     const children = Array.from(list.children) as HTMLElement[];
-    children.forEach((child, offset) => {
-      const item = items[range.start + offset];
-      if (item === undefined) return;
-      const height = child.getBoundingClientRect().height;
-      const key = itemKey(item);
-      if (height > 0 && heights.current.get(key) !== height) {
-        heights.current.set(key, height);
-        changed = true;
+    let changed = false;
+    if (settled) {
+      children.forEach((child, offset) => {
+        const item = items[range.start + offset];
+        if (item === undefined) return;
+        const height = child.getBoundingClientRect().height;
+        const key = itemKey(item);
+        if (height > 0 && heights.current.get(key) !== height) {
+          heights.current.set(key, height);
+          changed = true;
+        }
+      });
+      if (changed) {
+        measureOffsets();
+        setMeasured((count) => count + 1);
       }
-    });
-    if (changed) {
-      measureOffsets();
-      setMeasured((count) => count + 1);
     }
-    place();
+    const asked = revealing.current;
+    if (asked) {
+      const index = items.findIndex((item) => itemKey(item) === asked.key);
+      if (index < 0) {
+        revealing.current = null;
+      } else if (index < range.start || index >= range.end) {
+        const reach = firstRenderCount(estimatedHeight);
+        setRange({
+          start: Math.max(0, index - reach),
+          end: Math.min(items.length, index + reach + 1),
+        });
+        return;
+      } else if (changed) {
+        // New heights: the item's place follows them in the next render.
+        return;
+      } else {
+        const at = offsets.current[index];
+        if (asked.at !== at) children[index - range.start].scrollIntoView?.({ block: "nearest" });
+        asked.at = at;
+        if (!settled) return;
+        revealing.current = null;
+      }
+    }
+    if (settled) place();
   });
 
   // Follows the page's scrolling and its size, and items that change size.
