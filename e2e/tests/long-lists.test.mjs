@@ -1,13 +1,13 @@
 // The long lists of a 1,500-chapter novel in the real window: the timeline of
-// 300 events, the characters, the search results and the chapter choices
-// render what is in view, yet every item can be reached by scrolling and by
+// 300 events, the characters, the search results, the chapter choices and the
+// workbench's chapter list render what is in view, yet every item can be reached by scrolling and by
 // keyboard; the search marks the query in its passages. Screenshots of each
 // at both sizes in both themes.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { screenshotViews, showSection } from "../lib/pages.mjs";
 import { openApp, freshProfile, settled } from "../lib/session.mjs";
-import { openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
+import { clickButton, openNovel, openSection, rewriteStoredWorkspace } from "../lib/workbench.mjs";
 import { castOfFifty, passWelcome, poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
 import { sampleText } from "../../bench/window/sampleText.mjs";
 
@@ -54,6 +54,27 @@ function grow(workspace) {
 const rendered = (browser, selector) =>
   browser.execute((selector) => document.querySelectorAll(selector).length, selector);
 
+/** Scrolls the chapter list to `share` of its height and waits for the rows there. */
+async function scrollChapterList(browser, share) {
+  await browser.execute((share) => {
+    const list = document.querySelector(".chapter-list");
+    list.scrollTop = (list.scrollHeight - list.clientHeight) * share;
+  }, share);
+  await settled(browser);
+}
+
+/** The open chapter's row: its number and whether the chapter list shows it whole. */
+const activeRowInView = (browser) =>
+  browser.execute(() => {
+    const row = document.querySelector(".chapter-row.active");
+    const list = document.querySelector(".chapter-list").getBoundingClientRect();
+    const box = row.getBoundingClientRect();
+    return {
+      number: row.querySelector(".chapter-row-number").textContent,
+      inView: box.top >= list.top && box.bottom <= list.bottom,
+    };
+  });
+
 /**
  * Scrolls the page frame to its end and waits for the page to render what is
  * then in view; again, as an author pressing End again would, while items
@@ -92,6 +113,35 @@ describe("long lists of a 1,500-chapter novel", () => {
   });
 
   after(async () => app?.close());
+
+  /**
+   * Opens chapter `number` through the chapter list's search, as an author
+   * would, clears the search and comes back to the workbench from the search
+   * page.
+   */
+  async function openChapterBySearch(number) {
+    await openSection(browser, "章节列表");
+    const typeSearch = (value) =>
+      browser.execute((value) => {
+        const input = document.querySelector(".chapter-search");
+        Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, value);
+        input.dispatchEvent(new Event("input", { bubbles: true }));
+      }, value);
+    await typeSearch(`第${number}章`);
+    const row = await browser.$(
+      `//span[@class="chapter-row-number"][normalize-space(.)="第${number}章"]/..`,
+    );
+    await row.waitForClickable({ timeout: 10000 });
+    await row.click();
+    await typeSearch("");
+    await browser.waitUntil(async () => (await rendered(browser, ".chapter-row")) > 10, {
+      timeout: 10000,
+      timeoutMsg: "the list did not come back after the search",
+    });
+    await openSection(browser, "全文搜索");
+    await openSection(browser, "章节列表");
+    await settled(browser);
+  }
 
   it("renders a part of the timeline, reaches its last event by scrolling and moves by arrow keys", async () => {
     await showSection(browser, "时间线", "时间线");
@@ -173,6 +223,61 @@ describe("long lists of a 1,500-chapter novel", () => {
     );
   });
 
+  it("renders a part of the chapter list, brings the open chapter into view and reaches any row by scrolling, keyboard and search", async () => {
+    await openSection(browser, "章节列表");
+    await (await browser.$(".chapter-row.active")).waitForDisplayed({ timeout: 10000 });
+    const shown = await rendered(browser, ".chapter-row");
+    assert.ok(shown > 10 && shown < 100, `${shown} of 1,500 rows rendered`);
+
+    await openChapterBySearch(1500);
+    assert.deepEqual(await activeRowInView(browser), { number: "第1500章", inView: true });
+    // Back from another section: the row is in view in the first frame.
+    await openSection(browser, "全文搜索");
+    const back = await browser.execute(() => {
+      Array.from(document.querySelectorAll(".sidebar button"))
+        .find((button) => button.textContent.trim() === "章节列表")
+        .click();
+      const row = document.querySelector(".chapter-row.active");
+      const list = document.querySelector(".chapter-list").getBoundingClientRect();
+      const box = row?.getBoundingClientRect();
+      return box ? box.top >= list.top && box.bottom <= list.bottom : false;
+    });
+    assert.equal(back, true);
+
+    // The middle of the list, reached by scrolling, shows rows there that open their chapter.
+    await scrollChapterList(browser, 0.5);
+    const middle = await browser.execute(() => {
+      const list = document.querySelector(".chapter-list").getBoundingClientRect();
+      const row = Array.from(document.querySelectorAll(".chapter-row")).find((item) => {
+        const box = item.getBoundingClientRect();
+        return box.top >= list.top + 100 && box.bottom <= list.bottom;
+      });
+      return row.querySelector(".chapter-row-number").textContent;
+    });
+    const number = Number(middle.match(/\d+/)[0]);
+    assert.ok(number > 650 && number < 850, `row ${middle} in the middle`);
+    await (
+      await browser.$(`//span[@class="chapter-row-number"][normalize-space(.)="${middle}"]/..`)
+    ).click();
+    await browser
+      .$(`//span[@class="chapter-number"][normalize-space(.)="${middle}"]`)
+      .waitForExist({ timeout: 10000 });
+
+    // Tab walks the rows in order past those rendered when it began.
+    await browser.execute(() => document.querySelector(".chapter-row.active").focus());
+    for (let step = 0; step < 60; step += 1) await browser.keys("Tab");
+    const focused = await browser.execute(
+      () => document.activeElement.querySelector(".chapter-row-number")?.textContent,
+    );
+    assert.equal(focused, `第${number + 60}章`);
+
+    // Folded and unfolded, the volume shows its rows again.
+    await clickButton(browser, "卷一 · 归潮 (1500)");
+    assert.equal(await rendered(browser, ".chapter-row"), 0);
+    await clickButton(browser, "卷一 · 归潮 (1500)");
+    await (await browser.$(".chapter-row")).waitForExist({ timeout: 5000 });
+  });
+
   it("keeps screenshots of the long lists at both sizes in both themes, none cut off at the side", async () => {
     const search = async () => {
       await showSection(browser, "全文搜索", "全文搜索");
@@ -192,6 +297,14 @@ describe("long lists of a 1,500-chapter novel", () => {
       ["long-timeline", () => showSection(browser, "时间线", "时间线")],
       ["long-characters", () => showSection(browser, "人物角色", "人物档案")],
       ["long-chapter-choice", openPicker],
+      ["long-workbench-last-chapter", () => openChapterBySearch(1500)],
+      [
+        "long-workbench-middle",
+        async () => {
+          await openSection(browser, "章节列表");
+          await scrollChapterList(browser, 0.5);
+        },
+      ],
     ]);
     await browser.keys("Escape");
     assert.deepEqual(overflowing, []);

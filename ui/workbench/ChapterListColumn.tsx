@@ -1,6 +1,7 @@
-import { memo, useEffect, useRef, useState } from "react";
+import { memo, useCallback, useLayoutEffect, useRef, useState } from "react";
 import { Copy, Lock, Plus, Trash2 } from "lucide-react";
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
+import { WindowedList, type WindowedListHandle } from "../common/WindowedList";
 import { chapterLength } from "../common/chapterLength";
 import { lockTexts, plotProgress, timelineCard, volumeGroups } from "./chapterOps";
 import { grouped } from "./numbers";
@@ -53,57 +54,43 @@ const ChapterRow = memo(function ChapterRow({
   );
 });
 
-/**
- * Rows go in blocks of this many: laying out a row again (its count changes
- * at every save while the author types) then walks its block, not every row
- * of a volume of 1,500 chapters.
- */
-const rowsPerBlock = 50;
+/** A row's height as laid out (two lines), before the list has measured one. */
+const rowHeight = 47;
 
-function blocksOf(chapters: Chapter[]): Chapter[][] {
-  const blocks: Chapter[][] = [];
-  for (let start = 0; start < chapters.length; start += rowsPerBlock) {
-    blocks.push(chapters.slice(start, start + rowsPerBlock));
-  }
-  return blocks;
-}
-
-interface ChapterBlockProps {
+interface VolumeRowsProps {
+  volumeId: Id;
   chapters: Chapter[];
   activeId: Id;
   onSelect: (id: Id) => void;
+  /** Tells the column the handle of this volume's list, and null when it goes. */
+  register: (volumeId: Id, handle: WindowedListHandle | null) => void;
 }
 
-const holdsActive = ({ chapters, activeId }: ChapterBlockProps) =>
-  chapters.some((chapter) => chapter.id === activeId);
-
 /**
- * A block renders again only when one of its chapter records changes, the
- * open chapter comes into it or leaves it, or the handler changes: a save
- * after a key replaces one chapter's record, and the root's render that takes
- * it in then walks that block's rows, not the 1,500 of a long novel.
+ * A volume's chapters; only the rows in view and a screen's worth around them
+ * are rendered, so a volume of 1,500 chapters opens, and leaves, with a few
+ * dozen rows. A save after a key replaces one chapter's record: its row alone
+ * renders again.
  */
-const ChapterBlock = memo(
-  function ChapterBlock({ chapters, activeId, onSelect }: ChapterBlockProps) {
-    return (
-      <div className="chapter-rows">
-        {chapters.map((item) => (
-          <ChapterRow
-            key={item.id}
-            chapter={item}
-            active={item.id === activeId}
-            onSelect={onSelect}
-          />
-        ))}
-      </div>
-    );
-  },
-  (before, after) =>
-    before.onSelect === after.onSelect &&
-    before.chapters.length === after.chapters.length &&
-    before.chapters.every((chapter, index) => chapter === after.chapters[index]) &&
-    (before.activeId === after.activeId || (!holdsActive(before) && !holdsActive(after))),
-);
+function VolumeRows({ volumeId, chapters, activeId, onSelect, register }: VolumeRowsProps) {
+  const ref = useCallback(
+    (handle: WindowedListHandle | null) => register(volumeId, handle),
+    [register, volumeId],
+  );
+  return (
+    <WindowedList
+      ref={ref}
+      className="chapter-rows"
+      items={chapters}
+      itemKey={(item) => item.id}
+      estimatedHeight={rowHeight}
+      gap={0}
+      renderItem={(item) => (
+        <ChapterRow chapter={item} active={item.id === activeId} onSelect={onSelect} />
+      )}
+    />
+  );
+}
 
 /** The first column: chapter search and tools, chapters by volume, plot and timeline cards. */
 export function ChapterListColumn(props: ChapterListColumnProps) {
@@ -120,14 +107,18 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
   const timeline = timelineCard(novel);
   const activate = (id: Id | undefined) => id && props.selectChapter(id);
   // The open chapter's row comes into view when the chapter changes by any
-  // way (a start on chapter 1,500, the arrows, search): the list shows where
-  // the author is.
-  const list = useRef<HTMLElement>(null);
-  useEffect(() => {
-    list.current?.querySelector(".chapter-row.active")?.scrollIntoView?.({ block: "nearest" });
+  // way (a start on chapter 1,500, the arrows, search), in the frame that
+  // first shows it: the list shows where the author is.
+  const volumeRows = useRef(new Map<Id, WindowedListHandle>());
+  const register = useCallback((volumeId: Id, handle: WindowedListHandle | null) => {
+    if (handle) volumeRows.current.set(volumeId, handle);
+    else volumeRows.current.delete(volumeId);
+  }, []);
+  useLayoutEffect(() => {
+    if (chapter.volumeId) volumeRows.current.get(chapter.volumeId)?.reveal(chapter.id);
   }, [chapter.id]);
   return (
-    <aside className="chapter-list" ref={list}>
+    <aside className="chapter-list">
       <div className="chapter-tools">
         <input
           className="chapter-search"
@@ -177,14 +168,13 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
                 (chapters.length === 0 ? (
                   <p className="volume-empty">暂无章节</p>
                 ) : (
-                  blocksOf(chapters).map((block, index) => (
-                    <ChapterBlock
-                      key={index}
-                      chapters={block}
-                      activeId={chapter.id}
-                      onSelect={props.selectChapter}
-                    />
-                  ))
+                  <VolumeRows
+                    volumeId={volume.id}
+                    register={register}
+                    chapters={chapters}
+                    activeId={chapter.id}
+                    onSelect={props.selectChapter}
+                  />
                 ))}
             </div>
           );

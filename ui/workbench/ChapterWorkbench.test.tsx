@@ -212,7 +212,9 @@ describe("ChapterWorkbench chapter list", () => {
   it("brings the open chapter's row into view at the start and when a new chapter opens", async () => {
     const scrolled: string[] = [];
     vi.spyOn(Element.prototype, "scrollIntoView").mockImplementation(function (this: Element) {
-      if (this.classList.contains("chapter-row")) scrolled.push(this.textContent ?? "");
+      // The list scrolls the box that holds the row.
+      const row = this.querySelector(":scope > .chapter-row");
+      if (row) scrolled.push(row.textContent ?? "");
     });
     const chapters = Array.from({ length: 40 }, (_, i) => makeChapter(i + 1));
     const workspace = { ...workspaceWith(chapters), activeChapterId: chapters[39].id };
