@@ -175,12 +175,29 @@ function arrange(names: readonly string[], area: GraphArea, radius: number): Poi
   return null;
 }
 
+/** The cosines and sines of `samples` angles from the top clockwise, worked out once per count. */
+const unitRings = new Map<number, { cos: Float64Array; sin: Float64Array }>();
+function unitRing(samples: number) {
+  let ring = unitRings.get(samples);
+  if (!ring) {
+    ring = { cos: new Float64Array(samples), sin: new Float64Array(samples) };
+    for (let index = 0; index < samples; index += 1) {
+      const angle = (2 * Math.PI * index) / samples - Math.PI / 2;
+      ring.cos[index] = Math.cos(angle);
+      ring.sin[index] = Math.sin(angle);
+    }
+    unitRings.set(samples, ring);
+  }
+  return ring;
+}
+
 /** Points of the ellipse with these half-axes, from the top clockwise. */
-function ellipse(across: number, down: number, samples = ringSamples): RingPoint[] {
-  return Array.from({ length: samples }, (_, index) => {
-    const angle = (2 * Math.PI * index) / samples - Math.PI / 2;
-    return [across * Math.cos(angle), down * Math.sin(angle)] as const;
-  });
+function ellipse(across: number, down: number): RingPoint[] {
+  const { cos, sin } = unitRing(ringSamples);
+  const points = new Array<RingPoint>(ringSamples);
+  for (let index = 0; index < ringSamples; index += 1)
+    points[index] = [across * cos[index], down * sin[index]];
+  return points;
 }
 
 /** How far apart two points are as cells see it: the larger of across and down. */
@@ -262,11 +279,15 @@ function onRings(rings: readonly RingPoint[][], count: number): RingPoint[] | nu
  */
 function innerRing(across: number, down: number): readonly [number, number] | null {
   const margin = 1.01;
-  const clear = (a: number, b: number) =>
-    ellipse(a, b, 96).every(
-      ([u, v]) =>
-        ((Math.abs(u) + margin) / across) ** 2 + ((Math.abs(v) + margin) / down) ** 2 <= 1,
-    );
+  const { cos, sin } = unitRing(96);
+  const clear = (a: number, b: number) => {
+    for (let index = 0; index < cos.length; index += 1) {
+      const u = (Math.abs(a * cos[index]) + margin) / across;
+      const v = (Math.abs(b * sin[index]) + margin) / down;
+      if (u ** 2 + v ** 2 > 1) return false;
+    }
+    return true;
+  };
   // A ring lower than half a cell would meet itself top to bottom.
   const lowest = 0.52;
   let best: readonly [number, number] | null = null;
