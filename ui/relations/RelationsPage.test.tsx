@@ -137,6 +137,25 @@ describe("RelationshipGraph", () => {
     expect(document.querySelectorAll(".graph-edge")).toHaveLength(30);
   });
 
+  it("draws a page opened again from the people and relationships it is given then", async () => {
+    const drawn = () =>
+      Array.from(document.querySelectorAll(".graph-canvas text"), (text) => text.textContent);
+    const open = async (relationships: Relationship[], characters = people) => {
+      cleanup();
+      mount(relationships, characters);
+      await waitFor(() => expect(document.querySelectorAll(".graph-node")).toHaveLength(3));
+      return drawn();
+    };
+    const first = [relation("ab", "a", "b")];
+    const before = await open(first);
+    expect(before).toContain("旧识");
+    // The same records again: the same drawing.
+    expect(await open(first)).toEqual(before);
+    // Records changed while the page was closed.
+    expect(await open(first, [people[0], character("b", "周明"), people[2]])).toContain("周明");
+    expect(await open([relation("ab", "a", "b", { label: "宿敌" })])).toContain("宿敌");
+  });
+
   it("is not drawn for fewer than two characters", () => {
     mount([], [character("a", "林照")]);
     expect(document.querySelector(".relationship-graph")).toBeNull();

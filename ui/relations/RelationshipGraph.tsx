@@ -21,6 +21,38 @@ import { nameGap, type GraphArea } from "./ringPlacement";
 const buttonStep = 0.15;
 const wheelStep = 0.1;
 
+type GraphLayout = ReturnType<typeof graphLayout>;
+
+/**
+ * The layout last worked out, kept after the page closes: opening it again on
+ * the same people and relationships in a box of the same size draws them
+ * without placing them anew.
+ */
+let lastLayout: {
+  characters: readonly Character[];
+  relationships: readonly Relationship[];
+  area: GraphArea;
+  layout: GraphLayout;
+} | null = null;
+
+function lastLayoutOr(
+  characters: readonly Character[],
+  relationships: readonly Relationship[],
+  area: GraphArea,
+): GraphLayout {
+  const kept = lastLayout;
+  if (
+    kept?.characters === characters &&
+    kept.relationships === relationships &&
+    kept.area.width === area.width &&
+    kept.area.height === area.height
+  )
+    return kept.layout;
+  const layout = graphLayout(characters, relationships, area);
+  lastLayout = { characters, relationships, area, layout };
+  return layout;
+}
+
 export function RelationshipGraph({
   characters,
   relationships,
@@ -36,7 +68,7 @@ export function RelationshipGraph({
   const extraHeight = useRef(0);
   const area = useCanvasArea(canvas, extraHeight);
   const layout = useMemo(
-    () => (painted && area ? graphLayout(characters, relationships, area) : null),
+    () => (painted && area ? lastLayoutOr(characters, relationships, area) : null),
     [painted, characters, relationships, area],
   );
   const width = area?.width ?? defaultGraphArea.width;
@@ -148,11 +180,7 @@ export function RelationshipGraph({
  * The lines with their labels, then the people over them; drawn again only
  * for a new layout, not on every step of a zoom or a drag.
  */
-const GraphDrawing = memo(function GraphDrawing({
-  layout,
-}: {
-  layout: ReturnType<typeof graphLayout>;
-}) {
+const GraphDrawing = memo(function GraphDrawing({ layout }: { layout: GraphLayout }) {
   return (
     <>
       {layout.edges.map((edge) => (
