@@ -1,8 +1,8 @@
 // The long lists of a 1,500-chapter novel in the real window: the timeline of
-// 300 events, the characters, the search results, the chapter choices and the
-// workbench's chapter list render what is in view, yet every item can be reached by scrolling and by
-// keyboard; the search marks the query in its passages. Screenshots of each
-// at both sizes in both themes.
+// 300 events, the characters, the 200 relationships, the search results, the
+// chapter choices and the workbench's chapter list render what is in view, yet
+// every item can be reached by scrolling and by keyboard; the search marks the
+// query in its passages. Screenshots of each at both sizes in both themes.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { screenshotViews, showSection } from "../lib/pages.mjs";
@@ -166,6 +166,24 @@ describe("long lists of a 1,500-chapter novel", () => {
     assert.match(focused, /事件220 /);
   });
 
+  it("renders a part of the 200 relationships below the graph and reaches the last by scrolling", async () => {
+    await showSection(browser, "人物关系", "人物关系");
+    await (await browser.$(".graph-node")).waitForExist({ timeout: 5000 });
+    const shown = await rendered(browser, ".relation-card");
+    assert.ok(shown > 2 && shown < 60, `${shown} of 200 relationships rendered`);
+    await scrollToEnd(browser);
+    const last = await browser.$(
+      "//button[contains(@class,'relation-card')][.//span[text()='关系199']]",
+    );
+    await last.waitForDisplayed({ timeout: 5000 });
+    await last.click();
+    await browser.waitUntil(
+      async () => (await (await browser.$(".relation-detail h2")).getText()) === "人物49 与 人物33",
+      { timeout: 5000, timeoutMsg: "the last relationship was not selected" },
+    );
+    assert.ok((await rendered(browser, ".relation-card")) < 60);
+  });
+
   it("links an event to chapter 1,205 through the chapter choice, by keyboard", async () => {
     await showSection(browser, "时间线", "时间线");
     const picker = await browser.$('.timeline-detail [role="combobox"]');
@@ -296,6 +314,7 @@ describe("long lists of a 1,500-chapter novel", () => {
       ["long-search", search],
       ["long-timeline", () => showSection(browser, "时间线", "时间线")],
       ["long-characters", () => showSection(browser, "人物角色", "人物档案")],
+      ["long-relations", () => showSection(browser, "人物关系", "人物关系")],
       ["long-chapter-choice", openPicker],
       ["long-workbench-last-chapter", () => openChapterBySearch(1500)],
       [

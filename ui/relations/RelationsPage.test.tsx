@@ -3,7 +3,6 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { character, novel } from "../../store/workspace/testing/fixtures";
 import type { Relationship } from "../../store/workspace/types";
 import { renderNovelPage } from "../testing/novelPageHarness";
-import { firstFrameCards } from "./RelationList";
 import { RelationsPage } from "./RelationsPage";
 
 const time = "2026-01-01T00:00:00.000Z";
@@ -124,16 +123,22 @@ describe("RelationshipGraph", () => {
     );
   });
 
-  it("shows its box and the list's first cards in the first frame, the drawing and the other cards right after", async () => {
+  it("shows its box and the list's first cards in the first frame, the drawing right after", async () => {
     const many = Array.from({ length: 30 }, (_, i) => character(`k${i}`, `人物${i}`));
     const relationships = many.map((_, i) => relation(`r${i}`, `k${i}`, `k${(i + 1) % 30}`));
     mount(relationships, many);
-    const cards = () => document.querySelectorAll(".relation-card").length;
+    const cards = () =>
+      Array.from(document.querySelectorAll(".relation-card strong"), (card) => card.textContent);
     expect(document.querySelector(".graph-canvas svg")).not.toBeNull();
     expect(document.querySelectorAll(".graph-node")).toHaveLength(0);
-    expect(cards()).toBe(firstFrameCards);
-    await waitFor(() => expect(cards()).toBe(30));
-    expect(document.querySelectorAll(".graph-node")).toHaveLength(30);
+    // The list renders the cards a window can show, in order, from the first.
+    const first = cards();
+    expect(first.length).toBeGreaterThan(4);
+    expect(first.length).toBeLessThan(30);
+    expect(first).toEqual(
+      many.slice(0, first.length).map((_, i) => `人物${i} × 人物${(i + 1) % 30}`),
+    );
+    await waitFor(() => expect(document.querySelectorAll(".graph-node")).toHaveLength(30));
     expect(document.querySelectorAll(".graph-edge")).toHaveLength(30);
   });
 
