@@ -24,6 +24,7 @@ import { entryCount } from "../largeNovel/frames.mjs";
 import { median } from "../largeNovel/median.mjs";
 import { saveAfterKey } from "../largeNovel/saves.mjs";
 import { openGrownSample } from "./grownSample.mjs";
+import { installProbes, openSectionTimed } from "./pageProbes.mjs";
 import { sampleText } from "./sampleText.mjs";
 
 const time = "2026-01-01T00:00:00.000Z";
@@ -70,75 +71,6 @@ function grow(workspace) {
     plotLineIds: [],
   }));
   return workspace;
-}
-
-/**
- * Installs in the page `__afterPaint()`, which resolves with the time just
- * after the next frame was painted (a task queued from the frame's animation
- * callback runs once the frame is out), and `__holding(work)`, which runs
- * `work` with a heartbeat of messages the window posts to itself and answers
- * the longest gap between two of its turns: the longest the page's thread was
- * held meanwhile.
- */
-function installProbes(browser) {
-  return browser.execute(() => {
-    window.__afterPaint = () =>
-      new Promise((resolve) =>
-        requestAnimationFrame(() => {
-          const channel = new MessageChannel();
-          channel.port1.onmessage = () => resolve(performance.now());
-          channel.port2.postMessage(null);
-        }),
-      );
-    window.__holding = async (work) => {
-      const token = `hold-${Math.random()}`;
-      let last = performance.now();
-      let longest = 0;
-      let beating = true;
-      const turn = (event) => {
-        if (event.data !== token) return;
-        const now = performance.now();
-        longest = Math.max(longest, now - last);
-        last = now;
-        if (beating) window.postMessage(token, "*");
-      };
-      window.addEventListener("message", turn);
-      window.postMessage(token, "*");
-      try {
-        return { ...(await work()), held: Math.max(longest, performance.now() - last) };
-      } finally {
-        beating = false;
-        window.removeEventListener("message", turn);
-      }
-    };
-  });
-}
-
-/**
- * In the page: clicks a section's sidebar button until `selector` is laid out;
- * answers the time to that and to the next frame painted, and the longest hold.
- */
-function openSectionTimed(browser, label, selector) {
-  return browser.executeAsync(
-    async (label, selector, done) => {
-      const button = Array.from(document.querySelectorAll(".sidebar button")).find(
-        (item) => item.textContent.trim() === label,
-      );
-      const timing = await window.__holding(async () => {
-        const start = performance.now();
-        button.click();
-        while (!document.querySelector(selector)) await new Promise((next) => setTimeout(next, 0));
-        document.querySelector(selector).getBoundingClientRect();
-        const laidOut = performance.now() - start;
-        const painted = (await window.__afterPaint()) - start;
-        return { laidOut, painted };
-      });
-      // Let the page settle before the next step.
-      requestAnimationFrame(() => requestAnimationFrame(() => done(timing)));
-    },
-    label,
-    selector,
-  );
 }
 
 /** The search page's pause after the last keystroke (store/search/chapterSearch.ts). */
