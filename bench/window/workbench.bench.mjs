@@ -1,0 +1,106 @@
+// The chapter workbench of a 1,500-chapter novel in the real window
+// (bench/largeNovel.ts: 3,000 characters a chapter, two saved versions each, a
+// 43 MB document). Times, each from the click to the page laid out and to the
+// next frame painted, with the longest hold of the page's thread meanwhile:
+// - opening the workbench from the novel's card in the library (it opens on
+//   the first chapter);
+// - switching back to it from the search page with chapter 1,500 open (its
+//   row brought into view);
+// - leaving it for the search page and for the library;
+// beside the floor: the search page opened from the agent task centre, two
+// pages with almost nothing in them. Each also with the longest hold in the
+// 1.5 s after its frame (work left for later). Goal: no opening holds the
+// page's thread over 100 ms. Prints medians of seven rounds and the load
+// average; asserts nothing.
+// Run with: e2e/run.sh --test-timeout=1800000 bench/window/workbench.bench.mjs
+import { loadavg } from "node:os";
+import { it } from "node:test";
+import { openNovelText } from "../../e2e/lib/workspace.mjs";
+import { entryCount } from "../largeNovel/frames.mjs";
+import { largeNovelTitle, openLargeLibrary } from "../largeNovel/library.mjs";
+import { median } from "../largeNovel/median.mjs";
+import { saveAfterKey } from "../largeNovel/saves.mjs";
+import { clickTimed, installProbes, openSectionTimed } from "./pageProbes.mjs";
+
+const rounds = 7;
+/** How long after each click's frame the page's holds are still watched. */
+const linger = 1500;
+const workbench = ".chapter-workbench .chapter-row.active";
+const ms = (value) => `${value.toFixed(1)} ms`;
+
+/** Opens the chapter numbered `number` through the chapter list's search, then clears the search. */
+function selectChapter(browser, number) {
+  return browser.executeAsync(async (number, done) => {
+    const input = document.querySelector(".chapter-search");
+    const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
+    const type = (value) => {
+      setValue.call(input, value);
+      input.dispatchEvent(new Event("input", { bubbles: true }));
+    };
+    const label = `第${number}章`;
+    type(label);
+    const row = () =>
+      Array.from(document.querySelectorAll(".chapter-row")).find(
+        (item) => item.querySelector(".chapter-row-number").textContent === label,
+      );
+    while (!row()) await new Promise((next) => setTimeout(next, 10));
+    row().click();
+    type("");
+    await window.__afterPaint();
+    requestAnimationFrame(() => requestAnimationFrame(() => done()));
+  }, number);
+}
+
+it("the chapter workbench of a 1,500-chapter novel", { timeout: 1_800_000 }, async () => {
+  const { app } = await openLargeLibrary();
+  const { browser } = app;
+  const loadBefore = loadavg()[0];
+  try {
+    await browser.setTimeout({ script: 300_000 });
+    await installProbes(browser);
+    // The first save after a key stores the library in pieces and rebuilds
+    // the tables; the rounds begin once that is over.
+    await openNovelText(browser, largeNovelTitle);
+    const mirrored = await entryCount(browser, "table mirror");
+    await saveAfterKey(browser);
+    await browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > mirrored, {
+      timeout: 600_000,
+      interval: 200,
+      timeoutMsg: "no mirror run after the first save",
+    });
+    await clickTimed(browser, ".top-home", null, ".library-page");
+    const rows = {
+      "opening the workbench from the novel's card (chapter 1 open)": [],
+      "switching back to it from the search page (chapter 1,500 open)": [],
+      "leaving it for the search page": [],
+      "leaving it for the library": [],
+      "floor: the search page opened from the agent task centre": [],
+    };
+    const [fromCard, fromSearch, toSearch, toLibrary, floor] = Object.values(rows);
+    for (let round = 0; round < rounds; round += 1) {
+      const card = `.book-card:not(.new-book-card)`;
+      fromCard.push(await clickTimed(browser, card, null, workbench, linger));
+      await selectChapter(browser, 1500);
+      toSearch.push(await openSectionTimed(browser, "全文搜索", ".search-controls", linger));
+      await openSectionTimed(browser, "Agent 任务", ".page-frame");
+      floor.push(await openSectionTimed(browser, "全文搜索", ".search-controls", linger));
+      fromSearch.push(await openSectionTimed(browser, "章节列表", workbench, linger));
+      toLibrary.push(await clickTimed(browser, ".top-home", null, ".library-page", linger));
+    }
+    const width = Math.max(...Object.keys(rows).map((name) => name.length));
+    const lines = Object.entries(rows).map(([name, times]) => {
+      const of = (key) => median(times.map((time) => time[key]));
+      const longest = Math.max(...times.map((time) => time.held));
+      return `${name.padEnd(width)}  held ${ms(of("held"))} (longest ${ms(longest)}), ${ms(of("laidOut"))} to laid out, ${ms(of("painted"))} to painted; held ${ms(of("heldAfter"))} in the ${linger} ms after`;
+    });
+    console.log(
+      [
+        `medians of ${rounds} rounds:`,
+        ...lines,
+        `load average ${loadBefore.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end (${new Date().toISOString()})`,
+      ].join("\n"),
+    );
+  } finally {
+    await app.close();
+  }
+});
