@@ -3,7 +3,7 @@
 // 43 MB document). Times, each from the click to the page laid out and to the
 // next frame painted, with the longest hold of the page's thread meanwhile:
 // - opening the workbench from the novel's card in the library (it opens on
-//   the first chapter);
+//   the first chapter), the first time after the start and later;
 // - switching back to it from the search page with chapter 1,500 open (its
 //   row brought into view);
 // - leaving it for the search page and for the library;
@@ -15,7 +15,6 @@
 // Run with: e2e/run.sh --test-timeout=1800000 bench/window/workbench.bench.mjs
 import { loadavg } from "node:os";
 import { it } from "node:test";
-import { openNovelText } from "../../e2e/lib/workspace.mjs";
 import { entryCount } from "../largeNovel/frames.mjs";
 import { largeNovelTitle, openLargeLibrary } from "../largeNovel/library.mjs";
 import { median } from "../largeNovel/median.mjs";
@@ -26,6 +25,7 @@ const rounds = 7;
 /** How long after each click's frame the page's holds are still watched. */
 const linger = 1500;
 const workbench = ".chapter-workbench .chapter-row.active";
+const card = ".book-card:not(.new-book-card)";
 const ms = (value) => `${value.toFixed(1)} ms`;
 
 /** Opens the chapter numbered `number` through the chapter list's search, then clears the search. */
@@ -58,9 +58,13 @@ it("the chapter workbench of a 1,500-chapter novel", { timeout: 1_800_000 }, asy
   try {
     await browser.setTimeout({ script: 300_000 });
     await installProbes(browser);
+    // The first opening after the start runs the workbench's code for the
+    // first time (the mirror's run after loading may go on meanwhile).
+    const first = await clickTimed(browser, card, null, workbench, linger);
     // The first save after a key stores the library in pieces and rebuilds
     // the tables; the rounds begin once that is over.
-    await openNovelText(browser, largeNovelTitle);
+    await (await browser.$("//button[@role='tab'][normalize-space()='正文']")).click();
+    await (await browser.$(".chapter-editor .ProseMirror")).waitForExist({ timeout: 15_000 });
     const mirrored = await entryCount(browser, "table mirror");
     await saveAfterKey(browser);
     await browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > mirrored, {
@@ -70,15 +74,15 @@ it("the chapter workbench of a 1,500-chapter novel", { timeout: 1_800_000 }, asy
     });
     await clickTimed(browser, ".top-home", null, ".library-page");
     const rows = {
+      "the first opening from the novel's card after the start (once)": [first],
       "opening the workbench from the novel's card (chapter 1 open)": [],
       "switching back to it from the search page (chapter 1,500 open)": [],
       "leaving it for the search page": [],
       "leaving it for the library": [],
       "floor: the search page opened from the agent task centre": [],
     };
-    const [fromCard, fromSearch, toSearch, toLibrary, floor] = Object.values(rows);
+    const [, fromCard, fromSearch, toSearch, toLibrary, floor] = Object.values(rows);
     for (let round = 0; round < rounds; round += 1) {
-      const card = `.book-card:not(.new-book-card)`;
       fromCard.push(await clickTimed(browser, card, null, workbench, linger));
       await selectChapter(browser, 1500);
       toSearch.push(await openSectionTimed(browser, "全文搜索", ".search-controls", linger));
