@@ -26,7 +26,7 @@ export function TimelineStream({
       className="timeline-stream"
       items={events}
       itemKey={(event) => event.id}
-      estimatedHeight={104}
+      estimatedHeight={138}
       gap={10}
       arrowKeys
       renderItem={(event, index) => (
