@@ -14,7 +14,8 @@
 //   the part of it until the answer was handed to the page (floor: the pause
 //   and one painted frame measured the same way, less the pause).
 // Goals: search under 30 ms, a page under 200 ms, no page build holding the
-// page's thread over 100 ms. Prints medians and the load average; asserts nothing.
+// page's thread over 100 ms. Prints medians, each opening's hold and the
+// longest, and the load average; asserts nothing.
 // Run with: e2e/run.sh --test-timeout=1500000 bench/window/storyPages.bench.mjs
 import { loadavg } from "node:os";
 import { it } from "node:test";
@@ -136,7 +137,7 @@ it("story pages on a 1,500-chapter novel", { timeout: 1_500_000 }, async () => {
       const of = (key) => median(times[name].map((time) => time[key]));
       const longest = Math.max(...times[name].map((time) => time.held));
       lines.push(
-        `${name}: median ${ms(of("laidOut"))} to laid out, ${ms(of("painted"))} to painted, page held at most ${ms(of("held"))} (longest ${ms(longest)}), over ${times[name].length} openings`,
+        `${name}: median ${ms(of("laidOut"))} to laid out, ${ms(of("painted"))} to painted, page held at most ${ms(of("held"))} (longest ${ms(longest)}), over ${times[name].length} openings; held in turn ${times[name].map((time) => time.held.toFixed(0)).join(" / ")} ms`,
       );
     }
 
