@@ -296,6 +296,42 @@ describe("long lists of a 1,500-chapter novel", () => {
     await (await browser.$(".chapter-row")).waitForExist({ timeout: 5000 });
   });
 
+  it("paints the first search results in view where they stay as the page starts to scroll", async () => {
+    await showSection(browser, "全文搜索", "全文搜索");
+    const looks = await browser.executeAsync((done) => {
+      const input = document.querySelector(".search-controls input");
+      const setValue = Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set;
+      const type = (value) => {
+        setValue.call(input, value);
+        input.dispatchEvent(new Event("input", { bubbles: true }));
+      };
+      // The field's width and the place of every hit in view, as the frame paints them.
+      const look = () => {
+        const foot = document.querySelector(".page-frame").getBoundingClientRect().bottom;
+        return {
+          field: document.querySelector(".search-controls").getBoundingClientRect().width,
+          hits: Array.from(document.querySelectorAll(".search-result"), (hit) =>
+            hit.getBoundingClientRect(),
+          )
+            .filter((box) => box.top < foot)
+            .map((box) => [box.left, box.top, box.width, box.height]),
+        };
+      };
+      type("");
+      requestAnimationFrame(() => {
+        type("灯塔");
+        const frame = () => {
+          if (!document.querySelector(".search-result")) return requestAnimationFrame(frame);
+          const first = look();
+          setTimeout(() => done({ first, later: look() }), 1500);
+        };
+        requestAnimationFrame(frame);
+      });
+    });
+    assert.ok(looks.first.hits.length >= 2, `${looks.first.hits.length} hits in view`);
+    assert.deepEqual(looks.later, looks.first);
+  });
+
   it("keeps screenshots of the long lists at both sizes in both themes, none cut off at the side", async () => {
     const search = async () => {
       await showSection(browser, "全文搜索", "全文搜索");

@@ -12,6 +12,11 @@ const items = Array.from({ length: 300 }, (_, index) => `事件${index + 1}`);
 
 let scroller: HTMLElement;
 let measuredItems = 0;
+// The list's place and height below the scroller's top, and the height of all
+// the scroller holds; a list of no height by default.
+let listTop = 0;
+let listHeight = 0;
+let contentHeight = 0;
 
 function box(top: number, height: number): DOMRect {
   return {
@@ -28,11 +33,14 @@ function box(top: number, height: number): DOMRect {
 
 beforeEach(() => {
   measuredItems = 0;
+  listTop = 0;
+  listHeight = 0;
+  contentHeight = 0;
   vi.spyOn(HTMLElement.prototype, "getBoundingClientRect").mockImplementation(function (
     this: HTMLElement,
   ) {
     if (this === scroller) return box(0, viewHeight);
-    if (this.tagName === "OL") return box(-scroller.scrollTop, 0);
+    if (this.tagName === "OL") return box(listTop - scroller.scrollTop, listHeight);
     if (this.tagName === "LI") {
       measuredItems += 1;
       return box(0, itemHeight);
@@ -44,6 +52,11 @@ beforeEach(() => {
   ) {
     return this === scroller ? viewHeight : 0;
   });
+  vi.spyOn(HTMLElement.prototype, "scrollHeight", "get").mockImplementation(function (
+    this: HTMLElement,
+  ) {
+    return this === scroller ? contentHeight : 0;
+  });
 });
 
 afterEach(() => {
@@ -51,23 +64,29 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
-function mount(handle = createRef<WindowedListHandle>()) {
-  const result = render(
-    <div data-testid="scroller" style={{ overflowY: "auto" }}>
-      <WindowedList
-        ref={handle}
-        as="ol"
-        items={items}
-        itemKey={(item) => item}
-        estimatedHeight={itemHeight}
-        gap={0}
-        arrowKeys
-        renderItem={(item) => <button type="button">{item}</button>}
-      />
-    </div>,
+/** Mounts the list in a scroller that is in place, at `scrollTop`, before the list is. */
+function mount(
+  handle = createRef<WindowedListHandle>(),
+  { firstFrameInView = false, scrollTop = 0 } = {},
+) {
+  scroller = document.createElement("div");
+  scroller.style.overflowY = "auto";
+  document.body.append(scroller);
+  scroller.scrollTop = scrollTop;
+  return render(
+    <WindowedList
+      ref={handle}
+      firstFrameInView={firstFrameInView}
+      as="ol"
+      items={items}
+      itemKey={(item) => item}
+      estimatedHeight={itemHeight}
+      gap={0}
+      arrowKeys
+      renderItem={(item) => <button type="button">{item}</button>}
+    />,
+    { container: scroller },
   );
-  scroller = result.getByTestId("scroller");
-  return result;
 }
 
 const shown = () => Array.from(document.querySelectorAll("li"), (item) => item.textContent);
@@ -158,5 +177,47 @@ describe("WindowedList", () => {
     await afterFirstFrame();
     expect(scrolled).toEqual(["事件250", "事件10"]);
     expect(shown()).toContain("事件10");
+  });
+
+  it("cuts its first frame at the foot of the view when asked, taking no scrolling room, and grows with the next", async () => {
+    const cases: Array<{
+      name: string;
+      top: number;
+      scrollTop?: number;
+      cut: { height: string; marginBottom: string } | null;
+    }> = [
+      // 70 px of the page's padding after the list.
+      {
+        name: "list making the page scroll",
+        top: 100,
+        cut: { height: "300px", marginBottom: "-70px" },
+      },
+      {
+        name: "list starting below the view",
+        top: 500,
+        cut: { height: "0px", marginBottom: "-70px" },
+      },
+      { name: "page scrolled", top: 100, scrollTop: 30, cut: null },
+      { name: "list fitting the view", top: 100, cut: null },
+    ];
+    for (const { name, top, scrollTop, cut } of cases) {
+      listTop = top;
+      listHeight = name === "list fitting the view" ? 200 : 1000;
+      contentHeight = listTop + listHeight + 70;
+      mount(undefined, { firstFrameInView: true, scrollTop });
+      const list = document.querySelector("ol")!;
+      const look = () => ({
+        height: list.style.height,
+        overflow: list.style.overflow,
+        marginBottom: list.style.marginBottom,
+        firstFrame: list.hasAttribute("data-first-frame"),
+      });
+      const uncut = { height: "", overflow: "", marginBottom: "", firstFrame: false };
+      expect(look(), name).toEqual(cut ? { ...cut, overflow: "clip", firstFrame: true } : uncut);
+      await afterFirstFrame();
+      expect(look(), name).toEqual(uncut);
+      expect(Number.parseFloat(list.style.paddingBottom), name).toBeGreaterThan(0);
+      cleanup();
+    }
   });
 });

@@ -14,11 +14,17 @@
 // Its owner can ask for an item to be brought into view (`reveal`): the list
 // renders the items around it and scrolls it into view before the frame is
 // painted, and once more after measuring if the measured heights moved it.
+//
+// A list shown on a page already painted can also keep that first frame from
+// growing the page's scrolling height (`firstFrameInView`): the window repaints
+// all that a scrolling page shows, and what lies beyond, when that height
+// changes, where otherwise it paints only the new items in view.
 import {
   useCallback,
   useEffect,
   useImperativeHandle,
   useLayoutEffect,
+  useMemo,
   useRef,
   useState,
   type CSSProperties,
@@ -41,12 +47,27 @@ export interface WindowedListProps<T> {
   className?: string;
   /** ArrowUp and ArrowDown move the focus from item to item (each item's first focusable element). */
   arrowKeys?: boolean;
+  /**
+   * For a list that ends its page: when the page is at its top and the list
+   * would make it scroll, the first frame shows the list only down to the
+   * foot of the view and takes no scrolling room beyond it; the rest, and the
+   * room of the items not rendered, follow with the next frame. Meanwhile
+   * the list carries `data-first-frame`: the page shows its scroll bar
+   * already, so that nothing in view moves when it starts to scroll.
+   */
+  firstFrameInView?: boolean;
   ref?: Ref<WindowedListHandle>;
 }
 
 export interface WindowedListHandle {
   /** Scrolls the item with this key into view (to the nearest edge); nothing when there is none. */
   reveal: (key: string) => void;
+}
+
+/** The first frame's list: its height down to the foot of the view, and the room laid out after it. */
+interface FirstFrameCut {
+  height: number;
+  after: number;
 }
 
 interface Range {
@@ -77,6 +98,7 @@ export function WindowedList<T>({
   as: Tag = "div",
   className,
   arrowKeys = false,
+  firstFrameInView = false,
   ref,
 }: WindowedListProps<T>) {
   const listRef = useRef<HTMLElement | null>(null);
@@ -163,6 +185,28 @@ export function WindowedList<T>({
 
   useEffect(() => afterNextPaint(() => setSettled(true)), []);
 
+  // Cuts the first frame's list at the foot of the view, before it is painted:
+  // undefined until the list is measured, null where it is not cut.
+  const [cut, setCut] = useState<FirstFrameCut | null | undefined>(
+    firstFrameInView ? undefined : null,
+  );
+  useLayoutEffect(() => {
+    const list = listRef.current;
+    if (cut !== undefined || !list) return;
+    const scroller = scrollerOf(list);
+    if (!scroller || scroller.scrollTop !== 0 || scroller.scrollHeight <= scroller.clientHeight) {
+      setCut(null);
+      return;
+    }
+    const viewTop = scroller.getBoundingClientRect().top + scroller.clientTop;
+    const foot = viewTop + scroller.clientHeight;
+    const box = list.getBoundingClientRect();
+    // The list's margin, what follows it and the page's own padding.
+    const after = viewTop + scroller.scrollHeight - box.bottom;
+    setCut({ height: Math.max(0, Math.min(box.height, foot - box.top)), after });
+    // Only the list's first frame is cut: its props at mount decide.
+  }, []);
+
   // Measures what was rendered and places the window again, in one render more
   // at most; or, while an item is to be revealed, renders and scrolls to it.
   useLayoutEffect(() => {
@@ -244,10 +288,29 @@ export function WindowedList<T>({
   const end = Math.min(range.end, items.length);
   const all = offsets.current;
   const total = all[items.length] - (items.length > 0 ? gap : 0);
-  const style: CSSProperties = {
-    paddingTop: all[start],
-    paddingBottom: end < items.length ? total - (all[end] - gap) : 0,
-  };
+  // The same items from the same props are not rendered again when only the
+  // list's own state changes (its first frame's cut, a measurement).
+  const rendered = useMemo(
+    () =>
+      items
+        .slice(start, end)
+        .map((item, offset) =>
+          Tag === "div" ? (
+            <div key={itemKey(item)}>{renderItem(item, start + offset)}</div>
+          ) : (
+            <li key={itemKey(item)}>{renderItem(item, start + offset)}</li>
+          ),
+        ),
+    [items, start, end, itemKey, renderItem, Tag],
+  );
+  const firstFrame = !settled && cut !== null;
+  const style: CSSProperties =
+    firstFrame && cut
+      ? { height: cut.height, overflow: "clip", marginBottom: -cut.after }
+      : {
+          paddingTop: all[start],
+          paddingBottom: end < items.length ? total - (all[end] - gap) : 0,
+        };
 
   const onKeyDown = (event: KeyboardEvent<HTMLElement>) => {
     if (!arrowKeys || (event.key !== "ArrowDown" && event.key !== "ArrowUp")) return;
@@ -275,18 +338,11 @@ export function WindowedList<T>({
       }}
       className={className}
       style={style}
+      data-first-frame={firstFrame ? "" : undefined}
       onKeyDown={onKeyDown}
       onFocus={onFocus}
     >
-      {items
-        .slice(start, end)
-        .map((item, offset) =>
-          Tag === "div" ? (
-            <div key={itemKey(item)}>{renderItem(item, start + offset)}</div>
-          ) : (
-            <li key={itemKey(item)}>{renderItem(item, start + offset)}</li>
-          ),
-        )}
+      {rendered}
     </Tag>
   );
 }

@@ -135,6 +135,7 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
             estimatedHeight={150}
             gap={10}
             arrowKeys
+            firstFrameInView
           />
         )}
       </div>
