@@ -7,6 +7,8 @@
 // - switching back to it from the search page with chapter 1,500 open (its
 //   row brought into view);
 // - leaving it for the search page and for the library;
+// - scrolling its chapter list from the top to the end, a step a frame: the
+//   gaps between frames, beside as many frames of the idle page;
 // beside the floor: the search page opened from the agent task centre, two
 // pages with almost nothing in them. Each also with the longest hold in the
 // 1.5 s after its frame (work left for later). Goal: no opening holds the
@@ -51,6 +53,49 @@ function selectChapter(browser, number) {
   }, number);
 }
 
+/** Pixels the chapter list scrolls in each frame. */
+const scrollStep = 200;
+
+/**
+ * In the page: scrolls the chapter list from its top to its end by
+ * `scrollStep` pixels a frame, then lets as many frames go by idle; answers
+ * the gaps between frames of each (median, 95th percentile, longest).
+ */
+function scrollThrough(browser) {
+  return browser.executeAsync(async (step, done) => {
+    const list = document.querySelector(".chapter-list");
+    list.scrollTop = 0;
+    const frame = () => new Promise((next) => requestAnimationFrame(next));
+    const figures = (gaps) => {
+      const sorted = [...gaps].sort((a, b) => a - b);
+      return {
+        median: sorted[Math.floor(sorted.length / 2)],
+        p95: sorted[Math.floor(sorted.length * 0.95)],
+        longest: sorted.at(-1),
+        frames: gaps.length,
+      };
+    };
+    await frame();
+    const gaps = [];
+    let last = await frame();
+    while (list.scrollTop + list.clientHeight < list.scrollHeight - 1) {
+      list.scrollTop += step;
+      const now = await frame();
+      gaps.push(now - last);
+      last = now;
+    }
+    const idle = [];
+    last = await frame();
+    while (idle.length < gaps.length) {
+      const now = await frame();
+      idle.push(now - last);
+      last = now;
+    }
+    list.scrollTop = 0;
+    done({ ...figures(gaps), idle: figures(idle) });
+  }, scrollStep);
+}
+
 it("the chapter workbench of a 1,500-chapter novel", { timeout: 1_800_000 }, async () => {
   const { app } = await openLargeLibrary();
   const { browser } = app;
@@ -91,6 +136,10 @@ it("the chapter workbench of a 1,500-chapter novel", { timeout: 1_800_000 }, asy
       fromSearch.push(await openSectionTimed(browser, "章节列表", workbench, linger));
       toLibrary.push(await clickTimed(browser, ".top-home", null, ".library-page", linger));
     }
+    // Scrolling through every row, a step a frame, beside as many idle frames.
+    await clickTimed(browser, card, null, workbench);
+    const scrolls = [];
+    for (let run = 0; run < 3; run += 1) scrolls.push(await scrollThrough(browser));
     const width = Math.max(...Object.keys(rows).map((name) => name.length));
     const lines = Object.entries(rows).map(([name, times]) => {
       const of = (key) => median(times.map((time) => time[key]));
@@ -101,6 +150,7 @@ it("the chapter workbench of a 1,500-chapter novel", { timeout: 1_800_000 }, asy
       [
         `medians of ${rounds} rounds:`,
         ...lines,
+        `scrolling the chapter list from its top to its end, ${scrollStep} px a frame: frame gaps median of runs ${ms(median(scrolls.map((run) => run.median)))}, p95 ${ms(median(scrolls.map((run) => run.p95)))}, longest ${ms(median(scrolls.map((run) => run.longest)))} over ${scrolls[0].frames} frames (floor: the idle page's frames, median ${ms(median(scrolls.map((run) => run.idle.median)))}, p95 ${ms(median(scrolls.map((run) => run.idle.p95)))}, longest ${ms(median(scrolls.map((run) => run.idle.longest)))})`,
         `load average ${loadBefore.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end (${new Date().toISOString()})`,
       ].join("\n"),
     );
