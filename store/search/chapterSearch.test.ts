@@ -96,6 +96,10 @@ afterEach(async () => {
   await db.stop();
 });
 
+/** Waits in real time, whatever timers a test fakes. */
+const realSetTimeout = globalThis.setTimeout;
+const realDelay = (ms: number) => new Promise((resolve) => realSetTimeout(resolve, ms));
+
 const queries = ["旧信", "灯塔", "旧信一", "待处理", "北岸", "信", "LIGHTHOUSE", "鲸琴"];
 
 describe("runChapterSearch", () => {
@@ -393,7 +397,13 @@ describe("runChapterSearch", () => {
 });
 
 describe("createChapterSearch", () => {
-  it("searches 220 ms after the last change and shows only the newest query's answer", async () => {
+  /** The queries the database was asked to search, in turn. */
+  const askedNeedles = () =>
+    recorder.calls
+      .filter((call) => call.cmd === "select" && typeof call.values[2] === "string")
+      .map((call) => call.values[2]);
+
+  it("shows only the newest query's answer, 220 ms after the last change", async () => {
     vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
     const results: ChapterSearchResult[] = [];
     const search = createChapterSearch((result) => results.push(result));
@@ -401,7 +411,7 @@ describe("createChapterSearch", () => {
     await vi.advanceTimersByTimeAsync(100);
     search.update(book, "灯塔下");
     await vi.advanceTimersByTimeAsync(219);
-    expect(recorder.calls).toEqual([]);
+    expect(results).toEqual([]);
     await vi.advanceTimersByTimeAsync(1);
     await vi.waitFor(() => expect(results).toHaveLength(1));
     expect(
@@ -411,6 +421,47 @@ describe("createChapterSearch", () => {
         result.liveFallback,
       ]),
     ).toEqual([["灯塔下", ["chapter:c1"], false]]);
+    search.dispose();
+  });
+
+  it("asks the database during the pause, one call at a time, and again once the tables changed", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const results: ChapterSearchResult[] = [];
+    let release = () => {};
+    recorder.before = (call) =>
+      call.values[2] === "灯" ? new Promise<void>((resolve) => (release = resolve)) : undefined;
+    const search = createChapterSearch((result) => results.push(result));
+    search.update(book, "灯");
+    await vi.waitFor(() => expect(askedNeedles()).toEqual(["灯"]));
+    // Typing on while that call is on its way asks nothing more.
+    search.update(book, "灯塔");
+    await realDelay(30);
+    expect(askedNeedles()).toEqual(["灯"]);
+    release();
+    await realDelay(30);
+    search.update(book, "旧信");
+    await vi.waitFor(() => expect(askedNeedles()).toEqual(["灯", "旧信"]));
+    await realDelay(30);
+    await vi.advanceTimersByTimeAsync(220);
+    await vi.waitFor(() => expect(results).toHaveLength(1));
+    expect(results[0].query).toBe("旧信");
+    expect(results[0].hits).toEqual(expectedHits(book, "旧信"));
+    // The pause's end took the answer asked for during it.
+    expect(askedNeedles()).toEqual(["灯", "旧信"]);
+
+    // Tables the mirror wrote during the pause: the answer asked for before is not taken.
+    const edited = {
+      ...book,
+      chapters: [...book.chapters, chapter("c4", 4, { title: "灯", content: "<p>灯塔亮着</p>" })],
+    };
+    search.update(edited, "灯塔");
+    await vi.waitFor(() => expect(askedNeedles()).toContain("灯塔"));
+    await realDelay(30);
+    await mirrorWorkspaceTables(handle(), workspace([edited]), "t2");
+    await vi.advanceTimersByTimeAsync(220);
+    await vi.waitFor(() => expect(results).toHaveLength(2));
+    expect(results[1].hits).toEqual(expectedHits(edited, "灯塔"));
+    expect(askedNeedles().filter((needle) => needle === "灯塔")).toHaveLength(2);
     search.dispose();
   });
 

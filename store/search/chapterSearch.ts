@@ -1,4 +1,5 @@
-// What the search page runs 220 ms after the query or the novel last changed.
+// What the search page runs 220 ms after the query or the novel last changed
+// (the database's part asked for at once, to be ready when the pause ends).
 // In the desktop program the database searches the chapters' and versions'
 // texts that its tables hold as the document has them; the page searches
 // itself only what the database cannot answer for: the chapters edited since
@@ -7,7 +8,7 @@
 // document. An answer that a newer query has overtaken is dropped.
 
 import { isDesktopShell } from "../../frame/desktop";
-import { novelChaptersHeld } from "../persistence/mirror";
+import { novelChaptersHeld, type NovelChaptersHeld } from "../persistence/mirror";
 import type { Novel } from "../workspace/types";
 import { chapterHitsInMemory, searchNeedle, searchNovelInMemory } from "./liveSearch";
 import { mergeSearchHits, uncutSnippet, type MemoryHits } from "./mergeHits";
@@ -59,6 +60,40 @@ export interface SearchOptions {
   painted?: () => Promise<void>;
 }
 
+/**
+ * The database's answer for a search, asked for while the pause after typing
+ * runs: the same call the search makes, for the novel, the query and what the
+ * tables held when it was asked.
+ */
+export interface EarlyAnswer {
+  novel: Novel;
+  needle: string;
+  held: NovelChaptersHeld;
+  shownFirst: number | null;
+  answer: Promise<IndexAnswer>;
+}
+
+/**
+ * Asks the database about every chapter of `novel` that the tables hold (all
+ * of them without naming them, unless some are left to the page).
+ */
+function askIndex(
+  novel: Novel,
+  needle: string,
+  held: NovelChaptersHeld,
+  shownFirst: number | null,
+): Promise<IndexAnswer> {
+  const asked = searchChaptersSql(
+    novel.id,
+    needle,
+    held.everyHeld ? "all" : [...held.held],
+    undefined,
+    shownFirst,
+  );
+  asked.catch(() => {});
+  return asked;
+}
+
 /** What the page finds itself: the whole of the chapters in `searched`, the rest's notes. */
 function searchInMemory(novel: Novel, needle: string, searched: ReadonlySet<string>): MemoryHits {
   const hits: SearchHit[] = [];
@@ -84,6 +119,7 @@ export async function runChapterSearch(
   novel: Novel,
   query: string,
   { shownFirst, onFirst, painted }: SearchOptions = {},
+  early: EarlyAnswer | null = null,
 ): Promise<ChapterSearchResult> {
   const needle = searchNeedle(query);
   const result = (hits: SearchHit[], completes = false) => ({
@@ -95,19 +131,18 @@ export async function runChapterSearch(
   if (needle === "") return result([]);
   if (!isDesktopShell()) return result(searchNovelInMemory(novel, query).results);
   const live = () => ({ ...result(searchNovelInMemory(novel, query).results), liveFallback: true });
-  const { held, unheld, everyHeld } = novelChaptersHeld(novel);
-  // On its way while the page searches the rest. Every chapter of the novel
-  // that the tables hold is asked about without naming them all, unless some
-  // are to be left to the page.
-  const asked = searchChaptersSql(
-    novel.id,
-    needle,
-    everyHeld ? "all" : [...held],
-    undefined,
-    shownFirst ?? null,
-  );
-  asked.catch(() => {});
-  const memory = searchInMemory(novel, needle, unheld);
+  const held = novelChaptersHeld(novel);
+  // On its way while the page searches the rest; an answer asked for early
+  // stands while the novel and what the tables hold are the same objects
+  // (novelChaptersHeld answers the same object only then).
+  const asked =
+    early?.novel === novel &&
+    early.needle === needle &&
+    early.held === held &&
+    early.shownFirst === (shownFirst ?? null)
+      ? early.answer
+      : askIndex(novel, needle, held, shownFirst ?? null);
+  const memory = searchInMemory(novel, needle, held.unheld);
   const ranked = searchPath(needle) === "phrase";
   let answer: IndexAnswer;
   try {
@@ -158,6 +193,23 @@ export function createChapterSearch(
 ): ChapterSearch {
   let timer: ReturnType<typeof setTimeout> | null = null;
   let generation = 0;
+  // The database is asked during the pause, so that its answer is ready when
+  // the pause ends; one such call at a time, so that fast typing does not
+  // queue calls for queries already overtaken.
+  let earlyUnderWay = false;
+  const askEarly = (novel: Novel, query: string): EarlyAnswer | null => {
+    const needle = searchNeedle(query);
+    if (earlyUnderWay || needle === "" || !isDesktopShell()) return null;
+    const held = novelChaptersHeld(novel);
+    const shownFirst = page?.shownFirst() ?? null;
+    const answer = askIndex(novel, needle, held, shownFirst);
+    earlyUnderWay = true;
+    const settled = () => {
+      earlyUnderWay = false;
+    };
+    answer.then(settled, settled);
+    return { novel, needle, held, shownFirst, answer };
+  };
   const cancel = () => {
     generation += 1;
     if (timer !== null) clearTimeout(timer);
@@ -167,6 +219,7 @@ export function createChapterSearch(
     update(novel, query) {
       cancel();
       const current = generation;
+      const early = askEarly(novel, query);
       timer = setTimeout(() => {
         timer = null;
         const started = performance.now();
@@ -177,11 +230,12 @@ export function createChapterSearch(
           }
           onResult(result);
         };
-        void runChapterSearch(novel, query, {
-          shownFirst: page?.shownFirst(),
-          onFirst: show,
-          painted: page?.painted,
-        }).then(show);
+        void runChapterSearch(
+          novel,
+          query,
+          { shownFirst: page?.shownFirst(), onFirst: show, painted: page?.painted },
+          early,
+        ).then(show);
       }, searchDebounceMs);
     },
     dispose: cancel,
