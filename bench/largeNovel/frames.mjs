@@ -80,6 +80,18 @@ export const entryCount = (browser, name) =>
   browser.execute((name) => performance.getEntriesByName(name).length, name);
 
 /**
+ * Waits until the page has ended more than `count` runs of the table mirror
+ * (its User Timing entries "table mirror"); `after` says after what, should
+ * none come.
+ */
+export const mirrorRunsPast = (browser, count, after, timeout = 600_000) =>
+  browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > count, {
+    timeout,
+    interval: 100,
+    timeoutMsg: `no mirror run ${after}`,
+  });
+
+/**
  * The newest User Timing entry of `name`, with the longest frame gap while it
  * ran, and the longest task of the page (while its heartbeat runs) from
  * `margin` ms before the entry to `margin` ms after it. `from` and `to` are

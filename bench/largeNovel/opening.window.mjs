@@ -4,7 +4,7 @@
 import { loadavg } from "node:os";
 import { after, test } from "node:test";
 import { openNovelText } from "../../e2e/lib/workspace.mjs";
-import { entryCount } from "./frames.mjs";
+import { entryCount, mirrorRunsPast } from "./frames.mjs";
 import { openLargeLibrary } from "./library.mjs";
 import { openingRows } from "./opening.mjs";
 
@@ -28,11 +28,7 @@ test("opening a 1,500-chapter novel", { timeout: 900_000 }, async () => {
     timeoutMsg: "no save after a key",
   });
   // The save's mirror run and automatic backup end before the openings count writes.
-  await browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > mirrored, {
-    timeout: 300_000,
-    interval: 50,
-    timeoutMsg: "no mirror run after the save",
-  });
+  await mirrorRunsPast(browser, mirrored, "after the save", 300_000);
   const before = loadavg()[0];
   const rows = await openingRows(app, runs);
   const width = Math.max(...rows.map((row) => row[0].length));

@@ -8,7 +8,7 @@ import { loadavg } from "node:os";
 import { after, test } from "node:test";
 import { openApp, saveScreenshot } from "../../e2e/lib/session.mjs";
 import { openNovelText } from "../../e2e/lib/workspace.mjs";
-import { entryCount, mainLoopGapsEnvironment } from "./frames.mjs";
+import { mainLoopGapsEnvironment, mirrorRunsPast } from "./frames.mjs";
 import { killedRunRows } from "./killedRun.mjs";
 import { launchRows } from "./launch.mjs";
 import { largeNovelTitle, openLargeLibrary } from "./library.mjs";
@@ -42,11 +42,7 @@ test("persistence of a 1,500-chapter novel", { timeout: 3_600_000 }, async () =>
   await group("whole-save", () => wholeSaveRows(app, Buffer.from(payload)));
   await group("rebuild", async () => {
     // The rebuild rows start from tables the first save's run has written.
-    await app.browser.waitUntil(async () => (await entryCount(app.browser, "table mirror")) > 0, {
-      timeout: 300_000,
-      interval: 100,
-      timeoutMsg: "no mirror run after the first save",
-    });
+    await mirrorRunsPast(app.browser, 0, "after the first save", 300_000);
     return withPageModules((load) => rebuildRows(app.browser, app.profile, load));
   });
   await group("launch", () => launchRows(app));

@@ -4,7 +4,7 @@
 import { loadavg } from "node:os";
 import { after, test } from "node:test";
 import { openNovelText } from "../../e2e/lib/workspace.mjs";
-import { entryCount } from "./frames.mjs";
+import { entryCount, mirrorRunsPast } from "./frames.mjs";
 import { largeNovelTitle, openLargeLibrary } from "./library.mjs";
 import { withPageModules } from "./pageModules.mjs";
 import { printRows } from "./printRows.mjs";
@@ -22,10 +22,7 @@ test("the mirror's full rebuild of a 1,500-chapter novel", { timeout: 900_000 },
   // The library stored in pieces and mirrored, as the rebuilds find it.
   const mirrored = await entryCount(app.browser, "table mirror");
   await saveAfterKey(app.browser);
-  await app.browser.waitUntil(
-    async () => (await entryCount(app.browser, "table mirror")) > mirrored,
-    { timeout: 300_000, interval: 100, timeoutMsg: "no mirror run after the first save" },
-  );
+  await mirrorRunsPast(app.browser, mirrored, "after the first save", 300_000);
   const rows = await withPageModules((loadModule) =>
     rebuildRows(app.browser, app.profile, loadModule),
   );

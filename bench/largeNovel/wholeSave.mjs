@@ -10,6 +10,7 @@ import {
   idleLongest,
   longestWithin,
   mainLoopGaps,
+  mirrorRunsPast,
   newestEntry,
   recordFrames,
   recordPageTasks,
@@ -65,11 +66,7 @@ export async function wholeSaveRows(app, bytes) {
   // one replaced: the page brings them up to it soon after loading. The
   // save is timed after that run, as an earlier version's library, whose
   // tables mirror what it stored, meets it.
-  await browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > 0, {
-    timeout: 300_000,
-    interval: 100,
-    timeoutMsg: "no mirror run after loading",
-  });
+  await mirrorRunsPast(browser, 0, "after loading", 300_000);
   const atStart = await newestEntry(browser, "table mirror");
   await recordFrames(browser);
   await recordPageTasks(browser);
@@ -87,11 +84,7 @@ export async function wholeSaveRows(app, bytes) {
   const floor = fsyncWrite(profile.run, bytes);
   // The hand-over's floor is read once the mirror's run after the save is
   // over: it would share the window's thread with it.
-  await browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > mirrored, {
-    timeout: 300_000,
-    interval: 100,
-    timeoutMsg: "no mirror run after the save",
-  });
+  await mirrorRunsPast(browser, mirrored, "after the save", 300_000);
   const handOver = await handOverFloor(browser, save.detail.stagedCharacters, save.detail.staged);
   return [
     [

@@ -21,7 +21,7 @@ import { loadavg } from "node:os";
 import { it } from "node:test";
 import { openNovel } from "../../e2e/lib/workbench.mjs";
 import { castOfFifty, sampleTitle } from "../../e2e/lib/workspace.mjs";
-import { entryCount } from "../largeNovel/frames.mjs";
+import { entryCount, mirrorRunsPast } from "../largeNovel/frames.mjs";
 import { median } from "../largeNovel/median.mjs";
 import { saveAfterKey } from "../largeNovel/saves.mjs";
 import { openGrownSample } from "./grownSample.mjs";
@@ -92,11 +92,7 @@ it("story pages on a 1,500-chapter novel", { timeout: 1_500_000 }, async () => {
     // The tables mirror the grown novel once the first save's run has rebuilt them.
     const mirrored = await entryCount(browser, "table mirror");
     await saveAfterKey(browser);
-    await browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > mirrored, {
-      timeout: 600_000,
-      interval: 200,
-      timeoutMsg: "no mirror run after the first save",
-    });
+    await mirrorRunsPast(browser, mirrored, "after the first save");
 
     const first = await openSectionTimed(browser, "人物角色", ".character-card");
     lines.push(

@@ -17,7 +17,7 @@
 // Run with: e2e/run.sh --test-timeout=1800000 bench/window/workbench.bench.mjs
 import { loadavg } from "node:os";
 import { it } from "node:test";
-import { entryCount } from "../largeNovel/frames.mjs";
+import { entryCount, mirrorRunsPast } from "../largeNovel/frames.mjs";
 import { largeNovelTitle, openLargeLibrary } from "../largeNovel/library.mjs";
 import { median } from "../largeNovel/median.mjs";
 import { saveAfterKey } from "../largeNovel/saves.mjs";
@@ -112,11 +112,7 @@ it("the chapter workbench of a 1,500-chapter novel", { timeout: 1_800_000 }, asy
     await (await browser.$(".chapter-editor .ProseMirror")).waitForExist({ timeout: 15_000 });
     const mirrored = await entryCount(browser, "table mirror");
     await saveAfterKey(browser);
-    await browser.waitUntil(async () => (await entryCount(browser, "table mirror")) > mirrored, {
-      timeout: 600_000,
-      interval: 200,
-      timeoutMsg: "no mirror run after the first save",
-    });
+    await mirrorRunsPast(browser, mirrored, "after the first save");
     await clickTimed(browser, ".top-home", null, ".library-page");
     const rows = {
       "the first opening from the novel's card after the start (once)": [first],

@@ -2,6 +2,7 @@ import { act, cleanup, fireEvent, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createRef } from "react";
 import { WindowedList, type WindowedListHandle } from "./WindowedList";
+import { box } from "./testing/box";
 
 // The page has no layout here: the scroller, the list and its items are given
 // the boxes a real page would lay out. Items are 50 px high with no gap, the
@@ -17,19 +18,6 @@ let measuredItems = 0;
 let listTop = 0;
 let listHeight = 0;
 let contentHeight = 0;
-
-function box(top: number, height: number): DOMRect {
-  return {
-    top,
-    height,
-    bottom: top + height,
-    left: 0,
-    right: 0,
-    width: 0,
-    x: 0,
-    y: top,
-  } as DOMRect;
-}
 
 beforeEach(() => {
   measuredItems = 0;

@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
 import { ChapterListColumn, type ChapterListColumnProps } from "./ChapterListColumn";
+import { box } from "../common/testing/box";
 
 // The page has no layout here: the column scrolls a view of 400 px, its
 // volume's rows begin 40 px below its top (the tools and the volume's toggle)
@@ -16,19 +17,6 @@ const rowHeight = 47;
 let scrolledTo: string[] = [];
 
 const column = () => document.querySelector<HTMLElement>(".chapter-list")!;
-
-function box(top: number, height: number): DOMRect {
-  return {
-    top,
-    height,
-    bottom: top + height,
-    left: 0,
-    right: 0,
-    width: 0,
-    x: 0,
-    y: top,
-  } as DOMRect;
-}
 
 beforeEach(() => {
   scrolledTo = [];
