@@ -10,6 +10,29 @@ import { invoke } from "../frame/ipc";
  */
 export const rawTextPartLength = 32 * 1024;
 
+/**
+ * How a stage call's raw text is cut, for pieces of these lengths: how many
+ * pieces, whole and in order, each of its texts joins. A long raw text goes as
+ * a list of texts that the window's thread converts one a turn, none longer
+ * than `rawTextPartLength` unless a single piece is.
+ */
+export function rawTextGroups(lengths: readonly number[]): number[] {
+  const groups: number[] = [];
+  let count = 0;
+  let length = 0;
+  for (const each of lengths) {
+    if (length > 0 && length + each > rawTextPartLength) {
+      groups.push(count);
+      count = 0;
+      length = 0;
+    }
+    count += 1;
+    length += each;
+  }
+  groups.push(count);
+  return groups;
+}
+
 /** The answer of `execute`: rows changed and the connection's last insert rowid. */
 export interface QueryResult {
   rowsAffected: number;
@@ -59,21 +82,14 @@ export class DatabaseHandle {
   async stage(session: string, pieces: Array<[number, string]>): Promise<void> {
     // The texts go joined as the call's raw text, each named by its length:
     // JSON texts themselves, they would be escaped here and parsed again there.
-    // A long raw text goes as a list of texts, whole pieces each, that the
-    // window's thread converts one a turn.
-    const texts: string[] = [];
-    let joined: string[] = [];
-    let length = 0;
-    for (const [, text] of pieces) {
-      if (length > 0 && length + text.length > rawTextPartLength) {
-        texts.push(joined.join(""));
-        joined = [];
-        length = 0;
-      }
-      joined.push(text);
-      length += text.length;
-    }
-    texts.push(joined.join(""));
+    let next = 0;
+    const texts = rawTextGroups(pieces.map(([, text]) => text.length)).map((count) => {
+      next += count;
+      return pieces
+        .slice(next - count, next)
+        .map(([, text]) => text)
+        .join("");
+    });
     await invoke(
       "plugin:sql|stage",
       { session, lengths: pieces.map(([number, text]) => [number, text.length]) },

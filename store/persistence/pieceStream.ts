@@ -10,7 +10,7 @@
 type Piece = [number, string];
 
 /** The characters of one call, and how many calls are under way at once, by default. */
-export const defaultCharactersPerCall = 256 * 1024;
+const defaultCharactersPerCall = 256 * 1024;
 export const defaultCallsInFlight = 4;
 
 export class PieceStream {
