@@ -305,31 +305,52 @@ describe("long lists of a 1,500-chapter novel", () => {
         setValue.call(input, value);
         input.dispatchEvent(new Event("input", { bubbles: true }));
       };
+      // The hits shown (not those laid out ahead, unseen, during the pause).
+      const shownHits = ".search-results:not([data-staged]) .search-result";
       // The field's width and the place of every hit in view, as the frame paints them.
       const look = () => {
         const foot = document.querySelector(".page-frame").getBoundingClientRect().bottom;
         return {
           field: document.querySelector(".search-controls").getBoundingClientRect().width,
-          hits: Array.from(document.querySelectorAll(".search-result"), (hit) =>
+          hits: Array.from(document.querySelectorAll(shownHits), (hit) =>
             hit.getBoundingClientRect(),
           )
             .filter((box) => box.top < foot)
             .map((box) => [box.left, box.top, box.width, box.height]),
         };
       };
+      // A hit laid out ahead during the pause: whether it is seen or takes the focus.
+      let ahead = null;
+      const lookAhead = () => {
+        const hit = document.querySelector(".search-results[data-staged] .search-result");
+        if (!hit || ahead) return;
+        hit.focus();
+        ahead = {
+          seen: hit.checkVisibility({ visibilityProperty: true }),
+          focused: document.activeElement === hit,
+        };
+        input.focus();
+      };
       type("");
       requestAnimationFrame(() => {
+        const before = look();
         type("灯塔");
         const frame = () => {
-          if (!document.querySelector(".search-result")) return requestAnimationFrame(frame);
+          if (!document.querySelector(shownHits)) {
+            lookAhead();
+            return requestAnimationFrame(frame);
+          }
           const first = look();
-          setTimeout(() => done({ first, later: look() }), 1500);
+          setTimeout(() => done({ before, ahead, first, later: look() }), 1500);
         };
         requestAnimationFrame(frame);
       });
     });
     assert.ok(looks.first.hits.length >= 2, `${looks.first.hits.length} hits in view`);
     assert.deepEqual(looks.later, looks.first);
+    // The page keeps the room of its scroll bar: the field is as wide before the results.
+    assert.equal(looks.first.field, looks.before.field);
+    assert.deepEqual(looks.ahead, { seen: false, focused: false });
   });
 
   it("keeps screenshots of the long lists at both sizes in both themes, none cut off at the side", async () => {

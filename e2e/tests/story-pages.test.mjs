@@ -293,7 +293,10 @@ describe("story pages in the real window", () => {
     await showSection(browser, "全文搜索", "全文搜索");
     const field = await browser.$(".search-controls input");
     await field.setValue("灰鸥掠过");
-    const result = await browser.$("//button[contains(@class,'search-result')]");
+    // A hit shown, not one laid out ahead during the pause.
+    const result = await browser.$(
+      "//*[contains(@class,'search-results') and not(@data-staged)]//button[contains(@class,'search-result')]",
+    );
     await result.waitForExist({ timeout: 10000 });
     assert.equal(
       await (await result.$(".search-result-source")).getText(),

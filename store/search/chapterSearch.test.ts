@@ -495,6 +495,63 @@ describe("createChapterSearch", () => {
     search.dispose();
   });
 
+  it("lays out ahead the newest query's first hits, after a frame, and the pause's end hands over those very hits while the tables stay", async () => {
+    vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
+    const results: ChapterSearchResult[] = [];
+    const prepared: Array<ChapterSearchResult | null> = [];
+    // The frames the search waits for, painted once it waits for one.
+    const frames: Array<() => void> = [];
+    const paint = async () => {
+      await vi.waitFor(() => expect(frames.length).toBeGreaterThan(0));
+      for (const painted of frames.splice(0)) painted();
+    };
+    const search = createChapterSearch((result) => results.push(result), {
+      shownFirst: () => 10,
+      painted: () => new Promise<void>((resolve) => frames.push(resolve)),
+      prepare: (result) => prepared.push(result),
+    });
+    search.update(book, "旧信");
+    await vi.waitFor(() => expect(frames).toHaveLength(1));
+    await realDelay(30);
+    expect(prepared).toEqual([]);
+    await paint();
+    await vi.waitFor(() => expect(prepared).toHaveLength(1));
+    const [ahead] = prepared;
+    expect(ahead).toMatchObject({ query: "旧信", liveFallback: false, completes: false });
+    expect(ahead!.hits).toEqual(expectedHits(book, "旧信"));
+    await vi.advanceTimersByTimeAsync(220);
+    await vi.waitFor(() => expect(results).toHaveLength(1));
+    expect(results[0].hits).toBe(ahead!.hits);
+
+    // Typing on while the database answers an overtaken query lays nothing out.
+    let release = () => {};
+    recorder.before = (call) =>
+      call.values[2] === "灯" ? new Promise<void>((resolve) => (release = resolve)) : undefined;
+    search.update(book, "灯");
+    await vi.waitFor(() => expect(askedNeedles()).toContain("灯"));
+    search.update(book, "灯塔");
+    release();
+    await paint();
+    await realDelay(30);
+    expect(prepared).toEqual([ahead, null]);
+
+    // Tables the mirror wrote during the pause: the hits laid out ahead are not handed over.
+    const edited = {
+      ...book,
+      chapters: [...book.chapters, chapter("c4", 4, { title: "灯", content: "<p>灯塔亮着</p>" })],
+    };
+    search.update(edited, "灯塔");
+    await paint();
+    await vi.waitFor(() => expect(prepared).toHaveLength(3));
+    await mirrorWorkspaceTables(handle(), workspace([edited]), "t2");
+    await vi.advanceTimersByTimeAsync(220);
+    await vi.waitFor(() => expect(results).toHaveLength(2));
+    expect(results[1].hits).toEqual(expectedHits(edited, "灯塔"));
+    expect(results[1].hits).not.toBe(prepared[2]!.hits);
+    search.dispose();
+    expect(prepared.slice(-1)).toEqual([null]);
+  });
+
   it("drops an answer that arrives after the query changed", async () => {
     vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });
     const results: ChapterSearchResult[] = [];

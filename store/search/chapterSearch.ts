@@ -61,16 +61,21 @@ export interface SearchOptions {
 }
 
 /**
- * The database's answer for a search, asked for while the pause after typing
- * runs: the same call the search makes, for the novel, the query and what the
- * tables held when it was asked.
+ * The database asked about a novel, for the novel, the query and what the
+ * tables held when it was asked, with what the page made of its answer so
+ * far. A call made while the pause after typing runs is taken by the pause's
+ * end while the novel and what the tables hold are the same.
  */
-export interface EarlyAnswer {
+export interface IndexCall {
   novel: Novel;
   needle: string;
   held: NovelChaptersHeld;
   shownFirst: number | null;
   answer: Promise<IndexAnswer>;
+  /** What the page finds itself beside the answer, once searched. */
+  memory?: MemoryHits;
+  /** The answer merged with `memory`, once merged. */
+  merged?: { answer: IndexAnswer; hits: SearchHit[] };
 }
 
 /**
@@ -82,26 +87,48 @@ function askIndex(
   needle: string,
   held: NovelChaptersHeld,
   shownFirst: number | null,
-): Promise<IndexAnswer> {
-  const asked = searchChaptersSql(
+): IndexCall {
+  const answer = searchChaptersSql(
     novel.id,
     needle,
     held.everyHeld ? "all" : [...held.held],
     undefined,
     shownFirst,
   );
-  asked.catch(() => {});
-  return asked;
+  answer.catch(() => {});
+  return { novel, needle, held, shownFirst, answer };
 }
 
-/** What the page finds itself: the whole of the chapters in `searched`, the rest's notes. */
-function searchInMemory(novel: Novel, needle: string, searched: ReadonlySet<string>): MemoryHits {
-  const hits: SearchHit[] = [];
-  for (const chapter of novel.chapters) {
-    hits.push(...chapterHitsInMemory(chapter, needle, searched.has(chapter.id)));
+/**
+ * What the page finds itself beside the call: the whole of the chapters the
+ * tables do not hold, the others' notes.
+ */
+function memoryOf(call: IndexCall): MemoryHits {
+  if (!call.memory) {
+    const { novel, needle, held } = call;
+    const hits: SearchHit[] = [];
+    for (const chapter of novel.chapters) {
+      hits.push(...chapterHitsInMemory(chapter, needle, held.unheld.has(chapter.id)));
+    }
+    call.memory = { searched: held.unheld, hits };
   }
-  return { searched, hits };
+  return call.memory;
 }
+
+/** The hits of the call's answer merged with the page's own, merged once. */
+function mergedHits(call: IndexCall, answer: IndexAnswer): SearchHit[] {
+  if (call.merged?.answer !== answer) {
+    const ranked = searchPath(call.needle) === "phrase";
+    const hits = mergeSearchHits(call.novel, call.needle, answer, memoryOf(call), ranked);
+    call.merged = { answer, hits };
+  }
+  return call.merged.hits;
+}
+
+/** Whether an answer's hits can be shown as a new list: the first `shownFirst` have their passages. */
+const firstShowable = (answer: IndexAnswer, hits: SearchHit[], shownFirst: number | null) =>
+  [...answer.chapters, ...answer.versions].every((hit) => hit.cut !== null) ||
+  hits.slice(0, shownFirst ?? undefined).every((hit) => hit.snippet !== uncutSnippet);
 
 /** The database's answer with the texts of `cut` in place of the same texts not cut. */
 function withCuts(answer: IndexAnswer, cut: IndexHit[]): IndexAnswer {
@@ -119,7 +146,7 @@ export async function runChapterSearch(
   novel: Novel,
   query: string,
   { shownFirst, onFirst, painted }: SearchOptions = {},
-  early: EarlyAnswer | null = null,
+  early: IndexCall | null = null,
 ): Promise<ChapterSearchResult> {
   const needle = searchNeedle(query);
   const result = (hits: SearchHit[], completes = false) => ({
@@ -132,36 +159,36 @@ export async function runChapterSearch(
   if (!isDesktopShell()) return result(searchNovelInMemory(novel, query).results);
   const live = () => ({ ...result(searchNovelInMemory(novel, query).results), liveFallback: true });
   const held = novelChaptersHeld(novel);
-  // On its way while the page searches the rest; an answer asked for early
-  // stands while the novel and what the tables hold are the same objects
-  // (novelChaptersHeld answers the same object only then).
-  const asked =
+  // A call made early stands while the novel and what the tables hold are the
+  // same objects (novelChaptersHeld answers the same object only then).
+  const call =
     early?.novel === novel &&
     early.needle === needle &&
     early.held === held &&
     early.shownFirst === (shownFirst ?? null)
-      ? early.answer
+      ? early
       : askIndex(novel, needle, held, shownFirst ?? null);
-  const memory = searchInMemory(novel, needle, held.unheld);
-  const ranked = searchPath(needle) === "phrase";
+  // Searched while the database answers.
+  memoryOf(call);
   let answer: IndexAnswer;
   try {
-    answer = await asked;
+    answer = await call.answer;
   } catch {
     return live();
   }
   const uncut = [...answer.chapters, ...answer.versions].filter((hit) => hit.cut === null);
-  const hits = mergeSearchHits(novel, needle, answer, memory, ranked);
+  const hits = mergedHits(call, answer);
   if (uncut.length === 0) return result(hits);
   // The other passages are on their way while the page shows the first hits.
   const cutting = cutTexts(needle, uncut);
   cutting.catch(() => {});
-  const first =
-    onFirst !== undefined && hits.slice(0, shownFirst).every((hit) => hit.snippet !== uncutSnippet);
+  const first = onFirst !== undefined && firstShowable(answer, hits, shownFirst ?? null);
   if (first) onFirst(result(hits));
   try {
     const [cut] = await Promise.all([cutting, first ? painted?.() : undefined]);
-    return result(mergeSearchHits(novel, needle, withCuts(answer, cut), memory, ranked), first);
+    const ranked = searchPath(needle) === "phrase";
+    const completed = withCuts(answer, cut);
+    return result(mergeSearchHits(novel, needle, completed, memoryOf(call), ranked), first);
   } catch {
     return live();
   }
@@ -180,6 +207,13 @@ export interface SearchPage {
   shownFirst: () => number;
   /** Resolves once the page has painted its next frame. */
   painted: () => Promise<void>;
+  /**
+   * Given the first hits of the answer the pause's end is about to show, as
+   * soon as they are known (after the frame of the change that asked for
+   * them), the page may lay them out ahead, unseen; the pause's end then
+   * hands over the same `hits` array. Null drops them: the query changed.
+   */
+  prepare?: (result: ChapterSearchResult | null) => void;
 }
 
 /**
@@ -197,29 +231,47 @@ export function createChapterSearch(
   // the pause ends; one such call at a time, so that fast typing does not
   // queue calls for queries already overtaken.
   let earlyUnderWay = false;
-  const askEarly = (novel: Novel, query: string): EarlyAnswer | null => {
+  const askEarly = (novel: Novel, query: string): IndexCall | null => {
     const needle = searchNeedle(query);
     if (earlyUnderWay || needle === "" || !isDesktopShell()) return null;
-    const held = novelChaptersHeld(novel);
-    const shownFirst = page?.shownFirst() ?? null;
-    const answer = askIndex(novel, needle, held, shownFirst);
+    const call = askIndex(novel, needle, novelChaptersHeld(novel), page?.shownFirst() ?? null);
     earlyUnderWay = true;
     const settled = () => {
       earlyUnderWay = false;
     };
-    answer.then(settled, settled);
-    return { novel, needle, held, shownFirst, answer };
+    call.answer.then(settled, settled);
+    return call;
+  };
+  // Whether the page holds hits laid out ahead (`SearchPage.prepare`).
+  let prepared = false;
+  const prepare = async (call: IndexCall, query: string, current: number) => {
+    if (!page?.prepare) return;
+    let answer: IndexAnswer;
+    try {
+      answer = await call.answer;
+      await page.painted();
+    } catch {
+      return;
+    }
+    if (current !== generation) return;
+    const hits = mergedHits(call, answer);
+    if (hits.length === 0 || !firstShowable(answer, hits, call.shownFirst)) return;
+    prepared = true;
+    page.prepare({ query, hits, liveFallback: false, completes: false });
   };
   const cancel = () => {
     generation += 1;
     if (timer !== null) clearTimeout(timer);
     timer = null;
+    if (prepared) page?.prepare?.(null);
+    prepared = false;
   };
   return {
     update(novel, query) {
       cancel();
       const current = generation;
       const early = askEarly(novel, query);
+      if (early) void prepare(early, query, current);
       timer = setTimeout(() => {
         timer = null;
         const started = performance.now();

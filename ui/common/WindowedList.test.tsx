@@ -1,6 +1,6 @@
 import { act, cleanup, fireEvent, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { createRef } from "react";
+import { createRef, type Ref } from "react";
 import { WindowedList, type WindowedListHandle } from "./WindowedList";
 import { box } from "./testing/box";
 
@@ -52,29 +52,38 @@ afterEach(() => {
   vi.restoreAllMocks();
 });
 
+const itemKey = (item: string) => item;
+const renderItem = (item: string) => <button type="button">{item}</button>;
+
+/** The list of the 300 items, with these of its props. */
+const list = (
+  handle: Ref<WindowedListHandle>,
+  { firstFrameInView = false, staged = false } = {},
+) => (
+  <WindowedList
+    ref={handle}
+    firstFrameInView={firstFrameInView}
+    staged={staged}
+    as="ol"
+    items={items}
+    itemKey={itemKey}
+    estimatedHeight={itemHeight}
+    gap={0}
+    arrowKeys
+    renderItem={renderItem}
+  />
+);
+
 /** Mounts the list in a scroller that is in place, at `scrollTop`, before the list is. */
 function mount(
   handle = createRef<WindowedListHandle>(),
-  { firstFrameInView = false, scrollTop = 0 } = {},
+  { firstFrameInView = false, scrollTop = 0, staged = false } = {},
 ) {
   scroller = document.createElement("div");
   scroller.style.overflowY = "auto";
   document.body.append(scroller);
   scroller.scrollTop = scrollTop;
-  return render(
-    <WindowedList
-      ref={handle}
-      firstFrameInView={firstFrameInView}
-      as="ol"
-      items={items}
-      itemKey={(item) => item}
-      estimatedHeight={itemHeight}
-      gap={0}
-      arrowKeys
-      renderItem={(item) => <button type="button">{item}</button>}
-    />,
-    { container: scroller },
-  );
+  return render(list(handle, { firstFrameInView, staged }), { container: scroller });
 }
 
 const shown = () => Array.from(document.querySelectorAll("li"), (item) => item.textContent);
@@ -198,14 +207,60 @@ describe("WindowedList", () => {
         height: list.style.height,
         overflow: list.style.overflow,
         marginBottom: list.style.marginBottom,
-        firstFrame: list.hasAttribute("data-first-frame"),
       });
-      const uncut = { height: "", overflow: "", marginBottom: "", firstFrame: false };
-      expect(look(), name).toEqual(cut ? { ...cut, overflow: "clip", firstFrame: true } : uncut);
+      const uncut = { height: "", overflow: "", marginBottom: "" };
+      expect(look(), name).toEqual(cut ? { ...cut, overflow: "clip" } : uncut);
       await afterFirstFrame();
       expect(look(), name).toEqual(uncut);
       expect(Number.parseFloat(list.style.paddingBottom), name).toBeGreaterThan(0);
       cleanup();
     }
+  });
+
+  it("lays a staged list out unseen and unmeasured, and shows the same element, cut and then measured", async () => {
+    listTop = 100;
+    listHeight = 1000;
+    contentHeight = listTop + listHeight + 70;
+    const handle = createRef<WindowedListHandle>();
+    const { rerender } = mount(handle, { firstFrameInView: true, staged: true });
+    const staged = document.querySelector("ol")!;
+    const firstWindow = Math.ceil(window.innerHeight / itemHeight) + 1;
+    const look = () => ({
+      hidden: staged.getAttribute("aria-hidden"),
+      inert: staged.hasAttribute("inert"),
+      visibility: staged.style.visibility,
+      position: staged.style.position,
+      height: staged.style.height,
+      paddingBottom: staged.style.paddingBottom,
+    });
+    expect(look()).toEqual({
+      hidden: "true",
+      inert: true,
+      visibility: "hidden",
+      position: "absolute",
+      height: "0px",
+      paddingBottom: "",
+    });
+    expect(shown()).toEqual(items.slice(0, firstWindow));
+    await afterFirstFrame();
+    expect(measuredItems).toBe(0);
+    expect(shown()).toEqual(items.slice(0, firstWindow));
+
+    rerender(list(handle, { firstFrameInView: true }));
+    expect(document.querySelector("ol")).toBe(staged);
+    expect(look()).toEqual({
+      hidden: null,
+      inert: false,
+      visibility: "",
+      position: "",
+      height: "300px",
+      paddingBottom: "",
+    });
+    expect(measuredItems).toBe(0);
+    await afterFirstFrame();
+    expect(measuredItems).toBeGreaterThan(0);
+    expect(staged.style.height).toBe("");
+    // From the view's top down to two views below it, the list 100 px down.
+    expect(shown()).toEqual(items.slice(0, (2 * viewHeight - listTop) / itemHeight));
   });
 });

@@ -19,6 +19,11 @@
 // growing the page's scrolling height (`firstFrameInView`): the window repaints
 // all that a scrolling page shows, and what lies beyond, when that height
 // changes, where otherwise it paints only the new items in view.
+//
+// A list can be laid out ahead of being shown (`staged`), unseen and taking
+// no room: shown, the same list element keeps its items' layout, and the
+// frame that shows it has only to paint them, as long as it is as wide then
+// (its page reserving the room of its scroll bar, for one).
 import {
   useCallback,
   useEffect,
@@ -51,11 +56,18 @@ export interface WindowedListProps<T> {
    * For a list that ends its page: when the page is at its top and the list
    * would make it scroll, the first frame shows the list only down to the
    * foot of the view and takes no scrolling room beyond it; the rest, and the
-   * room of the items not rendered, follow with the next frame. Meanwhile
-   * the list carries `data-first-frame`: the page shows its scroll bar
-   * already, so that nothing in view moves when it starts to scroll.
+   * room of the items not rendered, follow with the next frame. The page is
+   * to keep the room of its scroll bar, so that nothing in view moves when
+   * it starts to scroll.
    */
   firstFrameInView?: boolean;
+  /**
+   * Laid out ahead of being shown: hidden from sight, the pointer, the
+   * keyboard and screen readers, as wide as its parent's content (a
+   * positioned box) and of no height. Its first frame, cut or not, is the
+   * one after it is shown.
+   */
+  staged?: boolean;
   ref?: Ref<WindowedListHandle>;
 }
 
@@ -87,6 +99,20 @@ function scrollingAncestor(element: HTMLElement): HTMLElement | null {
   return null;
 }
 
+/**
+ * A list laid out ahead: as wide as its parent's content (a positioned box),
+ * without height, nothing of it seen.
+ */
+const stagedStyle: CSSProperties = {
+  position: "absolute",
+  top: 0,
+  left: 0,
+  right: 0,
+  height: 0,
+  overflow: "clip",
+  visibility: "hidden",
+};
+
 const focusableSelector = "button, [href], input, select, textarea, [tabindex]";
 
 export function WindowedList<T>({
@@ -99,6 +125,7 @@ export function WindowedList<T>({
   className,
   arrowKeys = false,
   firstFrameInView = false,
+  staged = false,
   ref,
 }: WindowedListProps<T>) {
   const listRef = useRef<HTMLElement | null>(null);
@@ -183,7 +210,7 @@ export function WindowedList<T>({
     );
   }, [estimatedHeight]);
 
-  useEffect(() => afterNextPaint(() => setSettled(true)), []);
+  useEffect(() => (staged ? undefined : afterNextPaint(() => setSettled(true))), [staged]);
 
   // Cuts the first frame's list at the foot of the view, before it is painted:
   // undefined until the list is measured, null where it is not cut.
@@ -192,7 +219,7 @@ export function WindowedList<T>({
   );
   useLayoutEffect(() => {
     const list = listRef.current;
-    if (cut !== undefined || !list) return;
+    if (staged || cut !== undefined || !list) return;
     const scroller = scrollerOf(list);
     if (!scroller || scroller.scrollTop !== 0 || scroller.scrollHeight <= scroller.clientHeight) {
       setCut(null);
@@ -204,8 +231,8 @@ export function WindowedList<T>({
     // The list's margin, what follows it and the page's own padding.
     const after = viewTop + scroller.scrollHeight - box.bottom;
     setCut({ height: Math.max(0, Math.min(box.height, foot - box.top)), after });
-    // Only the list's first frame is cut: its props at mount decide.
-  }, []);
+    // Only the list's first frame is cut: its props when first shown decide.
+  }, [staged]);
 
   // Measures what was rendered and places the window again, in one render more
   // at most; or, while an item is to be revealed, renders and scrolls to it.
@@ -303,9 +330,9 @@ export function WindowedList<T>({
         ),
     [items, start, end, itemKey, renderItem, Tag],
   );
-  const firstFrame = !settled && cut !== null;
-  const style: CSSProperties =
-    firstFrame && cut
+  const style: CSSProperties = staged
+    ? stagedStyle
+    : !settled && cut
       ? { height: cut.height, overflow: "clip", marginBottom: -cut.after }
       : {
           paddingTop: all[start],
@@ -338,7 +365,9 @@ export function WindowedList<T>({
       }}
       className={className}
       style={style}
-      data-first-frame={firstFrame ? "" : undefined}
+      data-staged={staged ? "" : undefined}
+      aria-hidden={staged || undefined}
+      inert={staged}
       onKeyDown={onKeyDown}
       onFocus={onFocus}
     >

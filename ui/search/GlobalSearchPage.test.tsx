@@ -27,6 +27,7 @@ const book = novel("n", {
   ],
 });
 
+const realSetTimeout = globalThis.setTimeout;
 beforeEach(() => vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] }));
 afterEach(() => {
   cleanup();
@@ -134,6 +135,47 @@ describe("GlobalSearchPage", () => {
       });
       expect(document.querySelector(".search-results")).toBe(list);
       expect(status()).toBe("12 个结果");
+    } finally {
+      removeFakeShell();
+      await db.stop();
+    }
+  });
+
+  it("lays the newest answer's list out unseen during the pause and shows that very list at its end", async () => {
+    const db = new RealSqlBridge();
+    try {
+      installBridgeShell(db, { write_diagnostic_log: () => null });
+      await mirrorWorkspaceTables(
+        DatabaseHandle.get("sqlite:inkmeadow.db"),
+        workspace([book]),
+        "t",
+      );
+      render(<GlobalSearchPage novel={book} onOpen={() => undefined} />);
+      fireEvent.change(field(), { target: { value: "灯塔" } });
+      // The database answers, and a frame is painted, within the pause: up to 2 s of
+      // the test's time while the pause's clock moves on by 1 ms in 10.
+      for (let waited = 0; waited < 200 && !document.querySelector(".search-results"); waited++) {
+        await act(async () => {
+          await new Promise((next) => realSetTimeout(next, 10));
+          vi.advanceTimersByTime(1);
+        });
+      }
+      const list = document.querySelector(".search-results") as HTMLElement;
+      expect(status()).toBe("搜索中…");
+      expect(list.hasAttribute("data-staged")).toBe(true);
+      expect(list.getAttribute("aria-hidden")).toBe("true");
+      expect(list.hasAttribute("inert")).toBe(true);
+      expect(list.style.visibility).toBe("hidden");
+      await settle(220);
+      expect(status()).toBe("1 个结果");
+      expect(document.querySelectorAll(".search-results")).toHaveLength(1);
+      expect(document.querySelector(".search-results")).toBe(list);
+      expect(list.hasAttribute("data-staged")).toBe(false);
+      expect(list.hasAttribute("aria-hidden")).toBe(false);
+      expect(list.hasAttribute("inert")).toBe(false);
+      expect(Array.from(list.querySelectorAll("mark"), (mark) => mark.textContent)).toEqual([
+        "灯塔",
+      ]);
     } finally {
       removeFakeShell();
       await db.stop();

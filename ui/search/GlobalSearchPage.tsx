@@ -1,6 +1,6 @@
 // The search page: the whole novel searched 220 ms after the author stops
 // typing, live in memory and through the database's full-text index.
-import { startTransition, useEffect, useMemo, useRef, useState } from "react";
+import { startTransition, useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { flushSync } from "react-dom";
 import { Search, X } from "lucide-react";
 import { createChapterSearch } from "../../store/search/chapterSearch";
@@ -29,13 +29,27 @@ const lowestCard = 100;
  */
 const hitsShownFirst = (viewHeight: number) => Math.ceil((2 * viewHeight) / lowestCard);
 
+const hitKey = (hit: SearchHit) => hit.searchKey;
+
+/** The first hits of the answer about to be shown, laid out ahead in a list of their own. */
+interface StagedList {
+  key: number;
+  hits: SearchHit[];
+  query: string;
+}
+
 export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
   const [query, setQuery] = useState("");
   const [results, setResults] = useState<SearchHit[]>([]);
-  // Counts the lists of results: a new list paints the hits that fit in one
-  // view at once, measuring them after that frame. The list shown is kept
+  // Names the list of results shown: a new list paints the hits that fit in
+  // one view at once, measuring them after that frame. The list shown is kept
   // when the author has scrolled it up past its first hits.
-  const [lists, setLists] = useState(0);
+  const [listKey, setListKey] = useState(0);
+  const lists = useRef(0);
+  // The answer the pause's end is about to show, laid out ahead and unseen
+  // while the pause runs: its list then only has to be shown.
+  const [staged, setStaged] = useState<StagedList | null>(null);
+  const stagedRef = useRef<StagedList | null>(null);
   const pageRef = useRef<HTMLDivElement | null>(null);
   // The query the shown results were found for: its matches are marked.
   const [resultQuery, setResultQuery] = useState("");
@@ -47,9 +61,15 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
         (result) => {
           const show = () => {
             // Snippets completing the hits shown change no place in the list.
-            const shown = pageRef.current?.querySelector(".search-results");
-            if (!result.completes && (!shown || shown.getBoundingClientRect().top >= 0)) {
-              setLists((count) => count + 1);
+            if (!result.completes) {
+              const ready = stagedRef.current;
+              stagedRef.current = null;
+              setStaged(null);
+              const shown = pageRef.current?.querySelector(".search-results:not([data-staged])");
+              if (!shown || shown.getBoundingClientRect().top >= 0) {
+                // The list laid out ahead for these very hits is the one shown.
+                setListKey(ready?.hits === result.hits ? ready.key : (lists.current += 1));
+              }
             }
             setResults(result.hits);
             setResultQuery(result.query);
@@ -64,6 +84,15 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
         {
           shownFirst: () => hitsShownFirst(window.innerHeight),
           painted: () => new Promise((resolve) => afterNextPaint(resolve)),
+          prepare: (result) => {
+            const next = result && {
+              key: (lists.current += 1),
+              hits: result.hits,
+              query: result.query,
+            };
+            stagedRef.current = next;
+            startTransition(() => setStaged(next));
+          },
         },
       ),
     [],
@@ -83,6 +112,16 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
     setLiveFallback(false);
     search.update(novel, query);
   }, [search, novel, query, blank]);
+
+  const renderHit = useCallback(
+    (hit: SearchHit) => <SearchResult hit={hit} query={resultQuery} onOpen={onOpen} />,
+    [resultQuery, onOpen],
+  );
+  const stagedQuery = staged?.query;
+  const renderStaged = useCallback(
+    (hit: SearchHit) => <SearchResult hit={hit} query={stagedQuery ?? ""} onOpen={onOpen} />,
+    [stagedQuery, onOpen],
+  );
 
   const status = searching
     ? searchTexts.searching
@@ -127,15 +166,29 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
           )
         ) : (
           <WindowedList
-            key={lists}
+            key={listKey}
             className="search-results"
             items={results}
-            itemKey={(hit) => hit.searchKey}
-            renderItem={(hit) => <SearchResult hit={hit} query={resultQuery} onOpen={onOpen} />}
+            itemKey={hitKey}
+            renderItem={renderHit}
             estimatedHeight={150}
             gap={10}
             arrowKeys
             firstFrameInView
+          />
+        )}
+        {staged && (
+          <WindowedList
+            key={staged.key}
+            className="search-results"
+            items={staged.hits}
+            itemKey={hitKey}
+            renderItem={renderStaged}
+            estimatedHeight={150}
+            gap={10}
+            arrowKeys
+            firstFrameInView
+            staged
           />
         )}
       </div>

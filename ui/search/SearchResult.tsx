@@ -1,10 +1,14 @@
-import { Fragment } from "react";
+import { Fragment, memo } from "react";
 import type { SearchHit } from "../../store/search/searchHit";
 import { formatDate } from "../textHelpers";
 import { markedParts } from "./markedParts";
 
-/** One hit: where it was found, the chapter, the passage with the query marked, length and date. */
-export function SearchResult({
+/**
+ * One hit: where it was found, the chapter, the passage with the query marked,
+ * length and date. The same props render nothing again (a list laid out ahead
+ * renders its cards anew once shown).
+ */
+export const SearchResult = memo(function SearchResult({
   hit,
   query,
   onOpen,
@@ -34,4 +38,4 @@ export function SearchResult({
       </span>
     </button>
   );
-}
+});
