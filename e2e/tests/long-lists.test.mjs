@@ -145,7 +145,8 @@ describe("long lists of a 1,500-chapter novel", () => {
 
   it("renders a part of the timeline, reaches its last event by scrolling and moves by arrow keys", async () => {
     await showSection(browser, "时间线", "时间线");
-    const shown = await rendered(browser, ".timeline-stream > li");
+    // The events rendered, not the empty boxes keeping the others' room.
+    const shown = await rendered(browser, ".timeline-stream > li:not([data-room])");
     assert.ok(shown > 4 && shown < 60, `${shown} of 300 events rendered`);
     await scrollToEnd(browser);
     const last = await browser.$("//button[contains(., '事件300 ')]");

@@ -86,7 +86,27 @@ function mount(
   return render(list(handle, { firstFrameInView, staged }), { container: scroller });
 }
 
-const shown = () => Array.from(document.querySelectorAll("li"), (item) => item.textContent);
+const shown = () =>
+  Array.from(document.querySelectorAll("li:not([data-room])"), (item) => item.textContent);
+
+/** The heights of the empty boxes that keep the room of the items before and after those rendered. */
+function room() {
+  const boxes = Array.from(document.querySelector("ol")!.children) as HTMLElement[];
+  const firstItem = boxes.findIndex((box) => !box.hasAttribute("data-room"));
+  const height = (box: HTMLElement) => Number.parseFloat(box.style.height);
+  return {
+    above: boxes.slice(0, firstItem).map(height),
+    below: boxes
+      .slice(firstItem)
+      .filter((box) => box.hasAttribute("data-room"))
+      .map(height),
+  };
+}
+
+const sum = (values: number[]) => values.reduce((total, value) => total + value, 0);
+
+/** Items rendered or left out together: as many as the window's height holds (768 px here). */
+const block = Math.ceil(window.innerHeight / itemHeight);
 
 /** Lets the first frame be painted and the work that waits for it run. */
 const afterFirstFrame = () => act(() => new Promise((done) => setTimeout(done, 50)));
@@ -100,19 +120,25 @@ describe("WindowedList", () => {
 
     await afterFirstFrame();
     expect(measuredItems).toBeGreaterThan(0);
-    // From the top of the view down to two views below it.
-    expect(shown()).toEqual(items.slice(0, (2 * viewHeight) / itemHeight));
-    const list = document.querySelector("ol")!;
-    expect(list.style.paddingTop).toBe("0px");
-    expect(list.style.paddingBottom).toBe(`${(300 - 16) * itemHeight}px`);
+    // From the top of the view down to two views below it, by whole blocks.
+    expect(shown()).toEqual(items.slice(0, block));
+    const { above, below } = room();
+    expect(above).toEqual([]);
+    // A box for each block of the others, the last one's part of a block.
+    const whole = Math.floor((300 - block) / block);
+    expect(below).toEqual([
+      ...Array<number>(whole).fill(block * itemHeight),
+      (300 - block - whole * block) * itemHeight,
+    ]);
   });
 
   it("renders what scrolling brings into view, with the space of the items above kept", async () => {
     mount();
     await afterFirstFrame();
+    // The first item rendered: the start of the block holding the item a view above.
     const cases: Array<[number, number]> = [
-      [100 * itemHeight, 92],
-      [295 * itemHeight, 287],
+      [100 * itemHeight, Math.floor(92 / block) * block],
+      [295 * itemHeight, Math.floor(287 / block) * block],
       [0, 0],
     ];
     for (const [scrollTop, first] of cases) {
@@ -123,7 +149,35 @@ describe("WindowedList", () => {
       const rendered = shown();
       expect(rendered[0]).toBe(items[first]);
       expect(rendered).toContain(items[Math.min(299, scrollTop / itemHeight + 7)]);
-      expect(document.querySelector("ol")!.style.paddingTop).toBe(`${first * itemHeight}px`);
+      const { above, below } = room();
+      expect(sum(above)).toBe(first * itemHeight);
+      expect(sum(above) + rendered.length * itemHeight + sum(below)).toBe(300 * itemHeight);
+    }
+  });
+
+  it("swaps whole blocks of items for their room while scrolling, leaving every other box as it was", async () => {
+    mount();
+    await afterFirstFrame();
+    const boxes = () =>
+      new Map(
+        Array.from(document.querySelectorAll<HTMLElement>("[data-room]"), (box) => [
+          box,
+          box.style.height,
+        ]),
+      );
+    let before = boxes();
+    // A step a frame, as an author's wheel or the scroll bar moves the list.
+    for (let scrollTop = 0; scrollTop <= 120 * itemHeight; scrollTop += 4 * itemHeight) {
+      scroller.scrollTop = scrollTop;
+      act(() => {
+        fireEvent.scroll(scroller);
+      });
+      const after = boxes();
+      for (const [box, height] of after) {
+        if (before.has(box)) expect(height).toBe(before.get(box));
+        else expect(Number.parseFloat(height)).toBe(block * itemHeight);
+      }
+      before = after;
     }
   });
 
@@ -165,9 +219,7 @@ describe("WindowedList", () => {
     const rendered = shown();
     expect(rendered).toContain("事件243");
     expect(rendered).toContain("事件250");
-    expect(document.querySelector("ol")!.style.paddingTop).toBe(
-      `${items.indexOf(rendered[0]) * itemHeight}px`,
-    );
+    expect(sum(room().above)).toBe(items.indexOf(rendered[0]) * itemHeight);
 
     act(() => handle.current!.reveal("事件10"));
     act(() => handle.current!.reveal("no such item"));
@@ -212,7 +264,7 @@ describe("WindowedList", () => {
       expect(look(), name).toEqual(cut ? { ...cut, overflow: "clip" } : uncut);
       await afterFirstFrame();
       expect(look(), name).toEqual(uncut);
-      expect(Number.parseFloat(list.style.paddingBottom), name).toBeGreaterThan(0);
+      expect(sum(room().below), name).toBeGreaterThan(0);
       cleanup();
     }
   });
@@ -260,7 +312,9 @@ describe("WindowedList", () => {
     await afterFirstFrame();
     expect(measuredItems).toBeGreaterThan(0);
     expect(staged.style.height).toBe("");
-    // From the view's top down to two views below it, the list 100 px down.
-    expect(shown()).toEqual(items.slice(0, (2 * viewHeight - listTop) / itemHeight));
+    // From the view's top down to two views below it, the list 100 px down,
+    // by whole blocks.
+    const reached = (2 * viewHeight - listTop) / itemHeight;
+    expect(shown()).toEqual(items.slice(0, Math.ceil(reached / block) * block));
   });
 });

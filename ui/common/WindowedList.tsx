@@ -24,6 +24,15 @@
 // no room: shown, the same list element keeps its items' layout, and the
 // frame that shows it has only to paint them, as long as it is as wide then
 // (its page reserving the room of its scroll bar, for one).
+//
+// The room of the items not rendered is kept by empty boxes, one for each
+// block of items (about a window's worth), and the list renders and leaves
+// out whole blocks: scrolling swaps an empty box for its items, or back, at
+// the same place and height. A box that grows or shrinks is painted again
+// whole, and the window keeps many screens painted around a scrolling view:
+// one room above the items and one below, resized at every step, had it
+// paint some 40 tiles a frame while the list scrolled (up to half a second
+// of the page's thread each time on a busy machine).
 import {
   useCallback,
   useEffect,
@@ -91,6 +100,21 @@ interface Range {
 const firstRenderCount = (estimatedHeight: number) =>
   Math.ceil((typeof window === "undefined" ? 760 : window.innerHeight) / estimatedHeight) + 1;
 
+/**
+ * The room of the items from `from` to `to` not rendered: one empty box for
+ * each block of `block` items, or for its part on either side of the items
+ * rendered, as [first, end) indexes.
+ */
+function roomPieces(from: number, to: number, block: number): Array<[number, number]> {
+  const pieces: Array<[number, number]> = [];
+  for (let first = from; first < to;) {
+    const end = Math.min(to, (Math.floor(first / block) + 1) * block);
+    pieces.push([first, end]);
+    first = end;
+  }
+  return pieces;
+}
+
 function scrollingAncestor(element: HTMLElement): HTMLElement | null {
   for (let node = element.parentElement; node; node = node.parentElement) {
     const overflow = getComputedStyle(node).overflowY;
@@ -115,6 +139,10 @@ const stagedStyle: CSSProperties = {
 
 const focusableSelector = "button, [href], input, select, textarea, [tabindex]";
 
+/** The list's rendered items, without the empty boxes of the others. */
+const renderedChildren = (list: HTMLElement) =>
+  (Array.from(list.children) as HTMLElement[]).filter((child) => !child.hasAttribute("data-room"));
+
 export function WindowedList<T>({
   items,
   itemKey,
@@ -137,6 +165,8 @@ export function WindowedList<T>({
   };
   // False until the first frame is painted: until then nothing is measured.
   const [settled, setSettled] = useState(false);
+  // Items are rendered and left out by blocks of this many (see above).
+  const [block] = useState(() => firstRenderCount(estimatedHeight) - 1);
   const heights = useRef(new Map<string, number>());
   const [range, setRange] = useState<Range>(() => ({
     start: 0,
@@ -204,11 +234,15 @@ export function WindowedList<T>({
     while (start < count && all[start + 1] <= from) start += 1;
     let end = start;
     while (end < count && all[end] < to) end += 1;
-    const next = { start, end: Math.max(end, Math.min(count, start + 1)) };
+    end = Math.max(end, Math.min(count, start + 1));
+    const next = {
+      start: Math.floor(start / block) * block,
+      end: Math.min(count, Math.ceil(end / block) * block),
+    };
     setRange((current) =>
       current.start === next.start && current.end === next.end ? current : next,
     );
-  }, [estimatedHeight]);
+  }, [estimatedHeight, block]);
 
   useEffect(() => (staged ? undefined : afterNextPaint(() => setSettled(true))), [staged]);
 
@@ -239,7 +273,7 @@ export function WindowedList<T>({
   useLayoutEffect(() => {
     const list = listRef.current;
     if (!list) return;
-    const children = Array.from(list.children) as HTMLElement[];
+    const children = renderedChildren(list);
     let changed = false;
     if (settled) {
       children.forEach((child, offset) => {
@@ -314,7 +348,6 @@ export function WindowedList<T>({
   const start = Math.min(range.start, items.length);
   const end = Math.min(range.end, items.length);
   const all = offsets.current;
-  const total = all[items.length] - (items.length > 0 ? gap : 0);
   // The same items from the same props are not rendered again when only the
   // list's own state changes (its first frame's cut, a measurement).
   const rendered = useMemo(
@@ -330,20 +363,33 @@ export function WindowedList<T>({
         ),
     [items, start, end, itemKey, renderItem, Tag],
   );
-  const style: CSSProperties = staged
-    ? stagedStyle
-    : !settled && cut
+  const cutStyle: CSSProperties | undefined =
+    !settled && cut
       ? { height: cut.height, overflow: "clip", marginBottom: -cut.after }
-      : {
-          paddingTop: all[start],
-          paddingBottom: end < items.length ? total - (all[end] - gap) : 0,
-        };
+      : undefined;
+  // An empty box takes its items' height and the gaps between them; the
+  // list's own gap follows it as it follows an item.
+  const room = (pieces: Array<[number, number]>) =>
+    pieces.map(([first, last]) => {
+      const props = {
+        "aria-hidden": true,
+        "data-room": "",
+        style: { height: all[last] - all[first] - gap },
+      };
+      return Tag === "div" ? (
+        <div key={`room-${first}`} {...props} />
+      ) : (
+        <li key={`room-${first}`} {...props} />
+      );
+    });
+  const above = cutStyle ? [] : room(roomPieces(0, start, block));
+  const below = cutStyle ? [] : room(roomPieces(end, items.length, block));
 
   const onKeyDown = (event: KeyboardEvent<HTMLElement>) => {
     if (!arrowKeys || (event.key !== "ArrowDown" && event.key !== "ArrowUp")) return;
     const list = listRef.current;
     if (!list) return;
-    const children = Array.from(list.children);
+    const children = renderedChildren(list);
     const at = children.findIndex((child) => child.contains(event.target as Node));
     const next = children[at + (event.key === "ArrowDown" ? 1 : -1)];
     const target = next?.matches(focusableSelector)
@@ -364,14 +410,16 @@ export function WindowedList<T>({
         listRef.current = element;
       }}
       className={className}
-      style={style}
+      style={staged ? stagedStyle : cutStyle}
       data-staged={staged ? "" : undefined}
       aria-hidden={staged || undefined}
       inert={staged}
       onKeyDown={onKeyDown}
       onFocus={onFocus}
     >
+      {above}
       {rendered}
+      {below}
     </Tag>
   );
 }

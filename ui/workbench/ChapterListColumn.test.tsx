@@ -18,6 +18,12 @@ let scrolledTo: string[] = [];
 
 const column = () => document.querySelector<HTMLElement>(".chapter-list")!;
 
+/** A row's height, or that of an empty box keeping the room of rows not rendered. */
+const heightOf = (element: Element) =>
+  element.hasAttribute("data-room") ? parseFloat((element as HTMLElement).style.height) : rowHeight;
+
+const sum = (values: number[]) => values.reduce((total, value) => total + value, 0);
+
 beforeEach(() => {
   scrolledTo = [];
   const style = document.createElement("style");
@@ -39,10 +45,8 @@ beforeEach(() => {
   vi.spyOn(Element.prototype, "scrollIntoView").mockImplementation(function (this: Element) {
     const list = this.parentElement!;
     scrolledTo.push(this.querySelector(".chapter-row-number")!.textContent!);
-    const top =
-      rowsTop +
-      parseFloat((list as HTMLElement).style.paddingTop || "0") +
-      Array.from(list.children).indexOf(this) * rowHeight;
+    const before = Array.from(list.children).slice(0, Array.from(list.children).indexOf(this));
+    const top = rowsTop + sum(before.map(heightOf));
     const scroller = column();
     if (top < scroller.scrollTop) scroller.scrollTop = top;
     else if (top + rowHeight > scroller.scrollTop + viewHeight)
@@ -270,10 +274,12 @@ describe("ChapterListColumn reached by scrolling", () => {
     }
     // A few screens' rows are rendered, and the space of the others is kept:
     // the list is as long as all of them.
+    // Rows are rendered by blocks of a window's height.
     const list = document.querySelector<HTMLElement>(".chapter-rows")!;
-    const rendered = list.children.length;
-    expect(rendered).toBeLessThan((3 * viewHeight) / rowHeight + 2);
-    expect(parseFloat(list.style.paddingTop) + rendered * rowHeight).toBe(120 * rowHeight);
+    const rendered = list.querySelectorAll(":scope > :not([data-room])").length;
+    const block = Math.ceil(window.innerHeight / rowHeight);
+    expect(rendered).toBeLessThan((3 * viewHeight) / rowHeight + 2 * block);
+    expect(sum(Array.from(list.children).map(heightOf))).toBe(120 * rowHeight);
   });
 });
 
