@@ -46,7 +46,7 @@ import { flushLiveEdits, lendLiveEdits, watchLiveEdits } from "./root/liveEdits"
 import { RootSaver } from "./root/saver";
 import type { RetryRequest, SectionContext } from "./root/sectionPages";
 import type { SearchFocus } from "./search/searchFocus";
-import { loadSectionPages, useSectionPages } from "./root/sectionPagesLoader";
+import { loadSectionPagesAhead, useSectionPages } from "./root/sectionPagesLoader";
 import * as services from "./root/services";
 import type { PendingPreviewState } from "./root/services";
 import {
@@ -108,6 +108,8 @@ export function App() {
   const latest = useRef(workspace);
   latest.current = workspace;
   const initialWorkspace = useRef(workspace);
+  // Whether the library is on the screen as of the latest render.
+  const libraryOnScreen = useRef(true);
   // The outcome shown. A save like the one before it changes nothing on
   // screen, and setting the same state again still renders the root once
   // after its own updates (the end of nearly every save while the author
@@ -207,15 +209,16 @@ export function App() {
 
   // Once the first frame with the stored library is painted, the page marks it
   // (the start-up benchmark reads the mark) and loads the section pages, so
-  // that opening a novel does not wait for them. A layout effect: it asks for
-  // the frame before that frame is painted, where a passive effect may run
-  // after it and wait for the next one.
+  // that opening a novel does not wait for them, and the workbench prepares
+  // its first opening while the library stays on the screen. A layout effect:
+  // it asks for the frame before that frame is painted, where a passive effect
+  // may run after it and wait for the next one.
   useLayoutEffect(() => {
     if (!loaded) return;
     return afterNextPaint(() => {
       performance.mark(workspaceShownMark);
       // A failure is shown where the pages would be.
-      loadSectionPages().catch(() => {});
+      loadSectionPagesAhead(() => libraryOnScreen.current).catch(() => {});
     });
   }, [loaded]);
 
@@ -507,6 +510,7 @@ export function App() {
   // A workspace address with no novel left to show (all were deleted or a
   // restored backup holds none) shows the library, where a novel can be made.
   const showLibrary = screen === "library" || !novel;
+  libraryOnScreen.current = showLibrary;
   const LoadedSectionPage = useSectionPages(!showLibrary);
 
   const loadErrorBanner = loadError && (

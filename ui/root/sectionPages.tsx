@@ -11,6 +11,7 @@ import type {
 } from "../../store/workspace/types";
 import type { PendingPreviewState } from "./services";
 import { ChapterWorkbench } from "../workbench/ChapterWorkbench";
+export { prepareWorkbench } from "../workbench/prepareWorkbench";
 import { AiSettingsPage } from "../settings/AiSettingsPage";
 import { AppSettingsPage } from "../preferences/AppSettingsPage";
 import { CharactersPage } from "../characters/CharactersPage";

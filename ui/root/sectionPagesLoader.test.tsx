@@ -54,4 +54,16 @@ describe("the section pages, loaded apart from the library", () => {
     vi.resetModules();
     await expect(loadSectionPages()).resolves.toBeTypeOf("function");
   });
+
+  it("has the workbench prepare its first opening once the module is in and a frame is painted", async () => {
+    const prepareWorkbench = vi.fn();
+    const { loadSectionPagesAhead } = await loaderWith(() => ({
+      SectionPage: () => <p>工作台</p>,
+      prepareWorkbench,
+    }));
+    const onLibrary = () => true;
+    await loadSectionPagesAhead(onLibrary);
+    expect(prepareWorkbench).not.toHaveBeenCalled();
+    await vi.waitFor(() => expect(prepareWorkbench).toHaveBeenCalledWith(onLibrary));
+  });
 });

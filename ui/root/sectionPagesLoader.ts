@@ -1,25 +1,45 @@
 // The section pages (the chapter workbench with its editor and every story
 // page) come in a module of their own, loaded apart from the library screen:
-// the library shows without them, and they load once it has painted.
+// the library shows without them, and they load once it has painted; then,
+// while the library stays on the screen, the workbench does ahead what its
+// first opening would do for the first time.
 import { useEffect, useState } from "react";
+import { afterNextPaint } from "../common/afterNextPaint";
 import { errorText } from "../../store/errorText";
 import type { SectionPage } from "./sectionPages";
 
 type SectionPageComponent = typeof SectionPage;
+type SectionPagesModule = typeof import("./sectionPages");
 
 let loaded: SectionPageComponent | null = null;
-let loading: Promise<SectionPageComponent> | null = null;
+let loading: Promise<SectionPagesModule> | null = null;
 
-/** Loads the section pages' module once; a failed load is tried again on the next call. */
-export function loadSectionPages(): Promise<SectionPageComponent> {
+function loadModule(): Promise<SectionPagesModule> {
   loading ??= import("./sectionPages").then(
-    (module) => (loaded = module.SectionPage),
+    (module) => {
+      loaded = module.SectionPage;
+      return module;
+    },
     (error: unknown) => {
       loading = null;
       throw error;
     },
   );
   return loading;
+}
+
+/** Loads the section pages' module once; a failed load is tried again on the next call. */
+export async function loadSectionPages(): Promise<SectionPageComponent> {
+  return (await loadModule()).SectionPage;
+}
+
+/**
+ * Loads the section pages' module; once it is in and a frame has been painted,
+ * the workbench prepares its first opening while `onLibrary()` holds.
+ */
+export async function loadSectionPagesAhead(onLibrary: () => boolean): Promise<void> {
+  const module = await loadModule();
+  afterNextPaint(() => module.prepareWorkbench(onLibrary));
 }
 
 /**
