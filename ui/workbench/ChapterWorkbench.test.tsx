@@ -72,6 +72,14 @@ describe("ChapterWorkbench editor", () => {
     expect(screen.getByText("已保存")).toBeTruthy();
   });
 
+  it("adds no style sheet to the page when its editor is made (its rules are the workbench's)", () => {
+    const sheets = () => document.head.querySelectorAll("style").length;
+    const before = sheets();
+    mount();
+    expect(editor().isDestroyed).toBe(false);
+    expect(sheets()).toBe(before);
+  });
+
   it("keeps a locked chapter read-only and refuses the one-click layout before the editor changes", () => {
     const handle = mount({ locked: true, content: "<p>第一行</p><p>  第二行  </p>" });
     fireEvent.click(screen.getByRole("tab", { name: "正文" }));

@@ -15,8 +15,7 @@ function runEditorOnce(): void {
   const editor = new Editor({
     extensions: chapterEditorExtensions(),
     content: sampleText,
-    // The chapter editor puts the editor's rules into the page; this one,
-    // never shown, leaves the page's style sheets alone.
+    // As the chapter editor: its rules are in the workbench's style sheet.
     injectCSS: false,
   });
   editor.destroy();

@@ -187,6 +187,8 @@ export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterTe
   const [initialContent] = useState(chapter.content);
   const editor = useEditor({
     extensions,
+    // Its rules are in the workbench's style sheet.
+    injectCSS: false,
     content: initialContent,
     editable: !chapter.locked,
     onCreate: ({ editor: created }) => {
