@@ -53,6 +53,8 @@ vi.mock("../ui/root/sectionPages", () => ({
     state.context = context;
     return <div className="chapter-workbench" />;
   },
+  // The editor made ahead while the library shows is not part of these renders.
+  prepareWorkbench: () => {},
 }));
 
 const { App } = await import("../ui/App");
