@@ -186,9 +186,7 @@ export async function runChapterSearch(
   if (first) onFirst(result(hits));
   try {
     const [cut] = await Promise.all([cutting, first ? painted?.() : undefined]);
-    const ranked = searchPath(needle) === "phrase";
-    const completed = withCuts(answer, cut);
-    return result(mergeSearchHits(novel, needle, completed, memoryOf(call), ranked), first);
+    return result(mergedHits(call, withCuts(answer, cut)), first);
   } catch {
     return live();
   }

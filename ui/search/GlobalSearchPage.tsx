@@ -29,7 +29,15 @@ const lowestCard = 100;
  */
 const hitsShownFirst = (viewHeight: number) => Math.ceil((2 * viewHeight) / lowestCard);
 
-const hitKey = (hit: SearchHit) => hit.searchKey;
+/** What the list of results shown and the one laid out ahead share. */
+const listProps = {
+  className: "search-results",
+  itemKey: (hit: SearchHit) => hit.searchKey,
+  estimatedHeight: 150,
+  gap: 10,
+  arrowKeys: true,
+  firstFrameInView: true,
+};
 
 /** The first hits of the answer about to be shown, laid out ahead in a list of their own. */
 interface StagedList {
@@ -165,29 +173,14 @@ export function GlobalSearchPage({ novel, onOpen }: GlobalSearchPageProps) {
             <EmptyState title={searchTexts.noResultsTitle} text={searchTexts.noResultsText} />
           )
         ) : (
-          <WindowedList
-            key={listKey}
-            className="search-results"
-            items={results}
-            itemKey={hitKey}
-            renderItem={renderHit}
-            estimatedHeight={150}
-            gap={10}
-            arrowKeys
-            firstFrameInView
-          />
+          <WindowedList key={listKey} {...listProps} items={results} renderItem={renderHit} />
         )}
         {staged && (
           <WindowedList
             key={staged.key}
-            className="search-results"
+            {...listProps}
             items={staged.hits}
-            itemKey={hitKey}
             renderItem={renderStaged}
-            estimatedHeight={150}
-            gap={10}
-            arrowKeys
-            firstFrameInView
             staged
           />
         )}
