@@ -205,7 +205,9 @@ describe("long lists of a 1,500-chapter novel", () => {
       () =>
         storedWorkspace(profile).novels[0].timeline.find((event) => event.title === selected)
           ?.chapterId === "long-chapter-1205",
-      { timeout: 15000, message: "the event's chapter is stored" },
+      // The novel was stored whole: this first save writes all of its 43 MB,
+      // on two cores shared with another file here.
+      { timeout: 60000, message: "the event's chapter is stored" },
     );
   });
 
@@ -231,14 +233,22 @@ describe("long lists of a 1,500-chapter novel", () => {
     );
     assert.ok(sources.length < 40);
     assert.match(sources.at(-1), /^第 \d+ 章 · 章节正文$/);
-    // The last hits, too, show their passage with the query marked.
-    const lastMarks = await browser.execute(() =>
-      Array.from(document.querySelectorAll(".search-result"), (result) =>
-        Array.from(result.querySelectorAll("mark"), (mark) => mark.textContent),
-      ),
-    );
-    assert.ok(
-      lastMarks.every((found) => found.length > 0 && found.every((text) => text === "灯塔")),
+    // The last hits, too, show their passage with the query marked, once the
+    // call completing the first answer's passages is in (a busy machine may
+    // scroll there before).
+    await poll(
+      async () => {
+        const lastMarks = await browser.execute(() =>
+          Array.from(document.querySelectorAll(".search-result"), (result) =>
+            Array.from(result.querySelectorAll("mark"), (mark) => mark.textContent),
+          ),
+        );
+        return (
+          lastMarks.length > 0 &&
+          lastMarks.every((found) => found.length > 0 && found.every((text) => text === "灯塔"))
+        );
+      },
+      { timeout: 15000, message: "the last hits' passages marked" },
     );
   });
 
