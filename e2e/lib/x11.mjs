@@ -7,10 +7,21 @@ function run(command, args) {
   return execFileSync(command, args, { encoding: "utf8" });
 }
 
-/** The X id of the program's top-level window. */
+/**
+ * The X id of the program's top-level window. The search walks every window of
+ * the display, and fails when one goes away meanwhile (a menu or tooltip just
+ * closed): it is tried again then.
+ */
 export function windowId() {
-  const ids = run("xdotool", ["search", "--name", WINDOW_TITLE]).trim().split("\n");
-  return ids[ids.length - 1];
+  for (let attempt = 1; ; attempt += 1) {
+    try {
+      const ids = run("xdotool", ["search", "--name", WINDOW_TITLE]).trim().split("\n");
+      return ids[ids.length - 1];
+    } catch (error) {
+      if (attempt === 5 || !`${error.message}${error.stderr}`.includes("BadWindow")) throw error;
+      Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 100);
+    }
+  }
 }
 
 /** Position (root coordinates) and size of the window. */
