@@ -165,7 +165,9 @@ describe("the least window", () => {
     await useTheme(browser, "light");
     // Left alone, it goes after its few seconds.
     const shownAt = Date.now();
-    await poll(async () => !(await (await browser.$(notice)).isExisting()), {
+    // Asked of the page itself: an element found just as it leaves is stale to WebDriver.
+    const gone = (selector) => !document.querySelector(selector);
+    await poll(async () => browser.execute(gone, notice), {
       timeout: 15000,
       message: "the notice stayed",
     });
