@@ -42,6 +42,22 @@ describe("the section pages, loaded apart from the library", () => {
     expect(screen.getByText("工作台")).toBeTruthy();
   });
 
+  it("has them in the first render that needs them when they were loaded ahead after the screen's first render", async () => {
+    const { Probe, loadSectionPagesAhead } = await loaderWith(() => ({
+      SectionPage: () => <p>工作台</p>,
+      prepareWorkbench: () => {},
+    }));
+    // The library's screen is up before the module is in, as after the start.
+    const { rerender } = render(<Probe needed={false} />);
+    await act(async () => {});
+    await loadSectionPagesAhead(() => true);
+    expect(screen.getByText("没有页面")).toBeTruthy();
+
+    // No await: an empty stage committed first would be on the screen here.
+    rerender(<Probe needed />);
+    expect(screen.getByText("工作台")).toBeTruthy();
+  });
+
   it("says why when the module cannot be loaded, and tries again on the next call", async () => {
     let fail = true;
     const { Probe, loadSectionPages } = await loaderWith(() => {

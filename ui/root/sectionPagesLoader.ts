@@ -44,10 +44,13 @@ export async function loadSectionPagesAhead(onLibrary: () => boolean): Promise<v
 
 /**
  * The section pages' component, null until its module is in (loaded at once
- * when `needed`), or the text of why it could not be loaded.
+ * when `needed`), or the text of why it could not be loaded. A module loaded
+ * ahead since the screen was first rendered is there in the render that first
+ * needs it: the screen does not commit and paint an empty stage first.
  */
 export function useSectionPages(needed: boolean): SectionPageComponent | string | null {
-  const [page, setPage] = useState<SectionPageComponent | string | null>(() => loaded);
+  const [state, setPage] = useState<SectionPageComponent | string | null>(() => loaded);
+  const page = state ?? loaded;
   useEffect(() => {
     if (!needed || page !== null) return;
     let active = true;
