@@ -11,7 +11,6 @@ import type {
   Novel,
   Workspace,
 } from "../store/workspace/types";
-import { ClassicSidebar } from "./ClassicSidebar";
 import { afterNextPaint } from "./common/afterNextPaint";
 import { DownloadNotice } from "./DownloadNotice";
 import { ResultNotice } from "./common/ResultNotice";
@@ -59,6 +58,7 @@ import {
 import { beginShelfRead } from "./root/startupLoad";
 import { initialView, type Screen, type WorkspaceSection } from "./sections";
 import { LabRuns } from "./studio/labRun";
+import { WorkspaceShell } from "./WorkspaceShell";
 
 type WorkspaceChange = Workspace | ((workspace: Workspace) => Workspace);
 
@@ -110,6 +110,8 @@ export function App() {
   const initialWorkspace = useRef(workspace);
   // Whether the library is on the screen as of the latest render.
   const libraryOnScreen = useRef(true);
+  // The section pages' context as of the latest render.
+  const latestContext = useRef<SectionContext | null>(null);
   // The outcome shown. A save like the one before it changes nothing on
   // screen, and setting the same state again still renders the root once
   // after its own updates (the end of nearly every save while the author
@@ -210,7 +212,8 @@ export function App() {
   // Once the first frame with the stored library is painted, the page marks it
   // (the start-up benchmark reads the mark) and loads the section pages, so
   // that opening a novel does not wait for them, and the workbench prepares
-  // its first opening while the library stays on the screen. A layout effect:
+  // its first opening while the library stays on the screen, on the screen the
+  // active novel's card would open (its first chapter, see openNovelIn). A layout effect:
   // it asks for the frame before that frame is painted, where a passive effect
   // may run after it and wait for the next one.
   useLayoutEffect(() => {
@@ -218,7 +221,26 @@ export function App() {
     return afterNextPaint(() => {
       performance.mark(workspaceShownMark);
       // A failure is shown where the pages would be.
-      loadSectionPagesAhead(() => libraryOnScreen.current).catch(() => {});
+      loadSectionPagesAhead(
+        () => libraryOnScreen.current,
+        (SectionPage) => {
+          const context = latestContext.current;
+          const chapter = context?.novel.chapters[0];
+          if (!context || !chapter) return null;
+          const opened: SectionContext = {
+            ...context,
+            section: "chapters",
+            chapter,
+            searchFocus: null,
+            retryRequest: null,
+          };
+          return (
+            <WorkspaceShell section="chapters" setSection={() => {}}>
+              <SectionPage context={opened} />
+            </WorkspaceShell>
+          );
+        },
+      ).catch(() => {});
     });
   }, [loaded]);
 
@@ -502,6 +524,8 @@ export function App() {
       }
     : null;
 
+  latestContext.current = sectionContext;
+
   const libraryNovels = filterLibraryNovels(
     reading && shelf ? shelf.novels : workspace.novels.map(cardOf),
     librarySearch,
@@ -657,22 +681,19 @@ export function App() {
           importFile={services.importFileToLibrary}
         />
       ) : sectionContext ? (
-        <div className="app-shell">
-          <ClassicSidebar section={section} setSection={setSection} />
-          <main className="main-stage">
-            {loadErrorBanner}
-            {saveErrorBanner}
-            {typeof LoadedSectionPage === "function" ? (
-              <LoadedSectionPage context={sectionContext} />
-            ) : (
-              LoadedSectionPage && (
-                <div className="load-error-banner" role="alert">
-                  {LoadedSectionPage}
-                </div>
-              )
-            )}
-          </main>
-        </div>
+        <WorkspaceShell section={section} setSection={setSection}>
+          {loadErrorBanner}
+          {saveErrorBanner}
+          {typeof LoadedSectionPage === "function" ? (
+            <LoadedSectionPage context={sectionContext} />
+          ) : (
+            LoadedSectionPage && (
+              <div className="load-error-banner" role="alert">
+                {LoadedSectionPage}
+              </div>
+            )
+          )}
+        </WorkspaceShell>
       ) : null}
     </div>
   );

@@ -50,7 +50,10 @@ describe("the section pages, loaded apart from the library", () => {
     // The library's screen is up before the module is in, as after the start.
     const { rerender } = render(<Probe needed={false} />);
     await act(async () => {});
-    await loadSectionPagesAhead(() => true);
+    await loadSectionPagesAhead(
+      () => true,
+      () => null,
+    );
     expect(screen.getByText("没有页面")).toBeTruthy();
 
     // No await: an empty stage committed first would be on the screen here.
@@ -71,15 +74,21 @@ describe("the section pages, loaded apart from the library", () => {
     await expect(loadSectionPages()).resolves.toBeTypeOf("function");
   });
 
-  it("has the workbench prepare its first opening once the module is in and a frame is painted", async () => {
+  it("has the workbench prepare its first opening, on the screen the root names, once the module is in and a frame is painted", async () => {
     const prepareWorkbench = vi.fn();
-    const { loadSectionPagesAhead } = await loaderWith(() => ({
-      SectionPage: () => <p>工作台</p>,
-      prepareWorkbench,
-    }));
+    const SectionPage = () => <p>工作台</p>;
+    const { loadSectionPagesAhead } = await loaderWith(() => ({ SectionPage, prepareWorkbench }));
     const onLibrary = () => true;
-    await loadSectionPagesAhead(onLibrary);
+    const screenOpened = <main />;
+    const opened = vi.fn(() => screenOpened);
+    await loadSectionPagesAhead(onLibrary, opened);
     expect(prepareWorkbench).not.toHaveBeenCalled();
-    await vi.waitFor(() => expect(prepareWorkbench).toHaveBeenCalledWith(onLibrary));
+    await vi.waitFor(() => expect(prepareWorkbench).toHaveBeenCalledOnce());
+    const [wanted, page] = prepareWorkbench.mock.calls[0];
+    expect(wanted).toBe(onLibrary);
+    // The screen is asked for when the workbench renders it, not before.
+    expect(opened).not.toHaveBeenCalled();
+    expect(page()).toBe(screenOpened);
+    expect(opened).toHaveBeenCalledWith(SectionPage);
   });
 });

@@ -3,7 +3,7 @@
 // the library shows without them, and they load once it has painted; then,
 // while the library stays on the screen, the workbench does ahead what its
 // first opening would do for the first time.
-import { useEffect, useState } from "react";
+import { useEffect, useState, type ReactElement } from "react";
 import { afterNextPaint } from "../common/afterNextPaint";
 import { errorText } from "../../store/errorText";
 import type { SectionPage } from "./sectionPages";
@@ -35,11 +35,15 @@ export async function loadSectionPages(): Promise<SectionPageComponent> {
 
 /**
  * Loads the section pages' module; once it is in and a frame has been painted,
- * the workbench prepares its first opening while `onLibrary()` holds.
+ * the workbench prepares its first opening while `onLibrary()` holds, on the
+ * screen `opened(SectionPage)` (null when there is no novel to guess).
  */
-export async function loadSectionPagesAhead(onLibrary: () => boolean): Promise<void> {
+export async function loadSectionPagesAhead(
+  onLibrary: () => boolean,
+  opened: (page: SectionPageComponent) => ReactElement | null,
+): Promise<void> {
   const module = await loadModule();
-  afterNextPaint(() => module.prepareWorkbench(onLibrary));
+  afterNextPaint(() => module.prepareWorkbench(onLibrary, () => opened(module.SectionPage)));
 }
 
 /**

@@ -41,12 +41,13 @@ export class TextStatus {
   }
 }
 
+// The same values when the workbench is rendered to markup ahead (see prepareWorkbench).
 export function useStatusHtml(status: TextStatus): string {
-  return useSyncExternalStore(status.subscribe, status.currentHtml);
+  return useSyncExternalStore(status.subscribe, status.currentHtml, status.currentHtml);
 }
 
 export function useSaveLabel(status: TextStatus): string {
-  return useSyncExternalStore(status.subscribe, status.currentLabel);
+  return useSyncExternalStore(status.subscribe, status.currentLabel, status.currentLabel);
 }
 
 export function useTextCount(status: TextStatus): number {
