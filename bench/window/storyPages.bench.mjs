@@ -12,7 +12,9 @@
 //   results painted (the page's User Timing entry "chapter search" marks the
 //   pause's end), for a 2-character word that occurs, and other queries, with
 //   the part of it until the answer was handed to the page (floor: the pause
-//   and one painted frame measured the same way, less the pause).
+//   and one painted frame measured the same way, less the pause; beside it
+//   the same with one character of the page's heading changed at the pause's
+//   end, the least a frame that shows anything new costs in this window).
 // Goals: search under 30 ms, a page under 200 ms, no page build holding the
 // page's thread over 100 ms. Prints medians, each opening's hold and the
 // longest, and the load average; asserts nothing.
@@ -208,13 +210,35 @@ it("story pages on a 1,500-chapter novel", { timeout: 1_500_000 }, async () => {
         query,
         holding,
       );
+    const searches = [];
     for (const query of ["灯塔", "鲸琴", "灯塔潮", "潮声旧信", "港口旧梦", "灯"]) {
       const runs = [];
       for (let run = 0; run < 7; run += 1) runs.push(await searchOnce(query, false));
       const held = [];
       for (let run = 0; run < 3; run += 1) held.push((await searchOnce(query, true)).held);
+      searches.push({ query, runs, held });
+    }
+    // Once the searches are done, the floor with one character of the page's
+    // eyebrow changed at the end of the pause (and changed back at the next
+    // run): every frame that changes anything has the whole window composed
+    // anew.
+    const pauseAndChange = [];
+    for (let run = 0; run < 8; run += 1) {
+      pauseAndChange.push(
+        await browser.executeAsync(async (pause, done) => {
+          await window.__afterPaint();
+          const text = document.querySelector(".page-eyebrow").firstChild;
+          const start = performance.now();
+          await new Promise((next) => setTimeout(next, pause));
+          text.data = text.data.endsWith(".") ? text.data.slice(0, -1) : `${text.data}.`;
+          done((await window.__afterPaint()) - start - pause);
+        }, searchPauseMs),
+      );
+    }
+    const changeFloor = median(pauseAndChange);
+    for (const { query, runs, held } of searches) {
       lines.push(
-        `search "${query}" (${[...query].length} characters, ${runs[0].count}), end of the pause to results painted: median ${ms(median(runs.map((r) => r.ms)))}, of which the answer (database and merge) ${ms(median(runs.map((r) => r.answer)))}, page held at most ${ms(median(held))} (floor: ${ms(floor)} from the end of the pause to one painted frame)`,
+        `search "${query}" (${[...query].length} characters, ${runs[0].count}), end of the pause to results painted: median ${ms(median(runs.map((r) => r.ms)))}, of which the answer (database and merge) ${ms(median(runs.map((r) => r.answer)))}, page held at most ${ms(median(held))} (floor: ${ms(floor)} from the end of the pause to one painted frame, ${ms(changeFloor)} to one that changes a character)`,
       );
     }
     console.log(
