@@ -36,7 +36,7 @@ describe("preparing the workbench's first opening ahead", () => {
     prepareWorkbench(checks, () => null);
     expect(checks).not.toHaveBeenCalled();
     await vi.runAllTimersAsync();
-    expect(checks).toHaveBeenCalledTimes(4);
+    expect(checks).toHaveBeenCalledTimes(5);
     expect(made).toHaveBeenCalledOnce();
     expect(destroyed).toHaveBeenCalledOnce();
     expect(pageNow()).toEqual(page);
@@ -44,7 +44,7 @@ describe("preparing the workbench's first opening ahead", () => {
     // Once per program.
     prepareWorkbench(checks, () => null);
     await vi.runAllTimersAsync();
-    expect(checks).toHaveBeenCalledTimes(4);
+    expect(checks).toHaveBeenCalledTimes(5);
     expect(made).toHaveBeenCalledOnce();
   });
 
@@ -73,7 +73,7 @@ describe("preparing the workbench's first opening ahead", () => {
 
     prepareWorkbench(() => true, opened);
     await vi.runAllTimersAsync();
-    expect(opened).toHaveBeenCalledOnce();
+    expect(opened).toHaveBeenCalledTimes(2);
     expect(laidOut).toEqual([
       expect.objectContaining({ inPage: true, visibility: "hidden", hidden: true }),
     ]);

@@ -4,9 +4,9 @@
 // short text, then taken down: its schema, parser and view code are compiled
 // then, not in the opening's task), the clock format of the editor's footer
 // made (the web view loads the locale's calendar data for the first one), and
-// the workbench the novel's card opens rendered once to markup, without
+// the workbench the novel's card opens rendered twice to markup, without
 // mounting it (no state kept, no effect run), which runs the workbench's own
-// components and hooks for the first time; that markup is then laid out unseen
+// components and hooks for the first times; that markup is then laid out unseen
 // and taken out again in the same task, so that the web view has styled the
 // workbench's elements and shaped its text in its fonts once (selector
 // matching, font lookups, glyphs). Nothing of it is shown or left in the page,
@@ -60,13 +60,17 @@ export function prepareWorkbench(wanted: () => boolean, page: () => ReactElement
   if (prepared) return;
   prepared = true;
   let markup = "";
+  const renderPage = () => {
+    const shown = page();
+    markup = shown ? renderToStaticMarkup(shown) : "";
+  };
   const steps: ReadonlyArray<() => void> = [
     runEditorOnce,
     () => formatClockTime(new Date().toISOString()),
-    () => {
-      const shown = page();
-      markup = shown ? renderToStaticMarkup(shown) : "";
-    },
+    renderPage,
+    // Once more: the second render runs the workbench's code as compiled
+    // after the first, which the opening then finds.
+    renderPage,
     () => {
       if (markup !== "") layOutUnseen(markup);
       markup = "";
