@@ -221,12 +221,16 @@ describe("long lists of a 1,500-chapter novel", () => {
     );
     const shown = await rendered(browser, ".search-result");
     assert.ok(shown > 2 && shown < 40, `${shown} of 100 results rendered`);
-    const marks = await browser.execute(() =>
-      Array.from(document.querySelectorAll(".search-result"), (result) =>
-        Array.from(result.querySelectorAll("mark"), (mark) => mark.textContent),
-      ),
-    );
-    assert.ok(marks.every((found) => found.length > 0 && found.every((text) => text === "灯塔")));
+    // The marked texts of each result rendered, and whether each result marks the query.
+    const hitMarks = () =>
+      browser.execute(() =>
+        Array.from(document.querySelectorAll(".search-result"), (result) =>
+          Array.from(result.querySelectorAll("mark"), (mark) => mark.textContent),
+        ),
+      );
+    const eachMarksQuery = (marks) =>
+      marks.every((found) => found.length > 0 && found.every((text) => text === "灯塔"));
+    assert.ok(eachMarksQuery(await hitMarks()));
     await scrollToEnd(browser);
     const sources = await browser.execute(() =>
       Array.from(document.querySelectorAll(".search-result-source"), (line) => line.textContent),
@@ -238,15 +242,8 @@ describe("long lists of a 1,500-chapter novel", () => {
     // scroll there before).
     await poll(
       async () => {
-        const lastMarks = await browser.execute(() =>
-          Array.from(document.querySelectorAll(".search-result"), (result) =>
-            Array.from(result.querySelectorAll("mark"), (mark) => mark.textContent),
-          ),
-        );
-        return (
-          lastMarks.length > 0 &&
-          lastMarks.every((found) => found.length > 0 && found.every((text) => text === "灯塔"))
-        );
+        const lastMarks = await hitMarks();
+        return lastMarks.length > 0 && eachMarksQuery(lastMarks);
       },
       { timeout: 15000, message: "the last hits' passages marked" },
     );
