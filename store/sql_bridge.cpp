@@ -62,6 +62,19 @@ void run_statements(SqliteConnection& connection, const std::string& query, cons
   }
 }
 
+// A document stored whole by an earlier version is split into pieces once,
+// as its database is brought up to date, so that the page's first save sends
+// only what changed rather than the whole document (tens of megabytes for a
+// long novel). A failure leaves it whole, as it was: the page reads it so, and
+// its first save writes the pieces.
+void split_whole_document(ConnectionPool& pool) {
+  try {
+    auto connection = pool.acquire();
+    split_whole_stored_document(*connection);
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 SqlBridge::SqlBridge(MigrationLists migrations, std::map<std::string, std::string> aliases,
@@ -95,6 +108,7 @@ std::shared_ptr<ConnectionPool> SqlBridge::open_and_migrate(const std::string& d
     pool->close();
     throw;
   }
+  split_whole_document(*pool);
   return pool;
 }
 
@@ -142,6 +156,7 @@ void SqlBridge::migrate_replacement(const std::filesystem::path& database,
     pool->close();
     throw;
   }
+  split_whole_document(*pool);
   pool->close();
 }
 

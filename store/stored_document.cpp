@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frame/json_limits.h"
+#include "store/document_split.h"
 #include "store/sql_error.h"
 #include "store/sqlite_connection.h"
 #include "store/staged_texts.h"
@@ -25,6 +26,11 @@ constexpr const char* kSelectPiece = "SELECT text FROM workspace_pieces WHERE id
 // `payload`; the save that replaces it frees it before writing the pieces.
 constexpr const char* kFreeWholeDocument =
     "UPDATE workspace_state SET payload = '' WHERE id = 1 AND parts IS NULL";
+constexpr const char* kSelectWholeDocument =
+    "SELECT payload FROM workspace_state WHERE id = 1 AND parts IS NULL";
+// A document stored whole names no piece: any piece row is left over.
+constexpr const char* kDeleteEveryPiece = "DELETE FROM workspace_pieces";
+constexpr const char* kWriteParts = "UPDATE workspace_state SET parts = ?1 WHERE id = 1";
 constexpr const char* kWritePiece =
     "INSERT OR REPLACE INTO workspace_pieces (id, text) VALUES (?1, ?2)";
 constexpr const char* kDeleteUnnamed =
@@ -203,6 +209,38 @@ StoredDocumentOutcome write_stored_document(SqliteConnection& connection,
   }
   transaction.commit();
   return {generation, checkpoint.due()};
+}
+
+bool split_whole_stored_document(SqliteConnection& connection) {
+  {
+    Statement schema(connection, kHasPiecesSql);
+    if (!schema.step() || schema.column_integer(0) == 0) return false;
+  }
+  Transaction transaction(connection, "BEGIN IMMEDIATE");
+  std::string text;
+  {
+    Statement row(connection, kSelectWholeDocument);
+    if (!row.step()) return false;
+    const auto payload = row.column_text(0);
+    if (payload.size() > kMaxStoredDocumentBytes) return false;
+    // A copy: the payload is freed below, before the pieces are written.
+    text.assign(payload);
+  }
+  const auto split = split_document_text(text);
+  if (!split || split->pieces.empty()) return false;
+  const std::string parts = split->parts.dump();
+  // Freed first, as a save frees what it replaces (write_stored_document).
+  Statement(connection, kFreeWholeDocument).run();
+  Statement(connection, kDeleteEveryPiece).run();
+  {
+    Statement write(connection, kWritePiece);
+    for (std::size_t index = 0; index < split->pieces.size(); ++index) {
+      write.integer(1, static_cast<std::int64_t>(index + 1)).text(2, split->pieces[index]).run();
+    }
+  }
+  Statement(connection, kWriteParts).text(1, parts).run();
+  transaction.commit();
+  return true;
 }
 
 void checkpoint_stored_document(SqliteConnection& connection) {

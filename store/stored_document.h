@@ -133,6 +133,14 @@ class StoredDocumentReader {
   std::string slice_;
 };
 
+// Splits a document stored whole by an earlier version into the pieces the
+// page's save would make of it (store/document_split.h), in one transaction:
+// the same text, the same `updated_at` and generation, so that what has read
+// or mirrored it still stands. Answers whether it did; a text that is not one
+// JSON object is left whole. Throws SqlBridgeError for a database error, after
+// which the document is as it was.
+bool split_whole_stored_document(SqliteConnection& connection);
+
 // The stored document's JSON text joined (StoredDocumentReader); nullopt when
 // there is no row 1.
 std::optional<std::string> read_stored_document(SqliteConnection& connection,

@@ -351,6 +351,57 @@ TEST(StoredDocumentOfAnEarlierVersion, StoredWholeOpensAndIsReplacedByTheFirstSa
   EXPECT_EQ(RawDb(bridge.app_db_file(), false).text("SELECT payload FROM workspace_state"), "");
 }
 
+// A document an earlier version stored whole is split into the pieces the
+// page's save would make as the database opens: the same text, save time and
+// generation, so that the page's first save sends only what changed and the
+// mirror still knows the document. Any piece row left over goes.
+TEST(StoredDocumentOfAnEarlierVersion, StoredWholeIsSplitIntoPiecesAsItsDatabaseOpens) {
+  const std::string whole =
+      R"({"novels":[{"id":"n1","chapters":[{"id":"c1","content":"雨"},{"id":"c2"}]}],)"
+      R"("preferences":{"theme":"dark"}})";
+  Bridge bridge;
+  write_earlier_file(bridge, 16,
+                     "INSERT INTO workspace_pieces (id, text) VALUES (9, 'left over'); "
+                     "INSERT INTO workspace_state (id, payload, updated_at, generation) VALUES "
+                     "(1, '" +
+                         whole + "', 't0', 4)");
+  bridge.setup();
+  RawDb db(bridge.app_db_file(), false);
+  EXPECT_EQ(db.text("SELECT payload || '|' || parts || '|' || updated_at || '|' || generation "
+                    "FROM workspace_state"),
+            R"(|["{\"novels\":[{\"id\":\"n1\",\"chapters\":[",1,",",2,"]}],)"
+            R"(\"preferences\":{\"theme\":\"dark\"}}"]|t0|4)");
+  EXPECT_EQ(db.text("SELECT group_concat(id || ':' || text, ' ') FROM workspace_pieces"),
+            R"(1:{"id":"c1","content":"雨"} 2:{"id":"c2"})");
+  EXPECT_EQ(sql_bridge_of(bridge.test.app())->read_document(kAppDb), whole);
+
+  // The page's first save names the pieces under the row's generation.
+  bridge.ok("stage", {{"session", "s"}, {"pieces", {{3, R"({"id":"c2","content":"改"})"}}}});
+  const Json parts = {R"({"novels":[{"id":"n1","chapters":[)", 1, ",", 3,
+                      R"(]}],"preferences":{"theme":"dark"}})"};
+  bridge.ok("store_document",
+            {{"db", kAppDb}, {"session", "s"}, {"parts", parts}, {"basis", 4}, {"savedAt", "t1"}});
+  EXPECT_EQ(sql_bridge_of(bridge.test.app())->read_document(kAppDb),
+            R"({"novels":[{"id":"n1","chapters":[{"id":"c1","content":"雨"},)"
+            R"({"id":"c2","content":"改"}]}],"preferences":{"theme":"dark"}})");
+}
+
+// A stored text that is not one well-formed JSON object is left whole, as it
+// was: the page reads it, and refuses it, as before.
+TEST(StoredDocumentOfAnEarlierVersion, StoredWholeButMalformedIsLeftAsItWas) {
+  for (const std::string whole : {R"({"novels":[{"chapters":[{"id":"c1"})", R"([{"id":"c1"}])"}) {
+    Bridge bridge;
+    write_earlier_file(
+        bridge, 16,
+        "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, '" + whole + "', 't0')");
+    bridge.setup();
+    EXPECT_EQ(RawDb(bridge.app_db_file(), false)
+                  .text("SELECT payload || '|' || (parts IS NULL) || '|' || generation "
+                        "FROM workspace_state"),
+              whole + "|1|0");
+  }
+}
+
 // The first save of a large document stored whole writes its pieces into the
 // pages the whole document held, rather than after them: the file does not
 // grow by the document's size, nor does the save log it twice (the pieces,

@@ -1,6 +1,7 @@
 // The large-novel benchmark's library: the 1,500-chapter document
 // (bench/largeNovel.ts) stored whole in a fresh profile, as versions before the
-// document was kept in pieces stored it, with the library's own settings.
+// document was kept in pieces stored it (the document their page held, in the
+// shape the page's load gives it), with the library's own settings.
 import { openApp } from "../../e2e/lib/session.mjs";
 import {
   firstStoredLibrary,
@@ -10,11 +11,13 @@ import {
 } from "../../e2e/lib/workspace.mjs";
 import { withPageModules } from "./pageModules.mjs";
 
-/** The 1,500-chapter document, built by the page's own modules. */
+/** The 1,500-chapter document, built and normalised by the page's own modules. */
 const largeDocument = () =>
-  withPageModules(async (load) =>
-    JSON.stringify((await load("/bench/largeNovel.ts")).largeWorkspace()),
-  );
+  withPageModules(async (load) => {
+    const { largeWorkspace } = await load("/bench/largeNovel.ts");
+    const { readWorkspaceValue } = await load("/store/workspace/backup.ts");
+    return JSON.stringify(readWorkspaceValue(largeWorkspace()));
+  });
 
 /** The novel's title on the shelf. */
 export const largeNovelTitle = "长篇";

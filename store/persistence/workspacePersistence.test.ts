@@ -64,7 +64,11 @@ beforeEach(async () => {
   db = new RealSqlBridge();
   backupFails = false;
   backupHeld = null;
-  recorder = installBridgeShell(db, {
+  recorder = installShell();
+});
+
+function installShell(): BridgeShell {
+  return installBridgeShell(db, {
     write_auto_backup: async () => {
       await backupHeld;
       if (backupFails) throw "写入临时备份失败：磁盘已满";
@@ -72,7 +76,7 @@ beforeEach(async () => {
     },
     write_diagnostic_log: () => null,
   });
-});
+}
 
 afterEach(async () => {
   vi.useRealTimers();
@@ -405,6 +409,44 @@ describe("loadWorkspace", () => {
       expect(stagedValues().map((value) => value.content)).toEqual(["再改"]);
       expect(await storedText()).toBe(JSON.stringify(again));
     });
+  });
+
+  it("reads a document an earlier version stored whole in the pieces the back-end split it into as it opened: the first save sends only the changed chapter", async () => {
+    const saved = readWorkspaceValue(
+      workspace([
+        novel("n1", {
+          title: "长篇",
+          outline: `全书大纲\n${"雾港".repeat(600)}`,
+          // 1,024 UTF-16 units each, as the page counts a text's length.
+          summary: "\u{1D11E}".repeat(512),
+          premise: "\n".repeat(1024),
+          bookAuditReport: {
+            id: "audit-1",
+            createdAt: "2026-02-01T00:00:00.000Z",
+            summary: "节奏偏慢",
+            issues: [],
+          },
+        }),
+        novel("n2"),
+      ]),
+    );
+    await storeRow(JSON.stringify(saved));
+    db = await db.restart();
+    recorder = installShell();
+    expect(
+      await db.select("SELECT payload, parts IS NOT NULL AS split FROM workspace_state"),
+    ).toEqual([{ payload: "", split: 1 }]);
+
+    const loaded = await persistence.loadWorkspace(titled("初始"));
+    expect(JSON.stringify(loaded)).toBe(JSON.stringify(saved));
+    const [first, second] = loaded.novels;
+    const edited = {
+      ...loaded,
+      novels: [{ ...first, chapters: [{ ...first.chapters[0], content: "改" }] }, second],
+    };
+    await persistence.saveWorkspace(edited);
+    expect(recorder.staged.flat().map(([, text]) => JSON.parse(text).content)).toEqual(["改"]);
+    expect(await storedText()).toBe(JSON.stringify(edited));
   });
 
   it("hands a large document out only once it is matched to its pieces: a change in place right after the load is saved", async () => {

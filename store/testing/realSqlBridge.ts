@@ -55,8 +55,8 @@ export class RealSqlBridge {
    * Starts the bridge on `folder` (a new temporary folder when absent, removed
    * by `stop`); "sqlite:inkmeadow.db" there is created and migrated at once.
    */
-  constructor(folder?: string) {
-    this.ownsFolder = folder === undefined;
+  constructor(folder?: string, ownsFolder = folder === undefined) {
+    this.ownsFolder = ownsFolder;
     this.folder = folder ?? mkdtempSync(join(tmpdir(), "inkmeadow-sql-"));
     if (!existsSync(program)) {
       throw new Error(`${program} is missing: build the project first (scripts/setup.sh)`);
@@ -130,6 +130,16 @@ export class RealSqlBridge {
   /** Runs a query on the application database for the test itself. */
   select<T = Record<string, unknown>>(query: string, values: BindValue[] = []): Promise<T[]> {
     return this.call("select", { db: databaseUrl, query, values });
+  }
+
+  /**
+   * Ends this process and starts the bridge again on its folder, as the
+   * program's next start finds it: the new one removes the folder in its turn.
+   */
+  async restart(): Promise<RealSqlBridge> {
+    this.child.stdin.end();
+    await this.exited;
+    return new RealSqlBridge(this.folder, this.ownsFolder);
   }
 
   /** Closes every pool, ends the process and removes a folder it made. */
