@@ -116,10 +116,13 @@ class JsonCursor {
     }
   }
 
-  // A member's key and its colon, and the space before its value.
-  bool key() {
+  // A member's key (its text, quotes included, in `name` when asked) and its
+  // colon, and the space before its value.
+  bool key(std::string_view* name = nullptr) {
     skip_space();
+    const std::size_t from = at;
     if (!string()) return false;
+    if (name != nullptr) *name = text_.substr(from, at - from);
     skip_space();
     if (!take(':')) return false;
     skip_space();
@@ -204,36 +207,31 @@ class Splitter {
   // The object at the cursor, at `depth`: `member(key)` reads each value.
   template <typename Member>
   bool object(std::size_t depth, Member member) {
-    if (depth > kJsonDepthLimit || !cursor_.take('{')) return false;
-    cursor_.skip_space();
-    if (cursor_.take('}')) return true;
-    for (;;) {
-      cursor_.skip_space();
-      const std::size_t key_from = cursor_.at;
-      if (!cursor_.string()) return false;
-      const std::string_view key = text_.substr(key_from, cursor_.at - key_from);
-      cursor_.skip_space();
-      if (!cursor_.take(':')) return false;
-      cursor_.skip_space();
-      if (!member(key)) return false;
-      cursor_.skip_space();
-      if (cursor_.take(',')) continue;
-      return cursor_.take('}');
-    }
+    return items(depth, '{', '}', [this, &member] {
+      std::string_view key;
+      return cursor_.key(&key) && member(key);
+    });
   }
 
   // The list at the cursor, at `depth`: `element()` reads each element.
   template <typename Element>
   bool list(std::size_t depth, Element element) {
-    if (depth > kJsonDepthLimit || !cursor_.take('[')) return false;
+    return items(depth, '[', ']', element);
+  }
+
+  // The object or list between `open` and `close` at the cursor, at `depth`:
+  // `item()` reads each member or element.
+  template <typename Item>
+  bool items(std::size_t depth, char open, char close, Item&& item) {
+    if (depth > kJsonDepthLimit || !cursor_.take(open)) return false;
     cursor_.skip_space();
-    if (cursor_.take(']')) return true;
+    if (cursor_.take(close)) return true;
     for (;;) {
       cursor_.skip_space();
-      if (!element()) return false;
+      if (!item()) return false;
       cursor_.skip_space();
       if (cursor_.take(',')) continue;
-      return cursor_.take(']');
+      return cursor_.take(close);
     }
   }
 

@@ -48,6 +48,20 @@ const commands = (name: string) =>
   recorder.shell.filter((call) => call.cmd === name).map((call) => call.args);
 /** Waits for the automatic backup a save started, which the save does not wait for. */
 const backupsSettled = async () => (await import("./autoBackup")).autoBackupsSettled();
+/**
+ * Saves `loaded` (two novels) with the first novel's chapter text changed:
+ * only that chapter is sent, and the stored document is the edited one.
+ */
+async function expectOnlyTheChangedChapterSent(loaded: Workspace): Promise<void> {
+  const [first, second] = loaded.novels;
+  const edited = {
+    ...loaded,
+    novels: [{ ...first, chapters: [{ ...first.chapters[0], content: "改" }] }, second],
+  };
+  await persistence.saveWorkspace(edited);
+  expect(recorder.staged.flat().map(([, text]) => JSON.parse(text).content)).toEqual(["改"]);
+  expect(await storedText()).toBe(JSON.stringify(edited));
+}
 /** Lets fake time pass, then waits for the mirror runs and backups that came due meanwhile. */
 async function pass(ms: number): Promise<void> {
   await vi.advanceTimersByTimeAsync(ms);
@@ -314,14 +328,7 @@ describe("loadWorkspace", () => {
     recorder.staged.length = 0;
     const loaded = await persistence.loadWorkspace(titled("初始"));
     expect(loaded.novels.map((item) => item.title)).toEqual(["长篇", "n2"]);
-    const [first, second] = loaded.novels;
-    const edited = {
-      ...loaded,
-      novels: [{ ...first, chapters: [{ ...first.chapters[0], content: "改" }] }, second],
-    };
-    await persistence.saveWorkspace(edited);
-    expect(recorder.staged.flat().map(([, text]) => JSON.parse(text).content)).toEqual(["改"]);
-    expect(await storedText()).toBe(JSON.stringify(edited));
+    await expectOnlyTheChangedChapterSent(loaded);
   });
 
   describe("a novel's own long texts and objects", () => {
@@ -439,14 +446,7 @@ describe("loadWorkspace", () => {
 
     const loaded = await persistence.loadWorkspace(titled("初始"));
     expect(JSON.stringify(loaded)).toBe(JSON.stringify(saved));
-    const [first, second] = loaded.novels;
-    const edited = {
-      ...loaded,
-      novels: [{ ...first, chapters: [{ ...first.chapters[0], content: "改" }] }, second],
-    };
-    await persistence.saveWorkspace(edited);
-    expect(recorder.staged.flat().map(([, text]) => JSON.parse(text).content)).toEqual(["改"]);
-    expect(await storedText()).toBe(JSON.stringify(edited));
+    await expectOnlyTheChangedChapterSent(loaded);
   });
 
   it("hands a large document out only once it is matched to its pieces: a change in place right after the load is saved", async () => {
