@@ -7,30 +7,10 @@
 // too). Asserts nothing.
 // Run with: e2e/run.sh bench/window/import.bench.mjs
 import { it } from "node:test";
-import { execFileSync } from "node:child_process";
-import { writeFileSync } from "node:fs";
 import { loadavg } from "node:os";
-import { join } from "node:path";
 import { openApp } from "../../e2e/lib/session.mjs";
 import { passWelcome, waitForElement } from "../../e2e/lib/workspace.mjs";
-import { sampleText } from "./sampleText.mjs";
-
-const chapters = 3000;
-const names = ["沈砚", "林晚汐", "周衡", "韩越", "顾川", "苏禾"];
-
-function novelText() {
-  const parts = ["书名：雾港长卷", "作者：林深", ""];
-  for (let index = 0; index < chapters; index += 1) {
-    if (index % 300 === 0) parts.push(`第${index / 300 + 1}卷 第${index / 300 + 1}部`);
-    parts.push(`第${index + 1}章 潮声${index + 1}`);
-    for (let paragraph = 0; paragraph < 12; paragraph += 1) {
-      const seed = index * 12 + paragraph;
-      const name = names[seed % names.length];
-      parts.push(`${name}说道：“${sampleText(40, seed)}。”${sampleText(96, seed + 7)}。`, "");
-    }
-  }
-  return parts.join("\n");
-}
+import { chapters, writeNovelFile } from "./importNovel.mjs";
 
 /**
  * In the page, from now until `finished()` holds (or for `idleMs`): the
@@ -90,13 +70,8 @@ it("the wizard reading a 10 MB GB18030 text", { timeout: 900_000 }, async () => 
   const { browser, profile } = app;
   try {
     await passWelcome(browser);
-    const file = join(profile.run, "雾港长卷.txt");
-    const bytes = execFileSync("iconv", ["-f", "UTF-8", "-t", "GB18030"], {
-      input: novelText(),
-      maxBuffer: 1 << 28,
-    });
-    writeFileSync(file, bytes);
-    console.log(`file: ${(bytes.length / 1e6).toFixed(1)} MB GB18030, ${chapters} chapters`);
+    const { file, size } = writeNovelFile(profile.run);
+    console.log(`file: ${(size / 1e6).toFixed(1)} MB GB18030, ${chapters} chapters`);
     const ms = (value) => `${value.toFixed(0)} ms`;
     for (let run = 0; run < 3; run += 1) {
       const input = await waitForElement(browser, "[data-qv1ia-file-input]");
