@@ -5,8 +5,8 @@
 //   work) holding the page's thread;
 // - the GTK main thread: the test program's own heartbeat on its main loop
 //   (platform/testing/main_loop_gaps.h), which writes its gaps to a file;
-// and the newest User Timing entry of a name with the longest of each while
-// it ran.
+// and the newest User Timing entry of a name, or every save's, with the
+// longest of each while it ran.
 import { existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 
@@ -118,6 +118,54 @@ export const newestEntry = (browser, name, margin = 0) =>
     name,
     margin,
   );
+
+/**
+ * Every User Timing entry "workspace save" of the page, as newestEntry reads
+ * one, with the longest page task from `margin` ms before it to `margin` ms
+ * after it, and apart from it the longest of those begun once the save had
+ * begun (a task that asked for the save, the one that opened a novel, renders
+ * first and may end within the margin).
+ */
+export const pageSaves = (browser, margin) =>
+  browser.execute((margin) => {
+    const longest = (spans, from, to) =>
+      Math.max(0, ...spans.filter(([a, b]) => b > from && a < to).map(([a, b]) => b - a));
+    return performance.getEntriesByName("workspace save").map((entry) => {
+      const from = entry.startTime - margin;
+      const to = entry.startTime + entry.duration + margin;
+      const tasks = window.__benchTasks;
+      return {
+        duration: entry.duration,
+        detail: entry.detail,
+        task: tasks ? longest(tasks, from, to) : null,
+        ownTask: tasks
+          ? longest(
+              tasks.filter(([a]) => a >= entry.startTime),
+              from,
+              to,
+            )
+          : null,
+        from: performance.timeOrigin + from,
+        to: performance.timeOrigin + to,
+      };
+    });
+  }, margin);
+
+/**
+ * Waits for the page's first save to begin after `after` (wall-clock ms) for
+ * which `fits` holds, and for `margin` ms past its end; answers it as
+ * pageSaves reads it.
+ */
+export async function firstSaveAfter(browser, after, margin, fits = () => true) {
+  const begun = (saves) => saves.find((save) => save.from + margin >= after && fits(save));
+  await browser.waitUntil(async () => begun(await pageSaves(browser, margin)) !== undefined, {
+    timeout: 300_000,
+    interval: 50,
+    timeoutMsg: "no save began",
+  });
+  await new Promise((done) => setTimeout(done, margin));
+  return begun(await pageSaves(browser, margin));
+}
 
 /**
  * The longest frame gap, page task and (when recorded) main loop gap of the

@@ -1,5 +1,6 @@
 // The persistence rows of the large-novel benchmark: the library from launch,
-// a save writing the whole document, a start after a killed run, the program's
+// the saves writing the whole document (the first after opening a library
+// stored whole, a restore), a start after a killed run, the program's
 // memory, the JSON snapshot and the mirror's full rebuild, each beside its
 // floor, in one run; each group's rows are printed as it ends, and the whole
 // table at the end:
@@ -8,12 +9,13 @@ import { loadavg } from "node:os";
 import { after, test } from "node:test";
 import { openApp, saveScreenshot } from "../../e2e/lib/session.mjs";
 import { openNovelText } from "../../e2e/lib/workspace.mjs";
-import { mainLoopGapsEnvironment, mirrorRunsPast } from "./frames.mjs";
+import { mainLoopGapsEnvironment } from "./frames.mjs";
 import { killedRunRows } from "./killedRun.mjs";
 import { launchRows } from "./launch.mjs";
 import { largeNovelTitle, openLargeLibrary } from "./library.mjs";
 import { withPageModules } from "./pageModules.mjs";
 import { printRows } from "./printRows.mjs";
+import { restoreRows } from "./restore.mjs";
 import { snapshotRows } from "./snapshot.mjs";
 import { memoryRows, rebuildRows } from "./storeFigures.mjs";
 import { wholeSaveRows } from "./wholeSave.mjs";
@@ -40,11 +42,11 @@ test("persistence of a 1,500-chapter novel", { timeout: 3_600_000 }, async () =>
   ({ app, payload } = await openLargeLibrary({ environment: mainLoopGapsEnvironment }));
   await app.browser.setTimeout({ script: 170_000 });
   await group("whole-save", () => wholeSaveRows(app, Buffer.from(payload)));
-  await group("rebuild", async () => {
-    // The rebuild rows start from tables the first save's run has written.
-    await mirrorRunsPast(app.browser, 0, "after the first save", 300_000);
-    return withPageModules((load) => rebuildRows(app.browser, app.profile, load));
-  });
+  // The rebuild rows start from tables the mirror's run after the restore wrote.
+  await group("restore", () => restoreRows(app, payload));
+  await group("rebuild", () =>
+    withPageModules((load) => rebuildRows(app.browser, app.profile, load)),
+  );
   await group("launch", () => launchRows(app));
   app = await openApp({ profile: app.profile, workspaceTimeout: 300_000 });
   await app.browser.setTimeout({ script: 170_000 });

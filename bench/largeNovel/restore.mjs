@@ -1,0 +1,137 @@
+// The large-novel table's rows of a restore, a save that writes the whole
+// document: the library's JSON backup (the document as the benchmark stored
+// it) chosen in the library page's "恢复备份", its question accepted, the
+// protection backup of the library it replaces written, and the restored
+// library saved. The save (its entry "workspace save") is printed beside
+// writing the same bytes with fsync and beside handing as many characters
+// over in as many pieces, with the longest stall of the GTK main loop and of
+// the page's thread during it (goals: under 300 ms, stalls under 16 ms), each
+// beside an idle second of the library page; and, for reference, the time
+// from the question accepted to the restored library stored.
+import { existsSync, readdirSync, statSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { poll, waitForElement } from "../../e2e/lib/workspace.mjs";
+import {
+  entryCount,
+  firstSaveAfter,
+  idleLongest,
+  longestWithin,
+  mainLoopGaps,
+  pageSaves,
+  recordPageTasks,
+  stopPageTasks,
+} from "./frames.mjs";
+import { fsyncWrite } from "./saves.mjs";
+import { documentSaveRows, ms, saveHandOver } from "./wholeSave.mjs";
+
+const margin = 100;
+const backupName = "长篇-工作区备份.json";
+const restoreInput = "//label[contains(normalize-space(.),'恢复备份')]//input[@type='file']";
+
+/**
+ * The protection backups in the profile's backup folder, by name, with the
+ * time each was put in place: written under another name, it is renamed at
+ * the end, which sets its change time.
+ */
+function protectionBackups(profile) {
+  const folder = join(profile.dataRoot, "backups");
+  if (!existsSync(folder)) return new Map();
+  return new Map(
+    readdirSync(folder)
+      .filter((name) => name.startsWith("before-restore-") && name.endsWith(".json"))
+      .map((name) => [name, statSync(join(folder, name)).ctimeMs]),
+  );
+}
+
+/** Throws the text of a message the page shows instead of going on. */
+async function noMessage(browser) {
+  const message = await browser.getAlertText().catch(() => null);
+  if (message !== null) throw new Error(`the restore stopped: ${message}`);
+}
+
+/** Waits for a run of the table mirror that began after `after` (wall-clock ms). */
+const mirrorRunAfter = (browser, after) =>
+  browser.waitUntil(
+    () =>
+      browser.execute(
+        (after) =>
+          performance
+            .getEntriesByName("table mirror")
+            .some((entry) => performance.timeOrigin + entry.startTime >= after),
+        after,
+      ),
+    { timeout: 300_000, interval: 100, timeoutMsg: "no mirror run after the restore's save" },
+  );
+
+/**
+ * The rows, from `app`'s window on the large novel (stored and mirrored);
+ * `payload` is the document the benchmark stored, written as the backup.
+ */
+export async function restoreRows(app, payload) {
+  const { browser, profile } = app;
+  const bytes = Buffer.from(payload);
+  const file = join(profile.run, backupName);
+  writeFileSync(file, bytes);
+  await (await waitForElement(browser, ".top-home", 60_000)).click();
+  const input = await waitForElement(browser, restoreInput, 60_000);
+  await recordPageTasks(browser);
+  const idle = await idleLongest(browser, profile);
+  const known = protectionBackups(profile);
+  const saved = await entryCount(browser, "workspace save");
+
+  await input.addValue(file);
+  const question = await poll(() => browser.getAlertText().catch(() => null), {
+    timeout: 120_000,
+    interval: 50,
+    message: "the restore's question",
+  });
+  if (!question.startsWith(`恢复备份「${backupName}」`)) {
+    throw new Error(`the restore did not ask: ${question}`);
+  }
+  const accepted = Date.now();
+  await browser.acceptAlert();
+  const [, protectedAt] = await poll(
+    async () => {
+      const written = [...protectionBackups(profile)].find(([name]) => !known.has(name));
+      if (!written) await noMessage(browser);
+      return written;
+    },
+    { timeout: 300_000, interval: 50, message: "the protection backup" },
+  );
+  const save = await firstSaveAfter(browser, protectedAt, margin);
+  await stopPageTasks(browser);
+  const protection = (await pageSaves(browser, margin))
+    .slice(saved)
+    .filter((each) => each.from + margin < protectedAt);
+  const loop = mainLoopGaps(profile);
+  const mainLoop = loop ? longestWithin(loop, save.from, save.to) : null;
+  const began = save.from + margin;
+  const stored = save.to - margin;
+  const fsync = fsyncWrite(profile.run, bytes);
+  // The hand-over's floor is read once the mirror's run after the save is
+  // over: it would share the window's thread with it.
+  await mirrorRunAfter(browser, stored);
+  const handOver = await saveHandOver(browser, save);
+  return [
+    ...documentSaveRows("save of a restore from the library's JSON backup", save, {
+      fsync,
+      handOver,
+      saves: `${(bytes.length / 1e6).toFixed(1)} MB backup; before it, for the protection backup, the replaced library's saves: ${protection.map((each) => `${each.detail.staged} pieces`).join(", ")}`,
+    }),
+    [
+      "  longest gap of the GTK main loop",
+      ms(mainLoop),
+      `idle second on the library ${ms(idle.mainLoop)}; goal under 16 ms`,
+    ],
+    [
+      "  longest task of the page's thread",
+      ms(save.task),
+      `idle second on the library ${ms(idle.task)}`,
+    ],
+    [
+      "  from the question accepted to the restored library stored",
+      ms(stored - accepted),
+      `protection backup in place after ${ms(protectedAt - accepted)}; the save began ${ms(began - protectedAt)} later (the page's pause before a save included)`,
+    ],
+  ];
+}
