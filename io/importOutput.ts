@@ -1,10 +1,14 @@
 // The novels an import writes: the draft's chapters in the author's order with
 // the mappings applied, the mapped people added as characters, and every
 // record given a fresh id, so that nothing shares an id with the library.
+// The work yields after each record (steps.ts), so that the page can build a
+// long novel a slice at a time; it never changes the draft, and the novels it
+// answers share nothing with it.
 import { nowIso } from "../store/clock";
 import { matchChapterReferences } from "../engine/foreshadows";
-import { copyNovelWithNewIds } from "../store/workspace/novelCopy";
-import { createNovel, newId, normalizeNovel } from "../store/workspace";
+import { copyNovelWithNewIdsSteps } from "../store/workspace/novelCopy";
+import { finish, mapSteps, type Steps } from "../store/workspace/steps";
+import { createNovel, newId, normalizeNovelSteps } from "../store/workspace";
 import type {
   Chapter,
   Character,
@@ -30,9 +34,12 @@ export type ImportMode = "direct" | "remix";
 const firstVolume = "第一卷";
 const volumeTitleOf = (title: string) => title.trim() || firstVolume;
 
-/** The source novel reduced to the included chapters, in the order the wizard shows, renumbered 1, 2, ... */
-export function buildOutputNovel(draft: ImportDraft): Novel {
-  const source = normalizeNovel(structuredClone(draft.sourceNovel));
+/**
+ * The source novel reduced to the included chapters, in the order the wizard
+ * shows, renumbered 1, 2, ... Records it leaves unchanged are the draft's own.
+ */
+function* outputNovelSteps(draft: ImportDraft): Steps<Novel> {
+  const source = yield* normalizeNovelSteps(draft.sourceNovel);
   const chosen = draft.chapters
     .filter((chapter) => chapter.include)
     .sort((a, b) => a.number - b.number || a.sourceIndex - b.sourceIndex);
@@ -48,7 +55,7 @@ export function buildOutputNovel(draft: ImportDraft): Novel {
       sourceVolumes.get(sourceChapters.get(chapter.sourceChapterId)?.volumeId ?? "") ??
       source.volumes.find((volume) => volume.title === title);
     const volume: Volume = {
-      ...(template ? structuredClone(template) : {}),
+      ...template,
       id: newId(),
       title,
       outline: template?.outline ?? "",
@@ -60,10 +67,10 @@ export function buildOutputNovel(draft: ImportDraft): Novel {
 
   const now = nowIso();
   const fallback = source.chapters[0] ?? createNovel().chapters[0];
-  const chapters: Chapter[] = chosen.map((chapter, index) => {
+  const chapters = yield* mapSteps(chosen, (chapter, index): Chapter => {
     const found = sourceChapters.get(chapter.sourceChapterId);
     return {
-      ...structuredClone(found ?? fallback),
+      ...(found ?? fallback),
       id: found ? found.id : newId(),
       number: index + 1,
       title: chapter.title.trim() || `第${index + 1}章`,
@@ -73,7 +80,7 @@ export function buildOutputNovel(draft: ImportDraft): Novel {
     };
   });
 
-  return normalizeNovel({
+  return yield* normalizeNovelSteps({
     ...source,
     title: draft.title.trim(),
     author: draft.author.trim(),
@@ -81,6 +88,11 @@ export function buildOutputNovel(draft: ImportDraft): Novel {
     chapters,
     updatedAt: now,
   });
+}
+
+/** `outputNovelSteps` at once. */
+export function buildOutputNovel(draft: ImportDraft): Novel {
+  return finish(outputNovelSteps(draft));
 }
 
 type TextMap = (text: unknown) => string;
@@ -172,106 +184,116 @@ function mapChapter(chapter: Chapter, text: TextMap, html: (value: string) => st
   };
 }
 
-/** A copy of the novel with the enabled mappings applied to every text the author reads. */
-export function applyMappingsToNovel(novel: Novel, mappings: readonly EntityMapping[]): Novel {
+/** The novel with the enabled mappings applied to every text the author reads; the novel itself when none is. */
+function* mappedNovelSteps(novel: Novel, mappings: readonly EntityMapping[]): Steps<Novel> {
   const tokens: MappingToken[] = mappingTokens(mappings);
-  const copy = structuredClone(novel);
-  if (tokens.length === 0) return copy;
+  if (tokens.length === 0) return novel;
   const text: TextMap = (value) =>
     replaceWithTokens(typeof value === "string" ? value : "", tokens);
   const html = (value: string) => replaceHtmlWithTokens(value, tokens);
+  const volumes = yield* mapSteps(novel.volumes, (volume) => ({
+    ...volume,
+    title: text(volume.title),
+    outline: text(volume.outline),
+    summary: text(volume.summary),
+  }));
+  const characters = yield* mapSteps(novel.characters, (character) => ({
+    ...character,
+    name: text(character.name),
+    role: text(character.role),
+    age: text(character.age),
+    identity: text(character.identity),
+    personality: text(character.personality),
+    bio: text(character.bio),
+    status: text(character.status),
+    memories: (character.memories ?? []).map((memory) => ({
+      ...memory,
+      text: text(memory.text),
+    })),
+  }));
+  const chapters = yield* mapSteps(novel.chapters, (chapter) => mapChapter(chapter, text, html));
+  const relationships = yield* mapSteps(novel.relationships, (relationship) => ({
+    ...relationship,
+    label: text(relationship.label),
+    note: text(relationship.note),
+    history: (relationship.history ?? []).map((change) => ({
+      ...change,
+      text: text(change.text),
+    })),
+  }));
+  const plotLines = yield* mapSteps(novel.plotLines, (plotLine) => ({
+    ...plotLine,
+    name: text(plotLine.name),
+    summary: text(plotLine.summary),
+    nextEvent: text(plotLine.nextEvent),
+    clues: mapList(plotLine.clues, text),
+    completedEvents: mapList(plotLine.completedEvents, text),
+    pendingEvents: mapList(plotLine.pendingEvents, text),
+    turningPoints: mapList(plotLine.turningPoints, text),
+    climax: text(plotLine.climax),
+    truthReveals: mapList(plotLine.truthReveals, text),
+  }));
+  const timeline = yield* mapSteps(novel.timeline, (event) => ({
+    ...event,
+    date: text(event.date),
+    title: text(event.title),
+    description: text(event.description),
+  }));
+  const foreshadows = yield* mapSteps(novel.foreshadows, (foreshadow) => ({
+    ...foreshadow,
+    title: text(foreshadow.title),
+    description: text(foreshadow.description),
+    plannedResolution: text(foreshadow.plannedResolution),
+  }));
+  const contextSummaries = yield* mapSteps(novel.contextSummaries ?? [], (summary) => ({
+    ...summary,
+    summary: text(summary.summary),
+    majorEvents: mapList(summary.majorEvents, text),
+    characterChanges: mapList(summary.characterChanges, text),
+    plotProgress: mapList(summary.plotProgress, text),
+    foreshadows: mapList(summary.foreshadows, text),
+    unresolvedConflicts: mapList(summary.unresolvedConflicts, text),
+  }));
+  const canonEntries = yield* mapSteps(novel.canonEntries ?? [], (entry) => ({
+    ...entry,
+    title: text(entry.title),
+    content: text(entry.content),
+    history: (entry.history ?? []).map((version) => ({
+      ...version,
+      content: text(version.content),
+    })),
+  }));
+  const storyBranches = yield* mapSteps(novel.storyBranches ?? [], (branch) => ({
+    ...branch,
+    name: text(branch.name),
+    premise: text(branch.premise),
+    content: text(branch.content),
+  }));
+  const audit = novel.bookAuditReport;
   return {
-    ...copy,
-    title: text(copy.title),
-    author: text(copy.author),
-    genre: text(copy.genre),
-    premise: text(copy.premise),
-    worldview: text(copy.worldview),
-    outline: text(copy.outline),
-    summary: text(copy.summary),
-    volumes: copy.volumes.map((volume) => ({
-      ...volume,
-      title: text(volume.title),
-      outline: text(volume.outline),
-      summary: text(volume.summary),
-    })),
-    characters: copy.characters.map((character) => ({
-      ...character,
-      name: text(character.name),
-      role: text(character.role),
-      age: text(character.age),
-      identity: text(character.identity),
-      personality: text(character.personality),
-      bio: text(character.bio),
-      status: text(character.status),
-      memories: (character.memories ?? []).map((memory) => ({
-        ...memory,
-        text: text(memory.text),
-      })),
-    })),
-    chapters: copy.chapters.map((chapter) => mapChapter(chapter, text, html)),
-    relationships: copy.relationships.map((relationship) => ({
-      ...relationship,
-      label: text(relationship.label),
-      note: text(relationship.note),
-      history: (relationship.history ?? []).map((change) => ({
-        ...change,
-        text: text(change.text),
-      })),
-    })),
-    plotLines: copy.plotLines.map((plotLine) => ({
-      ...plotLine,
-      name: text(plotLine.name),
-      summary: text(plotLine.summary),
-      nextEvent: text(plotLine.nextEvent),
-      clues: mapList(plotLine.clues, text),
-      completedEvents: mapList(plotLine.completedEvents, text),
-      pendingEvents: mapList(plotLine.pendingEvents, text),
-      turningPoints: mapList(plotLine.turningPoints, text),
-      climax: text(plotLine.climax),
-      truthReveals: mapList(plotLine.truthReveals, text),
-    })),
-    timeline: copy.timeline.map((event) => ({
-      ...event,
-      date: text(event.date),
-      title: text(event.title),
-      description: text(event.description),
-    })),
-    foreshadows: copy.foreshadows.map((foreshadow) => ({
-      ...foreshadow,
-      title: text(foreshadow.title),
-      description: text(foreshadow.description),
-      plannedResolution: text(foreshadow.plannedResolution),
-    })),
-    contextSummaries: (copy.contextSummaries ?? []).map((summary) => ({
-      ...summary,
-      summary: text(summary.summary),
-      majorEvents: mapList(summary.majorEvents, text),
-      characterChanges: mapList(summary.characterChanges, text),
-      plotProgress: mapList(summary.plotProgress, text),
-      foreshadows: mapList(summary.foreshadows, text),
-      unresolvedConflicts: mapList(summary.unresolvedConflicts, text),
-    })),
-    canonEntries: (copy.canonEntries ?? []).map((entry) => ({
-      ...entry,
-      title: text(entry.title),
-      content: text(entry.content),
-      history: (entry.history ?? []).map((version) => ({
-        ...version,
-        content: text(version.content),
-      })),
-    })),
-    storyBranches: (copy.storyBranches ?? []).map((branch) => ({
-      ...branch,
-      name: text(branch.name),
-      premise: text(branch.premise),
-      content: text(branch.content),
-    })),
-    bookAuditReport: copy.bookAuditReport
+    ...novel,
+    title: text(novel.title),
+    author: text(novel.author),
+    genre: text(novel.genre),
+    premise: text(novel.premise),
+    worldview: text(novel.worldview),
+    outline: text(novel.outline),
+    summary: text(novel.summary),
+    volumes,
+    characters,
+    chapters,
+    relationships,
+    plotLines,
+    timeline,
+    foreshadows,
+    contextSummaries,
+    canonEntries,
+    storyBranches,
+    bookAuditReport: audit
       ? {
-          ...copy.bookAuditReport,
-          summary: text(copy.bookAuditReport.summary),
-          issues: (copy.bookAuditReport.issues ?? []).map((issue) => ({
+          ...audit,
+          summary: text(audit.summary),
+          issues: (audit.issues ?? []).map((issue) => ({
             ...issue,
             category: text(issue.category),
             title: text(issue.title),
@@ -280,20 +302,24 @@ export function applyMappingsToNovel(novel: Novel, mappings: readonly EntityMapp
             suggestion: text(issue.suggestion),
           })),
         }
-      : copy.bookAuditReport,
+      : audit,
   };
+}
+
+/** `mappedNovelSteps` at once. */
+export function applyMappingsToNovel(novel: Novel, mappings: readonly EntityMapping[]): Novel {
+  return finish(mappedNovelSteps(novel, mappings));
 }
 
 const mappedCharacterColor = "#766A5F";
 
 /** The enabled person mappings become characters, the relationship drafts relationships between them. */
-export function addMappedCharacters(
+function* mappedCharactersSteps(
   novel: Novel,
   mappings: readonly EntityMapping[],
   relationships: readonly ImportRelationshipDraft[],
-): Novel {
-  const copy = structuredClone(novel);
-  const characters: Character[] = [...copy.characters];
+): Steps<Novel> {
+  const characters: Character[] = [...novel.characters];
   const persons = mappings.filter(
     (mapping) => mapping.enabled && mapping.kind === "person" && mapping.target.trim() !== "",
   );
@@ -321,7 +347,7 @@ export function addMappedCharacters(
     const name = byId.get(mappingId)?.target.trim();
     return name ? characters.find((character) => character.name === name) : undefined;
   };
-  const links: Relationship[] = [...copy.relationships];
+  const links: Relationship[] = [...novel.relationships];
   const now = nowIso();
   for (const draft of relationships) {
     const from = characterNamed(draft.sourceMappingId);
@@ -343,14 +369,21 @@ export function addMappedCharacters(
     });
   }
 
-  const withPeople: Novel = { ...copy, characters, relationships: links };
-  return normalizeNovel({
-    ...withPeople,
-    chapters: withPeople.chapters.map((chapter) => ({
-      ...chapter,
-      ...matchChapterReferences(withPeople, chapter),
-    })),
-  });
+  const withPeople: Novel = { ...novel, characters, relationships: links };
+  const chapters = yield* mapSteps(withPeople.chapters, (chapter) => ({
+    ...chapter,
+    ...matchChapterReferences(withPeople, chapter),
+  }));
+  return yield* normalizeNovelSteps({ ...withPeople, chapters });
+}
+
+/** `mappedCharactersSteps` at once. */
+export function addMappedCharacters(
+  novel: Novel,
+  mappings: readonly EntityMapping[],
+  relationships: readonly ImportRelationshipDraft[],
+): Novel {
+  return finish(mappedCharactersSteps(novel, mappings, relationships));
 }
 
 export interface RemapOverrides {
@@ -365,14 +398,19 @@ export interface RemapOverrides {
  * included) points at the copies; references that point at nothing are
  * dropped.
  */
-export function remapNovelIds(novel: Novel, overrides: RemapOverrides = {}): Novel {
-  const copy = copyNovelWithNewIds(normalizeNovel(novel), newId);
+function* renewedNovelSteps(novel: Novel, overrides: RemapOverrides): Steps<Novel> {
+  const copy = yield* copyNovelWithNewIdsSteps(yield* normalizeNovelSteps(novel), newId);
   const templateIds = new Map(
     (copy.exportTemplates ?? []).map((template) => [template.id, newId()]),
   );
   const chapterIds = new Set(copy.chapters.map((chapter) => chapter.id));
   const now = nowIso();
-  return normalizeNovel({
+  const chapters = yield* mapSteps(copy.chapters, (chapter) => ({
+    ...chapter,
+    updatedAt: now,
+    locked: overrides.locked ?? chapter.locked,
+  }));
+  return yield* normalizeNovelSteps({
     ...copy,
     title: overrides.title ?? copy.title,
     summary: overrides.summary ?? copy.summary,
@@ -387,12 +425,13 @@ export function remapNovelIds(novel: Novel, overrides: RemapOverrides = {}): Nov
     storyBranches: (copy.storyBranches ?? []).filter(
       (branch) => chapterIds.has(branch.fromChapterId) && chapterIds.has(branch.targetChapterId),
     ),
-    chapters: copy.chapters.map((chapter) => ({
-      ...chapter,
-      updatedAt: now,
-      locked: overrides.locked ?? chapter.locked,
-    })),
+    chapters,
   });
+}
+
+/** `renewedNovelSteps` at once. */
+export function remapNovelIds(novel: Novel, overrides: RemapOverrides = {}): Novel {
+  return finish(renewedNovelSteps(novel, overrides));
 }
 
 export interface ImportOutputOptions {
@@ -400,39 +439,56 @@ export interface ImportOutputOptions {
   sourceLabel?: string;
 }
 
-/** The one or two novels an import writes; refuses a draft that still has issues. */
-export function buildImportOutput(
+/**
+ * The one or two novels an import writes, a record at a time; refuses a draft
+ * that still has issues before any work.
+ */
+export function* importOutputSteps(
   draft: ImportDraft,
   mappings: readonly EntityMapping[],
   relationships: readonly ImportRelationshipDraft[],
   options: ImportOutputOptions,
-): Novel[] {
+): Steps<Novel[]> {
   const issues = validateImport(draft, mappings, relationships);
   if (issues.length > 0) throw new Error(issues.map((issue) => issue.message).join("\n"));
   const label = options.sourceLabel || draft.fileName;
-  const base = buildOutputNovel(draft);
-  const mapped = addMappedCharacters(applyMappingsToNovel(base, mappings), mappings, relationships);
+  const base = yield* outputNovelSteps(draft);
+  const mapped = yield* mappedCharactersSteps(
+    yield* mappedNovelSteps(base, mappings),
+    mappings,
+    relationships,
+  );
   const title = mapped.title.trim() || draft.title.trim();
   if (options.mode === "direct")
     return [
-      remapNovelIds(mapped, {
+      yield* renewedNovelSteps(mapped, {
         title,
         locked: false,
         summary: mappingMessages.directSummary(label),
       }),
     ];
   return [
-    remapNovelIds(base, {
+    yield* renewedNovelSteps(base, {
       title: mappingMessages.referenceTitle(draft.title.trim()),
       locked: true,
       summary: mappingMessages.referenceSummary(label),
     }),
-    remapNovelIds(mapped, {
+    yield* renewedNovelSteps(mapped, {
       title: mappingMessages.remixTitle(title),
       locked: false,
       summary: mappingMessages.remixSummary(label),
     }),
   ];
+}
+
+/** `importOutputSteps` at once. */
+export function buildImportOutput(
+  draft: ImportDraft,
+  mappings: readonly EntityMapping[],
+  relationships: readonly ImportRelationshipDraft[],
+  options: ImportOutputOptions,
+): Novel[] {
+  return finish(importOutputSteps(draft, mappings, relationships, options));
 }
 
 /** The workspace with the novels added at the end; the last of them becomes the open one. */

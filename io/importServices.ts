@@ -5,6 +5,7 @@
 // waiting can never overwrite the import.
 import { createInitialWorkspace } from "../store/workspace";
 import { flushMirrorSync } from "../store/persistence/mirror";
+import { runInSlices } from "../store/persistence/slices";
 import { loadWorkspace, saveWorkspace } from "../store/persistence/workspacePersistence";
 import type { EntityMapping, ImportRelationshipDraft } from "./entityMapping";
 import type { ImportRead } from "./importDraft";
@@ -38,16 +39,22 @@ export interface WizardServices {
   reload(): void;
 }
 
-/** The stored workspace with the import's novels appended, saved around the running document. */
+/**
+ * The stored workspace with the import's novels appended, saved around the
+ * running document. The novels are built a slice at a time, the page painting
+ * in between (the wizard, busy, changes nothing they are built from).
+ */
 export async function writeImportToStore(
   state: ImportChoices,
   running: RunningDocument,
 ): Promise<number> {
-  const { buildImportOutput, appendImportedNovels } = await import("./importOutput");
-  const novels = buildImportOutput(state.draft, state.mappings, state.relationships, {
-    mode: state.mode,
-    sourceLabel: state.draft.fileName,
-  });
+  const { importOutputSteps, appendImportedNovels } = await import("./importOutput");
+  const { value: novels } = await runInSlices(
+    importOutputSteps(state.draft, state.mappings, state.relationships, {
+      mode: state.mode,
+      sourceLabel: state.draft.fileName,
+    }),
+  );
   await running.hold();
   try {
     const stored = await loadWorkspace(createInitialWorkspace());

@@ -98,7 +98,7 @@ export function normalizeNovel(storedNovel: unknown): Novel {
 }
 
 /** `normalizeNovel` a record at a time. */
-function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
+export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   const stored = requireRecord(storedNovel, "novel") as unknown as Novel;
   const storedVolumes = nonEmptyRecordsOf<Volume>(stored.volumes, "novel.volumes");
   const volumes: Volume[] =

@@ -3,7 +3,7 @@
 // new ids for all of its nested records, a loaded document whose novels share
 // record ids gets new ids for the later novel's shared ones, and every
 // reference is remapped with them.
-import type { Steps } from "./steps";
+import { finish, mapSteps, type Steps } from "./steps";
 import type { AgentSession, GenerationTask, Novel, Workspace } from "./types";
 
 type Json = unknown;
@@ -54,6 +54,21 @@ function escapeRegExp(text: string): string {
   return text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 }
 
+/** A record's field `key` with the ids in it replaced, as the record's copy holds it. */
+function remapField(
+  key: string,
+  child: Json,
+  map: Map<string, string>,
+  keyPattern: RegExp | null,
+): Json {
+  if (keepIdsUnder.has(key)) return structuredClone(child);
+  if (typeof child === "string" && isIdKey(key)) return map.get(child) ?? child;
+  // Issue keys embed the ids of the records they are about.
+  if (typeof child === "string" && key === "issueKey" && keyPattern)
+    return child.replace(keyPattern, (id) => map.get(id) ?? id);
+  return remap(child, map, keyPattern, key);
+}
+
 function remap(value: Json, map: Map<string, string>, keyPattern: RegExp | null, key = ""): Json {
   if (Array.isArray(value)) {
     if (isIdListKey(key))
@@ -62,46 +77,60 @@ function remap(value: Json, map: Map<string, string>, keyPattern: RegExp | null,
   }
   if (value && typeof value === "object") {
     const out: Record<string, Json> = {};
-    for (const [childKey, child] of Object.entries(value as Record<string, Json>)) {
-      if (keepIdsUnder.has(childKey)) out[childKey] = structuredClone(child);
-      else if (typeof child === "string" && isIdKey(childKey))
-        out[childKey] = map.get(child) ?? child;
-      else if (typeof child === "string" && childKey === "issueKey" && keyPattern)
-        // Issue keys embed the ids of the records they are about.
-        out[childKey] = child.replace(keyPattern, (id) => map.get(id) ?? id);
-      else out[childKey] = remap(child, map, keyPattern, childKey);
-    }
+    for (const [childKey, child] of Object.entries(value as Record<string, Json>))
+      out[childKey] = remapField(childKey, child, map, keyPattern);
     return out;
   }
   return value;
 }
 
+/** Matches any id of the map inside a text, the longest first. */
+function idPattern(map: Map<string, string>): RegExp | null {
+  if (map.size === 0) return null;
+  return new RegExp(
+    [...map.keys()]
+      .sort((a, b) => b.length - a.length)
+      .map(escapeRegExp)
+      .join("|"),
+    "g",
+  );
+}
+
 /** A deep copy of the value with every id and id reference in the map replaced. */
 function remapIds<T>(value: T, map: Map<string, string>): T {
-  const keyPattern =
-    map.size > 0
-      ? new RegExp(
-          [...map.keys()]
-            .sort((a, b) => b.length - a.length)
-            .map(escapeRegExp)
-            .join("|"),
-          "g",
-        )
-      : null;
-  return remap(value, map, keyPattern) as T;
+  return remap(value, map, idPattern(map)) as T;
+}
+
+/** `remapIds` of a novel, yielding after each record of its lists. */
+function* remapNovelSteps(novel: Novel, map: Map<string, string>): Steps<Novel> {
+  const keyPattern = idPattern(map);
+  const out: Record<string, Json> = {};
+  for (const [key, child] of Object.entries(novel)) {
+    out[key] =
+      Array.isArray(child) && !keepIdsUnder.has(key) && !isIdListKey(key)
+        ? yield* mapSteps(child, (item) => remap(item, map, keyPattern, key))
+        : remapField(key, child, map, keyPattern);
+  }
+  return out as unknown as Novel;
 }
 
 /**
  * A deep copy of the novel in which the novel and every record inside it has a
  * new id from `makeId`, with all references (chapter, volume, character, plot
- * line, foreshadow ids and lists of them) pointing at the copies.
+ * line, foreshadow ids and lists of them) pointing at the copies. A record at
+ * a time (steps.ts).
  */
-export function copyNovelWithNewIds(novel: Novel, makeId: () => string): Novel {
+export function* copyNovelWithNewIdsSteps(novel: Novel, makeId: () => string): Steps<Novel> {
   const ids = new Set<string>();
-  collectIds(novel, ids);
+  yield* collectNovelIds(novel, ids);
   const map = new Map<string, string>();
   for (const id of ids) map.set(id, makeId());
-  return remapIds(novel, map);
+  return yield* remapNovelSteps(novel, map);
+}
+
+/** `copyNovelWithNewIdsSteps` at once. */
+export function copyNovelWithNewIds(novel: Novel, makeId: () => string): Novel {
+  return finish(copyNovelWithNewIdsSteps(novel, makeId));
 }
 
 type SeparableWorkspace = Pick<
@@ -134,7 +163,7 @@ export function* separateSharedIds<T extends SeparableWorkspace>(
     yield* collectNovelIds(novel, ids);
     const map = new Map<string, string>();
     for (const id of ids) if (seen.has(id)) map.set(id, makeId());
-    const separated = map.size > 0 ? remapIds(novel, map) : novel;
+    const separated = map.size > 0 ? yield* remapNovelSteps(novel, map) : novel;
     if (map.size > 0) {
       changed = true;
       if (!map.has(novel.id)) remapsByNovel.set(novel.id, map);

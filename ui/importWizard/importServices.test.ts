@@ -1,6 +1,7 @@
 import { beforeEach, describe, expect, it, vi } from "vitest";
 import { createInitialWorkspace } from "../../store/workspace";
 import { workspaceStorageKey } from "../../store/workspace/constants";
+import { sliceMs } from "../../store/persistence/slices";
 import { saveWorkspace } from "../../store/persistence/workspacePersistence";
 import type { Workspace } from "../../store/workspace/types";
 import { RootSaver } from "../root/saver";
@@ -10,10 +11,16 @@ import { buildDraftNovel } from "../../io/importDraft";
 
 const stored = () => JSON.parse(localStorage.getItem(workspaceStorageKey)!) as Workspace;
 
-function wizardState() {
-  const novel = buildDraftNovel("导入的书", "", [
-    { title: "一", volumeTitle: "", html: "<p>正文</p>" },
-  ]);
+function wizardState(chapters = 1) {
+  const novel = buildDraftNovel(
+    "导入的书",
+    "",
+    Array.from({ length: chapters }, (_, index) => ({
+      title: `第${index + 1}章`,
+      volumeTitle: "",
+      html: "<p>正文</p>",
+    })),
+  );
   const draft = buildImportDraft("书.txt", "txt", "UTF-8", novel, []);
   return {
     draft,
@@ -58,6 +65,37 @@ describe("writing an import around the root", () => {
     await saver.saveNow({ ...edited, novels: [] });
     expect(stored().novels.length).toBe(afterImport.novels.length);
     saver.dispose();
+  });
+
+  it("builds the novels with the page given turns between the chapters, before holding the root", async () => {
+    const chapters = 30;
+    // Every step of the build is a slice used up: the page gets a turn after each.
+    let clock = 0;
+    vi.spyOn(performance, "now").mockImplementation(() => (clock += sliceMs));
+    const turnsBeforeHold: number[] = [];
+    let turns = 0;
+    const post = window.postMessage.bind(window);
+    vi.spyOn(window, "postMessage").mockImplementation((...args: Parameters<typeof post>) => {
+      turns += 1;
+      post(...args);
+    });
+    const running = {
+      hold: async () => void turnsBeforeHold.push(turns),
+      release: vi.fn(),
+    };
+    expect(await writeImportToStore(wizardState(chapters), running)).toBe(1);
+    expect(turnsBeforeHold).toHaveLength(1);
+    expect(turnsBeforeHold[0]).toBeGreaterThan(chapters);
+    expect(stored().novels.at(-1)!.chapters).toHaveLength(chapters);
+  });
+
+  it("refuses a draft with issues before holding the root or storing anything", async () => {
+    const state = wizardState();
+    state.draft.title = " ";
+    const running = { hold: vi.fn(async () => {}), release: vi.fn() };
+    await expect(writeImportToStore(state, running)).rejects.toThrow("作品名称不能为空。");
+    expect(running.hold).not.toHaveBeenCalled();
+    expect(localStorage.getItem(workspaceStorageKey)).toBeNull();
   });
 
   it("lets the root save again when the import could not be written", async () => {
