@@ -25,6 +25,8 @@ let bridge: RealSqlBridge;
 const handle = {
   execute: (query: string, values: unknown[] = []) =>
     bridge.call("execute", { db: databaseUrl, query, values }),
+  executeInSlices: (query: string, values: unknown[]) =>
+    bridge.call("execute", { db: databaseUrl, query, values }),
   select: <T>(query: string, values: unknown[] = []) =>
     bridge.call<T[]>("select", { db: databaseUrl, query, values }),
   stage: async (session: string, pieces: Array<[number, string]>) => {

@@ -77,3 +77,15 @@ export async function invoke<T = unknown>(
     for (const channel of channels) ipc.unregisterChannel(channel.id);
   }
 }
+
+/**
+ * Calls a back-end command whose arguments are already JSON text (made by the
+ * caller, a piece at a time where they are long); no channel, no raw text.
+ */
+export async function invokeJson<T = unknown>(cmd: string, argsJson: string): Promise<T> {
+  const ipc = desktopIpc();
+  if (!ipc) throw "desktop shell is not available";
+  const envelope = (await ipc.invoke(cmd, argsJson)) as Envelope;
+  if (typeof envelope.err === "string") throw envelope.err;
+  return envelope.ok as T;
+}

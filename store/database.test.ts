@@ -1,5 +1,5 @@
-import { afterEach, describe, expect, it } from "vitest";
-import { DatabaseHandle, rawTextPartLength } from "./database";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { DatabaseHandle, jsonPieceLength, rawTextPartLength } from "./database";
 
 interface Call {
   cmd: string;
@@ -135,5 +135,62 @@ describe("DatabaseHandle", () => {
     await expect(DatabaseHandle.load("sqlite:x.db")).rejects.toBe(
       "database sqlite:x.db not loaded",
     );
+  });
+
+  describe("executeInSlices", () => {
+    /** The JSON texts of the arguments the page sent, in order. */
+    function argsTexts(): string[] {
+      const texts: string[] = [];
+      window.__INKMEADOW_IPC__ = {
+        invoke: async (_cmd, argsJson) => {
+          texts.push(argsJson);
+          return { ok: [1, 0], sent: {} };
+        },
+        registerChannel: () => {},
+        unregisterChannel: () => {},
+      };
+      return texts;
+    }
+
+    const pair = "😀";
+    const cases: Array<[string, (string | number)[]]> = [
+      ["no values", []],
+      ["numbers", [0, -3, 2.5, 1e21, Number.NaN]],
+      ["quotes, backslashes and control characters", ['"雨\\夜"\n\t\u0001\u2028', ""]],
+      ["lone surrogates", ["\ud800甲\udc00", "\udbff"]],
+      [
+        "a pair across each cut of pieces",
+        [`${"甲".repeat(jsonPieceLength - 1)}${pair}${"乙".repeat(jsonPieceLength - 2)}${pair}`],
+      ],
+      ["a lone high surrogate at a cut", [`${"甲".repeat(jsonPieceLength - 1)}\ud800乙`]],
+      ["long texts beside short values", ["[1]", "丙".repeat(3 * jsonPieceLength + 5), 7]],
+    ];
+
+    it.each(cases)("sends the arguments execute sends: %s", async (_name, values) => {
+      const texts = argsTexts();
+      const db = DatabaseHandle.get("sqlite:inkmeadow.db");
+      const query = 'INSERT INTO t (a) VALUES ($1) -- "引"';
+      await expect(db.executeInSlices(query, values)).resolves.toEqual({
+        rowsAffected: 1,
+        lastInsertId: 0,
+      });
+      await db.execute(query, values);
+      expect(texts).toHaveLength(2);
+      expect(texts[0]).toBe(texts[1]);
+    });
+
+    it("gives the page turns while it makes a long text's JSON, and reports the bridge's error", async () => {
+      let now = 0;
+      // Every slice outlasts its time: each piece of text is a slice of its own.
+      vi.spyOn(performance, "now").mockImplementation(() => (now += 100));
+      const turns = vi.spyOn(window, "postMessage");
+      fakeShell(() => ({ err: "disk full" }));
+      await expect(
+        DatabaseHandle.get("sqlite:x.db").executeInSlices("SELECT $1", [
+          "丁".repeat(4 * jsonPieceLength),
+        ]),
+      ).rejects.toBe("disk full");
+      expect(turns.mock.calls.length).toBeGreaterThanOrEqual(4);
+    });
   });
 });

@@ -1,4 +1,6 @@
-import { invoke } from "../frame/ipc";
+import { invoke, invokeJson } from "../frame/ipc";
+import { runInSlices } from "./persistence/slices";
+import type { Steps } from "./workspace/steps";
 
 /**
  * The most UTF-16 units of one text of a raw text given as a list (a single
@@ -31,6 +33,46 @@ export function rawTextGroups(lengths: readonly number[]): number[] {
   }
   groups.push(count);
   return groups;
+}
+
+/** UTF-16 units of a text made JSON at a time. */
+export const jsonPieceLength = 64 * 1024;
+
+/** `JSON.stringify(text)` into `parts`, a piece at a time, yielding after each. */
+function* jsonTextSteps(text: string, parts: string[]): Steps<void> {
+  parts.push('"');
+  for (let at = 0; at < text.length;) {
+    let end = Math.min(at + jsonPieceLength, text.length);
+    // A surrogate pair cut in two would be written as two lone surrogates.
+    const last = text.charCodeAt(end - 1);
+    if (end < text.length && last >= 0xd800 && last <= 0xdbff) end -= 1;
+    parts.push(JSON.stringify(text.slice(at, end)).slice(1, -1));
+    at = end;
+    yield;
+  }
+  parts.push('"');
+}
+
+/**
+ * The JSON text of an `execute` call's arguments, `{ db, query, values }`, as
+ * `JSON.stringify` makes it, its long texts a piece at a time.
+ */
+export function* executeArgsSteps(
+  db: string,
+  query: string,
+  values: readonly (string | number)[],
+): Steps<string> {
+  const parts = [`{"db":${JSON.stringify(db)},"query":`];
+  yield* jsonTextSteps(query, parts);
+  parts.push(`,"values":[`);
+  for (let index = 0; index < values.length; index += 1) {
+    if (index > 0) parts.push(",");
+    const value = values[index];
+    if (typeof value === "string") yield* jsonTextSteps(value, parts);
+    else parts.push(JSON.stringify(value));
+  }
+  parts.push("]}");
+  return parts.join("");
 }
 
 /** The answer of `execute`: rows changed and the connection's last insert rowid. */
@@ -72,6 +114,19 @@ export class DatabaseHandle {
       query,
       values,
     });
+    return { lastInsertId, rowsAffected };
+  }
+
+  /**
+   * `execute` of a call whose texts are long: their JSON is made in slices
+   * (runInSlices), between which the page goes on, before the call is sent.
+   */
+  async executeInSlices(query: string, values: (string | number)[]): Promise<QueryResult> {
+    const argsJson = (await runInSlices(executeArgsSteps(this.path, query, values))).value;
+    const [rowsAffected, lastInsertId] = await invokeJson<[number, number]>(
+      "plugin:sql|execute",
+      argsJson,
+    );
     return { lastInsertId, rowsAffected };
   }
 

@@ -7,6 +7,8 @@ import type { SqlValue } from "./mirrorRows";
 /** What the store needs of `DatabaseHandle`. */
 export interface SqlHandle {
   execute(query: string, values?: BindValue[]): Promise<unknown>;
+  /** `execute` of a call with long texts, whose JSON the page makes in slices. */
+  executeInSlices(query: string, values: (string | number)[]): Promise<unknown>;
   stage(session: string, pieces: Array<[number, string]>): Promise<void>;
   /** Answers the stored document's generation. */
   storeDocument(

@@ -10,7 +10,9 @@
 // tables behind the stored document (the program ended before a run came)
 // catches up so, soon after it has loaded. Only tables that cannot be trusted
 // (no digests, or rows and digests that do not add up) are rebuilt whole, their
-// rows handed over in pieces first, between which the page keeps painting.
+// rows handed over in pieces first, between which the page keeps painting. The
+// page makes a run's rows, its call and the call's JSON in slices too, so that
+// no run holds it for long, even after a large import.
 
 import { nowIso } from "../clock";
 import { sameSearchedChapter } from "../search/searchTexts";
@@ -26,7 +28,8 @@ import {
   mirrorDeleteOrder,
   selectMirrorDigestsSql,
 } from "./mirrorSql";
-import { runInSlices } from "./slices";
+import type { Steps } from "../workspace/steps";
+import { afterTurn, runInSlices, sliceMs } from "./slices";
 import { takeWriteTurn } from "./writeTurns";
 
 export const mirrorDelayMs = 3500;
@@ -164,20 +167,28 @@ function runCode() {
   return Promise.all([import("./mirrorRows"), import("./mirrorPlan")]);
 }
 
-/** The rows the tables hold, when this page load knows them, and whether their digests are kept. */
-function mirroredRows(
-  buildMirrorRows: (document: Workspace) => MirrorRows,
-): { rows: MirrorRows; digestsKept: boolean } | null {
-  if (mirrored === null) return null;
-  if ("document" in mirrored) {
-    try {
-      mirrored = { rows: buildMirrorRows(mirrored.document), digestsKept: mirrored.digestsKept };
-    } catch {
-      // A stored document of another shape: the digests decide.
-      mirrored = null;
-    }
+/**
+ * The rows the tables hold, when this page load knows them, and whether their
+ * digests are kept; the rows of a stored document are made in slices.
+ */
+async function mirroredRows(
+  rowSteps: (document: Workspace) => Steps<MirrorRows>,
+): Promise<{ rows: MirrorRows; digestsKept: boolean } | null> {
+  const known = mirrored;
+  if (known === null || "rows" in known) return known;
+  let made: { rows: MirrorRows; digestsKept: boolean } | null;
+  try {
+    made = {
+      rows: (await runInSlices(rowSteps(known.document))).value,
+      digestsKept: known.digestsKept,
+    };
+  } catch {
+    // A stored document of another shape: the digests decide.
+    made = null;
   }
-  return mirrored;
+  // What the tables hold may have been learnt anew meanwhile (a load).
+  if (mirrored === known) mirrored = made;
+  return made;
 }
 
 /**
@@ -235,8 +246,12 @@ const piecesInFlight = 4;
 /** Hands over the rebuild's rows; answers how many pieces they took. */
 async function handOverRows(handle: SqlHandle, plan: RebuildPlan): Promise<number> {
   const sending: Promise<unknown>[] = [];
+  let sliceStart = performance.now();
   for (const piece of plan.pieces()) {
     if (sending.length >= piecesInFlight) await sending[sending.length - piecesInFlight];
+    // Pieces made back to back while answers come in would hold the page as long as all of them.
+    if (performance.now() - sliceStart >= sliceMs) await afterTurn();
+    sliceStart = performance.now();
     const sent = handle.execute(insertRebuildRowsSql, [plan.run, piece.table, piece.rows]);
     // Each is awaited; a failure then ends the run.
     sent.catch(() => {});
@@ -270,10 +285,13 @@ export async function mirrorWorkspaceTables(
   generation = 0,
 ): Promise<void> {
   const position: SavePosition = { generation, savedAt };
-  const [{ buildMirrorRows }, { fullRebuild, update, catchUp, digestSteps }] = await runCode();
+  const [{ mirrorRowSteps }, { fullRebuild, update, catchUp, digestSteps }] = await runCode();
   const started = performance.now();
-  const rows = buildMirrorRows(workspace);
-  let previous = mirroredRows(buildMirrorRows);
+  // Records are never changed in place: the rows, made in slices between which
+  // the page goes on editing, are those of `workspace` alone.
+  const rows = (await runInSlices(mirrorRowSteps(workspace))).value;
+  let previous = await mirroredRows(mirrorRowSteps);
+  const sliced = async (steps: Steps<MirrorCall>) => (await runInSlices(steps)).value;
   const digests = async (): Promise<RowDigests> => (await runInSlices(digestSteps(rows))).value;
   // Tables found to mirror the stored document are looked at once all the
   // same: rows changed or deleted by anything but a run are repaired by a
@@ -292,15 +310,12 @@ export async function mirrorWorkspaceTables(
   const held = rows.consistent && !previous ? await heldDigests(handle) : null;
   if (rows.consistent && previous) {
     kind = "update";
-    call = update(
-      rows,
-      previous.rows,
-      position,
-      previous.digestsKept ? undefined : await digests(),
+    call = await sliced(
+      update(rows, previous.rows, position, previous.digestsKept ? undefined : await digests()),
     );
   } else if (held) {
     kind = "catch-up";
-    call = catchUp(rows, await digests(), held, position);
+    call = await sliced(catchUp(rows, await digests(), held, position));
   } else {
     kind = "rebuild";
     // The rows' digests are worked out while their pieces are on their way.
@@ -316,7 +331,7 @@ export async function mirrorWorkspaceTables(
     call = plan.call(count);
   }
   const prepared = performance.now();
-  const write = () => handle.execute(call.query, call.values);
+  const write = () => handle.executeInSlices(call.query, call.values);
   pendingChapters = rows.chapters;
   try {
     await (kind === "rebuild" || callChars(call) > shortCallChars ? takeWriteTurn(write) : write());

@@ -282,7 +282,7 @@ function noChanges(): Changes {
  * `every`, the digests of all rows go along, changed or not: for tables whose
  * digests were never kept.
  */
-function changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests): Changes {
+function* changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests): Steps<Changes> {
   const changes = noChanges();
   if (every) changes.digests = digestList(every);
   for (const table of Object.keys(next.tables) as RecordTable[]) {
@@ -291,6 +291,7 @@ function changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests): 
     const written: SqlValue[][] = [];
     const changed = new Map<string, ChangedRows>();
     for (const [key, row] of now.byKey) {
+      yield;
       const old = before.byKey.get(key);
       if (old && sameRow(old, row)) continue;
       if (!every) changes.digests.push(digestEntry(table, key, rowDigest(row)));
@@ -302,6 +303,7 @@ function changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests): 
     }
     const deletions: string[] = [];
     for (const [key, row] of before.byKey) {
+      yield;
       if (now.byKey.has(key)) continue;
       deletions.push(keyJson(table, row));
       changes.digestDeletions.push(digestKey(table, key));
@@ -310,7 +312,7 @@ function changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests): 
     changes.changed.set(table, changed);
     changes.deletions.set(table, deletions);
   }
-  changes.rows.set("chapter_search_texts", searchChanges(next.chapters, previous.chapters));
+  changes.rows.set("chapter_search_texts", yield* searchChanges(next.chapters, previous.chapters));
   return changes;
 }
 
@@ -321,12 +323,13 @@ function changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests): 
  * alone. Texts of chapters and versions that are gone go with their records
  * (`mirrorScript.ts`).
  */
-function searchChanges(
+function* searchChanges(
   next: Map<string, MirroredChapter>,
   previous: Map<string, MirroredChapter>,
-): SqlValue[][] {
+): Steps<SqlValue[][]> {
   const rows: SqlValue[][] = [];
   for (const [id, { chapter }] of next) {
+    yield;
     const held = previous.get(id)?.chapter;
     if (!held || !sameChapterText(held, chapter)) rows.push(chapterIndexRow(chapter));
     const heldVersions = new Map((held?.versions ?? []).map((version) => [version.id, version]));
@@ -345,7 +348,11 @@ function searchChanges(
  * its text anew, a chapter parked first, since its number may be another), a
  * row without a digest is new, and a digest without a row is a row to delete.
  */
-function changesFromDigests(next: MirrorRows, digests: RowDigests, held: HeldDigests): Changes {
+function* changesFromDigests(
+  next: MirrorRows,
+  digests: RowDigests,
+  held: HeldDigests,
+): Steps<Changes> {
   const changes = noChanges();
   const searchRows: SqlValue[][] = [];
   for (const table of Object.keys(next.tables) as RecordTable[]) {
@@ -353,6 +360,7 @@ function changesFromDigests(next: MirrorRows, digests: RowDigests, held: HeldDig
     const ofTable = digests.get(table);
     const written: SqlValue[][] = [];
     for (const [key, row] of next.tables[table].byKey) {
+      yield;
       const digest = ofTable?.get(key) ?? rowDigest(row);
       const heldDigest = heldOfTable.get(wellFormed(key));
       if (heldDigest === digest) continue;
@@ -367,6 +375,7 @@ function changesFromDigests(next: MirrorRows, digests: RowDigests, held: HeldDig
     const deletions: string[] = [];
     const present = new Set([...next.tables[table].byKey.keys()].map(wellFormed));
     for (const key of heldOfTable.keys()) {
+      yield;
       if (present.has(key)) continue;
       // The key as the row holds it: its first value, or its first two.
       deletions.push(table === "memory_issue_resolutions" ? key : jsonValue(key));
@@ -392,14 +401,29 @@ function searchRowOf(rows: MirrorRows, table: RecordTable, row: SqlValue[]): Sql
   return chapter && version ? versionIndexRow(chapter, version) : null;
 }
 
-function updateCall(changes: Changes, position: SavePosition): MirrorCall {
+/** `rowsJson(rows)`, yielding after each row. */
+function* rowsJsonSteps(rows: SqlValue[][]): Steps<string> {
+  const items: string[] = [];
+  for (const row of rows) {
+    items.push(jsonList(row.map(jsonValue)));
+    yield;
+  }
+  return jsonList(items);
+}
+
+function* updateCall(changes: Changes, position: SavePosition): Steps<MirrorCall> {
   const shapes = new Map<MirrorTable, string[][]>();
+  const changedJson = new Map<string, string>();
   for (const [table, groups] of changes.changed) {
     shapes.set(
       table,
       [...groups.values()].map((group) => group.columns),
     );
+    for (const [shape, group] of groups)
+      changedJson.set(`${table}:${shape}`, yield* rowsJsonSteps(group.rows));
   }
+  const writtenJson = new Map<MirrorTable, string>();
+  for (const [table, rows] of changes.rows) writtenJson.set(table, yield* rowsJsonSteps(rows));
   return callOf(updateScript(shapes), (slot) => {
     switch (slot.kind) {
       case "savedAt":
@@ -411,11 +435,12 @@ function updateCall(changes: Changes, position: SavePosition): MirrorCall {
       case "parkedChapters":
         return jsonList(changes.parkedChapters.map(jsonValue));
       case "rows":
-        return rowsJson(changes.rows.get(slot.table) ?? []);
+        return writtenJson.get(slot.table) ?? "[]";
       case "changedRows": {
-        const group = changes.changed.get(slot.table)?.get(slot.columns.join(","));
-        if (!group) throw new Error(`no rows of ${slot.table} change ${slot.columns.join(", ")}`);
-        return rowsJson(group.rows);
+        const rows = changedJson.get(`${slot.table}:${slot.columns.join(",")}`);
+        if (rows === undefined)
+          throw new Error(`no rows of ${slot.table} change ${slot.columns.join(", ")}`);
+        return rows;
       }
       case "deletions":
         return jsonList(changes.deletions.get(slot.table) ?? []);
@@ -430,32 +455,33 @@ function updateCall(changes: Changes, position: SavePosition): MirrorCall {
 }
 
 /**
- * Takes the tables from `previous` (the rows they hold) to `next`: deletes
- * the rows of removed records, sets the values that differ in rows that are
- * there, writes the rows that are new, and touches the full-text rows of
- * chapters whose texts changed only. Given `every` (the digests of all rows of
- * `next`), it writes them all: for tables whose digests were never kept.
+ * The call that takes the tables from `previous` (the rows they hold) to
+ * `next`, worked out a row at a time: it deletes the rows of removed records,
+ * sets the values that differ in rows that are there, writes the rows that are
+ * new, and touches the full-text rows of chapters whose texts changed only.
+ * Given `every` (the digests of all rows of `next`), it writes them all: for
+ * tables whose digests were never kept.
  */
-export function update(
+export function* update(
   next: MirrorRows,
   previous: MirrorRows,
   position: SavePosition,
   every?: RowDigests,
-): MirrorCall {
-  return updateCall(changesOf(next, previous, every), position);
+): Steps<MirrorCall> {
+  return yield* updateCall(yield* changesOf(next, previous, every), position);
 }
 
 /**
- * Takes tables known only by the digests of their rows (`held`) to `next`,
- * whose rows' digests are `digests`, writing the rows whose digests differ:
- * what a page load finds when the tables mirror an earlier save than the one
- * it read.
+ * The call that takes tables known only by the digests of their rows (`held`)
+ * to `next`, whose rows' digests are `digests`, worked out a row at a time: it
+ * writes the rows whose digests differ. What a page load finds when the tables
+ * mirror an earlier save than the one it read.
  */
-export function catchUp(
+export function* catchUp(
   next: MirrorRows,
   digests: RowDigests,
   held: HeldDigests,
   position: SavePosition,
-): MirrorCall {
-  return updateCall(changesFromDigests(next, digests, held), position);
+): Steps<MirrorCall> {
+  return yield* updateCall(yield* changesFromDigests(next, digests, held), position);
 }

@@ -22,6 +22,7 @@ import type {
   Workspace,
   WritingStyle,
 } from "../workspace/types";
+import { finish, type Steps } from "../workspace/steps";
 import { mirrorDeleteOrder, type MirrorTable } from "./mirrorSql";
 
 /** A value as the SQL bridge binds it: NULL, TEXT or a number. */
@@ -57,6 +58,14 @@ export interface MirrorRows {
   tables: Record<RecordTable, TableRows>;
   chapters: Map<string, MirroredChapter>;
   consistent: boolean;
+}
+
+/** Takes each entry of `list`, yielding after each. */
+function* each<T>(list: readonly T[], take: (entry: T) => void): Steps<void> {
+  for (const entry of list) {
+    take(entry);
+    yield;
+  }
 }
 
 const compositeKeyTables: Partial<Record<RecordTable, number>> = { memory_issue_resolutions: 2 };
@@ -100,12 +109,13 @@ class MirrorBuilder {
     }
   }
 
-  build(): MirrorRows {
-    for (const novel of this.workspace.novels) this.novel(novel);
-    for (const provider of this.workspace.aiProviders) this.provider(provider);
-    for (const style of this.workspace.writingStyles) this.style(style);
-    for (const task of this.workspace.generationTasks) this.task(task);
-    for (const session of this.workspace.agentSessions) this.session(session);
+  /** Makes the rows, yielding after each record. */
+  *steps(): Steps<MirrorRows> {
+    for (const novel of this.workspace.novels) yield* this.novel(novel);
+    yield* each(this.workspace.aiProviders, (provider) => this.provider(provider));
+    yield* each(this.workspace.writingStyles, (style) => this.style(style));
+    yield* each(this.workspace.generationTasks, (task) => this.task(task));
+    yield* each(this.workspace.agentSessions, (session) => this.session(session));
     return this.rows;
   }
 
@@ -121,7 +131,7 @@ class MirrorBuilder {
     return id != null && this.chapterIds.has(id) ? id : null;
   }
 
-  private novel(novel: Novel): void {
+  private *novel(novel: Novel): Steps<void> {
     this.row("novels", [
       novel.id,
       novel.title,
@@ -138,20 +148,22 @@ class MirrorBuilder {
       jsonOrNull(novel.bookAuditReport),
       orNull(novel.summary),
     ]);
-    for (const volume of novel.volumes) this.volume(novel, volume);
-    for (const character of novel.characters) this.character(novel, character);
-    for (const chapter of novel.chapters) this.chapter(novel, chapter);
+    yield;
+    yield* each(novel.volumes, (volume) => this.volume(novel, volume));
+    yield* each(novel.characters, (character) => this.character(novel, character));
+    yield* each(novel.chapters, (chapter) => this.chapter(novel, chapter));
     for (const character of novel.characters) {
-      for (const memory of character.memories ?? []) this.memory(character, memory);
+      yield* each(character.memories ?? [], (memory) => this.memory(character, memory));
     }
-    for (const relationship of novel.relationships) this.relationship(novel, relationship);
-    for (const plotLine of novel.plotLines) this.plotLine(novel, plotLine);
-    for (const event of novel.timeline) this.timelineEvent(novel, event);
-    for (const foreshadow of novel.foreshadows) this.foreshadow(novel, foreshadow);
-    for (const summary of novel.contextSummaries ?? []) this.contextSummary(novel, summary);
-    for (const entry of novel.canonEntries ?? []) this.canonEntry(novel, entry);
-    for (const resolution of novel.memoryIssueResolutions ?? [])
-      this.issueResolution(novel, resolution);
+    yield* each(novel.relationships, (relationship) => this.relationship(novel, relationship));
+    yield* each(novel.plotLines, (plotLine) => this.plotLine(novel, plotLine));
+    yield* each(novel.timeline, (event) => this.timelineEvent(novel, event));
+    yield* each(novel.foreshadows, (foreshadow) => this.foreshadow(novel, foreshadow));
+    yield* each(novel.contextSummaries ?? [], (summary) => this.contextSummary(novel, summary));
+    yield* each(novel.canonEntries ?? [], (entry) => this.canonEntry(novel, entry));
+    yield* each(novel.memoryIssueResolutions ?? [], (resolution) =>
+      this.issueResolution(novel, resolution),
+    );
   }
 
   private volume(novel: Novel, volume: Volume): void {
@@ -442,7 +454,12 @@ class MirrorBuilder {
   }
 }
 
+/** The rows of every mirrored table for `workspace`, made a record at a time. */
+export function* mirrorRowSteps(workspace: Workspace): Steps<MirrorRows> {
+  return yield* new MirrorBuilder(workspace).steps();
+}
+
 /** The rows of every mirrored table for `workspace`. */
 export function buildMirrorRows(workspace: Workspace): MirrorRows {
-  return new MirrorBuilder(workspace).build();
+  return finish(mirrorRowSteps(workspace));
 }

@@ -8,6 +8,7 @@ import { deleteChapter } from "../workspace/library";
 import { parseWorkspaceBackup } from "../workspace/backup";
 import { chapter, character, novel, workspace } from "../workspace/testing/fixtures";
 import type { Novel, Workspace } from "../workspace/types";
+import { buildMirrorRows } from "./mirrorRows";
 import { mirrorColumns, mirrorDeleteOrder } from "./mirrorSql";
 import { readStoredText } from "./storedDocument";
 import { installBridgeShell, type BridgeShell } from "./testing/bridgeShell";
@@ -330,6 +331,50 @@ describe("a mirror update", () => {
     await saveAndMirror(edited(document));
     expect(await count("chapters")).toBe(3);
     expect(await count("mirror_rebuild_rows")).toBe(0);
+  }, 30_000);
+
+  it("makes its rows and its call a record at a time, the page's turns between, from the one document it was given", async () => {
+    const document = richWorkspace();
+    await persistence.loadWorkspace(document);
+    await saveAndMirror(document);
+    const later = edited(document);
+    const meanwhile = { ...later, novels: [{ ...later.novels[0], title: "又改的书名" }] };
+    await persistence.saveWorkspace(later);
+    let now = performance.now();
+    // Every slice outlasts its time: each step of the run is a slice of its own.
+    vi.spyOn(performance, "now").mockImplementation(() => (now += 100));
+    const post = window.postMessage.bind(window);
+    let turns = 0;
+    let savedMeanwhile: Promise<void> | null = null;
+    vi.spyOn(window, "postMessage").mockImplementation((...message: Parameters<typeof post>) => {
+      turns += 1;
+      // The author goes on writing while the run is under way.
+      if (turns === 3) savedMeanwhile = persistence.saveWorkspace(meanwhile);
+      post(...message);
+    });
+    let turnsBeforeCall: number | null = null;
+    recorder.before = (call) => {
+      if (call.query.startsWith("BEGIN IMMEDIATE")) turnsBeforeCall ??= turns;
+    };
+    await vi.advanceTimersByTimeAsync(3500);
+    await mirror.mirrorRunsSettled();
+    await savedMeanwhile;
+    const [run] = recorder.calls
+      .filter((call) => call.query.startsWith("BEGIN IMMEDIATE"))
+      .slice(-1);
+    const records = Object.values(buildMirrorRows(later).tables).reduce(
+      (sum, table) => sum + table.list.length,
+      0,
+    );
+    expect(turnsBeforeCall).toBeGreaterThanOrEqual(records);
+    expect(run.values.some((value) => String(value).includes("新书名"))).toBe(true);
+    expect(run.values.some((value) => String(value).includes("又改的书名"))).toBe(false);
+
+    // The save made meanwhile has its own run, after this one.
+    await vi.advanceTimersByTimeAsync(3500);
+    await mirror.mirrorRunsSettled();
+    await noDiagnostics();
+    expect(await tables(db)).toEqual(await rebuiltElsewhere(meanwhile));
   }, 30_000);
 
   it("writes nothing when the document did not change", async () => {
