@@ -25,8 +25,12 @@ let bridge: RealSqlBridge;
 const handle = {
   execute: (query: string, values: unknown[] = []) =>
     bridge.call("execute", { db: databaseUrl, query, values }),
-  executeInSlices: (query: string, values: unknown[]) =>
-    bridge.call("execute", { db: databaseUrl, query, values }),
+  executeInSlices: (query: string, values: Array<string | number | readonly string[]>) =>
+    bridge.call("execute", {
+      db: databaseUrl,
+      query,
+      values: values.map((value) => (Array.isArray(value) ? value.join("") : value)),
+    }),
   select: <T>(query: string, values: unknown[] = []) =>
     bridge.call<T[]>("select", { db: databaseUrl, query, values }),
   stage: async (session: string, pieces: Array<[number, string]>) => {

@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { DatabaseHandle, jsonPieceLength, rawTextPartLength } from "./database";
+import { DatabaseHandle, jsonPieceLength, rawTextPartLength, type SlicedValue } from "./database";
 
 interface Call {
   cmd: string;
@@ -153,7 +153,7 @@ describe("DatabaseHandle", () => {
     }
 
     const pair = "😀";
-    const cases: Array<[string, (string | number)[]]> = [
+    const cases: Array<[string, SlicedValue[]]> = [
       ["no values", []],
       ["numbers", [0, -3, 2.5, 1e21, Number.NaN]],
       ["quotes, backslashes and control characters", ['"雨\\夜"\n\t\u0001\u2028', ""]],
@@ -164,6 +164,25 @@ describe("DatabaseHandle", () => {
       ],
       ["a lone high surrogate at a cut", [`${"甲".repeat(jsonPieceLength - 1)}\ud800乙`]],
       ["long texts beside short values", ["[1]", "丙".repeat(3 * jsonPieceLength + 5), 7]],
+      ["texts given as lists", [[], [""], ["[", "", "1]"], ["甲\\", '"乙']]],
+      [
+        "a pair across two texts of a list",
+        [
+          ["甲\ud83d", "\ude00乙"],
+          ["\ud83d", "\ude00"],
+        ],
+      ],
+      [
+        "a lone high surrogate ending a list and a text of it",
+        [
+          ["甲", "\ud800"],
+          ["\ud800", "乙"],
+        ],
+      ],
+      [
+        "a pair across a text of a list and a cut of pieces",
+        [[`${"甲".repeat(jsonPieceLength - 1)}\ud83d`, `\ude00${"乙".repeat(jsonPieceLength)}`]],
+      ],
     ];
 
     it.each(cases)("sends the arguments execute sends: %s", async (_name, values) => {
@@ -174,7 +193,10 @@ describe("DatabaseHandle", () => {
         rowsAffected: 1,
         lastInsertId: 0,
       });
-      await db.execute(query, values);
+      await db.execute(
+        query,
+        values.map((value) => (typeof value === "object" ? value.join("") : value)),
+      );
       expect(texts).toHaveLength(2);
       expect(texts[0]).toBe(texts[1]);
     });

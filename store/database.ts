@@ -1,5 +1,5 @@
 import { invoke, invokeJson } from "../frame/ipc";
-import { runInSlices } from "./persistence/slices";
+import { afterTurn, runInSlices, sliceMs } from "./persistence/slices";
 import type { Steps } from "./workspace/steps";
 
 /**
@@ -38,17 +38,38 @@ export function rawTextGroups(lengths: readonly number[]): number[] {
 /** UTF-16 units of a text made JSON at a time. */
 export const jsonPieceLength = 64 * 1024;
 
-/** `JSON.stringify(text)` into `parts`, a piece at a time, yielding after each. */
-function* jsonTextSteps(text: string, parts: string[]): Steps<void> {
+/**
+ * A value of a call whose JSON is made in slices: a list of texts stands for
+ * the text they join, which the page then never holds whole.
+ */
+export type SlicedValue = string | number | readonly string[];
+
+const isHighSurrogate = (unit: number) => unit >= 0xd800 && unit <= 0xdbff;
+
+/**
+ * `JSON.stringify` of the text that `texts` join into `parts`, a piece at a
+ * time, yielding after each.
+ */
+function* jsonTextSteps(texts: readonly string[], parts: string[]): Steps<void> {
   parts.push('"');
-  for (let at = 0; at < text.length;) {
-    let end = Math.min(at + jsonPieceLength, text.length);
-    // A surrogate pair cut in two would be written as two lone surrogates.
-    const last = text.charCodeAt(end - 1);
-    if (end < text.length && last >= 0xd800 && last <= 0xdbff) end -= 1;
-    parts.push(JSON.stringify(text.slice(at, end)).slice(1, -1));
-    at = end;
-    yield;
+  // A surrogate pair cut in two would be written as two lone surrogates: a
+  // high surrogate at a cut waits for what follows it.
+  let held = "";
+  for (let index = 0; index < texts.length; index += 1) {
+    const text = held + texts[index];
+    const more = index < texts.length - 1;
+    held = "";
+    for (let at = 0; at < text.length;) {
+      let end = Math.min(at + jsonPieceLength, text.length);
+      if ((end < text.length || more) && isHighSurrogate(text.charCodeAt(end - 1))) end -= 1;
+      if (end === at) {
+        held = text.slice(at);
+        break;
+      }
+      parts.push(JSON.stringify(text.slice(at, end)).slice(1, -1));
+      at = end;
+      yield;
+    }
   }
   parts.push('"');
 }
@@ -60,16 +81,16 @@ function* jsonTextSteps(text: string, parts: string[]): Steps<void> {
 export function* executeArgsSteps(
   db: string,
   query: string,
-  values: readonly (string | number)[],
+  values: readonly SlicedValue[],
 ): Steps<string> {
   const parts = [`{"db":${JSON.stringify(db)},"query":`];
-  yield* jsonTextSteps(query, parts);
+  yield* jsonTextSteps([query], parts);
   parts.push(`,"values":[`);
   for (let index = 0; index < values.length; index += 1) {
     if (index > 0) parts.push(",");
     const value = values[index];
-    if (typeof value === "string") yield* jsonTextSteps(value, parts);
-    else parts.push(JSON.stringify(value));
+    if (typeof value === "number") parts.push(JSON.stringify(value));
+    else yield* jsonTextSteps(typeof value === "string" ? [value] : value, parts);
   }
   parts.push("]}");
   return parts.join("");
@@ -119,10 +140,14 @@ export class DatabaseHandle {
 
   /**
    * `execute` of a call whose texts are long: their JSON is made in slices
-   * (runInSlices), between which the page goes on, before the call is sent.
+   * (runInSlices), between which the page goes on; a call whose JSON took
+   * longer than a slice is sent in a task of its own.
    */
-  async executeInSlices(query: string, values: (string | number)[]): Promise<QueryResult> {
+  async executeInSlices(query: string, values: readonly SlicedValue[]): Promise<QueryResult> {
+    const started = performance.now();
     const argsJson = (await runInSlices(executeArgsSteps(this.path, query, values))).value;
+    // Handing a long text to the window takes a while of its own.
+    if (performance.now() - started >= sliceMs) await afterTurn();
     const [rowsAffected, lastInsertId] = await invokeJson<[number, number]>(
       "plugin:sql|execute",
       argsJson,

@@ -1,14 +1,14 @@
 // The page's way into the application database for the store's persistence,
 // search and self-check: the SQL bridge's page-side handle.
 
-import { DatabaseHandle, type BindValue } from "../database";
+import { DatabaseHandle, type BindValue, type SlicedValue } from "../database";
 import type { SqlValue } from "./mirrorRows";
 
 /** What the store needs of `DatabaseHandle`. */
 export interface SqlHandle {
   execute(query: string, values?: BindValue[]): Promise<unknown>;
   /** `execute` of a call with long texts, whose JSON the page makes in slices. */
-  executeInSlices(query: string, values: (string | number)[]): Promise<unknown>;
+  executeInSlices(query: string, values: readonly SlicedValue[]): Promise<unknown>;
   stage(session: string, pieces: Array<[number, string]>): Promise<void>;
   /** Answers the stored document's generation. */
   storeDocument(

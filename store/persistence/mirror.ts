@@ -266,7 +266,11 @@ const shortCallChars = 2 * 1024 * 1024;
 
 function callChars(call: MirrorCall): number {
   let chars = call.query.length;
-  for (const value of call.values) chars += typeof value === "string" ? value.length : 8;
+  for (const value of call.values) {
+    if (typeof value === "number") chars += 8;
+    else if (typeof value === "string") chars += value.length;
+    else for (const text of value) chars += text.length;
+  }
   return chars;
 }
 

@@ -1,6 +1,7 @@
 // The one `execute` call of a mirror run: the full rebuild from the document's
 // rows, or the update from the rows the tables hold now to the document's.
 
+import { jsonPieceLength, type SlicedValue } from "../database";
 import type { Steps } from "../workspace/steps";
 import { rowDigest } from "./mirrorDigest";
 import {
@@ -29,7 +30,8 @@ import type { MirrorTable } from "./mirrorSql";
 
 export interface MirrorCall {
   query: string;
-  values: (string | number)[];
+  /** A list of texts stands for the text they join (a long JSON text, never held whole). */
+  values: SlicedValue[];
 }
 
 /** Rows of one table that a rebuild hands over before its call. */
@@ -135,7 +137,7 @@ function addChangedRow(
   groups.set(shape, group);
 }
 
-function callOf(script: MirrorScript, valueOf: (slot: MirrorSlot) => string | number): MirrorCall {
+function callOf(script: MirrorScript, valueOf: (slot: MirrorSlot) => SlicedValue): MirrorCall {
   return { query: script.sql, values: script.slots.map(valueOf) };
 }
 
@@ -401,19 +403,35 @@ function searchRowOf(rows: MirrorRows, table: RecordTable, row: SqlValue[]): Sql
   return chapter && version ? versionIndexRow(chapter, version) : null;
 }
 
-/** `rowsJson(rows)`, yielding after each row. */
-function* rowsJsonSteps(rows: SqlValue[][]): Steps<string> {
-  const items: string[] = [];
+/**
+ * `rowsJson(rows)` as texts that join into it, each of whole rows and about
+ * `jsonPieceLength` long, yielding after each row.
+ */
+function* rowsJsonSteps(rows: SqlValue[][]): Steps<string[]> {
+  const texts = ["["];
+  let piece: string[] = [];
+  let length = 0;
+  const endPiece = () => {
+    if (texts.length > 1) texts.push(",");
+    texts.push(piece.join(","));
+    piece = [];
+    length = 0;
+  };
   for (const row of rows) {
-    items.push(jsonList(row.map(jsonValue)));
+    const json = jsonList(row.map(jsonValue));
+    piece.push(json);
+    length += json.length;
+    if (length >= jsonPieceLength) endPiece();
     yield;
   }
-  return jsonList(items);
+  if (piece.length > 0) endPiece();
+  texts.push("]");
+  return texts;
 }
 
 function* updateCall(changes: Changes, position: SavePosition): Steps<MirrorCall> {
   const shapes = new Map<MirrorTable, string[][]>();
-  const changedJson = new Map<string, string>();
+  const changedJson = new Map<string, string[]>();
   for (const [table, groups] of changes.changed) {
     shapes.set(
       table,
@@ -422,7 +440,7 @@ function* updateCall(changes: Changes, position: SavePosition): Steps<MirrorCall
     for (const [shape, group] of groups)
       changedJson.set(`${table}:${shape}`, yield* rowsJsonSteps(group.rows));
   }
-  const writtenJson = new Map<MirrorTable, string>();
+  const writtenJson = new Map<MirrorTable, string[]>();
   for (const [table, rows] of changes.rows) writtenJson.set(table, yield* rowsJsonSteps(rows));
   return callOf(updateScript(shapes), (slot) => {
     switch (slot.kind) {
