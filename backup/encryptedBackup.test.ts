@@ -34,7 +34,9 @@ describe("encrypted workspace backups", () => {
     expect(parsed.iv).toHaveLength(12);
     // The ciphertext is as long as the text, and the tag follows it.
     expect(parsed.data).toHaveLength(new TextEncoder().encode(JSON.stringify(library)).length + 16);
-    await expect(decrypt(file)).resolves.toEqual(parseWorkspaceBackup(JSON.stringify(library)));
+    await expect(decrypt(file)).resolves.toEqual(
+      await parseWorkspaceBackup(JSON.stringify(library)),
+    );
   });
 
   it("uses a new salt and IV for every file", async () => {

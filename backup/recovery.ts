@@ -208,7 +208,11 @@ export async function restoreAutoBackup(filename: string, screen: RecoveryScreen
   if (!screen.confirm(recoveryTexts.autoRestoreQuestion)) return;
   try {
     const text = await invoke<string>("read_auto_backup", { filename });
-    await applyRestoredWorkspace(parseWorkspaceBackup(text), recoveryTexts.autoRestoreDone, screen);
+    await applyRestoredWorkspace(
+      await parseWorkspaceBackup(text),
+      recoveryTexts.autoRestoreDone,
+      screen,
+    );
   } catch (error) {
     screen.setStatus(recoveryTexts.autoRestoreFailed + errorText(error));
   }
@@ -227,7 +231,11 @@ export async function restoreWorkspacePackage(file: Blob, screen: RecoveryScreen
   if (!screen.confirm(recoveryTexts.packageRestoreQuestion)) return;
   try {
     const text = await readWorkspaceZipPayload(file);
-    await applyRestoredWorkspace(parseWorkspaceBackup(text), recoveryTexts.packageRestored, screen);
+    await applyRestoredWorkspace(
+      await parseWorkspaceBackup(text),
+      recoveryTexts.packageRestored,
+      screen,
+    );
   } catch (error) {
     screen.setStatus(recoveryTexts.packageRestoreFailed + errorText(error));
   }
@@ -259,7 +267,7 @@ export async function pullSyncSnapshot(screen: RecoveryScreen): Promise<void> {
     const text = await invoke<string>("read_sync_snapshot", {
       directory: current.preferences.syncDirectory ?? "",
     });
-    restored = parseWorkspaceBackup(text);
+    restored = await parseWorkspaceBackup(text);
   } catch (error) {
     screen.setStatus(recoveryTexts.syncPullFailed + errorText(error));
     return;

@@ -10,7 +10,7 @@ import { insertWorkspaceSql } from "../store/persistence/mirrorSql";
 import { searchNovelInMemory } from "../store/search/liveSearch";
 import { searchStatements } from "../store/search/sqlSearch";
 import { RealSqlBridge } from "../store/testing/realSqlBridge";
-import { parseWorkspaceBackup } from "../store/workspace/backup";
+import { parseWorkspaceBackup, readWorkspaceValue } from "../store/workspace/backup";
 import { databaseUrl } from "../store/workspace/constants";
 import { largeWorkspace } from "./largeNovel";
 
@@ -81,11 +81,11 @@ describe("1,500 chapters x 3,000 characters, 2 versions each", () => {
   });
 
   bench("load: read the stored document back (parse and normalise)", () => {
-    parseWorkspaceBackup(storedText);
+    readWorkspaceValue(JSON.parse(storedText));
   });
 
-  bench("load: a restored backup whose two novels share every record id", () => {
-    parseWorkspaceBackup(sharedText);
+  bench("load: a restored backup whose two novels share every record id", async () => {
+    await parseWorkspaceBackup(sharedText);
   });
 
   bench("mirror: build the rows of one run", () => {

@@ -6,8 +6,10 @@
 // writing the same bytes with fsync and beside handing as many characters
 // over in as many pieces, with the longest stall of the GTK main loop and of
 // the page's thread during it (goals: under 300 ms, stalls under 16 ms), each
-// beside an idle second of the library page; and, for reference, the time
-// from the question accepted to the restored library stored.
+// beside an idle second of the library page; the longest task of the page's
+// thread from the file chosen to its question (the file read and checked;
+// goal under 100 ms); and, for reference, the time from the question
+// accepted to the restored library stored.
 import { existsSync, readdirSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { poll, waitForElement } from "../../e2e/lib/workspace.mjs";
@@ -41,6 +43,54 @@ function protectionBackups(profile) {
       .filter((name) => name.startsWith("before-restore-") && name.endsWith(".json"))
       .map((name) => [name, statSync(join(folder, name)).ctimeMs]),
   );
+}
+
+/**
+ * Notes in the page when the backup's file is chosen (its input's change)
+ * and when its question is asked (the page's confirm called): the read and
+ * check of the file lie between the two.
+ */
+const markChosenAndAsked = (browser) =>
+  browser.execute(() => {
+    window.__benchRestore = { chosen: null, asked: null };
+    const marks = window.__benchRestore;
+    const chosen = (event) => {
+      if (event.target instanceof HTMLInputElement && event.target.type === "file") {
+        marks.chosen = performance.now();
+        document.removeEventListener("change", chosen, true);
+      }
+    };
+    document.addEventListener("change", chosen, true);
+    const confirm = window.confirm;
+    window.confirm = (question) => {
+      marks.asked ??= performance.now();
+      window.confirm = confirm;
+      return confirm.call(window, question);
+    };
+  });
+
+/**
+ * The longest task of the page's thread from the file chosen to the question
+ * asked, once the heartbeat has taken a turn after the question; the task
+ * that asks is counted up to the question (the page's thread waits in it for
+ * the answer).
+ */
+async function longestBeforeQuestion(browser) {
+  let longest = null;
+  await browser.waitUntil(
+    async () => {
+      longest = await browser.execute(() => {
+        const { chosen, asked } = window.__benchRestore;
+        const tasks = window.__benchTasks ?? [];
+        if (!tasks.some(([, b]) => b >= asked)) return null;
+        const within = tasks.filter(([a, b]) => b > chosen && a < asked);
+        return Math.max(0, ...within.map(([a, b]) => Math.min(b, asked) - a));
+      });
+      return longest !== null;
+    },
+    { timeout: 120_000, interval: 50, timeoutMsg: "no turn of the page after the question" },
+  );
+  return longest;
 }
 
 /** Throws the text of a message the page shows instead of going on. */
@@ -79,6 +129,7 @@ export async function restoreRows(app, payload) {
   const known = protectionBackups(profile);
   const saved = await entryCount(browser, "workspace save");
 
+  await markChosenAndAsked(browser);
   await input.addValue(file);
   const question = await poll(() => browser.getAlertText().catch(() => null), {
     timeout: 120_000,
@@ -90,6 +141,7 @@ export async function restoreRows(app, payload) {
   }
   const accepted = Date.now();
   await browser.acceptAlert();
+  const beforeQuestion = await longestBeforeQuestion(browser);
   const [, protectedAt] = await poll(
     async () => {
       const written = [...protectionBackups(profile)].find(([name]) => !known.has(name));
@@ -127,6 +179,11 @@ export async function restoreRows(app, payload) {
       "  longest task of the page's thread",
       ms(save.task),
       `idle second on the library ${ms(idle.task)}`,
+    ],
+    [
+      "  longest task of the page's thread from the file chosen to its question",
+      ms(beforeQuestion),
+      `idle second on the library ${ms(idle.task)}; goal under 100 ms`,
     ],
     [
       "  from the question accepted to the restored library stored",

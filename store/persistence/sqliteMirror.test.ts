@@ -5,7 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { checkDatabaseIntegrity } from "../integrity";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { deleteChapter } from "../workspace/library";
-import { parseWorkspaceBackup } from "../workspace/backup";
+import { readWorkspaceValue } from "../workspace/backup";
 import { chapter, character, novel, workspace } from "../workspace/testing/fixtures";
 import type { Novel, Workspace } from "../workspace/types";
 import { buildMirrorRows } from "./mirrorRows";
@@ -183,7 +183,7 @@ describe("on a real database", () => {
       chapters: [chapter("c1", 1, { characterIds: ["p1"] }), chapter("c2", 2)],
     });
     const second = { ...structuredClone(first), id: "n2", title: "抄本" };
-    const restored = parseWorkspaceBackup(JSON.stringify(workspace([first, second])));
+    const restored = readWorkspaceValue(JSON.parse(JSON.stringify(workspace([first, second]))));
 
     await persistence.loadWorkspace(workspace([]));
     await saveAndMirror(restored);
@@ -427,7 +427,8 @@ describe("a mirror update", () => {
 
   it("after a save whose run never came, the next page load catches the tables up by writing only the rows that differ", async () => {
     // Documents as the page saves them: normalised, as a load normalises them.
-    const normalised = (document: Workspace) => parseWorkspaceBackup(JSON.stringify(document));
+    const normalised = (document: Workspace) =>
+      readWorkspaceValue(JSON.parse(JSON.stringify(document)));
     const document = normalised(richWorkspace());
     await persistence.loadWorkspace(document);
     await saveAndMirror(document);

@@ -1,4 +1,5 @@
-import { parseOutsideJson } from "./jsonText";
+import { runInSlices } from "../persistence/slices";
+import { parseOutsideJsonSteps } from "./jsonPieces";
 import { normalizeWorkspaceSteps } from "./normalize";
 import { finish, type Steps } from "./steps";
 import type { Workspace } from "./types";
@@ -6,12 +7,17 @@ import type { Workspace } from "./types";
 export const invalidWorkspaceBackupMessage = "Invalid workspace backup";
 
 /**
- * Reads a workspace backup text (lone surrogates read as U+FFFD). Fails with
- * the JSON parser's error on text that is not JSON, and with "Invalid
- * workspace backup" on a value that has no `novels` list.
+ * Reads a workspace backup text, whole or in consecutive parts (lone
+ * surrogates read as U+FFFD), a slice at a time, giving the page back between
+ * the slices. Fails with the JSON parser's error on text that is not JSON,
+ * and with "Invalid workspace backup" on a value that has no `novels` list.
  */
-export function parseWorkspaceBackup(text: string): Workspace {
-  return readWorkspaceValue(parseOutsideJson(text));
+export async function parseWorkspaceBackup(text: string | readonly string[]): Promise<Workspace> {
+  return (await runInSlices(parseWorkspaceBackupSteps(text))).value;
+}
+
+function* parseWorkspaceBackupSteps(text: string | readonly string[]): Steps<Workspace> {
+  return yield* readWorkspaceValueSteps(yield* parseOutsideJsonSteps(text));
 }
 
 /** The workspace of a parsed backup or stored document, normalised; fails as `parseWorkspaceBackup`. */

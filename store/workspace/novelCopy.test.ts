@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { createSampleNovel, newId, parseWorkspaceBackup } from ".";
+import { createSampleNovel, newId, readWorkspaceValue } from ".";
 import type { Novel } from "./types";
 import { copyNovelWithNewIds, duplicateNovelRecord } from "./novelCopy";
 
@@ -146,7 +146,7 @@ describe("loading a document whose novels share record ids", () => {
 
   it("gives the later novel's shared records new ids, with its references and tasks following them", () => {
     const { first, second, document } = sharedDocument();
-    const loaded = parseWorkspaceBackup(JSON.stringify(document));
+    const loaded = readWorkspaceValue(JSON.parse(JSON.stringify(document)));
     const [keptFirst, separated] = loaded.novels;
 
     // The first novel is read as it was stored.
@@ -180,13 +180,13 @@ describe("loading a document whose novels share record ids", () => {
   it("reads a document without shared ids unchanged, and separates two novels of one id", () => {
     const source = richSample();
     const other = copyNovelWithNewIds(source, newId);
-    const plain = parseWorkspaceBackup(JSON.stringify({ novels: [source, other] }));
+    const plain = readWorkspaceValue(JSON.parse(JSON.stringify({ novels: [source, other] })));
     expect(plain.novels.map((novel) => novel.chapters[0].id)).toEqual([
       source.chapters[0].id,
       other.chapters[0].id,
     ]);
 
-    const twins = parseWorkspaceBackup(JSON.stringify({ novels: [source, source] }));
+    const twins = readWorkspaceValue(JSON.parse(JSON.stringify({ novels: [source, source] })));
     expect(twins.novels[1].id).not.toBe(source.id);
     expect(twins.novels[1].chapters[0].id).not.toBe(source.chapters[0].id);
   });

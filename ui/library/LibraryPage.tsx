@@ -17,6 +17,7 @@ import type { Id, Novel, Workspace } from "../../store/workspace/types";
 import { novelProgress } from "../root/operations";
 import { errorText } from "../../store/errorText";
 import { formatDate } from "../textHelpers";
+import { readFileTextParts } from "./fileText";
 
 export interface LibraryPageProps {
   novels: NovelCard[];
@@ -38,7 +39,7 @@ export interface LibraryPageProps {
   onDuplicate: (id: Id) => void;
   onArchive: (id: string) => void;
   onDelete: (id: string) => void;
-  parseBackup: (text: string) => Workspace;
+  parseBackup: (text: string[]) => Promise<Workspace>;
   importFile: (file: File) => Promise<Novel>;
 }
 
@@ -168,7 +169,7 @@ export function LibraryPage(props: LibraryPageProps) {
     if (!file) return;
     let next: Workspace;
     try {
-      next = props.parseBackup(await file.text());
+      next = await props.parseBackup(await readFileTextParts(file));
     } catch {
       window.alert("备份文件无法读取或格式不正确。");
       return;
