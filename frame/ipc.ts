@@ -1,4 +1,4 @@
-import { desktopIpc } from "./desktop";
+import { desktopIpc, type DesktopIpc } from "./desktop";
 
 /** Marker under which a channel travels inside a command's JSON arguments. */
 const CHANNEL_PREFIX = "__CHANNEL__:";
@@ -63,16 +63,14 @@ export async function invoke<T = unknown>(
   args: Record<string, unknown> = {},
   rawText?: string | string[],
 ): Promise<T> {
-  const ipc = desktopIpc();
-  if (!ipc) throw "desktop shell is not available";
+  const ipc = shell();
   const channels = channelsIn(args);
   for (const channel of channels) ipc.registerChannel(channel.id, (data) => channel.deliver(data));
   try {
     // One serialisation, which also turns channels into their references.
     const envelope = (await ipc.invoke(cmd, JSON.stringify(args), rawText)) as Envelope;
     for (const channel of channels) await channel.drained(envelope.sent?.[channel.id] ?? 0);
-    if (typeof envelope.err === "string") throw envelope.err;
-    return envelope.ok as T;
+    return answerOf<T>(envelope);
   } finally {
     for (const channel of channels) ipc.unregisterChannel(channel.id);
   }
@@ -83,9 +81,17 @@ export async function invoke<T = unknown>(
  * caller, a piece at a time where they are long); no channel, no raw text.
  */
 export async function invokeJson<T = unknown>(cmd: string, argsJson: string): Promise<T> {
+  return answerOf<T>((await shell().invoke(cmd, argsJson)) as Envelope);
+}
+
+function shell(): DesktopIpc {
   const ipc = desktopIpc();
   if (!ipc) throw "desktop shell is not available";
-  const envelope = (await ipc.invoke(cmd, argsJson)) as Envelope;
+  return ipc;
+}
+
+/** A command's answer, or its error text thrown. */
+function answerOf<T>(envelope: Envelope): T {
   if (typeof envelope.err === "string") throw envelope.err;
   return envelope.ok as T;
 }

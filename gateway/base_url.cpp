@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/ascii.h"
 #include "frame/command.h"
 #include "frame/utf8.h"
 #include "gateway/curl_library.h"
@@ -48,17 +49,16 @@ std::optional<std::uint16_t> default_port(const std::string& scheme) {
 }
 
 bool is_ascii_alpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_hex(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 int hex_value(char c) {
-  if (is_digit(c)) return c - '0';
+  if (is_ascii_digit(c)) return c - '0';
   return (c | 0x20) - 'a' + 10;
 }
 
 std::string percent_decode(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '%' && i + 2 < text.size() && is_hex(text[i + 1]) && is_hex(text[i + 2])) {
+    if (text[i] == '%' && i + 2 < text.size() && is_ascii_hex_digit(text[i + 1]) &&
+        is_ascii_hex_digit(text[i + 2])) {
       out += static_cast<char>(hex_value(text[i + 1]) * 16 + hex_value(text[i + 2]));
       i += 2;
     } else {
@@ -83,8 +83,8 @@ std::optional<std::uint64_t> ipv4_number(std::string_view part) {
   std::uint64_t value = 0;
   for (char c : part) {
     int digit = -1;
-    if (base == 16 && is_hex(c)) digit = hex_value(c);
-    if (base == 10 && is_digit(c)) digit = c - '0';
+    if (base == 16 && is_ascii_hex_digit(c)) digit = hex_value(c);
+    if (base == 10 && is_ascii_digit(c)) digit = c - '0';
     if (base == 8 && c >= '0' && c <= '7') digit = c - '0';
     if (digit < 0) return std::nullopt;
     value = value * base + digit;
@@ -111,9 +111,9 @@ bool ends_in_number(std::string_view host) {
     parts.pop_back();
   }
   const std::string_view last = parts.back();
-  if (!last.empty() && std::all_of(last.begin(), last.end(), is_digit)) return true;
+  if (!last.empty() && std::all_of(last.begin(), last.end(), is_ascii_digit)) return true;
   if (last.size() >= 2 && last[0] == '0' && (last[1] == 'x' || last[1] == 'X')) {
-    return std::all_of(last.begin() + 2, last.end(), is_hex);
+    return std::all_of(last.begin() + 2, last.end(), is_ascii_hex_digit);
   }
   return false;
 }
@@ -160,7 +160,7 @@ std::optional<std::array<std::uint16_t, 8>> parse_ipv6(std::string_view input) {
       continue;
     }
     int value = 0, length = 0;
-    while (length < 4 && is_hex(at(i))) {
+    while (length < 4 && is_ascii_hex_digit(at(i))) {
       value = value * 16 + hex_value(at(i));
       ++i;
       ++length;
@@ -179,8 +179,8 @@ std::optional<std::array<std::uint16_t, 8>> parse_ipv6(std::string_view input) {
             return std::nullopt;
           }
         }
-        if (!is_digit(at(i))) return std::nullopt;
-        while (is_digit(at(i))) {
+        if (!is_ascii_digit(at(i))) return std::nullopt;
+        while (is_ascii_digit(at(i))) {
           const int number = at(i) - '0';
           if (ipv4_piece == -1) {
             ipv4_piece = number;
@@ -296,7 +296,7 @@ std::optional<ParsedUrl> parse_url(std::string_view input) {
     return std::nullopt;
   }
   for (char c : input.substr(0, colon)) {
-    if (!is_ascii_alpha(c) && !is_digit(c) && c != '+' && c != '-' && c != '.') {
+    if (!is_ascii_alpha(c) && !is_ascii_digit(c) && c != '+' && c != '-' && c != '.') {
       return std::nullopt;
     }
   }
@@ -349,7 +349,7 @@ std::optional<ParsedUrl> parse_url(std::string_view input) {
   if (port_text && !port_text->empty()) {
     std::uint32_t port = 0;
     for (char c : *port_text) {
-      if (!is_digit(c)) return std::nullopt;
+      if (!is_ascii_digit(c)) return std::nullopt;
       port = port * 10 + (c - '0');
       if (port > 65535) return std::nullopt;
     }

@@ -306,11 +306,6 @@ function* mappedNovelSteps(novel: Novel, mappings: readonly EntityMapping[]): St
   };
 }
 
-/** `mappedNovelSteps` at once. */
-export function applyMappingsToNovel(novel: Novel, mappings: readonly EntityMapping[]): Novel {
-  return finish(mappedNovelSteps(novel, mappings));
-}
-
 const mappedCharacterColor = "#766A5F";
 
 /** The enabled person mappings become characters, the relationship drafts relationships between them. */
@@ -377,16 +372,7 @@ function* mappedCharactersSteps(
   return yield* normalizeNovelSteps({ ...withPeople, chapters });
 }
 
-/** `mappedCharactersSteps` at once. */
-export function addMappedCharacters(
-  novel: Novel,
-  mappings: readonly EntityMapping[],
-  relationships: readonly ImportRelationshipDraft[],
-): Novel {
-  return finish(mappedCharactersSteps(novel, mappings, relationships));
-}
-
-export interface RemapOverrides {
+interface RemapOverrides {
   title?: string;
   summary?: string;
   locked?: boolean;
@@ -427,11 +413,6 @@ function* renewedNovelSteps(novel: Novel, overrides: RemapOverrides): Steps<Nove
     ),
     chapters,
   });
-}
-
-/** `renewedNovelSteps` at once. */
-export function remapNovelIds(novel: Novel, overrides: RemapOverrides = {}): Novel {
-  return finish(renewedNovelSteps(novel, overrides));
 }
 
 export interface ImportOutputOptions {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "frame/ascii.h"
 #include "frame/json_limits.h"
 #include "frame/utf8.h"
 
@@ -13,10 +14,6 @@ namespace {
 // A text of a novel's own this long (in UTF-16 units, as the page counts) or
 // longer is a piece of its own.
 constexpr std::size_t kLongTextUnits = 1024;
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool is_hex(char c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 
 // Reads JSON from `text`, checking it as it goes: every read answers false
 // at the first byte that is not JSON, and leaves `at` past what it read.
@@ -57,7 +54,7 @@ class JsonCursor {
         if (escaped == 'u') {
           if (at + 6 > text_.size()) return false;
           for (std::size_t i = at + 2; i < at + 6; ++i) {
-            if (!is_hex(text_[i])) return false;
+            if (!is_ascii_hex_digit(text_[i])) return false;
           }
           at += 6;
         } else if (std::string_view("\"\\/bfnrt").find(escaped) != std::string_view::npos) {
@@ -97,7 +94,7 @@ class JsonCursor {
         }
       } else if (c == '"') {
         if (!string()) return false;
-      } else if (c == '-' || is_digit(c)) {
+      } else if (c == '-' || is_ascii_digit(c)) {
         if (!number()) return false;
       } else if (!word("true") && !word("false") && !word("null")) {
         return false;
@@ -133,18 +130,18 @@ class JsonCursor {
   bool number() {
     take('-');
     if (!take('0')) {
-      if (!is_digit(next())) return false;
-      while (is_digit(next())) ++at;
+      if (!is_ascii_digit(next())) return false;
+      while (is_ascii_digit(next())) ++at;
     }
     if (take('.')) {
-      if (!is_digit(next())) return false;
-      while (is_digit(next())) ++at;
+      if (!is_ascii_digit(next())) return false;
+      while (is_ascii_digit(next())) ++at;
     }
     if (next() == 'e' || next() == 'E') {
       ++at;
       if (!take('+')) take('-');
-      if (!is_digit(next())) return false;
-      while (is_digit(next())) ++at;
+      if (!is_ascii_digit(next())) return false;
+      while (is_ascii_digit(next())) ++at;
     }
     return true;
   }

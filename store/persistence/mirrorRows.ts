@@ -22,7 +22,7 @@ import type {
   Workspace,
   WritingStyle,
 } from "../workspace/types";
-import { finish, type Steps } from "../workspace/steps";
+import { finish, mapSteps, type Steps } from "../workspace/steps";
 import { mirrorDeleteOrder, type MirrorTable } from "./mirrorSql";
 
 /** A value as the SQL bridge binds it: NULL, TEXT or a number. */
@@ -58,14 +58,6 @@ export interface MirrorRows {
   tables: Record<RecordTable, TableRows>;
   chapters: Map<string, MirroredChapter>;
   consistent: boolean;
-}
-
-/** Takes each entry of `list`, yielding after each. */
-function* each<T>(list: readonly T[], take: (entry: T) => void): Steps<void> {
-  for (const entry of list) {
-    take(entry);
-    yield;
-  }
 }
 
 const compositeKeyTables: Partial<Record<RecordTable, number>> = { memory_issue_resolutions: 2 };
@@ -112,10 +104,10 @@ class MirrorBuilder {
   /** Makes the rows, yielding after each record. */
   *steps(): Steps<MirrorRows> {
     for (const novel of this.workspace.novels) yield* this.novel(novel);
-    yield* each(this.workspace.aiProviders, (provider) => this.provider(provider));
-    yield* each(this.workspace.writingStyles, (style) => this.style(style));
-    yield* each(this.workspace.generationTasks, (task) => this.task(task));
-    yield* each(this.workspace.agentSessions, (session) => this.session(session));
+    yield* mapSteps(this.workspace.aiProviders, (provider) => this.provider(provider));
+    yield* mapSteps(this.workspace.writingStyles, (style) => this.style(style));
+    yield* mapSteps(this.workspace.generationTasks, (task) => this.task(task));
+    yield* mapSteps(this.workspace.agentSessions, (session) => this.session(session));
     return this.rows;
   }
 
@@ -149,19 +141,19 @@ class MirrorBuilder {
       orNull(novel.summary),
     ]);
     yield;
-    yield* each(novel.volumes, (volume) => this.volume(novel, volume));
-    yield* each(novel.characters, (character) => this.character(novel, character));
-    yield* each(novel.chapters, (chapter) => this.chapter(novel, chapter));
+    yield* mapSteps(novel.volumes, (volume) => this.volume(novel, volume));
+    yield* mapSteps(novel.characters, (character) => this.character(novel, character));
+    yield* mapSteps(novel.chapters, (chapter) => this.chapter(novel, chapter));
     for (const character of novel.characters) {
-      yield* each(character.memories ?? [], (memory) => this.memory(character, memory));
+      yield* mapSteps(character.memories ?? [], (memory) => this.memory(character, memory));
     }
-    yield* each(novel.relationships, (relationship) => this.relationship(novel, relationship));
-    yield* each(novel.plotLines, (plotLine) => this.plotLine(novel, plotLine));
-    yield* each(novel.timeline, (event) => this.timelineEvent(novel, event));
-    yield* each(novel.foreshadows, (foreshadow) => this.foreshadow(novel, foreshadow));
-    yield* each(novel.contextSummaries ?? [], (summary) => this.contextSummary(novel, summary));
-    yield* each(novel.canonEntries ?? [], (entry) => this.canonEntry(novel, entry));
-    yield* each(novel.memoryIssueResolutions ?? [], (resolution) =>
+    yield* mapSteps(novel.relationships, (relationship) => this.relationship(novel, relationship));
+    yield* mapSteps(novel.plotLines, (plotLine) => this.plotLine(novel, plotLine));
+    yield* mapSteps(novel.timeline, (event) => this.timelineEvent(novel, event));
+    yield* mapSteps(novel.foreshadows, (foreshadow) => this.foreshadow(novel, foreshadow));
+    yield* mapSteps(novel.contextSummaries ?? [], (summary) => this.contextSummary(novel, summary));
+    yield* mapSteps(novel.canonEntries ?? [], (entry) => this.canonEntry(novel, entry));
+    yield* mapSteps(novel.memoryIssueResolutions ?? [], (resolution) =>
       this.issueResolution(novel, resolution),
     );
   }

@@ -6,6 +6,7 @@
 // window's thread carries the whole document. The load parses each batch of
 // pieces as it arrives and never makes the joined text.
 
+import { pieceMark } from "../workspace/jsonPieces";
 import type { SqlHandle } from "./connection";
 
 export interface StoredText {
@@ -277,7 +278,7 @@ async function parsePieces(
   });
   if (!separable) return null;
 
-  const mark = `inkmeadow-piece-${Math.random().toString(36).slice(2)}${Date.now().toString(36)}`;
+  const mark = pieceMark();
   const markKey = JSON.stringify(mark);
   const places: number[] = [];
   const skeleton = parts

@@ -196,6 +196,14 @@ function* cutSteps(text: Parts, markKey: string): Steps<Piece[] | null> {
   return pieces;
 }
 
+/**
+ * A key no text from outside can be expected to hold, under which a marked
+ * object ({mark: n}) stands for piece n while pieces are parsed one by one.
+ */
+export function pieceMark(): string {
+  return `inkmeadow-piece-${Math.random().toString(36).slice(2)}${Date.now().toString(36)}`;
+}
+
 /** A run of a list's entries, in the list it stands in until the list is read. */
 class Run {
   constructor(readonly entries: unknown[]) {}
@@ -208,7 +216,7 @@ class Run {
 export function* parseOutsideJsonSteps(text: string | readonly string[]): Steps<unknown> {
   const parts = typeof text === "string" ? [text] : text;
   const whole = () => parseOutsideJson(parts.join(""));
-  const mark = `inkmeadow-piece-${Math.random().toString(36).slice(2)}${Date.now().toString(36)}`;
+  const mark = pieceMark();
   const pieces = yield* cutSteps(new Parts(parts), JSON.stringify(mark));
   if (pieces === null) return whole();
   const values: unknown[] = [];
