@@ -1,5 +1,7 @@
 #include "backup/auto_backup.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -310,25 +312,47 @@ OrderedJson list_auto_backups(AppHandle& app) {
   return entries_to_json(list_dir_entries(folder, kPrefixes, kDotExtension));
 }
 
-std::string read_auto_backup(AppHandle& app, const std::string& filename, std::size_t max_bytes) {
+namespace {
+
+// The checks of a backup read back: its name, that it is still there, its size.
+std::filesystem::path readable_backup(AppHandle& app, const std::string& filename,
+                                      std::size_t max_bytes) {
   if (!is_safe_backup_name(filename, kPrefixes, kDotExtension)) {
     throw CommandError("备份文件名不安全");
   }
-  const auto folder = app_subdir(app, kFolder);
+  const auto path = app_subdir(app, kFolder) / filename;
   // A listed backup that retention or the author removed since.
   std::error_code error;
-  const auto size = std::filesystem::file_size(folder / filename, error);
-  if (!name_is_taken(folder / filename)) {
+  const auto size = std::filesystem::file_size(path, error);
+  if (!name_is_taken(path)) {
     throw CommandError("备份文件已不存在（可能已被自动清理或移走）：" + filename);
   }
-  if (!error && size > max_bytes && is_regular_file_no_follow(folder / filename)) {
+  if (!error && size > max_bytes && is_regular_file_no_follow(path)) {
     throw CommandError("备份文件超过 " + megabytes(max_bytes) + " MB，无法读取：" + filename);
   }
-  auto text = read_regular_file(folder / filename, max_bytes);
+  return path;
+}
+
+// The checks of a backup's text read back, which leave its lone surrogate
+// escapes as U+FFFD.
+void check_backup_text(std::string& text) {
   if (!is_valid_utf8(text)) throw CommandError("stream did not contain valid UTF-8");
   replace_lone_surrogate_escapes(text.data(), text.size());
   validate_backup_payload(text);
+}
+
+}  // namespace
+
+std::string read_auto_backup(AppHandle& app, const std::string& filename, std::size_t max_bytes) {
+  auto text = read_regular_file(readable_backup(app, filename, max_bytes), max_bytes);
+  check_backup_text(text);
   return text;
+}
+
+FileSlice read_auto_backup_slice(AppHandle& app, const std::string& filename, std::uint64_t from,
+                                 const std::optional<std::string>& file, std::size_t max_bytes) {
+  const auto path = readable_backup(app, filename, max_bytes);
+  return read_file_slice_at(AT_FDCWD, path.c_str(), from, file, max_bytes, check_backup_text);
 }
 
 }  // namespace inkmeadow

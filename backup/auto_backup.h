@@ -8,9 +8,11 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "backup/file_slice.h"
 #include "backup/regular_file.h"
 #include "frame/app_handle.h"
 #include "frame/command.h"
@@ -71,5 +73,11 @@ OrderedJson list_auto_backups(AppHandle& app);
 // its size.
 std::string read_auto_backup(AppHandle& app, const std::string& filename,
                              std::size_t max_bytes = kMaxWorkspaceFileBytes);
+
+// The same text a slice at a time (file_slice.h): the first slice is
+// answered after the whole backup passed the checks of read_auto_backup.
+FileSlice read_auto_backup_slice(AppHandle& app, const std::string& filename, std::uint64_t from,
+                                 const std::optional<std::string>& file,
+                                 std::size_t max_bytes = kMaxWorkspaceFileBytes);
 
 }  // namespace inkmeadow

@@ -2,6 +2,9 @@
 // dispatcher, with JSON arguments and JSON answers.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "backup/file_slice.h"
 #include "frame/dispatcher.h"
 #include "frame/testing/test_app.h"
 #include "store/testing/bridge_fixture.h"
@@ -128,6 +131,53 @@ TEST(AutoBackupOfTheStoredDocument, StreamsWholeAndPiecedDocumentsAndRefusesBrok
   EXPECT_EQ(listed(), before);
   EXPECT_EQ(testing::names_in(bridge.config() / "backups").size(), before)
       << "no temporary file left";
+}
+
+// The page reads a long backup a slice at a time: the slices join to what
+// the whole read answers, and the first one answers the whole read's errors.
+TEST_F(AutoBackupDispatchTest, ReadsABackupInSlicesWithTheWholeReadsChecks) {
+  std::string chapter;
+  while (chapter.size() < kFileSliceBytes * 2) chapter += "雾港来信，";
+  const std::string payload =
+      R"({"novels":[{"title":"\udc00长夜","content":")" + chapter + R"("}]})";
+  const auto written = call("write_auto_backup", {{"payload", payload}, {"maxBackups", 3}});
+  ASSERT_TRUE(written.ok) << written.text;
+  const auto filename = Json::parse(written.text)["filename"].get<std::string>();
+
+  std::string joined;
+  Json slice = {{"next", 0}};
+  std::size_t slices = 0;
+  do {
+    Json args = {{"filename", filename}, {"from", slice["next"]}};
+    if (slice.contains("file")) args["file"] = slice["file"];
+    const auto answer = call("read_auto_backup", args);
+    ASSERT_TRUE(answer.ok) << answer.text;
+    slice = Json::parse(answer.text);
+    joined += slice["text"].get<std::string>();
+    ++slices;
+  } while (!slice["next"].is_null());
+  EXPECT_EQ(slices, 3u);
+  EXPECT_EQ(joined, Json::parse(call("read_auto_backup", {{"filename", filename}}).text));
+
+  std::ofstream(test_.config_home() / "backups" / "auto-1.json") << R"({"chapters":[]})";
+  const struct {
+    Json args;
+    const char* error;
+  } cases[] = {
+      {{{"filename", "../a.json"}, {"from", 0}}, "备份文件名不安全"},
+      {{{"filename", "auto-2.json"}, {"from", 0}},
+       "备份文件已不存在（可能已被自动清理或移走）：auto-2.json"},
+      {{{"filename", "auto-1.json"}, {"from", 0}}, "备份缺少有效 novels 数组"},
+      {{{"filename", filename}, {"from", 1}, {"file", "another"}}, kFileChangedWhileRead},
+      {{{"filename", filename}, {"from", -1}},
+       "invalid args `from` for command `read_auto_backup`: invalid value: integer `-1`, "
+       "expected an unsigned integer"},
+  };
+  for (const auto& c : cases) {
+    const auto answer = call("read_auto_backup", c.args);
+    EXPECT_FALSE(answer.ok) << c.args;
+    EXPECT_EQ(answer.text, c.error) << c.args;
+  }
 }
 
 TEST_F(AutoBackupDispatchTest, ErrorsReachThePageUnchanged) {

@@ -1,4 +1,5 @@
 // The dispatcher's entry points of the backup and recovery commands.
+#include "backup/atomic_file.h"
 #include "backup/auto_backup.h"
 #include "backup/database_snapshot.h"
 #include "backup/regular_file.h"
@@ -17,7 +18,9 @@ OrderedJson write_auto_backup_command(AppHandle& app, const std::string& payload
   return write_auto_backup(app, payload, max_backups);
 }
 
-// A backup of the stored document must read back.
+constexpr const char* kNoStoredDocument = "数据库中没有已保存的工作区";
+
+// A backup or a push of the stored document must read back.
 static_assert(kMaxStoredDocumentBytes <= kMaxWorkspaceFileBytes);
 
 OrderedJson write_stored_auto_backup_command(AppHandle& app, const std::string& db,
@@ -26,7 +29,7 @@ OrderedJson write_stored_auto_backup_command(AppHandle& app, const std::string& 
   if (!bridge) throw CommandError("the SQL bridge has not been set up");
   OrderedJson entry;
   bridge->stream_document(db, [&](StoredDocumentReader& reader) {
-    if (!reader.exists()) throw CommandError("数据库中没有已保存的工作区");
+    if (!reader.exists()) throw CommandError(kNoStoredDocument);
     const TextParts parts = [&] { return reader.next(); };
     entry = before_restore ? write_restore_protection_backup_streamed(app, parts)
                            : write_auto_backup_streamed(app, parts, max_backups);
@@ -38,6 +41,12 @@ OrderedJson list_auto_backups_command(AppHandle& app) { return list_auto_backups
 
 OrderedJson read_auto_backup_command(AppHandle& app, const std::string& filename) {
   return read_auto_backup(app, filename);
+}
+
+OrderedJson read_auto_backup_slice_command(AppHandle& app, const std::string& filename,
+                                           std::uint64_t from,
+                                           const std::optional<std::string>& file) {
+  return read_auto_backup_slice(app, filename, from, file).to_json();
 }
 
 OrderedJson write_database_snapshot_command(AppHandle& app, std::uint64_t max_backups) {
@@ -60,8 +69,27 @@ OrderedJson write_sync_snapshot_command(const std::string& directory, const std:
   return write_sync_snapshot(directory, payload);
 }
 
+OrderedJson write_stored_sync_snapshot_command(AppHandle& app, const std::string& directory,
+                                               const std::string& db) {
+  const auto bridge = sql_bridge_of(app);
+  if (!bridge) throw CommandError("the SQL bridge has not been set up");
+  return write_sync_snapshot_with(directory, [&](int fd, const std::string& error_prefix) {
+    bridge->stream_document(db, [&](StoredDocumentReader& reader) {
+      if (!reader.exists()) throw CommandError(kNoStoredDocument);
+      for (auto part = reader.next(); !part.empty(); part = reader.next()) {
+        write_fully(fd, part, error_prefix);
+      }
+    });
+  });
+}
+
 OrderedJson read_sync_snapshot_command(const std::string& directory) {
   return read_sync_snapshot(directory);
+}
+
+OrderedJson read_sync_snapshot_slice_command(const std::string& directory, std::uint64_t from,
+                                             const std::optional<std::string>& file) {
+  return read_sync_snapshot_slice(directory, from, file).to_json();
 }
 
 }  // namespace inkmeadow

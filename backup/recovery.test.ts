@@ -37,6 +37,11 @@ const current = workspace([novel("n1", { title: "当前作品", chapters: [chapt
   },
 });
 const other = workspace([novel("n2", { title: "备份里的作品", chapters: [chapter("c2", 1)] })]);
+/** A chapter of several megabytes: its backup is read in several slices. */
+const longContent = `<p>${"潮声旧信，".repeat(200_000)}</p>`;
+const longOther = workspace([
+  novel("n2", { title: "备份里的作品", chapters: [chapter("c2", 1, { content: longContent })] }),
+]);
 
 function recoveryScreen(confirm = true) {
   const replaced: Workspace[] = [];
@@ -252,13 +257,26 @@ describe("workspace restores", () => {
   };
 
   it("keeps the current workspace, writes the restored one at once, then shows it", async () => {
-    const { calls, events } = storingShell({ read_auto_backup: () => JSON.stringify(other) });
+    const { calls, events } = storingShell({
+      read_auto_backup: (args) => db!.callApp("read_auto_backup", args),
+    });
+    // A backup of a long chapter, read a slice at a time.
+    const backups = join(db!.configFolder, "backups");
+    mkdirSync(backups, { recursive: true });
+    writeFileSync(join(backups, "auto-1700000000000.json"), JSON.stringify(longOther));
     const { page, statuses, replaced } = recoveryScreen();
-    await restoreAutoBackup("auto-1.json", page);
-    expect(names(calls)[0]).toBe("read_auto_backup");
+    await restoreAutoBackup("auto-1700000000000.json", page);
+    const reads = calls.filter((call) => call.cmd === "read_auto_backup");
+    expect(reads.length).toBeGreaterThan(2);
+    expect(reads[1].args).toEqual({
+      filename: "auto-1700000000000.json",
+      from: expect.any(Number),
+      file: expect.any(String),
+    });
     expect(protectedFirst(events)).toBe(true);
     expect(events.at(-1)).toBe("store 备份里的作品");
     expect(replaced[0].novels[0].title).toBe("备份里的作品");
+    expect(replaced[0].novels[0].chapters[0].content).toBe(longContent);
     expect(statuses).toEqual(["备份已校验、保护并立即写入 SQLite。"]);
   });
 
@@ -280,9 +298,10 @@ describe("workspace restores", () => {
   });
 
   it("names a text that is not a workspace, and replaces nothing", async () => {
+    const whole = (text: string) => () => ({ text, next: null, file: "1:2" });
     installFakeShell({
-      read_auto_backup: () => '{"chapters":[]}',
-      read_sync_snapshot: () => "not json",
+      read_auto_backup: whole('{"chapters":[]}'),
+      read_sync_snapshot: whole("not json"),
       write_auto_backup: () => ({}),
     });
     const { page, statuses, replaced } = recoveryScreen();
@@ -320,7 +339,7 @@ describe("workspace restores", () => {
     const { calls } = storingShell({
       read_sync_snapshot: () => {
         order.push("read");
-        return JSON.stringify(other);
+        return { text: JSON.stringify(other), next: null, file: "1:2" };
       },
       write_auto_backup: () => {
         order.push("protect");
@@ -334,7 +353,7 @@ describe("workspace restores", () => {
     };
     await pullSyncSnapshot(page);
     expect(page.confirm).toHaveBeenCalledWith("从同步文件夹恢复会替换当前工作区，继续吗？");
-    expect(calls[0].args).toEqual({ directory: "/home/作者/云盘" });
+    expect(calls[0].args).toEqual({ directory: "/home/作者/云盘", from: 0 });
     // The protection comes between (with any automatic backup the save starts).
     expect(order[0]).toBe("read");
     expect(order.at(-1)).toBe("replace");
@@ -342,7 +361,33 @@ describe("workspace restores", () => {
     expect(statuses).toEqual(["同步快照已校验并恢复。"]);
   });
 
-  it("pushes the whole workspace to the preferred folder and reports the back-end's text", async () => {
+  it("pushes what is stored and pulls it back a slice at a time", async () => {
+    const { calls } = storingShell({
+      write_sync_snapshot: (args) => db!.callApp("write_sync_snapshot", args),
+      read_sync_snapshot: (args) => db!.callApp("read_sync_snapshot", args),
+    });
+    const preferences = { ...current.preferences, syncDirectory: join(db!.configFolder, "云盘") };
+    const pushed = { ...longOther, preferences };
+    const { page, statuses, replaced } = recoveryScreen();
+    page.current = () => pushed;
+    await pushSyncSnapshot(page);
+    expect(calls.find((call) => call.cmd === "write_sync_snapshot")!.args).toEqual({
+      directory: preferences.syncDirectory,
+      stored: databaseUrl,
+    });
+    page.current = () => ({ ...current, preferences });
+    await pullSyncSnapshot(page);
+    expect(statuses).toEqual([
+      `同步快照已原子写入：${preferences.syncDirectory}/inkmeadow-sync-latest.json`,
+      "同步快照已校验并恢复。",
+    ]);
+    expect(calls.filter((call) => call.cmd === "read_sync_snapshot").length).toBeGreaterThan(2);
+    expect(replaced[0].novels[0].title).toBe("备份里的作品");
+    expect(replaced[0].novels[0].chapters[0].content).toBe(longContent);
+  });
+
+  it("sends the workspace's text to the preferred folder while saving is refused, and reports the back-end's text", async () => {
+    setWorkspaceLoadStatus({ state: "failed", message: "database is locked" });
     const calls = installFakeShell({
       write_sync_snapshot: ({ directory }) => {
         if (directory === "") throw "同步目录不能为空";

@@ -7,8 +7,13 @@
 import { isDesktopShell } from "../frame/desktop";
 import { exportWorkspaceZip, readWorkspaceZipPayload } from "../io/packages";
 import { invoke } from "../frame/ipc";
+import { readFileSlices } from "./fileSlices";
 import { closeAllDatabases, closeDatabase, openDatabase } from "../store/persistence/connection";
-import { writeBackupOf, writeProtectionBackup } from "../store/persistence/backupNow";
+import {
+  storedDocument,
+  writeBackupOf,
+  writeProtectionBackup,
+} from "../store/persistence/backupNow";
 import { errorText } from "../store/errorText";
 import { resumeMirror, suspendMirror } from "../store/persistence/mirror";
 import { saveWorkspace } from "../store/persistence/workspacePersistence";
@@ -207,9 +212,9 @@ export async function applyRestoredWorkspace(
 export async function restoreAutoBackup(filename: string, screen: RecoveryScreen): Promise<void> {
   if (!screen.confirm(recoveryTexts.autoRestoreQuestion)) return;
   try {
-    const text = await invoke<string>("read_auto_backup", { filename });
+    const parts = await readFileSlices("read_auto_backup", { filename });
     await applyRestoredWorkspace(
-      await parseWorkspaceBackup(text),
+      await parseWorkspaceBackup(parts),
       recoveryTexts.autoRestoreDone,
       screen,
     );
@@ -250,7 +255,7 @@ export async function pushSyncSnapshot(screen: RecoveryScreen): Promise<void> {
   try {
     const path = await invoke<string>("write_sync_snapshot", {
       directory: workspace.preferences.syncDirectory ?? "",
-      payload: JSON.stringify(workspace),
+      ...(await storedDocument(workspace)),
     });
     screen.setStatus(recoveryTexts.syncPushed + path);
   } catch (error) {
@@ -264,10 +269,10 @@ export async function pullSyncSnapshot(screen: RecoveryScreen): Promise<void> {
   const current = screen.current();
   let restored: Workspace;
   try {
-    const text = await invoke<string>("read_sync_snapshot", {
+    const parts = await readFileSlices("read_sync_snapshot", {
       directory: current.preferences.syncDirectory ?? "",
     });
-    restored = await parseWorkspaceBackup(text);
+    restored = await parseWorkspaceBackup(parts);
   } catch (error) {
     screen.setStatus(recoveryTexts.syncPullFailed + errorText(error));
     return;

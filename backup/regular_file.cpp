@@ -4,12 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
 #include "backup/atomic_file.h"
 #include "frame/command.h"
-#include "frame/file_descriptor.h"
 #include "frame/os_error.h"
 
 namespace inkmeadow {
@@ -19,21 +19,30 @@ std::string read_regular_file(const std::filesystem::path& path, std::size_t max
 }
 
 std::string read_regular_file_at(int folder_fd, const char* name, std::size_t max_bytes) {
+  return read_to_end(open_regular_file_at(folder_fd, name, max_bytes), max_bytes);
+}
+
+RegularFile open_regular_file_at(int folder_fd, const char* name, std::size_t max_bytes) {
   // Non-blocking, so that opening a pipe cannot wait for a writer.
-  FileDescriptor file(::openat(folder_fd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-  if (file.get() < 0) throw CommandError(os_error_text(errno));
-  struct stat info {};
-  if (::fstat(file.get(), &info) != 0) throw CommandError(os_error_text(errno));
-  if (S_ISDIR(info.st_mode)) throw CommandError(os_error_text(EISDIR));
-  if (!S_ISREG(info.st_mode)) throw CommandError(os_error_text(EINVAL));
-  if (static_cast<std::uint64_t>(info.st_size) > max_bytes) {
+  RegularFile file{
+      FileDescriptor(::openat(folder_fd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK)),
+      {}};
+  if (file.fd.get() < 0) throw CommandError(os_error_text(errno));
+  if (::fstat(file.fd.get(), &file.info) != 0) throw CommandError(os_error_text(errno));
+  if (S_ISDIR(file.info.st_mode)) throw CommandError(os_error_text(EISDIR));
+  if (!S_ISREG(file.info.st_mode)) throw CommandError(os_error_text(EINVAL));
+  if (static_cast<std::uint64_t>(file.info.st_size) > max_bytes) {
     throw CommandError(os_error_text(EFBIG));
   }
+  return file;
+}
+
+std::string read_to_end(const RegularFile& file, std::size_t max_bytes) {
   std::string text;
-  text.reserve(static_cast<std::size_t>(info.st_size));
+  text.reserve(std::min(static_cast<std::size_t>(file.info.st_size), max_bytes));
   char buffer[64 * 1024];
   while (true) {
-    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
+    const ssize_t count = ::read(file.fd.get(), buffer, sizeof buffer);
     if (count < 0) {
       if (errno == EINTR) continue;
       throw CommandError(os_error_text(errno));

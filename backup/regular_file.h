@@ -4,11 +4,30 @@
 // pipe planted under the expected name can neither redirect nor hang a read.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
 
+#include "frame/file_descriptor.h"
+
 namespace inkmeadow {
+
+// A regular file open for reading, with its status as it was opened.
+struct RegularFile {
+  FileDescriptor fd;
+  struct stat info;
+};
+
+// Opens the entry `name` of the open folder `folder_fd` (AT_FDCWD: a path)
+// for reading, refusing what read_regular_file_at refuses before it reads,
+// with the same texts.
+RegularFile open_regular_file_at(int folder_fd, const char* name, std::size_t max_bytes);
+
+// The bytes of the open `file` from where it stands to its end, at most
+// `max_bytes` ("File too large").
+std::string read_to_end(const RegularFile& file, std::size_t max_bytes);
 
 // The whole content of the regular file `path`, at most `max_bytes` long.
 // Throws CommandError with the system's text: a link gives "Too many levels of

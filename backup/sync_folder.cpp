@@ -191,13 +191,19 @@ SyncFolder validate_sync_dir(const std::string& text, bool create) {
 }
 
 std::string write_sync_snapshot(const std::string& directory, const std::string& payload) {
+  return write_sync_snapshot_with(directory, [&](int fd, const std::string& error_prefix) {
+    write_fully(fd, payload, error_prefix);
+  });
+}
+
+std::string write_sync_snapshot_with(const std::string& directory, const SyncTextWriter& write) {
   const auto folder = validate_sync_dir(directory, true);
   const int fd = folder.fd.get();
   const PushLock lock(fd);
   remove_abandoned_temporary_files_at(fd, is_sync_temporary_name, kTempStaleAfter);
 
   TemporaryFile latest = create_sync_temporary(fd, kLatestStem, kWriteError);
-  write_fully(latest.fd(), payload, kWriteError);
+  write(latest.fd(), kWriteError);
   latest.sync(kWriteError);
   struct stat written {};
   if (::fstat(latest.fd(), &written) != 0) throw_os_error(kWriteError, errno);
@@ -229,18 +235,36 @@ std::string write_sync_snapshot(const std::string& directory, const std::string&
   return decode_utf8_lossy((folder.path / kLatest).native());
 }
 
+namespace {
+
+constexpr const char* kReadError = "读取同步快照失败：";
+
+void check_sync_text(const std::string& text) {
+  if (!is_valid_utf8(text)) throw CommandError("stream did not contain valid UTF-8");
+}
+
+}  // namespace
+
 std::string read_sync_snapshot(const std::string& directory) {
   const auto folder = validate_sync_dir(directory, false);
-  constexpr const char* kReadError = "读取同步快照失败：";
-  std::string text;
   try {
-    text = read_regular_file_at(folder.fd.get(), kLatest, kMaxWorkspaceFileBytes);
+    auto text = read_regular_file_at(folder.fd.get(), kLatest, kMaxWorkspaceFileBytes);
+    check_sync_text(text);
+    return text;
   } catch (const CommandError& error) {
     throw CommandError(kReadError + std::string(error.what()));
   }
-  if (!is_valid_utf8(text))
-    throw CommandError(std::string(kReadError) + "stream did not contain valid UTF-8");
-  return text;
+}
+
+FileSlice read_sync_snapshot_slice(const std::string& directory, std::uint64_t from,
+                                   const std::optional<std::string>& file) {
+  const auto folder = validate_sync_dir(directory, false);
+  try {
+    return read_file_slice_at(folder.fd.get(), kLatest, from, file, kMaxWorkspaceFileBytes,
+                              check_sync_text);
+  } catch (const CommandError& error) {
+    throw CommandError(kReadError + std::string(error.what()));
+  }
 }
 
 }  // namespace inkmeadow

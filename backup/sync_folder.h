@@ -9,9 +9,13 @@
 // could be a planted link) and read without following links.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "backup/file_slice.h"
 #include "frame/file_descriptor.h"
 
 namespace inkmeadow {
@@ -37,7 +41,21 @@ SyncFolder validate_sync_dir(const std::string& text, bool create);
 // becoming the previous one. Answers the latest file's path.
 std::string write_sync_snapshot(const std::string& directory, const std::string& payload);
 
+// Writes a push's text into the open file `fd`; a failure to write is
+// thrown as CommandError `error_prefix` + the system's text.
+using SyncTextWriter = std::function<void(int fd, const std::string& error_prefix)>;
+
+// The same with the text that `write` writes (a document streamed from the
+// database, never held whole), once the folder has been checked and locked.
+// Throws what `write` throws.
+std::string write_sync_snapshot_with(const std::string& directory, const SyncTextWriter& write);
+
 // The text of the latest sync file.
 std::string read_sync_snapshot(const std::string& directory);
+
+// The same text a slice at a time (file_slice.h), each slice's failure
+// prefixed as read_sync_snapshot's are.
+FileSlice read_sync_snapshot_slice(const std::string& directory, std::uint64_t from,
+                                   const std::optional<std::string>& file);
 
 }  // namespace inkmeadow

@@ -9,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include "backup/atomic_file.h"
 #include "frame/command.h"
 #include "frame/testing/test_app.h"
 
@@ -185,6 +186,48 @@ TEST_F(SyncFolderTest, TextThatIsNotUtf8IsRefusedOnPull) {
   std::ofstream(latest()) << "{\"novels\":[\"\xff\"]}";
   EXPECT_EQ(error_of([&] { read_sync_snapshot(folder().string()); }),
             "读取同步快照失败：stream did not contain valid UTF-8");
+  EXPECT_EQ(error_of([&] { read_sync_snapshot_slice(folder().string(), 0, std::nullopt); }),
+            "读取同步快照失败：stream did not contain valid UTF-8");
+}
+
+// A pull a slice at a time joins the slices of one push, never of two.
+TEST_F(SyncFolderTest, PullInSlicesRefusesAPushThatCameBetweenTwoSlices) {
+  std::string text;
+  while (text.size() < kFileSliceBytes * 2) text += "第一次推送";
+  write_sync_snapshot(folder().string(), text);
+  std::string joined;
+  for (auto slice = read_sync_snapshot_slice(folder().string(), 0, std::nullopt);;
+       slice = read_sync_snapshot_slice(folder().string(), *slice.next, slice.file)) {
+    joined += slice.text;
+    if (!slice.next) break;
+  }
+  EXPECT_EQ(joined, text);
+
+  const auto first = read_sync_snapshot_slice(folder().string(), 0, std::nullopt);
+  write_sync_snapshot(folder().string(), text);
+  EXPECT_EQ(error_of([&] { read_sync_snapshot_slice(folder().string(), *first.next, first.file); }),
+            "读取同步快照失败：文件在分段读取期间被替换或修改");
+  fs::remove(latest());
+  EXPECT_EQ(error_of([&] { read_sync_snapshot_slice(folder().string(), 0, std::nullopt); }),
+            "读取同步快照失败：No such file or directory");
+}
+
+// A push whose text fails on the way (the database cannot be read) leaves
+// the latest push and the previous one as they were, and no temporary file.
+TEST_F(SyncFolderTest, AStreamedPushThatFailsChangesNothing) {
+  write_sync_snapshot(folder().string(), "第一次");
+  write_sync_snapshot(folder().string(), "第二次");
+  EXPECT_EQ(error_of([&] {
+              write_sync_snapshot_with(folder().string(), [](int fd, const std::string& prefix) {
+                write_fully(fd, "第三次的开头", prefix);
+                throw CommandError("存储的工作区数据不完整：piece 3 is missing");
+              });
+            }),
+            "存储的工作区数据不完整：piece 3 is missing");
+  EXPECT_EQ(testing::names_in(folder()),
+            (std::set<std::string>{"inkmeadow-sync-latest.json", "inkmeadow-sync-previous.json"}));
+  EXPECT_EQ(read_file(latest()), "第二次");
+  EXPECT_EQ(read_file(previous()), "第一次");
 }
 
 }  // namespace

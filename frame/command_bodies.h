@@ -49,8 +49,19 @@ OrderedJson write_stored_auto_backup_command(AppHandle& app, const std::string& 
                                              std::uint64_t max_backups, bool before_restore);
 OrderedJson list_auto_backups_command(AppHandle& app);
 OrderedJson read_auto_backup_command(AppHandle& app, const std::string& filename);
+// A backup or the latest sync file a slice at a time (backup/file_slice.h):
+// the slice from byte `from`, read from the file the first slice named (`file`).
+OrderedJson read_auto_backup_slice_command(AppHandle& app, const std::string& filename,
+                                           std::uint64_t from,
+                                           const std::optional<std::string>& file);
 OrderedJson write_sync_snapshot_command(const std::string& directory, const std::string& payload);
+// A push of the workspace document stored in the SQL bridge's database `db`,
+// streamed from the database to the sync file.
+OrderedJson write_stored_sync_snapshot_command(AppHandle& app, const std::string& directory,
+                                               const std::string& db);
 OrderedJson read_sync_snapshot_command(const std::string& directory);
+OrderedJson read_sync_snapshot_slice_command(const std::string& directory, std::uint64_t from,
+                                             const std::optional<std::string>& file);
 OrderedJson write_database_snapshot_command(AppHandle& app, std::uint64_t max_backups);
 OrderedJson list_database_snapshots_command(AppHandle& app);
 OrderedJson database_snapshot_url_command(AppHandle& app, const std::string& filename);

@@ -104,23 +104,43 @@ constexpr CommandEntry kCommands[] = {
      }},
     {"list_auto_backups", Runs::kCallingThread,
      [](const CommandCall& call) { return list_auto_backups_command(call.app); }},
-    {"read_auto_backup", Runs::kCallingThread,
+    // A backup of a long book is tens of megabytes, read and checked whole:
+    // never on the window's thread. The page reads it a slice at a time
+    // (`from`, the byte where the slice begins, and `file`, the identity the
+    // first slice answered), so that no answer is converted or parsed whole.
+    {"read_auto_backup", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto filename = call.args.text("filename");
+       if (call.args.has("from")) {
+         const auto from = call.args.count("from");
+         const auto file = call.args.optional_text("file");
+         return read_auto_backup_slice_command(call.app, filename, from, file);
+       }
        return read_auto_backup_command(call.app, filename);
      }},
     // A push or pull moves the whole document through a folder that may lie
     // on a network, and a push waits for another push into the same folder:
-    // never on the window's thread.
+    // never on the window's thread. A push names the database the page has
+    // just stored the document in (`stored`), as write_auto_backup does; a
+    // pull reads a slice at a time, as read_auto_backup does.
     {"write_sync_snapshot", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto directory = call.args.text("directory");
+       if (call.args.has("stored")) {
+         const auto stored = call.args.text("stored");
+         return write_stored_sync_snapshot_command(call.app, directory, stored);
+       }
        const auto payload = call.args.text("payload");
        return write_sync_snapshot_command(directory, payload);
      }},
     {"read_sync_snapshot", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto directory = call.args.text("directory");
+       if (call.args.has("from")) {
+         const auto from = call.args.count("from");
+         const auto file = call.args.optional_text("file");
+         return read_sync_snapshot_slice_command(directory, from, file);
+       }
        return read_sync_snapshot_command(directory);
      }},
     // Copying or replacing the database waits for the snapshot lock (an

@@ -1,8 +1,9 @@
 // A JSON backup of the workspace on the author's request (the settings page's
 // JSON snapshot) or before the workspace is replaced (the protection backup
-// of a restore). The document is stored first, as any save stores it (a piece
-// at a time, only what changed), and the back-end streams what is stored to
-// the backup file: the page never serialises a large document whole.
+// of a restore), and the document argument of any command that writes the
+// workspace out whole. The document is stored first, as any save stores it (a
+// piece at a time, only what changed), and the back-end streams what is
+// stored to the file: the page never serialises a large document whole.
 
 import { invoke } from "../../frame/ipc";
 import { databaseUrl } from "../workspace/constants";
@@ -12,12 +13,26 @@ import { getWorkspaceLoadStatus } from "./loadStatus";
 import { saveWorkspace } from "./workspacePersistence";
 
 /**
+ * The document argument of a command that writes `workspace` out whole (a
+ * backup, a sync push): `workspace` is stored as any save stores it and the
+ * database is named (`stored`), from which the back-end streams it; while
+ * saving is refused (the stored library could not be read, and `workspace`
+ * must not replace it) its text is sent instead (`payload`).
+ */
+export async function storedDocument(
+  workspace: Workspace,
+): Promise<{ stored: string } | { payload: string }> {
+  if (getWorkspaceLoadStatus().state !== "loaded") return { payload: JSON.stringify(workspace) };
+  await saveWorkspace(workspace);
+  return { stored: databaseUrl };
+}
+
+/**
  * Writes an automatic backup of `workspace`, keeping `maxBackups` (the
  * back-end bounds it); with `beforeRestore` the protection backup of a
  * workspace a restore replaces, which the back-end keeps apart from the
- * automatic backups' retention. While saving is refused (the stored library
- * could not be read, and `workspace` must not replace it) the document's text
- * is sent instead. Rejects with the failing command's text.
+ * automatic backups' retention; `workspace` goes as storedDocument gives it.
+ * Rejects with the failing command's text.
  */
 export async function writeBackupOf(
   workspace: Workspace,
@@ -28,12 +43,11 @@ export async function writeBackupOf(
   const undo = deferAutoBackup();
   const kind = beforeRestore ? { beforeRestore } : {};
   try {
-    if (getWorkspaceLoadStatus().state === "loaded") {
-      await saveWorkspace(workspace);
-      await invoke("write_auto_backup", { stored: databaseUrl, maxBackups, ...kind });
-      return;
-    }
-    await invoke("write_auto_backup", { payload: JSON.stringify(workspace), maxBackups, ...kind });
+    await invoke("write_auto_backup", {
+      ...(await storedDocument(workspace)),
+      maxBackups,
+      ...kind,
+    });
   } catch (error) {
     undo();
     throw error;
