@@ -6,12 +6,11 @@
 
 import { digestSteps, fullRebuild } from "../../store/persistence/mirrorPlan";
 import { buildMirrorRows } from "../../store/persistence/mirrorRows";
-import { rebuildStatements } from "../../store/persistence/mirrorScript";
+import { rebuildStatements, slotName } from "../../store/persistence/mirrorScript";
 import {
   createMirrorDigestsSql,
   createMirrorPositionSql,
   upsertMirrorPositionSql,
-  type MirrorTable,
 } from "../../store/persistence/mirrorSql";
 import { finish } from "../../store/workspace/steps";
 import type { Workspace } from "../../store/workspace/types";
@@ -27,10 +26,10 @@ export function rebuildScript(document: Workspace, savedAt: string, generation: 
   const mirrorRows = buildMirrorRows(document);
   const digests = finish(digestSteps(mirrorRows));
   const plan = fullRebuild(mirrorRows, digests, { generation, savedAt }, "shell");
-  const rows = new Map<MirrorTable, string[]>();
+  const rows = new Map<string, string[]>();
   for (const piece of plan.pieces()) {
     const text = typeof piece.rows === "string" ? piece.rows : JSON.stringify(piece.rows);
-    rows.set(piece.table, [...(rows.get(piece.table) ?? []), text.slice(1, -1)]);
+    rows.set(piece.name, [...(rows.get(piece.name) ?? []), text.slice(1, -1)]);
   }
   // The digests as the rebuild's call carries them.
   const digestsJson = String(plan.call(0).values.find((value) => String(value).startsWith('[["')));
@@ -38,7 +37,8 @@ export function rebuildScript(document: Workspace, savedAt: string, generation: 
     "PRAGMA foreign_keys = ON",
     "BEGIN IMMEDIATE",
     ...rebuildStatements(
-      (table) => `json_each(${literal(`[${(rows.get(table) ?? []).join(",")}]`)})`,
+      (table) =>
+        `json_each(${literal(`[${(rows.get(slotName({ kind: "rows", table })) ?? []).join(",")}]`)})`,
     ),
     createMirrorDigestsSql,
     "DELETE FROM mirror_digests",

@@ -9,20 +9,22 @@
 // tables keep and writes the rows that differ: a page load that finds the
 // tables behind the stored document (the program ended before a run came)
 // catches up so, soon after it has loaded. Only tables that cannot be trusted
-// (no digests, or rows and digests that do not add up) are rebuilt whole, their
-// rows handed over in pieces first, between which the page keeps painting. The
-// page makes a run's rows, its call and the call's JSON in slices too, so that
-// no run holds it for long, even after a large import.
+// (no digests, or rows and digests that do not add up) are rebuilt whole. A
+// rebuild, and a run whose rows are too many for one short call (after a
+// large import), hands its rows over in pieces first, between which the page
+// keeps painting. The page makes a run's rows, its call and the call's JSON
+// in slices too, so that no run holds it for long.
 
 import { nowIso } from "../clock";
 import { sameSearchedChapter } from "../search/searchTexts";
 import type { Chapter, Novel, Workspace } from "../workspace/types";
 import type { SqlHandle } from "./connection";
 import { failureText, logError } from "./diagnostics";
-import type { HeldDigests, MirrorCall, RebuildPlan, RowDigests, SavePosition } from "./mirrorPlan";
+import type { HeldDigests, MirrorPlan, RowDigests, SavePosition } from "./mirrorPlan";
 import type { MirroredChapter, MirrorRows } from "./mirrorRows";
 import {
   createSyncDiagnosticsSql,
+  deleteRunRowsSql,
   insertRebuildRowsSql,
   insertSyncDiagnosticSql,
   mirrorDeleteOrder,
@@ -238,49 +240,56 @@ async function heldDigests(handle: SqlHandle): Promise<HeldDigests | null> {
 }
 
 /**
- * Pieces of a rebuild's rows on their way to the bridge at a time. The page
- * makes the next one as an answer comes in, so it paints in between.
+ * Pieces of a run's rows on their way to the bridge at a time. The page makes
+ * the next one as an answer comes in, so it paints in between.
  */
 const piecesInFlight = 4;
 
-/** Hands over the rebuild's rows; answers how many pieces they took. */
-async function handOverRows(handle: SqlHandle, plan: RebuildPlan): Promise<number> {
+/** Hands over the run's rows; answers how many pieces they took. */
+async function handOverRows(handle: SqlHandle, plan: MirrorPlan): Promise<number> {
   const sending: Promise<unknown>[] = [];
-  let sliceStart = performance.now();
-  for (const piece of plan.pieces()) {
-    if (sending.length >= piecesInFlight) await sending[sending.length - piecesInFlight];
-    // Pieces made back to back while answers come in would hold the page as long as all of them.
-    if (performance.now() - sliceStart >= sliceMs) await afterTurn();
-    sliceStart = performance.now();
-    const sent = handle.execute(insertRebuildRowsSql, [plan.run, piece.table, piece.rows]);
-    // Each is awaited; a failure then ends the run.
-    sent.catch(() => {});
-    sending.push(sent);
+  try {
+    let sliceStart = performance.now();
+    for (const piece of plan.pieces()) {
+      if (sending.length >= piecesInFlight) await sending[sending.length - piecesInFlight];
+      // Pieces made back to back while answers come in would hold the page as long as all of them.
+      if (performance.now() - sliceStart >= sliceMs) await afterTurn();
+      sliceStart = performance.now();
+      const sent = handle.execute(insertRebuildRowsSql, [plan.run, piece.name, piece.rows]);
+      // Each is awaited; a failure then ends the run.
+      sent.catch(() => {});
+      sending.push(sent);
+    }
+    await Promise.all(sending);
+  } catch (error) {
+    // A piece still on its way would land after the run's pieces are deleted.
+    await Promise.allSettled(sending);
+    throw error;
   }
-  await Promise.all(sending);
   return sending.length;
 }
 
-/** Characters a run's call may carry and still count as short: it holds the write lock briefly. */
-const shortCallChars = 2 * 1024 * 1024;
-
-function callChars(call: MirrorCall): number {
-  let chars = call.query.length;
-  for (const value of call.values) {
-    if (typeof value === "number") chars += 8;
-    else if (typeof value === "string") chars += value.length;
-    else for (const text of value) chars += text.length;
+/**
+ * Deletes the pieces of a run that failed: each is as large as a run's rows.
+ * Should the bridge fail this too, the next run that hands rows over deletes
+ * them; none reads another run's pieces.
+ */
+async function deleteRunRows(handle: SqlHandle, run: string): Promise<void> {
+  try {
+    await handle.execute(deleteRunRowsSql, [run]);
+  } catch {
+    // As above.
   }
-  return chars;
 }
 
 /**
  * Brings the 21 mirrored tables to `workspace`, the document of the save made
  * at `savedAt` as stored generation `generation` (0 for a document stored
- * before saves were counted), in one call (a rebuild hands its rows over
- * first); rejects with the bridge's failure, after which the tables are as
- * they were. A long call (a rebuild, a large catch-up) takes its turn among the
- * saves' writes (writeTurns.ts); a short one runs beside them.
+ * before saves were counted), in one call (after the run's rows, when they
+ * are many or a rebuild's, are handed over in pieces); rejects with the
+ * bridge's failure, after which the tables are as they were. A long call
+ * (one that reads pieces handed over) takes its turn among the saves' writes
+ * (writeTurns.ts); a short one runs beside them.
  */
 export async function mirrorWorkspaceTables(
   handle: SqlHandle,
@@ -295,7 +304,7 @@ export async function mirrorWorkspaceTables(
   // the page goes on editing, are those of `workspace` alone.
   const rows = (await runInSlices(mirrorRowSteps(workspace))).value;
   let previous = await mirroredRows(mirrorRowSteps);
-  const sliced = async (steps: Steps<MirrorCall>) => (await runInSlices(steps)).value;
+  const sliced = async (steps: Steps<MirrorPlan>) => (await runInSlices(steps)).value;
   const digests = async (): Promise<RowDigests> => (await runInSlices(digestSteps(rows))).value;
   // Tables found to mirror the stored document are looked at once all the
   // same: rows changed or deleted by anything but a run are repaired by a
@@ -307,41 +316,52 @@ export async function mirrorWorkspaceTables(
       mirrored = null;
     }
   }
+  // The name of the run's pieces, if it hands rows over.
+  const run = `${Date.now().toString(36)}-${Math.random()}`;
   // A document the tables cannot take fails the rebuild as it would fail row
   // by row; an update of the rows that changed might not notice.
   let kind: "rebuild" | "update" | "catch-up";
-  let call: MirrorCall;
+  let plan: MirrorPlan;
+  /** The rebuild's rows' digests, worked out while its pieces are on their way. */
+  let rowDigests: RowDigests | null = null;
   const held = rows.consistent && !previous ? await heldDigests(handle) : null;
   if (rows.consistent && previous) {
     kind = "update";
-    call = await sliced(
-      update(rows, previous.rows, position, previous.digestsKept ? undefined : await digests()),
+    plan = await sliced(
+      update(
+        rows,
+        previous.rows,
+        position,
+        run,
+        previous.digestsKept ? undefined : await digests(),
+      ),
     );
   } else if (held) {
     kind = "catch-up";
-    call = await sliced(catchUp(rows, await digests(), held, position));
+    plan = await sliced(catchUp(rows, await digests(), held, position, run));
   } else {
     kind = "rebuild";
-    // The rows' digests are worked out while their pieces are on their way.
-    let rowDigests: RowDigests | null = null;
-    const plan = fullRebuild(
-      rows,
-      () => rowDigests as RowDigests,
-      position,
-      `${Date.now().toString(36)}-${Math.random()}`,
-    );
-    const [count, digested] = await Promise.all([handOverRows(handle, plan), digests()]);
-    rowDigests = digested;
-    call = plan.call(count);
+    plan = fullRebuild(rows, () => rowDigests as RowDigests, position, run);
   }
-  const prepared = performance.now();
-  const write = () => handle.executeInSlices(call.query, call.values);
-  pendingChapters = rows.chapters;
+  let prepared = started;
   try {
-    await (kind === "rebuild" || callChars(call) > shortCallChars ? takeWriteTurn(write) : write());
-    mirrored = { rows, digestsKept: true };
-  } finally {
-    pendingChapters = null;
+    const [count] = await Promise.all([
+      handOverRows(handle, plan),
+      kind === "rebuild" ? digests().then((digested) => (rowDigests = digested)) : null,
+    ]);
+    const call = plan.call(count);
+    prepared = performance.now();
+    const write = () => handle.executeInSlices(call.query, call.values);
+    pendingChapters = rows.chapters;
+    try {
+      await (plan.staged ? takeWriteTurn(write) : write());
+      mirrored = { rows, digestsKept: true };
+    } finally {
+      pendingChapters = null;
+    }
+  } catch (error) {
+    if (plan.staged) await deleteRunRows(handle, run);
+    throw error;
   }
   tablesLookedAt = true;
   performance.measure(mirrorMeasureName, {

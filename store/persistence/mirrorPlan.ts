@@ -1,5 +1,7 @@
-// The one `execute` call of a mirror run: the full rebuild from the document's
-// rows, or the update from the rows the tables hold now to the document's.
+// What a mirror run writes, in one `execute` call: the full rebuild from the
+// document's rows, or the update from the rows the tables hold now to the
+// document's. A rebuild's rows, and the rows of an update too large for one
+// short call, are handed over in pieces before it.
 
 import { jsonPieceLength, type SlicedValue } from "../database";
 import type { Steps } from "../workspace/steps";
@@ -21,7 +23,7 @@ import {
   columnsOf,
   fullRebuildScript,
   keyColumns,
-  mirrorWriteOrder,
+  slotName,
   updateScript,
   type MirrorScript,
   type MirrorSlot,
@@ -34,18 +36,24 @@ export interface MirrorCall {
   values: SlicedValue[];
 }
 
-/** Rows of one table that a rebuild hands over before its call. */
-export interface RebuildPiece {
-  table: MirrorTable;
+/** Rows of one slot of a run's call (or a part of them), handed over before the call. */
+export interface StagedPiece {
+  /** The slot's name (`slotName`). */
+  name: string;
   /** A JSON array of rows: its text, or the rows, which the bridge binds as their JSON text. */
   rows: string | SqlValue[][];
 }
 
-export interface RebuildPlan {
+export interface MirrorPlan {
   /** The run's name for its pieces. */
   run: string;
-  /** The pieces, made as they are taken, so that the page can pause between them. */
-  pieces(): Generator<RebuildPiece>;
+  /**
+   * Whether the call reads rows handed over first: a rebuild, or a run too
+   * large for one short call. Such a call holds the write lock for long.
+   */
+  staged: boolean;
+  /** The pieces, made as they are taken, so that the page can pause between them; none unless staged. */
+  pieces(): Generator<StagedPiece>;
   /** The call that writes the tables, once `count` pieces are handed over. */
   call(count: number): MirrorCall;
 }
@@ -65,7 +73,8 @@ interface Changes {
   rows: Map<MirrorTable, SqlValue[][]>;
   changed: Map<MirrorTable, Map<string, ChangedRows>>;
   deletions: Map<MirrorTable, string[]>;
-  parkedChapters: SqlValue[];
+  /** As JSON, as the keys to delete. */
+  parkedChapters: string[];
   parkingBound: number;
   /** [table, key, digest] of every row written or changed. */
   digests: string[];
@@ -181,8 +190,15 @@ function digestList(digests: RowDigests): string[] {
   return list;
 }
 
-/** Characters of text in a piece of a rebuild's rows, about. */
-export const rebuildPieceChars = 512 * 1024;
+/** Characters of text in a piece of rows handed over, about. */
+const stagedPieceChars = 512 * 1024;
+
+/**
+ * Characters a run's call may carry and still be one short call: made into
+ * JSON and handed to the window in one task of the page, it holds the write
+ * lock briefly. A larger run hands its rows over in pieces first.
+ */
+const shortCallChars = 2 * 1024 * 1024;
 
 /**
  * The tables of the chapters' texts, whose rows travel as they are: their
@@ -206,26 +222,53 @@ function* searchRowsOf(chapters: Iterable<MirroredChapter>): Generator<SqlValue[
   }
 }
 
-function* piecesOf(rows: MirrorRows): Generator<RebuildPiece> {
-  for (const table of mirrorWriteOrder) {
-    const source =
-      table === "chapter_search_texts"
-        ? searchRowsOf(rows.chapters.values())
-        : rows.tables[table].list;
-    let piece: SqlValue[][] = [];
-    let chars = 0;
-    const finished = (): RebuildPiece => {
-      const taken = piece;
-      piece = [];
-      chars = 0;
-      return { table, rows: textTables.has(table) ? taken : rowsJson(taken) };
-    };
-    for (const row of source) {
-      piece.push(row);
-      chars += rowChars(row);
-      if (chars >= rebuildPieceChars) yield finished();
-    }
-    if (piece.length > 0) yield finished();
+/** The items of a slot cut into pieces of about `stagedPieceChars` characters. */
+function* piecesOf<T>(
+  name: string,
+  items: Iterable<T>,
+  charsOf: (item: T) => number,
+  rowsOf: (taken: T[]) => StagedPiece["rows"],
+): Generator<StagedPiece> {
+  let piece: T[] = [];
+  let chars = 0;
+  for (const item of items) {
+    piece.push(item);
+    chars += charsOf(item);
+    if (chars < stagedPieceChars) continue;
+    yield { name, rows: rowsOf(piece) };
+    piece = [];
+    chars = 0;
+  }
+  if (piece.length > 0) yield { name, rows: rowsOf(piece) };
+}
+
+const rowPieces = (slot: MirrorSlot, table: MirrorTable, rows: Iterable<SqlValue[]>) =>
+  piecesOf(slotName(slot), rows, rowChars, (taken) =>
+    textTables.has(table) ? taken : rowsJson(taken),
+  );
+
+/** Pieces of a slot whose items (keys, digests) are JSON already. */
+const itemPieces = (slot: MirrorSlot, items: string[]) =>
+  piecesOf(slotName(slot), items, (item) => item.length + 1, jsonList);
+
+/** The value of a slot that is not rows; undefined for one that is. */
+function singleValue(
+  slot: MirrorSlot,
+  run: string,
+  count: number,
+  position: SavePosition,
+): string | number | undefined {
+  switch (slot.kind) {
+    case "savedAt":
+      return position.savedAt;
+    case "generation":
+      return position.generation;
+    case "run":
+      return run;
+    case "pieceCount":
+      return count;
+    default:
+      return undefined;
   }
 }
 
@@ -239,22 +282,30 @@ export function fullRebuild(
   digests: RowDigests | (() => RowDigests),
   position: SavePosition,
   run: string,
-): RebuildPlan {
+): MirrorPlan {
+  const script = fullRebuildScript();
   return {
     run,
-    pieces: () => piecesOf(rows),
+    staged: true,
+    *pieces() {
+      for (const slot of script.staged) {
+        if (slot.kind !== "rows") throw new Error(`no ${slot.kind} handed over in a full rebuild`);
+        const { table } = slot;
+        yield* rowPieces(
+          slot,
+          table,
+          table === "chapter_search_texts"
+            ? searchRowsOf(rows.chapters.values())
+            : rows.tables[table].list,
+        );
+      }
+    },
     call: (count) => {
       const digestsJson = jsonList(digestList(typeof digests === "function" ? digests() : digests));
-      return callOf(fullRebuildScript(), (slot) => {
+      return callOf(script, (slot) => {
+        const value = singleValue(slot, run, count, position);
+        if (value !== undefined) return value;
         switch (slot.kind) {
-          case "savedAt":
-            return position.savedAt;
-          case "generation":
-            return position.generation;
-          case "run":
-            return run;
-          case "pieceCount":
-            return count;
           case "digests":
             return digestsJson;
           case "digestDeletions":
@@ -300,7 +351,7 @@ function* changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests):
       if (old) addChangedRow(changed, table, old, row);
       else written.push(row);
       if (table !== "chapters") continue;
-      if (old && old[2] !== row[2]) changes.parkedChapters.push(row[0]);
+      if (old && old[2] !== row[2]) changes.parkedChapters.push(jsonValue(row[0]));
       changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
     }
     const deletions: string[] = [];
@@ -372,7 +423,7 @@ function* changesFromDigests(
       if (text) searchRows.push(text);
       if (table !== "chapters") continue;
       changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
-      if (heldDigest !== undefined) changes.parkedChapters.push(row[0]);
+      if (heldDigest !== undefined) changes.parkedChapters.push(jsonValue(row[0]));
     }
     const deletions: string[] = [];
     const present = new Set([...next.tables[table].byKey.keys()].map(wellFormed));
@@ -429,77 +480,133 @@ function* rowsJsonSteps(rows: SqlValue[][]): Steps<string[]> {
   return texts;
 }
 
-function* updateCall(changes: Changes, position: SavePosition): Steps<MirrorCall> {
+/** The rows of a slot of an update: rows of a table, or items that are JSON already. */
+function slotRows(
+  changes: Changes,
+  slot: MirrorSlot,
+): { table: MirrorTable; rows: SqlValue[][] } | { items: string[] } {
+  switch (slot.kind) {
+    case "rows":
+      return { table: slot.table, rows: changes.rows.get(slot.table) ?? [] };
+    case "changedRows": {
+      const group = changes.changed.get(slot.table)?.get(slot.columns.join(","));
+      if (group === undefined)
+        throw new Error(`no rows of ${slot.table} change ${slot.columns.join(", ")}`);
+      return { table: slot.table, rows: group.rows };
+    }
+    case "deletions":
+      return { items: changes.deletions.get(slot.table) ?? [] };
+    case "parkedChapters":
+      return { items: changes.parkedChapters };
+    case "digests":
+      return { items: changes.digests };
+    case "digestDeletions":
+      return { items: changes.digestDeletions };
+    default:
+      throw new Error(`no ${slot.kind} in an update`);
+  }
+}
+
+/** Characters of the rows that `changes` write, delete and record, about as many as their JSON. */
+function changesChars(changes: Changes): number {
+  let chars = 0;
+  const addRows = (rows: SqlValue[][]) => {
+    for (const row of rows) chars += rowChars(row);
+  };
+  const addItems = (items: string[]) => {
+    for (const item of items) chars += item.length + 1;
+  };
+  for (const rows of changes.rows.values()) addRows(rows);
+  for (const groups of changes.changed.values())
+    for (const group of groups.values()) addRows(group.rows);
+  for (const keys of changes.deletions.values()) addItems(keys);
+  addItems(changes.parkedChapters);
+  addItems(changes.digests);
+  addItems(changes.digestDeletions);
+  return chars;
+}
+
+/**
+ * The plan that makes `changes`: one call that carries its rows, made into
+ * JSON a row at a time, or, when they are too many for a short call, their
+ * pieces named `run` handed over first.
+ */
+function* updatePlan(changes: Changes, position: SavePosition, run: string): Steps<MirrorPlan> {
   const shapes = new Map<MirrorTable, string[][]>();
-  const changedJson = new Map<string, string[]>();
   for (const [table, groups] of changes.changed) {
     shapes.set(
       table,
       [...groups.values()].map((group) => group.columns),
     );
-    for (const [shape, group] of groups)
-      changedJson.set(`${table}:${shape}`, yield* rowsJsonSteps(group.rows));
   }
-  const writtenJson = new Map<MirrorTable, string[]>();
-  for (const [table, rows] of changes.rows) writtenJson.set(table, yield* rowsJsonSteps(rows));
-  return callOf(updateScript(shapes), (slot) => {
-    switch (slot.kind) {
-      case "savedAt":
-        return position.savedAt;
-      case "generation":
-        return position.generation;
-      case "parkingBound":
-        return changes.parkingBound;
-      case "parkedChapters":
-        return jsonList(changes.parkedChapters.map(jsonValue));
-      case "rows":
-        return writtenJson.get(slot.table) ?? "[]";
-      case "changedRows": {
-        const rows = changedJson.get(`${slot.table}:${slot.columns.join(",")}`);
-        if (rows === undefined)
-          throw new Error(`no rows of ${slot.table} change ${slot.columns.join(", ")}`);
-        return rows;
-      }
-      case "deletions":
-        return jsonList(changes.deletions.get(slot.table) ?? []);
-      case "digests":
-        return jsonList(changes.digests);
-      case "digestDeletions":
-        return jsonList(changes.digestDeletions);
-      default:
-        throw new Error(`no ${slot.kind} in an update`);
+  const staged = changesChars(changes) > shortCallChars;
+  const script = updateScript(shapes, staged);
+  const single = (slot: MirrorSlot, count: number) =>
+    slot.kind === "parkingBound" ? changes.parkingBound : singleValue(slot, run, count, position);
+  if (staged) {
+    return {
+      run,
+      staged,
+      *pieces() {
+        for (const slot of script.staged) {
+          const rows = slotRows(changes, slot);
+          yield* "items" in rows
+            ? itemPieces(slot, rows.items)
+            : rowPieces(slot, rows.table, rows.rows);
+        }
+      },
+      call: (count) =>
+        callOf(script, (slot) => {
+          const value = single(slot, count);
+          if (value === undefined) throw new Error(`${slotName(slot)} is handed over`);
+          return value;
+        }),
+    };
+  }
+  const values: SlicedValue[] = [];
+  for (const slot of script.slots) {
+    const value = single(slot, 0);
+    if (value !== undefined) {
+      values.push(value);
+      continue;
     }
-  });
+    const rows = slotRows(changes, slot);
+    values.push("items" in rows ? jsonList(rows.items) : yield* rowsJsonSteps(rows.rows));
+  }
+  const call = { query: script.sql, values };
+  return { run, staged, pieces: function* () {}, call: () => call };
 }
 
 /**
- * The call that takes the tables from `previous` (the rows they hold) to
+ * The plan that takes the tables from `previous` (the rows they hold) to
  * `next`, worked out a row at a time: it deletes the rows of removed records,
  * sets the values that differ in rows that are there, writes the rows that are
  * new, and touches the full-text rows of chapters whose texts changed only.
  * Given `every` (the digests of all rows of `next`), it writes them all: for
- * tables whose digests were never kept.
+ * tables whose digests were never kept. `run` names its pieces, if any.
  */
 export function* update(
   next: MirrorRows,
   previous: MirrorRows,
   position: SavePosition,
+  run: string,
   every?: RowDigests,
-): Steps<MirrorCall> {
-  return yield* updateCall(yield* changesOf(next, previous, every), position);
+): Steps<MirrorPlan> {
+  return yield* updatePlan(yield* changesOf(next, previous, every), position, run);
 }
 
 /**
- * The call that takes tables known only by the digests of their rows (`held`)
+ * The plan that takes tables known only by the digests of their rows (`held`)
  * to `next`, whose rows' digests are `digests`, worked out a row at a time: it
  * writes the rows whose digests differ. What a page load finds when the tables
- * mirror an earlier save than the one it read.
+ * mirror an earlier save than the one it read. `run` names its pieces, if any.
  */
 export function* catchUp(
   next: MirrorRows,
   digests: RowDigests,
   held: HeldDigests,
   position: SavePosition,
-): Steps<MirrorCall> {
-  return yield* updateCall(yield* changesFromDigests(next, digests, held), position);
+  run: string,
+): Steps<MirrorPlan> {
+  return yield* updatePlan(yield* changesFromDigests(next, digests, held), position, run);
 }

@@ -3,9 +3,11 @@
 // and writes every row, and the update, which deletes the rows of removed
 // records, sets the columns that changed in rows that are there and writes
 // the rows of new records. Rows travel as JSON arrays of rows, which the
-// statements unpack with `json_each`: the update's as values of its call,
-// bound to the parameter that the slot of the same position names; the
-// rebuild's handed over before its call, in pieces (`mirror_rebuild_rows`).
+// statements unpack with `json_each`: as values of the call, bound to the
+// parameter that the slot of the same position names, or handed over before
+// the call, in pieces named by the run and the slot (`mirror_rebuild_rows`):
+// the rebuild's rows, and every row value of an update too large for one
+// short call.
 
 import {
   createChapterSearchSql,
@@ -35,13 +37,24 @@ export type MirrorSlot =
   /** Digests of the rows written or changed: [table, key, digest], and the [table, key] of rows deleted. */
   | { kind: "digests" }
   | { kind: "digestDeletions" }
-  /** A rebuild's name for the rows it handed over, and how many pieces they are. */
+  /** The run's name for the rows it handed over, and how many pieces they are. */
   | { kind: "run" }
   | { kind: "pieceCount" };
 
 export interface MirrorScript {
   sql: string;
+  /** The slots of the call's values, in the order of their parameters. */
   slots: MirrorSlot[];
+  /** The slots whose rows are read from the pieces handed over before the call. */
+  staged: MirrorSlot[];
+}
+
+/** A slot's name: the same for the same slot, and the name of its pieces of rows. */
+export function slotName(slot: MirrorSlot): string {
+  const parts: string[] = [slot.kind];
+  if ("table" in slot) parts.push(slot.table);
+  if ("columns" in slot) parts.push(slot.columns.join(","));
+  return parts.join(" ");
 }
 
 /** Tables in the order their rows are written: a parent before its children. */
@@ -54,69 +67,119 @@ export const keyColumns = (table: MirrorTable): string[] =>
 export const columnsOf = (table: MirrorTable): string[] => mirrorColumns[table].split(",");
 
 /**
- * Writes into `table` the rows that `source` gives, each a JSON array in
- * `value` (`json_each` over an array of rows, joined with what it needs).
+ * Writes into `table` the rows that `source` gives: a source of FROM whose
+ * `value` is each row as a JSON array.
  */
 export function insertRowsFrom(table: MirrorTable, source: string): string {
   const values = columnsOf(table).map((_, index) => `value->>${index}`);
   return `INSERT INTO ${table} (${mirrorColumns[table]}) SELECT ${values.join(", ")} FROM ${source}`;
 }
 
-const insertRows = (table: MirrorTable, parameter: string) =>
-  insertRowsFrom(table, `json_each(${parameter})`);
-
 /** Writes the rows, replacing the values of a row whose key is already there. */
-function upsertRows(table: MirrorTable, parameter: string): string {
+function upsertRows(table: MirrorTable, source: string): string {
   const keys = keyColumns(table);
   const updates = columnsOf(table)
     .filter((column) => !keys.includes(column))
     .map((column) => `${column} = excluded.${column}`);
   // "WHERE true" keeps the parser from reading ON CONFLICT as part of a join.
-  return `${insertRows(table, parameter)} WHERE true ON CONFLICT(${keys.join(", ")}) DO UPDATE SET ${updates.join(", ")}`;
+  return `${insertRowsFrom(table, source)} WHERE true ON CONFLICT(${keys.join(", ")}) DO UPDATE SET ${updates.join(", ")}`;
 }
 
 /**
  * Sets `columns` in the rows of `table` whose keys lead the rows that
- * `parameter` gives, each the key and then those columns' values. Only what
+ * `source` gives, each the key and then those columns' values. Only what
  * changed travels and is set: a long text beside a value that changed (a
  * book's summary of every chapter beside its time stamp) is neither sent nor
  * copied along again.
  */
-function updateColumns(table: MirrorTable, columns: string[], parameter: string): string {
+function updateColumns(table: MirrorTable, columns: string[], source: string): string {
   const keys = keyColumns(table);
   const updates = columns.map((column, index) => `${column} = value->>${keys.length + index}`);
   const match = keys.map((key, index) => `${table}.${key} = value->>${index}`).join(" AND ");
-  return `UPDATE ${table} SET ${updates.join(", ")} FROM json_each(${parameter}) WHERE ${match}`;
+  return `UPDATE ${table} SET ${updates.join(", ")} FROM ${source} WHERE ${match}`;
 }
 
-function deleteRows(table: MirrorTable, parameter: string): string {
+function deleteRows(table: MirrorTable, source: string): string {
   const keys = keyColumns(table);
   if (keys.length === 1) {
-    return `DELETE FROM ${table} WHERE id IN (SELECT value FROM json_each(${parameter}))`;
+    return `DELETE FROM ${table} WHERE id IN (SELECT value FROM ${source})`;
   }
   const parts = keys.map((_, index) => `value->>${index}`).join(", ");
-  return `DELETE FROM ${table} WHERE (${keys.join(", ")}) IN (SELECT ${parts} FROM json_each(${parameter}))`;
+  return `DELETE FROM ${table} WHERE (${keys.join(", ")}) IN (SELECT ${parts} FROM ${source})`;
 }
 
-function script(build: (parameter: (slot: MirrorSlot) => string) => string[]): MirrorScript {
-  const slots: MirrorSlot[] = [];
-  const statements = build((slot) => {
-    slots.push(slot);
-    return `$${slots.length}`;
-  });
-  return { sql: statements.join(";\n") + ";", slots };
+/** How a script's statements read the call's slots. */
+interface SlotReader {
+  /** The parameter of a single value. */
+  parameter(slot: MirrorSlot): string;
+  /** A source of FROM whose `value` is each row (or key) of the slot, as JSON. */
+  rows(slot: MirrorSlot): string;
 }
+
+/**
+ * A script whose rows of the slots that `staged` picks are read from the
+ * pieces handed over under the run's name, and whose other slots are
+ * parameters of the call; a slot read twice is one parameter.
+ */
+function script(
+  staged: (slot: MirrorSlot) => boolean,
+  build: (read: SlotReader) => string[],
+): MirrorScript {
+  const slots: MirrorSlot[] = [];
+  const parameters = new Map<string, string>();
+  const stagedSlots = new Map<string, MirrorSlot>();
+  const parameter = (slot: MirrorSlot) => {
+    const name = slotName(slot);
+    let number = parameters.get(name);
+    if (number === undefined) {
+      slots.push(slot);
+      number = `$${slots.length}`;
+      parameters.set(name, number);
+    }
+    return number;
+  };
+  const rows = (slot: MirrorSlot) => {
+    if (!staged(slot)) return `json_each(${parameter(slot)})`;
+    const name = slotName(slot);
+    stagedSlots.set(name, slot);
+    return `(SELECT value FROM mirror_rebuild_rows, json_each(rows) WHERE run = ${parameter({ kind: "run" })} AND table_name = '${name}')`;
+  };
+  const statements = build({ parameter, rows });
+  return { sql: statements.join(";\n") + ";", slots, staged: [...stagedSlots.values()] };
+}
+
+/**
+ * Fails the transaction (with SQLite's "malformed JSON") unless the pieces
+ * handed over under the run's name are all there.
+ */
+const checkPieces = ({ parameter }: SlotReader) => [
+  createRebuildRowsSql,
+  `SELECT json(CASE WHEN (SELECT count(*) FROM mirror_rebuild_rows WHERE run = ${parameter({ kind: "run" })}) = ${parameter({ kind: "pieceCount" })} THEN '0' ELSE 'pieces of the run are missing' END)`,
+];
+
+/**
+ * Deletes the pieces handed over (the run's, and any left by a run that never
+ * came to its end), with what else `statements` delete. The program's SQLite
+ * overwrites deleted content with zeros; the pieces are a copy of what the
+ * tables now hold, and zeroing them would write them all a second time.
+ */
+const deletePieces = (...statements: string[]) => [
+  "PRAGMA secure_delete = FAST",
+  "DELETE FROM mirror_rebuild_rows",
+  ...statements,
+  "PRAGMA secure_delete = ON",
+];
 
 /** Keeps the digests of the rows in step with the rows. */
-function recordDigests(parameter: (slot: MirrorSlot) => string): string[] {
+function recordDigests({ rows }: SlotReader): string[] {
   return [
     createMirrorDigestsSql,
-    `DELETE FROM mirror_digests WHERE (table_name, row_key) IN (SELECT value->>0, value->>1 FROM json_each(${parameter({ kind: "digestDeletions" })}))`,
-    `INSERT INTO mirror_digests (table_name, row_key, digest) SELECT value->>0, value->>1, value->>2 FROM json_each(${parameter({ kind: "digests" })}) WHERE true ON CONFLICT(table_name, row_key) DO UPDATE SET digest = excluded.digest`,
+    `DELETE FROM mirror_digests WHERE (table_name, row_key) IN (SELECT value->>0, value->>1 FROM ${rows({ kind: "digestDeletions" })})`,
+    `INSERT INTO mirror_digests (table_name, row_key, digest) SELECT value->>0, value->>1, value->>2 FROM ${rows({ kind: "digests" })} WHERE true ON CONFLICT(table_name, row_key) DO UPDATE SET digest = excluded.digest`,
   ];
 }
 
-function recordPosition(parameter: (slot: MirrorSlot) => string): string[] {
+function recordPosition({ parameter }: SlotReader): string[] {
   return [
     createMirrorPositionSql,
     upsertMirrorPositionSql
@@ -129,27 +192,27 @@ function recordPosition(parameter: (slot: MirrorSlot) => string): string[] {
 /**
  * The ids of the full-text table's texts whose chapter or version is no longer
  * there (read from an index of the keys alone), and of those whose key (chapter
- * id, version id) one of the rows that `parameter` gives has.
+ * id, version id) one of the rows that `source` gives has.
  */
 const goneTexts =
   "SELECT id FROM chapter_search_texts INDEXED BY idx_chapter_search_texts_source WHERE chapter_id NOT IN (SELECT id FROM chapters) OR (version_id <> '' AND version_id NOT IN (SELECT id FROM chapter_versions))";
-const textsKeyed = (parameter: string) =>
-  `SELECT t.id FROM json_each(${parameter}) JOIN chapter_search_texts t ON t.chapter_id = value->>0 AND t.version_id = value->>1`;
+const textsKeyed = (source: string) =>
+  `SELECT t.id FROM ${source} JOIN chapter_search_texts t ON t.chapter_id = value->>0 AND t.version_id = value->>1`;
 
 /**
  * Brings the full-text table's texts to the chapters and versions that the
  * run left: drops the texts of records that are gone and of the texts
- * `parameter` gives anew, writes these, and tells the index each text it
+ * `source` gives anew, writes these, and tells the index each text it
  * drops and takes (it keeps no text of its own). Runs after the records are
  * deleted and the chapters written, before the versions are.
  */
-function writeSearchTexts(parameter: string): string {
-  const dropped = `id IN (${goneTexts} UNION ${textsKeyed(parameter)})`;
+function writeSearchTexts(source: string): string {
+  const dropped = `id IN (${goneTexts} UNION ${textsKeyed(source)})`;
   return [
     `INSERT INTO chapter_search (chapter_search, rowid, text) SELECT 'delete', id, text FROM chapter_search_texts WHERE ${dropped}`,
     `DELETE FROM chapter_search_texts WHERE ${dropped}`,
-    insertRows("chapter_search_texts", parameter),
-    `INSERT INTO chapter_search (rowid, text) SELECT t.id, t.text FROM json_each(${parameter}) JOIN chapter_search_texts t ON t.chapter_id = value->>0 AND t.version_id = value->>1`,
+    insertRowsFrom("chapter_search_texts", source),
+    `INSERT INTO chapter_search (rowid, text) SELECT t.id, t.text FROM ${source} JOIN chapter_search_texts t ON t.chapter_id = value->>0 AND t.version_id = value->>1`,
   ].join(";\n");
 }
 
@@ -170,74 +233,64 @@ export function rebuildStatements(source: (table: MirrorTable) => string): strin
 }
 
 /**
- * Fails the transaction (with SQLite's "malformed JSON") unless the pieces of
- * this rebuild's rows are all there.
- */
-const checkPieces = (run: string, count: string) =>
-  `SELECT json(CASE WHEN (SELECT count(*) FROM mirror_rebuild_rows WHERE run = ${run}) = ${count} THEN '0' ELSE 'pieces of the rebuild are missing' END)`;
-
-/**
- * The rebuild from the rows handed over under the run's name; the pieces of
- * this run, and any left by a run that never came to its end, are deleted.
- * Built when a rebuild asks for it: this module loads with the page's entry
- * script, ahead of the first frame.
+ * The rebuild from the rows handed over under the run's name. Built when a
+ * rebuild asks for it: this module loads with the page's entry script, ahead
+ * of the first frame.
  */
 export function fullRebuildScript(): MirrorScript {
-  return script((parameter) => {
-    const run = parameter({ kind: "run" });
-    return [
+  return script(
+    (slot) => slot.kind === "rows",
+    (read) => [
       "BEGIN IMMEDIATE",
-      createRebuildRowsSql,
-      checkPieces(run, parameter({ kind: "pieceCount" })),
-      ...rebuildStatements(
-        (table) =>
-          `mirror_rebuild_rows, json_each(rows) WHERE run = ${run} AND table_name = '${table}'`,
-      ),
-      // The program's SQLite overwrites deleted content with zeros; the pieces
-      // are a copy of what the tables now hold, and zeroing them would write
-      // them all a second time.
-      "PRAGMA secure_delete = FAST",
-      "DELETE FROM mirror_rebuild_rows",
-      // Where versions before the position kept theirs.
-      dropMirrorStateSql,
-      createMirrorDigestsSql,
-      "DELETE FROM mirror_digests",
-      "PRAGMA secure_delete = ON",
-      ...recordDigests(parameter),
-      ...recordPosition(parameter),
-    ];
-  });
+      ...checkPieces(read),
+      ...rebuildStatements((table) => read.rows({ kind: "rows", table })),
+      // With the place where versions before the position kept theirs, and
+      // the digests, written anew below.
+      ...deletePieces(dropMirrorStateSql, createMirrorDigestsSql, "DELETE FROM mirror_digests"),
+      ...recordDigests(read),
+      ...recordPosition(read),
+    ],
+  );
 }
 
 /**
  * The chapters table keeps each novel's chapter numbers unique row by row, so
  * chapters that move first step aside to numbers no chapter has or gets.
  */
-const parkChapters = (parameter: (slot: MirrorSlot) => string) =>
-  `UPDATE chapters SET chapter_number = -1 - max(coalesce((SELECT max(abs(chapter_number)) FROM chapters), 0), ${parameter({ kind: "parkingBound" })}) - rowid WHERE id IN (SELECT value FROM json_each(${parameter({ kind: "parkedChapters" })}))`;
+const parkChapters = ({ parameter, rows }: SlotReader) =>
+  `UPDATE chapters SET chapter_number = -1 - max(coalesce((SELECT max(abs(chapter_number)) FROM chapters), 0), ${parameter({ kind: "parkingBound" })}) - rowid WHERE id IN (SELECT value FROM ${rows({ kind: "parkedChapters" })})`;
 
 /**
  * The update; `changedColumns` gives, for a table, each set of columns that
- * changes together in rows that are there (one statement sets each).
+ * changes together in rows that are there (one statement sets each). Given
+ * `staged`, it reads all its rows from pieces handed over before its call.
  */
-export function updateScript(changedColumns: Map<MirrorTable, string[][]>): MirrorScript {
-  return script((parameter) => [
-    "BEGIN IMMEDIATE",
-    ...mirrorDeleteOrder
-      .filter((table) => table !== "chapter_search_texts")
-      .map((table) => deleteRows(table, parameter({ kind: "deletions", table }))),
-    parkChapters(parameter),
-    ...mirrorWriteOrder.flatMap((table) =>
-      table === "chapter_search_texts"
-        ? [writeSearchTexts(parameter({ kind: "rows", table }))]
-        : [
-            ...(changedColumns.get(table) ?? []).map((columns) =>
-              updateColumns(table, columns, parameter({ kind: "changedRows", table, columns })),
-            ),
-            upsertRows(table, parameter({ kind: "rows", table })),
-          ],
-    ),
-    ...recordDigests(parameter),
-    ...recordPosition(parameter),
-  ]);
+export function updateScript(
+  changedColumns: Map<MirrorTable, string[][]>,
+  staged: boolean,
+): MirrorScript {
+  return script(
+    () => staged,
+    (read) => [
+      "BEGIN IMMEDIATE",
+      ...(staged ? checkPieces(read) : []),
+      ...mirrorDeleteOrder
+        .filter((table) => table !== "chapter_search_texts")
+        .map((table) => deleteRows(table, read.rows({ kind: "deletions", table }))),
+      parkChapters(read),
+      ...mirrorWriteOrder.flatMap((table) =>
+        table === "chapter_search_texts"
+          ? [writeSearchTexts(read.rows({ kind: "rows", table }))]
+          : [
+              ...(changedColumns.get(table) ?? []).map((columns) =>
+                updateColumns(table, columns, read.rows({ kind: "changedRows", table, columns })),
+              ),
+              upsertRows(table, read.rows({ kind: "rows", table })),
+            ],
+      ),
+      ...recordDigests(read),
+      ...(staged ? deletePieces() : []),
+      ...recordPosition(read),
+    ],
+  );
 }

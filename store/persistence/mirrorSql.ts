@@ -126,12 +126,17 @@ export const createMirrorDigestsSql =
 export const selectMirrorDigestsSql = "SELECT table_name, row_key, digest FROM mirror_digests";
 
 /**
- * The rows of a full rebuild under way, handed over a piece at a time before
- * the one transaction that writes them into the tables and deletes them: one
- * large call would hold the page and the window's thread for seconds. `rows`
- * is a JSON array of one table's rows.
+ * The rows of a mirror run under way (a full rebuild, or an update too large
+ * for one short call), handed over a piece at a time before the one
+ * transaction that writes them into the tables and deletes them: one large
+ * call would hold the page and the window's thread for seconds. `run` names
+ * the run; `table_name` the slot of its call that reads them (`slotName` in
+ * mirrorScript.ts); `rows` is a JSON array of its rows (or keys, or digests).
  */
 export const createRebuildRowsSql =
   "CREATE TABLE IF NOT EXISTS mirror_rebuild_rows (id INTEGER PRIMARY KEY, run TEXT NOT NULL, table_name TEXT NOT NULL, rows TEXT NOT NULL)";
 
 export const insertRebuildRowsSql = `${createRebuildRowsSql};\nINSERT INTO mirror_rebuild_rows (run, table_name, rows) VALUES ($1, $2, $3)`;
+
+/** Deletes the pieces of a run that failed. */
+export const deleteRunRowsSql = "DELETE FROM mirror_rebuild_rows WHERE run = $1";

@@ -317,7 +317,9 @@ describe("a mirror update", () => {
     await persistence.loadWorkspace(document);
     recorder.before = async (call) => {
       if (isRebuild(call.query))
-        await db.execute("DELETE FROM mirror_rebuild_rows WHERE table_name = 'chapters'");
+        await db.execute(
+          "DELETE FROM mirror_rebuild_rows WHERE id = (SELECT max(id) FROM mirror_rebuild_rows)",
+        );
     };
     await saveAndMirror(edited(document));
     expect(isRebuild(mirrorCalls().at(-1))).toBe(true);
@@ -375,6 +377,62 @@ describe("a mirror update", () => {
     await mirror.mirrorRunsSettled();
     await noDiagnostics();
     expect(await tables(db)).toEqual(await rebuiltElsewhere(meanwhile));
+  }, 30_000);
+
+  /** `edited(document)` with a chapter long enough that the update is too large for one short call. */
+  const editedAtLength = (document: Workspace): Workspace => {
+    const after = edited(document);
+    const [book] = after.novels;
+    const long = chapter("c5", 4, { content: `<p>${"长".repeat(1_200_000)}</p>`, versions: [] });
+    return { ...after, novels: [{ ...book, chapters: [...book.chapters, long] }] };
+  };
+  const isPiece = (query: string) => query.includes("INSERT INTO mirror_rebuild_rows");
+
+  it("hands the rows of a large update over in pieces first, and its call reads and deletes them", async () => {
+    const document = richWorkspace();
+    await persistence.loadWorkspace(document);
+    await saveAndMirror(document);
+    const from = recorder.calls.length;
+    await saveAndMirror(editedAtLength(document));
+    await noDiagnostics();
+    const run = recorder.calls.slice(from).filter((call) => call.cmd === "execute");
+    const call = run.at(-1)!;
+    expect(call.query).toMatch(/^BEGIN IMMEDIATE;/);
+    expect(isRebuild(call.query)).toBe(false);
+    // Several pieces, then the call, which carries no rows of its own.
+    expect(run.slice(0, -1).every((piece) => isPiece(piece.query))).toBe(true);
+    expect(run.length).toBeGreaterThan(3);
+    expect(call.values.every((value) => String(value).length < 100)).toBe(true);
+    expect(await count("mirror_rebuild_rows")).toBe(0);
+    expect(await tables(db)).toEqual(await rebuiltElsewhere(editedAtLength(document)));
+  }, 30_000);
+
+  it("fails a large update whose pieces are not all there, leaving the tables and none of its pieces", async () => {
+    const document = richWorkspace();
+    await persistence.loadWorkspace(document);
+    await saveAndMirror(document);
+    const before = await tables(db);
+    recorder.before = async (call) => {
+      if (call.query.startsWith("BEGIN IMMEDIATE"))
+        await db.execute(
+          "DELETE FROM mirror_rebuild_rows WHERE id = (SELECT max(id) FROM mirror_rebuild_rows)",
+        );
+    };
+    const from = recorder.calls.length;
+    await saveAndMirror(editedAtLength(document));
+    expect(recorder.queries().slice(from).some(isPiece)).toBe(true);
+    const [failure] = await db.select<{ error_text: string }>(
+      "SELECT error_text FROM sync_diagnostics",
+    );
+    expect(failure.error_text).toMatch(/malformed JSON/);
+    expect(await tables(db)).toEqual(before);
+    expect(await count("mirror_rebuild_rows")).toBe(0);
+
+    // The next run writes the document whole.
+    recorder.before = () => undefined;
+    await saveAndMirror(editedAtLength(document));
+    expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
+    expect(await tables(db)).toEqual(await rebuiltElsewhere(editedAtLength(document)));
   }, 30_000);
 
   it("writes nothing when the document did not change", async () => {
