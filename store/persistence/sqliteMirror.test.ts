@@ -388,24 +388,43 @@ describe("a mirror update", () => {
   };
   const isPiece = (query: string) => query.includes("INSERT INTO mirror_rebuild_rows");
 
-  it("hands the rows of a large update over in pieces first, and its call reads and deletes them", async () => {
-    const document = richWorkspace();
-    await persistence.loadWorkspace(document);
-    await saveAndMirror(document);
-    const from = recorder.calls.length;
-    await saveAndMirror(editedAtLength(document));
-    await noDiagnostics();
-    const run = recorder.calls.slice(from).filter((call) => call.cmd === "execute");
-    const call = run.at(-1)!;
-    expect(call.query).toMatch(/^BEGIN IMMEDIATE;/);
-    expect(isRebuild(call.query)).toBe(false);
-    // Several pieces, then the call, which carries no rows of its own.
-    expect(run.slice(0, -1).every((piece) => isPiece(piece.query))).toBe(true);
-    expect(run.length).toBeGreaterThan(3);
-    expect(call.values.every((value) => String(value).length < 100)).toBe(true);
-    expect(await count("mirror_rebuild_rows")).toBe(0);
-    expect(await tables(db)).toEqual(await rebuiltElsewhere(editedAtLength(document)));
-  }, 30_000);
+  it.each([
+    ["an update", false],
+    ["a catch-up at the next page load", true],
+  ])(
+    "hands the rows of %s too large for one short call over in pieces first, and its call reads and deletes them",
+    async (_, afterLoad) => {
+      // Documents as the page saves them: normalised, as a load normalises them.
+      const document = readWorkspaceValue(JSON.parse(JSON.stringify(richWorkspace())));
+      const later = readWorkspaceValue(JSON.parse(JSON.stringify(editedAtLength(document))));
+      await persistence.loadWorkspace(document);
+      await saveAndMirror(document);
+      let from = recorder.calls.length;
+      if (afterLoad) {
+        // The program ends before the run of this save.
+        await persistence.saveWorkspace(later);
+        await freshPage();
+        await persistence.loadWorkspace(document);
+        from = recorder.calls.length;
+        await vi.advanceTimersByTimeAsync(3500);
+        await mirror.mirrorRunsSettled();
+      } else {
+        await saveAndMirror(later);
+      }
+      await noDiagnostics();
+      const run = recorder.calls.slice(from).filter((call) => call.cmd === "execute");
+      const call = run.at(-1)!;
+      expect(call.query).toMatch(/^BEGIN IMMEDIATE;/);
+      expect(isRebuild(call.query)).toBe(false);
+      // Several pieces, then the call, which carries no rows of its own.
+      expect(run.slice(0, -1).every((piece) => isPiece(piece.query))).toBe(true);
+      expect(run.length).toBeGreaterThan(3);
+      expect(call.values.every((value) => String(value).length < 100)).toBe(true);
+      expect(await count("mirror_rebuild_rows")).toBe(0);
+      expect(await tables(db)).toEqual(await rebuiltElsewhere(later));
+    },
+    30_000,
+  );
 
   it("fails a large update whose pieces are not all there, leaving the tables and none of its pieces", async () => {
     const document = richWorkspace();
