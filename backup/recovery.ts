@@ -235,9 +235,9 @@ export async function exportWorkspacePackage(screen: RecoveryScreen): Promise<vo
 export async function restoreWorkspacePackage(file: Blob, screen: RecoveryScreen): Promise<void> {
   if (!screen.confirm(recoveryTexts.packageRestoreQuestion)) return;
   try {
-    const text = await readWorkspaceZipPayload(file);
+    const parts = await readWorkspaceZipPayload(file);
     await applyRestoredWorkspace(
-      await parseWorkspaceBackup(text),
+      await parseWorkspaceBackup(parts),
       recoveryTexts.packageRestored,
       screen,
     );

@@ -209,7 +209,7 @@ describe("workspace package", () => {
     expect(unzipText(bytes, "RESTORE.txt")).toBe(
       "墨甸 AI 小说工作区完整备份。请在“应用设置 → 恢复工作区总包”中选择本文件。",
     );
-    const payload = await readWorkspaceZipPayload(fileOf(bytes, "w.zip"));
+    const payload = (await readWorkspaceZipPayload(fileOf(bytes, "w.zip"))).join("");
     expect(JSON.parse(payload)).toEqual(JSON.parse(JSON.stringify(document)));
   });
 
@@ -283,8 +283,8 @@ describe("package size bounds: what is written is read back", () => {
   it("writes and reads back a workspace package whose document is at the bound, refusing one byte more", async () => {
     const bound = documentBytes(library);
     const written = await buildWorkspaceZipBlob(library, { entryBytes: bound });
-    const text = await readWorkspaceZipPayload(slicesOnly(written), { entryBytes: bound });
-    expect(JSON.parse(text)).toEqual(library);
+    const parts = await readWorkspaceZipPayload(slicesOnly(written), { entryBytes: bound });
+    expect(JSON.parse(parts.join(""))).toEqual(library);
     await expect(buildWorkspaceZipBlob(library, { entryBytes: bound - 1 })).rejects.toThrow(
       "工作区数据超过 1 MB，写成的总包将无法恢复，未导出。",
     );
@@ -317,7 +317,7 @@ describe("package size bounds: what is written is read back", () => {
           cwd: folder,
         });
         const file = fileOf(new Uint8Array(readFileSync(archive)), "p.zip");
-        expect(await readWorkspaceZipPayload(file)).toBe(payload);
+        expect((await readWorkspaceZipPayload(file)).join("")).toBe(payload);
       }
     } finally {
       rmSync(folder, { recursive: true, force: true });

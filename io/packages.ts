@@ -16,9 +16,11 @@ import {
 import { packageMessages } from "./importMessages";
 import type { PageWork } from "./pageWork";
 import { base64Bytes } from "./coverImage";
+import { prettyJsonParts } from "./prettyJson";
 import { StoredZip } from "./storedZip";
 import { readZipEntry, type ZipEntryLimits } from "./zipEntry";
-import { utf8Text, type FileBytes } from "./zipArchive";
+import { workSlices } from "./yieldToPage";
+import { utf8Text, utf8TextParts, type FileBytes } from "./zipArchive";
 
 /**
  * The largest `project.json` or `workspace.json` a package holds: half as
@@ -30,10 +32,31 @@ export const defaultPackageLimits: ZipEntryLimits = { entryBytes: 768 * 1024 * 1
 
 const megabytes = (bytes: number) => Math.ceil(bytes / 1024 / 1024);
 
-/** The document's JSON as a package holds it, refused beyond what the readers take. */
-function packageDocument(value: unknown, limits: ZipEntryLimits, tooLarge: (mb: number) => string) {
-  const bytes = new TextEncoder().encode(JSON.stringify(value, null, 2));
-  if (bytes.length > limits.entryBytes) throw new Error(tooLarge(megabytes(limits.entryBytes)));
+/**
+ * The document's indented JSON as a package holds it, in parts made and
+ * encoded with the page given back between them (prettyJsonParts); refused
+ * beyond what the readers take.
+ */
+async function packageDocument(
+  value: unknown,
+  limits: ZipEntryLimits,
+  tooLarge: (mb: number) => string,
+): Promise<Uint8Array[]> {
+  const bytes = await encodedParts(await prettyJsonParts(value));
+  const length = bytes.reduce((sum, part) => sum + part.length, 0);
+  if (length > limits.entryBytes) throw new Error(tooLarge(megabytes(limits.entryBytes)));
+  return bytes;
+}
+
+/** `parts` as UTF-8, a part at a time with the page given back between them. */
+async function encodedParts(parts: readonly string[]): Promise<Uint8Array[]> {
+  const encoder = new TextEncoder();
+  const slices = workSlices();
+  const bytes: Uint8Array[] = [];
+  for (const part of parts) {
+    bytes.push(encoder.encode(part));
+    await slices.pause();
+  }
   return bytes;
 }
 
@@ -66,9 +89,9 @@ export async function buildProjectZipBlob(
   novel: Novel,
   limits: ZipEntryLimits = defaultPackageLimits,
 ): Promise<Blob> {
-  const document = packageDocument(novel, limits, packageMessages.novelTooLarge);
+  const document = await packageDocument(novel, limits, packageMessages.novelTooLarge);
   const zip = new StoredZip();
-  await zip.add("project.json", document);
+  await zip.addPieces("project.json", document);
   await zip.add(
     "README.txt",
     `墨甸 AI 小说工程包\n作品：${novel.title}\n导出时间：${localTime()}\n`,
@@ -103,12 +126,12 @@ export async function buildWorkspaceZipBlob(
   workspace: Workspace,
   limits: ZipEntryLimits = defaultPackageLimits,
 ): Promise<Blob> {
-  const document = packageDocument(workspace, limits, packageMessages.workspaceTooLarge);
+  const document = await packageDocument(workspace, limits, packageMessages.workspaceTooLarge);
   const zip = new StoredZip();
-  await zip.add("workspace.json", document);
+  await zip.addPieces("workspace.json", document);
   for (const [index, novel] of workspace.novels.entries()) {
     const folder = `novels/${pad(index + 1, 3)}-${replaceFileNameChars(novel.title)}`;
-    await zip.add(`${folder}/project.json`, JSON.stringify(novel, null, 2));
+    await zip.addPieces(`${folder}/project.json`, await prettyJsonParts(novel));
     // Chapters with equal numbers and titles get a numbered path each, so no
     // readable copy hides another.
     const used = new Set<string>();
@@ -210,12 +233,15 @@ export async function readProjectNovel(file: FileBytes, pageWork: PageWork): Pro
   return sanitizeNovelHtml(novel, pageWork);
 }
 
-/** The text of `workspace.json` in a workspace package; the caller parses and checks it. */
+/**
+ * The text of `workspace.json` in a workspace package, in consecutive parts
+ * (utf8TextParts); the caller parses and checks it.
+ */
 export async function readWorkspaceZipPayload(
   file: Blob,
   limits: ZipEntryLimits = defaultPackageLimits,
-): Promise<string> {
+): Promise<string[]> {
   const bytes = await readZipEntry(file, "workspace.json", limits);
   if (bytes === undefined) throw new Error(packageMessages.missingWorkspace);
-  return utf8Text(bytes);
+  return utf8TextParts(bytes);
 }

@@ -5,7 +5,14 @@ import { join } from "node:path";
 import { strToU8, zipSync } from "fflate";
 import { describe, expect, it } from "vitest";
 import { zipBytes } from "./testing/realFiles";
-import { defaultZipLimits, unflaggedEntryName, ZipArchive, type ZipLimits } from "./zipArchive";
+import {
+  defaultZipLimits,
+  unflaggedEntryName,
+  utf8Text,
+  utf8TextParts,
+  ZipArchive,
+  type ZipLimits,
+} from "./zipArchive";
 
 const limits = (changes: Partial<ZipLimits>): ZipLimits => ({ ...defaultZipLimits, ...changes });
 
@@ -89,5 +96,24 @@ describe("ZipArchive entry names", () => {
     expect(zip.names()).toEqual(["étß.txt"]);
     expect(zip.text("étß.txt")).toBe("旧");
     expect(unflaggedEntryName(new Uint8Array([0x41, 0xff, 0xb0]))).toBe("A\u00a0░");
+  });
+});
+
+describe("utf8TextParts", () => {
+  it("reads in parts what utf8Text reads whole, a character across every slice's end", async () => {
+    const encoder = new TextEncoder();
+    // One byte then three-byte characters: every megabyte ends inside one.
+    const long = encoder.encode(`{${"雨".repeat(800_000)}}`);
+    const cases: Array<[string, Uint8Array]> = [
+      ["several megabytes", long],
+      ["a byte-order mark", new Uint8Array([0xef, 0xbb, 0xbf, ...encoder.encode("旧信")])],
+      ["bad bytes", new Uint8Array([0x41, 0xff, 0xe9, 0x9b])],
+      ["nothing", new Uint8Array(0)],
+    ];
+    for (const [name, bytes] of cases) {
+      const parts = await utf8TextParts(bytes);
+      expect(parts.join(""), name).toBe(utf8Text(bytes));
+    }
+    expect((await utf8TextParts(long)).length).toBeGreaterThan(2);
   });
 });

@@ -4,6 +4,7 @@
 // inflated, and an entry is only inflated when a reader asks for it (never
 // into more bytes than it declares).
 import { unzipSync, type UnzipOptions } from "fflate";
+import { workSlices } from "./yieldToPage";
 
 export interface ZipLimits {
   /** Size of the archive file itself. */
@@ -155,6 +156,26 @@ const utf8 = new TextDecoder("utf-8");
 
 export function utf8Text(bytes: Uint8Array): string {
   return utf8.decode(bytes);
+}
+
+/** Bytes decoded between two looks at the clock. */
+const textSliceBytes = 1 << 20;
+
+/**
+ * The text utf8Text reads of `bytes`, decoded a slice at a time with the
+ * page given back between slices, in consecutive parts: a document of tens of
+ * megabytes decoded, or its parts joined, in one go would hold the page.
+ */
+export async function utf8TextParts(bytes: Uint8Array): Promise<string[]> {
+  const decoder = new TextDecoder("utf-8");
+  const slices = workSlices();
+  const parts: string[] = [];
+  for (let at = 0; at < bytes.length; at += textSliceBytes) {
+    parts.push(decoder.decode(bytes.subarray(at, at + textSliceBytes), { stream: true }));
+    await slices.pause();
+  }
+  parts.push(decoder.decode());
+  return parts;
 }
 
 function zipError(error: unknown): Error {

@@ -6,6 +6,7 @@
 // archives (over 65,535 entries or 4 GiB) are read too, as the package
 // writer makes them.
 import { inflateSync } from "fflate";
+import { workSlices } from "./yieldToPage";
 
 export interface ZipEntryLimits {
   /** Uncompressed size of the entry read, and size of the central directory. */
@@ -135,10 +136,19 @@ const crcTable = Uint32Array.from({ length: 256 }, (_, index) => {
   return crc >>> 0;
 });
 
-function crc32(bytes: Uint8Array): number {
+/** Bytes checked between two looks at the clock. */
+const crcSliceBytes = 1 << 20;
+
+/** The CRC-32 of `bytes`, giving the page back between slices (an entry may be tens of megabytes). */
+async function crc32(bytes: Uint8Array): Promise<number> {
+  const slices = workSlices();
   let crc = 0xffffffff;
-  for (let at = 0; at < bytes.length; at += 1) {
-    crc = crcTable[(crc ^ bytes[at]) & 0xff] ^ (crc >>> 8);
+  for (let start = 0; start < bytes.length; start += crcSliceBytes) {
+    const end = Math.min(bytes.length, start + crcSliceBytes);
+    for (let at = start; at < end; at += 1) {
+      crc = crcTable[(crc ^ bytes[at]) & 0xff] ^ (crc >>> 8);
+    }
+    await slices.pause();
   }
   return (crc ^ 0xffffffff) >>> 0;
 }
@@ -177,7 +187,7 @@ export async function readZipEntry(
       throw notAZip(error instanceof Error ? error.message : String(error));
     }
   } else throw notAZip(`不支持的压缩方式 ${record.method}`);
-  if (bytes.length !== record.size || crc32(bytes) !== record.crc) {
+  if (bytes.length !== record.size || (await crc32(bytes)) !== record.crc) {
     throw new Error(`压缩包中的“${name}”已损坏（校验和不符）。`);
   }
   return bytes;
