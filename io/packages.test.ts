@@ -293,6 +293,27 @@ describe("package size bounds: what is written is read back", () => {
     );
   });
 
+  it("reads a long document's entry back a megabyte at a time", async () => {
+    const long = workspace([
+      novel("n1", {
+        title: "雾港来信",
+        chapters: [chapter("c1", 1, { content: `<p>${"潮声旧信，".repeat(250_000)}</p>` })],
+      }),
+    ]);
+    const written = await buildWorkspaceZipBlob(long);
+    // One read of the whole entry would hold the page as it ends.
+    const megabyteSlices = {
+      size: written.size,
+      slice: (start = 0, end = written.size) => {
+        if (end - start > 1 << 20) throw new Error(`read ${end - start} bytes at once`);
+        return written.slice(start, end);
+      },
+    } as unknown as Blob;
+    const parts = await readWorkspaceZipPayload(megabyteSlices);
+    expect(parts.length).toBeGreaterThan(2);
+    expect(JSON.parse(parts.join(""))).toEqual(long);
+  });
+
   it("writes and reads back a project package at the bound, refusing one byte more", async () => {
     const book = library.novels[0];
     const bound = documentBytes(book);

@@ -39,6 +39,20 @@ async function bytesOf(file: FileSlices, from: number, to: number): Promise<Data
 
 const u64 = (view: DataView, at: number) => Number(view.getBigUint64(at, true));
 
+/** Bytes read from the file at once (one read of tens of megabytes holds the page as it ends). */
+const readSliceBytes = 1 << 20;
+
+/** The bytes of `file` from `from` to `to`, read a slice at a time. */
+async function bytesInSlices(file: FileSlices, from: number, to: number): Promise<Uint8Array> {
+  if (from < 0 || to > file.size || from > to) throw notAZip("记录超出文件");
+  const bytes = new Uint8Array(to - from);
+  for (let at = from; at < to; at += readSliceBytes) {
+    const end = Math.min(to, at + readSliceBytes);
+    bytes.set(new Uint8Array(await file.slice(at, end).arrayBuffer()), at - from);
+  }
+  return bytes;
+}
+
 interface Directory {
   offset: number;
   size: number;
@@ -176,8 +190,7 @@ export async function readZipEntry(
   const local = await bytesOf(file, record.localOffset, record.localOffset + 30);
   if (local.getUint32(0, true) !== localSignature) throw notAZip("文件记录损坏");
   const dataAt = record.localOffset + 30 + local.getUint16(26, true) + local.getUint16(28, true);
-  const stored = await bytesOf(file, dataAt, dataAt + record.compressedSize);
-  const raw = new Uint8Array(stored.buffer, stored.byteOffset, stored.byteLength);
+  const raw = await bytesInSlices(file, dataAt, dataAt + record.compressedSize);
   let bytes: Uint8Array;
   if (record.method === 0) bytes = raw;
   else if (record.method === 8) {
