@@ -353,7 +353,7 @@ describe("package size bounds: what is written is read back", () => {
     const entry = await readZipEntry(fileOf(bytes, "big.zip"), "workspace.json", {
       entryBytes: 1 << 30,
     });
-    expect(new TextDecoder().decode(entry)).toBe('{"novels":[]}');
+    expect(new TextDecoder().decode(Buffer.concat(entry!))).toBe('{"novels":[]}');
   }, 60_000);
 
   it("refuses an entry whose bytes were changed, by its checksum", async () => {

@@ -20,7 +20,7 @@ import { prettyJsonParts } from "./prettyJson";
 import { StoredZip } from "./storedZip";
 import { readZipEntry, type ZipEntryLimits } from "./zipEntry";
 import { workSlices } from "./yieldToPage";
-import { utf8Text, utf8TextParts, type FileBytes } from "./zipArchive";
+import { utf8TextParts, type FileBytes } from "./zipArchive";
 
 /**
  * The largest `project.json` or `workspace.json` a package holds: half as
@@ -181,7 +181,7 @@ export async function importProjectZip(
 ): Promise<Novel> {
   const bytes = await readZipEntry(file, "project.json", limits);
   if (bytes === undefined) throw new Error(packageMessages.missingProject);
-  const value = parseOutsideJson(utf8Text(bytes));
+  const value = parseOutsideJson((await utf8TextParts(bytes)).join(""));
   if (!nestsWithin(value, maxProjectDepth)) throw new Error(packageMessages.tooDeep);
   const record = value as Partial<Novel> | null;
   if (

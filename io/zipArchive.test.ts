@@ -111,9 +111,16 @@ describe("utf8TextParts", () => {
       ["nothing", new Uint8Array(0)],
     ];
     for (const [name, bytes] of cases) {
-      const parts = await utf8TextParts(bytes);
+      const parts = await utf8TextParts([bytes]);
       expect(parts.join(""), name).toBe(utf8Text(bytes));
+      // The same bytes in arrays that end inside characters.
+      const arrays = [
+        bytes.subarray(0, 2),
+        bytes.subarray(2, 1_000_001),
+        bytes.subarray(1_000_001),
+      ];
+      expect((await utf8TextParts(arrays)).join(""), name).toBe(utf8Text(bytes));
     }
-    expect((await utf8TextParts(long)).length).toBeGreaterThan(2);
+    expect((await utf8TextParts([long])).length).toBeGreaterThan(2);
   });
 });

@@ -162,17 +162,20 @@ export function utf8Text(bytes: Uint8Array): string {
 const textSliceBytes = 1 << 20;
 
 /**
- * The text utf8Text reads of `bytes`, decoded a slice at a time with the
- * page given back between slices, in consecutive parts: a document of tens of
- * megabytes decoded, or its parts joined, in one go would hold the page.
+ * The text utf8Text reads of the consecutive byte arrays `bytes` joined,
+ * decoded a slice at a time with the page given back between slices, in
+ * consecutive parts: a document of tens of megabytes decoded, or its parts
+ * joined, in one go would hold the page.
  */
-export async function utf8TextParts(bytes: Uint8Array): Promise<string[]> {
+export async function utf8TextParts(bytes: readonly Uint8Array[]): Promise<string[]> {
   const decoder = new TextDecoder("utf-8");
   const slices = workSlices();
   const parts: string[] = [];
-  for (let at = 0; at < bytes.length; at += textSliceBytes) {
-    parts.push(decoder.decode(bytes.subarray(at, at + textSliceBytes), { stream: true }));
-    await slices.pause();
+  for (const array of bytes) {
+    for (let at = 0; at < array.length; at += textSliceBytes) {
+      parts.push(decoder.decode(array.subarray(at, at + textSliceBytes), { stream: true }));
+      await slices.pause();
+    }
   }
   parts.push(decoder.decode());
   return parts;

@@ -39,16 +39,30 @@ async function bytesOf(file: FileSlices, from: number, to: number): Promise<Data
 
 const u64 = (view: DataView, at: number) => Number(view.getBigUint64(at, true));
 
-/** Bytes read from the file at once (one read of tens of megabytes holds the page as it ends). */
+/**
+ * Bytes read from the file at once. One read of tens of megabytes holds the
+ * page as it ends, and so does making one array of that size.
+ */
 const readSliceBytes = 1 << 20;
 
-/** The bytes of `file` from `from` to `to`, read a slice at a time. */
-async function bytesInSlices(file: FileSlices, from: number, to: number): Promise<Uint8Array> {
+/** The bytes of `file` from `from` to `to`, read and kept a slice at a time. */
+async function bytesInSlices(file: FileSlices, from: number, to: number): Promise<Uint8Array[]> {
   if (from < 0 || to > file.size || from > to) throw notAZip("记录超出文件");
-  const bytes = new Uint8Array(to - from);
+  const slices: Uint8Array[] = [];
   for (let at = from; at < to; at += readSliceBytes) {
     const end = Math.min(to, at + readSliceBytes);
-    bytes.set(new Uint8Array(await file.slice(at, end).arrayBuffer()), at - from);
+    slices.push(new Uint8Array(await file.slice(at, end).arrayBuffer()));
+  }
+  return slices;
+}
+
+/** The slices' bytes in one array. */
+function joined(slices: readonly Uint8Array[]): Uint8Array {
+  const bytes = new Uint8Array(slices.reduce((sum, slice) => sum + slice.length, 0));
+  let at = 0;
+  for (const slice of slices) {
+    bytes.set(slice, at);
+    at += slice.length;
   }
   return bytes;
 }
@@ -153,23 +167,28 @@ const crcTable = Uint32Array.from({ length: 256 }, (_, index) => {
 /** Bytes checked between two looks at the clock. */
 const crcSliceBytes = 1 << 20;
 
-/** The CRC-32 of `bytes`, giving the page back between slices (an entry may be tens of megabytes). */
-async function crc32(bytes: Uint8Array): Promise<number> {
+/**
+ * The CRC-32 of the consecutive `parts`, giving the page back between slices
+ * (an entry may be tens of megabytes).
+ */
+async function crc32(parts: readonly Uint8Array[]): Promise<number> {
   const slices = workSlices();
   let crc = 0xffffffff;
-  for (let start = 0; start < bytes.length; start += crcSliceBytes) {
-    const end = Math.min(bytes.length, start + crcSliceBytes);
-    for (let at = start; at < end; at += 1) {
-      crc = crcTable[(crc ^ bytes[at]) & 0xff] ^ (crc >>> 8);
+  for (const bytes of parts) {
+    for (let start = 0; start < bytes.length; start += crcSliceBytes) {
+      const end = Math.min(bytes.length, start + crcSliceBytes);
+      for (let at = start; at < end; at += 1) {
+        crc = crcTable[(crc ^ bytes[at]) & 0xff] ^ (crc >>> 8);
+      }
+      await slices.pause();
     }
-    await slices.pause();
   }
   return (crc ^ 0xffffffff) >>> 0;
 }
 
 /**
- * The bytes of the entry `name` of the ZIP archive `file`, or undefined when
- * it holds no such entry. An entry (or a directory) larger than
+ * The bytes of the entry `name` of the ZIP archive `file`, in consecutive
+ * slices, or undefined when it holds no such entry. An entry (or a directory) larger than
  * `limits.entryBytes` is refused with its size, before it is read; a damaged
  * entry (its checksum) or archive is refused too.
  */
@@ -177,7 +196,7 @@ export async function readZipEntry(
   file: FileSlices,
   name: string,
   limits: ZipEntryLimits,
-): Promise<Uint8Array | undefined> {
+): Promise<Uint8Array[] | undefined> {
   const { offset, size } = await findDirectory(file);
   if (size > limits.entryBytes) {
     throw new Error(`压缩包的目录超过 ${mebibytes(limits.entryBytes)} MB，无法读取。`);
@@ -191,16 +210,17 @@ export async function readZipEntry(
   if (local.getUint32(0, true) !== localSignature) throw notAZip("文件记录损坏");
   const dataAt = record.localOffset + 30 + local.getUint16(26, true) + local.getUint16(28, true);
   const raw = await bytesInSlices(file, dataAt, dataAt + record.compressedSize);
-  let bytes: Uint8Array;
+  let bytes: Uint8Array[];
   if (record.method === 0) bytes = raw;
   else if (record.method === 8) {
     try {
-      bytes = inflateSync(raw, { out: new Uint8Array(record.size) });
+      bytes = [inflateSync(joined(raw), { out: new Uint8Array(record.size) })];
     } catch (error) {
       throw notAZip(error instanceof Error ? error.message : String(error));
     }
   } else throw notAZip(`不支持的压缩方式 ${record.method}`);
-  if (bytes.length !== record.size || (await crc32(bytes)) !== record.crc) {
+  const length = bytes.reduce((sum, slice) => sum + slice.length, 0);
+  if (length !== record.size || (await crc32(bytes)) !== record.crc) {
     throw new Error(`压缩包中的“${name}”已损坏（校验和不符）。`);
   }
   return bytes;
