@@ -17,9 +17,7 @@ using testing::Answer;
 class AutoBackupDispatchTest : public ::testing::Test {
  protected:
   Answer call(const std::string& command, const Json& args) {
-    auto responder = std::make_shared<testing::WaitingResponder>();
-    EXPECT_TRUE(invoke_handler(test_.app(), state_, command, args, responder)) << command;
-    return responder->wait().value_or(Answer{false, "(no answer)"});
+    return testing::dispatch(test_.app(), state_, command, args);
   }
 
   testing::ScopedEnv no_data_root_{"INKMEADOW_DATA_ROOT", std::nullopt};
@@ -52,9 +50,7 @@ TEST(AutoBackupOfTheStoredDocument, WritesTheDocumentJoinedFromItsPieces) {
   bridge.setup();
   GenerationState state;
   const auto call = [&](const Json& args) {
-    auto responder = std::make_shared<testing::WaitingResponder>();
-    EXPECT_TRUE(invoke_handler(bridge.test.app(), state, "write_auto_backup", args, responder));
-    return responder->wait().value_or(Answer{false, "(no answer)"});
+    return testing::dispatch(bridge.test.app(), state, "write_auto_backup", args);
   };
   const auto nothing_stored = call({{"stored", testing::kAppDb}, {"maxBackups", 3}});
   EXPECT_FALSE(nothing_stored.ok);
@@ -69,9 +65,9 @@ TEST(AutoBackupOfTheStoredDocument, WritesTheDocumentJoinedFromItsPieces) {
   const auto written = call({{"stored", testing::kAppDb}, {"maxBackups", 3}});
   ASSERT_TRUE(written.ok) << written.text;
   const auto filename = OrderedJson::parse(written.text)["filename"];
-  auto responder = std::make_shared<testing::WaitingResponder>();
-  invoke_handler(bridge.test.app(), state, "read_auto_backup", {{"filename", filename}}, responder);
-  EXPECT_EQ(Json::parse(responder->wait()->text), R"({"novels":[{"title":"长夜"}]})");
+  const auto read =
+      testing::dispatch(bridge.test.app(), state, "read_auto_backup", {{"filename", filename}});
+  EXPECT_EQ(Json::parse(read.text), R"({"novels":[{"title":"长夜"}]})");
 
   const auto malformed = call({{"stored", 8}, {"maxBackups", 3}});
   EXPECT_EQ(malformed.text.rfind("invalid args `stored` for command `write_auto_backup`", 0), 0u)
@@ -86,9 +82,7 @@ TEST(AutoBackupOfTheStoredDocument, StreamsWholeAndPiecedDocumentsAndRefusesBrok
   bridge.setup();
   GenerationState state;
   const auto call = [&](const char* command, const Json& args) {
-    auto responder = std::make_shared<testing::WaitingResponder>();
-    EXPECT_TRUE(invoke_handler(bridge.test.app(), state, command, args, responder));
-    return responder->wait(std::chrono::seconds(60)).value_or(Answer{false, "(no answer)"});
+    return testing::dispatch(bridge.test.app(), state, command, args, std::chrono::seconds(60));
   };
   const auto backup = [&] {
     return call("write_auto_backup", {{"stored", testing::kAppDb}, {"maxBackups", 10}});

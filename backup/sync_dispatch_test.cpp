@@ -19,9 +19,7 @@ TEST(SyncPushOfTheStoredDocument, WritesTheStoredDocumentThatAPullReadsBackInSli
   bridge.setup();
   GenerationState state;
   const auto call = [&](const char* command, const Json& args) {
-    auto responder = std::make_shared<testing::WaitingResponder>();
-    EXPECT_TRUE(invoke_handler(bridge.test.app(), state, command, args, responder));
-    return responder->wait(std::chrono::seconds(60)).value_or(Answer{false, "(no answer)"});
+    return testing::dispatch(bridge.test.app(), state, command, args, std::chrono::seconds(60));
   };
   const auto folder = bridge.config() / "云盘";
   const Json push = {{"directory", folder.string()}, {"stored", testing::kAppDb}};

@@ -34,9 +34,7 @@ struct RunningGeneration {
 
 // The cancel_generation command as the page sends it.
 testing::Answer cancel_command(TestApp& test, GenerationState& state, const Json& args) {
-  auto responder = std::make_shared<WaitingResponder>();
-  EXPECT_TRUE(invoke_handler(test.app(), state, "cancel_generation", args, responder));
-  return responder->wait().value_or(testing::Answer{false, "(no answer)"});
+  return testing::dispatch(test.app(), state, "cancel_generation", args);
 }
 
 TEST(CancelGeneration, WakesTheWaitOfItsTaskWithinASecond) {

@@ -22,11 +22,7 @@ class DispatcherTest : public ::testing::Test {
  protected:
   // Dispatches one call and waits for its answer.
   Answer call(const std::string& command, const Json& args) {
-    auto responder = std::make_shared<WaitingResponder>();
-    EXPECT_TRUE(invoke_handler(test_.app(), state_, command, args, responder)) << command;
-    auto answer = responder->wait();
-    EXPECT_TRUE(answer) << command << " was not answered";
-    return answer.value_or(Answer{false, "(no answer)"});
+    return testing::dispatch(test_.app(), state_, command, args);
   }
 
   ScopedEnv no_data_root_{"INKMEADOW_DATA_ROOT", std::nullopt};
@@ -261,9 +257,7 @@ TEST_F(DispatcherTest, GenerateTextDecodesOnTheRuntimeAndRegistersNothingOnBadAr
     return reference == "chan" ? std::make_shared<testing::CollectingChannel>() : nullptr;
   });
   const auto dispatch = [&](const Json& args) {
-    auto responder = std::make_shared<WaitingResponder>();
-    EXPECT_TRUE(invoke_handler(app, state_, "generate_text", args, responder));
-    return responder->wait().value_or(Answer{false, "(no answer)"});
+    return testing::dispatch(app, state_, "generate_text", args);
   };
 
   const Json request = Json::parse(R"({"providerId":"p","baseUrl":"http://example.com","model":"m",

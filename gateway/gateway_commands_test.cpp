@@ -51,9 +51,7 @@ class GatewayCommandsTest : public ::testing::Test {
   GatewayCommandsTest() { test_.app().set_credentials(store_); }
 
   Answer call(const std::string& command, const Json& args) {
-    auto responder = std::make_shared<WaitingResponder>();
-    EXPECT_TRUE(invoke_handler(test_.app(), state_, command, args, responder)) << command;
-    return responder->wait().value_or(Answer{false, "(no answer)"});
+    return inkmeadow::testing::dispatch(test_.app(), state_, command, args);
   }
 
   TestApp test_;

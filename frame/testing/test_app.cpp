@@ -8,6 +8,8 @@
 #include <random>
 #include <sstream>
 
+#include "frame/dispatcher.h"
+
 namespace inkmeadow::testing {
 
 std::string error_of(const std::function<void()>& action) {
@@ -119,6 +121,13 @@ std::optional<Answer> WaitingResponder::wait(std::chrono::milliseconds timeout) 
 int WaitingResponder::answers() const {
   std::lock_guard lock(mutex_);
   return count_;
+}
+
+Answer dispatch(AppHandle& app, GenerationState& state, const std::string& command,
+                const Json& args, std::chrono::milliseconds timeout) {
+  auto responder = std::make_shared<WaitingResponder>();
+  if (!invoke_handler(app, state, command, args, responder)) return Answer{false, "(not handled)"};
+  return responder->wait(timeout).value_or(Answer{false, "(no answer)"});
 }
 
 }  // namespace inkmeadow::testing

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/generation_state.h"
+#include "frame/app_handle.h"
+#include "frame/command.h"
 #include "frame/headless_app.h"
 
 namespace inkmeadow::testing {
@@ -106,5 +109,11 @@ class WaitingResponder : public Responder {
   std::optional<Answer> answer_;
   int count_ = 0;
 };
+
+// Dispatches `command` as the page calls it and waits for its answer:
+// "(not handled)" when the dispatcher does not know the command, "(no answer)"
+// when none came within `timeout`.
+Answer dispatch(AppHandle& app, GenerationState& state, const std::string& command,
+                const Json& args, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 }  // namespace inkmeadow::testing
