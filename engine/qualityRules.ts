@@ -1,7 +1,8 @@
 // The studio's local text, logic and to-do checks over a whole novel. They
-// need no model and send nothing anywhere; the findings are recomputed from
-// the novel whenever they are shown and never stored.
-import type { Id, Novel, WritingStyle } from "../store/workspace/types";
+// need no model and send nothing anywhere; the findings are derived from the
+// novel and never stored.
+import type { Chapter, Id, Novel, WritingStyle } from "../store/workspace/types";
+import { finish, type Steps } from "../store/workspace/steps";
 import { detachedText, htmlToLines } from "./studioText";
 import { headText } from "../store/workspace/textCuts";
 
@@ -74,34 +75,36 @@ export function bannedWordsOf(styles: readonly WritingStyle[], activeStyleId: Id
   return (style.bannedWords ?? "").split(/[、,，\s]+/).filter((word) => word !== "");
 }
 
-function chapterFindings(novel: Novel, bannedWords: readonly string[]): QualityFinding[] {
+/** The findings of one chapter's own text, goal, summary and notes. */
+export function chapterQualityFindings(
+  chapter: Chapter,
+  bannedWords: readonly string[],
+): QualityFinding[] {
   const findings: QualityFinding[] = [];
-  for (const chapter of novel.chapters) {
-    const add = (label: QualityLabel, detail: string) =>
-      findings.push({ chapterId: chapter.id, label, detail });
-    const text = htmlToLines(chapter.content ?? "");
-    const number = chapter.number;
-    if ((chapter.goal ?? "").trim() === "") add("缺少目标", `第${number}章未设置本章目标`);
-    if ((chapter.summary ?? "").trim() === "" && /\S/.test(text)) {
-      add("缺少摘要", `第${number}章已有正文但没有摘要`);
-    }
-    const run = firstRepeatedRun(text);
-    if (run !== null) add("疑似错字", `发现连续重复字符“${detachedText(run)}”`);
-    if (repeatedPunctuation.test(text)) add("标点重复", "发现连续中文标点");
-    const long = firstLongSentence(text);
-    if (long !== null) {
-      add(
-        "长句",
-        `${detachedText(headText(long, qualityLimits.longSentenceShown))}…（${long.length}字）`,
-      );
-    }
-    bannedWords
-      .filter((word) => text.includes(word))
-      .slice(0, qualityLimits.bannedWordsPerChapter)
-      .forEach((word) => add("禁用词", `出现文风禁用词“${word}”`));
-    const open = (chapter.annotations ?? []).filter((annotation) => !annotation.resolved).length;
-    if (open > 0) add("待办", `${open} 条批注尚未完成`);
+  const add = (label: QualityLabel, detail: string) =>
+    findings.push({ chapterId: chapter.id, label, detail });
+  const text = htmlToLines(chapter.content ?? "");
+  const number = chapter.number;
+  if ((chapter.goal ?? "").trim() === "") add("缺少目标", `第${number}章未设置本章目标`);
+  if ((chapter.summary ?? "").trim() === "" && /\S/.test(text)) {
+    add("缺少摘要", `第${number}章已有正文但没有摘要`);
   }
+  const run = firstRepeatedRun(text);
+  if (run !== null) add("疑似错字", `发现连续重复字符“${detachedText(run)}”`);
+  if (repeatedPunctuation.test(text)) add("标点重复", "发现连续中文标点");
+  const long = firstLongSentence(text);
+  if (long !== null) {
+    add(
+      "长句",
+      `${detachedText(headText(long, qualityLimits.longSentenceShown))}…（${long.length}字）`,
+    );
+  }
+  bannedWords
+    .filter((word) => text.includes(word))
+    .slice(0, qualityLimits.bannedWordsPerChapter)
+    .forEach((word) => add("禁用词", `出现文风禁用词“${word}”`));
+  const open = (chapter.annotations ?? []).filter((annotation) => !annotation.resolved).length;
+  if (open > 0) add("待办", `${open} 条批注尚未完成`);
   return findings;
 }
 
@@ -111,7 +114,25 @@ export function localQualityIssues(
   styles: readonly WritingStyle[],
   activeStyleId: Id | null,
 ): QualityFinding[] {
-  const findings = chapterFindings(novel, bannedWordsOf(styles, activeStyleId));
+  return finish(qualityIssueSteps(novel, styles, activeStyleId));
+}
+
+/**
+ * localQualityIssues, yielding after each chapter; `ofChapter` answers a
+ * chapter's own findings (a caller may answer them from what it kept).
+ */
+export function* qualityIssueSteps(
+  novel: Novel,
+  styles: readonly WritingStyle[],
+  activeStyleId: Id | null,
+  ofChapter: typeof chapterQualityFindings = chapterQualityFindings,
+): Steps<QualityFinding[]> {
+  const bannedWords = bannedWordsOf(styles, activeStyleId);
+  const findings: QualityFinding[] = [];
+  for (const chapter of novel.chapters) {
+    findings.push(...ofChapter(chapter, bannedWords));
+    yield;
+  }
   const firstChapterId = novel.chapters[0]?.id ?? "";
 
   // Canon entries of one title (ignoring case and outer spaces) with differing contents.

@@ -1,9 +1,7 @@
-import { useMemo } from "react";
 import { ChevronRight } from "lucide-react";
 import { SyncFolderCard } from "../preferences/SyncFolderCard";
-import { localQualityIssues, type QualityFinding } from "../../engine/qualityRules";
-import type { Id, Novel, WritingStyle } from "../../store/workspace/types";
 import { ProgressiveList } from "../toolPages/ProgressiveList";
+import { useQualityFindings } from "./qualityFindings";
 import { useStudioMemory } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
 import { daysSinceLastEdit, defaultReminderDays, travelTime } from "./studioTools";
@@ -32,34 +30,20 @@ export function QualityTab(props: StudioTabProps) {
   );
 }
 
-// The checks walk the whole book. A novel record is never changed in place, so
-// the findings of the same record (and the same styles) are kept for the next
-// time the tab is shown.
-const findingsCache = new WeakMap<
-  Novel,
-  { styles: WritingStyle[]; activeStyleId: Id | null; findings: QualityFinding[] }
->();
-function cachedFindings(novel: Novel, styles: WritingStyle[], activeStyleId: Id | null) {
-  const kept = findingsCache.get(novel);
-  if (kept && kept.styles === styles && kept.activeStyleId === activeStyleId) return kept.findings;
-  const findings = localQualityIssues(novel, styles, activeStyleId);
-  findingsCache.set(novel, { styles, activeStyleId, findings });
-  return findings;
-}
-
 function Findings({ workspace, novel, openChapter }: StudioTabProps) {
   const [filter, setFilter] = useStudioMemory("quality.filter", "");
-  const findings = useMemo(
-    () => cachedFindings(novel, workspace.writingStyles, workspace.activeStyleId),
-    [novel, workspace.writingStyles, workspace.activeStyleId],
-  );
-  const shown = filter
-    ? findings.filter((finding) => `${finding.label}${finding.detail}`.includes(filter))
-    : findings;
+  const findings = useQualityFindings(novel, workspace.writingStyles, workspace.activeStyleId);
+  // Until the novel's chapters are checked: no count and no list.
   return (
     <section className="studio-card studio-wide">
       <h2>
-        {texts.findingsHeading} <small>{texts.findingsCount(findings.length)}</small>
+        {texts.findingsHeading}
+        {findings && (
+          <>
+            {" "}
+            <small>{texts.findingsCount(findings.length)}</small>
+          </>
+        )}
       </h2>
       <input
         className="studio-filter"
@@ -68,12 +52,16 @@ function Findings({ workspace, novel, openChapter }: StudioTabProps) {
         value={filter}
         onChange={(event) => setFilter(event.target.value)}
       />
-      {findings.length === 0 ? (
+      {findings === null ? null : findings.length === 0 ? (
         <p className="studio-empty">{texts.noFindings}</p>
       ) : (
         <ProgressiveList
           className="studio-findings"
-          items={shown}
+          items={
+            filter
+              ? findings.filter((finding) => `${finding.label}${finding.detail}`.includes(filter))
+              : findings
+          }
           renderItem={(finding, index) => (
             <button
               key={index}

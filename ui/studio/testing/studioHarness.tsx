@@ -69,6 +69,16 @@ export function mount(
     novel: () => latest.current.novels[0],
     workspace: () => latest.current,
     openChapter,
+    /** Replaces the active novel's record, as an edit or a sync pull does. */
+    changeNovel: (change: (novel: Novel) => Novel) =>
+      act(() =>
+        harness.update((current) => ({
+          ...current,
+          novels: current.novels.map((item) =>
+            item.id === current.activeNovelId ? change(item) : item,
+          ),
+        })),
+      ),
     /** Opens another novel, as the library does. */
     openNovel: (id: string) =>
       act(() => harness.update((current) => ({ ...current, activeNovelId: id }))),

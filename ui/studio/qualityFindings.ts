@@ -1,0 +1,83 @@
+// The studio's local findings of the novel shown. A chapter record is never
+// changed in place: its findings are kept by the record, so that an edit of
+// one chapter checks that chapter again and no other. A novel whose chapters
+// are mostly unchecked (just opened, pulled or restored) is checked in slices
+// that give the page back.
+import { useEffect, useMemo, useState } from "react";
+import {
+  bannedWordsOf,
+  chapterQualityFindings,
+  qualityIssueSteps,
+  type QualityFinding,
+} from "../../engine/qualityRules";
+import { runInSlices } from "../../store/persistence/slices";
+import { finish } from "../../store/workspace/steps";
+import type { Chapter, Id, Novel, WritingStyle } from "../../store/workspace/types";
+
+/** Banned words hold no whitespace: joined by a space they stay apart. */
+const wordsKey = (bannedWords: readonly string[]) => bannedWords.join(" ");
+
+const kept = new WeakMap<Chapter, { words: string; findings: QualityFinding[] }>();
+
+function keptFindings(chapter: Chapter, bannedWords: readonly string[]): QualityFinding[] {
+  const words = wordsKey(bannedWords);
+  const entry = kept.get(chapter);
+  if (entry && entry.words === words) return entry.findings;
+  const findings = chapterQualityFindings(chapter, bannedWords);
+  kept.set(chapter, { words, findings });
+  return findings;
+}
+
+/** Unchecked chapters checked at once, in the page's task; more go in slices. */
+const checkedAtOnce = 40;
+
+function uncheckedMoreThan(novel: Novel, bannedWords: readonly string[], limit: number): boolean {
+  const words = wordsKey(bannedWords);
+  let unchecked = 0;
+  for (const chapter of novel.chapters) {
+    if (kept.get(chapter)?.words !== words && ++unchecked > limit) return true;
+  }
+  return false;
+}
+
+interface Checked {
+  novel: Novel;
+  styles: WritingStyle[];
+  activeStyleId: Id | null;
+  findings: QualityFinding[];
+}
+
+/**
+ * The findings of localQualityIssues for the novel, or null while its chapters are checked in
+ * slices; never the findings of another novel or of an older record.
+ */
+export function useQualityFindings(
+  novel: Novel,
+  styles: WritingStyle[],
+  activeStyleId: Id | null,
+): QualityFinding[] | null {
+  const atOnce = useMemo(() => {
+    const bannedWords = bannedWordsOf(styles, activeStyleId);
+    if (uncheckedMoreThan(novel, bannedWords, checkedAtOnce)) return null;
+    return finish(qualityIssueSteps(novel, styles, activeStyleId, keptFindings));
+  }, [novel, styles, activeStyleId]);
+  const [checked, setChecked] = useState<Checked | null>(null);
+  useEffect(() => {
+    if (atOnce !== null) return;
+    let current = true;
+    void runInSlices(qualityIssueSteps(novel, styles, activeStyleId, keptFindings)).then(
+      ({ value }) => {
+        if (current) setChecked({ novel, styles, activeStyleId, findings: value });
+      },
+    );
+    return () => {
+      current = false;
+    };
+  }, [atOnce, novel, styles, activeStyleId]);
+  if (atOnce !== null) return atOnce;
+  const same =
+    checked?.novel === novel &&
+    checked.styles === styles &&
+    checked.activeStyleId === activeStyleId;
+  return same ? checked.findings : null;
+}
