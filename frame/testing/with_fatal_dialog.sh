@@ -16,16 +16,23 @@ exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" sh -c '
   manager=$!
   "$@" &
   program=$!
+  shown=
   while kill -0 "$program" 2>/dev/null; do
     dialog=$(xdotool search --onlyvisible --name "^Inkmeadow\$" 2>/dev/null | head -n 1)
     if [ -n "$dialog" ]; then
-      echo "dialog shown"
-      sleep 0.3
-      import -window "$dialog" "$screenshot" 2>/dev/null
-      wmctrl -i -c "$dialog"
-      break
+      if [ -z "$shown" ]; then
+        shown=1
+        echo "dialog shown"
+        sleep 0.3
+        import -window "$dialog" "$screenshot" 2>/dev/null
+      fi
+      # Asked again while the dialog stays: a close sent before the window
+      # manager has taken the dialog over is lost.
+      wmctrl -i -c "$dialog" 2>/dev/null
+      sleep 0.5
+    else
+      sleep 0.1
     fi
-    sleep 0.1
   done
   wait "$program"
   status=$?

@@ -139,7 +139,8 @@ TEST(StartupFailure, AnUnknownAppliedMigrationStopsStartWithStatus101) {
        "INKMEADOW_WEBVIEW_DATA_ROOT=" + (root / "webview").string(),
        "XDG_CONFIG_HOME=" + home.path().string(), "NO_AT_BRIDGE=1"},
       std::chrono::seconds(90));
-  ASSERT_FALSE(run.timed_out) << "the program did not end: " << run.stderr_text;
+  ASSERT_FALSE(run.timed_out) << "the program did not end: " << run.stderr_text
+                              << "\nits output: " << run.stdout_text;
   const std::string text = "启动 Inkmeadow 失败: migration " + later +
                            " was previously applied but is missing in the resolved migrations";
   EXPECT_EQ(run.status, 101) << run.stderr_text;
