@@ -48,10 +48,7 @@ TEST(AutoBackupOfTheStoredDocument, WritesTheDocumentJoinedFromItsPieces) {
   testing::ScopedEnv no_data_root{"INKMEADOW_DATA_ROOT", std::nullopt};
   testing::Bridge bridge;
   bridge.setup();
-  GenerationState state;
-  const auto call = [&](const Json& args) {
-    return testing::dispatch(bridge.test.app(), state, "write_auto_backup", args);
-  };
+  const auto call = [&](const Json& args) { return bridge.dispatch("write_auto_backup", args); };
   const auto nothing_stored = call({{"stored", testing::kAppDb}, {"maxBackups", 3}});
   EXPECT_FALSE(nothing_stored.ok);
   EXPECT_EQ(nothing_stored.text, "数据库中没有已保存的工作区");
@@ -65,8 +62,7 @@ TEST(AutoBackupOfTheStoredDocument, WritesTheDocumentJoinedFromItsPieces) {
   const auto written = call({{"stored", testing::kAppDb}, {"maxBackups", 3}});
   ASSERT_TRUE(written.ok) << written.text;
   const auto filename = OrderedJson::parse(written.text)["filename"];
-  const auto read =
-      testing::dispatch(bridge.test.app(), state, "read_auto_backup", {{"filename", filename}});
+  const auto read = bridge.dispatch("read_auto_backup", {{"filename", filename}});
   EXPECT_EQ(Json::parse(read.text), R"({"novels":[{"title":"长夜"}]})");
 
   const auto malformed = call({{"stored", 8}, {"maxBackups", 3}});
@@ -80,16 +76,13 @@ TEST(AutoBackupOfTheStoredDocument, StreamsWholeAndPiecedDocumentsAndRefusesBrok
   testing::ScopedEnv no_data_root{"INKMEADOW_DATA_ROOT", std::nullopt};
   testing::Bridge bridge;
   bridge.setup();
-  GenerationState state;
-  const auto call = [&](const char* command, const Json& args) {
-    return testing::dispatch(bridge.test.app(), state, command, args, std::chrono::seconds(60));
-  };
   const auto backup = [&] {
-    return call("write_auto_backup", {{"stored", testing::kAppDb}, {"maxBackups", 10}});
+    return bridge.dispatch("write_auto_backup", {{"stored", testing::kAppDb}, {"maxBackups", 10}});
   };
   const auto read_back = [&](const Answer& written) {
     const auto filename = OrderedJson::parse(written.text)["filename"];
-    return Json::parse(call("read_auto_backup", {{"filename", filename}}).text).get<std::string>();
+    return Json::parse(bridge.dispatch("read_auto_backup", {{"filename", filename}}).text)
+        .get<std::string>();
   };
 
   // Stored whole by an earlier version, several slices long, a character
@@ -115,7 +108,7 @@ TEST(AutoBackupOfTheStoredDocument, StreamsWholeAndPiecedDocumentsAndRefusesBrok
   EXPECT_EQ(read_back(from_pieces), R"({"novels":["第一章","第一章"]})");
 
   const auto listed = [&] {
-    return Json::parse(call("list_auto_backups", Json::object()).text).size();
+    return Json::parse(bridge.dispatch("list_auto_backups", Json::object()).text).size();
   };
   const auto before = listed();
   bridge.execute("DELETE FROM workspace_pieces WHERE id = 3");

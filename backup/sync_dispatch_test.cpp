@@ -17,18 +17,15 @@ TEST(SyncPushOfTheStoredDocument, WritesTheStoredDocumentThatAPullReadsBackInSli
   testing::ScopedEnv no_data_root{"INKMEADOW_DATA_ROOT", std::nullopt};
   testing::Bridge bridge;
   bridge.setup();
-  GenerationState state;
-  const auto call = [&](const char* command, const Json& args) {
-    return testing::dispatch(bridge.test.app(), state, command, args, std::chrono::seconds(60));
-  };
   const auto folder = bridge.config() / "云盘";
   const Json push = {{"directory", folder.string()}, {"stored", testing::kAppDb}};
 
-  const auto nothing_stored = call("write_sync_snapshot", push);
+  const auto nothing_stored = bridge.dispatch("write_sync_snapshot", push);
   EXPECT_FALSE(nothing_stored.ok);
   EXPECT_EQ(nothing_stored.text, "数据库中没有已保存的工作区");
-  EXPECT_EQ(call("write_sync_snapshot", {{"directory", ""}, {"stored", testing::kAppDb}}).text,
-            "同步目录不能为空");
+  EXPECT_EQ(
+      bridge.dispatch("write_sync_snapshot", {{"directory", ""}, {"stored", testing::kAppDb}}).text,
+      "同步目录不能为空");
 
   std::string chapter;
   while (chapter.size() < (std::size_t{3} << 20)) chapter += "潮声旧信，";
@@ -38,7 +35,7 @@ TEST(SyncPushOfTheStoredDocument, WritesTheStoredDocumentThatAPullReadsBackInSli
                                {"parts", {R"({"novels":[)", 7, "]}"}},
                                {"basis", nullptr},
                                {"savedAt", "t1"}});
-  const auto pushed = call("write_sync_snapshot", push);
+  const auto pushed = bridge.dispatch("write_sync_snapshot", push);
   ASSERT_TRUE(pushed.ok) << pushed.text;
   EXPECT_EQ(Json::parse(pushed.text), (folder / "inkmeadow-sync-latest.json").string());
   const std::string document = R"({"novels":[{"content":")" + chapter + R"("}]})";
@@ -49,14 +46,15 @@ TEST(SyncPushOfTheStoredDocument, WritesTheStoredDocumentThatAPullReadsBackInSli
   do {
     Json args = {{"directory", folder.string()}, {"from", slice["next"]}};
     if (slice.contains("file")) args["file"] = slice["file"];
-    const auto answer = call("read_sync_snapshot", args);
+    const auto answer = bridge.dispatch("read_sync_snapshot", args);
     ASSERT_TRUE(answer.ok) << answer.text;
     slice = Json::parse(answer.text);
     joined += slice["text"].get<std::string>();
   } while (!slice["next"].is_null());
   EXPECT_EQ(joined, document);
 
-  const auto malformed = call("write_sync_snapshot", {{"directory", "/x"}, {"stored", 8}});
+  const auto malformed =
+      bridge.dispatch("write_sync_snapshot", {{"directory", "/x"}, {"stored", 8}});
   EXPECT_EQ(malformed.text.rfind("invalid args `stored` for command `write_sync_snapshot`", 0), 0u)
       << malformed.text;
 }

@@ -87,6 +87,13 @@ struct Bridge {
     if (!answer) throw std::runtime_error("no answer to " + command);
     return *answer;
   }
+  // One of the application's commands, dispatched as the page calls it
+  // (testing::dispatch), e.g. a backup of the document stored through the bridge.
+  Answer dispatch(const std::string& command, const Json& args) {
+    return testing::dispatch(test.app(), generations, command, args, std::chrono::seconds(60));
+  }
+  GenerationState generations;
+
   // The answer of a call that must succeed, as JSON.
   OrderedJson ok(const std::string& command, const Json& args) {
     const auto answer = call(command, args);
