@@ -1,9 +1,10 @@
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
-import type { Novel } from "../../store/workspace/types";
+import type { Novel, Workspace } from "../../store/workspace/types";
 import { novelCard } from "../../store/persistence/shelf";
 import { LibraryPage } from "./LibraryPage";
+import { backupTooLargeMessage, maxBackupFileBytes } from "./restore";
 import { libraryPageProps } from "./testing/libraryProps";
 
 afterEach(cleanup);
@@ -64,5 +65,39 @@ describe("a library shown from its shelf while the document is read", () => {
     expect(opening.getAttribute("aria-busy")).toBe("true");
     expect(within(opening as HTMLElement).getByText("正在打开…")).toBeTruthy();
     expect(screen.getByRole("status").textContent).toBe("正在读取作品内容…");
+  });
+});
+
+describe("a backup file chosen to restore", () => {
+  const choose = (size: number | null) => {
+    const props = libraryPageProps({
+      parseBackup: vi.fn(async () => ({ novels: [] }) as unknown as Workspace),
+    });
+    render(<LibraryPage {...props} />);
+    const file = new File(['{"novels":[]}'], "backup.json");
+    // A file of hundreds of megabytes is not made for a test: its size is what counts.
+    if (size !== null) Object.defineProperty(file, "size", { value: size });
+    const input = screen.getByText("恢复备份").querySelector("input") as HTMLInputElement;
+    fireEvent.change(input, { target: { files: [file] } });
+    return props;
+  };
+
+  afterEach(() => vi.unstubAllGlobals());
+
+  it("is refused unread when it is larger than any backup the program writes", async () => {
+    const alert = vi.fn();
+    vi.stubGlobal("alert", alert);
+    const props = choose(maxBackupFileBytes + 1);
+    await vi.waitFor(() => expect(alert).toHaveBeenCalledWith(backupTooLargeMessage));
+    expect(props.parseBackup).not.toHaveBeenCalled();
+    expect(props.onRestore).not.toHaveBeenCalled();
+  });
+
+  it("is read and offered to restore up to that size", async () => {
+    const props = choose(null);
+    await vi.waitFor(() =>
+      expect(props.onRestore).toHaveBeenCalledWith({ novels: [] }, "backup.json"),
+    );
+    expect(vi.mocked(props.parseBackup).mock.calls[0][0].join("")).toBe('{"novels":[]}');
   });
 });

@@ -18,6 +18,7 @@ import { novelProgress } from "../root/operations";
 import { errorText } from "../../store/errorText";
 import { formatDate } from "../textHelpers";
 import { readFileTextParts } from "./fileText";
+import { backupTooLargeMessage, maxBackupFileBytes } from "./restore";
 
 export interface LibraryPageProps {
   novels: NovelCard[];
@@ -167,6 +168,10 @@ export function LibraryPage(props: LibraryPageProps) {
   const restoreChosen = async (event: ChangeEvent<HTMLInputElement>) => {
     const file = takeFile(event);
     if (!file) return;
+    if (file.size > maxBackupFileBytes) {
+      window.alert(backupTooLargeMessage);
+      return;
+    }
     let next: Workspace;
     try {
       next = await props.parseBackup(await readFileTextParts(file));

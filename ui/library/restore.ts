@@ -4,6 +4,14 @@
 import type { Workspace } from "../../store/workspace/types";
 import { errorText } from "../../store/errorText";
 
+/**
+ * The largest backup file the library reads: as large as a stored document
+ * may be, and so as large as any backup the program writes. A larger file
+ * could only be read by holding all of it in the page's memory.
+ */
+export const maxBackupFileBytes = 512 * 1024 * 1024;
+export const backupTooLargeMessage = "备份文件超过 512 MB，无法读取。";
+
 export interface RestoreRequest {
   current: Workspace;
   next: Workspace;
