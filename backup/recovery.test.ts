@@ -386,6 +386,26 @@ describe("workspace restores", () => {
     expect(replaced[0].novels[0].chapters[0].content).toBe(longContent);
   });
 
+  it("refuses a pushed snapshot nested too deep for any save to write again, and keeps the workspace", async () => {
+    storingShell({ read_sync_snapshot: (args) => db!.callApp("read_sync_snapshot", args) });
+    const folder = join(db!.configFolder, "云盘");
+    mkdirSync(folder, { recursive: true });
+    const levels = 100_000;
+    const deep = JSON.stringify(other).replace(
+      /}$/,
+      `,"notes":${"[".repeat(levels)}${"]".repeat(levels)}}`,
+    );
+    writeFileSync(join(folder, "inkmeadow-sync-latest.json"), deep);
+    const { page, statuses, replaced } = recoveryScreen();
+    page.current = () => ({
+      ...current,
+      preferences: { ...current.preferences, syncDirectory: folder },
+    });
+    await pullSyncSnapshot(page);
+    expect(statuses).toEqual(["读取同步快照失败：数据嵌套层级过深"]);
+    expect(replaced).toEqual([]);
+  });
+
   it("sends the workspace's text to the preferred folder while saving is refused, and reports the back-end's text", async () => {
     setWorkspaceLoadStatus({ state: "failed", message: "database is locked" });
     const calls = installFakeShell({

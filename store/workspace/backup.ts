@@ -10,7 +10,8 @@ export const invalidWorkspaceBackupMessage = "Invalid workspace backup";
  * Reads a workspace backup text, whole or in consecutive parts (lone
  * surrogates read as U+FFFD), a slice at a time, giving the page back between
  * the slices. Fails with the JSON parser's error on text that is not JSON,
- * and with "Invalid workspace backup" on a value that has no `novels` list.
+ * with "JSON nested deeper than 256 levels" on a text nested deeper, and with
+ * "Invalid workspace backup" on a value that has no `novels` list.
  */
 export async function parseWorkspaceBackup(text: string | readonly string[]): Promise<Workspace> {
   return (await runInSlices(parseWorkspaceBackupSteps(text))).value;

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { mendLoneSurrogateEscapes, parseOutsideJson } from "./jsonText";
+import { mendLoneSurrogateEscapes, outsideJsonDepth, parseOutsideJson } from "./jsonText";
 import { parseOutsideJsonSteps, pieceCharacters } from "./jsonPieces";
 import { finish } from "./steps";
 
@@ -107,9 +107,35 @@ describe("parseOutsideJsonSteps", () => {
     expect(bothReads(inParts(text, 1009)).pieces).toEqual(whole);
   });
 
-  it("reads nesting deeper than it follows whole, as parseOutsideJson does", () => {
-    const text = `${"[".repeat(2000)}${JSON.stringify(big("deep"))}${"]".repeat(2000)}`;
-    const { pieces, whole } = bothReads(text);
-    expect(pieces).toEqual(whole);
+  /** `inner` inside `levels` lists. */
+  const nested = (levels: number, inner = "") =>
+    `${"[".repeat(levels)}${inner}${"]".repeat(levels)}`;
+
+  it.each([
+    ["empty lists as deep as allowed", nested(outsideJsonDepth)],
+    [
+      "a large piece at the deepest level",
+      nested(outsideJsonDepth - 1, JSON.stringify(big("deep"))),
+    ],
+    ["brackets inside texts, which nest nothing", JSON.stringify({ t: "[{".repeat(5000) })],
+  ])("reads %s", (_name, text) => {
+    expect(finish(parseOutsideJsonSteps(text))).toEqual(JSON.parse(text));
+    expect(finish(parseOutsideJsonSteps(inParts(text, 7)))).toEqual(JSON.parse(text));
+  });
+
+  // A value this deep would be read, and then every save of the workspace
+  // holding it would fail: serialising it runs out of stack.
+  it.each([
+    ["one level deeper than allowed", nested(outsideJsonDepth + 1)],
+    ["a member 100,000 levels deep", `{"novels":[],"x":${nested(100_000)}}`],
+    ["deep nesting that never closes", "[".repeat(100_000)],
+  ])("refuses %s before parsing it", (_name, text) => {
+    const parse = vi.spyOn(JSON, "parse");
+    for (const read of [text, inParts(text, 1009)]) {
+      expect(() => finish(parseOutsideJsonSteps(read))).toThrow(
+        new Error("JSON nested deeper than 256 levels"),
+      );
+    }
+    expect(parse).not.toHaveBeenCalled();
   });
 });

@@ -6,18 +6,22 @@
 // the text's objects and lists (skipping its strings); each that spans enough
 // text is cut out as a piece of its own and stands in its parent as a marked
 // object, and so does a run of a long list's entries. The pieces are parsed
-// innermost first, each mark replaced by its piece's value. Anything the scan
-// cannot follow (text that is no JSON, nesting deeper than `deepest`) is
-// parsed whole, so that the value and the parser's own error stay those of
-// parseOutsideJson.
+// innermost first, each mark replaced by its piece's value. Text the scan
+// cannot follow (no JSON) is parsed whole, so that the parser's own error
+// stays that of parseOutsideJson. Nesting deeper than `outsideJsonDepth` is
+// refused before anything is parsed: a value that deep, once in the
+// workspace, could never be saved again (serialising it runs out of stack).
 
-import { mendLoneSurrogateEscapes, parseOutsideJson } from "./jsonText";
+import {
+  mendLoneSurrogateEscapes,
+  outsideJsonDepth,
+  parseOutsideJson,
+  tooDeepText,
+} from "./jsonText";
 import type { Steps } from "./steps";
 
 /** The text an object or list spans, its pieces cut out, from which it is a piece of its own. */
 export const pieceCharacters = 32 * 1024;
-/** Nesting beyond which the text is parsed whole. */
-const deepest = 512;
 /** Brackets and quotes the scan passes between two yields. */
 const tokensPerStep = 512;
 
@@ -140,7 +144,7 @@ function* cutSteps(text: Parts, markKey: string): Steps<Piece[] | null> {
         inner.runSaved = inner.saved;
       }
     } else if (code === openBrace || code === openBracket) {
-      if (open.length >= deepest) return false;
+      if (open.length >= outsideJsonDepth) throw new Error(tooDeepText);
       const list = code === openBracket;
       open.push({ start: at, list, cuts: [], saved: 0, runStart: at + 1, runCuts: 0, runSaved: 0 });
     } else {
@@ -211,7 +215,8 @@ class Run {
 
 /**
  * parseOutsideJson of `text` (whole, or its consecutive parts), yielding
- * between its pieces: the same value, or the same error.
+ * between its pieces: the same value, or the same error; a text nested deeper
+ * than `outsideJsonDepth` levels fails with `tooDeepText`.
  */
 export function* parseOutsideJsonSteps(text: string | readonly string[]): Steps<unknown> {
   const parts = typeof text === "string" ? [text] : text;

@@ -4,6 +4,15 @@
 // the document, JSON.stringify would write it back, and the back-end, whose
 // parser accepts only Unicode, would refuse every backup of the document.
 
+/**
+ * Levels of objects and lists a text from outside may nest ("[]" is one), as
+ * the back-end allows: no document the program writes comes near it.
+ */
+export const outsideJsonDepth = 256;
+
+/** The refusal of a text nested deeper, in the back-end's words. */
+export const tooDeepText = `JSON nested deeper than ${outsideJsonDepth} levels`;
+
 /** An escaped pair, an escaped lone half, or an escaped backslash (skipped as a whole). */
 const escapes =
   /\\u[dD][89abAB][0-9a-fA-F]{2}\\u[dD][c-fC-F][0-9a-fA-F]{2}|\\u[dD][89a-fA-F][0-9a-fA-F]{2}|\\\\/g;
