@@ -57,6 +57,11 @@ describe("the encrypted backup file's text", () => {
     ["a name written with escapes", '{"salt":[1],"iv":[2],"\\u0064ata":[5]}', [5]],
     ["a byte-order mark", '\ufeff{"salt":[1],"iv":[2],"data":[6]}', [6]],
     ["the same names deeper down", '{"salt":[1],"iv":[2],"x":{"data":[1]},"data":[8]}', [8]],
+    [
+      "a member nested as deep as JSON from outside may be",
+      `{"x":${"[".repeat(255)}${"]".repeat(255)},"salt":[1],"iv":[2],"data":[4]}`,
+      [4],
+    ],
   ])("accepts what JSON allows: %s", async (_, text, data) => {
     for (const sliceBytes of slicings) {
       expect([...(await read(text, sliceBytes)).data]).toEqual(data);
@@ -84,6 +89,11 @@ describe("the encrypted backup file's text", () => {
     ["a member that is no array", '{"salt":[1],"iv":[2],"data":"1"}', EncryptedBackupFormatError],
     ["a missing member", '{"salt":[1],"data":[1]}', EncryptedBackupFormatError],
     ["an array", "[1,2]", EncryptedBackupFormatError],
+    [
+      "a member nested deeper than 256 levels",
+      `{"x":${"[".repeat(256)}${"]".repeat(256)},"salt":[1],"iv":[2],"data":[1]}`,
+      EncryptedBackupFormatError,
+    ],
   ])("refuses %s", async (_, text, kind) => {
     for (const sliceBytes of slicings) {
       await expect(read(text, sliceBytes)).rejects.toBeInstanceOf(kind);

@@ -5,7 +5,10 @@
 // pieces (a Blob); the reader follows the JSON grammar over the file's bytes
 // a slice at a time and keeps only the bytes of the three arrays. What is
 // accepted is exactly what JSON allows (other members are checked and
-// skipped; of a repeated member the last counts, as with JSON.parse).
+// skipped; of a repeated member the last counts, as with JSON.parse), nested
+// no deeper than any JSON from outside may be.
+
+import { outsideJsonDepth } from "../store/workspace/jsonText";
 
 export interface EncryptedBackupBytes {
   salt: Uint8Array<ArrayBuffer>;
@@ -368,6 +371,9 @@ class EncryptedBackupReader {
       }
     }
     if (byte === 0x7b || byte === openBracket) {
+      // The file nests two levels; a member deeper than any JSON the program
+      // reads would otherwise grow the stack with every byte of the file.
+      if (this.stack.length >= outsideJsonDepth) throw new EncryptedBackupFormatError();
       this.stack.push(byte === 0x7b);
       this.mode = byte === 0x7b ? Mode.KeyOrEnd : Mode.ValueOrEnd;
       return;
@@ -490,7 +496,7 @@ class EncryptedBackupReader {
  * Rejects with `EncryptedBackupSizeError` for a file or an array beyond
  * `limits`, a SyntaxError for a file that is not JSON and
  * `EncryptedBackupFormatError` for JSON that is not an object with the three
- * byte arrays.
+ * byte arrays, or that nests deeper than `outsideJsonDepth`.
  */
 export async function readEncryptedBackup(
   file: Blob,
