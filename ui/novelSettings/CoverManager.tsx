@@ -2,7 +2,7 @@ import { ImagePlus, Trash2 } from "lucide-react";
 import type { Novel } from "../../store/workspace/types";
 import { FileButton } from "../common/FileButton";
 import { errorText } from "../../store/errorText";
-import { coverFromFile, maxCoverBytes } from "./cover";
+import { CoverRefusal, coverFromFile, maxCoverBytes } from "./cover";
 import { settingsTexts } from "./texts";
 
 /** The novel's cover with the controls to upload or remove it. */
@@ -21,7 +21,11 @@ export function CoverManager({
     try {
       onCover(await coverFromFile(file));
     } catch (error) {
-      window.alert(settingsTexts.coverUnreadable(errorText(error)));
+      window.alert(
+        error instanceof CoverRefusal
+          ? error.message
+          : settingsTexts.coverUnreadable(errorText(error)),
+      );
     }
   };
   return (

@@ -4,6 +4,7 @@ import { novel } from "../../store/workspace/testing/fixtures";
 import { renderNovelPage } from "../testing/novelPageHarness";
 import { coverCropRegion, maxCoverBytes } from "./cover";
 import { NovelSettingsPage } from "./NovelSettingsPage";
+import { pngDeclaring } from "./testing/pictures";
 
 // The exports run through the page's slices; a busy machine may take a while.
 const patient = { timeout: 10_000 };
@@ -48,6 +49,22 @@ describe("cover picture", () => {
     // No image decoder here: the file is read and refused as a picture, not for its size.
     await waitFor(() => expect(alert).toHaveBeenCalled());
     expect(alert.mock.calls[0][0]).toMatch(/^封面图片无法读取：/);
+  });
+
+  it("refuses a picture that declares more than 100 M pixels before decoding it", async () => {
+    mount();
+    const input = document.querySelector('.cover-manager input[type="file"]') as HTMLInputElement;
+    for (const [width, height, alerted] of [
+      [10_001, 10_000, "封面图片不能超过 1 亿像素。"],
+      // No image decoder here: read on, and refused as a picture.
+      [10_000, 10_000, expect.stringMatching(/^封面图片无法读取：/)],
+    ] as const) {
+      const file = new File([pngDeclaring(width, height)], "cover.png", { type: "image/png" });
+      fireEvent.change(input, { target: { files: [file] } });
+      await waitFor(() => expect(alert).toHaveBeenCalled());
+      expect(alert.mock.calls).toEqual([[alerted]]);
+      alert.mockReset();
+    }
   });
 });
 

@@ -3,6 +3,7 @@
 export const settingsTexts = {
   autoSave: " 自动保存",
   coverTooLarge: "封面图片不能超过 8 MB。",
+  coverTooManyPixels: "封面图片不能超过 1 亿像素。",
   coverUnreadable: (reason: string) => `封面图片无法读取：${reason}`,
   noCover: "暂无封面",
   saveIdle: "修改会自动保存，也可以在这里立即确认保存。",

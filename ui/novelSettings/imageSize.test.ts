@@ -1,0 +1,72 @@
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { describe, expect, it } from "vitest";
+import { declaredImageSize } from "./imageSize";
+import { pngDeclaring } from "./testing/pictures";
+
+const fixture = (name: string) => new Uint8Array(readFileSync(join(__dirname, "testing", name)));
+const bytes = (...parts: Array<string | number[]>) =>
+  Uint8Array.from(
+    parts.flatMap((part) =>
+      typeof part === "string" ? Array.from(part, (c) => c.charCodeAt(0)) : part,
+    ),
+  );
+const be16 = (n: number) => [n >> 8, n & 0xff];
+const le16 = (n: number) => [n & 0xff, n >> 8];
+const le24 = (n: number) => [n & 0xff, (n >> 8) & 0xff, n >> 16];
+
+const webp = (chunk: string, ...data: number[][]) =>
+  bytes("RIFF", [0, 0, 0, 0], "WEBP", chunk, [0, 0, 0, 0], ...data, new Array(8).fill(0));
+
+describe("declaredImageSize", () => {
+  it.each([
+    ["a PNG the web view wrote", fixture("cover-30x20.png"), { width: 30, height: 20 }],
+    ["a JPEG the web view wrote", fixture("cover-30x20.jpg"), { width: 30, height: 20 }],
+    [
+      "a PNG declaring 100,000 x 60,000",
+      pngDeclaring(100_000, 60_000),
+      { width: 100_000, height: 60_000 },
+    ],
+    [
+      "a progressive JPEG after fill bytes and a long metadata segment",
+      bytes(
+        [0xff, 0xd8, 0xff, 0xff, 0xe1],
+        be16(2 + 3000),
+        new Array(3000).fill(0xff),
+        [0xff, 0xc2],
+        be16(17),
+        [8],
+        be16(40_000),
+        be16(60_000),
+      ),
+      { width: 60_000, height: 40_000 },
+    ],
+    [
+      "a lossy WebP",
+      webp("VP8 ", [0, 0, 0, 0x9d, 0x01, 0x2a], le16(16_383), le16(0xc000 | 9_000)),
+      { width: 16_383, height: 9_000 },
+    ],
+    // 14 bits each, less one: 16,384 wide, 1 high.
+    ["a lossless WebP", webp("VP8L", [0x2f, 0xff, 0x3f, 0, 0]), { width: 16_384, height: 1 }],
+    [
+      "an extended WebP",
+      webp("VP8X", [0, 0, 0, 0], le24(0xffffff), le24(49_999)),
+      { width: 16_777_216, height: 50_000 },
+    ],
+  ])("reads %s", (_name, file, size) => {
+    expect(declaredImageSize(file)).toEqual(size);
+  });
+
+  it.each([
+    ["no picture", bytes("not a picture at all, only text")],
+    ["a PNG cut before its size", pngDeclaring(10, 10).subarray(0, 20)],
+    [
+      "a JPEG whose scan comes before any frame header",
+      bytes([0xff, 0xd8, 0xff, 0xda], be16(8), new Array(8).fill(0)),
+    ],
+    ["a JPEG cut inside its segments", fixture("cover-30x20.jpg").subarray(0, 40)],
+    ["a WebP of an unknown kind", webp("VP9 ", new Array(12).fill(0xff))],
+  ])("declares nothing for %s", (_name, file) => {
+    expect(declaredImageSize(file)).toBeNull();
+  });
+});

@@ -1,0 +1,78 @@
+// The size a PNG, JPEG or WebP file declares in its header, read from its
+// bytes without decoding it: a decoder allocates the pixels the header
+// declares, so a small file can declare gigabytes of them.
+
+export interface ImageSize {
+  width: number;
+  height: number;
+}
+
+const ascii = (bytes: Uint8Array, at: number, text: string) =>
+  at + text.length <= bytes.length &&
+  Array.from(text).every((character, index) => bytes[at + index] === character.charCodeAt(0));
+
+const u16be = (bytes: Uint8Array, at: number) => (bytes[at] << 8) | bytes[at + 1];
+const u32be = (bytes: Uint8Array, at: number) =>
+  ((bytes[at] << 24) >>> 0) + (bytes[at + 1] << 16) + (bytes[at + 2] << 8) + bytes[at + 3];
+const u16le = (bytes: Uint8Array, at: number) => bytes[at] | (bytes[at + 1] << 8);
+const u24le = (bytes: Uint8Array, at: number) =>
+  bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16);
+
+function pngSize(bytes: Uint8Array): ImageSize | null {
+  if (bytes.length < 24 || bytes[0] !== 0x89 || !ascii(bytes, 1, "PNG\r\n\x1a\n")) return null;
+  if (!ascii(bytes, 12, "IHDR")) return null;
+  return { width: u32be(bytes, 16), height: u32be(bytes, 20) };
+}
+
+/** The frame header's markers (SOF0 to SOF15; C4, C8 and CC are other segments). */
+const isFrameMarker = (marker: number) =>
+  marker >= 0xc0 && marker <= 0xcf && marker !== 0xc4 && marker !== 0xc8 && marker !== 0xcc;
+
+function jpegSize(bytes: Uint8Array): ImageSize | null {
+  if (bytes[0] !== 0xff || bytes[1] !== 0xd8) return null;
+  let at = 2;
+  while (at + 4 <= bytes.length) {
+    if (bytes[at] !== 0xff) return null;
+    const marker = bytes[at + 1];
+    // Fill bytes, and markers that stand alone.
+    if (marker === 0xff) {
+      at += 1;
+      continue;
+    }
+    if (marker === 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+      at += 2;
+      continue;
+    }
+    if (marker === 0xd9 || marker === 0xda) return null;
+    const length = u16be(bytes, at + 2);
+    if (isFrameMarker(marker)) {
+      if (at + 9 > bytes.length) return null;
+      return { width: u16be(bytes, at + 7), height: u16be(bytes, at + 5) };
+    }
+    at += 2 + length;
+  }
+  return null;
+}
+
+function webpSize(bytes: Uint8Array): ImageSize | null {
+  if (bytes.length < 30 || !ascii(bytes, 0, "RIFF") || !ascii(bytes, 8, "WEBP")) return null;
+  // Lossy: 14 bits each after the frame's start code.
+  if (ascii(bytes, 12, "VP8 ")) {
+    return { width: u16le(bytes, 26) & 0x3fff, height: u16le(bytes, 28) & 0x3fff };
+  }
+  // Lossless: 14 bits each, less one, after the signature byte.
+  if (ascii(bytes, 12, "VP8L")) {
+    const bits = bytes[21] | (bytes[22] << 8) | (bytes[23] << 16) | (bytes[24] << 24);
+    return { width: (bits & 0x3fff) + 1, height: ((bits >>> 14) & 0x3fff) + 1 };
+  }
+  // Extended: the canvas, 24 bits each, less one.
+  if (ascii(bytes, 12, "VP8X")) {
+    return { width: u24le(bytes, 24) + 1, height: u24le(bytes, 27) + 1 };
+  }
+  return null;
+}
+
+/** The width and height `bytes` declare, or null when they are none of the three formats. */
+export function declaredImageSize(bytes: Uint8Array): ImageSize | null {
+  return pngSize(bytes) ?? jpegSize(bytes) ?? webpSize(bytes);
+}
