@@ -1,4 +1,6 @@
 // Paths and images inside the archives of imported documents.
+import { declaresTooManyPixels } from "./imageSize";
+import { readLimitMessages } from "./importMessages";
 import type { ReadBudget } from "./readBudget";
 import type { ZipArchive } from "./zipArchive";
 
@@ -56,7 +58,8 @@ export function bytesToBase64(bytes: Uint8Array): string {
 
 /**
  * Embeds archive images as data URLs, each entry read once; every embedding
- * is counted against the read's budget, repeats of one picture included.
+ * is counted against the read's budget, repeats of one picture included. A
+ * picture that declares more than `maxPicturePixels` refuses the read.
  */
 export class ArchiveImages {
   private readonly images = new Map<string, string>();
@@ -79,8 +82,12 @@ export class ArchiveImages {
   }
 
   private read(paths: string[]): void {
-    for (const [path, bytes] of this.zip.readMany(paths))
+    for (const [path, bytes] of this.zip.readMany(paths)) {
+      // The page decodes a picture it shows whole: a small file that declares
+      // gigabytes of pixels would take as much memory as soon as it is seen.
+      if (declaresTooManyPixels(bytes)) throw new Error(readLimitMessages.picturePixels(path));
       this.images.set(path, `data:${imageMimeType(path)};base64,${bytesToBase64(bytes)}`);
+    }
   }
 
   /**

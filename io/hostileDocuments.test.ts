@@ -1,7 +1,8 @@
 // @vitest-environment jsdom
 // Documents built to make a reader do unbounded work: entity definitions that
-// expand into gigabytes, and one page or picture referenced thousands of
-// times. Each is refused with a text that names what was refused.
+// expand into gigabytes, one page or picture referenced thousands of times,
+// and a picture of a few hundred kilobytes that decodes into hundreds of
+// megabytes. Each is refused with a text that names what was refused.
 import { describe, expect, it } from "vitest";
 import { pageWorkInPage } from "./pageWorkInPage";
 import { readLimitMessages, richDocumentMessages } from "./importMessages";
@@ -12,8 +13,10 @@ import {
   entityBomb,
   entityDocxBytes,
   pictureDocxBytes,
+  pixelDocxBytes,
   spineEpubBytes,
 } from "./testing/hostileFiles.mjs";
+import { pngDeclaring } from "./testing/pictures";
 import { fileOf, pngBytes, zipBytes } from "./testing/realFiles";
 
 const limits = (changes: Partial<ReadLimits>): ReadLimits => ({ ...defaultReadLimits, ...changes });
@@ -129,6 +132,29 @@ describe("references counted against the read's output", () => {
     expect(bytes.length).toBeLessThan(8192);
     await expect(extractRichDocument(fileOf(bytes, "图.docx"), pageWorkInPage())).rejects.toThrow(
       readLimitMessages.pictureBytes(defaultReadLimits.pictureBytes),
+    );
+  });
+
+  it("refuses the 1.4 KB DOCX whose one picture decodes into 400 MB", async () => {
+    const bytes = pixelDocxBytes();
+    expect(bytes.length).toBeLessThan(2048);
+    await expect(extractRichDocument(fileOf(bytes, "巨图.docx"), pageWorkInPage())).rejects.toThrow(
+      readLimitMessages.picturePixels("word/media/p.png"),
+    );
+  });
+
+  it("reads an EPUB picture of 100 M pixels, and refuses one of more", async () => {
+    const book = (width: number) =>
+      epub({
+        "META-INF/container.xml": container(),
+        "OEBPS/content.opf": opf(["a"]),
+        "OEBPS/a.xhtml": page('<h1>第一章</h1><p>雾港</p><img src="p.png"/>'),
+        "OEBPS/p.png": pngDeclaring(width, 10_000),
+      });
+    const read = await extractRichDocument(book(10_000), pageWorkInPage());
+    expect(read.chapters[0].html).toMatch(/<img src="data:image\/png;base64,/);
+    await expect(extractRichDocument(book(10_001), pageWorkInPage())).rejects.toThrow(
+      readLimitMessages.picturePixels("OEBPS/p.png"),
     );
   });
 

@@ -23,6 +23,7 @@ import { clickButton, openNovel, rewriteStoredWorkspace } from "../lib/workbench
 import {
   entityDocxBytes,
   pictureDocxBytes,
+  pixelDocxBytes,
   spineEpubBytes,
 } from "../../io/testing/hostileFiles.mjs";
 
@@ -291,6 +292,7 @@ describe("import wizard in the real window", () => {
       ["炸弹.docx", entityDocxBytes(), /声明了 XML 实体（<!ENTITY>）/],
       ["长夜.epub", spineEpubBytes(), /EPUB 的阅读顺序（spine）超过 1 万 项的上限/],
       ["一图.docx", pictureDocxBytes(), /图片合计超过 128 MB 的上限/],
+      ["巨图.docx", pixelDocxBytes(), /图片“word\/media\/p.png”超过 1 亿像素的上限/],
     ];
     for (const [name, bytes, refusal] of cases) {
       const file = join(profile.run, name);

@@ -4,11 +4,10 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { spawnSync } from "node:child_process";
-import { once } from "node:events";
 import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import { createDeflate } from "node:zlib";
 import { strFromU8, strToU8, unzipSync, zipSync } from "fflate";
+import { transparentPng } from "../../io/testing/hostileFiles.mjs";
 import { freshProfile, openApp, saveScreenshot, useOwnDownloadsFolder } from "../lib/session.mjs";
 import { pageFrame, screenshotSections, showSection } from "../lib/pages.mjs";
 import { clickButton, openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
@@ -25,49 +24,6 @@ const sections = [
   ["时间线", "时间线", "故事时序", "timeline"],
   ["伏笔管理", "伏笔管理", "线索与回收", "foreshadow"],
 ];
-
-/** CRC-32 of PNG chunks (node 20's zlib has none). */
-function crc32(bytes) {
-  let crc = 0xffffffff;
-  for (const byte of bytes) {
-    crc ^= byte;
-    for (let bit = 0; bit < 8; bit += 1) crc = (crc >>> 1) ^ (0xedb88320 & -(crc & 1));
-  }
-  return (crc ^ 0xffffffff) >>> 0;
-}
-
-/** A valid PNG of `width` x `height` transparent pixels, deflated: small on disk, large decoded. */
-async function transparentPng(width, height) {
-  const deflate = createDeflate({ level: 9 });
-  const parts = [];
-  deflate.on("data", (part) => parts.push(part));
-  const ended = once(deflate, "end");
-  // Each row: filter type 0, then four zero bytes a pixel.
-  const row = Buffer.alloc(1 + width * 4);
-  for (let y = 0; y < height; y += 1) {
-    if (!deflate.write(row)) await once(deflate, "drain");
-  }
-  deflate.end();
-  await ended;
-  const chunk = (type, data) => {
-    const typed = Buffer.concat([Buffer.from(type, "latin1"), data]);
-    const framed = Buffer.alloc(typed.length + 8);
-    framed.writeUInt32BE(data.length, 0);
-    typed.copy(framed, 4);
-    framed.writeUInt32BE(crc32(typed), typed.length + 4);
-    return framed;
-  };
-  const header = Buffer.alloc(13);
-  header.writeUInt32BE(width, 0);
-  header.writeUInt32BE(height, 4);
-  header.set([8, 6, 0, 0, 0], 8);
-  return Buffer.concat([
-    Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]),
-    chunk("IHDR", header),
-    chunk("IDAT", Buffer.concat(parts)),
-    chunk("IEND", Buffer.alloc(0)),
-  ]);
-}
 
 describe("story pages in the real window", () => {
   let app;
@@ -235,7 +191,7 @@ describe("story pages in the real window", () => {
   it("refuses a 400 KB PNG that decodes into 400 MB before decoding it, keeping the cover", async () => {
     await showSection(browser, "作品设定", "作品设定");
     const before = storedWorkspace(profile).novels[0].coverDataUrl;
-    const png = await transparentPng(10_001, 10_000);
+    const png = Buffer.from(transparentPng(10_001, 10_000));
     await browser.execute((base64) => {
       const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
       const input = document.querySelector('.cover-manager input[type="file"]');

@@ -4,7 +4,7 @@ import { novel } from "../../store/workspace/testing/fixtures";
 import { renderNovelPage } from "../testing/novelPageHarness";
 import { coverCropRegion, maxCoverBytes } from "./cover";
 import { NovelSettingsPage } from "./NovelSettingsPage";
-import { pngDeclaring } from "./testing/pictures";
+import { pngDeclaring } from "../../io/testing/pictures";
 
 // The exports run through the page's slices; a busy machine may take a while.
 const patient = { timeout: 10_000 };

@@ -1,15 +1,10 @@
 // The cover picture: the largest centred 3:4 region of the chosen image,
 // drawn on white at 900 x 1200 and stored as a JPEG data URL.
 
-import { declaredImageSize } from "./imageSize";
+import { declaresTooManyPixels } from "../../io/imageSize";
 import { settingsTexts } from "./texts";
 
 export const maxCoverBytes = 8 * 1024 * 1024;
-/**
- * Pixels a cover picture may declare: well above any photograph of 8 MB, and
- * decoding this many takes some 800 MB (a 2 MB file can declare 4 GB of them).
- */
-export const maxCoverPixels = 100_000_000;
 export const coverWidth = 900;
 export const coverHeight = 1200;
 const coverAspect = coverWidth / coverHeight;
@@ -53,11 +48,10 @@ export class CoverRefusal extends Error {}
 /**
  * The cover of an image file as a JPEG data URL. JPEG has no transparency:
  * transparent parts are drawn on white, not left to turn black. A picture
- * that declares more than `maxCoverPixels` is refused before it is decoded.
+ * that declares more than `maxPicturePixels` is refused before it is decoded.
  */
 export async function coverFromFile(file: Blob): Promise<string> {
-  const size = declaredImageSize(new Uint8Array(await file.arrayBuffer()));
-  if (size && size.width * size.height > maxCoverPixels) {
+  if (declaresTooManyPixels(new Uint8Array(await file.arrayBuffer()))) {
     throw new CoverRefusal(settingsTexts.coverTooManyPixels);
   }
   const image = await decodeImage(await readAsDataUrl(file));

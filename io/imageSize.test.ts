@@ -1,10 +1,11 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { declaredImageSize } from "./imageSize";
+import { declaredImageSize, declaresTooManyPixels, maxPicturePixels } from "./imageSize";
 import { pngDeclaring } from "./testing/pictures";
 
-const fixture = (name: string) => new Uint8Array(readFileSync(join(__dirname, "testing", name)));
+const fixture = (name: string) =>
+  new Uint8Array(readFileSync(join(__dirname, "testing", "fixtures", name)));
 const bytes = (...parts: Array<string | number[]>) =>
   Uint8Array.from(
     parts.flatMap((part) =>
@@ -20,8 +21,8 @@ const webp = (chunk: string, ...data: number[][]) =>
 
 describe("declaredImageSize", () => {
   it.each([
-    ["a PNG the web view wrote", fixture("cover-30x20.png"), { width: 30, height: 20 }],
-    ["a JPEG the web view wrote", fixture("cover-30x20.jpg"), { width: 30, height: 20 }],
+    ["a PNG the web view wrote", fixture("canvas-30x20.png"), { width: 30, height: 20 }],
+    ["a JPEG the web view wrote", fixture("canvas-30x20.jpg"), { width: 30, height: 20 }],
     [
       "a PNG declaring 100,000 x 60,000",
       pngDeclaring(100_000, 60_000),
@@ -53,6 +54,11 @@ describe("declaredImageSize", () => {
       webp("VP8X", [0, 0, 0, 0], le24(0xffffff), le24(49_999)),
       { width: 16_777_216, height: 50_000 },
     ],
+    [
+      "a GIF",
+      bytes("GIF89a", le16(65_535), le16(65_535), [0xf7, 0, 0]),
+      { width: 65_535, height: 65_535 },
+    ],
   ])("reads %s", (_name, file, size) => {
     expect(declaredImageSize(file)).toEqual(size);
   });
@@ -64,9 +70,16 @@ describe("declaredImageSize", () => {
       "a JPEG whose scan comes before any frame header",
       bytes([0xff, 0xd8, 0xff, 0xda], be16(8), new Array(8).fill(0)),
     ],
-    ["a JPEG cut inside its segments", fixture("cover-30x20.jpg").subarray(0, 40)],
+    ["a JPEG cut inside its segments", fixture("canvas-30x20.jpg").subarray(0, 40)],
     ["a WebP of an unknown kind", webp("VP9 ", new Array(12).fill(0xff))],
   ])("declares nothing for %s", (_name, file) => {
     expect(declaredImageSize(file)).toBeNull();
+  });
+
+  it("counts more than 100 M pixels as too many, and nothing it cannot read", () => {
+    expect(maxPicturePixels).toBe(100_000_000);
+    expect(declaresTooManyPixels(pngDeclaring(10_000, 10_000))).toBe(false);
+    expect(declaresTooManyPixels(pngDeclaring(10_001, 10_000))).toBe(true);
+    expect(declaresTooManyPixels(bytes("GIF87a"))).toBe(false);
   });
 });

@@ -1,6 +1,12 @@
-// The size a PNG, JPEG or WebP file declares in its header, read from its
-// bytes without decoding it: a decoder allocates the pixels the header
+// The size a PNG, JPEG, GIF or WebP file declares in its header, read from
+// its bytes without decoding it: a decoder allocates the pixels the header
 // declares, so a small file can declare gigabytes of them.
+
+/**
+ * Pixels a picture from outside may declare: well above any photograph, and
+ * decoding this many takes some 800 MB (a 2 MB PNG can declare 4 GB of them).
+ */
+export const maxPicturePixels = 100_000_000;
 
 export interface ImageSize {
   width: number;
@@ -54,6 +60,11 @@ function jpegSize(bytes: Uint8Array): ImageSize | null {
   return null;
 }
 
+function gifSize(bytes: Uint8Array): ImageSize | null {
+  if (bytes.length < 10 || !(ascii(bytes, 0, "GIF87a") || ascii(bytes, 0, "GIF89a"))) return null;
+  return { width: u16le(bytes, 6), height: u16le(bytes, 8) };
+}
+
 function webpSize(bytes: Uint8Array): ImageSize | null {
   if (bytes.length < 30 || !ascii(bytes, 0, "RIFF") || !ascii(bytes, 8, "WEBP")) return null;
   // Lossy: 14 bits each after the frame's start code.
@@ -72,7 +83,13 @@ function webpSize(bytes: Uint8Array): ImageSize | null {
   return null;
 }
 
-/** The width and height `bytes` declare, or null when they are none of the three formats. */
+/** The width and height `bytes` declare, or null when they are none of the four formats. */
 export function declaredImageSize(bytes: Uint8Array): ImageSize | null {
-  return pngSize(bytes) ?? jpegSize(bytes) ?? webpSize(bytes);
+  return pngSize(bytes) ?? jpegSize(bytes) ?? gifSize(bytes) ?? webpSize(bytes);
+}
+
+/** Whether `bytes` declare more than `maxPicturePixels`. */
+export function declaresTooManyPixels(bytes: Uint8Array): boolean {
+  const size = declaredImageSize(bytes);
+  return size !== null && size.width * size.height > maxPicturePixels;
 }
