@@ -4,6 +4,8 @@
 // allowlist sanitiser.
 import { folderOf, resolveArchivePath } from "./archivePaths";
 import { sanitizeHtml } from "./htmlSanitizer";
+import { dataUrlDeclaresTooManyPixels } from "./imageSize";
+import { readLimitMessages } from "./importMessages";
 import type { EpubPage, PictureSource } from "./pageWork";
 import { chapterTitleOf, type RichChapter } from "./richChapter";
 
@@ -23,6 +25,12 @@ export async function epubPageChapter(
 ): Promise<RichChapter | null> {
   const doc = new DOMParser().parseFromString(page.html, "text/html");
   for (const element of Array.from(doc.querySelectorAll(removedElements))) element.remove();
+  // A picture the page holds as a data URL is checked as an archive picture is.
+  for (const image of Array.from(doc.querySelectorAll("img"))) {
+    if (dataUrlDeclaresTooManyPixels(image.getAttribute("src") ?? "")) {
+      throw new Error(readLimitMessages.inlinePicturePixels(page.path));
+    }
+  }
   const folder = folderOf(page.path);
   const images = Array.from(doc.querySelectorAll("img")).flatMap((image) => {
     const source = image.getAttribute("src") ?? "";

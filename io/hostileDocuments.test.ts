@@ -143,20 +143,42 @@ describe("references counted against the read's output", () => {
     );
   });
 
-  it("reads an EPUB picture of 100 M pixels, and refuses one of more", async () => {
-    const book = (width: number) =>
-      epub({
-        "META-INF/container.xml": container(),
-        "OEBPS/content.opf": opf(["a"]),
-        "OEBPS/a.xhtml": page('<h1>第一章</h1><p>雾港</p><img src="p.png"/>'),
-        "OEBPS/p.png": pngDeclaring(width, 10_000),
-      });
-    const read = await extractRichDocument(book(10_000), pageWorkInPage());
-    expect(read.chapters[0].html).toMatch(/<img src="data:image\/png;base64,/);
-    await expect(extractRichDocument(book(10_001), pageWorkInPage())).rejects.toThrow(
+  const base64 = (bytes: Uint8Array) => btoa(String.fromCharCode(...bytes));
+  const percent = (bytes: Uint8Array) =>
+    Array.from(bytes, (byte) => `%${byte.toString(16).padStart(2, "0")}`).join("");
+  it.each([
+    [
+      "in the archive",
+      (png: Uint8Array) => ({ img: "p.png", "OEBPS/p.png": png }),
       readLimitMessages.picturePixels("OEBPS/p.png"),
-    );
-  });
+    ],
+    [
+      "as base64 in the page",
+      (png: Uint8Array) => ({ img: `data:image/png;base64,${base64(png)}` }),
+      readLimitMessages.inlinePicturePixels("OEBPS/a.xhtml"),
+    ],
+    [
+      "percent-encoded in the page",
+      (png: Uint8Array) => ({ img: `data:image/png,${percent(png)}` }),
+      readLimitMessages.inlinePicturePixels("OEBPS/a.xhtml"),
+    ],
+  ])(
+    "reads an EPUB picture of 100 M pixels %s, and refuses one of more",
+    async (_, placed, refusal) => {
+      const book = (width: number) => {
+        const { img, ...files } = placed(pngDeclaring(width, 10_000));
+        return epub({
+          "META-INF/container.xml": container(),
+          "OEBPS/content.opf": opf(["a"]),
+          "OEBPS/a.xhtml": page(`<h1>第一章</h1><p>雾港</p><img src="${img}"/>`),
+          ...files,
+        });
+      };
+      const read = await extractRichDocument(book(10_000), pageWorkInPage());
+      expect(read.chapters[0].html).toMatch(/<img src="data:image\/png[;,]/);
+      await expect(extractRichDocument(book(10_001), pageWorkInPage())).rejects.toThrow(refusal);
+    },
+  );
 
   const picture = (id: string) =>
     `<w:p><w:r><w:drawing><wp:inline><a:graphic><a:graphicData><pic:pic><pic:blipFill><a:blip r:embed="${id}"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r></w:p>`;

@@ -1,7 +1,12 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { declaredImageSize, declaresTooManyPixels, maxPicturePixels } from "./imageSize";
+import {
+  dataUrlDeclaresTooManyPixels,
+  declaredImageSize,
+  declaresTooManyPixels,
+  maxPicturePixels,
+} from "./imageSize";
 import { pngDeclaring } from "./testing/pictures";
 
 const fixture = (name: string) =>
@@ -18,6 +23,8 @@ const le24 = (n: number) => [n & 0xff, (n >> 8) & 0xff, n >> 16];
 
 const webp = (chunk: string, ...data: number[][]) =>
   bytes("RIFF", [0, 0, 0, 0], "WEBP", chunk, [0, 0, 0, 0], ...data, new Array(8).fill(0));
+
+const png64 = (width: number) => btoa(String.fromCharCode(...pngDeclaring(width, 10_000)));
 
 describe("declaredImageSize", () => {
   it.each([
@@ -81,5 +88,20 @@ describe("declaredImageSize", () => {
     expect(declaresTooManyPixels(pngDeclaring(10_000, 10_000))).toBe(false);
     expect(declaresTooManyPixels(pngDeclaring(10_001, 10_000))).toBe(true);
     expect(declaresTooManyPixels(bytes("GIF87a"))).toBe(false);
+  });
+
+  it.each([
+    [
+      "base64 with spaces in it",
+      `data:image/png;base64, ${png64(10_001).replace(/(.{8})/g, "$1 ")}`,
+      true,
+    ],
+    ["with parameters before base64", `data:image/png;name=p.png;base64,${png64(10_001)}`, true],
+    ["of a picture within the bound", `data:image/png;base64,${png64(10_000)}`, false],
+    ["that is no picture", `data:text/plain;base64,${png64(10_001)}`, false],
+    ["of bad base64", "data:image/png;base64,@@@@", false],
+    ["that is a web address", "https://example.com/p.png", false],
+  ])("reads a data URL %s", (_name, url, tooMany) => {
+    expect(dataUrlDeclaresTooManyPixels(url)).toBe(tooMany);
   });
 });

@@ -93,3 +93,33 @@ export function declaresTooManyPixels(bytes: Uint8Array): boolean {
   const size = declaredImageSize(bytes);
   return size !== null && size.width * size.height > maxPicturePixels;
 }
+
+const pictureDataUrl = /^\s*data:image\/[^,]*?(;base64)?,/i;
+
+/** The bytes of a picture's data URL (base64 or percent-encoded), or null for none or a bad one. */
+function dataUrlBytes(url: string): Uint8Array | null {
+  const head = pictureDataUrl.exec(url);
+  if (!head) return null;
+  const data = url.slice(head[0].length);
+  let binary: string;
+  if (head[1]) {
+    try {
+      binary = atob(data.replace(/\s+/g, ""));
+    } catch {
+      return null;
+    }
+  } else {
+    binary = data.replace(/%([0-9a-f]{2})/gi, (_, hex: string) =>
+      String.fromCharCode(parseInt(hex, 16)),
+    );
+  }
+  const bytes = new Uint8Array(binary.length);
+  for (let index = 0; index < binary.length; index += 1) bytes[index] = binary.charCodeAt(index);
+  return bytes;
+}
+
+/** Whether a picture's data URL declares more than `maxPicturePixels`. */
+export function dataUrlDeclaresTooManyPixels(url: string): boolean {
+  const bytes = dataUrlBytes(url);
+  return bytes !== null && declaresTooManyPixels(bytes);
+}

@@ -57,6 +57,8 @@ export const readLimitMessages = {
   pictureBytes: (limit: number) =>
     `导入内容中的图片合计超过 ${Math.round(limit / 1024 / 1024)} MB 的上限（同一图片每次引用都计入），无法导入。`,
   picturePixels: (path: string) => `导入内容中的图片“${path}”超过 1 亿像素的上限，无法导入。`,
+  inlinePicturePixels: (path: string) =>
+    `导入内容中“${path}”内嵌的图片超过 1 亿像素的上限，无法导入。`,
   spineEntries: (limit: number) =>
     `EPUB 的阅读顺序（spine）超过 ${tenThousands(limit)} 项的上限，无法导入。`,
 } as const;
