@@ -123,3 +123,15 @@ export function dataUrlDeclaresTooManyPixels(url: string): boolean {
   const bytes = dataUrlBytes(url);
   return bytes !== null && declaresTooManyPixels(bytes);
 }
+
+/** A picture's data URL inside a text (an HTML attribute, or the text itself). */
+const dataUrlInText = /data:image\/[^\s"'<>()]*/gi;
+
+/** Whether a picture held as a data URL anywhere in `text` declares more than `maxPicturePixels`. */
+export function textHoldsTooManyPixels(text: string): boolean {
+  if (!text.includes("data:")) return false;
+  for (const [url] of text.matchAll(dataUrlInText)) {
+    if (dataUrlDeclaresTooManyPixels(url)) return true;
+  }
+  return false;
+}

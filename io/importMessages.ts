@@ -4,6 +4,7 @@ export const packageMessages = {
   missingProject: "工程包中缺少 project.json",
   badProject: "工程包格式不正确",
   tooDeep: "工程包格式不正确：数据嵌套层级过深",
+  picturePixels: "工程包中有超过 1 亿像素的图片，无法导入。",
   missingWorkspace: "总包中缺少 workspace.json",
   workspaceTooLarge: (megabytes: number) =>
     `工作区数据超过 ${megabytes} MB，写成的总包将无法恢复，未导出。`,

@@ -19,6 +19,7 @@ import {
   workspaceZipName,
 } from "./packages";
 import { readZipEntry } from "./zipEntry";
+import { pngDeclaring } from "./testing/pictures";
 import { blobBytes, fileOf, pngBytes, unzipNames, zipBytes } from "./testing/realFiles";
 
 const utf8Locale = { ...process.env, LC_ALL: "C.UTF-8" };
@@ -55,6 +56,10 @@ function unzipText(bytes: Uint8Array, name: string): string {
 }
 
 const pngDataUrl = () => `data:image/png;base64,${Buffer.from(pngBytes()).toString("base64")}`;
+
+/** A data URL of a PNG that declares `width` x 10,000 pixels. */
+const pngUrl = (width: number) =>
+  `data:image/png;base64,${btoa(String.fromCharCode(...pngDeclaring(width, 10_000)))}`;
 
 describe("project package", () => {
   it("imports back exactly the novel it exported", async () => {
@@ -122,8 +127,45 @@ describe("project package", () => {
       },
       "工程包格式不正确：数据嵌套层级过深",
     ],
+    [
+      "a cover that declares more than 100 M pixels",
+      { "project.json": JSON.stringify(novel("x", { coverDataUrl: pngUrl(10_001) })) },
+      "工程包中有超过 1 亿像素的图片，无法导入。",
+    ],
+    [
+      "a picture in a chapter's saved version that declares more than 100 M pixels",
+      {
+        "project.json": JSON.stringify(
+          novel("x", {
+            chapters: [
+              chapter("c", 1, {
+                content: `<p>雾港</p><img src="${pngUrl(10_000)}">`,
+                versions: [
+                  {
+                    id: "v",
+                    label: "旧版",
+                    content: `<p><img alt="图" src="${pngUrl(10_001)}"></p>`,
+                    createdAt: "2026-01-01T00:00:00.000Z",
+                  },
+                ],
+              }),
+            ],
+          }),
+        ),
+      },
+      "工程包中有超过 1 亿像素的图片，无法导入。",
+    ],
   ])("refuses %s", async (_, files, message) => {
     await expect(importProjectZip(fileOf(zipBytes(files), "p.zip"))).rejects.toThrow(message);
+  });
+
+  it("reads a package whose cover and chapter pictures declare 100 M pixels", async () => {
+    const held = novel("x", {
+      coverDataUrl: pngUrl(10_000),
+      chapters: [chapter("c", 1, { content: `<img src="${pngUrl(10_000)}">` })],
+    });
+    const files = { "project.json": JSON.stringify(held) };
+    expect(await importProjectZip(fileOf(zipBytes(files), "p.zip"))).toEqual(held);
   });
 
   it("refuses a file that is no ZIP archive with a clear message", async () => {
