@@ -25,12 +25,18 @@ let bridge: RealSqlBridge;
 const handle = {
   execute: (query: string, values: unknown[] = []) =>
     bridge.call("execute", { db: databaseUrl, query, values }),
-  executeInSlices: (query: string, values: Array<string | number | readonly string[]>) =>
+  executeInSlices: (
+    query: string,
+    values: Array<string | number | readonly string[]>,
+    stoppable?: string,
+  ) =>
     bridge.call("execute", {
       db: databaseUrl,
       query,
       values: values.map((value) => (Array.isArray(value) ? value.join("") : value)),
+      ...(stoppable === undefined ? {} : { stoppable }),
     }),
+  stop: (stoppable: string) => bridge.call<boolean>("stop", { name: stoppable }),
   select: <T>(query: string, values: unknown[] = []) =>
     bridge.call<T[]>("select", { db: databaseUrl, query, values }),
   stage: async (session: string, pieces: Array<[number, string]>) => {

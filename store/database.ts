@@ -82,8 +82,10 @@ export function* executeArgsSteps(
   db: string,
   query: string,
   values: readonly SlicedValue[],
+  stoppable?: string,
 ): Steps<string> {
-  const parts = [`{"db":${JSON.stringify(db)},"query":`];
+  const named = stoppable === undefined ? "" : `"stoppable":${JSON.stringify(stoppable)},`;
+  const parts = [`{"db":${JSON.stringify(db)},${named}"query":`];
   yield* jsonTextSteps([query], parts);
   parts.push(`,"values":[`);
   for (let index = 0; index < values.length; index += 1) {
@@ -143,9 +145,14 @@ export class DatabaseHandle {
    * (runInSlices), between which the page goes on; a call whose JSON took
    * longer than a slice is sent in a task of its own.
    */
-  async executeInSlices(query: string, values: readonly SlicedValue[]): Promise<QueryResult> {
+  async executeInSlices(
+    query: string,
+    values: readonly SlicedValue[],
+    stoppable?: string,
+  ): Promise<QueryResult> {
     const started = performance.now();
-    const argsJson = (await runInSlices(executeArgsSteps(this.path, query, values))).value;
+    const argsJson = (await runInSlices(executeArgsSteps(this.path, query, values, stoppable)))
+      .value;
     // Handing a long text to the window takes a while of its own.
     if (performance.now() - started >= sliceMs) await afterTurn();
     const [rowsAffected, lastInsertId] = await invokeJson<[number, number]>(
@@ -153,6 +160,15 @@ export class DatabaseHandle {
       argsJson,
     );
     return { lastInsertId, rowsAffected };
+  }
+
+  /**
+   * Stops the call that `executeInSlices` runs under the name `stoppable`: it
+   * ends soon, rolled back, failing as SQLite's "interrupted". A call sent
+   * after the stop is stopped as it starts. Answers whether one was running.
+   */
+  stop(stoppable: string): Promise<boolean> {
+    return invoke<boolean>("plugin:sql|stop", { name: stoppable });
   }
 
   /**

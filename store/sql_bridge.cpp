@@ -62,6 +62,29 @@ void run_statements(SqliteConnection& connection, const std::string& query, cons
   }
 }
 
+// While it lives, the statements of `db` end, failing as interrupted, soon
+// after `stop` (if any) is set: SQLite asks between virtual machine steps,
+// also within a statement that runs for seconds.
+class StopsWhenAsked {
+ public:
+  StopsWhenAsked(sqlite3* db, const std::atomic<bool>* stop) : db_(stop ? db : nullptr) {
+    if (db_ != nullptr) {
+      sqlite3_progress_handler(db_, kStepsBetweenQuestions, &asked,
+                               const_cast<std::atomic<bool>*>(stop));
+    }
+  }
+  ~StopsWhenAsked() {
+    if (db_ != nullptr) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+  }
+  StopsWhenAsked(const StopsWhenAsked&) = delete;
+  StopsWhenAsked& operator=(const StopsWhenAsked&) = delete;
+
+ private:
+  static constexpr int kStepsBetweenQuestions = 1000;
+  static int asked(void* stop) { return static_cast<std::atomic<bool>*>(stop)->load() ? 1 : 0; }
+  sqlite3* db_;
+};
+
 // A document stored whole by an earlier version is split into pieces once,
 // as its database is brought up to date, so that the page's first save sends
 // only what changed rather than the whole document (tens of megabytes for a
@@ -198,11 +221,18 @@ std::shared_ptr<ConnectionPool> SqlBridge::pool_for(const std::string& db) {
 
 std::pair<std::uint64_t, std::int64_t> SqlBridge::execute(const std::string& db,
                                                           const std::string& query,
-                                                          const Json& values) {
+                                                          const Json& values,
+                                                          const std::atomic<bool>* stop) {
   std::shared_lock read(instances_lock_);
   auto connection = pool_for(db)->acquire();
-  run_statements(*connection, query, values, [](sqlite3_stmt*) {});
   sqlite3* handle = connection->handle();
+  // Stopped before it began: not even its short statements run.
+  if (stop != nullptr && stop->load())
+    throw SqlBridgeError::from_database(nullptr, SQLITE_INTERRUPT);
+  {
+    StopsWhenAsked stops(handle, stop);
+    run_statements(*connection, query, values, [](sqlite3_stmt*) {});
+  }
   return {static_cast<std::uint64_t>(sqlite3_changes64(handle)),
           static_cast<std::int64_t>(sqlite3_last_insert_rowid(handle))};
 }

@@ -3,6 +3,7 @@
 // lists not applied yet (`MigrationRegistry`, behind a mutex).
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
@@ -49,9 +50,12 @@ class SqlBridge {
 
   // The four commands. Each throws SqlBridgeError.
   std::string load(const std::string& db);
-  // [rowsAffected, lastInsertId]
+  // [rowsAffected, lastInsertId]. Given `stop`, the statements end soon after
+  // it is set, failing as SQLite's "interrupted", their transaction rolled
+  // back (store/stoppable_calls.h).
   std::pair<std::uint64_t, std::int64_t> execute(const std::string& db, const std::string& query,
-                                                 const Json& values);
+                                                 const Json& values,
+                                                 const std::atomic<bool>* stop = nullptr);
   OrderedJson select(const std::string& db, const std::string& query, const Json& values);
   void close(const std::optional<std::string>& db);
 

@@ -158,7 +158,46 @@ TEST_F(SqlCommands, ArgumentsAreCheckedBeforeTheCommandRuns) {
   EXPECT_FALSE(bridge.call("load", {{"db", 5}}).ok);
   EXPECT_FALSE(bridge.call("close", {{"db", 5}}).ok);
   EXPECT_FALSE(bridge.call("vacuum", {{"db", kAppDb}}).ok);
+  Json named = args("INSERT INTO t (id) VALUES (1)");
+  named["stoppable"] = 7;
+  EXPECT_FALSE(bridge.call("execute", named).ok);
+  EXPECT_FALSE(bridge.call("stop", Json::object()).ok);
   EXPECT_EQ(bridge.ok("select", args("select count(*) as n from t")).dump(), R"([{"n":0}])");
+}
+
+// A long write the page names can be stopped: it ends soon, its transaction
+// rolled back and the write lock free, so that a save waiting behind it goes
+// on (a closing window stops the table mirror's long run so).
+TEST_F(SqlCommands, AStoppedCallEndsRolledBackAndFreesTheLock) {
+  const auto script = [](int rows) {
+    return "BEGIN IMMEDIATE; INSERT INTO t (id) VALUES (0);"
+           "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < " +
+           std::to_string(rows) + ") INSERT INTO t (i) SELECT x FROM c; COMMIT;";
+  };
+  Json long_run = args(script(200'000'000));
+  long_run["stoppable"] = "run 1";
+  testing::Answer answer;
+  std::thread call([&] { answer = bridge.call("execute", long_run); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(bridge.ok("stop", {{"name", "run 1"}}).dump(), "true");
+  call.join();
+  EXPECT_FALSE(answer.ok);
+  EXPECT_EQ(answer.text, "error returned from database: (code: 9) interrupted");
+  EXPECT_EQ(bridge.ok("select", args("select count(*) as n from t")).dump(), R"([{"n":0}])");
+  bridge.execute("INSERT INTO t (id) VALUES (1)");
+
+  // A call stopped before it was sent is stopped as it starts; a call that
+  // has ended stops nothing, nor does its name stop a later call.
+  Json stopped_early = args(script(10));
+  stopped_early["stoppable"] = "run 2";
+  EXPECT_EQ(bridge.ok("stop", {{"name", "run 2"}}).dump(), "false");
+  EXPECT_EQ(bridge.error("execute", stopped_early),
+            "error returned from database: (code: 9) interrupted");
+  Json short_run = args(script(10));
+  short_run["stoppable"] = "run 3";
+  EXPECT_EQ(bridge.ok("execute", short_run).dump(), "[10,11]");
+  EXPECT_EQ(bridge.ok("stop", {{"name", "run 1"}}).dump(), "false");
+  EXPECT_EQ(bridge.ok("select", args("select count(*) as n from t")).dump(), R"([{"n":12}])");
 }
 
 TEST_F(SqlCommands, PageStatementsCannotReachOtherFilesOrLoadCode) {

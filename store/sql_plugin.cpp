@@ -6,6 +6,7 @@
 #include "store/database_url.h"
 #include "store/sql_bridge.h"
 #include "store/sql_error.h"
+#include "store/stoppable_calls.h"
 
 namespace inkmeadow {
 
@@ -143,7 +144,7 @@ class SqlPlugin : public Plugin {
   void handle(AppHandle& app, const std::string& command, Json args,
               ResponderPtr responder) override {
     if (command != "load" && command != "execute" && command != "select" && command != "close" &&
-        command != "stage" && command != "store_document") {
+        command != "stage" && command != "store_document" && command != "stop") {
       responder->reject("Command plugin:sql|" + command + " not found");
       return;
     }
@@ -155,6 +156,12 @@ class SqlPlugin : public Plugin {
     Json input = args.is_object() ? std::move(args) : Json::object();
     // Arguments are checked before the command body starts.
     try {
+      if (command == "stop") {
+        // At once, on the calling thread: an `execute` sent before it has its flag already.
+        responder->resolve(stoppable_->stop(text_argument(command, input, "name")) ? "true"
+                                                                                   : "false");
+        return;
+      }
       if (command == "close") {
         const auto db = input.find("db");
         if (db != input.end() && !db->is_null() && !db->is_string()) {
@@ -171,18 +178,30 @@ class SqlPlugin : public Plugin {
           text_argument(command, input, "query");
           values_argument(command, input);
         }
+        if (command == "execute" && input.contains("stoppable")) {
+          text_argument(command, input, "stoppable");
+        }
       }
     } catch (const CommandError& error) {
       responder->reject(error.what());
       return;
     }
-    app.runtime().spawn([bridge, command, input = std::move(input), responder]() mutable {
+    std::string stop_name;
+    StoppableCalls::Flag stop;
+    if (command == "execute" && input.contains("stoppable")) {
+      stop_name = input["stoppable"].get<std::string>();
+      stop = stoppable_->begin(stop_name);
+    }
+    app.runtime().spawn([bridge, stoppable = stoppable_, command, input = std::move(input),
+                         responder, stop_name = std::move(stop_name),
+                         stop = std::move(stop)]() mutable {
       bool checkpoint_due = false;
       try {
-        responder->resolve(run(*bridge, command, input, checkpoint_due));
+        responder->resolve(run(*bridge, command, input, checkpoint_due, stop.get()));
       } catch (const std::exception& error) {
         responder->reject(error.what());
       }
+      if (stop) stoppable->end(stop_name, stop);
       // After the answer: the save does not wait for it.
       if (checkpoint_due) bridge->checkpoint(input["db"].get<std::string>());
     });
@@ -198,7 +217,7 @@ class SqlPlugin : public Plugin {
   // `checkpoint_due` is set when a stored document left the write-ahead
   // log's checkpoint for after the answer.
   static std::string run(SqlBridge& bridge, const std::string& command, Json& args,
-                         bool& checkpoint_due) {
+                         bool& checkpoint_due, const std::atomic<bool>* stop) {
     if (command == "load") return Json(bridge.load(args["db"].get<std::string>())).dump();
     if (command == "stage") {
       bridge.staged_texts().stage(args["session"].get<std::string>(), take_pieces(args));
@@ -220,7 +239,7 @@ class SqlPlugin : public Plugin {
     }
     if (command == "execute") {
       return answer(bridge.execute(args["db"].get<std::string>(), args["query"].get<std::string>(),
-                                   args["values"]));
+                                   args["values"], stop));
     }
     if (command == "select") {
       return bridge
@@ -242,6 +261,8 @@ class SqlPlugin : public Plugin {
   std::map<std::string, std::string> aliases_;
   ConfigFolder relative_base_;
   std::shared_ptr<SqlBridge> bridge_;
+  // Shared with the calls under way, which may end after the plugin.
+  std::shared_ptr<StoppableCalls> stoppable_ = std::make_shared<StoppableCalls>();
 };
 
 }  // namespace

@@ -14,6 +14,7 @@ const fakes = vi.hoisted(() => ({
   reload: vi.fn<(section: string, extra?: Record<string, string>) => void>(),
   allowReplacing: vi.fn(),
   importFile: vi.fn<(file: File) => Promise<unknown>>(),
+  stopMirror: vi.fn(async () => {}),
   context: null as SectionContext | null,
 }));
 
@@ -64,6 +65,7 @@ vi.mock("./root/services", async () => {
       await vi.importActual<typeof import("../io/exportMessages")>("../io/exportMessages")
     ).pdfFailedMessage,
     importFileToLibrary: fakes.importFile,
+    stopLongMirrorRun: fakes.stopMirror,
   };
 });
 
@@ -506,6 +508,10 @@ describe("closing the window", () => {
     expect(close).toBe(true);
     expect(fakes.save).toHaveBeenCalledTimes(1);
     expect(fakes.save.mock.calls[0][0].preferences.focusMode).toBe(true);
+    // A long mirror run would hold that save back: it is stopped first.
+    expect(fakes.stopMirror.mock.invocationCallOrder[0]).toBeLessThan(
+      fakes.save.mock.invocationCallOrder[0],
+    );
   });
 
   it("stays open once when the change cannot be stored, and says what a second close does", async () => {

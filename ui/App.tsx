@@ -291,6 +291,9 @@ export function App() {
   useEffect(() => {
     const ipc = desktopIpc();
     ipc?.setClosePreparation?.(async () => {
+      // The shell waits for the last save only so long: it must not queue
+      // behind a mirror run that holds the database for tens of seconds.
+      await services.stopLongMirrorRun();
       const close = await saver.prepareClose();
       if (!close) setCloseKeptOpen(true);
       return close;

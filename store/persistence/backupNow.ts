@@ -10,6 +10,7 @@ import { databaseUrl } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
 import { deferAutoBackup } from "./autoBackup";
 import { getWorkspaceLoadStatus } from "./loadStatus";
+import { stopLongMirrorRun } from "./mirror";
 import { saveWorkspace } from "./workspacePersistence";
 
 /**
@@ -61,6 +62,9 @@ export async function writeBackupOf(
  * restored workspace then writes no automatic backup either. Rejects with the
  * back-end's text; nothing may be replaced then.
  */
-export function writeProtectionBackup(current: Workspace): Promise<void> {
+export async function writeProtectionBackup(current: Workspace): Promise<void> {
+  // The document is about to be replaced: a long mirror run of it would only
+  // hold this backup's save back, for tens of seconds on a long novel.
+  await stopLongMirrorRun();
   return writeBackupOf(current, current.preferences.maxAutoBackups, { beforeRestore: true });
 }

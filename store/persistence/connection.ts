@@ -7,8 +7,16 @@ import type { SqlValue } from "./mirrorRows";
 /** What the store needs of `DatabaseHandle`. */
 export interface SqlHandle {
   execute(query: string, values?: BindValue[]): Promise<unknown>;
-  /** `execute` of a call with long texts, whose JSON the page makes in slices. */
-  executeInSlices(query: string, values: readonly SlicedValue[]): Promise<unknown>;
+  /**
+   * `execute` of a call with long texts, whose JSON the page makes in slices;
+   * `stop(stoppable)` ends it, rolled back.
+   */
+  executeInSlices(
+    query: string,
+    values: readonly SlicedValue[],
+    stoppable?: string,
+  ): Promise<unknown>;
+  stop(stoppable: string): Promise<boolean>;
   stage(session: string, pieces: Array<[number, string]>): Promise<void>;
   /** Answers the stored document's generation. */
   storeDocument(

@@ -53,6 +53,27 @@ let mirrorChain: Promise<void> = Promise.resolve();
 let suspended = false;
 let setAside: (() => void) | null = null;
 
+/** The long run under way (one that hands rows over), which `stopLongMirrorRun` may stop. */
+let longRun: { handle: SqlHandle; run: string; stopped: boolean } | null = null;
+
+/** The failure of a run stopped by `stopLongMirrorRun`: nothing to record. */
+class MirrorRunStopped extends Error {}
+
+/**
+ * Stops the long run under way, if any: a rebuild, or an update after a large
+ * import or restore, whose one transaction holds the database's write lock
+ * for seconds (tens of seconds for a long novel) while a save waits its turn
+ * behind it. For a window about to close, whose last save would otherwise
+ * wait past the time the window gives it. The tables stay as they were; a
+ * later run, or the next start's, brings them up to date.
+ */
+export async function stopLongMirrorRun(): Promise<void> {
+  const current = longRun;
+  if (current === null || current.stopped) return;
+  current.stopped = true;
+  await current.handle.stop(current.run).catch(() => false);
+}
+
 /** What the tables hold, as far as this page load knows. */
 let mirrored:
   | { rows: MirrorRows; digestsKept: boolean }
@@ -344,6 +365,8 @@ export async function mirrorWorkspaceTables(
     plan = fullRebuild(rows, () => rowDigests as RowDigests, position, run);
   }
   let prepared = started;
+  const long = plan.staged ? { handle, run, stopped: false } : null;
+  if (long) longRun = long;
   try {
     const [count] = await Promise.all([
       handOverRows(handle, plan),
@@ -351,17 +374,21 @@ export async function mirrorWorkspaceTables(
     ]);
     const call = plan.call(count);
     prepared = performance.now();
-    const write = () => handle.executeInSlices(call.query, call.values);
+    const write = () => handle.executeInSlices(call.query, call.values, long?.run);
     pendingChapters = rows.chapters;
     try {
-      await (plan.staged ? takeWriteTurn(write) : write());
+      await (long
+        ? takeWriteTurn(() => (long.stopped ? Promise.reject(new MirrorRunStopped()) : write()))
+        : write());
       mirrored = { rows, digestsKept: true };
     } finally {
       pendingChapters = null;
     }
   } catch (error) {
     if (plan.staged) await deleteRunRows(handle, run);
-    throw error;
+    throw long?.stopped ? new MirrorRunStopped() : error;
+  } finally {
+    if (longRun === long) longRun = null;
   }
   tablesLookedAt = true;
   performance.measure(mirrorMeasureName, {
@@ -390,7 +417,7 @@ async function mirrorStep(
   try {
     await mirrorWorkspaceTables(handle, workspace, position.savedAt, position.generation);
   } catch (error) {
-    await recordMirrorFailure(handle, failureText(error));
+    if (!(error instanceof MirrorRunStopped)) await recordMirrorFailure(handle, failureText(error));
   }
 }
 

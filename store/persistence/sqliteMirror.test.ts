@@ -335,6 +335,78 @@ describe("a mirror update", () => {
     expect(await count("mirror_rebuild_rows")).toBe(0);
   }, 30_000);
 
+  // A rebuild holds the write lock for tens of seconds on a long novel; a
+  // closing window, or a restore about to replace the document, stops it so
+  // that the save waiting behind it is stored at once.
+  const handingOver = (query: string) => query.includes("INSERT INTO mirror_rebuild_rows");
+  it.each([
+    [
+      "while its rows are handed over",
+      handingOver,
+      () => {
+        void mirror.stopLongMirrorRun();
+        return null;
+      },
+    ],
+    [
+      "as its call is sent, a save waiting behind it",
+      isRebuild,
+      (next: Workspace) => {
+        const saved = persistence.saveWorkspace(next);
+        void mirror.stopLongMirrorRun();
+        return saved;
+      },
+    ],
+    [
+      "as its call is sent, by a restore's protection backup",
+      isRebuild,
+      async (next: Workspace) => (await import("./backupNow")).writeProtectionBackup(next),
+    ],
+  ])(
+    "stops a long run %s: the tables stay, nothing is recorded as failed, and a later run mirrors",
+    async (_when, stopAt, act) => {
+      const document = richWorkspace();
+      await persistence.loadWorkspace(document);
+      await saveAndMirror(document);
+      const before = await tables(db);
+      await db.execute("DROP TABLE mirror_digests");
+      await freshPage();
+      await persistence.loadWorkspace(document);
+      const next = edited(document);
+      const saved = { ...next, activeProviderId: "p2" };
+      const stops: Promise<unknown>[] = [];
+      const call = db.call.bind(db);
+      vi.spyOn(db, "call").mockImplementation((cmd, args) => {
+        const answer = call(cmd, args);
+        if (cmd === "stop") stops.push(answer);
+        return answer;
+      });
+      let waitingSave: Promise<unknown> | null = null;
+      recorder.before = async (call) => {
+        if (!stopAt(call.query ?? "")) return;
+        recorder.before = () => undefined;
+        waitingSave = act(saved);
+        // The stop reaches the bridge before the call it stops goes on.
+        await vi.waitFor(() => expect(stops).toHaveLength(1));
+        await stops[0];
+      };
+      await saveAndMirror(next);
+
+      expect(await tables(db)).toEqual(before);
+      await noDiagnostics();
+      expect(await count("mirror_rebuild_rows")).toBe(0);
+      if (waitingSave) {
+        await waitingSave;
+        expect(JSON.parse((await readStoredText(db))!.text).activeProviderId).toBe("p2");
+      }
+
+      await saveAndMirror(next);
+      expect(isRebuild(mirrorCalls().at(-1))).toBe(true);
+      expect(await count("chapters")).toBe(3);
+    },
+    30_000,
+  );
+
   it("makes its rows and its call a record at a time, the page's turns between, from the one document it was given", async () => {
     const document = richWorkspace();
     await persistence.loadWorkspace(document);

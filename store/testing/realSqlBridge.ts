@@ -23,7 +23,8 @@ const program = join(
   "inkmeadow-sql-bridge",
 );
 
-export type BridgeCommand = "load" | "execute" | "select" | "close" | "stage" | "store_document";
+export type BridgeCommand =
+  "load" | "execute" | "select" | "close" | "stage" | "store_document" | "stop";
 
 export const bridgeCommands: BridgeCommand[] = [
   "load",
@@ -32,6 +33,7 @@ export const bridgeCommands: BridgeCommand[] = [
   "close",
   "stage",
   "store_document",
+  "stop",
 ];
 
 interface Pending {
