@@ -116,6 +116,19 @@ describe("splitImportChapters", () => {
     ]);
   });
 
+  it("ends lines at line and paragraph separators, however long the line before them", () => {
+    const spaces = " ".repeat(20_000);
+    const { chapters } = splitImportChapters(
+      `第1章${spaces}\u2029雾港\u2028${"-".repeat(20_000)}\n第2章 夜${spaces}\u2028正文`,
+    );
+    expect(chapters.map((chapter) => [chapter.number, chapter.title])).toEqual([
+      [1, "第1章"],
+      [2, "夜"],
+    ]);
+    expect(chapters[0].html).toMatch(/^<p>雾港<br>-+<\/p>$/);
+    expect(chapters[1].html).toBe("<p>正文</p>");
+  });
+
   it("numbers headings without a number after the highest number so far", () => {
     const { chapters } = splitImportChapters("第10章 甲\n正文\n楔子\n正文\n尾声\n正文");
     expect(chapters.map((chapter) => [chapter.number, chapter.title])).toEqual([

@@ -194,7 +194,10 @@ export function splitImportChapters(text: string): {
   chapters: SplitChapter[];
   warnings: string[];
 } {
-  const lines = text.replace(/\r\n?/g, "\n").split("\n");
+  // U+2028 and U+2029 end lines too: left inside a line, where a heading's
+  // title cannot span them, they made its match try every split of the
+  // spaces before them (minutes for a line of 20,000).
+  const lines = text.replace(/\r\n?|[\u2028\u2029]/g, "\n").split("\n");
   const chapters: SplitChapter[] = [];
   const warnings: string[] = [];
   let volume = "第一卷";
