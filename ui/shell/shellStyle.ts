@@ -108,9 +108,12 @@ export const shellStyle = `
 .ai-first-dialog .dialog-note { font-size: 12px; font-weight: 400; color: #817b72; }
 .ai-first-dialog .dialog-message { min-height: 20px; margin: 14px 0 0; font-size: 13px; color: #b64c3f; }
 .ai-first-dialog .dialog-actions { display: flex; justify-content: flex-end; gap: 10px; margin-top: 16px; }
-/* Whatever the window's height, the buttons stay in view at the dialog's foot. */
+/* Whatever the window's height, the buttons stay in view at the dialog's foot.
+   They reach down over the dialog's bottom padding, and their sticky edge is
+   measured inside that padding: held at 0 they were lifted by the padding's
+   height over the content above (the welcome steps lost their lower edge). */
 .ai-first-dialog .dialog-actions {
-  position: sticky; bottom: 0; margin-bottom: -30px; padding: 12px 0 30px; background: inherit;
+  position: sticky; bottom: -30px; margin-bottom: -30px; padding: 12px 0 30px; background: inherit;
 }
 .ai-first-dialog .dialog-actions button {
   height: 40px; padding: 0 18px; border-radius: 9px; border: 1px solid #ded9cf; background: #fff; color: #292724;
@@ -129,7 +132,7 @@ export const shellStyle = `
   .ai-first-dialog .dialog-fields textarea { padding: 8px 12px; }
   .ai-first-dialog .dialog-fields textarea { min-height: 96px; }
   .ai-first-dialog .dialog-message { margin-top: 8px; }
-  .ai-first-dialog .dialog-actions { margin-bottom: -22px; padding-bottom: 22px; margin-top: 8px; }
+  .ai-first-dialog .dialog-actions { bottom: -22px; margin-bottom: -22px; padding-bottom: 22px; margin-top: 8px; }
   .ai-first-dialog .welcome-steps { margin-bottom: 18px; }
 }
 [data-theme="dark"] .ai-first-dialog { background: #292725; color: #eee9e2; }
