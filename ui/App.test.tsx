@@ -397,6 +397,8 @@ describe("model settings inside the shell", () => {
     act(() => fakes.context!.updateData((w) => ({ ...w, activeProviderId: "mine" })));
     expect(shown().textContent).toBe(`本地 · ${model}`);
     expect(shown().getAttribute("title")).toBe(`本地 · ${model}`);
+    // The model's name has a line of its own, so no provider name hides it.
+    expect(Array.from(shown().children, (line) => line.textContent)).toEqual(["本地 ·", model]);
   });
 });
 

@@ -66,15 +66,17 @@ describe("the real window at its two sizes and in both themes", () => {
     await server?.close();
   });
 
-  it("shows the model made current in the navigation at once, on one line with its tooltip", async () => {
+  it("shows the model made current in the navigation at once, on two lines with its tooltip", async () => {
+    // The provider's name on the first line, the model's own on the second,
+    // cut at its end only when the line cannot hold it.
     const shown = () =>
       browser.execute(() => {
         const name = document.querySelector(".nav-model");
         return {
           text: name.textContent,
           title: name.getAttribute("title"),
-          cut: name.scrollWidth > name.clientWidth,
-          oneLine: name.clientHeight < 2 * parseFloat(getComputedStyle(name).lineHeight),
+          cut: Array.from(name.children).some((line) => line.scrollWidth > line.clientWidth),
+          lines: Math.round(name.clientHeight / parseFloat(getComputedStyle(name).lineHeight)),
         };
       });
     await everyLook("model-settings", async () => {
@@ -82,7 +84,7 @@ describe("the real window at its two sizes and in both themes", () => {
         text: shownModel,
         title: shownModel,
         cut: true,
-        oneLine: true,
+        lines: 2,
       });
     });
   });

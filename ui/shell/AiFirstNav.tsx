@@ -172,7 +172,16 @@ export function AiFirstNav(props: AiFirstNavProps) {
       <div className="nav-status">
         <span>当前模型</span>
         <strong className="nav-model" title={modelText}>
-          {modelText}
+          {provider ? (
+            // The provider and its model on lines of their own: a long provider
+            // name never pushes the model's name out of sight.
+            <>
+              <span>{modelText.slice(0, provider.name.length)} ·</span>{" "}
+              <span>{modelText.slice(provider.name.length + " · ".length)}</span>
+            </>
+          ) : (
+            modelText
+          )}
         </strong>
         {section === "ai-settings" && (
           <button type="button" onClick={props.onToggleAdvanced}>

@@ -39,8 +39,9 @@ export const shellStyle = `
   margin-top: auto; padding: 12px 10px; border-radius: 9px; background: #222423; font-size: 12px; line-height: 1.6;
   box-shadow: 0 -10px 14px #292b2a, 0 14px 0 0 #292b2a;
 }
-.ai-first-nav .nav-status span { display: block; color: #a9a49b; }
-.ai-first-nav .nav-status strong { display: block; color: #fff; font-weight: 600; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
+.ai-first-nav .nav-status > span { display: block; color: #a9a49b; }
+.ai-first-nav .nav-status strong { display: block; color: #fff; font-weight: 600; }
+.ai-first-nav .nav-status strong > span { display: block; white-space: nowrap; overflow: hidden; text-overflow: ellipsis; }
 .ai-first-nav .nav-status button { min-height: 30px; margin-top: 8px; padding: 0 8px; font-size: 12px; background: #363836; justify-content: center; }
 /* A sub-entry's icon belongs to the rail of icons below. */
 .ai-first-nav .nav-sub-icon { display: none; }
