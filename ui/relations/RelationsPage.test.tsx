@@ -114,12 +114,15 @@ describe("RelationshipGraph", () => {
     expect(document.querySelectorAll(".graph-edge")).toHaveLength(0);
   });
 
-  it("shows only the first eight characters of a label", async () => {
-    mount([relation("s", "a", "b", { label: "一二三四五六七八九十" })]);
+  it("shows a label of up to eight characters whole, a longer one cut with an ellipsis", async () => {
+    mount([
+      relation("s", "a", "b", { label: "一二三四五六七八九十" }),
+      relation("t", "b", "a", { label: "一二三四五六七八" }),
+    ]);
     await waitFor(() =>
       expect(
         Array.from(document.querySelectorAll(".graph-edge text"), (text) => text.textContent),
-      ).toEqual(["一二三四五六七八"]),
+      ).toEqual(["一二三四五六七…", "一二三四五六七八"]),
     );
   });
 

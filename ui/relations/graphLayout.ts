@@ -27,12 +27,21 @@ export interface GraphEdge {
   from: GraphNode;
   to: GraphNode;
   width: number;
-  /** The first eight characters of the label. */
+  /** The label, cut to eight characters: a longer one keeps seven and an ellipsis. */
   label: string;
   /** Where the label sits from the middle of the line: above it, or below for the reverse of a drawn pair. */
   labelOffset: number;
   /** False where the label would cover a person or an earlier label: the line goes without it. */
   labelShown: boolean;
+}
+
+const labelLength = 8;
+
+/** A label cut short says so: the full one is in the line's tooltip. */
+function shortLabel(label: string): string {
+  const characters = Array.from(label);
+  if (characters.length <= labelLength) return label;
+  return `${characters.slice(0, labelLength - 1).join("")}…`;
 }
 
 /** The labels' font size in the drawing (relations.css, `.graph-edge text`). */
@@ -69,7 +78,7 @@ export function graphLayout(
       from,
       to,
       width: Math.max(1, relationship.closeness / 28),
-      label: Array.from(relationship.label).slice(0, 8).join(""),
+      label: shortLabel(relationship.label),
       labelOffset: reverseDrawn ? labelBelow : labelAbove,
       labelShown: true,
     });
