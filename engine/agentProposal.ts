@@ -18,6 +18,7 @@ import type {
   PlotLineType,
 } from "../store/workspace/types";
 import { newId } from "../store/workspace/constants";
+import { withoutClosingFence } from "./outputParsers";
 import { headText } from "../store/workspace/textCuts";
 import { clipNameList, clipText, proposalLimits } from "../store/workspace/proposalLimits";
 
@@ -325,10 +326,7 @@ export function parseAgentProposal(
   novel: Pick<Novel, "chapters" | "characters" | "plotLines" | "foreshadows" | "timeline">,
   makeId: () => Id = newId,
 ): AgentProposal {
-  const unfenced = text
-    .trim()
-    .replace(/^```(?:json)?\s*/i, "")
-    .replace(/\s*```$/, "");
+  const unfenced = withoutClosingFence(text.trim().replace(/^```(?:json)?\s*/i, ""));
   const part = bracedPart(unfenced);
   if (part === null) throw new Error(agentProposalTexts.noProposal);
   const parsed: unknown = JSON.parse(part);

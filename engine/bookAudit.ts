@@ -13,7 +13,7 @@ import type {
   Provider,
 } from "../store/workspace/types";
 import { randomUuid } from "./ids";
-import { repairModelJson } from "./outputParsers";
+import { repairModelJson, withoutClosingFence } from "./outputParsers";
 import {
   auditBatchSystemPrompt,
   auditBatchUserPrompt,
@@ -54,10 +54,7 @@ export function parseBookAudit(
   text: string,
   options: { makeId?: () => Id; now?: string } = {},
 ): BookAuditReport {
-  const unfenced = text
-    .trim()
-    .replace(/^```(?:json)?\s*/i, "")
-    .replace(/\s*```$/, "");
+  const unfenced = withoutClosingFence(text.trim().replace(/^```(?:json)?\s*/i, ""));
   const start = unfenced.indexOf("{");
   const end = unfenced.lastIndexOf("}");
   if (start < 0 || end <= start) throw new Error(auditTexts.noJson);

@@ -8,6 +8,7 @@ import {
   splitChapterTitle,
   splitParagraphs,
   textToChapterHtml,
+  withoutClosingFence,
 } from "./outputParsers";
 
 const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$/;
@@ -133,6 +134,42 @@ describe("isPlaceholderTitle", () => {
     ["雨夜", 3, false],
   ])("%s (chapter %i) -> %s", (title, number, expected) => {
     expect(isPlaceholderTitle(title, number)).toBe(expected);
+  });
+});
+
+describe("withoutClosingFence", () => {
+  it.each([
+    ["a fence after a line break", "正文\n```", "正文"],
+    ["a fence with white space around it", "正文 \n``` \n", "正文"],
+    ["four backticks, of which the last three are the fence", "````", "`"],
+    ["no fence, trailing white space kept", "正文  ", "正文  "],
+    ["a fence that does not end the text", "```\n正文", "```\n正文"],
+  ])("takes off %s", (_name, text, expected) => {
+    expect(withoutClosingFence(text)).toBe(expected);
+  });
+
+  // A degenerate answer holds a long run of white space; a pattern that tries
+  // every start in it took minutes for a run like this one.
+  const run = " ".repeat(300_000);
+  it.each([
+    ["repairModelJson", () => repairModelJson(`{"a": "雾${run}港"}`), { a: `雾${run}港` }],
+    [
+      "repairModelJson, fenced",
+      () => repairModelJson(`\`\`\`json\n{"a": 1}${run}\n\`\`\``),
+      { a: 1 },
+    ],
+    [
+      "splitChapterTitle",
+      () => splitChapterTitle(`章名：雾港\n正文${run}完`),
+      { title: "雾港", content: `正文${run}完` },
+    ],
+    [
+      "splitChapterTitle, fenced",
+      () => splitChapterTitle(`\`\`\`text\n章名：雾港\n正文${run}\`\`\`${run}`),
+      { title: "雾港", content: "正文" },
+    ],
+  ])("leaves %s an answer with a long run of white space in one pass", (_name, read, expected) => {
+    expect(read()).toEqual(expected);
   });
 });
 

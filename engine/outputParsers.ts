@@ -67,11 +67,19 @@ export function textToChapterHtml(text: string): string {
     .join("");
 }
 
+/**
+ * `text` without the closing code fence at its end (white space after it
+ * allowed) and the white space before it; unchanged without one. A pattern
+ * such as /\s*```$/ tries every start in a run of white space, which takes
+ * minutes for a model answer with a long one.
+ */
+export function withoutClosingFence(text: string): string {
+  const trimmed = text.trimEnd();
+  return trimmed.endsWith("```") ? trimmed.slice(0, -3).trimEnd() : text;
+}
+
 function stripJsonFences(text: string): string {
-  return text
-    .trim()
-    .replace(/^```(?:json)?\s*/i, "")
-    .replace(/\s*```$/, "");
+  return withoutClosingFence(text.trim().replace(/^```(?:json)?\s*/i, ""));
 }
 
 /** The part from the first "{" to the last "}", or null when there is none. */
@@ -180,10 +188,7 @@ const TITLE_LINE_FORMS = [
 
 /** Splits a draft's title line from its prose. */
 export function splitChapterTitle(text: string): { title: string; content: string } {
-  const body = text
-    .replace(/^\s*```(?:text|markdown)?\s*/i, "")
-    .replace(/\s*```\s*$/, "")
-    .trim();
+  const body = withoutClosingFence(text.replace(/^\s*```(?:text|markdown)?\s*/i, "")).trim();
   for (const form of TITLE_LINE_FORMS) {
     const match = form.exec(body);
     if (!match) continue;

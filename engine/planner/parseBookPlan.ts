@@ -2,7 +2,7 @@
 // catalogue of one batch. Every value is read as text; anything malformed is
 // dropped rather than trusted.
 import type { PlotLineType } from "../../store/workspace/types";
-import { repairModelJson } from "../outputParsers";
+import { repairModelJson, withoutClosingFence } from "../outputParsers";
 import type {
   BookPlan,
   PlannedChapter,
@@ -15,11 +15,10 @@ import { plannerTexts } from "./texts";
 type JsonObject = Record<string, unknown>;
 
 const leadingFence = /^```(?:json)?\s*/i;
-const trailingFence = /\s*```$/;
 
 /** The JSON object of a model answer, between its first "{" and its last "}". */
 export function extractModelJson(text: string, message: string): JsonObject {
-  const bare = text.trim().replace(leadingFence, "").replace(trailingFence, "");
+  const bare = withoutClosingFence(text.trim().replace(leadingFence, ""));
   const start = bare.indexOf("{");
   const end = bare.lastIndexOf("}");
   if (start < 0 || end <= start) throw new Error(message);
