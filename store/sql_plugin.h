@@ -1,8 +1,9 @@
 // The SQL bridge as a plugin of the application shell, named "sql": its
 // set-up opens and migrates the preloaded databases before the page can call,
 // its commands are load, execute, select, close, stage and store_document (the
-// workspace document's pieces and their save: store/stored_document.h), and
-// its exit closes every pool.
+// workspace document's pieces and their save: store/stored_document.h) and
+// stop (of a named execute: store/stoppable_calls.h), and its exit closes
+// every pool.
 #pragma once
 
 #include <map>

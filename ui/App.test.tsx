@@ -65,7 +65,7 @@ vi.mock("./root/services", async () => {
       await vi.importActual<typeof import("../io/exportMessages")>("../io/exportMessages")
     ).pdfFailedMessage,
     importFileToLibrary: fakes.importFile,
-    stopLongMirrorRun: fakes.stopMirror,
+    stopMirrorRun: fakes.stopMirror,
   };
 });
 

@@ -293,7 +293,7 @@ export function App() {
     ipc?.setClosePreparation?.(async () => {
       // The shell waits for the last save only so long: it must not queue
       // behind a mirror run that holds the database for tens of seconds.
-      await services.stopLongMirrorRun();
+      await services.stopMirrorRun();
       const close = await saver.prepareClose();
       if (!close) setCloseKeptOpen(true);
       return close;

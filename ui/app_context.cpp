@@ -59,7 +59,8 @@ std::set<std::string, std::less<>> main_window_permissions() {
         {"basename", "dirname", "extname", "is_absolute", "join", "normalize", "resolve",
          "resolve_directory"});
   grant(permissions, "resources", {"close"});
-  grant(permissions, "sql", {"close", "execute", "load", "select", "stage", "store_document"});
+  grant(permissions, "sql",
+        {"close", "execute", "load", "select", "stage", "stop", "store_document"});
   grant(permissions, "tray",
         {"get_by_id", "new", "remove_by_id", "set_icon", "set_icon_as_template",
          "set_icon_with_as_template", "set_menu", "set_show_menu_on_left_click",

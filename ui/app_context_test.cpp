@@ -40,8 +40,9 @@ TEST(AppContext, SendsTheSixPolicyDirectives) {
 
 TEST(AppContext, GrantsTheDocumentedCommandsOnly) {
   const AppContext context = build_app_context();
-  EXPECT_EQ(context.permissions.size(), 104u);
-  for (const char* command : {"load", "execute", "select", "close", "stage", "store_document"}) {
+  EXPECT_EQ(context.permissions.size(), 105u);
+  for (const char* command :
+       {"load", "execute", "select", "close", "stage", "store_document", "stop"}) {
     EXPECT_TRUE(context.permits("sql", command)) << command;
   }
   for (const char* command : {"minimize", "toggle_maximize", "internal_toggle_maximize", "close",

@@ -59,6 +59,28 @@ describe("database through the SQL bridge", () => {
     assert.deepEqual(rows.ok, [{ body: "雾港来信：潮声里的旧信" }]);
   });
 
+  it("stops a named long write the page asks to stop, rolled back", async () => {
+    const answers = await app.browser.executeAsync((done) => {
+      const invoke = (cmd, args) => window.__INKMEADOW_IPC__.invoke(cmd, JSON.stringify(args));
+      const db = "sqlite:inkmeadow.db";
+      const query =
+        "BEGIN IMMEDIATE; CREATE TABLE e2e_stopped (x); WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 200000000) INSERT INTO e2e_stopped SELECT x FROM c; COMMIT";
+      const write = invoke("plugin:sql|execute", { db, query, values: [], stoppable: "e2e run" });
+      setTimeout(async () => {
+        const stop = await invoke("plugin:sql|stop", { name: "e2e run" });
+        const left = await invoke("plugin:sql|select", {
+          db,
+          query: "SELECT count(*) AS n FROM sqlite_master WHERE name = 'e2e_stopped'",
+          values: [],
+        });
+        done({ write: await write, stop, left });
+      }, 300);
+    });
+    assert.equal(answers.stop.ok, true, JSON.stringify(answers));
+    assert.equal(answers.write.err, "error returned from database: (code: 9) interrupted");
+    assert.deepEqual(answers.left.ok, [{ n: 0 }]);
+  });
+
   it("stores a lone surrogate as U+FFFD instead of refusing the call", async () => {
     const { browser } = app;
     const db = "sqlite:inkmeadow.db";

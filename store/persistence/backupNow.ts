@@ -10,7 +10,7 @@ import { databaseUrl } from "../workspace/constants";
 import type { Workspace } from "../workspace/types";
 import { deferAutoBackup } from "./autoBackup";
 import { getWorkspaceLoadStatus } from "./loadStatus";
-import { stopLongMirrorRun } from "./mirror";
+import { stopMirrorRun } from "./mirror";
 import { saveWorkspace } from "./workspacePersistence";
 
 /**
@@ -65,6 +65,6 @@ export async function writeBackupOf(
 export async function writeProtectionBackup(current: Workspace): Promise<void> {
   // The document is about to be replaced: a long mirror run of it would only
   // hold this backup's save back, for tens of seconds on a long novel.
-  await stopLongMirrorRun();
+  await stopMirrorRun();
   return writeBackupOf(current, current.preferences.maxAutoBackups, { beforeRestore: true });
 }

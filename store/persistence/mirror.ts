@@ -53,25 +53,36 @@ let mirrorChain: Promise<void> = Promise.resolve();
 let suspended = false;
 let setAside: (() => void) | null = null;
 
-/** The long run under way (one that hands rows over), which `stopLongMirrorRun` may stop. */
-let longRun: { handle: SqlHandle; run: string; stopped: boolean } | null = null;
+/** A run under way: the name of its pieces and of its call, and whether it was stopped. */
+interface MirrorRun {
+  handle: SqlHandle;
+  name: string;
+  stopped: boolean;
+}
+let runUnderWay: MirrorRun | null = null;
 
-/** The failure of a run stopped by `stopLongMirrorRun`: nothing to record. */
+/** The failure of a run stopped by `stopMirrorRun`: nothing to record. */
 class MirrorRunStopped extends Error {}
 
 /**
- * Stops the long run under way, if any: a rebuild, or an update after a large
- * import or restore, whose one transaction holds the database's write lock
- * for seconds (tens of seconds for a long novel) while a save waits its turn
- * behind it. For a window about to close, whose last save would otherwise
- * wait past the time the window gives it. The tables stay as they were; a
- * later run, or the next start's, brings them up to date.
+ * Stops the run under way, if any. A rebuild, or an update after a large
+ * import or restore, holds the database's write lock for seconds (tens of
+ * seconds for a long novel) in its one transaction, while a save waits its
+ * turn behind it: for a window about to close, whose last save would
+ * otherwise wait past the time the window gives it, and for a document about
+ * to be replaced, whose run would come to nothing. The tables stay as they
+ * were; a later run, or the next start's, brings them up to date.
  */
-export async function stopLongMirrorRun(): Promise<void> {
-  const current = longRun;
-  if (current === null || current.stopped) return;
-  current.stopped = true;
-  await current.handle.stop(current.run).catch(() => false);
+export async function stopMirrorRun(): Promise<void> {
+  const run = runUnderWay;
+  if (run === null || run.stopped) return;
+  run.stopped = true;
+  try {
+    await run.handle.stop(run.name);
+  } catch (error) {
+    // The run then ends as it would have; what waits behind it waits.
+    await logError(`stopping the table mirror's run failed: ${failureText(error)}`);
+  }
 }
 
 /** What the tables hold, as far as this page load knows. */
@@ -310,7 +321,8 @@ async function deleteRunRows(handle: SqlHandle, run: string): Promise<void> {
  * are many or a rebuild's, are handed over in pieces); rejects with the
  * bridge's failure, after which the tables are as they were. A long call
  * (one that reads pieces handed over) takes its turn among the saves' writes
- * (writeTurns.ts); a short one runs beside them.
+ * (writeTurns.ts); a short one runs beside them. A run that `stopMirrorRun`
+ * stops ends early, the tables as they were.
  */
 export async function mirrorWorkspaceTables(
   handle: SqlHandle,
@@ -318,12 +330,37 @@ export async function mirrorWorkspaceTables(
   savedAt: string,
   generation = 0,
 ): Promise<void> {
-  const position: SavePosition = { generation, savedAt };
+  const run: MirrorRun = {
+    handle,
+    name: `${Date.now().toString(36)}-${Math.random()}`,
+    stopped: false,
+  };
+  runUnderWay = run;
+  try {
+    await writeTables(run, workspace, { generation, savedAt });
+  } catch (error) {
+    throw run.stopped ? new MirrorRunStopped() : error;
+  } finally {
+    if (runUnderWay === run) runUnderWay = null;
+  }
+}
+
+/** The run of mirrorWorkspaceTables; it ends early once `run` is stopped. */
+async function writeTables(
+  run: MirrorRun,
+  workspace: Workspace,
+  position: SavePosition,
+): Promise<void> {
+  const { handle } = run;
+  const stopped = () => {
+    if (run.stopped) throw new MirrorRunStopped();
+  };
   const [{ mirrorRowSteps }, { fullRebuild, update, catchUp, digestSteps }] = await runCode();
   const started = performance.now();
   // Records are never changed in place: the rows, made in slices between which
   // the page goes on editing, are those of `workspace` alone.
   const rows = (await runInSlices(mirrorRowSteps(workspace))).value;
+  stopped();
   let previous = await mirroredRows(mirrorRowSteps);
   const sliced = async (steps: Steps<MirrorPlan>) => (await runInSlices(steps)).value;
   const digests = async (): Promise<RowDigests> => (await runInSlices(digestSteps(rows))).value;
@@ -337,8 +374,6 @@ export async function mirrorWorkspaceTables(
       mirrored = null;
     }
   }
-  // The name of the run's pieces, if it hands rows over.
-  const run = `${Date.now().toString(36)}-${Math.random()}`;
   // A document the tables cannot take fails the rebuild as it would fail row
   // by row; an update of the rows that changed might not notice.
   let kind: "rebuild" | "update" | "catch-up";
@@ -353,20 +388,19 @@ export async function mirrorWorkspaceTables(
         rows,
         previous.rows,
         position,
-        run,
+        run.name,
         previous.digestsKept ? undefined : await digests(),
       ),
     );
   } else if (held) {
     kind = "catch-up";
-    plan = await sliced(catchUp(rows, await digests(), held, position, run));
+    plan = await sliced(catchUp(rows, await digests(), held, position, run.name));
   } else {
     kind = "rebuild";
-    plan = fullRebuild(rows, () => rowDigests as RowDigests, position, run);
+    plan = fullRebuild(rows, () => rowDigests as RowDigests, position, run.name);
   }
+  stopped();
   let prepared = started;
-  const long = plan.staged ? { handle, run, stopped: false } : null;
-  if (long) longRun = long;
   try {
     const [count] = await Promise.all([
       handOverRows(handle, plan),
@@ -374,21 +408,20 @@ export async function mirrorWorkspaceTables(
     ]);
     const call = plan.call(count);
     prepared = performance.now();
-    const write = () => handle.executeInSlices(call.query, call.values, long?.run);
+    const write = () => {
+      stopped();
+      return handle.executeInSlices(call.query, call.values, run.name);
+    };
     pendingChapters = rows.chapters;
     try {
-      await (long
-        ? takeWriteTurn(() => (long.stopped ? Promise.reject(new MirrorRunStopped()) : write()))
-        : write());
+      await (plan.staged ? takeWriteTurn(write) : write());
       mirrored = { rows, digestsKept: true };
     } finally {
       pendingChapters = null;
     }
   } catch (error) {
-    if (plan.staged) await deleteRunRows(handle, run);
-    throw long?.stopped ? new MirrorRunStopped() : error;
-  } finally {
-    if (longRun === long) longRun = null;
+    if (plan.staged) await deleteRunRows(handle, run.name);
+    throw error;
   }
   tablesLookedAt = true;
   performance.measure(mirrorMeasureName, {

@@ -341,10 +341,18 @@ describe("a mirror update", () => {
   const handingOver = (query: string) => query.includes("INSERT INTO mirror_rebuild_rows");
   it.each([
     [
+      "while it makes its plan",
+      (query: string) => query.includes("AS sound"),
+      () => {
+        void mirror.stopMirrorRun();
+        return null;
+      },
+    ],
+    [
       "while its rows are handed over",
       handingOver,
       () => {
-        void mirror.stopLongMirrorRun();
+        void mirror.stopMirrorRun();
         return null;
       },
     ],
@@ -353,7 +361,7 @@ describe("a mirror update", () => {
       isRebuild,
       (next: Workspace) => {
         const saved = persistence.saveWorkspace(next);
-        void mirror.stopLongMirrorRun();
+        void mirror.stopMirrorRun();
         return saved;
       },
     ],

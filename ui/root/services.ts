@@ -18,7 +18,7 @@ export {
   saveWorkspace,
 } from "../../store/persistence/workspacePersistence";
 export { writeProtectionBackup } from "../../store/persistence/backupNow";
-export { stopLongMirrorRun } from "../../store/persistence/mirror";
+export { stopMirrorRun } from "../../store/persistence/mirror";
 export { registerAiCallBlocker, pendingPreviewBlockMessage } from "../../gateway/aiGate";
 export {
   addTaskToList,
