@@ -52,6 +52,17 @@ export function wrappedNavLabels(browser) {
   );
 }
 
+/** The navigation's entry of the page on screen, when the model status at its foot covers it. */
+export function coveredActiveNavEntry(browser) {
+  return browser.execute(() => {
+    const active = document.querySelector(".ai-first-nav .more-tools button.active");
+    const status = document.querySelector(".ai-first-nav .nav-status");
+    if (!active || !status || status.offsetParent === null) return null;
+    const covered = active.getBoundingClientRect().bottom > status.getBoundingClientRect().top;
+    return covered ? active.textContent.trim() : null;
+  });
+}
+
 export const windowSizes = [
   [1280, 760],
   [1100, 650],
@@ -131,6 +142,8 @@ export async function screenshotViews(browser, views) {
           if ((await horizontalOverflow(browser)) > 0) overflowing.push(`${name} ${width}`);
           for (const label of await wrappedNavLabels(browser))
             overflowing.push(`${name} ${width}: the navigation's ${label}`);
+          const covered = await coveredActiveNavEntry(browser);
+          if (covered) overflowing.push(`${name} ${width}: the navigation's ${covered} is covered`);
           await saveScreenshot(browser, `${name}-${width}x${height}-${theme}.png`);
         }
       }

@@ -28,6 +28,7 @@ import {
   Wrench,
   type LucideIcon,
 } from "lucide-react";
+import { useEffect, useRef } from "react";
 import type { Provider } from "../../store/workspace/types";
 import { providerLabel } from "../../gateway/providers";
 import { reloadToSection } from "../navigation";
@@ -83,8 +84,26 @@ export function AiFirstNav(props: AiFirstNavProps) {
   const { section, moreToolsOpen, provider } = props;
   const group = navGroupOf(section);
   const modelText = provider ? providerLabel(provider) : "尚未选择模型";
+  const navRef = useRef<HTMLElement>(null);
+  // The entry of the page on screen stays in sight: in a short window the
+  // list of more tools runs under the model status held at the navigation's
+  // foot, which would cover the lower entries.
+  useEffect(() => {
+    const nav = navRef.current;
+    if (!nav) return;
+    const reveal = () => {
+      const active = nav.querySelector(".more-tools button.active");
+      const status = nav.querySelector<HTMLElement>(".nav-status");
+      if (!active || !status || status.offsetParent === null) return;
+      const covered = active.getBoundingClientRect().bottom - status.getBoundingClientRect().top;
+      if (covered > 0) nav.scrollTop += covered + 8;
+    };
+    reveal();
+    window.addEventListener("resize", reveal);
+    return () => window.removeEventListener("resize", reveal);
+  }, [section, moreToolsOpen]);
   return (
-    <aside className="ai-first-nav" aria-label="AI 优先导航">
+    <aside ref={navRef} className="ai-first-nav" aria-label="AI 优先导航">
       <div className="nav-brand">
         <strong>Inkmeadow</strong>
         <span>说清想法，让 AI 完成主要创作。</span>
