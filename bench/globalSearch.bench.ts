@@ -17,6 +17,7 @@ import { runChapterSearch } from "../store/search/chapterSearch";
 import { RealSqlBridge } from "../store/testing/realSqlBridge";
 import { databaseUrl } from "../store/workspace/constants";
 import { largeWorkspace } from "./largeNovel";
+import { anyTag } from "../store/htmlTags";
 
 const workspace = largeWorkspace();
 const book = workspace.novels[0];
@@ -24,7 +25,7 @@ let bridge: RealSqlBridge;
 
 // Four characters taken from the text of chapter 700, so the query is found;
 // and four that occur nowhere.
-const foundFour = book.chapters[699].content.replace(/<[^>]*>/g, "").slice(1200, 1204);
+const foundFour = book.chapters[699].content.replace(anyTag, "").slice(1200, 1204);
 const queries: Array<[string, string]> = [
   ["2 characters", "灯塔"],
   ["2 characters, found nowhere", "鲸琴"],

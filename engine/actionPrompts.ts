@@ -33,6 +33,7 @@ import {
   styleCardLines,
   taskPrefix,
 } from "./prompts/texts";
+import { anyTag } from "../store/htmlTags";
 
 /** Top-up passes a draft may get after its first answer. */
 export const MAX_TOP_UP_PASSES = 3;
@@ -171,7 +172,7 @@ function lengthRule(request: ChapterPromptRequest, currentText: string): string 
 /** The system prompt, user prompt and output limit of one chapter-writer call. */
 export function buildChapterPrompts(request: ChapterPromptRequest): ChapterPrompts {
   const { provider, novel, chapter, action, style, selection, resumeText, passTarget } = request;
-  const currentText = chapter.content.replace(/<[^>]*>/g, "").trim();
+  const currentText = chapter.content.replace(anyTag, "").trim();
   const sections = [
     request.contextText ?? chapterContextText(novel, chapter),
     style ? styleCard(style) : "",

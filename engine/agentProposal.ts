@@ -21,6 +21,7 @@ import { newId } from "../store/workspace/constants";
 import { withoutClosingFence } from "./outputParsers";
 import { headText } from "../store/workspace/textCuts";
 import { clipNameList, clipText, proposalLimits } from "../store/workspace/proposalLimits";
+import { anyTag } from "../store/htmlTags";
 
 export const agentProposalTexts = {
   noProposal: "Agent 没有返回可识别的变更方案",
@@ -90,7 +91,7 @@ export function readingPlanChaptersText(novel: Pick<Novel, "chapters">, plan: Re
   for (const number of plan.chapterNumbers) {
     const chapter = novel.chapters.find((item) => item.number === number);
     if (!chapter) continue;
-    const text = headText(chapter.content.replace(/<[^>]*>/g, " "), extraChapterTextLength);
+    const text = headText(chapter.content.replace(anyTag, " "), extraChapterTextLength);
     blocks.push(
       [
         `补充读取第${chapter.number}章《${chapter.title}》`,

@@ -5,6 +5,7 @@ import type { BookAuditSeverity, Chapter, Id, Novel } from "../store/workspace/t
 import { countTextChars } from "../store/textCount";
 import { detachedText } from "./studioText";
 import { headText } from "../store/workspace/textCuts";
+import { anyTag } from "../store/htmlTags";
 
 export type BookRuleLevel = BookAuditSeverity;
 
@@ -55,7 +56,7 @@ export function bookHealthScore(counts: FindingCounts): number {
 function firstDuplicateLine(content: string): string | null {
   const lines = content
     .replace(/<\/p>/g, "\n")
-    .replace(/<[^>]*>/g, "")
+    .replace(anyTag, "")
     .split("\n")
     .map((line) => line.trim())
     .filter((line) => line.length > bookRuleLimits.duplicateLineLength);

@@ -29,6 +29,7 @@ import {
 import { agentTools } from "../store/workspace/builtinSkills";
 import { normalizeMatchText } from "../store/workspace/matchText";
 import { headText } from "../store/workspace/textCuts";
+import { anyTag } from "../store/htmlTags";
 
 export type ContextSectionKey = keyof typeof contextLabels;
 
@@ -414,7 +415,7 @@ export interface ContextUsage {
 
 /** The preview's own estimate: tags read as one blank, no collapsing, no minimum. */
 function usageTokens(text: string): number {
-  return Math.ceil(text.replace(/<[^>]*>/g, " ").length / 1.7);
+  return Math.ceil(text.replace(anyTag, " ").length / 1.7);
 }
 
 /** Five-category preview of how much context a chapter would take. */

@@ -18,6 +18,7 @@ import { randomUuid } from "./ids";
 import { headText, tailText } from "../store/workspace/textCuts";
 import { actionTaskTexts, taskPrefix } from "./prompts/texts";
 import { localDraftTexts as D, localReviewTexts as R } from "./texts/results";
+import { anyTag } from "../store/htmlTags";
 
 /** True when the failure reads like a content-safety refusal of the provider. */
 export function isContentBlocked(error: unknown): boolean {
@@ -27,10 +28,7 @@ export function isContentBlocked(error: unknown): boolean {
 
 /** The chapter HTML as one line: tags become spaces, whitespace runs one space. */
 export function chapterPlainText(html: string): string {
-  return (html ?? "")
-    .replace(/<[^>]*>/g, " ")
-    .replace(/\s+/g, " ")
-    .trim();
+  return (html ?? "").replace(anyTag, " ").replace(/\s+/g, " ").trim();
 }
 
 /** The first other provider of the list that has a model. */

@@ -6,6 +6,7 @@ import type { Chapter, Novel } from "../store/workspace/types";
 import { titleText } from "../store/workspace/foreshadowMerge";
 import { normalizeMatchText } from "../store/workspace/matchText";
 import { digestTexts } from "./texts/memory";
+import { anyTag } from "../store/htmlTags";
 
 export interface ChapterReferences {
   characterIds: string[];
@@ -14,7 +15,7 @@ export interface ChapterReferences {
 }
 
 function chapterMatchText(chapter: Chapter): string {
-  const content = (chapter.content ?? "").replace(/<[^>]*>/g, " ");
+  const content = (chapter.content ?? "").replace(anyTag, " ");
   const parts = [
     chapter.title,
     chapter.goal,

@@ -6,6 +6,7 @@ import type { Chapter, ContextSummary, Novel, Volume } from "../store/workspace/
 import { prefixedId } from "./ids";
 import { chapterLine, memoryTexts } from "./prompts/texts";
 import { headText } from "../store/workspace/textCuts";
+import { anyTag } from "../store/htmlTags";
 
 export { prefixedId } from "./ids";
 export { normalizeMatchText } from "../store/workspace/matchText";
@@ -20,7 +21,7 @@ export function htmlToPlainText(html: string): string {
   return html
     .replace(/<br\s*\/?>/gi, "\n")
     .replace(/<\/p>/gi, "\n")
-    .replace(/<[^>]*>/g, " ")
+    .replace(anyTag, " ")
     .replace(/&nbsp;/gi, " ")
     .replace(/&amp;/gi, "&")
     .replace(/&lt;/gi, "<")

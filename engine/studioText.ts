@@ -1,5 +1,6 @@
 // Text helpers of the studio's local analyses and exports: chapter HTML to
 // plain lines and back, and the length the studio counts.
+import { anyTag } from "../store/htmlTags";
 
 /**
  * Plain text with line breaks: every `<br>` and `</p>` becomes a line feed,
@@ -9,7 +10,7 @@ export function htmlToLines(html: string): string {
   return html
     .replace(/<br\s*\/?\s*>/gi, "\n")
     .replace(/<\/p>/gi, "\n")
-    .replace(/<[^>]*>/g, "")
+    .replace(anyTag, "")
     .replace(/&nbsp;/g, " ")
     .replace(/&amp;/g, "&");
 }
@@ -42,7 +43,7 @@ function occurrences(text: string, piece: string): number {
  * counts every chapter of the book on each change, so this stays cheap.
  */
 export function studioTextLength(html: string): number {
-  const text = html.replace(/<[^>]*>/g, "");
+  const text = html.replace(anyTag, "");
   const whitespace = text.length - text.replace(/\s+/g, "").length;
   return (
     text.length - whitespace - 6 * occurrences(text, "&nbsp;") - 4 * occurrences(text, "&amp;")

@@ -1,6 +1,7 @@
 // Token counts and cost of a finished generation task.
 import type { GenerateTextResult } from "../gateway/generateText";
 import type { Chapter, Novel, Provider } from "../store/workspace/types";
+import { anyTag } from "../store/htmlTags";
 
 /** One model call whose text went into the answer, with the provider that answered it. */
 export interface AnswerSegment {
@@ -22,7 +23,7 @@ const reported = (value: number | null | undefined): value is number =>
 /** The prompt estimate when the model reports none: the stored chapter and the novel's setting texts. */
 export function estimatedPromptTokens(novel: Novel, chapter: Chapter): number {
   const length =
-    (chapter.content ?? "").replace(/<[^>]*>/g, "").length +
+    (chapter.content ?? "").replace(anyTag, "").length +
     (novel.premise ?? "").length +
     (novel.worldview ?? "").length +
     (novel.outline ?? "").length +

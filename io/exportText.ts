@@ -4,6 +4,7 @@
 
 import { offerDownload } from "../frame/downloads";
 import type { Chapter, Novel } from "../store/workspace/types";
+import { anyTag } from "../store/htmlTags";
 
 const DEFAULT_FALLBACK = "Inkmeadow-导出";
 const FORBIDDEN_CHARS = /[\u0000-\u001f\u0080-\u009f<>:"/\\|?*]/g;
@@ -179,7 +180,7 @@ export function stripChapterTags(html: string): string {
   return html
     .replace(/<\/p\s*>/gi, "\n\n")
     .replace(/<br\s*\/?>/gi, "\n")
-    .replace(/<[^>]*>/g, "")
+    .replace(anyTag, "")
     .replace(/&(?:nbsp|amp|lt|gt);/g, (entity) => SIMPLE_ENTITIES[entity])
     .trim();
 }

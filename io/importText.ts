@@ -2,6 +2,7 @@
 // of a plain-text file are decoded, and the small conversions between plain
 // text and the paragraph HTML that chapters store.
 import { textImportMessages } from "./importMessages";
+import { anyTag } from "../store/htmlTags";
 
 /** Plain text files may hold up to this many bytes. */
 export const maxTextFileBytes = 100 * 1024 * 1024;
@@ -53,7 +54,7 @@ export function importHtmlToText(html: string): string {
   return html
     .replace(/<\/p>/gi, "\n")
     .replace(/<br\s*\/?>/gi, "\n")
-    .replace(/<[^>]*>/g, "")
+    .replace(anyTag, "")
     .replace(/&(?:nbsp|amp|lt|gt|quot|#39);/g, (entity) => basicEntities[entity])
     .trim();
 }

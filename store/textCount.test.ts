@@ -12,6 +12,10 @@ describe("countTextChars", () => {
     ["unclosed less-than sign", "a < b", 3],
     ["ideographic and no-break spaces", "甲\u3000乙\u00a0丙\ufeff\u2028", 3],
     ["plain text", "Hello, 世界 2026!", 13],
+    ["a tag begun inside another keeps the first less-than sign", '<a <p class="x">夜', 3],
+    // Read in one pass: a pattern that read on from every "<" to the end of
+    // the text would not end for a long while here.
+    ["a broken chapter of many less-than signs", `${"<".repeat(300_000)}夜`, 300_001],
   ])("%s", (_name, text, expected) => {
     expect(countTextChars(text)).toBe(expected);
   });

@@ -1,4 +1,5 @@
 // The one measure of a text's length, for the engine's rules and every screen.
+import { anyTag } from "./htmlTags";
 
 /**
  * The length used by every length rule and every "字" figure: tags removed,
@@ -6,5 +7,5 @@
  * entities are not decoded.
  */
 export function countTextChars(text: string): number {
-  return text.replace(/<[^>]*>/g, "").replace(/\s/g, "").length;
+  return text.replace(anyTag, "").replace(/\s/g, "").length;
 }

@@ -5,6 +5,7 @@ import { defaultChapterTargetWords } from "../../store/workspace/constants";
 import type { Chapter, Character, Id, Novel, PlotLine, Volume } from "../../store/workspace/types";
 import { matchChapterReferences } from "../foreshadows";
 import { plannedCharacterColors, type BookPlan } from "./bookPlan";
+import { anyTag } from "../../store/htmlTags";
 
 /** A new novel's single volume, which a plan replaces rather than follows. */
 function isDefaultVolume(volumes: readonly Volume[]): boolean {
@@ -17,7 +18,7 @@ const defaultChapterTitle = /^第?1章$|^第一章$/;
 
 /** Chapter text without markup or whitespace is empty (an editor leaves "<p></p>"). */
 function isBlank(html: string): boolean {
-  return html.replace(/<[^>]*>/g, "").trim() === "";
+  return html.replace(anyTag, "").trim() === "";
 }
 
 /** A new novel's single empty chapter, which the planned chapters replace. */

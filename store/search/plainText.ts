@@ -1,7 +1,7 @@
 // Plain text of chapter HTML for matching and snippets.
+import { anyTag } from "../htmlTags";
 
-const blockTag = /<\/?(?:p|div|li|h[1-6])(?:\s[^>]*)?>|<br\s*\/?>/gi;
-const anyTag = /<[^>]*>/g;
+const blockTag = /<\/?(?:p|div|li|h[1-6])(?:\s[^<>]*)?>|<br\s*\/?>/gi;
 const headingMarks = /(^|\s)#{1,6}\s*/g;
 const emphasisMarks = /\*\*|__|~~/g;
 

@@ -27,6 +27,18 @@ describe("searchPlainText", () => {
     ["heading marks with their spaces", "## 第一章\n#标题 内文 a#b", "第一章 标题 内文 a#b"],
     ["emphasis marks", "**重**点 __下__ ~~删~~", "重点 下 删"],
     ["whitespace runs collapse and are trimmed", "  <div>\n甲\t\t乙 </div>  ", "甲 乙"],
+    // Read in one pass: patterns that read on from every "<" (or "<p ") to
+    // the end of the text would not end for a long while here.
+    [
+      "a broken chapter of many block tags begun",
+      `${"<p ".repeat(100_000)}夜`,
+      `${"<p ".repeat(100_000)}夜`,
+    ],
+    [
+      "a broken chapter of many less-than signs",
+      `${"<".repeat(300_000)}夜`,
+      `${"<".repeat(300_000)}夜`,
+    ],
   ])("%s", (_case, html, plain) => {
     expect(searchPlainText(html)).toBe(plain);
   });

@@ -2,6 +2,7 @@
 // attribute value, never as markup, so nothing the imported file holds can
 // become an element of the page.
 import { basicEntities } from "../../io/importText";
+import { anyTag } from "../../store/htmlTags";
 
 type Child = Node | string | null | undefined | false;
 type Attributes = Record<string, string | number | boolean | null | undefined>;
@@ -31,7 +32,7 @@ function flatten(html: string): string {
   return html
     .replace(/<\/p>/gi, " ")
     .replace(/<br\s*\/?>/gi, " ")
-    .replace(/<[^>]*>/g, "")
+    .replace(anyTag, "")
     .replace(/&(?:nbsp|amp|lt|gt|quot|#39);/g, (entity) => basicEntities[entity])
     .replace(/\s+/g, " ")
     .trim();

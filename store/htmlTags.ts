@@ -1,0 +1,9 @@
+// Tags of chapter HTML, for code that reads the text between them.
+
+/**
+ * Every tag: a `<` up to the next `>`, never across another `<`. A text of
+ * many `<` and no `>` (a hostile or broken backup's chapter) is then read in
+ * one pass, where `<[^>]*>` reads on from every `<` to the end of the text
+ * and takes as long as the square of its length (seconds for 40,000 of them).
+ */
+export const anyTag = /<[^<>]*>/g;
