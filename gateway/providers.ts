@@ -38,8 +38,13 @@ export const unknownProviderName = "未知模型";
  * model (or none, in a record another version stored) reads "未设置模型".
  */
 export function providerLabel(provider: Pick<Provider, "name" | "model">): string {
+  return `${provider.name} · ${providerModelText(provider)}`;
+}
+
+/** The model part of providerLabel. */
+export function providerModelText(provider: Pick<Provider, "model">): string {
   const model = typeof provider.model === "string" ? provider.model.trim() : "";
-  return `${provider.name} · ${model || "未设置模型"}`;
+  return model || "未设置模型";
 }
 
 /** The three built-in presets, as new records on every call; "deepseek" comes first. */

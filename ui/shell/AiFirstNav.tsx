@@ -30,7 +30,7 @@ import {
 } from "lucide-react";
 import { useEffect, useRef } from "react";
 import type { Provider } from "../../store/workspace/types";
-import { providerLabel } from "../../gateway/providers";
+import { providerLabel, providerModelText } from "../../gateway/providers";
 import { reloadToSection } from "../navigation";
 import { moreToolsSections, navGroupOf, sectionTitles, type WorkspaceSection } from "../sections";
 
@@ -195,8 +195,7 @@ export function AiFirstNav(props: AiFirstNavProps) {
             // The provider and its model on lines of their own: a long provider
             // name never pushes the model's name out of sight.
             <>
-              <span>{modelText.slice(0, provider.name.length)} ·</span>{" "}
-              <span>{modelText.slice(provider.name.length + " · ".length)}</span>
+              <span>{provider.name} ·</span> <span>{providerModelText(provider)}</span>
             </>
           ) : (
             modelText
