@@ -200,6 +200,15 @@ export async function recoveryRows(app, payload, downloads, rounds = 3) {
     () => browser.execute(() => document.querySelectorAll(".auto-backup-list li").length > 0),
     { timeout: 60_000, message: "the list of automatic backups" },
   );
+  // The tables mirror the sample novel of the profile's first start until the
+  // mirror has rebuilt them for the stored library (about 20 s): a restore
+  // would stop that run, and the rebuild would fall into a later operation.
+  await poll(() => browser.execute(() => performance.getEntriesByName("table mirror").length > 0), {
+    timeout: 600_000,
+    interval: 500,
+    message: "the mirror's first run",
+  });
+  await settle(browser);
   await recordPageTasks(browser);
   const settingsIdle = await idleLongest(browser, profile);
   for (let round = 0; round < rounds; round += 1) {
