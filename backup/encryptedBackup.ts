@@ -5,7 +5,7 @@
 // passphrase rule, the texts, a verified export and the restore. The
 // passphrase is only ever an argument: nothing here stores or logs it.
 
-import { parseWorkspaceBackup } from "../store/workspace/backup";
+import { parseRestoredBackup } from "./restoredBackup";
 import type { Workspace } from "../store/workspace/types";
 import {
   defaultEncryptedBackupLimits,
@@ -151,7 +151,7 @@ export async function decryptWorkspaceBytes(
   bytes: EncryptedBackupBytes,
   passphrase: string,
 ): Promise<Workspace> {
-  return parseWorkspaceBackup(await decryptBytes(bytes, passphrase));
+  return parseRestoredBackup(await decryptBytes(bytes, passphrase));
 }
 
 /**
@@ -166,7 +166,7 @@ export async function decryptWorkspaceBackup(
   passphrase: string,
   limits: EncryptedBackupLimits = defaultEncryptedBackupLimits,
 ): Promise<Workspace> {
-  return parseWorkspaceBackup(await decryptText(file, passphrase, limits));
+  return parseRestoredBackup(await decryptText(file, passphrase, limits));
 }
 
 /**

@@ -2,6 +2,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { buildWorkspaceZipBlob } from "../io/packages";
+import { pngDeclaring } from "../io/testing/pictures";
 import { autoBackupsSettled } from "../store/persistence/autoBackup";
 import { setWorkspaceLoadStatus } from "../store/persistence/loadStatus";
 import { flushMirrorSync } from "../store/persistence/mirror";
@@ -403,6 +404,32 @@ describe("workspace restores", () => {
     });
     await pullSyncSnapshot(page);
     expect(statuses).toEqual(["读取同步快照失败：数据嵌套层级过深"]);
+    expect(replaced).toEqual([]);
+  });
+
+  it("refuses a pushed snapshot holding a picture too large to show, and keeps the workspace", async () => {
+    storingShell({ read_sync_snapshot: (args) => db!.callApp("read_sync_snapshot", args) });
+    const folder = join(db!.configFolder, "云盘");
+    mkdirSync(folder, { recursive: true });
+    // A few bytes that declare 23,000 x 23,000 pixels: gigabytes once decoded.
+    const picture = `data:image/png;base64,${Buffer.from(pngDeclaring(23_000, 23_000)).toString("base64")}`;
+    const pushed = {
+      ...other,
+      novels: [
+        {
+          ...other.novels[0],
+          chapters: [chapter("c1", 1, { content: `<p><img src="${picture}"></p>` })],
+        },
+      ],
+    };
+    writeFileSync(join(folder, "inkmeadow-sync-latest.json"), JSON.stringify(pushed));
+    const { page, statuses, replaced } = recoveryScreen();
+    page.current = () => ({
+      ...current,
+      preferences: { ...current.preferences, syncDirectory: folder },
+    });
+    await pullSyncSnapshot(page);
+    expect(statuses).toEqual(["读取同步快照失败：备份中有超过 1 亿像素的图片，无法恢复。"]);
     expect(replaced).toEqual([]);
   });
 

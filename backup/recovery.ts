@@ -18,7 +18,7 @@ import { errorText } from "../store/errorText";
 import { resumeMirror, suspendMirror } from "../store/persistence/mirror";
 import { saveWorkspace } from "../store/persistence/workspacePersistence";
 import { inspectDatabase, integrityFindingText, missingPiecesText } from "../store/integrity";
-import { parseWorkspaceBackup } from "../store/workspace/backup";
+import { parseRestoredBackup } from "./restoredBackup";
 import { databaseUrl } from "../store/workspace/constants";
 import type { Workspace } from "../store/workspace/types";
 
@@ -214,7 +214,7 @@ export async function restoreAutoBackup(filename: string, screen: RecoveryScreen
   try {
     const parts = await readFileSlices("read_auto_backup", { filename });
     await applyRestoredWorkspace(
-      await parseWorkspaceBackup(parts),
+      await parseRestoredBackup(parts),
       recoveryTexts.autoRestoreDone,
       screen,
     );
@@ -237,7 +237,7 @@ export async function restoreWorkspacePackage(file: Blob, screen: RecoveryScreen
   try {
     const parts = await readWorkspaceZipPayload(file);
     await applyRestoredWorkspace(
-      await parseWorkspaceBackup(parts),
+      await parseRestoredBackup(parts),
       recoveryTexts.packageRestored,
       screen,
     );
@@ -272,7 +272,7 @@ export async function pullSyncSnapshot(screen: RecoveryScreen): Promise<void> {
     const parts = await readFileSlices("read_sync_snapshot", {
       directory: current.preferences.syncDirectory ?? "",
     });
-    restored = await parseWorkspaceBackup(parts);
+    restored = await parseRestoredBackup(parts);
   } catch (error) {
     screen.setStatus(recoveryTexts.syncPullFailed + errorText(error));
     return;

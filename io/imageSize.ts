@@ -2,6 +2,8 @@
 // its bytes without decoding it: a decoder allocates the pixels the header
 // declares, so a small file can declare gigabytes of them.
 
+import type { Steps } from "../store/workspace/steps";
+
 /**
  * Pixels a picture from outside may declare: well above any photograph, and
  * decoding this many takes some 800 MB (a 2 MB PNG can declare 4 GB of them).
@@ -132,6 +134,25 @@ export function textHoldsTooManyPixels(text: string): boolean {
   if (!text.includes("data:")) return false;
   for (const [url] of text.matchAll(dataUrlInText)) {
     if (dataUrlDeclaresTooManyPixels(url)) return true;
+  }
+  return false;
+}
+
+/**
+ * Whether a text anywhere in `value` (a parsed workspace or project: covers,
+ * chapters' HTML, their versions) holds a picture that declares more than
+ * `maxPicturePixels`; yields after each text.
+ */
+export function* holdsTooManyPixelsSteps(value: unknown): Steps<boolean> {
+  const stack = [value];
+  while (stack.length > 0) {
+    const item = stack.pop();
+    if (typeof item === "string") {
+      if (textHoldsTooManyPixels(item)) return true;
+      yield;
+    } else if (item !== null && typeof item === "object") {
+      for (const child of Object.values(item)) stack.push(child);
+    }
   }
   return false;
 }

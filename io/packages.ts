@@ -4,6 +4,7 @@
 // people; only `project.json` and `workspace.json` are ever read back.
 import { normalizeNovel } from "../store/workspace";
 import { parseOutsideJson } from "../store/workspace/jsonText";
+import { finish } from "../store/workspace/steps";
 import type { Novel, Workspace } from "../store/workspace/types";
 import {
   chapterHtmlToText,
@@ -16,7 +17,7 @@ import {
 import { packageMessages } from "./importMessages";
 import type { PageWork } from "./pageWork";
 import { base64Bytes } from "./coverImage";
-import { textHoldsTooManyPixels } from "./imageSize";
+import { holdsTooManyPixelsSteps } from "./imageSize";
 import { prettyJsonParts } from "./prettyJson";
 import { StoredZip } from "./storedZip";
 import { readZipEntry, type ZipEntryLimits } from "./zipEntry";
@@ -175,24 +176,6 @@ function nestsWithin(value: unknown, limit: number): boolean {
   return true;
 }
 
-/**
- * Whether a text of the parsed value (a cover, a chapter's HTML) holds a
- * picture that declares more than `maxPicturePixels`: the page decodes a
- * picture it shows whole.
- */
-function holdsTooManyPixels(value: unknown): boolean {
-  const stack = [value];
-  while (stack.length > 0) {
-    const item = stack.pop();
-    if (typeof item === "string") {
-      if (textHoldsTooManyPixels(item)) return true;
-    } else if (item !== null && typeof item === "object") {
-      for (const child of Object.values(item)) stack.push(child);
-    }
-  }
-  return false;
-}
-
 /** The `project.json` of a project package, parsed and checked but not normalised. */
 export async function importProjectZip(
   file: FileBytes,
@@ -202,7 +185,7 @@ export async function importProjectZip(
   if (bytes === undefined) throw new Error(packageMessages.missingProject);
   const value = parseOutsideJson((await utf8TextParts(bytes)).join(""));
   if (!nestsWithin(value, maxProjectDepth)) throw new Error(packageMessages.tooDeep);
-  if (holdsTooManyPixels(value)) throw new Error(packageMessages.picturePixels);
+  if (finish(holdsTooManyPixelsSteps(value))) throw new Error(packageMessages.picturePixels);
   const record = value as Partial<Novel> | null;
   if (
     typeof record !== "object" ||

@@ -41,7 +41,7 @@ vi.mock("./root/services", async () => {
     deleteNovel: store.deleteNovel,
     newId: store.newId,
     normalizeNovel: store.normalizeNovel,
-    parseWorkspaceBackup: store.parseWorkspaceBackup,
+    parseRestoredBackup: store.parseWorkspaceBackup,
     nowIso: () => new Date().toISOString(),
     loadWorkspace: fakes.load,
     allowReplacingStoredWorkspace: fakes.allowReplacing,

@@ -680,7 +680,7 @@ export function App() {
             }))
           }
           onDelete={confirmDeleteNovel}
-          parseBackup={services.parseWorkspaceBackup}
+          parseBackup={services.parseRestoredBackup}
           importFile={services.importFileToLibrary}
         />
       ) : sectionContext ? (

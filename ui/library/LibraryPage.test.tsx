@@ -4,6 +4,7 @@ import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import type { Novel, Workspace } from "../../store/workspace/types";
 import { novelCard } from "../../store/persistence/shelf";
 import { LibraryPage } from "./LibraryPage";
+import { BackupPictureTooLargeError } from "../../backup/restoredBackup";
 import { backupTooLargeMessage, maxBackupFileBytes } from "./restore";
 import { libraryPageProps } from "./testing/libraryProps";
 
@@ -90,6 +91,23 @@ describe("a backup file chosen to restore", () => {
     const props = choose(maxBackupFileBytes + 1);
     await vi.waitFor(() => expect(alert).toHaveBeenCalledWith(backupTooLargeMessage));
     expect(props.parseBackup).not.toHaveBeenCalled();
+    expect(props.onRestore).not.toHaveBeenCalled();
+  });
+
+  it("is refused with its own reason when it holds a picture too large to show", async () => {
+    const alert = vi.fn();
+    vi.stubGlobal("alert", alert);
+    const props = libraryPageProps({
+      parseBackup: vi.fn(async () => {
+        throw new BackupPictureTooLargeError();
+      }),
+    });
+    render(<LibraryPage {...props} />);
+    const input = screen.getByText("恢复备份").querySelector("input") as HTMLInputElement;
+    fireEvent.change(input, { target: { files: [new File(["{}"], "backup.json")] } });
+    await vi.waitFor(() =>
+      expect(alert).toHaveBeenCalledWith("备份中有超过 1 亿像素的图片，无法恢复。"),
+    );
     expect(props.onRestore).not.toHaveBeenCalled();
   });
 

@@ -17,6 +17,7 @@ import type { Id, Novel, Workspace } from "../../store/workspace/types";
 import { novelProgress } from "../root/operations";
 import { errorText } from "../../store/errorText";
 import { formatDate } from "../textHelpers";
+import { BackupPictureTooLargeError } from "../../backup/restoredBackup";
 import { readFileTextParts } from "./fileText";
 import { backupTooLargeMessage, maxBackupFileBytes } from "./restore";
 
@@ -175,8 +176,12 @@ export function LibraryPage(props: LibraryPageProps) {
     let next: Workspace;
     try {
       next = await props.parseBackup(await readFileTextParts(file));
-    } catch {
-      window.alert("备份文件无法读取或格式不正确。");
+    } catch (error) {
+      window.alert(
+        error instanceof BackupPictureTooLargeError
+          ? error.message
+          : "备份文件无法读取或格式不正确。",
+      );
       return;
     }
     props.onRestore(next, file.name);

@@ -19,6 +19,7 @@ import {
   type EncryptedBackupLimits,
 } from "../../backup/encryptedBackup";
 import { recoveryTexts, writeProtectionBackup, type RecoveryScreen } from "../../backup/recovery";
+import { BackupPictureTooLargeError } from "../../backup/restoredBackup";
 import { useCardAnswer } from "../common/useCardAnswer";
 
 const backupSucceeded = (text: string) =>
@@ -55,7 +56,9 @@ export async function exportEncryptedBackup(
 
 /** What the author is told of a backup that did not open: its size, or one text for the rest. */
 function openFailure(error: unknown): string {
-  return error instanceof EncryptedBackupSizeError ? error.message : encryptedBackupTexts.failed;
+  return error instanceof EncryptedBackupSizeError || error instanceof BackupPictureTooLargeError
+    ? error.message
+    : encryptedBackupTexts.failed;
 }
 
 /** Replaces the workspace with an encrypted backup; a short passphrase does nothing. */

@@ -9,7 +9,6 @@ export {
   deleteNovel,
   newId,
   normalizeNovel,
-  parseWorkspaceBackup,
 } from "../../store/workspace";
 export { nowIso } from "../../store/clock";
 export {
@@ -18,6 +17,7 @@ export {
   saveWorkspace,
 } from "../../store/persistence/workspacePersistence";
 export { writeProtectionBackup } from "../../store/persistence/backupNow";
+export { parseRestoredBackup } from "../../backup/restoredBackup";
 export { stopMirrorRun } from "../../store/persistence/mirror";
 export { registerAiCallBlocker, pendingPreviewBlockMessage } from "../../gateway/aiGate";
 export {
