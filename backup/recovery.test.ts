@@ -387,49 +387,45 @@ describe("workspace restores", () => {
     expect(replaced[0].novels[0].chapters[0].content).toBe(longContent);
   });
 
-  it("refuses a pushed snapshot nested too deep for any save to write again, and keeps the workspace", async () => {
+  // A few bytes that declare 23,000 x 23,000 pixels: gigabytes once decoded.
+  const hugePicture = () =>
+    `data:image/png;base64,${Buffer.from(pngDeclaring(23_000, 23_000)).toString("base64")}`;
+  it.each([
+    [
+      "nested too deep for any save to write again",
+      () =>
+        JSON.stringify(other).replace(
+          /}$/,
+          `,"notes":${"[".repeat(100_000)}${"]".repeat(100_000)}}`,
+        ),
+      "数据嵌套层级过深",
+    ],
+    [
+      "holding a picture too large to show",
+      () =>
+        JSON.stringify({
+          ...other,
+          novels: [
+            {
+              ...other.novels[0],
+              chapters: [chapter("c1", 1, { content: `<p><img src="${hugePicture()}"></p>` })],
+            },
+          ],
+        }),
+      "备份中有超过 1 亿像素的图片，无法恢复。",
+    ],
+  ])("refuses a pushed snapshot %s, and keeps the workspace", async (_what, text, reason) => {
     storingShell({ read_sync_snapshot: (args) => db!.callApp("read_sync_snapshot", args) });
     const folder = join(db!.configFolder, "云盘");
     mkdirSync(folder, { recursive: true });
-    const levels = 100_000;
-    const deep = JSON.stringify(other).replace(
-      /}$/,
-      `,"notes":${"[".repeat(levels)}${"]".repeat(levels)}}`,
-    );
-    writeFileSync(join(folder, "inkmeadow-sync-latest.json"), deep);
+    writeFileSync(join(folder, "inkmeadow-sync-latest.json"), text());
     const { page, statuses, replaced } = recoveryScreen();
     page.current = () => ({
       ...current,
       preferences: { ...current.preferences, syncDirectory: folder },
     });
     await pullSyncSnapshot(page);
-    expect(statuses).toEqual(["读取同步快照失败：数据嵌套层级过深"]);
-    expect(replaced).toEqual([]);
-  });
-
-  it("refuses a pushed snapshot holding a picture too large to show, and keeps the workspace", async () => {
-    storingShell({ read_sync_snapshot: (args) => db!.callApp("read_sync_snapshot", args) });
-    const folder = join(db!.configFolder, "云盘");
-    mkdirSync(folder, { recursive: true });
-    // A few bytes that declare 23,000 x 23,000 pixels: gigabytes once decoded.
-    const picture = `data:image/png;base64,${Buffer.from(pngDeclaring(23_000, 23_000)).toString("base64")}`;
-    const pushed = {
-      ...other,
-      novels: [
-        {
-          ...other.novels[0],
-          chapters: [chapter("c1", 1, { content: `<p><img src="${picture}"></p>` })],
-        },
-      ],
-    };
-    writeFileSync(join(folder, "inkmeadow-sync-latest.json"), JSON.stringify(pushed));
-    const { page, statuses, replaced } = recoveryScreen();
-    page.current = () => ({
-      ...current,
-      preferences: { ...current.preferences, syncDirectory: folder },
-    });
-    await pullSyncSnapshot(page);
-    expect(statuses).toEqual(["读取同步快照失败：备份中有超过 1 亿像素的图片，无法恢复。"]);
+    expect(statuses).toEqual([`读取同步快照失败：${reason}`]);
     expect(replaced).toEqual([]);
   });
 
