@@ -8,7 +8,7 @@ import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { loadavg } from "node:os";
 import { after, test } from "node:test";
-import { programPid } from "../../e2e/lib/session.mjs";
+import { isRunning, programPid } from "../../e2e/lib/session.mjs";
 import {
   caretToEnd,
   databaseFile,
@@ -21,15 +21,6 @@ import { printRows } from "./printRows.mjs";
 
 let app;
 after(() => app?.close().catch(() => {}));
-
-const running = (pid) => {
-  try {
-    process.kill(pid, 0);
-    return true;
-  } catch {
-    return false;
-  }
-};
 
 /** The pieces of rows the mirror has handed over so far, read beside the program. */
 function handedOver(profile) {
@@ -72,7 +63,11 @@ test("closing the window during the mirror's rebuild", { timeout: 1_800_000 }, a
   const pid = programPid(profile);
   const clicked = Date.now();
   await browser.execute(() => document.querySelector(".top-close").click());
-  await poll(() => !running(pid), { timeout: 120_000, interval: 50, message: "the program ends" });
+  await poll(() => !isRunning(pid), {
+    timeout: 120_000,
+    interval: 50,
+    message: "the program ends",
+  });
   const ended = Date.now() - clicked;
   const stored = storedNovel(profile, largeNovelTitle).chapters.some((chapter) =>
     chapter.content.includes("【重建中关窗】"),

@@ -245,6 +245,16 @@ export async function saveScreenshot(browser, name) {
   await browser.saveScreenshot(join(artifactsDir, name));
 }
 
+/** Whether the process `pid` (a number or its text) is still running. */
+export function isRunning(pid) {
+  try {
+    process.kill(Number(pid), 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 /** The pid of the test program's process that runs on `profile`, found by its environment. */
 export function programPid(profile) {
   const found = spawnSync("pgrep", ["-f", "inkmeadow-test --automation"], { encoding: "utf8" });

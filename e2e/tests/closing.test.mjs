@@ -8,7 +8,7 @@ import { execFileSync, spawn } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
-import { artifactsDir, buildDir, freshProfile, openApp } from "../lib/session.mjs";
+import { artifactsDir, buildDir, freshProfile, isRunning, openApp } from "../lib/session.mjs";
 import {
   caretToEnd,
   databaseFile,
@@ -47,15 +47,6 @@ function fatalDialog() {
   }
 }
 
-function running(id) {
-  try {
-    process.kill(id, 0);
-    return true;
-  } catch {
-    return false;
-  }
-}
-
 const storedText = (profile) => storedNovel(profile, sampleTitle).chapters[0].content;
 const alertText = (browser) =>
   browser.execute(() => document.querySelector("[role=alert]")?.textContent ?? "");
@@ -79,7 +70,7 @@ describe("ending the program", () => {
     const program = programOf(profile);
     // Well inside the 400 ms pause that the save waits for.
     await browser.execute(() => document.querySelector(".top-close").click());
-    await poll(() => !running(program), { message: "the program ends" });
+    await poll(() => !isRunning(program), { message: "the program ends" });
     assert.ok(storedText(profile).includes("【关窗前】"));
 
     browser = await start();
@@ -89,7 +80,7 @@ describe("ending the program", () => {
     await browser.keys("【终止前】");
     const restarted = programOf(profile);
     process.kill(restarted, "SIGTERM");
-    await poll(() => !running(restarted), { message: "the program ends on SIGTERM" });
+    await poll(() => !isRunning(restarted), { message: "the program ends on SIGTERM" });
     assert.ok(storedText(profile).includes("【终止前】"));
 
     // The web view's own close, as at the end of a WebDriver session: the
@@ -100,7 +91,7 @@ describe("ending the program", () => {
     await browser.keys("【页面关窗前】");
     const third = programOf(profile);
     await browser.execute(() => window.close());
-    await poll(() => !running(third), { message: "the program ends on window.close()" });
+    await poll(() => !isRunning(third), { message: "the program ends on window.close()" });
     assert.ok(storedText(profile).includes("【页面关窗前】"));
   });
 
@@ -132,7 +123,7 @@ describe("ending the program", () => {
     await new Promise((done) => holder.on("exit", done));
     const program = programOf(profile);
     await browser.execute(() => document.querySelector(".top-close").click());
-    await poll(() => !running(program), { message: "the second close ends the program" });
+    await poll(() => !isRunning(program), { message: "the second close ends the program" });
     assert.ok(storedText(profile).includes("【锁住时】"));
   });
 
