@@ -8,6 +8,7 @@
 // skipped; of a repeated member the last counts, as with JSON.parse), nested
 // no deeper than any JSON from outside may be.
 
+import { maxStoredDocumentBytes } from "../store/workspace/constants";
 import { outsideJsonDepth } from "../store/workspace/jsonText";
 
 export interface EncryptedBackupBytes {
@@ -38,10 +39,10 @@ export function encryptedFileBytesFor(plaintextBytes: number): number {
 
 const mebibyte = 1024 * 1024;
 
-/** As large as the stored workspace document may be (store/stored_document.h). */
+/** As large as the stored workspace document may be. */
 export const defaultEncryptedBackupLimits: EncryptedBackupLimits = {
-  plaintextBytes: 512 * mebibyte,
-  fileBytes: encryptedFileBytesFor(512 * mebibyte),
+  plaintextBytes: maxStoredDocumentBytes,
+  fileBytes: encryptedFileBytesFor(maxStoredDocumentBytes),
 };
 
 /** A backup or a file too large to write or read: never a wrong passphrase. */

@@ -6,6 +6,7 @@
 // window's thread carries the whole document. The load parses each batch of
 // pieces as it arrives and never makes the joined text.
 
+import { maxStoredDocumentBytes } from "../workspace/constants";
 import { pieceMark } from "../workspace/jsonPieces";
 import type { SqlHandle } from "./connection";
 
@@ -45,7 +46,7 @@ const incomplete = (cause: string) =>
  * whatever it can back up also loads. Its parts may name one piece again and
  * again: a small database can stand for a text far larger than memory.
  */
-const maxStoredCharacters = 512 * 1024 * 1024;
+const maxStoredCharacters = maxStoredDocumentBytes;
 
 /** Pieces asked for in one call: a record each, some tens of kilobytes at most. */
 const piecesPerCall = 64;

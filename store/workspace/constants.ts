@@ -3,6 +3,12 @@
 /** The database the SQL bridge opens for the page. */
 export const databaseUrl = "sqlite:inkmeadow.db";
 
+/**
+ * The largest workspace document the back-end stores, joins or backs up, in
+ * bytes (store/stored_document.h): and so the largest backup it writes.
+ */
+export const maxStoredDocumentBytes = 512 * 1024 * 1024;
+
 /** Browser-storage entry of the workspace document in the browser build. */
 export const workspaceStorageKey = "inkmeadow-workspace-v1";
 

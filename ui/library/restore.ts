@@ -1,15 +1,16 @@
 // Restoring a workspace backup from the library replaces every novel and
 // setting, so it asks first and keeps the current document as a protection
 // backup (listed with the automatic backups) before anything is replaced.
+import { maxStoredDocumentBytes } from "../../store/workspace/constants";
 import type { Workspace } from "../../store/workspace/types";
 import { errorText } from "../../store/errorText";
 
 /**
- * The largest backup file the library reads: as large as a stored document
- * may be, and so as large as any backup the program writes. A larger file
- * could only be read by holding all of it in the page's memory.
+ * The largest backup file the library reads: as large as any backup the
+ * program writes. A larger file could only be read by holding all of it in
+ * the page's memory.
  */
-export const maxBackupFileBytes = 512 * 1024 * 1024;
+export const maxBackupFileBytes = maxStoredDocumentBytes;
 export const backupTooLargeMessage = "备份文件超过 512 MB，无法读取。";
 
 export interface RestoreRequest {
