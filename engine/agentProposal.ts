@@ -18,7 +18,7 @@ import type {
   PlotLineType,
 } from "../store/workspace/types";
 import { newId } from "../store/workspace/constants";
-import { withoutClosingFence } from "./outputParsers";
+import { stripJsonFences } from "./outputParsers";
 import { headText } from "../store/workspace/textCuts";
 import { clipNameList, clipText, proposalLimits } from "../store/workspace/proposalLimits";
 import { anyTag } from "../store/htmlTags";
@@ -327,7 +327,7 @@ export function parseAgentProposal(
   novel: Pick<Novel, "chapters" | "characters" | "plotLines" | "foreshadows" | "timeline">,
   makeId: () => Id = newId,
 ): AgentProposal {
-  const unfenced = withoutClosingFence(text.trim().replace(/^```(?:json)?\s*/i, ""));
+  const unfenced = stripJsonFences(text);
   const part = bracedPart(unfenced);
   if (part === null) throw new Error(agentProposalTexts.noProposal);
   const parsed: unknown = JSON.parse(part);

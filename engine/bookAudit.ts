@@ -13,7 +13,7 @@ import type {
   Provider,
 } from "../store/workspace/types";
 import { randomUuid } from "./ids";
-import { repairModelJson, withoutClosingFence } from "./outputParsers";
+import { repairModelJson, stripJsonFences } from "./outputParsers";
 import {
   auditBatchSystemPrompt,
   auditBatchUserPrompt,
@@ -55,7 +55,7 @@ export function parseBookAudit(
   text: string,
   options: { makeId?: () => Id; now?: string } = {},
 ): BookAuditReport {
-  const unfenced = withoutClosingFence(text.trim().replace(/^```(?:json)?\s*/i, ""));
+  const unfenced = stripJsonFences(text);
   const start = unfenced.indexOf("{");
   const end = unfenced.lastIndexOf("}");
   if (start < 0 || end <= start) throw new Error(auditTexts.noJson);

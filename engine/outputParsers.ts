@@ -78,7 +78,8 @@ export function withoutClosingFence(text: string): string {
   return trimmed.endsWith("```") ? trimmed.slice(0, -3).trimEnd() : text;
 }
 
-function stripJsonFences(text: string): string {
+/** A model's JSON answer without the code fence around it ("```json" … "```"), trimmed. */
+export function stripJsonFences(text: string): string {
   return withoutClosingFence(text.trim().replace(/^```(?:json)?\s*/i, ""));
 }
 

@@ -2,7 +2,7 @@
 // catalogue of one batch. Every value is read as text; anything malformed is
 // dropped rather than trusted.
 import type { PlotLineType } from "../../store/workspace/types";
-import { repairModelJson, withoutClosingFence } from "../outputParsers";
+import { repairModelJson, stripJsonFences } from "../outputParsers";
 import type {
   BookPlan,
   PlannedChapter,
@@ -14,11 +14,9 @@ import { plannerTexts } from "./texts";
 
 type JsonObject = Record<string, unknown>;
 
-const leadingFence = /^```(?:json)?\s*/i;
-
 /** The JSON object of a model answer, between its first "{" and its last "}". */
 export function extractModelJson(text: string, message: string): JsonObject {
-  const bare = withoutClosingFence(text.trim().replace(leadingFence, ""));
+  const bare = stripJsonFences(text);
   const start = bare.indexOf("{");
   const end = bare.lastIndexOf("}");
   if (start < 0 || end <= start) throw new Error(message);
