@@ -277,8 +277,12 @@ async function heldDigests(handle: SqlHandle): Promise<HeldDigests | null> {
  */
 const piecesInFlight = 4;
 
-/** Hands over the run's rows; answers how many pieces they took. */
-async function handOverRows(handle: SqlHandle, plan: MirrorPlan): Promise<number> {
+/** Hands over the run's rows (`stopped` throws once the run is stopped); answers how many pieces they took. */
+async function handOverRows(
+  handle: SqlHandle,
+  plan: MirrorPlan,
+  stopped: () => void,
+): Promise<number> {
   const sending: Promise<unknown>[] = [];
   try {
     let sliceStart = performance.now();
@@ -286,6 +290,8 @@ async function handOverRows(handle: SqlHandle, plan: MirrorPlan): Promise<number
       if (sending.length >= piecesInFlight) await sending[sending.length - piecesInFlight];
       // Pieces made back to back while answers come in would hold the page as long as all of them.
       if (performance.now() - sliceStart >= sliceMs) await afterTurn();
+      // A stopped run sends no more.
+      stopped();
       sliceStart = performance.now();
       const sent = handle.execute(insertRebuildRowsSql, [plan.run, piece.name, piece.rows]);
       // Each is awaited; a failure then ends the run.
@@ -403,7 +409,7 @@ async function writeTables(
   let prepared = started;
   try {
     const [count] = await Promise.all([
-      handOverRows(handle, plan),
+      handOverRows(handle, plan, stopped),
       kind === "rebuild" ? digests().then((digested) => (rowDigests = digested)) : null,
     ]);
     const call = plan.call(count);
