@@ -277,7 +277,10 @@ async function heldDigests(handle: SqlHandle): Promise<HeldDigests | null> {
  */
 const piecesInFlight = 4;
 
-/** Hands over the run's rows (`stopped` throws once the run is stopped); answers how many pieces they took. */
+/**
+ * Hands over the run's rows (`stopped` throws once the run is stopped);
+ * answers how many pieces they took.
+ */
 async function handOverRows(
   handle: SqlHandle,
   plan: MirrorPlan,
