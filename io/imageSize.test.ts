@@ -97,6 +97,26 @@ describe("declaredImageSize", () => {
       true,
     ],
     ["with parameters before base64", `data:image/png;name=p.png;base64,${png64(10_001)}`, true],
+    // The forms below all show in the web view as the picture they hold.
+    ["with a space before base64", `data:image/png; base64,${png64(10_001)}`, true],
+    ["with a space after base64", `DATA:IMAGE/PNG;BASE64 ,${png64(10_001)}`, true],
+    ["with a line break inside base64", `data:image/png;base\n64,${png64(10_001)}`, true],
+    [
+      "with spaces and a control character around it",
+      `\u0001 data:image/png;base64,${png64(10_001)} `,
+      true,
+    ],
+    ["with a fragment", `data:image/png;base64,${png64(10_001)}#top`, true],
+    [
+      "with percent-escapes in its base64",
+      `data:image/png;base64,%${png64(10_001).charCodeAt(0).toString(16)}${png64(10_001).slice(1)}`,
+      true,
+    ],
+    [
+      "percent-encoded",
+      `data:image/png,${Array.from(pngDeclaring(10_001, 10_000), (byte) => `%${byte.toString(16).padStart(2, "0")}`).join("")}`,
+      true,
+    ],
     ["of a picture within the bound", `data:image/png;base64,${png64(10_000)}`, false],
     ["that is no picture", `data:text/plain;base64,${png64(10_001)}`, false],
     ["of bad base64", "data:image/png;base64,@@@@", false],

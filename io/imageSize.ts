@@ -96,24 +96,39 @@ export function declaresTooManyPixels(bytes: Uint8Array): boolean {
   return size !== null && size.width * size.height > maxPicturePixels;
 }
 
-const pictureDataUrl = /^\s*data:image\/[^,]*?(;base64)?,/i;
+/** A data URL's media type (with its parameters) and the comma after it. */
+const dataUrlHead = /^data:([^,]*),/i;
 
-/** The bytes of a picture's data URL (base64 or percent-encoded), or null for none or a bad one. */
+const percentDecoded = (text: string) =>
+  text.replace(/%([0-9a-f]{2})/gi, (_, hex: string) => String.fromCharCode(parseInt(hex, 16)));
+
+/**
+ * The bytes of a picture's data URL (base64 or percent-encoded), or null for
+ * none or a bad one. Read as the web view reads it: the spaces and control
+ * characters around the URL, the tabs and line breaks within it and its
+ * fragment dropped; base64 after its parameters even with spaces about it,
+ * and percent-escapes decoded in base64 too.
+ */
 function dataUrlBytes(url: string): Uint8Array | null {
-  const head = pictureDataUrl.exec(url);
+  let start = 0;
+  let end = url.length;
+  while (start < end && url.charCodeAt(start) <= 0x20) start += 1;
+  while (end > start && url.charCodeAt(end - 1) <= 0x20) end -= 1;
+  const cleaned = url
+    .slice(start, end)
+    .replace(/[\t\n\r]/g, "")
+    .replace(/#.*$/s, "");
+  const head = dataUrlHead.exec(cleaned);
   if (!head) return null;
-  const data = url.slice(head[0].length);
-  let binary: string;
-  if (head[1]) {
+  const mediaType = head[1].trim();
+  if (!/^image\//i.test(mediaType)) return null;
+  let binary = percentDecoded(cleaned.slice(head[0].length));
+  if (/; *base64$/i.test(mediaType)) {
     try {
-      binary = atob(data.replace(/\s+/g, ""));
+      binary = atob(binary.replace(/\s+/g, ""));
     } catch {
       return null;
     }
-  } else {
-    binary = data.replace(/%([0-9a-f]{2})/gi, (_, hex: string) =>
-      String.fromCharCode(parseInt(hex, 16)),
-    );
   }
   const bytes = new Uint8Array(binary.length);
   for (let index = 0; index < binary.length; index += 1) bytes[index] = binary.charCodeAt(index);
