@@ -260,6 +260,76 @@ describe("DocumentPieces", () => {
     expect(next.fresh.map(([, text]) => JSON.parse(text).id)).toEqual(["c1"]);
   });
 
+  it.each(["serialised", "read by the load"])(
+    "writes of a document parsed anew only what differs from the last one %s",
+    async (how) => {
+      const [novel] = library().novels;
+      const last = {
+        ...library(),
+        novels: [
+          {
+            ...novel,
+            chapters: [...novel.chapters, chapter("c4", "第四章")],
+            bookAuditReport: { score: 1 },
+          },
+        ],
+        characters: [{ name: "甲" }, { name: "乙" }, { name: "丙" }],
+      };
+      const pieces = new DocumentPieces();
+      if (how === "serialised") {
+        const first = await serialise(pieces, last);
+        pieces.staged(first.fresh);
+        pieces.stored(first.parts, 1);
+      } else {
+        const records = [...last.novels[0].chapters, ...last.characters, last.generationTasks[0]];
+        const numbers = new Map<object, number>(
+          records.map((record, index) => [record, index + 1]),
+        );
+        heldTexts.set(
+          pieces,
+          new Map(records.map((record, index) => [index + 1, JSON.stringify(record)])),
+        );
+        finish(pieces.adoptSteps(last, last, numbers, [...numbers.values()], 1));
+      }
+
+      // A backup of it restored: every object new, the chapters in another
+      // order (found by their ids), one edited and one added; the characters
+      // (no ids) found by their places, two of them swapped.
+      const restored = JSON.parse(JSON.stringify(last)) as typeof last;
+      const [c1, c2, c3, c4] = restored.novels[0].chapters;
+      restored.novels[0].chapters = [c4, c3, { ...c2, content: "改" }, c1, chapter("c9", "新")];
+      restored.characters = [
+        restored.characters[1],
+        restored.characters[0],
+        restored.characters[2],
+      ];
+      const stringify = vi.spyOn(JSON, "stringify");
+      const document = await serialise(pieces, restored);
+      const serialised = stringify.mock.calls.map(([value]) => value);
+      stringify.mockRestore();
+      expect(document.text).toBe(JSON.stringify(restored));
+      expect(document.fresh.map(([, text]) => JSON.parse(text))).toEqual([
+        restored.novels[0].chapters[2],
+        restored.novels[0].chapters[4],
+        // The load read no piece of its own for it.
+        ...(how === "serialised" ? [] : [restored.novels[0].bookAuditReport]),
+        { name: "乙" },
+        { name: "甲" },
+      ]);
+      expect(serialised).not.toContain(c1);
+
+      // The records it kept pieces for are its own: one changed in place is
+      // sent again, and a change to the last document's records is not its.
+      pieces.staged(document.fresh);
+      pieces.stored(document.parts, 2);
+      c1.content = "就地改";
+      last.novels[0].chapters[2].content = "旧文档里改";
+      const next = await serialise(pieces, restored);
+      expect(next.text).toBe(JSON.stringify(restored));
+      expect(next.fresh.map(([, text]) => JSON.parse(text).content)).toEqual(["就地改"]);
+    },
+  );
+
   it("sends the records of a large load changed right after it, also through objects shared with what was read", async () => {
     const read = {
       novels: [

@@ -14,6 +14,12 @@
 // piece the database holds (stored by an earlier save, or read by the load) is
 // not sent again (store/stored_document.h). A record or a text the load read
 // from a piece of its own, and still equal to it, keeps that piece.
+//
+// A record that is a new object (a restored backup, a synced snapshot: every
+// record parsed anew) keeps the piece of the record it stands in for in the
+// last document (the entry of its list with the same id, or at the same place
+// where it has none) while it equals that piece's copy value for value: a
+// restore of a backup writes only what differs from the stored library.
 
 import type { Steps } from "../workspace/steps";
 import { afterPaintedFrame, afterTurn, sliceMs } from "./slices";
@@ -105,6 +111,41 @@ function isRecord(value: unknown): value is Record<string, unknown> {
   );
 }
 
+/**
+ * The entries of a list of the last document, found for the entries of the
+ * list that now stands in its place. Its index of ids is made when first
+ * asked: a save that finds every record among its pieces never needs it.
+ */
+class EntriesBefore {
+  private byId: Map<string | number, unknown> | null = null;
+
+  constructor(private readonly entries: readonly unknown[]) {}
+
+  /** The entry with the id of `value`, or where it has none, at its place. */
+  of(value: object, index: number): unknown {
+    const id = (value as { id?: unknown }).id;
+    if (typeof id !== "string" && typeof id !== "number") return this.entries[index];
+    if (!this.byId) {
+      this.byId = new Map();
+      for (const entry of this.entries) {
+        const entryId = isRecord(entry) ? entry.id : undefined;
+        if ((typeof entryId === "string" || typeof entryId === "number") && !this.byId.has(entryId))
+          this.byId.set(entryId, entry);
+      }
+    }
+    return this.byId.get(id);
+  }
+}
+
+/** The list of the last document that `before` holds under `key`, if any. */
+function listBefore(before: unknown, key: string): EntriesBefore | null {
+  const value = isRecord(before) ? before[key] : undefined;
+  return Array.isArray(value) ? new EntriesBefore(value) : null;
+}
+
+/** What a record stood in for in the last document; undefined when nothing. */
+type Counterpart = () => unknown;
+
 /** How deep below the document the load looks for records read from pieces. */
 const maxAdoptDepth = 8;
 
@@ -127,6 +168,8 @@ export class DocumentPieces {
   private basis: number | null = null;
   /** Pieces that keep their text until the database holds them. */
   private unstored = new Set<Piece>();
+  /** The document the pieces were last named for (serialised, or read by the load). */
+  private last: unknown = undefined;
 
   /**
    * Serialises `document`, pausing every few milliseconds. `onFresh` sees each
@@ -165,13 +208,27 @@ export class DocumentPieces {
       }
       parts.push(known.number);
     };
-    const piece = (record: object) => {
+    /** The piece of a record that `counterpart` had, while the record equals it. */
+    const carried = (record: object, counterpart: Counterpart): Piece | null => {
+      const before = counterpart();
+      const theirs = isRecord(before) ? this.pieces.get(before) : undefined;
+      if (!theirs || !unchanged(record, theirs.copy)) return null;
+      // A copy of the record's own: that of the record it stands in for
+      // would keep its texts alive beside these equal ones.
+      const known = { number: theirs.number, copy: structureOf(record), text: theirs.text };
+      if (known.text !== null) this.unstored.add(known);
+      return known;
+    };
+    const piece = (record: object, counterpart: Counterpart) => {
       let known = this.pieces.get(record);
       if (!known || !unchanged(record, known.copy)) {
-        const text = JSON.stringify(record);
-        known = { number: this.nextNumber++, copy: structureOf(record), text };
+        known = carried(record, counterpart) ?? {
+          number: this.nextNumber++,
+          copy: structureOf(record),
+          text: JSON.stringify(record),
+        };
         this.pieces.set(record, known);
-        this.unstored.add(known);
+        if (known.text !== null) this.unstored.add(known);
       }
       name(known, record);
     };
@@ -186,18 +243,19 @@ export class DocumentPieces {
       name(known, text);
     };
     /** How a novel's own object or long text becomes a piece; null for other values. */
-    const novelField = (value: unknown): (() => void) | null => {
+    const novelField = (value: unknown, counterpart: Counterpart): (() => void) | null => {
       if (typeof value === "string" && value.length >= textPieceLength) {
         return () => textPiece(value);
       }
-      return isRecord(value) ? () => piece(value) : null;
+      return isRecord(value) ? () => piece(value, counterpart) : null;
     };
-    const list = async (values: unknown[], element: (value: object) => Promise<void> | void) => {
+    type Element = (value: object, counterpart: Counterpart) => Promise<void> | void;
+    const list = async (values: unknown[], element: Element, before: EntriesBefore | null) => {
       literal("[");
       for (let index = 0; index < values.length; index += 1) {
         if (index > 0) literal(",");
         const value = values[index];
-        if (isRecord(value)) await element(value);
+        if (isRecord(value)) await element(value, () => before?.of(value, index));
         else literal((omitted(value) ? undefined : JSON.stringify(value)) ?? "null");
         if (performance.now() - sliceStart > sliceMs) {
           workMs += performance.now() - sliceStart;
@@ -210,11 +268,12 @@ export class DocumentPieces {
     };
     // An object whose lists are split into pieces by `element`, and whose
     // other values `field` makes pieces of where it can (written as they are
-    // otherwise).
+    // otherwise); `before` is what it stands in for in the last document.
     const split = async (
       record: Record<string, unknown>,
-      element: (key: string) => (value: object) => Promise<void> | void,
-      field: (value: unknown) => (() => void) | null = () => null,
+      before: unknown,
+      element: (key: string) => Element,
+      field: (value: unknown, counterpart: Counterpart) => (() => void) | null = () => null,
     ) => {
       literal("{");
       let first = true;
@@ -226,11 +285,11 @@ export class DocumentPieces {
         const value = record[key];
         if (Array.isArray(value)) {
           lead(key);
-          await list(value, element(key));
+          await list(value, element(key), listBefore(before, key));
           continue;
         }
         if (omitted(value)) continue;
-        const asPiece = field(value);
+        const asPiece = field(value, () => (isRecord(before) ? before[key] : undefined));
         if (asPiece) {
           lead(key);
           asPiece();
@@ -245,15 +304,16 @@ export class DocumentPieces {
     };
 
     if (isRecord(document) && !Array.isArray(document)) {
-      const novel = (value: object) =>
+      const novel: Element = (value, counterpart) =>
         Array.isArray(value)
-          ? piece(value)
-          : split(value as Record<string, unknown>, () => piece, novelField);
-      await split(document, (key) => (key === "novels" ? novel : piece));
+          ? piece(value, counterpart)
+          : split(value as Record<string, unknown>, counterpart(), () => piece, novelField);
+      await split(document, this.last, (key) => (key === "novels" ? novel : piece));
     } else {
       literal(JSON.stringify(document));
     }
     this.texts = textsNamed;
+    this.last = document;
     workMs += performance.now() - sliceStart;
     return { parts, fresh, basis: this.basis, workMs };
   }
@@ -328,6 +388,7 @@ export class DocumentPieces {
     for (const number of stored) this.nextNumber = Math.max(this.nextNumber, number + 1);
     for (const [record, piece] of kept)
       if (!this.pieces.has(record)) this.pieces.set(record, piece);
+    this.last = document;
     // A text's piece holds that very text, wherever the document has it.
     for (const [text, number] of texts) {
       if (!this.texts.has(text)) this.texts.set(text, { number, copy: null, text: null });
