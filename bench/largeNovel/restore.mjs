@@ -1,15 +1,17 @@
-// The large-novel table's rows of a restore, a save that writes the whole
-// document: the library's JSON backup (the document as the benchmark stored
-// it) chosen in the library page's "恢复备份", its question accepted, the
-// protection backup of the library it replaces written, and the restored
-// library saved. The save (its entry "workspace save") is printed beside
-// writing the same bytes with fsync and beside handing as many characters
-// over in as many pieces, with the longest stall of the GTK main loop and of
-// the page's thread during it (goals: under 300 ms, stalls under 16 ms), each
-// beside an idle second of the library page; the longest task of the page's
-// thread from the file chosen to its question (the file read and checked;
-// goal under 100 ms); and, for reference, the time from the question
-// accepted to the restored library stored.
+// The large-novel table's rows of restores from the library page's "恢复备份":
+// the library's JSON backup chosen, its question accepted, the protection
+// backup of the library it replaces written, and the restored library saved.
+// Twice: the backup of the library as the benchmark stored it (the save writes
+// only what differs from the stored library: nothing), then a backup in which
+// every chapter and version differs (a save that writes the whole document).
+// Each save (its entry "workspace save") is printed beside writing the same
+// bytes with fsync and beside handing as many characters over in as many
+// pieces, with the longest stall of the GTK main loop and of the page's thread
+// during it (goals: under 300 ms, stalls under 16 ms), each beside an idle
+// second of the library page; the longest task of the page's thread from the
+// file chosen to its question (the file read and checked; goal under 100 ms);
+// and, for reference, the time from the question accepted to the restored
+// library stored.
 import { existsSync, readdirSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { poll, waitForElement } from "../../e2e/lib/workspace.mjs";
@@ -27,7 +29,6 @@ import { fsyncWrite } from "./saves.mjs";
 import { documentSaveRows, ms, saveHandOver } from "./wholeSave.mjs";
 
 const margin = 100;
-const backupName = "长篇-工作区备份.json";
 const restoreInput = "//label[contains(normalize-space(.),'恢复备份')]//input[@type='file']";
 
 /**
@@ -113,11 +114,8 @@ const mirrorRunAfter = (browser, after) =>
     { timeout: 300_000, interval: 100, timeoutMsg: "no mirror run after the restore's save" },
   );
 
-/**
- * The rows, from `app`'s window on the large novel (stored and mirrored);
- * `payload` is the document the benchmark stored, written as the backup.
- */
-export async function restoreRows(app, payload) {
+/** The rows of restoring `payload` from a backup file named `backupName`, under `label`. */
+async function restoreOnce(app, payload, backupName, label) {
   const { browser, profile } = app;
   const bytes = Buffer.from(payload);
   const file = join(profile.run, backupName);
@@ -165,7 +163,7 @@ export async function restoreRows(app, payload) {
   await mirrorRunAfter(browser, stored);
   const handOver = await saveHandOver(browser, save);
   return [
-    ...documentSaveRows("save of a restore from the library's JSON backup", save, {
+    ...documentSaveRows(label, save, {
       fsync,
       handOver,
       saves: `${(bytes.length / 1e6).toFixed(1)} MB backup; before it, for the protection backup, the replaced library's saves: ${protection.map((each) => `${each.detail.staged} pieces`).join(", ")}`,
@@ -190,5 +188,29 @@ export async function restoreRows(app, payload) {
       ms(stored - accepted),
       `protection backup in place after ${ms(protectedAt - accepted)}; the save began ${ms(began - protectedAt)} later (the page's pause before a save included)`,
     ],
+  ];
+}
+
+/**
+ * The rows, from `app`'s window on the large novel (stored and mirrored);
+ * `payload` is the document the benchmark stored, restored from its backup
+ * as it is, then with every chapter's and version's text changed.
+ */
+export async function restoreRows(app, payload) {
+  // Every paragraph of every chapter and version begins with one more space.
+  const changed = payload.replaceAll("<p>", "<p>\u3000");
+  return [
+    ...(await restoreOnce(
+      app,
+      payload,
+      "长篇-工作区备份.json",
+      "save of a restore of the stored library's own JSON backup",
+    )),
+    ...(await restoreOnce(
+      app,
+      changed,
+      "长篇-工作区备份-全部改动.json",
+      "save of a restore of a JSON backup whose every chapter differs",
+    )),
   ];
 }
