@@ -10,6 +10,8 @@ import { workspaceWith } from "./testing/workspaceFixture";
 import type { Chapter } from "../../store/workspace/types";
 import { lockedMessage, lockTexts } from "./chapterOps";
 import { flushLiveEdits } from "../root/liveEdits";
+import { pngDeclaring } from "../../io/testing/pictures";
+import { pictureRefusedMessage } from "./pastedPictures";
 
 const startText = `<p>${prose(120)}</p>`;
 const continuation = prose(150, 3);
@@ -213,6 +215,73 @@ describe("ChapterWorkbench text held while typing", () => {
     act(() => vi.advanceTimersByTime(400));
     expect(handle.current.chapter(first.id).content).toContain("雨</p>");
     expect(editor().getHTML()).toBe(handle.current.chapter(first.id).content);
+  });
+});
+
+const base64Png = (width: number, height: number) =>
+  `data:image/png;base64,${btoa(String.fromCharCode(...pngDeclaring(width, height)))}`;
+const percentPng = (width: number, height: number) =>
+  `data:image/png,${Array.from(pngDeclaring(width, height), (byte) => `%${byte.toString(16).padStart(2, "0")}`).join("")}`;
+
+describe("ChapterWorkbench pictures pasted in", () => {
+  const idle = "选择一项操作开始 AI 创作";
+  const pictures = () =>
+    Array.from(document.querySelectorAll(".chapter-editor .ProseMirror img"), (image) =>
+      image.getAttribute("src"),
+    );
+  const paste = (html: string) => act(() => void editor().view.pasteHTML(html));
+
+  const over = base64Png(23_000, 23_000);
+  const within = base64Png(10_000, 10_000);
+  it.each([
+    ["a base64 picture over the bound", [over], []],
+    ["a percent-encoded picture over the bound", [percentPng(23_000, 23_000)], []],
+    [
+      "a picture over the bound whose base64 marker has a space before it",
+      [over.replace(";base64", "; base64")],
+      [],
+    ],
+    [
+      "one picture over the bound and one within it",
+      [percentPng(10_001, 10_000), within],
+      [within],
+    ],
+    ["a base64 picture within the bound", [within], [within]],
+    [
+      "a percent-encoded picture within the bound",
+      [percentPng(1_000, 800)],
+      [percentPng(1_000, 800)],
+    ],
+  ])("pastes %s with the text around it", (_name, sources, kept) => {
+    mount({ content: "<p>开头</p>" });
+    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+    const images = sources.map((source) => `<img src="${source}">`).join("");
+    paste(`<p>雨夜</p>${images}<p>旧信</p>`);
+    expect(editor().getText()).toContain("雨夜");
+    expect(editor().getText()).toContain("旧信");
+    expect(pictures()).toEqual(kept);
+    expect(message()).toBe(kept.length < sources.length ? pictureRefusedMessage : idle);
+  });
+
+  it("leaves the selected text when all a paste held was a picture over the bound", () => {
+    mount({ content: "<p>甲乙丙丁</p>" });
+    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+    act(() => {
+      editor().commands.setTextSelection({ from: 2, to: 4 });
+    });
+    paste(`<img src="${over}">`);
+    expect(editor().getHTML()).toBe("<p>甲乙丙丁</p>");
+    expect(message()).toBe(pictureRefusedMessage);
+  });
+
+  it("opens a stored chapter with its picture over the bound, which only a paste refuses", () => {
+    const stored = `<p>雨夜</p><img src="${over}">`;
+    const handle = mount({ content: stored });
+    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+    expect(pictures()).toEqual([over]);
+    expect(editor().getHTML()).toBe(stored);
+    expect(handle.current.chapter().content).toBe(stored);
+    expect(message()).toBe(idle);
   });
 });
 

@@ -1,9 +1,10 @@
 // The rich-text editor's extensions: the standard kit, block images (data URLs
-// allowed, so pasted pictures stay inside the chapter) and the placeholder of
-// an empty chapter.
+// allowed, so pasted pictures stay inside the chapter), the bound on pictures
+// pasted or dropped in, and the placeholder of an empty chapter.
 import { mergeAttributes, Node, type Extensions } from "@tiptap/core";
 import StarterKit from "@tiptap/starter-kit";
 import { Placeholder } from "@tiptap/extensions";
+import { PastedPictureBound } from "./pastedPictures";
 
 export const editorPlaceholder = "从这里开始写下这一章……";
 
@@ -36,10 +37,12 @@ export const ChapterImage = Node.create({
   },
 });
 
-export function chapterEditorExtensions(): Extensions {
+/** `notify` shows the author the editor's notices. */
+export function chapterEditorExtensions(notify: (text: string) => void = () => {}): Extensions {
   return [
     StarterKit.configure({ link: { openOnClick: false } }),
     ChapterImage,
+    PastedPictureBound.configure({ notify }),
     Placeholder.configure({ placeholder: editorPlaceholder }),
   ];
 }

@@ -183,7 +183,7 @@ export function useChapterText(core: WorkbenchCore, chapter: Chapter): ChapterTe
 
   // Options that stay the same object from render to render, so the editor
   // is not reconfigured on every key.
-  const [extensions] = useState(chapterEditorExtensions);
+  const [extensions] = useState(() => chapterEditorExtensions(show));
   const [initialContent] = useState(chapter.content);
   const editor = useEditor({
     extensions,
