@@ -571,6 +571,19 @@ describe("saveWorkspace", () => {
     expect(await storedText()).toBe(JSON.stringify(second));
   });
 
+  it("sends of a document parsed anew, as a restore makes it, only the records that differ from the stored ones", async () => {
+    // As the page holds it: normalised.
+    const first = readWorkspaceValue(workspace([novel("n1", { title: "长篇" }), novel("n2")]));
+    await persistence.saveWorkspace(first);
+    const restored = readWorkspaceValue(JSON.parse(JSON.stringify(first)));
+    const [, second] = restored.novels;
+    second.chapters = [second.chapters[1], { ...second.chapters[0], content: "恢复的" }];
+    recorder.staged.length = 0;
+    await persistence.saveWorkspace(restored);
+    expect(recorder.staged.flat().map(([, text]) => JSON.parse(text).content)).toEqual(["恢复的"]);
+    expect(await storedText()).toBe(JSON.stringify(restored));
+  });
+
   describe("when the back-end lacks pieces the page counted on", () => {
     const first = workspace([novel("n1", { title: "长篇" }), novel("n2")]);
     const [changedNovel, keptNovel] = first.novels;
