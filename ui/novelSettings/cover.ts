@@ -26,20 +26,20 @@ export function coverCropRegion(width: number, height: number): Region {
   return { x: 0, y: (height - cropHeight) / 2, width, height: cropHeight };
 }
 
-function readAsDataUrl(file: Blob): Promise<string> {
-  return new Promise((resolve, reject) => {
-    const reader = new FileReader();
-    reader.onload = () => resolve(String(reader.result));
-    reader.onerror = () => reject(reader.error ?? new Error("读取失败"));
-    reader.readAsDataURL(file);
-  });
-}
-
-async function decodeImage(source: string): Promise<HTMLImageElement> {
-  const image = new Image();
-  image.src = source;
-  await image.decode();
-  return image;
+/** Decodes the picture `bytes` hold (of `type`), without another read of its file. */
+async function decodeImage(
+  bytes: Uint8Array<ArrayBuffer>,
+  type: string,
+): Promise<HTMLImageElement> {
+  const source = URL.createObjectURL(new Blob([bytes], { type }));
+  try {
+    const image = new Image();
+    image.src = source;
+    await image.decode();
+    return image;
+  } finally {
+    URL.revokeObjectURL(source);
+  }
 }
 
 /** A picture refused before it is decoded; its message is the alert. */
@@ -51,10 +51,9 @@ export class CoverRefusal extends Error {}
  * that declares more than `maxPicturePixels` is refused before it is decoded.
  */
 export async function coverFromFile(file: Blob): Promise<string> {
-  if (declaresTooManyPixels(new Uint8Array(await file.arrayBuffer()))) {
-    throw new CoverRefusal(settingsTexts.coverTooManyPixels);
-  }
-  const image = await decodeImage(await readAsDataUrl(file));
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  if (declaresTooManyPixels(bytes)) throw new CoverRefusal(settingsTexts.coverTooManyPixels);
+  const image = await decodeImage(bytes, file.type);
   const region = coverCropRegion(image.naturalWidth, image.naturalHeight);
   const canvas = document.createElement("canvas");
   canvas.width = coverWidth;
