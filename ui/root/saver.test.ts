@@ -234,6 +234,44 @@ describe("root saver with text an editor holds", () => {
     expect(save).toHaveBeenCalledExactlyOnceWith(withText);
   });
 
+  it.each([
+    ["the root's document", "document"],
+    ["text an editor holds", "held text"],
+  ])(
+    "stores a change to %s made while the window's close waits for a save, before the window goes",
+    async (_, kind) => {
+      const finishes: Array<() => void> = [];
+      const save = vi.fn(
+        (_workspace: Workspace) => new Promise<void>((resolve) => finishes.push(resolve)),
+      );
+      const held: { current: Workspace | null } = { current: null };
+      const saver: RootSaver = new RootSaver(save, 400, undefined, () => {
+        const taken = held.current;
+        held.current = null;
+        if (taken) saver.schedule(taken);
+        return taken;
+      });
+      saver.enable();
+      saver.schedule(doc(1));
+      let closed: boolean | null = null;
+      const closing = saver.prepareClose().then((close) => (closed = close));
+      expect(save).toHaveBeenCalledExactlyOnceWith(doc(1));
+      // The author types on while the save runs.
+      if (kind === "document") saver.schedule(doc(2));
+      else {
+        saver.noteHeldEdit();
+        held.current = doc(2);
+      }
+      while (closed === null && finishes.length > 0) {
+        finishes.shift()?.();
+        await vi.advanceTimersByTimeAsync(0);
+      }
+      await closing;
+      expect(closed).toBe(true);
+      expect(save.mock.calls).toEqual([[doc(1)], [doc(2)]]);
+    },
+  );
+
   it("leaves held text to the editor while saving is off", async () => {
     const { save, saver } = holdingSaver();
     saver.hold();
