@@ -274,6 +274,13 @@ describe("ChapterWorkbench pictures pasted in", () => {
     expect(message()).toBe(pictureRefusedMessage);
   });
 
+  it("inserts nothing for picture bytes on the clipboard, which the window pastes as a blob: source", () => {
+    mount({ content: "<p>开头</p>" });
+    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+    paste('<img src="blob:app://localhost/f9d667a8-8a76-4e9e-8936-8c311ae79a92">');
+    expect(editor().getHTML()).toBe("<p>开头</p>");
+  });
+
   it("opens a stored chapter with its picture over the bound, which only a paste refuses", () => {
     const stored = `<p>雨夜</p><img src="${over}">`;
     const handle = mount({ content: stored });

@@ -18,19 +18,19 @@ export const ChapterImage = Node.create({
   atom: true,
   addAttributes() {
     return {
-      src: {
-        default: null,
-        parseHTML: (element) => {
-          const src = element.getAttribute("src") ?? "";
-          return safeImageSource.test(src) ? src : null;
-        },
-      },
+      src: { default: null },
       alt: { default: null },
       title: { default: null },
     };
   },
   parseHTML() {
-    return [{ tag: "img[src]" }];
+    return [
+      {
+        tag: "img[src]",
+        getAttrs: (element) =>
+          safeImageSource.test(element.getAttribute("src") ?? "") ? null : false,
+      },
+    ];
   },
   renderHTML({ HTMLAttributes }) {
     return ["img", mergeAttributes(HTMLAttributes)];
