@@ -2,8 +2,11 @@ import { describe, expect, it } from "vitest";
 import type { AgentSession } from "../store/workspace/types";
 import { loadAgentSession } from "../store/workspace/agentSessionLoad";
 import { agentStatusLabel } from "./agentSession";
-import { undoSession } from "./agentSessionUndo";
-import { makeChapter, makeNovel } from "./testing/novelFixture";
+import { undoSession, undoSessionIn } from "./agentSessionUndo";
+import { applyAgentProposal } from "./agentApply";
+import { buildEditPreview } from "./preview";
+import { makeChapter, makeGenerationTask, makeNovel } from "./testing/novelFixture";
+import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
 
 const now = "2026-03-03T00:00:00.000Z";
 
@@ -84,5 +87,70 @@ describe("loading a stored agent task record", () => {
     );
     expect("proposal" in loaded || "undoSnapshot" in loaded || "undoneAt" in loaded).toBe(false);
     expect(loaded).toMatchObject({ status: "failed", updatedAt: now });
+  });
+});
+
+describe("undoing an agent apply in the whole workspace", () => {
+  it("takes the tasks and the pending preview of a chapter it removes with that chapter", () => {
+    const base = makeNovel({ chapters: [makeChapter(1)] });
+    const applied = applyAgentProposal(
+      base,
+      {
+        summary: "",
+        changes: [
+          {
+            id: "c",
+            selected: true,
+            operation: "create",
+            title: "新章",
+            goal: "",
+            conflict: "",
+            turningPoint: "",
+            outline: "新章纲",
+            characterNames: [],
+            plotLineNames: [],
+            foreshadowTitles: [],
+          },
+        ],
+      },
+      { now, makeId: () => "chapter-2" },
+    );
+    const session: AgentSession = {
+      id: "s",
+      novelId: base.id,
+      chapterId: "chapter-1",
+      providerId: "main",
+      request: "新增一章",
+      status: "completed",
+      undoSnapshot: applied.snapshot,
+      createdAt: now,
+      updatedAt: now,
+      steps: [],
+      toolCalls: [],
+    };
+    const workspace = onboardedWorkspace([applied.novel], {
+      agentSessions: [session],
+      generationTasks: [
+        makeGenerationTask("running", { chapterId: "chapter-2", status: "running" }),
+        makeGenerationTask("kept", { chapterId: "chapter-1" }),
+      ],
+    });
+    const preview = buildEditPreview("continue", "续上的一段", "");
+    const pendingOn = (chapterId: string) => ({
+      novelId: base.id,
+      chapterId,
+      taskId: "t",
+      preview,
+    });
+
+    const undone = undoSessionIn(workspace, "s", now, pendingOn("chapter-2"));
+    expect(undone?.workspace.novels[0].chapters.map((chapter) => chapter.id)).toEqual([
+      "chapter-1",
+    ]);
+    expect(undone?.workspace.generationTasks.map((task) => task.id)).toEqual(["kept"]);
+    expect(undone?.pending).toBeNull();
+    // A preview of a chapter that stays, stays.
+    const other = pendingOn("chapter-1");
+    expect(undoSessionIn(workspace, "s", now, other)?.pending).toBe(other);
   });
 });

@@ -4,6 +4,7 @@
 import type { AgentSession, Id, Novel, Workspace } from "../store/workspace/types";
 import { agentSessionTexts } from "./agentSession";
 import { undoAgentChanges } from "./agentUndo";
+import { dropRemovedChapterWork, removedChapterIds, type PendingPreviewState } from "./taskQueue";
 
 export interface SessionUndo {
   /** The novel after the undo; absent when nothing could be put back. */
@@ -38,25 +39,36 @@ export function undoSession(novel: Novel, session: AgentSession, now: string): S
 /**
  * Undo of a record inside the whole workspace (the agent task centre's
  * button), with the message for the author; null when there is nothing to
- * undo. The workspace is returned itself when nothing could be put back.
+ * undo. The workspace is returned itself when nothing could be put back. A
+ * chapter the undo removes takes its generation tasks and the pending preview
+ * (`pending`, answered as it is after the undo) with it.
  */
 export function undoSessionIn(
   workspace: Workspace,
   id: Id,
   now: string,
-): { workspace: Workspace; message: string } | null {
+  pending: PendingPreviewState | null = null,
+): { workspace: Workspace; pending: PendingPreviewState | null; message: string } | null {
   const session = workspace.agentSessions.find((item) => item.id === id);
   const novel = workspace.novels.find((item) => item.id === session?.novelId);
   const undone = session && novel ? undoSession(novel, session, now) : null;
   if (!undone) return null;
   const { novel: restored, session: rest, message } = undone;
-  if (!restored || !rest) return { workspace, message };
+  if (!novel || !restored || !rest) return { workspace, pending, message };
+  const kept = dropRemovedChapterWork(
+    workspace.generationTasks,
+    pending,
+    novel.id,
+    removedChapterIds(novel, restored),
+  );
   return {
     message,
+    pending: kept.pending,
     workspace: {
       ...workspace,
       novels: workspace.novels.map((item) => (item.id === restored.id ? restored : item)),
       agentSessions: workspace.agentSessions.map((item) => (item.id === id ? rest : item)),
+      generationTasks: kept.tasks,
     },
   };
 }

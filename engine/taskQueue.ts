@@ -8,6 +8,7 @@ import type {
   GenerationTask,
   GenerationTaskStatus,
   Id,
+  Novel,
   PreviewDisposition,
   Workspace,
 } from "../store/workspace/types";
@@ -285,6 +286,36 @@ export function dropChapterTasks(
   chapterId: Id,
 ): GenerationTask[] {
   return tasks.filter((task) => task.novelId !== novelId || task.chapterId !== chapterId);
+}
+
+/** The ids of the chapters of `before` that `after` no longer holds. */
+export function removedChapterIds(
+  before: Pick<Novel, "chapters">,
+  after: Pick<Novel, "chapters">,
+): Id[] {
+  const kept = new Set(after.chapters.map((chapter) => chapter.id));
+  return before.chapters.filter((chapter) => !kept.has(chapter.id)).map((chapter) => chapter.id);
+}
+
+/**
+ * The tasks and the pending preview without the work of the chapters an agent
+ * undo removed: like a deleted chapter, each takes its tasks and its preview
+ * with it, so that no task of it stays running or queued and no preview of it
+ * holds back every later model call.
+ */
+export function dropRemovedChapterWork(
+  tasks: readonly GenerationTask[],
+  pending: PendingPreviewState | null,
+  novelId: Id,
+  chapterIds: readonly Id[],
+): { tasks: GenerationTask[]; pending: PendingPreviewState | null } {
+  let keptTasks = [...tasks];
+  let keptPending = pending;
+  for (const chapterId of chapterIds) {
+    keptTasks = dropChapterTasks(keptTasks, novelId, chapterId);
+    keptPending = dropPendingPreviewFor(keptPending, novelId, chapterId);
+  }
+  return { tasks: keptTasks, pending: keptPending };
 }
 
 export function pendingPreviewFor(

@@ -242,11 +242,13 @@ function NovelSectionPage({
           }
           onUndo={(session) => {
             const time = nowIso();
-            const undone = undoSessionIn(workspace, session.id, time);
+            const pending = context.pendingPreviewState;
+            const undone = undoSessionIn(workspace, session.id, time, pending);
             if (!undone) return null;
             context.updateData(
               (current) => undoSessionIn(current, session.id, time)?.workspace ?? current,
             );
+            if (undone.pending !== pending) context.setPendingPreviewState(undone.pending);
             return undone.message;
           }}
         />

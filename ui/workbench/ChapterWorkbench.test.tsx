@@ -7,7 +7,8 @@ import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fa
 import { queueTexts, runnerTexts } from "../../engine/texts/tasks";
 import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness";
 import { workspaceWith } from "./testing/workspaceFixture";
-import type { Chapter } from "../../store/workspace/types";
+import type { AgentSession, Chapter } from "../../store/workspace/types";
+import { applyAgentProposal } from "../../engine/agentApply";
 import { lockedMessage, lockTexts } from "./chapterOps";
 import { flushLiveEdits } from "../root/liveEdits";
 import { pngDeclaring } from "../../io/testing/pictures";
@@ -620,5 +621,90 @@ describe("ChapterWorkbench runs left going in another novel", () => {
     // its own derived summaries current meanwhile).
     expect(novels()[1].chapters).toEqual(other.chapters);
     expect(novels()[1].updatedAt).toBe(other.updatedAt);
+  });
+});
+
+describe("ChapterWorkbench agent undo of a chapter with AI work under way", () => {
+  // Chapter 2 was created by an agent apply started on chapter 1; the author
+  // runs 续写 on it, goes back to chapter 1 and undoes the apply there.
+  function mountApplied() {
+    const base = makeNovel({
+      chapters: [makeChapter(1, { content: startText, outline: "雨夜查旧信。" })],
+    });
+    const applied = applyAgentProposal(
+      base,
+      {
+        summary: "",
+        changes: [
+          {
+            id: "new-chapter",
+            selected: true,
+            operation: "create",
+            title: "新章",
+            goal: "",
+            conflict: "",
+            turningPoint: "",
+            outline: "新章纲",
+            content: prose(120, 5),
+            characterNames: [],
+            plotLineNames: [],
+            foreshadowTitles: [],
+          },
+        ],
+      },
+      { now: "2026-01-05T00:00:00.000Z", makeId: () => "chapter-2" },
+    );
+    const session: AgentSession = {
+      id: "agent-run",
+      novelId: base.id,
+      chapterId: "chapter-1",
+      providerId: "main",
+      request: "新增一章",
+      status: "completed",
+      undoSnapshot: applied.snapshot,
+      createdAt: "2026-01-05T00:00:00.000Z",
+      updatedAt: "2026-01-05T00:00:00.000Z",
+      steps: [],
+      toolCalls: [],
+    };
+    const workspace = workspaceWith(applied.novel.chapters);
+    const handle: { current: HarnessHandle | null } = { current: null };
+    render(
+      <WorkbenchHarness
+        initial={{ ...workspace, activeChapterId: "chapter-2", agentSessions: [session] }}
+        handle={handle}
+      />,
+    );
+    return handle as { current: HarnessHandle };
+  }
+
+  it.each([
+    ["still streams", true],
+    ["left its preview", false],
+  ])("leaves nothing of a run that %s on the removed chapter", async (_, streaming) => {
+    const hold = gate();
+    const model = installFakeModel([
+      { chunks: [continuation], ...(streaming ? { hold: hold.promise } : {}) },
+      { chunks: [continuation] },
+    ]);
+    const handle = mountApplied();
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "续写" })));
+    await act(() => model.callsReached(1));
+    if (!streaming) await waitFor(() => expect(handle.current.pending()).not.toBeNull());
+
+    fireEvent.click(document.querySelectorAll(".chapter-row")[0]);
+    fireEvent.click(screen.getByRole("tab", { name: "安全 Agent" }));
+    fireEvent.click(screen.getByRole("button", { name: "撤销本次修改" }));
+    expect(handle.current.novel().chapters.map((chapter) => chapter.id)).toEqual(["chapter-1"]);
+    await act(async () => hold.open());
+
+    // No task of the removed chapter is left to hold the queue, and no
+    // preview of it holds back the next action.
+    expect(handle.current.workspace().generationTasks).toEqual([]);
+    expect(handle.current.pending()).toBeNull();
+    fireEvent.click(screen.getByRole("tab", { name: "快捷创作" }));
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "续写" })));
+    await act(() => model.callsReached(2));
+    await waitFor(() => expect(handle.current.pending()?.chapterId).toBe("chapter-1"));
   });
 });

@@ -2,6 +2,7 @@
 // the request, whether a run is under way and what its proposal has streamed.
 import { useMemo, useRef, useState } from "react";
 import { createAgentRunner, type AgentRunner } from "../../engine/agentRunner";
+import { dropRemovedChapterWork, removedChapterIds } from "../../engine/taskQueue";
 import { announceDroppedResult } from "../common/ResultNotice";
 import { flushed } from "./flushed";
 import type { ChapterText } from "./useChapterText";
@@ -40,12 +41,33 @@ export function useAgentTab(
         getWorkspace: core.workspace,
         // The runner reads its record back at once: every write reaches the root before it goes on.
         replaceNovel: (next) => {
+          const before = latest.current
+            .getGenerationWorkspace()
+            .novels.find((novel) => novel.id === next.id);
           flushed(() =>
             latest.current.updateNovel(
               (current) => (current.id === next.id ? next : current),
               next.id,
             ),
           );
+          // A chapter an undo removed takes its tasks and its preview with it.
+          const removed = before ? removedChapterIds(before, next) : [];
+          if (removed.length > 0) {
+            flushed(() => {
+              const { getGenerationWorkspace, pendingPreviewState, updateWorkspace } =
+                latest.current;
+              const kept = dropRemovedChapterWork(
+                getGenerationWorkspace().generationTasks,
+                pendingPreviewState,
+                next.id,
+                removed,
+              );
+              updateWorkspace((current) => ({ ...current, generationTasks: kept.tasks }));
+              if (kept.pending !== pendingPreviewState) {
+                latest.current.setPendingPreviewState(kept.pending);
+              }
+            });
+          }
           // An apply or undo that rewrote the open chapter's text shows it in
           // the editor, which would otherwise store its old text on the next key.
           const shown = next.chapters.find((chapter) => chapter.id === core.chapterId);
