@@ -431,9 +431,13 @@ export class ActionRun {
     const { action } = this;
     const { chapter, novelId, chapterId, sourceContent, selected, label } = this.start;
     const full = this.resumeText + answer.content;
+    // What the answer leaves unsaid keeps the chapter as it is now, with what
+    // the author changed while it streamed.
+    const current =
+      locateChapter(this.workbench.getWorkspace(), novelId, chapterId)?.chapter ?? chapter;
     let preview: Preview;
-    if (action === "outline") preview = buildOutlinePreview(full, chapter);
-    else if (action === "draft") preview = buildDraftPreview(full, chapter);
+    if (action === "outline") preview = buildOutlinePreview(full, current);
+    else if (action === "draft") preview = buildDraftPreview(full, current);
     else if (isEditAction(action)) {
       preview = buildEditPreview(
         action,

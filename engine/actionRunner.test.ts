@@ -598,6 +598,31 @@ describe("analysis fallbacks", () => {
   });
 });
 
+describe("outlines", () => {
+  const scenes = prose(160, 7);
+  it.each([
+    ["an answer that is not JSON", scenes],
+    ["a JSON answer without these fields", JSON.stringify({ outline: scenes })],
+  ])(
+    "confirming %s keeps the title and brief the author set while it streamed",
+    async (_, answer) => {
+      const held = gate();
+      const { model, bench, runner } = setUp([{ chunks: [answer], hold: held.promise }], {
+        title: "第1章",
+        goal: "旧目标",
+      });
+      const run = runner.runAiAction("生成章纲");
+      await model.callsReached(1);
+      bench.updateChapter("novel-1", "chapter-1", { title: "雨夜", goal: "找到旧信" });
+      held.open();
+      await run;
+
+      runner.confirmPreview();
+      expect(bench.chapter()).toMatchObject({ title: "雨夜", goal: "找到旧信", outline: scenes });
+    },
+  );
+});
+
 describe("drafts", () => {
   it("tops up a short draft asking for the missing length and stops when a pass adds too little", async () => {
     const first = `【章名：雾港来信】\n${prose(1191, 1)}`;
