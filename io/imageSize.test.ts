@@ -6,6 +6,7 @@ import {
   declaredImageSize,
   declaresTooManyPixels,
   maxPicturePixels,
+  textHoldsTooManyPixels,
 } from "./imageSize";
 import { pngDeclaring } from "./testing/pictures";
 
@@ -123,5 +124,44 @@ describe("declaredImageSize", () => {
     ["that is a web address", "https://example.com/p.png", false],
   ])("reads a data URL %s", (_name, url, tooMany) => {
     expect(dataUrlDeclaresTooManyPixels(url)).toBe(tooMany);
+  });
+});
+
+describe("textHoldsTooManyPixels", () => {
+  const over = png64(10_001);
+  const within = png64(10_000);
+  it.each([
+    ["a cover whose URL has a space before base64", `data:image/png; base64,${over}`, true],
+    ["a cover within the bound", `data:image/png;base64,${within}`, false],
+    [
+      "a quoted source with spaces in it",
+      `<p>雨</p><img src=" data:image/png; base64,${over}">`,
+      true,
+    ],
+    [
+      "a single-quoted source with a line break in its base64",
+      `<img src='data:image/png;base64,${over.slice(0, 8)}\n${over.slice(8)}'>`,
+      true,
+    ],
+    ["an unquoted source", `<img src=data:image/png;base64,${over} alt=图>`, true],
+    [
+      "an over-bound picture after one within the bound",
+      `<img src="data:image/png;base64,${within}"><img src="data:image/png;base64,${over}">`,
+      true,
+    ],
+    [
+      "pictures within the bound",
+      `<img src="data:image/png;base64,${within}"><p>data: 说明</p>`,
+      false,
+    ],
+    ["text that only names the scheme", "写下 data: 之后的内容", false],
+  ])("reads %s", (_name, text, tooMany) => {
+    expect(textHoldsTooManyPixels(text)).toBe(tooMany);
+  });
+
+  it("reads a text of many data URLs without a closing quote once through", () => {
+    // Every URL runs to the end of the text: read from each, this would be quadratic.
+    const text = `<img src="${"data:image/png;base64,AAAA ".repeat(200_000)}`;
+    expect(textHoldsTooManyPixels(text)).toBe(false);
   });
 });

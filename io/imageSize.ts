@@ -141,14 +141,44 @@ export function dataUrlDeclaresTooManyPixels(url: string): boolean {
   return bytes !== null && declaresTooManyPixels(bytes);
 }
 
-/** A picture's data URL inside a text (an HTML attribute, or the text itself). */
-const dataUrlInText = /data:image\/[^\s"'<>()]*/gi;
+/** Where a data URL may begin in a text. */
+const dataUrlStart = /data:/gi;
+/** What ends a data URL that is no quoted attribute's value. */
+const unquotedEnd = /[\s"'<>()`]/g;
 
-/** Whether a picture held as a data URL anywhere in `text` declares more than `maxPicturePixels`. */
+/**
+ * Where the data URL that begins at `start` in `text` ends: at the quote that
+ * opened the attribute value it begins (spaces may stand between them), as
+ * HTML reads the value; else at a space, a quote or a bracket.
+ */
+function dataUrlEnd(text: string, start: number): number {
+  let before = start - 1;
+  while (before >= 0 && text.charCodeAt(before) <= 0x20) before -= 1;
+  const quote = before >= 0 ? text[before] : "";
+  if (quote === '"' || quote === "'") {
+    const end = text.indexOf(quote, start);
+    return end < 0 ? text.length : end;
+  }
+  unquotedEnd.lastIndex = start;
+  return unquotedEnd.exec(text)?.index ?? text.length;
+}
+
+/**
+ * Whether a picture held as a data URL in `text` declares more than
+ * `maxPicturePixels`: the text itself (a cover), or a data URL within it (an
+ * attribute of the chapter's HTML). Each character is read once: the scan goes
+ * on after the URL it found. Character references in an attribute are not
+ * decoded here; the editor checks each picture again before it shows it.
+ */
 export function textHoldsTooManyPixels(text: string): boolean {
-  if (!text.includes("data:")) return false;
-  for (const [url] of text.matchAll(dataUrlInText)) {
-    if (dataUrlDeclaresTooManyPixels(url)) return true;
+  dataUrlStart.lastIndex = 0;
+  if (!dataUrlStart.test(text)) return false;
+  if (/^[\0-\x20]*data:/i.test(text) && dataUrlDeclaresTooManyPixels(text)) return true;
+  dataUrlStart.lastIndex = 0;
+  for (let found = dataUrlStart.exec(text); found; found = dataUrlStart.exec(text)) {
+    const end = dataUrlEnd(text, found.index);
+    if (dataUrlDeclaresTooManyPixels(text.slice(found.index, end))) return true;
+    dataUrlStart.lastIndex = Math.max(end, found.index + 1);
   }
   return false;
 }

@@ -3,16 +3,20 @@
 // would put it and pasted with Ctrl+V, and HTML dropped onto the text. A
 // picture whose header declares 23,000 x 23,000 pixels is left out, the text
 // and a small picture beside it go in, and the author is told, at both window
-// sizes in both themes.
+// sizes in both themes. One that came into a chapter otherwise (a restored
+// backup, its source written with character references no check of the text
+// reads) is shown as a notice, never decoded, and stays in the chapter.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { transparentPng } from "../../io/testing/hostileFiles.mjs";
 import { everyLook } from "../lib/pages.mjs";
 import { openApp } from "../lib/session.mjs";
+import { storedWorkspace, storeWorkspace } from "../lib/workspace.mjs";
 import {
   activeChapterOf,
   assistantMessage,
   openChapter,
+  openNovel,
   selectEditorText,
   startAtModelSettings,
   waitForStored,
@@ -144,5 +148,48 @@ describe("pictures pasted or dropped into the chapter editor", () => {
     await waitForText(browser, async () => (await assistantMessage(browser))?.text, notice);
     assert.deepEqual(await editorPictures(browser), [small]);
     assert.ok((await editorParagraphs(browser)).includes("雨夜的来信"));
+  });
+
+  it("shows a chapter's huge picture that came in otherwise as a notice, and keeps it in the chapter", async () => {
+    await app.close();
+    const { profile } = app;
+    const workspace = storedWorkspace(profile);
+    const novel = workspace.novels.find((each) => each.id === workspace.activeNovelId);
+    const chapter = novel.chapters.find((each) => each.number === 3);
+    const hidden = huge.replace("iVBOR", "&#105;VBOR");
+    chapter.content = `<p>旧照片</p><img src="${hidden}"><img src="${small}">`;
+    storeWorkspace(profile, workspace);
+    app = await openApp({ profile });
+    ({ browser } = app);
+    await openNovel(browser, novel.title);
+    await openChapter(browser, 3);
+    const withheld = await browser.$(".chapter-editor .chapter-picture-withheld");
+    await withheld.waitForDisplayed({ timeout: 10000 });
+    assert.equal(await withheld.getText(), "此处图片超过 1 亿像素，未显示。");
+    assert.deepEqual(await editorPictures(browser), [small]);
+    // A key typed into the chapter stores it with both pictures.
+    await selectEditorText(browser, 0, 3, 3);
+    await browser.keys("。");
+    const stored = await waitForStored(
+      browser,
+      profile,
+      (saved) => {
+        const content = saved.novels
+          .find((each) => each.id === novel.id)
+          .chapters.find((each) => each.number === 3).content;
+        return content.includes("旧照片。") && content;
+      },
+      "the key was not stored",
+    );
+    assert.ok(stored.includes(huge) && stored.includes(small), stored.slice(0, 200));
+    await everyLook(browser, "stored-picture-withheld", async (width, theme) => {
+      const box = await browser.execute(() => {
+        const { left, right } = document
+          .querySelector(".chapter-editor .chapter-picture-withheld")
+          .getBoundingClientRect();
+        return { left, right };
+      });
+      assert.ok(box.left >= 0 && box.right <= width, `${width} ${theme}: ${JSON.stringify(box)}`);
+    });
   });
 });

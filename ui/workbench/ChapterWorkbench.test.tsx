@@ -12,7 +12,7 @@ import { applyAgentProposal } from "../../engine/agentApply";
 import { lockedMessage, lockTexts } from "./chapterOps";
 import { flushLiveEdits } from "../root/liveEdits";
 import { pngDeclaring } from "../../io/testing/pictures";
-import { pictureRefusedMessage } from "./pastedPictures";
+import { pictureRefusedMessage, pictureWithheldMessage } from "./pastedPictures";
 
 const startText = `<p>${prose(120)}</p>`;
 const continuation = prose(150, 3);
@@ -282,15 +282,26 @@ describe("ChapterWorkbench pictures pasted in", () => {
     expect(editor().getHTML()).toBe("<p>开头</p>");
   });
 
-  it("opens a stored chapter with its picture over the bound, which only a paste refuses", () => {
-    const stored = `<p>雨夜</p><img src="${over}">`;
-    const handle = mount({ content: stored });
-    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
-    expect(pictures()).toEqual([over]);
-    expect(editor().getHTML()).toBe(stored);
-    expect(handle.current.chapter().content).toBe(stored);
-    expect(message()).toBe(idle);
-  });
+  it.each([
+    ["as the editor writes it", over],
+    // Character references, which HTML decodes in an attribute.
+    ["with its base64 written as character references", over.replace("iVBOR", "&#105;&#x56;BOR")],
+  ])(
+    "opens a stored chapter with a picture over the bound %s: shown as a notice, kept in the chapter",
+    (_form, source) => {
+      const stored = `<p>雨夜</p><img src="${source}"><img src="${within}">`;
+      const handle = mount({ content: stored });
+      fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+      expect(pictures()).toEqual([within]);
+      expect(document.querySelector(".chapter-picture-withheld")?.textContent).toBe(
+        pictureWithheldMessage,
+      );
+      const kept = `<p>雨夜</p><img src="${over}"><img src="${within}">`;
+      expect(editor().getHTML()).toBe(kept);
+      expect(handle.current.chapter().content).toBe(stored);
+      expect(message()).toBe(idle);
+    },
+  );
 });
 
 describe("ChapterWorkbench chapter list", () => {

@@ -4,7 +4,8 @@
 import { mergeAttributes, Node, type Extensions } from "@tiptap/core";
 import StarterKit from "@tiptap/starter-kit";
 import { Placeholder } from "@tiptap/extensions";
-import { PastedPictureBound } from "./pastedPictures";
+import { dataUrlDeclaresTooManyPixels } from "../../io/imageSize";
+import { PastedPictureBound, pictureWithheldMessage } from "./pastedPictures";
 
 export const editorPlaceholder = "从这里开始写下这一章……";
 
@@ -34,6 +35,27 @@ export const ChapterImage = Node.create({
   },
   renderHTML({ HTMLAttributes }) {
     return ["img", mergeAttributes(HTMLAttributes)];
+  },
+  // What the editor shows: a picture that declares more than the bound (one a
+  // restored backup or an imported package brought in, in a form the import's
+  // check could not read) stands as a notice, never decoded; the chapter's
+  // HTML keeps it as it is.
+  addNodeView() {
+    return ({ node }) => {
+      const src = String(node.attrs.src ?? "");
+      if (dataUrlDeclaresTooManyPixels(src)) {
+        const notice = document.createElement("div");
+        notice.className = "chapter-picture-withheld";
+        notice.textContent = pictureWithheldMessage;
+        return { dom: notice };
+      }
+      const image = document.createElement("img");
+      for (const name of ["src", "alt", "title"]) {
+        const value: unknown = node.attrs[name];
+        if (value !== null && value !== undefined) image.setAttribute(name, String(value));
+      }
+      return { dom: image };
+    };
   },
 });
 

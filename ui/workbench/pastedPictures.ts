@@ -1,14 +1,17 @@
 // Pictures that come into the chapter editor from outside, pasted or dropped:
 // one whose header declares more than `maxPicturePixels` is left out of what
 // is inserted (the web view would decode it as soon as it is shown, and again
-// each time the chapter opens), and the author is told. Only this door is
-// watched: a picture already in a chapter is never checked, and one moved
-// within the editor is not parsed again.
+// each time the chapter opens), and the author is told. A picture already in
+// a chapter is never taken out of it (the editor shows one over the bound as a
+// notice instead, editorKit.ts), and one moved within the editor is not parsed
+// again.
 import { Extension } from "@tiptap/core";
 import { Plugin } from "@tiptap/pm/state";
 import { dataUrlDeclaresTooManyPixels } from "../../io/imageSize";
 
 export const pictureRefusedMessage = "粘贴或拖入的图片超过 1 亿像素，未插入。";
+/** Stands in the editor for a picture of the chapter that declares too many pixels. */
+export const pictureWithheldMessage = "此处图片超过 1 亿像素，未显示。";
 
 /** `html` without its pictures that declare too many pixels; `html` itself when it has none. */
 function withoutOversizedPictures(html: string): string {
