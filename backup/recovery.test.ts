@@ -362,6 +362,25 @@ describe("workspace restores", () => {
     expect(statuses).toEqual(["同步快照已校验并恢复。"]);
   });
 
+  it("keeps in its protection backup a change the author made while the pushed snapshot was read", async () => {
+    const edited = workspace([novel("n1", { title: "读取时改过的作品", chapters: [] })], {
+      preferences: current.preferences,
+    });
+    const { page, replaced } = recoveryScreen();
+    const { events } = storingShell({
+      read_sync_snapshot: () => {
+        // The author goes on writing while the file is read.
+        page.current = () => edited;
+        return { text: JSON.stringify(other), next: null, file: "1:2" };
+      },
+    });
+    await pullSyncSnapshot(page);
+    expect(events.filter((event) => event.startsWith("backup"))).toEqual([
+      "backup 读取时改过的作品",
+    ]);
+    expect(replaced[0].novels[0].title).toBe("备份里的作品");
+  });
+
   it("pushes what is stored and pulls it back a slice at a time", async () => {
     const { calls } = storingShell({
       write_sync_snapshot: (args) => db!.callApp("write_sync_snapshot", args),

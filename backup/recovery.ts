@@ -266,11 +266,10 @@ export async function pushSyncSnapshot(screen: RecoveryScreen): Promise<void> {
 /** Replaces the workspace with the sync folder's latest push, keeping a protection backup first. */
 export async function pullSyncSnapshot(screen: RecoveryScreen): Promise<void> {
   if (!isDesktopShell() || !screen.confirm(recoveryTexts.syncPullQuestion)) return;
-  const current = screen.current();
   let restored: Workspace;
   try {
     const parts = await readFileSlices("read_sync_snapshot", {
-      directory: current.preferences.syncDirectory ?? "",
+      directory: screen.current().preferences.syncDirectory ?? "",
     });
     restored = await parseRestoredBackup(parts);
   } catch (error) {
@@ -278,7 +277,8 @@ export async function pullSyncSnapshot(screen: RecoveryScreen): Promise<void> {
     return;
   }
   try {
-    await writeProtectionBackup(current);
+    // The workspace as it is now: the author may have written on while the file was read.
+    await writeProtectionBackup(screen.current());
   } catch (error) {
     screen.setStatus(recoveryTexts.protectionFailed + errorText(error));
     return;
