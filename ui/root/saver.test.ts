@@ -272,6 +272,26 @@ describe("root saver with text an editor holds", () => {
     },
   );
 
+  it.each([
+    ["stored", true],
+    ["refused", false],
+  ])(
+    "lets the window's close end once the document is %s while an editor keeps text a lock refuses",
+    async (_, stores) => {
+      const save = vi.fn(async (_workspace: Workspace) => {
+        if (!stores) throw new Error("database or disk is full");
+      });
+      vi.spyOn(console, "error").mockImplementation(() => {});
+      // The editor answers that it held text each time, and the document stays as it was.
+      const document = doc(1);
+      const saver = new RootSaver(save, 400, undefined, () => document);
+      saver.enable();
+      saver.schedule(document);
+      expect(await saver.prepareClose()).toBe(stores);
+      expect(save).toHaveBeenCalledExactlyOnceWith(document);
+    },
+  );
+
   it("leaves held text to the editor while saving is off", async () => {
     const { save, saver } = holdingSaver();
     saver.hold();

@@ -115,18 +115,21 @@ export class RootSaver {
    * Stores the pending change, or the document of a failed save once more;
    * rejects with the failure when the document is still not stored. For
    * whoever is about to replace or leave the page's document. A change made
-   * while the saves run (the author types on) is stored before it resolves.
+   * while the saves run (the author types on) is stored before it resolves,
+   * unless a save fails.
    */
   async storeAll(): Promise<void> {
     this.takeEditsIntoPending();
     const writesNow = this.pending !== null || this.inFlight.size > 0;
     await this.flush();
-    for (this.takeEditsIntoPending(); this.pending !== null; this.takeEditsIntoPending()) {
-      if (!this.enabled || this.held) break;
-      await this.flush();
-    }
     if (!writesNow && this.lastFailure !== null && this.lastAsked && this.enabled && !this.held) {
       await this.run(this.lastAsked);
+    }
+    // While the saves store, so does each change made as they ran.
+    while (this.lastFailure === null && this.enabled && !this.held) {
+      this.takeEditsIntoPending();
+      if (this.pending === null) break;
+      await this.flush();
     }
     if (this.lastFailure !== null) throw this.lastFailure;
   }
