@@ -15,7 +15,7 @@ import {
   writeProtectionBackup,
 } from "../store/persistence/backupNow";
 import { errorText } from "../store/errorText";
-import { resumeMirror, suspendMirror } from "../store/persistence/mirror";
+import { forgetMirroredTables, resumeMirror, suspendMirror } from "../store/persistence/mirror";
 import { saveWorkspace } from "../store/persistence/workspacePersistence";
 import { inspectDatabase, integrityFindingText, missingPiecesText } from "../store/integrity";
 import { parseRestoredBackup } from "./restoredBackup";
@@ -182,6 +182,10 @@ export async function restoreSnapshotWithChecks(
     await invoke("restore_database_snapshot", { filename });
   } catch (error) {
     if (held) {
+      // The snapshot may have taken the database's place before a later step
+      // failed: what the tables hold is not known, and the next run compares
+      // their digests rather than updating what this page last wrote there.
+      forgetMirroredTables();
       resumeMirror();
       running.release();
     }
