@@ -59,7 +59,15 @@ function richSample(): Novel {
 
 describe("duplicating a novel", () => {
   it('gives "雾港来信（副本）" with all-new ids and references remapped inside the copy', () => {
-    const source = richSample();
+    const sample = richSample();
+    // A story-fact draft that one of the source's tasks left waiting.
+    const draft = { id: "d-1", createdAt: "", summary: "", items: [], sourceTaskId: "task-1" };
+    const source = {
+      ...sample,
+      chapters: sample.chapters.map((chapter, index) =>
+        index === 1 ? { ...chapter, intelligenceDraft: draft } : chapter,
+      ),
+    };
     const before = JSON.stringify(source);
     const copy = duplicateNovelRecord(source, newId, "2026-06-01T00:00:00.000Z");
 
@@ -97,6 +105,8 @@ describe("duplicating a novel", () => {
       `missing-dependency:${second.id}:${first.id}`,
     );
     expect(second.versions[0].id).not.toBe("v-1");
+    // The task is the source's: applying or discarding the copy's draft marks none.
+    expect(second.intelligenceDraft).not.toHaveProperty("sourceTaskId");
     expect(second.annotations?.[0].id).not.toBe("a-1");
   });
 

@@ -125,7 +125,23 @@ export function* copyNovelWithNewIdsSteps(novel: Novel, makeId: () => string): S
   yield* collectNovelIds(novel, ids);
   const map = new Map<string, string>();
   for (const id of ids) map.set(id, makeId());
-  return yield* remapNovelSteps(novel, map);
+  return withoutDraftTasks(yield* remapNovelSteps(novel, map));
+}
+
+/**
+ * The copy's story-fact drafts without the task that left them: that task is
+ * the source's, which applying or discarding the copy's draft must not mark.
+ */
+function withoutDraftTasks(copy: Novel): Novel {
+  return {
+    ...copy,
+    chapters: copy.chapters.map((chapter) => {
+      if (!chapter.intelligenceDraft?.sourceTaskId) return chapter;
+      const draft = { ...chapter.intelligenceDraft };
+      delete draft.sourceTaskId;
+      return { ...chapter, intelligenceDraft: draft };
+    }),
+  };
 }
 
 /** `copyNovelWithNewIdsSteps` at once. */
