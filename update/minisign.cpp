@@ -147,4 +147,16 @@ void verify_minisign(const MinisignPublicKey& key, const MinisignSignature& sign
   }
 }
 
+std::optional<std::string_view> signed_file_name(const MinisignSignature& signature) {
+  constexpr std::string_view kFileField = "file:";
+  std::string_view rest = signature.trusted_comment;
+  while (true) {
+    const auto tab = rest.find('\t');
+    const std::string_view field = rest.substr(0, tab);
+    if (field.starts_with(kFileField)) return field.substr(kFileField.size());
+    if (tab == std::string_view::npos) return std::nullopt;
+    rest.remove_prefix(tab + 1);
+  }
+}
+
 }  // namespace inkmeadow::update

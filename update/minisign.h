@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,5 +47,10 @@ MinisignSignature parse_minisign_signature(std::string_view text);
 // Checks the signature of everything the open regular file `fd` holds (read
 // through a mapping of it). Throws SignatureError.
 void verify_minisign(const MinisignPublicKey& key, const MinisignSignature& signature, int fd);
+
+// The name of the file signed, as minisign writes it into the trusted comment
+// (a "file:" field among its tab-separated fields); nothing when the comment
+// has none. Only a verified signature's comment is to be believed.
+std::optional<std::string_view> signed_file_name(const MinisignSignature& signature);
 
 }  // namespace inkmeadow::update

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 
 #include "frame/file_descriptor.h"
 #include "frame/testing/test_app.h"
@@ -133,6 +134,35 @@ TEST_F(MinisignTest, TheVerifierAcceptsDebianMinisignsFiles) {
     EXPECT_EQ(refusal(public_key, signature, installer_), "") << legacy;
     EXPECT_EQ(refusal(public_key, signature, installer_ + "!"),
               "the signature does not match the installer");
+  }
+}
+
+TEST_F(MinisignTest, TheSignedFileIsTheOneDebianMinisignNamesInItsComment) {
+  write("Inkmeadow_1.5.0_x64-setup.exe", installer_);
+  ASSERT_EQ(run("minisign -G -W -p release.pub -s release.key"), 0);
+  for (const std::string legacy : {"", "-l"}) {
+    ASSERT_EQ(run("minisign -S " + legacy + " -s release.key -m Inkmeadow_1.5.0_x64-setup.exe"), 0);
+    const auto signature = parse_minisign_signature(
+        base64(read_file(dir_.path() / "Inkmeadow_1.5.0_x64-setup.exe.minisig")));
+    EXPECT_EQ(signed_file_name(signature), "Inkmeadow_1.5.0_x64-setup.exe") << legacy;
+  }
+
+  const TestSigner signer;
+  const struct {
+    std::string comment;
+    std::optional<std::string_view> file;
+  } cases[] = {
+      {"timestamp:1\tfile:a.exe\thashed", "a.exe"},
+      {"file:a.exe", "a.exe"},
+      {"timestamp:1\tfile:", ""},
+      {"release 1.5.0 file:a.exe", std::nullopt},
+      {"timestamp:1\tprofile:a.exe", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const auto signature =
+        parse_minisign_signature(base64(signer.signature_file(installer_, true, c.comment)));
+    EXPECT_EQ(signed_file_name(signature), c.file) << c.comment;
   }
 }
 

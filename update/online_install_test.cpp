@@ -130,7 +130,7 @@ TEST_F(OnlineInstallTest, ADownloadThatFailsAnyTestWritesNothingAndStartsNothing
   release_->server().put("short.exe", short_bytes);
   short_but_signed["platforms"]["linux-x86_64"]["url"] = release_->server().url("/files/short.exe");
   short_but_signed["platforms"]["linux-x86_64"]["signature"] =
-      release_->signer().signature_text(short_bytes);
+      release_->signer().signature_text(short_bytes, true, testing::release_comment("1.5.0"));
   // The right size, but the block's SHA-256 is another file's.
   auto other_sha = valid;
   other_sha["inkmeadow"]["sha256"] = std::string(64, 'A');
@@ -177,6 +177,33 @@ TEST_F(OnlineInstallTest, ADownloadThatFailsAnyTestWritesNothingAndStartsNothing
     if (!line.starts_with("endless-sent ")) continue;
     EXPECT_LT(std::stoull(line.substr(13)), 64ull << 20) << line;
   }
+}
+
+TEST_F(OnlineInstallTest, AnInstallerSignedForAnotherFileStartsNothing) {
+  // The manifest is not signed: a server may offer 1.5.0 and serve the
+  // installer of an older release, with that release's valid signature, size
+  // and SHA-256. Only the signed comment, naming the file signed, tells.
+  const std::string old_installer = "#!/bin/sh\n# 1.4.0\nexit 0\n";
+  const auto older = release_->publish("1.4.0", old_installer);
+  auto replayed = release_->publish("1.5.0", kInstaller);
+  replayed["platforms"] = older["platforms"];
+  replayed["inkmeadow"]["sha256"] = older["inkmeadow"]["sha256"];
+  replayed["inkmeadow"]["size"] = older["inkmeadow"]["size"];
+  // Signed with a comment of its own, which names no file.
+  auto unnamed = release_->publish("1.5.0", kInstaller);
+  unnamed["platforms"]["linux-x86_64"]["signature"] =
+      release_->signer().signature_text(kInstaller, true, "release 1.5.0");
+  // The name of the file, but inside a longer field.
+  auto longer = release_->publish("1.5.0", kInstaller);
+  longer["platforms"]["linux-x86_64"]["signature"] = release_->signer().signature_text(
+      kInstaller, true, "timestamp:0\tfile:Inkmeadow_1.5.0_x64-setup.exe.old");
+
+  for (const auto& [label, manifest] :
+       {std::pair{"older release", replayed}, {"no file", unnamed}, {"longer name", longer}}) {
+    const auto error = install_error(serving(manifest));
+    EXPECT_TRUE(error.starts_with("下载或验证官方更新签名失败：")) << label << ": " << error;
+  }
+  expect_nothing_written();
 }
 
 TEST_F(OnlineInstallTest, ASignedDownloadThatIsNoProgramStartsNothing) {

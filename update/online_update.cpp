@@ -117,7 +117,7 @@ void OnlineUpdates::install(AppHandle& app, const std::string& expected_version)
   // body can be valid.
   if (end == FetchEnd::kReachedLimit) throw size_mismatch();
   try {
-    client.verify_signature(*record, staged);
+    client.verify_signature(*record, staged, integrity.filename);
   } catch (const std::exception& error) {
     throw CommandError(std::string(kDownloadFailed) + error.what());
   }

@@ -71,8 +71,15 @@ FetchEnd Updater::download(const UpdateRecord& record, StagedInstaller& installe
   return end;
 }
 
-void Updater::verify_signature(const UpdateRecord& record, const StagedInstaller& installer) const {
-  verify_minisign(key_, parse_minisign_signature(record.signature), installer.fd());
+void Updater::verify_signature(const UpdateRecord& record, const StagedInstaller& installer,
+                               std::string_view file_name) const {
+  const auto signature = parse_minisign_signature(record.signature);
+  verify_minisign(key_, signature, installer.fd());
+  const auto signed_name = signed_file_name(signature);
+  if (!signed_name) throw SignatureError("the signature's trusted comment names no file");
+  if (*signed_name != file_name) {
+    throw SignatureError("the signature was made for another file than " + std::string(file_name));
+  }
 }
 
 UpdaterBuilder::UpdaterBuilder(std::string current_version, UpdaterTransport transport)

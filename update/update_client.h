@@ -53,9 +53,13 @@ class Updater {
   FetchEnd download(const UpdateRecord& record, StagedInstaller& installer,
                     std::uint64_t max_bytes) const;
 
-  // Checks the sealed installer's signature against the public key. Throws
+  // Checks the sealed installer's signature against the public key, and that
+  // the signed comment names `file_name` as the file signed: the manifest is
+  // not signed, so an older release's installer, with its own valid
+  // signature, could otherwise be offered as a newer version. Throws
   // SignatureError.
-  void verify_signature(const UpdateRecord& record, const StagedInstaller& installer) const;
+  void verify_signature(const UpdateRecord& record, const StagedInstaller& installer,
+                        std::string_view file_name) const;
 
  private:
   friend class UpdaterBuilder;

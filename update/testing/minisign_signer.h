@@ -13,6 +13,9 @@ std::string unbase64(std::string_view text);
 
 using KeyId = std::array<unsigned char, 8>;
 
+// The trusted comment of a signature whose test names no other.
+inline constexpr std::string_view kTestTrustedComment = "timestamp:0\tfile:installer";
+
 class TestSigner {
  public:
   // A new Ed25519 key pair with a random key id.
@@ -30,10 +33,11 @@ class TestSigner {
   // The signature file of `bytes`: "ED" (over the BLAKE2b-512 hash) when
   // `prehashed`, else the legacy "Ed".
   std::string signature_file(std::string_view bytes, bool prehashed = true,
-                             std::string_view trusted_comment = "timestamp:0\tfile:installer") const;
+                             std::string_view trusted_comment = kTestTrustedComment) const;
   // Its base64, the form of the update manifest.
-  std::string signature_text(std::string_view bytes, bool prehashed = true) const {
-    return base64(signature_file(bytes, prehashed));
+  std::string signature_text(std::string_view bytes, bool prehashed = true,
+                             std::string_view trusted_comment = kTestTrustedComment) const {
+    return base64(signature_file(bytes, prehashed, trusted_comment));
   }
 
  private:

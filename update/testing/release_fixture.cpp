@@ -5,6 +5,10 @@
 
 namespace inkmeadow::update::testing {
 
+std::string release_comment(const std::string& version) {
+  return "timestamp:1700000000\tfile:" + official_installer_name(version) + "\thashed";
+}
+
 Json ReleaseFixture::publish(const std::string& version, const std::string& installer) {
   const auto name = official_installer_name(version);
   server_.put(name, installer);
@@ -15,7 +19,7 @@ Json ReleaseFixture::publish(const std::string& version, const std::string& inst
       {"platforms",
        {{"linux-x86_64",
          {{"url", server_.url("/files/" + name)},
-          {"signature", signer_.signature_text(installer)}}}}},
+          {"signature", signer_.signature_text(installer, true, release_comment(version))}}}}},
       {"inkmeadow",
        {{"filename", name},
         {"sha256", sha256_hex(std::span(bytes, installer.size()))},

@@ -12,6 +12,10 @@
 
 namespace inkmeadow::update::testing {
 
+// The trusted comment minisign writes when it signs the official installer of
+// `version`: the time and the name of the file signed.
+std::string release_comment(const std::string& version);
+
 class ReleaseFixture {
  public:
   UpdateServer& server() { return server_; }
