@@ -129,6 +129,7 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
       failure = std::string("读取流式响应失败：") + error.what();
     }
     for (const StreamEvent& event : events) {
+      if (auto error = map_stream_error(event.value)) throw CommandError(std::move(*error));
       std::optional<std::string> delta;
       if (protocol == Protocol::kOpenAiCompatible) {
         if (const Json* content = read_stream_delta(event)) delta = json_content_text(*content);

@@ -206,6 +206,43 @@ TEST_F(GenerateTextTest, AnthropicAndGeminiWithoutTextFailWithoutASecondAttempt)
   }
 }
 
+TEST_F(GenerateTextTest, AnErrorInsideASuccessfulStreamFailsTheCallWithItsMessage) {
+  const struct {
+    std::string protocol, stream, detail;
+  } cases[] = {
+      {"anthropic",
+       "data: {\"type\":\"content_block_delta\",\"delta\":{\"text\":\"半句\"}}\n\n"
+       "data: {\"type\":\"error\",\"error\":{\"type\":\"overloaded_error\","
+       "\"message\":\"Overloaded\"}}\n\n",
+       "Overloaded"},
+      {"openai",
+       "data: {\"choices\":[{\"delta\":{\"content\":\"半句\"}}]}\n\n"
+       "data: {\"error\":{\"message\":\"upstream reset\"}}\n\ndata: [DONE]\n\n",
+       "upstream reset"},
+      // Before any text: no second attempt without the stream either.
+      {"openai", "data: {\"error\":\"quota\"}\n\n", "quota"},
+      {"gemini",
+       "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"半句\"}]}}]}\n\n"
+       "data: {\"error\":{\"code\":500,\"status\":\"INTERNAL\"}}\n\n",
+       R"({"code":500,"status":"INTERNAL"})"},
+  };
+  for (const auto& c : cases) {
+    ProviderServer provider;
+    provider.on_request([&c](const httplib::Request&, httplib::Response& response) {
+      response.set_content(c.stream, "text/event-stream");
+    });
+    std::string error;
+    try {
+      generate_text("t", request(c.protocol, provider.base_url()), nullptr, state, store);
+      ADD_FAILURE() << c.stream;
+    } catch (const CommandError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, "模型服务在输出途中返回错误，本次生成未完成：" + c.detail) << c.stream;
+    EXPECT_EQ(provider.requests().size(), 1u) << c.stream;
+  }
+}
+
 // How fast a cancel ends the wait (the token's wake): bench/cancel_bench.cpp.
 TEST_F(GenerateTextTest, ACancelEndsEveryStalledWait) {
   enum class Stall { kBeforeHead, kAfterFirstEvent, kInsideWholeAnswer };

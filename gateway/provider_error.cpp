@@ -128,4 +128,19 @@ std::string map_provider_error(std::uint16_t status, const std::string& body) {
   return "模型接口返回 " + named + "：" + detail;
 }
 
+std::optional<std::string> map_stream_error(const Json& event) {
+  if (!event.is_object()) return std::nullopt;
+  const auto error = event.find("error");
+  if (error == event.end() || error->is_null()) return std::nullopt;
+  std::string detail;
+  if (error->is_object() && error->contains("message") && (*error)["message"].is_string()) {
+    detail = (*error)["message"].get<std::string>();
+  } else if (error->is_string()) {
+    detail = error->get<std::string>();
+  } else {
+    detail = error->dump();
+  }
+  return "模型服务在输出途中返回错误，本次生成未完成：" + first_code_points(detail, kDetailLength);
+}
+
 }  // namespace inkmeadow::gateway
