@@ -34,6 +34,18 @@ function zipOfRawNames(files: Array<[name: Uint8Array, text: string]>): Uint8Arr
   }
 }
 
+/** An archive of `texts`, each stored under the name "a.txt". */
+function oneNameStored(texts: string[]): Uint8Array {
+  const names = texts.map((_, index) => `${index}.txt`);
+  const bytes = zipSync(Object.fromEntries(names.map((name, i) => [name, strToU8(texts[i])])));
+  for (const name of names.map((text) => strToU8(text))) {
+    for (let at = 0; at + name.length <= bytes.length; at++) {
+      if (name.every((byte, i) => bytes[at + i] === byte)) bytes.set(strToU8("a.txt"), at);
+    }
+  }
+  return bytes;
+}
+
 describe("ZipArchive bounds", () => {
   const archive = () =>
     ZipArchive.fromBytes(zipBytes({ "a.txt": "甲".repeat(40), "b.txt": "乙".repeat(40) }), small);
@@ -71,6 +83,25 @@ describe("ZipArchive bounds", () => {
     );
     expect(zip.sizeOf("a.txt")).toBe(3000);
     expect(() => zip.read("a.txt")).toThrow("压缩包中的“a.txt”超过 2 KB，无法导入。");
+  });
+
+  it.each([
+    ["one entry", { entryBytes: 2 * 1024 }, "压缩包中的“a.txt”超过 2 KB，无法导入。"],
+    ["the archive's total", { totalBytes: 2 * 1024 }, "压缩包解压后超过 2 KB，无法导入。"],
+  ])(
+    "counts both copies of a name stored twice against %s: both are inflated",
+    (_, changes, message) => {
+      // The later copy declares three bytes; the earlier one, inflated with it, 3,000.
+      const zip = ZipArchive.fromBytes(oneNameStored(["甲".repeat(1000), "乙"]), limits(changes));
+      expect(zip.names()).toEqual(["a.txt"]);
+      expect(() => zip.read("a.txt")).toThrow(message);
+    },
+  );
+
+  it("counts every copy of a name against the number of entries", () => {
+    expect(() =>
+      ZipArchive.fromBytes(oneNameStored(["甲", "乙", "丙"]), limits({ entries: 2 })),
+    ).toThrow("压缩包中的文件超过 2 个，无法导入。");
   });
 
   it("refuses what is no ZIP archive with a readable text", () => {

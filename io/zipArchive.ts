@@ -65,7 +65,12 @@ export function unflaggedEntryName(bytes: Uint8Array): string {
 const entryNames: Pick<UnzipOptions, "filenameDecoder"> = { filenameDecoder: unflaggedEntryName };
 
 export class ZipArchive {
+  /**
+   * The size each name declares. A name stored more than once declares the
+   * sizes of all its copies together: a read inflates every copy.
+   */
   private readonly sizes = new Map<string, number>();
+  private entryCount = 0;
   private readBytes = 0;
 
   private constructor(
@@ -76,9 +81,10 @@ export class ZipArchive {
       unzipSync(bytes, {
         ...entryNames,
         filter: (entry) => {
-          if (this.sizes.size >= limits.entries)
+          if (this.entryCount >= limits.entries)
             throw new Error(`压缩包中的文件超过 ${limits.entries} 个，无法导入。`);
-          this.sizes.set(entry.name, entry.originalSize);
+          this.entryCount += 1;
+          this.sizes.set(entry.name, (this.sizes.get(entry.name) ?? 0) + entry.originalSize);
           return false;
         },
       });
