@@ -181,10 +181,9 @@ describe("root saver with text an editor holds", () => {
   /**
    * A saver whose editor holds `held.current` until it is taken in; taking it
    * in schedules its document at once, as the root's effect does after the
-   * editor's rendered hand-over.
+   * editor's rendered hand-over. `save` stores a document.
    */
-  function holdingSaver() {
-    const save = vi.fn(async (_workspace: Workspace) => {});
+  function holdingSaver(save = vi.fn(async (_workspace: Workspace) => {})) {
     const held: { current: Workspace | null } = { current: null };
     const saver: RootSaver = new RootSaver(save, 400, undefined, () => {
       const taken = held.current;
@@ -241,17 +240,9 @@ describe("root saver with text an editor holds", () => {
     "stores a change to %s made while the window's close waits for a save, before the window goes",
     async (_, kind) => {
       const finishes: Array<() => void> = [];
-      const save = vi.fn(
-        (_workspace: Workspace) => new Promise<void>((resolve) => finishes.push(resolve)),
+      const { save, saver, held } = holdingSaver(
+        vi.fn((_workspace: Workspace) => new Promise<void>((resolve) => finishes.push(resolve))),
       );
-      const held: { current: Workspace | null } = { current: null };
-      const saver: RootSaver = new RootSaver(save, 400, undefined, () => {
-        const taken = held.current;
-        held.current = null;
-        if (taken) saver.schedule(taken);
-        return taken;
-      });
-      saver.enable();
       saver.schedule(doc(1));
       let closed: boolean | null = null;
       const closing = saver.prepareClose().then((close) => (closed = close));
