@@ -143,6 +143,16 @@ describe("applying a story-fact draft", () => {
     });
   });
 
+  it("makes no relationship of a character with itself", () => {
+    const applied = apply(
+      novelWithDraft([
+        item({ type: "relationship", sourceName: "林岚", targetName: "林岚", closenessDelta: 10 }),
+      ]),
+    );
+    expect(applied.novel.relationships).toEqual([]);
+    expect(applied.selectedCount).toBe(1);
+  });
+
   it("clamps plot progress and gives the first new plot line 主线, the next 支线", () => {
     const clamped = apply(
       novelWithDraft([item({ type: "plot", plotName: "旧案", progressDelta: -20 })], {

@@ -126,7 +126,9 @@ function applyItem(
     case "relationship": {
       const source = characterNamed(lists, item.sourceName);
       const target = characterNamed(lists, item.targetName);
-      if (!source || !target) return;
+      // A relationship of a character with itself is none: the page refuses
+      // one and a load drops it, with its history.
+      if (!source || !target || source === target) return;
       const change = delta(item.closenessDelta);
       const existing = lists.relationships.find(
         (relation) =>
