@@ -93,20 +93,29 @@ std::vector<std::u32string_view> paragraphs_of(std::u32string_view text) {
 // closing mark that would begin a line hangs at the end of the line before,
 // and an opening mark that would end a line goes to the start of the next:
 // the lines around it grow by the mark rather than the paragraph flowing anew.
-std::vector<std::u32string> paragraph_lines(std::u32string_view paragraph, std::size_t per_line) {
+// A line grows only while it stays on the paper (`first_room` characters
+// beside the opening spaces, `room` on the lines after): the marks of a run
+// longer than that stay where the cut put them.
+std::vector<std::u32string> paragraph_lines(std::u32string_view paragraph, std::size_t per_line,
+                                            std::size_t first_room, std::size_t room) {
   std::vector<std::u32string> lines;
   for (std::size_t at = 0; at < paragraph.size(); at += per_line) {
     lines.emplace_back(paragraph.substr(at, per_line));
   }
+  const auto room_of = [&](std::size_t i) { return i == 0 ? first_room : room; };
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-    while (lines[i].size() > 1 && is_opening_punctuation(lines[i].back())) {
+    while (lines[i].size() > 1 && is_opening_punctuation(lines[i].back()) &&
+           lines[i + 1].size() < room_of(i + 1)) {
       lines[i + 1].insert(lines[i + 1].begin(), lines[i].back());
       lines[i].pop_back();
     }
   }
   for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::size_t free =
+        room_of(i - 1) > lines[i - 1].size() ? room_of(i - 1) - lines[i - 1].size() : 0;
     std::size_t marks = 0;
-    while (marks < lines[i].size() && is_closing_punctuation(lines[i][marks])) ++marks;
+    while (marks < lines[i].size() && marks < free && is_closing_punctuation(lines[i][marks]))
+      ++marks;
     lines[i - 1] += lines[i].substr(0, marks);
     lines[i].erase(0, marks);
   }
@@ -130,10 +139,15 @@ void lay_out_chapter(const PdfChapter& chapter, const LayoutParameters& p, PageW
       y = height - kContinuationBelowTopMm;
     }
   };
+  // The characters that fit between the body's left edge and the paper's.
+  const auto room = static_cast<std::size_t>(
+      std::floor((p.page.width_mm - kBodyLeftMm) / (kMillimetresPerPoint * p.font_size)));
+  const std::size_t first_room = room > p.indent ? room - p.indent : 0;
   const std::u32string text = utf8_decode_lossy(chapter.content);
   for (std::u32string_view paragraph : paragraphs_of(text)) {
     bool first = true;
-    for (const std::u32string& codes : paragraph_lines(paragraph, p.chars_per_line)) {
+    for (const std::u32string& codes :
+         paragraph_lines(paragraph, p.chars_per_line, first_room, room)) {
       next_entry();
       std::string line = first ? indent : std::string();
       first = false;

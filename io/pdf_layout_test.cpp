@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "frame/utf8.h"
+
 namespace inkmeadow::io {
 namespace {
 
@@ -159,6 +161,40 @@ TEST(PdfLayout, PunctuationHangsRatherThanOpeningOrClosingALine) {
                    lines[i].starts_with("”"))
           << lines[i];
     }
+  }
+}
+
+// Hanging marks stay on the paper: a run longer than the room left beside a
+// line keeps the rest at the start of the next line, and no text is lost.
+TEST(PdfLayout, HangingMarksNeverRunOffThePaper) {
+  const struct {
+    const char* name;
+    std::string page;
+    double size;
+    std::string paragraph;
+  } cases[] = {
+      {"A5 at 22 pt, four marks after the first line", "A5", 22, repeat("字", 11) + "……！”后文"},
+      {"A4 at 12 pt, a row of exclamations", "A4", 12, repeat("字", 36) + repeat("！", 12) + "后"},
+      {"a continuation line", "A5", 22, repeat("字", 22) + repeat("。", 8)},
+      {"opening marks pushed onto a full line", "A5", 22,
+       repeat("字", 12) + repeat("“", 10) + repeat("字", 11)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PdfExportRequest request = book({{1, "t", c.paragraph}});
+    request.page_size = c.page;
+    request.font_size = c.size;
+    const PdfLayout layout = lay_out_book(request);
+    const double paper_mm = layout.parameters.page.width_mm;
+    std::u32string drawn;
+    for (std::size_t i = 1; i < layout.pages[1].runs.size(); ++i) {
+      const TextRun& run = layout.pages[1].runs[i];
+      const std::u32string codes = utf8_decode_lossy(run.text);
+      EXPECT_LE(run.x_mm + codes.size() * 0.3528 * run.size_pt, paper_mm) << run.text;
+      drawn += codes;
+    }
+    std::erase(drawn, U'\u3000');
+    EXPECT_EQ(drawn, utf8_decode_lossy(c.paragraph));
   }
 }
 
