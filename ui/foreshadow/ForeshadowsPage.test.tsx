@@ -1,5 +1,6 @@
 import { cleanup, fireEvent, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { normalizeNovel } from "../../store/workspace/normalize";
 import { chapter, novel } from "../../store/workspace/testing/fixtures";
 import type { Foreshadow } from "../../store/workspace/types";
 import { renderNovelPage } from "../testing/novelPageHarness";
@@ -46,6 +47,23 @@ describe("ForeshadowsPage", () => {
       "首次出现：雾起",
       "首次出现：未设置",
       "首次出现：未设置",
+    ]);
+  });
+
+  it("numbers the title of a new foreshadow that the load would merge with one before it", () => {
+    const page = mount();
+    for (const description of ["玉佩的来历", "旧信的去向", "灯塔的钥匙"]) {
+      fireEvent.click(screen.getByRole("button", { name: "新建伏笔" }));
+      fireEvent.change(screen.getByLabelText("伏笔内容"), { target: { value: description } });
+    }
+    const added = page.novel().foreshadows.slice(3);
+    expect(added.map((each) => each.title)).toEqual(["新伏笔", "新伏笔 2", "新伏笔 3"]);
+    // As the next load reads them: none merged, no description lost.
+    const loaded = normalizeNovel(page.novel()).foreshadows.slice(3);
+    expect(loaded.map((each) => each.description)).toEqual([
+      "玉佩的来历",
+      "旧信的去向",
+      "灯塔的钥匙",
     ]);
   });
 

@@ -43,7 +43,7 @@ export function ForeshadowsPage({ novel, updateNovel, onOpen }: ForeshadowsPageP
         <RecordActions
           addLabel="新建伏笔"
           deleteLabel="删除伏笔"
-          onAdd={() => list.add(newForeshadow(newId()))}
+          onAdd={() => list.add(newForeshadow(newId(), list.records))}
           onDelete={() =>
             list.removeSelected(
               (foreshadow) => foreshadowTexts.confirmDelete(foreshadow.title),
