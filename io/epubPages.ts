@@ -17,13 +17,34 @@ function isKeptSource(source: string): boolean {
   return source === "" || /^(data:|https?:)/i.test(source);
 }
 
+/**
+ * The page as an HTML document. A well-formed XHTML page is read as XML first,
+ * where "<title/>" or "<script … />" is an element closed at once: the HTML
+ * parser takes everything after it for the title's or the script's text, and
+ * the page's text was lost. Any other page is read as HTML, and so is one that
+ * declares entities, which are never expanded here.
+ */
+function pageDocument(html: string): Document {
+  const parser = new DOMParser();
+  if (!html.includes("<!ENTITY")) {
+    const xml = parser.parseFromString(html, "application/xhtml+xml");
+    if (xml.getElementsByTagName("parsererror").length === 0 && xml.body) {
+      const doc = parser.parseFromString("", "text/html");
+      doc.title = xml.title;
+      doc.body.replaceWith(doc.importNode(xml.body, true));
+      return doc;
+    }
+  }
+  return parser.parseFromString(html, "text/html");
+}
+
 /** The chapter of one page, or null for a page with neither text nor heading. */
 export async function epubPageChapter(
   page: EpubPage,
   position: number,
   pictures: PictureSource,
 ): Promise<RichChapter | null> {
-  const doc = new DOMParser().parseFromString(page.html, "text/html");
+  const doc = pageDocument(page.html);
   for (const element of Array.from(doc.querySelectorAll(removedElements))) element.remove();
   // A picture the page holds as a data URL is checked as an archive picture is.
   for (const image of Array.from(doc.querySelectorAll("img"))) {

@@ -81,6 +81,30 @@ describe("EPUB reader", () => {
     ]);
   });
 
+  it("reads an XHTML page's self-closed elements as closed, so an empty title keeps the page's text", async () => {
+    const xhtml = (head: string, body: string) =>
+      `<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml"><head>${head}</head><body>${body}</body></html>`;
+    const document = await extractRichDocument(
+      epub({
+        "META-INF/container.xml": container(),
+        "OEBPS/content.opf": opf({ a: "a.xhtml", b: "b.xhtml", c: "c.html" }, ["a", "b", "c"]),
+        "OEBPS/a.xhtml": xhtml("<title/>", "<h1>第一章 潮声</h1><p>雾从海上来。</p>"),
+        "OEBPS/b.xhtml": xhtml(
+          '<title>第二章 灯</title><script type="text/javascript" src="a.js"/>',
+          '<p><a id="p1"/>他点亮了灯。</p><div class="gap"/><p>风停了。</p>',
+        ),
+        // Not well-formed: read as HTML, as before.
+        "OEBPS/c.html": "<html><body><h2>尾声</h2><p>灯灭了。<p>甲&nbsp;乙<br></body></html>",
+      }),
+      pageWorkInPage(),
+    );
+    expect(document.chapters).toEqual([
+      { title: "潮声", html: "<p>雾从海上来。</p>" },
+      { title: "灯", html: "<p><a></a>他点亮了灯。</p><p>风停了。</p>" },
+      { title: "尾声", html: "<p>灯灭了。</p><p>甲&nbsp;乙<br></p>" },
+    ]);
+  });
+
   it("gives the single empty chapter when no spine page has content", async () => {
     const document = await extractRichDocument(
       epub({ "META-INF/container.xml": container(), "OEBPS/content.opf": opf({}, []) }),

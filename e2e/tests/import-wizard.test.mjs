@@ -1,7 +1,8 @@
 // The import wizard in the real window: one launcher on the library however
 // often it is shown, a GB18030 text file imported through the four steps with
 // one name mapped (still there after a restart), a remix writing two novels, a
-// hostile EPUB imported with nothing of it running, and screenshots of the
+// hostile EPUB imported with nothing of it running, an EPUB whose pages close
+// elements with a slash read whole, and screenshots of the
 // steps at both window sizes in both themes.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -26,6 +27,7 @@ import {
   pixelDocxBytes,
   spineEpubBytes,
 } from "../../io/testing/hostileFiles.mjs";
+import { zipWithTool } from "../../io/testing/zipTool.mjs";
 
 const page = (query = "") => `app://localhost/index.html${query}`;
 const fixtures = resolve(import.meta.dirname, "../../io/testing/fixtures");
@@ -274,6 +276,34 @@ describe("import wizard in the real window", () => {
       ),
     );
     assert.deepEqual(active, []);
+  });
+
+  it("reads an EPUB whose XHTML pages close elements with a slash (an empty title, a script)", async () => {
+    const xhtml = (head, body) =>
+      `<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml"><head>${head}</head><body>${body}</body></html>`;
+    const epub = join(profile.run, "自闭合.epub");
+    writeFileSync(
+      epub,
+      zipWithTool(
+        {
+          mimetype: "application/epub+zip",
+          "META-INF/container.xml":
+            '<?xml version="1.0"?><container xmlns="urn:oasis:names:tc:opendocument:xmlns:container" version="1.0"><rootfiles><rootfile full-path="content.opf" media-type="application/oebps-package+xml"/></rootfiles></container>',
+          "content.opf":
+            '<?xml version="1.0"?><package xmlns="http://www.idpf.org/2007/opf" version="3.0"><metadata/><manifest><item id="a" href="a.xhtml" media-type="application/xhtml+xml"/><item id="b" href="b.xhtml" media-type="application/xhtml+xml"/></manifest><spine><itemref idref="a"/><itemref idref="b"/></spine></package>',
+          "a.xhtml": xhtml("<title/>", "<h1>第一章 潮声</h1><p>雾从海上来。</p>"),
+          "b.xhtml": xhtml('<script src="a.js"/>', "<h1>第二章 灯</h1><p>他点亮了灯。</p>"),
+        },
+        { stored: ["mimetype"] },
+      ),
+    );
+    await browser.url(page());
+    await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 15000 });
+    await choose(epub);
+    await wizardButton("下一步");
+    const text = await dialogText();
+    assert.match(text, /雾从海上来。/);
+    assert.match(text, /他点亮了灯。/);
   });
 
   it("refuses files that would expand without bound, with the limit named and the page's memory unchanged", async () => {
