@@ -171,8 +171,6 @@ function dataUrlEnd(text: string, start: number): number {
  * decoded here; the editor checks each picture again before it shows it.
  */
 export function textHoldsTooManyPixels(text: string): boolean {
-  dataUrlStart.lastIndex = 0;
-  if (!dataUrlStart.test(text)) return false;
   if (/^[\0-\x20]*data:/i.test(text) && dataUrlDeclaresTooManyPixels(text)) return true;
   dataUrlStart.lastIndex = 0;
   for (let found = dataUrlStart.exec(text); found; found = dataUrlStart.exec(text)) {
