@@ -46,15 +46,13 @@ export async function epubPageChapter(
 ): Promise<RichChapter | null> {
   const doc = pageDocument(page.html);
   for (const element of Array.from(doc.querySelectorAll(removedElements))) element.remove();
-  // A picture the page holds as a data URL is checked as an archive picture is.
-  for (const image of Array.from(doc.querySelectorAll("img"))) {
-    if (dataUrlDeclaresTooManyPixels(image.getAttribute("src") ?? "")) {
-      throw new Error(readLimitMessages.inlinePicturePixels(page.path));
-    }
-  }
   const folder = folderOf(page.path);
   const images = Array.from(doc.querySelectorAll("img")).flatMap((image) => {
     const source = image.getAttribute("src") ?? "";
+    // A picture the page holds as a data URL is checked as an archive picture is.
+    if (dataUrlDeclaresTooManyPixels(source)) {
+      throw new Error(readLimitMessages.inlinePicturePixels(page.path));
+    }
     return isKeptSource(source.trim()) ? [] : [{ image, path: resolveArchivePath(folder, source) }];
   });
   const urls = images.length > 0 ? await pictures(images.map((found) => found.path)) : {};
