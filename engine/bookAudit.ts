@@ -22,7 +22,7 @@ import {
 } from "./prompts/auditTexts";
 import { headText } from "../store/workspace/textCuts";
 import { errorText } from "../store/errorText";
-import { anyTag } from "../store/htmlTags";
+import { chapterPlainText } from "./fallbacks";
 
 export const auditBatchSize = 30;
 export const auditExcerptChars = 260;
@@ -91,8 +91,7 @@ export function parseBookAudit(
 
 /** The first 260 characters of the chapter's text: tags as spaces, whitespace runs as one. */
 export function auditExcerpt(content: string): string {
-  const excerpt = content.replace(anyTag, " ").replace(/\s+/g, " ").trim();
-  return headText(excerpt, auditExcerptChars);
+  return headText(chapterPlainText(content), auditExcerptChars);
 }
 
 const byNumber = (chapters: readonly Chapter[]) =>
