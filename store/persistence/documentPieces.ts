@@ -123,23 +123,33 @@ class EntriesBefore {
 
   /** The entry with the id of `value`, or where it has none, at its place. */
   of(value: object, index: number): unknown {
-    const id = (value as { id?: unknown }).id;
-    if (typeof id !== "string" && typeof id !== "number") return this.entries[index];
+    const id = idOf(value);
+    if (id === undefined) return this.entries[index];
     if (!this.byId) {
       this.byId = new Map();
       for (const entry of this.entries) {
-        const entryId = isRecord(entry) ? entry.id : undefined;
-        if ((typeof entryId === "string" || typeof entryId === "number") && !this.byId.has(entryId))
-          this.byId.set(entryId, entry);
+        const entryId = idOf(entry);
+        if (entryId !== undefined && !this.byId.has(entryId)) this.byId.set(entryId, entry);
       }
     }
     return this.byId.get(id);
   }
 }
 
+/** A record's id, where it has one (a text or a number). */
+function idOf(value: unknown): string | number | undefined {
+  const id = isRecord(value) ? value.id : undefined;
+  return typeof id === "string" || typeof id === "number" ? id : undefined;
+}
+
+/** What `before`, a value of the last document, holds under `key`. */
+function memberOf(before: unknown, key: string): unknown {
+  return isRecord(before) ? before[key] : undefined;
+}
+
 /** The list of the last document that `before` holds under `key`, if any. */
 function listBefore(before: unknown, key: string): EntriesBefore | null {
-  const value = isRecord(before) ? before[key] : undefined;
+  const value = memberOf(before, key);
   return Array.isArray(value) ? new EntriesBefore(value) : null;
 }
 
@@ -289,7 +299,7 @@ export class DocumentPieces {
           continue;
         }
         if (omitted(value)) continue;
-        const asPiece = field(value, () => (isRecord(before) ? before[key] : undefined));
+        const asPiece = field(value, () => memberOf(before, key));
         if (asPiece) {
           lead(key);
           asPiece();
