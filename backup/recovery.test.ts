@@ -395,7 +395,8 @@ describe("workspace restores", () => {
       directory: preferences.syncDirectory,
       stored: databaseUrl,
     });
-    page.current = () => ({ ...current, preferences });
+    const withFolder = { ...current, preferences };
+    page.current = () => withFolder;
     await pullSyncSnapshot(page);
     expect(statuses).toEqual([
       `同步快照已原子写入：${preferences.syncDirectory}/inkmeadow-sync-latest.json`,

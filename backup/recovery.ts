@@ -10,6 +10,7 @@ import { invoke } from "../frame/ipc";
 import { readFileSlices } from "./fileSlices";
 import { closeAllDatabases, closeDatabase, openDatabase } from "../store/persistence/connection";
 import {
+  replaceAfterProtection,
   storedDocument,
   writeBackupOf,
   writeProtectionBackup,
@@ -101,7 +102,7 @@ export async function refreshSettingsLists(): Promise<SettingsLists | null> {
   }
 }
 
-export { writeProtectionBackup };
+export { replaceAfterProtection, writeProtectionBackup };
 
 /** Whether a listed backup is a restore's protection backup. */
 export function isProtectionBackup(entry: BackupFileEntry): boolean {
@@ -205,11 +206,28 @@ export async function applyRestoredWorkspace(
   message: string,
   screen: RecoveryScreen,
 ): Promise<void> {
-  if (isDesktopShell()) {
-    await writeProtectionBackup(screen.current());
-    await saveWorkspace(restored);
+  const replace = () => screen.replace(restored);
+  if (!isDesktopShell()) {
+    replace();
+  } else {
+    let restoredStored = false;
+    try {
+      await replaceAfterProtection(
+        () => screen.current(),
+        async (kept) => {
+          await writeProtectionBackup(kept);
+          await saveWorkspace(restored);
+          restoredStored = true;
+        },
+        replace,
+      );
+    } catch (error) {
+      // The restore is given up with the restored workspace already stored:
+      // the one on the screen goes back in its place.
+      if (restoredStored) await saveWorkspace(screen.current()).catch(() => undefined);
+      throw error;
+    }
   }
-  screen.replace(restored);
   screen.setStatus(message);
 }
 
@@ -282,11 +300,14 @@ export async function pullSyncSnapshot(screen: RecoveryScreen): Promise<void> {
   }
   try {
     // The workspace as it is now: the author may have written on while the file was read.
-    await writeProtectionBackup(screen.current());
+    await replaceAfterProtection(
+      () => screen.current(),
+      writeProtectionBackup,
+      () => screen.replace(restored),
+    );
   } catch (error) {
     screen.setStatus(recoveryTexts.protectionFailed + errorText(error));
     return;
   }
-  screen.replace(restored);
   screen.setStatus(recoveryTexts.syncPulled);
 }

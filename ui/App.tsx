@@ -403,6 +403,12 @@ export function App() {
     [],
   );
   const getGenerationWorkspace = useCallback(() => latest.current, []);
+  // What a restore keeps before it replaces the workspace: the text an open
+  // editor still holds is in it.
+  const currentDocument = useCallback(() => {
+    flushLiveEdits();
+    return latest.current;
+  }, []);
   const updateAgentSessions = useCallback(
     (update: (sessions: AgentSession[]) => AgentSession[]) =>
       setWorkspace((current) => replaceAgentSessions(current, update)),
@@ -469,6 +475,7 @@ export function App() {
         createTask,
         updateTask,
         getGenerationWorkspace,
+        currentDocument,
         setPendingPreviewState,
         deleteChapterFromWorkspace: (chapterId, nextActiveChapterId) =>
           setWorkspace((current) => {
@@ -629,7 +636,7 @@ export function App() {
           }
           onRestore={(next, fileName) =>
             restoreWithProtection({
-              current: latest.current,
+              current: currentDocument,
               next,
               fileName,
               confirm: (question) => window.confirm(question),

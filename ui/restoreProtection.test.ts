@@ -35,6 +35,10 @@ let bridge: RealSqlBridge;
 let recorder: BridgeShell;
 /** Set by a test: the protection write finds the backups folder gone (a file in its place). */
 let protectionFails = false;
+/** The workspace on the screen, as the screens read it when they restore. */
+let shown: Workspace;
+/** Set by a test: runs as each protection backup is written (the author writing on meanwhile). */
+let duringProtection: (() => void) | null = null;
 
 // Fresh modules per test: the page's document pieces and the time of its last
 // automatic backup are module state.
@@ -69,7 +73,7 @@ function recoveryScreen() {
     replaced,
     statuses,
     screen: {
-      current: () => current,
+      current: () => shown,
       replace: (next: Workspace) => void replaced.push(next),
       setStatus: (text: string) => void statuses.push(text),
       confirm: () => true,
@@ -82,13 +86,17 @@ const storedText = async () => (await page.stored.readStoredText(bridge))?.text;
 beforeEach(async () => {
   vi.resetModules();
   protectionFails = false;
+  shown = current;
+  duringProtection = null;
   bridge = new RealSqlBridge();
   const real = bridge.appCommands(appCommands);
   recorder = installBridgeShell(bridge, {
     ...real,
     write_auto_backup: (args) => {
       if (args.beforeRestore === true && protectionFails) breakBackupsFolder();
-      return real.write_auto_backup(args);
+      const written = real.write_auto_backup(args);
+      if (args.beforeRestore === true) duringProtection?.();
+      return written;
     },
   });
   page = await load();
@@ -140,11 +148,8 @@ const entryPoints: Array<[string, Restore]> = [
       await bridge.callApp("write_sync_snapshot", { directory, payload: JSON.stringify(restored) });
       await ready();
       const { screen, statuses, replaced } = recoveryScreen();
-      const preferences = { ...current.preferences, syncDirectory: directory };
-      await page.recovery.pullSyncSnapshot({
-        ...screen,
-        current: () => ({ ...current, preferences }),
-      });
+      shown = { ...current, preferences: { ...current.preferences, syncDirectory: directory } };
+      await page.recovery.pullSyncSnapshot(screen);
       return { told: statuses, replaced };
     },
   ],
@@ -165,7 +170,7 @@ const entryPoints: Array<[string, Restore]> = [
       const told: string[] = [];
       const replaced: Workspace[] = [];
       await page.library.restoreWithProtection({
-        current,
+        current: () => shown,
         next: restored,
         fileName: "备份.json",
         confirm: () => true,
@@ -222,6 +227,60 @@ describe("restores from every screen", () => {
       expect(protection).toHaveLength(1);
       const text = await bridge.callApp<string>("read_auto_backup", { filename: protection[0] });
       expect(JSON.parse(text).novels[0].title).toBe("当前作品");
+    },
+  );
+});
+
+describe("a restore while the author writes on", () => {
+  /** The workspace on the screen with its novel renamed `title`: an edit. */
+  const edited = (title: string): Workspace => ({
+    ...shown,
+    novels: [{ ...shown.novels[0], title }],
+  });
+  const protectionTitles = async () => {
+    const names = backupFiles()
+      .filter((name) => name.startsWith("before-restore-"))
+      .sort();
+    const titles: string[] = [];
+    for (const filename of names) {
+      const text = await bridge.callApp<string>("read_auto_backup", { filename });
+      titles.push((JSON.parse(text) as Workspace).novels[0].title);
+    }
+    return titles.sort();
+  };
+
+  it.each(entryPoints)(
+    "%s: a change made while the protection backup is written is kept in another before the workspace is replaced",
+    async (_, restore) => {
+      let rounds = 0;
+      duringProtection = () => {
+        rounds += 1;
+        if (rounds === 1) shown = edited("保护时改过的作品");
+      };
+      const { replaced } = await restore(async () => {});
+      expect(replaced.map((next) => next.novels[0].title)).toEqual(["恢复的作品"]);
+      expect(await protectionTitles()).toEqual(["保护时改过的作品", "当前作品"].sort());
+    },
+  );
+
+  it.each(entryPoints)(
+    "%s: a workspace that keeps changing is not replaced, and the restored one is not left stored",
+    async (_, restore) => {
+      let rounds = 0;
+      duringProtection = () => {
+        rounds += 1;
+        shown = edited(`第${rounds}次改过的作品`);
+      };
+      const { told, replaced } = await restore(async () => {});
+      expect(replaced).toEqual([]);
+      expect(told.at(-1)).toContain(
+        "当前工作区在写入保护备份期间一直在变化，请暂停编辑或等待生成结束后再恢复。",
+      );
+      expect(await protectionTitles()).toEqual(
+        ["当前作品", "第1次改过的作品", "第2次改过的作品"].sort(),
+      );
+      const stored = JSON.parse((await storedText())!) as Workspace;
+      expect(stored.novels[0].title).not.toBe("恢复的作品");
     },
   );
 });

@@ -68,3 +68,33 @@ export async function writeProtectionBackup(current: Workspace): Promise<void> {
   await stopMirrorRun();
   return writeBackupOf(current, current.preferences.maxAutoBackups, { beforeRestore: true });
 }
+
+export const workspaceKeptChangingMessage =
+  "当前工作区在写入保护备份期间一直在变化，请暂停编辑或等待生成结束后再恢复。";
+
+/** Protection backups a restore writes at most before it gives up on a workspace that keeps changing. */
+const protectionRounds = 3;
+
+/**
+ * Keeps the workspace a restore replaces, then replaces it: `protect` writes
+ * the protection backup of the workspace it is given (and whatever else must
+ * be done before the replacement), and runs again on the workspace as it is
+ * then while the author wrote on (or a generation finished) meanwhile — a
+ * change made then would otherwise be in neither the backup nor the restored
+ * workspace. `replace` runs in the same turn as the check that nothing has
+ * changed since. Rejects with `protect`'s error, or when the workspace still
+ * changed after a few rounds; nothing is replaced then.
+ */
+export async function replaceAfterProtection(
+  current: () => Workspace,
+  protect: (kept: Workspace) => Promise<unknown>,
+  replace: () => void,
+): Promise<void> {
+  for (let round = 1; ; round += 1) {
+    const kept = current();
+    await protect(kept);
+    if (current() === kept) break;
+    if (round === protectionRounds) throw new Error(workspaceKeptChangingMessage);
+  }
+  replace();
+}

@@ -7,7 +7,7 @@ function request(changes: Partial<RestoreRequest> = {}) {
   const next = { ...createInitialWorkspace(), novels: [] };
   const order: string[] = [];
   const base: RestoreRequest = {
-    current,
+    current: () => current,
     next,
     fileName: "墨甸工作区备份-2026-01-01.json",
     confirm: vi.fn(() => {

@@ -4,6 +4,7 @@
 import { maxStoredDocumentBytes } from "../../store/workspace/constants";
 import type { Workspace } from "../../store/workspace/types";
 import { errorText } from "../../store/errorText";
+import { replaceAfterProtection } from "../../store/persistence/backupNow";
 
 /**
  * The largest backup file the library reads: as large as any backup the
@@ -14,7 +15,8 @@ export const maxBackupFileBytes = maxStoredDocumentBytes;
 export const backupTooLargeMessage = "备份文件超过 512 MB，无法读取。";
 
 export interface RestoreRequest {
-  current: Workspace;
+  /** The workspace as it is now (the latest, with any text an open editor holds). */
+  current: () => Workspace;
   next: Workspace;
   fileName: string;
   confirm: (question: string) => boolean;
@@ -40,14 +42,16 @@ export async function restoreWithProtection(request: RestoreRequest): Promise<bo
   const { current, next, writeProtection } = request;
   if (!request.confirm(restoreQuestion(request.fileName, next, writeProtection !== null)))
     return false;
+  const apply = () => request.apply(next);
   if (writeProtection) {
     try {
-      await writeProtection(current);
+      await replaceAfterProtection(current, writeProtection, apply);
     } catch (error) {
       request.alert(`恢复已取消：保护备份写入失败：${errorText(error)}`);
       return false;
     }
+  } else {
+    apply();
   }
-  request.apply(next);
   return true;
 }

@@ -18,7 +18,12 @@ import {
   type EncryptedBackupBytes,
   type EncryptedBackupLimits,
 } from "../../backup/encryptedBackup";
-import { recoveryTexts, writeProtectionBackup, type RecoveryScreen } from "../../backup/recovery";
+import {
+  recoveryTexts,
+  replaceAfterProtection,
+  writeProtectionBackup,
+  type RecoveryScreen,
+} from "../../backup/recovery";
 import { BackupPictureTooLargeError } from "../../backup/restoredBackup";
 import { useCardAnswer } from "../common/useCardAnswer";
 
@@ -86,15 +91,17 @@ export async function restoreEncryptedBackup(
     screen.setStatus(openFailure(error));
     return;
   }
+  const replace = () => screen.replace(restored);
   if (isDesktopShell()) {
     try {
-      await writeProtectionBackup(screen.current());
+      await replaceAfterProtection(() => screen.current(), writeProtectionBackup, replace);
     } catch (error) {
       screen.setStatus(recoveryTexts.protectionFailed + errorText(error));
       return;
     }
+  } else {
+    replace();
   }
-  screen.replace(restored);
   screen.setStatus(encryptedBackupTexts.restored);
 }
 

@@ -56,6 +56,8 @@ export interface SectionContext {
   createTask: (task: GenerationTask) => void;
   updateTask: (id: Id, patch: Partial<GenerationTask>) => void;
   getGenerationWorkspace: () => Workspace;
+  /** The latest workspace with any text an open editor holds taken in (what a restore keeps). */
+  currentDocument: () => Workspace;
   setPendingPreviewState: (state: PendingPreviewState | null) => void;
   deleteChapterFromWorkspace: (chapterId: Id, nextActiveChapterId: Id | null) => void;
   updateAgentSessions: (update: (sessions: AgentSession[]) => AgentSession[]) => void;
@@ -148,7 +150,7 @@ export function SectionPage({ context }: { context: SectionContext }) {
       <AppSettingsPage
         workspace={context.workspace}
         updateData={context.updateData}
-        current={context.getGenerationWorkspace}
+        current={context.currentDocument}
         replaceWorkspace={(next) => replaceWholeWorkspace(context, next)}
       />
     );
@@ -274,7 +276,7 @@ function NovelSectionPage({
           updateData={context.updateData}
           openChapter={openChapter}
           focusTarget={context.searchFocus?.targetSection === "studio" ? context.searchFocus : null}
-          currentWorkspace={context.getGenerationWorkspace}
+          currentWorkspace={context.currentDocument}
           replaceWorkspace={(next) => replaceWholeWorkspace(context, next)}
           labRuns={context.labRuns}
         />
