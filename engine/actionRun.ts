@@ -122,7 +122,8 @@ interface Answered {
 export class ActionRun {
   private readonly action: GenerationAction;
   private readonly analysis: boolean;
-  private readonly resumeText: string;
+  /** The saved output the answer continues; empty once a shortened retry answered afresh. */
+  private resumeText: string;
   private readonly runChapter: Chapter;
   private readonly style: WritingStyle | null;
   private partial: string;
@@ -248,6 +249,9 @@ export class ActionRun {
     } catch (firstError) {
       this.stopIfUnwanted(firstError);
       const retried = await this.retryChain(firstError);
+      // The shortened retries are never shown the saved output, so their
+      // answer is a whole text of its own and nothing is put before it.
+      this.resumeText = "";
       return retried ? { ...retried, degraded: this.analysis } : null;
     }
   }

@@ -237,6 +237,41 @@ describe("retries and fallbacks of a writing action", () => {
     expect(task.estimatedCost).toBeCloseTo((1000 * 1 + 1000 * 1) / 1e6, 12);
   });
 
+  it.each<[string, "续写" | "润色" | "生成正文", GenerationTask["action"], string]>([
+    ["continue", "续写", "continue", prose(150, 5)],
+    ["polish", "润色", "polish", prose(320, 5)],
+    ["draft", "生成正文", "draft", `【章名：新港】\n${prose(2400, 5)}`],
+  ])(
+    "a resumed %s whose first call fails takes the minimal retry's whole answer, not the saved output before it",
+    async (_name, label, action, retried) => {
+      const saved = prose(400, 3);
+      const task: GenerationTask = {
+        id: "resume",
+        novelId: "novel-1",
+        chapterId: "chapter-1",
+        action,
+        status: "queued",
+        providerId: "main",
+        createdAt: "2026-01-01T00:00:00.000Z",
+        updatedAt: "2026-01-01T00:00:00.000Z",
+        partialOutput: saved,
+        recoveryAttempts: 1,
+      };
+      const { model, bench } = setUp(
+        [{ err: "网络错误" }, { content: retried }],
+        { targetWords: 2000 },
+        { tasks: [task] },
+      );
+      await new FakeRun(bench).run(label, task);
+      expect(model.calls).toHaveLength(2);
+      // The retry was never shown the saved output: its answer stands alone.
+      expect(model.calls[1].request.userPrompt).not.toContain(saved);
+      const preview = bench.pending?.preview as { content: string };
+      expect(preview.content).not.toContain(saved);
+      expect(preview.content).toBe(action === "draft" ? prose(2400, 5) : retried);
+    },
+  );
+
   it("ends with the first and the fallback's failure texts when every provider fails", async () => {
     const { bench } = setUp(
       [{ err: "第一次失败" }, { err: "第二次失败" }, { err: "备用失败" }],
