@@ -1,6 +1,7 @@
 import { useMemo } from "react";
 import type { Chapter, Novel } from "../../store/workspace/types";
 import { chapterMemoryDigest } from "../../engine/foreshadows";
+import { isSummaryFresh } from "../../engine/storyMemory";
 import { MemoryCard } from "./panels/MemoryCard";
 
 const memoryKinds = [
@@ -25,6 +26,12 @@ export function MemoryTab({ novel, chapter, onSync, onSaveSummary }: MemoryTabPr
   const newestSummary = [...(novel.contextSummaries ?? [])].sort(
     (a, b) => b.toChapter - a.toChapter,
   )[0];
+  // Stale is what the contexts say: a summary whose source changed since is
+  // left out of them as much as one marked stale.
+  const stale = useMemo(
+    () => (newestSummary ? !isSummaryFresh(novel, newestSummary) : false),
+    [novel, newestSummary],
+  );
   return (
     <div className="memory-tab">
       <header className="memory-head">
@@ -60,7 +67,7 @@ export function MemoryTab({ novel, chapter, onSync, onSaveSummary }: MemoryTabPr
         <strong>阶段性长篇摘要</strong>
         <span>
           {newestSummary
-            ? `${newestSummary.stale ? "需重算" : "最近"}${newestSummary.stale ? " · " : "："}第${newestSummary.fromChapter}—${newestSummary.toChapter}章`
+            ? `${stale ? "需重算" : "最近"}${stale ? " · " : "："}第${newestSummary.fromChapter}—${newestSummary.toChapter}章`
             : "尚未建立阶段摘要"}
         </span>
         <button type="button" className="secondary-button" onClick={onSaveSummary}>

@@ -4,8 +4,10 @@ import {
   makeChapter,
   makeForeshadow,
   makeNovel,
+  makePlotLine,
   prose,
 } from "../../../engine/testing/novelFixture";
+import { buildRangeSummary } from "../../../engine/storyMemory";
 import { installFakeModel, removeFakeModel } from "../../../engine/testing/fakeModel";
 import { newTask } from "../../../engine/taskQueue";
 import { queueTexts } from "../../../engine/texts/tasks";
@@ -195,6 +197,30 @@ describe("assistant tabs", () => {
     fireEvent.click(screen.getByRole("tab", { name: "记忆" }));
     expect(screen.getByText("本章还没有记忆更新")).toBeTruthy();
     expect(screen.getByText("尚未建立阶段摘要")).toBeTruthy();
+  });
+
+  it.each([
+    ["a summary whose source is unchanged", 10, "最近：第1—1章"],
+    [
+      "a summary whose linked plot line moved on since, though never marked stale",
+      40,
+      "需重算 · 第1—1章",
+    ],
+  ])("names the state of %s", (_name, progress, shown) => {
+    mount(
+      { plotLineIds: ["plot-1"] },
+      {
+        edit: (workspace) => {
+          const [novel] = workspace.novels;
+          const built = { ...novel, plotLines: [makePlotLine("plot-1", { progress: 10 })] };
+          const summary = buildRangeSummary(built, 1);
+          const plotLines = [makePlotLine("plot-1", { progress })];
+          return { ...workspace, novels: [{ ...built, plotLines, contextSummaries: [summary] }] };
+        },
+      },
+    );
+    fireEvent.click(screen.getByRole("tab", { name: "记忆" }));
+    expect(screen.getByText(shown)).toBeTruthy();
   });
 
   it("collapses a memory card to its first line", () => {
