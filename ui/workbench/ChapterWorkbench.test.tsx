@@ -189,6 +189,8 @@ describe("ChapterWorkbench text held while typing", () => {
       () => fireEvent.change(screen.getByLabelText("章节标题"), { target: { value: "新题" } }),
     ],
     ["Ctrl+S keeps a version", () => fireEvent.keyDown(window, { key: "s", ctrlKey: true })],
+    ["a new chapter is made", () => fireEvent.click(screen.getByTitle("新建章节"))],
+    ["the chapter is duplicated", () => fireEvent.click(screen.getByTitle("复制当前章节"))],
     ["the version window opens", () => fireEvent.click(screen.getByTitle("版本历史"))],
   ])("stores every key at once when %s", (_, action) => {
     vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout"] });

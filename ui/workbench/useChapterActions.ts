@@ -63,11 +63,14 @@ export function useChapterActions(
     );
   };
 
+  // The chapter is read, and the text typed up to now handed over, before the
+  // change: read inside its update, the hand-over would be overwritten by it.
   const addChapter = () => {
     const id = newId();
+    const shown = storedChapter();
     latest.current.updateNovel((current) => ({
       ...current,
-      chapters: [...current.chapters, newChapter(current, storedChapter(), id, nowIso())],
+      chapters: [...current.chapters, newChapter(current, shown, id, nowIso())],
     }));
     latest.current.selectChapter(id);
   };
@@ -88,9 +91,8 @@ export function useChapterActions(
   const copyCurrent = () => {
     const id = newId();
     const time = nowIso();
-    latest.current.updateNovel(
-      (current) => duplicateChapter(current, storedChapter(), id, time).novel,
-    );
+    const source = storedChapter();
+    latest.current.updateNovel((current) => duplicateChapter(current, source, id, time).novel);
     latest.current.selectChapter(id);
   };
 
