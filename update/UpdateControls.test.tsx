@@ -41,7 +41,12 @@ describe("UpdateControls", () => {
   it("offers the checked release, starts one command per click, and asks before installing", async () => {
     const shell = installShell({ check_online_update: offered, install_online_update: null });
     const messages: string[] = [];
-    render(<UpdateControls setStatus={(message) => messages.push(message)} />);
+    render(
+      <UpdateControls
+        setStatus={(message) => messages.push(message)}
+        storeAll={() => Promise.resolve()}
+      />,
+    );
     expect(screen.queryByRole("button", { name: /开始升级/ })).toBeNull();
 
     const check = screen.getByRole("button", { name: "检查更新" });

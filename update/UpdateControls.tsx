@@ -15,7 +15,14 @@ import { updateTexts } from "./updateTexts";
  * Both buttons rest while a check or an install runs, so one click starts one
  * command.
  */
-export function UpdateControls({ setStatus: setMessage }: { setStatus: (text: string) => void }) {
+export function UpdateControls({
+  setStatus: setMessage,
+  storeAll,
+}: {
+  setStatus: (text: string) => void;
+  /** Stores the author's last change; rejects when it could not be stored. */
+  storeAll: () => Promise<void>;
+}) {
   const [status, setUpdateStatus] = useState<UpdateStatus | null>(null);
   const [busy, setBusy] = useState(false);
   const current = useRef(status);
@@ -29,6 +36,7 @@ export function UpdateControls({ setStatus: setMessage }: { setStatus: (text: st
     },
     setMessage,
     confirm: (question) => window.confirm(question),
+    storeAll,
   };
   const run = async (operation: (page: UpdateScreenState) => Promise<void>) => {
     if (running.current) return;

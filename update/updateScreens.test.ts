@@ -40,12 +40,20 @@ const localOffer = {
   sha256: "B".repeat(64),
 };
 
-/** A page whose status line keeps every message and whose dialog answers `answer`. */
-function page(status: UpdateStatus | null = null, answer = true) {
+/**
+ * A page whose status line keeps every message, whose dialog answers `answer`
+ * and whose store of the author's last change does `store`.
+ */
+function page(
+  status: UpdateStatus | null = null,
+  answer = true,
+  store: () => Promise<void> = async () => {},
+) {
   const state = {
     status,
     messages: [] as string[],
     questions: [] as string[],
+    stored: 0,
   };
   const screen: UpdateScreenState = {
     status: () => state.status,
@@ -56,6 +64,10 @@ function page(status: UpdateStatus | null = null, answer = true) {
     confirm: (question) => {
       state.questions.push(question);
       return answer;
+    },
+    storeAll: async () => {
+      await store();
+      state.stored += 1;
     },
   };
   return { state, screen };
@@ -203,6 +215,35 @@ describe("installUpdate", () => {
   });
 
   it.each([
+    ["online", offeredOnline, "install_online_update"],
+    [
+      "local",
+      { ...localOffer, source: "local", configured: false } as UpdateStatus,
+      "open_local_update_installer",
+    ],
+  ])(
+    "stores the author's last change before the %s install, and starts none when it cannot",
+    async (_, status, command) => {
+      answering({ [command]: null });
+      const stored = page(status);
+      invoke.mockImplementation(async () => {
+        // The program ends with the command: the change must be stored by then.
+        expect(stored.state.stored).toBe(1);
+        return null;
+      });
+      await installUpdate(stored.screen);
+      expect(invoke.mock.calls.map(([name]) => name)).toEqual([command]);
+
+      invoke.mockReset();
+      const failed = page(status, true, () => Promise.reject(new Error("磁盘已满")));
+      await installUpdate(failed.screen);
+      expect(invoke).not.toHaveBeenCalled();
+      expect(failed.state.messages.at(-1)).toBe("升级失败：磁盘已满");
+      expect(failed.state.status).toBe(status);
+    },
+  );
+
+  it.each([
     ["online", offeredOnline, "公网更新版本已变化：expected=1.5.0 actual=1.5.1"],
     [
       "local",
@@ -234,5 +275,6 @@ describe("installUpdate", () => {
     await installUpdate(screen);
     expect(invoke).not.toHaveBeenCalled();
     expect(state.messages).toEqual([]);
+    expect(state.stored).toBe(0);
   });
 });

@@ -34,6 +34,12 @@ export interface UpdateScreenState {
   setStatus: (status: UpdateStatus) => void;
   setMessage: (message: string) => void;
   confirm: (question: string) => boolean;
+  /**
+   * Stores the author's last change at once; rejects when it could not be
+   * stored. The program ends as soon as the installer starts, without the
+   * save that closing the window makes.
+   */
+  storeAll: () => Promise<void>;
 }
 
 /**
@@ -84,6 +90,9 @@ export async function installUpdate(page: UpdateScreenState): Promise<void> {
     : updateTexts.confirmLocal(status.latestVersion);
   if (!page.confirm(question)) return;
   try {
+    // Stored before the protection snapshot is taken, and before the program
+    // ends: a change not stored yet would be lost.
+    await page.storeAll();
     if (online) {
       page.setMessage(updateTexts.downloading);
       await invoke("install_online_update", { expectedVersion: status.latestVersion });

@@ -41,11 +41,12 @@ export function databaseFile(profile) {
 }
 
 /**
- * Runs `query` on the profile's database and returns sqlite3's text output,
- * trimmed. The program holds the file open, so a busy file is waited for.
+ * Runs `query` on the profile's database (or on the database `file`) and
+ * returns sqlite3's text output, trimmed. The program holds the file open, so
+ * a busy file is waited for.
  */
-export function sql(profile, query) {
-  return execFileSync("sqlite3", ["-cmd", ".timeout 5000", databaseFile(profile), query], {
+export function sql(profile, query, file = databaseFile(profile)) {
+  return execFileSync("sqlite3", ["-cmd", ".timeout 5000", file, query], {
     encoding: "utf8",
     // A stored library of a long novel is tens of megabytes.
     maxBuffer: 512 * 1024 * 1024,
@@ -57,12 +58,13 @@ export function sql(profile, query) {
  * joins them (store/stored_document.h), read in one statement so that a save
  * cannot come between; null when there is none.
  */
-export function storedWorkspaceText(profile) {
+export function storedWorkspaceText(profile, file = databaseFile(profile)) {
   const text = sql(
     profile,
     `SELECT json_object('parts', parts, 'payload', payload, 'pieces',
        (SELECT json_group_array(json_array(id, text)) FROM workspace_pieces WHERE parts IS NOT NULL))
      FROM workspace_state WHERE id = 1`,
+    file,
   );
   if (text === "") return null;
   const { parts, payload, pieces } = JSON.parse(text);
@@ -77,9 +79,9 @@ export function storedWorkspaceText(profile) {
     .join("");
 }
 
-/** The stored workspace document, parsed. */
-export function storedWorkspace(profile) {
-  return JSON.parse(storedWorkspaceText(profile));
+/** The stored workspace document (of the profile's database, or of `file`), parsed. */
+export function storedWorkspace(profile, file = databaseFile(profile)) {
+  return JSON.parse(storedWorkspaceText(profile, file));
 }
 
 /**

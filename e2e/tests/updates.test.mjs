@@ -12,7 +12,13 @@ import { after, before, describe, it } from "node:test";
 import { horizontalOverflow, openAppSettings, resizeTo, windowSizes } from "../lib/pages.mjs";
 import { buildDir, openApp, programPid, saveScreenshot } from "../lib/session.mjs";
 import { waitForText } from "../lib/workbench.mjs";
-import { buttonXPath, passWelcome, poll, waitForElement } from "../lib/workspace.mjs";
+import {
+  buttonXPath,
+  passWelcome,
+  poll,
+  storedWorkspace,
+  waitForElement,
+} from "../lib/workspace.mjs";
 
 // Records how it was started, beside the private folder it runs from.
 const installer = '#!/bin/sh\necho "$#|$*" > "$(dirname "$0")/../ran.txt"\n';
@@ -106,8 +112,20 @@ describe("update buttons in the real window", () => {
     assert.ok(programPid(profile), "the program ended");
   });
 
-  it("protects the library and the program, starts the installer with --update and ends", async () => {
-    await click("开始升级到 1.5.0");
+  it("stores the change made just before, protects the library and the program, starts the installer with --update and ends", async () => {
+    // The install is asked for well inside the 400 ms pause that the theme's
+    // save waits out: ending the program must not lose that change.
+    await browser.execute(() => {
+      const button = (scope, text) =>
+        [...document.querySelectorAll(`${scope} button`)].find((each) =>
+          each.textContent.trim().startsWith(text),
+        );
+      setTimeout(() => button(".theme-choice", "深色").click(), 0);
+      setTimeout(() => button(".update-controls", "开始升级到").click(), 100);
+    });
+    await browser.waitUntil(() => browser.getAlertText().then(Boolean, () => false), {
+      timeoutMsg: "no question asked",
+    });
     await browser.acceptAlert();
     await poll(() => !programPid(profile), { timeout: 20000, message: "the program ended" });
     const ran = join(updates, "ran.txt");
@@ -125,6 +143,11 @@ describe("update buttons in the real window", () => {
       "如果升级后无法启动，请在终端中运行本文件夹中的 ./inkmeadow-before-update，并从数据库快照恢复。",
     );
     const snapshots = readdirSync(join(profile.dataRoot, "database-snapshots"));
-    assert.equal(snapshots.filter((name) => /^inkmeadow-\d+\.db$/.test(name)).length, 1);
+    const protection = snapshots.filter((name) => /^inkmeadow-\d+\.db$/.test(name));
+    assert.equal(protection.length, 1);
+
+    assert.equal(storedWorkspace(profile).preferences.theme, "dark");
+    const snapshot = join(profile.dataRoot, "database-snapshots", protection[0]);
+    assert.equal(storedWorkspace(profile, snapshot).preferences.theme, "dark");
   });
 });

@@ -4,6 +4,7 @@ import { CircleAlert, DatabaseZap, Layers, RefreshCw, ShieldCheck } from "lucide
 import type { ErrorCentreEntry } from "./preferenceFields";
 import { formatDateTime } from "./preferenceFields";
 import { UpdateControls } from "../../update/UpdateControls";
+import { flushRoot } from "../root/session";
 import { appSettingsTexts as texts } from "./texts";
 
 export interface DiagnosticsColumnProps {
@@ -47,7 +48,7 @@ export function DiagnosticsColumn(props: DiagnosticsColumnProps) {
         </div>
       </div>
       <p className="settings-note">{texts.storageNote}</p>
-      <UpdateControls setStatus={props.setStatus} />
+      <UpdateControls setStatus={props.setStatus} storeAll={flushRoot} />
       <p className="settings-note privacy-note">
         <ShieldCheck size={14} />
         {texts.privacyNote}
