@@ -70,14 +70,32 @@ describe("analyzeMarkdownMirror", () => {
     const changes = await analyzeMarkdownMirror(rezip(mirror), book);
     expect(changes).toEqual([
       {
+        chapterId: "c1",
         chapterNumber: 1,
         title: "新灯塔",
         content: "雾从海上来。\n\n“你回来了？”",
         oldLength: 13,
         newLength: 13,
+        textChanged: false,
       },
-      { chapterNumber: 2, title: "", content: "改过的无题之章。", oldLength: 5, newLength: 8 },
-      { chapterNumber: 12000, title: "万章之后", content: "更远。", oldLength: 3, newLength: 3 },
+      {
+        chapterId: "c2",
+        chapterNumber: 2,
+        title: "",
+        content: "改过的无题之章。",
+        oldLength: 5,
+        newLength: 8,
+        textChanged: true,
+      },
+      {
+        chapterId: "c4",
+        chapterNumber: 12000,
+        title: "万章之后",
+        content: "更远。",
+        oldLength: 3,
+        newLength: 3,
+        textChanged: true,
+      },
     ]);
   });
 

@@ -24,16 +24,23 @@ export type MirrorNovel = Pick<
   | "contextSummaries"
 > & {
   chapters: ReadonlyArray<
-    Pick<Chapter, "number" | "title" | "content" | "status" | "targetWords" | "outline" | "summary">
+    Pick<
+      Chapter,
+      "id" | "number" | "title" | "content" | "status" | "targetWords" | "outline" | "summary"
+    >
   >;
 };
 
 export interface MirrorChange {
+  /** The chapter the file was written from. */
+  chapterId: Chapter["id"];
   chapterNumber: number;
   title: string;
   content: string;
   oldLength: number;
   newLength: number;
+  /** Whether the file holds another text (not only another title). */
+  textChanged: boolean;
 }
 
 const CHAPTER_FOLDER = "章节";
@@ -190,6 +197,17 @@ function paddedNumber(number: number): string {
   return String(number).padStart(4, "0");
 }
 
+type MirrorChapter = MirrorNovel["chapters"][number];
+
+/** Each chapter, by number, with the path of its file in the mirror. */
+function chapterFiles<T extends MirrorChapter>(chapters: readonly T[]): Array<[string, T]> {
+  const path = uniquePaths();
+  return chaptersInOrder(chapters).map((chapter) => [
+    path(CHAPTER_FOLDER, `${paddedNumber(chapter.number)}-${safeName(chapter.title)}`),
+    chapter,
+  ]);
+}
+
 export async function buildMarkdownMirrorBlob(novel: MirrorNovel, now = new Date()): Promise<Blob> {
   const zip = new StoredZip();
   const path = uniquePaths();
@@ -234,9 +252,8 @@ export async function buildMarkdownMirrorBlob(novel: MirrorNovel, now = new Date
   await zip.add("时间线.md", timelineFile(novel));
   await zip.add("阶段摘要.md", summariesFile(novel));
   zip.addFolder(CHAPTER_FOLDER);
-  for (const chapter of chaptersInOrder(novel.chapters)) {
-    const name = `${paddedNumber(chapter.number)}-${safeName(chapter.title)}`;
-    await zip.add(path(CHAPTER_FOLDER, name), chapterFile(chapter));
+  for (const [chapterPath, chapter] of chapterFiles(novel.chapters)) {
+    await zip.add(chapterPath, chapterFile(chapter));
   }
   return await zip.finish("application/zip");
 }
@@ -273,6 +290,29 @@ function comparable(text: string): string {
 }
 
 /**
+ * Which chapter a file of the mirror holds: the chapter whose file has that
+ * path, else the one chapter of its number, else, among chapters that share
+ * the number, the one of the file's title; none when that is still unclear.
+ */
+function chapterFinder<T extends MirrorChapter>(
+  chapters: readonly T[],
+): (path: string, number: number, title: string | null) => T | undefined {
+  const byPath = new Map(chapterFiles(chapters));
+  const byNumber = new Map<number, T[]>();
+  for (const chapter of chapters) {
+    byNumber.set(chapter.number, [...(byNumber.get(chapter.number) ?? []), chapter]);
+  }
+  return (path, number, title) => {
+    const own = byPath.get(path);
+    if (own) return own;
+    const sharing = byNumber.get(number) ?? [];
+    if (sharing.length === 1) return sharing[0];
+    const titled = sharing.filter((chapter) => chapter.title === title);
+    return titled.length === 1 ? titled[0] : undefined;
+  };
+}
+
+/**
  * The chapters of `novel` that an edited mirror archive changes, by chapter
  * number. Rejects an archive that is no mirror.
  */
@@ -289,25 +329,29 @@ export async function analyzeMarkdownMirror(
   );
 
   const decoder = new TextDecoder("utf-8");
+  const chapterOf = chapterFinder(novel.chapters);
   const changes: MirrorChange[] = [];
   for (const [name, data] of entries) {
     const match = CHAPTER_ENTRY.exec(name);
     if (!match) continue;
     const number = Number(match[1]);
-    const chapter = novel.chapters.find((candidate) => candidate.number === number);
-    if (!chapter) continue;
     const read = readChapterFile(decoder.decode(data));
+    const chapter = chapterOf(name, number, read.title);
+    if (!chapter) continue;
     const title = read.title ?? chapter.title;
     const current = comparable(stripChapterTags(chapter.content));
     // An empty chapter is written as the placeholder; reading that back is no change.
     const body = read.body === EMPTY_PLACEHOLDER && current === "" ? "" : comparable(read.body);
-    if ((body !== "" && body !== current) || title !== chapter.title) {
+    const textChanged = body !== "" && body !== current;
+    if (textChanged || title !== chapter.title) {
       changes.push({
+        chapterId: chapter.id,
         chapterNumber: number,
         title,
-        content: body,
+        content: textChanged ? body : current,
         oldLength: textLength(current),
-        newLength: textLength(body),
+        newLength: textLength(textChanged ? body : current),
+        textChanged,
       });
     }
   }

@@ -1,6 +1,13 @@
+import { strToU8, zipSync } from "fflate";
 import { describe, expect, it } from "vitest";
 import { chapter, novel } from "../../store/workspace/testing/fixtures";
-import type { MirrorChange } from "../../io/markdownMirror";
+import type { Novel } from "../../store/workspace/types";
+import {
+  analyzeMarkdownMirror,
+  buildMarkdownMirrorBlob,
+  type MirrorChange,
+} from "../../io/markdownMirror";
+import { zipTexts } from "../../io/testing/exportFixtures";
 import { mergeMirrorChanges, mirrorMergedMessage, mirrorMergeQuestion } from "./mirrorMerge";
 
 const now = "2026-06-01T00:00:00.000Z";
@@ -9,11 +16,13 @@ const ids = () => {
   return () => `v-${++next}`;
 };
 const change = (chapterNumber: number, content = "新的一段"): MirrorChange => ({
+  chapterId: `c${chapterNumber}`,
   chapterNumber,
   title: `新题${chapterNumber}`,
   content,
   oldLength: 2,
   newLength: content.length,
+  textChanged: true,
 });
 
 const book = novel("n", {
@@ -55,5 +64,56 @@ describe("Markdown mirror merge", () => {
     expect(lines[2]).toBe("第1章《新题1》：2 → 4 字");
     expect(lines.filter((line) => line.startsWith("第"))).toHaveLength(20);
     expect(lines.at(-1)).toBe("合并前会为每章建立历史版本。确定应用吗？");
+  });
+});
+
+describe("an edited mirror merged back", () => {
+  const mirrorOf = async (source: Novel) => zipTexts(await buildMarkdownMirrorBlob(source));
+  const rezip = (files: Record<string, string>) =>
+    new Blob([zipSync(Object.fromEntries(Object.entries(files).map(([k, v]) => [k, strToU8(v)])))]);
+  const mergeBack = async (source: Novel, files: Record<string, string>) =>
+    mergeMirrorChanges(source, await analyzeMarkdownMirror(rezip(files), source), now, ids()).novel;
+
+  it("changes only the title when the text part was left alone or emptied", async () => {
+    const source = novel("n", {
+      chapters: [
+        chapter("c1", 1, { title: "灯塔", content: "<p>雾从<strong>海上</strong>来。</p>" }),
+        chapter("c2", 2, { title: "潮汐", content: "<p>潮水退去。</p>" }),
+      ],
+    });
+    const files = await mirrorOf(source);
+    files["章节/0001-灯塔.md"] = files["章节/0001-灯塔.md"].replace(
+      "# 第1章 灯塔",
+      "# 第1章 新灯塔",
+    );
+    files["章节/0002-潮汐.md"] = files["章节/0002-潮汐.md"]
+      .replace("# 第2章 潮汐", "# 第2章 新潮汐")
+      .replace("潮水退去。", "");
+    const [first, second] = (await mergeBack(source, files)).chapters;
+    expect(first).toMatchObject({
+      title: "新灯塔",
+      content: "<p>雾从<strong>海上</strong>来。</p>",
+    });
+    expect(second).toMatchObject({ title: "新潮汐", content: "<p>潮水退去。</p>" });
+    expect([first.versions, second.versions]).toEqual([[], []]);
+  });
+
+  it("tells apart chapters that share a number, changing each only from its own file", async () => {
+    const source = novel("n", {
+      chapters: [
+        chapter("a", 1, { title: "甲", content: "<p>甲文。</p>" }),
+        chapter("b", 1, { title: "乙", content: "<p>乙文。</p>" }),
+        chapter("c", 1, { title: "乙", content: "<p>又一个乙。</p>" }),
+      ],
+    });
+    const files = await mirrorOf(source);
+    await expect(analyzeMarkdownMirror(rezip(files), source)).resolves.toEqual([]);
+    files["章节/0001-乙 (2).md"] = files["章节/0001-乙 (2).md"].replace("又一个乙。", "改过。");
+    const merged = await mergeBack(source, files);
+    expect(merged.chapters.map((item) => [item.title, item.content])).toEqual([
+      ["甲", "<p>甲文。</p>"],
+      ["乙", "<p>乙文。</p>"],
+      ["乙", "<p>改过。</p>"],
+    ]);
   });
 });

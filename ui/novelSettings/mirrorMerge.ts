@@ -32,8 +32,12 @@ export interface MirrorMergeResult {
 }
 
 /**
- * The novel with every change applied to the unlocked chapter of its number.
- * The novel itself (its `updatedAt` untouched) when nothing could be applied.
+ * The novel with every change applied to the unlocked chapter it was read
+ * for. The text is replaced, after keeping the old one as a version, only
+ * when the file holds a different text: a file whose title alone changed, or
+ * whose text part was emptied, renames the chapter and leaves its text (with
+ * its formatting) as it is. The novel itself (its `updatedAt`
+ * untouched) when nothing could be applied.
  */
 export function mergeMirrorChanges(
   novel: Novel,
@@ -41,17 +45,20 @@ export function mergeMirrorChanges(
   now: string,
   newId: () => Id,
 ): MirrorMergeResult {
-  const byNumber = new Map(changes.map((change) => [change.chapterNumber, change]));
+  const byChapter = new Map(changes.map((change) => [change.chapterId, change]));
   let applied = 0;
   let skippedLocked = 0;
   const chapters = novel.chapters.map((chapter) => {
-    const change = byNumber.get(chapter.number);
+    const change = byChapter.get(chapter.id);
     if (!change) return chapter;
     if (chapter.locked) {
       skippedLocked += 1;
       return chapter;
     }
     applied += 1;
+    if (!change.textChanged) {
+      return { ...chapter, title: change.title, updatedAt: now };
+    }
     return {
       ...chapter,
       title: change.title,
