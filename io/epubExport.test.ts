@@ -124,6 +124,14 @@ describe("buildEpubBlob", () => {
     expect(files["OEBPS/chapter-3.xhtml"]).toContain("<h1>第5章</h1>");
   });
 
+  it("escapes a blank-titled chapter's number that is text (a package's JSON may hold any)", async () => {
+    const number = "<1>&" as unknown as number;
+    const files = await zipTexts(
+      await buildEpubBlob(sampleNovel({ chapters: [chapter("a", number, { title: "" })] }), NOW),
+    );
+    expect(files["OEBPS/chapter-1.xhtml"]).toContain("<title>第&lt;1&gt;&amp;章</title>");
+  });
+
   it("carries a PNG cover and leaves the generated SVG cover out", async () => {
     const png = await zipTexts(await buildEpubBlob(sampleNovel({ coverDataUrl: PNG_COVER }), NOW));
     expect(Object.keys(png)).toContain("OEBPS/cover.png");

@@ -132,7 +132,7 @@ ${cover ? '    <meta name="cover" content="cover-image"/>\n' : ""}  </metadata>
 
   for (const [index, chapter] of chapters.entries()) {
     const paragraphs = chapter.paragraphs.map((text) => `<p>${escapeXml(text)}</p>`).join("\n");
-    const pageTitle = escapeXml(chapter.title.trim()) || `第${chapter.number}章`;
+    const pageTitle = escapeXml(chapter.title.trim()) || escapeXml(`第${chapter.number}章`);
     await zip.add(
       `OEBPS/chapter-${index + 1}.xhtml`,
       xhtmlPage(

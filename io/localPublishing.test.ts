@@ -83,3 +83,18 @@ describe("buildMobileReadingPage", () => {
     expect(policy?.getAttribute("content")).toContain("default-src 'none'");
   });
 });
+
+describe("a chapter number that is no number", () => {
+  // A project package's or restored backup's JSON may hold any value there,
+  // and the store keeps it as it is.
+  const hostile = '1"><img src=x onerror="steal()"><i id="x' as unknown as number;
+
+  it("stays text in the reading page", () => {
+    const html = buildMobileReadingPage(
+      sampleNovel({ chapters: [chapter("a", hostile, { title: "一", content: "<p>正文</p>" })] }),
+    );
+    const doc = new DOMParser().parseFromString(html, "text/html");
+    expect(doc.querySelectorAll("img, i, [onerror]")).toHaveLength(0);
+    expect(doc.querySelector("section h2")?.textContent).toBe(`第${hostile}章 一`);
+  });
+});

@@ -64,8 +64,13 @@ export type ReadingNovel = Pick<Novel, "title" | "author"> & {
   chapters: ReadonlyArray<Pick<Chapter, "number" | "title" | "content">>;
 };
 
+/** Text safe in the page's content and in its double-quoted attribute values. */
 function escapeText(text: string): string {
-  return text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
+  return text
+    .replace(/&/g, "&amp;")
+    .replace(/</g, "&lt;")
+    .replace(/>/g, "&gt;")
+    .replace(/"/g, "&quot;");
 }
 
 // The page runs nothing and loads nothing but embedded pictures.
@@ -74,10 +79,11 @@ const READING_PAGE_POLICY = "default-src 'none'; img-src data: https:; style-src
 /** The phone-reading page: the whole novel, chapter HTML cleaned to the editor's schema. */
 export function buildMobileReadingPage(novel: ReadingNovel): string {
   const sections = chaptersInOrder(novel.chapters)
-    .map(
-      (chapter) =>
-        `<section id="c${chapter.number}"><h2>第${chapter.number}章 ${escapeText(chapter.title)}</h2>${sanitizeHtml(chapter.content)}</section>`,
-    )
+    .map((chapter) => {
+      // A number read from a package or backup may be any text.
+      const number = escapeText(String(chapter.number));
+      return `<section id="c${number}"><h2>第${number}章 ${escapeText(chapter.title)}</h2>${sanitizeHtml(chapter.content)}</section>`;
+    })
     .join("\n");
   return `<!doctype html>
 <html lang="zh-CN"><head><meta charset="utf-8">

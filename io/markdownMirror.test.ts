@@ -54,6 +54,18 @@ describe("buildMarkdownMirrorBlob", () => {
   });
 });
 
+describe("chapter file names", () => {
+  it("keep a chapter number that is no number inside the chapter folder", async () => {
+    // A project package's or restored backup's JSON may hold any value there.
+    const number = "../../../逃出" as unknown as number;
+    const mirror = await zipTexts(
+      await buildMarkdownMirrorBlob(sampleNovel({ chapters: [chapter("x", number)] }), NOW),
+    );
+    const chapterFiles = Object.keys(mirror).filter((name) => name.includes("逃出"));
+    expect(chapterFiles).toEqual(["章节/.._.._.._逃出-第.._.._.._逃出章.md"]);
+  });
+});
+
 describe("analyzeMarkdownMirror", () => {
   it("finds nothing in an unchanged mirror, the empty chapter's placeholder included", async () => {
     const blob = await buildMarkdownMirrorBlob(book, NOW);

@@ -203,7 +203,7 @@ type MirrorChapter = MirrorNovel["chapters"][number];
 function chapterFiles<T extends MirrorChapter>(chapters: readonly T[]): Array<[string, T]> {
   const path = uniquePaths();
   return chaptersInOrder(chapters).map((chapter) => [
-    path(CHAPTER_FOLDER, `${paddedNumber(chapter.number)}-${safeName(chapter.title)}`),
+    path(CHAPTER_FOLDER, safeName(`${paddedNumber(chapter.number)}-${chapter.title}`)),
     chapter,
   ]);
 }

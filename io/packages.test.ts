@@ -255,6 +255,19 @@ describe("workspace package", () => {
     expect(JSON.parse(payload)).toEqual(JSON.parse(JSON.stringify(document)));
   });
 
+  it("keeps the readable copy of a package's chapter whose number is no number in its folder", async () => {
+    const stored = novel("n", { title: "书", chapters: [chapter("c1", 1, { title: "题" })] });
+    const text = JSON.stringify(stored).replace('"number":1', '"number":"../../../逃出"');
+    const read = await readProjectNovel(
+      fileOf(zipBytes({ "project.json": text }), "p.zip"),
+      pageWorkInPage(),
+    );
+    const bytes = await blobBytes(await buildWorkspaceZipBlob(workspace([read])));
+    expect(unzipNames(bytes).filter((name) => name.includes("逃出"))).toEqual([
+      "novels/001-书/chapters/.._.._.._逃出-题.md",
+    ]);
+  });
+
   it("refuses an archive without workspace.json", async () => {
     await expect(
       readWorkspaceZipPayload(fileOf(zipBytes({ "project.json": "{}" }), "w.zip")),

@@ -138,7 +138,8 @@ export async function buildWorkspaceZipBlob(
     // readable copy hides another.
     const used = new Set<string>();
     for (const chapter of novel.chapters) {
-      const base = `${folder}/chapters/${pad(chapter.number, 4)}-${replaceFileNameChars(chapter.title)}`;
+      // The number too: a package's or backup's JSON may hold any text there.
+      const base = `${folder}/chapters/${replaceFileNameChars(`${pad(chapter.number, 4)}-${chapter.title}`)}`;
       let path = `${base}.md`;
       for (let n = 2; used.has(path.toLowerCase()); n += 1) path = `${base} (${n}).md`;
       used.add(path.toLowerCase());
