@@ -54,6 +54,63 @@ describe("only text changes, never markup", () => {
   });
 });
 
+describe("text split by inline formatting reads as one", () => {
+  it.each([
+    [
+      "a name half bold",
+      "<p>林<strong>墨</strong>走了</p>",
+      "林墨",
+      "<p>Q<strong></strong>走了</p>",
+      1,
+    ],
+    ["a word across an end tag", "<p><em>雾</em>港</p>", "雾港", "<p><em>Q</em></p>", 1],
+    [
+      "Chinese punctuation after italics",
+      "<p>他说：“走<em>吧</em>。”</p>",
+      "走吧。",
+      "<p>他说：“Q<em></em>”</p>",
+      1,
+    ],
+    ["matches on both sides of a tag", "<p>a<b>bab</b>ab</p>", "ab", "<p>Q<b>Q</b>Q</p>", 3],
+    [
+      "entities inside the formatted part",
+      "<p>林&amp;<i>墨&copy;</i>林&amp;墨</p>",
+      "林&墨",
+      "<p>Q<i>&copy;</i>Q</p>",
+      2,
+    ],
+    [
+      "a link's text",
+      '<p>见<a href="https://x.cn/墨">林墨</a>。</p>',
+      "见林",
+      '<p>Q<a href="https://x.cn/墨">墨</a>。</p>',
+      1,
+    ],
+    ["never across paragraphs", "<p>林</p><p>墨</p>", "林墨", "<p>林</p><p>墨</p>", 0],
+    ["never across a line break", "<p>林<br>墨</p>", "林墨", "<p>林<br>墨</p>", 0],
+    [
+      "never across a picture",
+      '<p>林</p><img src="a.png"><p>墨</p>',
+      "林墨",
+      '<p>林</p><img src="a.png"><p>墨</p>',
+      0,
+    ],
+  ])("%s", (_, html, find, expected, count) => {
+    expect(countInHtml(html, find)).toBe(count);
+    expect(replaceInHtml(html, find, "Q")).toBe(expected);
+  });
+
+  it("counts and replaces a formatted match across the book", () => {
+    const before = novel("n", {
+      chapters: [chapter("c", 1, { content: "<p>林<strong>墨</strong>与林墨</p>", versions: [] })],
+    });
+    expect(countInBook(before.chapters, "林墨")).toBe(2);
+    const result = replaceAcrossBook(before, "林墨", "沈舟", now, makeId);
+    expect(result.novel.chapters[0].content).toBe("<p>沈舟<strong></strong>与沈舟</p>");
+    expect(result.novel.chapters[0].versions[0].content).toBe("<p>林<strong>墨</strong>与林墨</p>");
+  });
+});
+
 describe("find and replace across the book", () => {
   const book = () =>
     novel("n", {

@@ -1,8 +1,9 @@
 // Find and replace across the book. One rule serves the count and the
 // replacement: the find text is matched in the title, the outline and the text
-// of the chapter's HTML (the runs between tags, entities read as the
-// characters they stand for), never inside a tag, an attribute or an entity.
-// The replacement is literal: "$&", "$1" and "$$" stay as typed.
+// of the chapter's HTML (the text between tags, read across inline formatting
+// as the author reads it, entities read as the characters they stand for),
+// never inside a tag, an attribute or an entity, nor across a paragraph or a
+// line break. The replacement is literal: "$&", "$1" and "$$" stay as typed.
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
 import { editingTexts } from "./texts";
 
@@ -51,12 +52,23 @@ function decodeRun(raw: string): TextRun {
   return { text, kept };
 }
 
-function encodeRun(text: string, kept: readonly string[]): string {
+const escapes: Record<string, string> = {
+  "&": "&amp;",
+  "<": "&lt;",
+  ">": "&gt;",
+  "\u00a0": "&nbsp;",
+};
+
+/** Text escaped for chapter HTML. */
+const escapeText = (text: string) => text.replace(/[&<>\u00a0]/g, (mark) => escapes[mark]);
+
+/** Escapes the pieces of a decoded run, giving back in order the entities its opaque marks stand for. */
+function encoder(kept: readonly string[]): (text: string) => string {
   let next = 0;
-  return text.replace(/[&<>\u00a0\ufffc]/g, (mark) => {
-    if (mark === opaque) return kept[next++] ?? "";
-    return mark === "&" ? "&amp;" : mark === "<" ? "&lt;" : mark === ">" ? "&gt;" : "&nbsp;";
-  });
+  return (text) =>
+    text.replace(/[&<>\u00a0\ufffc]/g, (mark) =>
+      mark === opaque ? (kept[next++] ?? "") : escapes[mark],
+    );
 }
 
 /** Where the tag or comment that opens at `start` ends (after its ">"); -1 when it never closes. */
@@ -96,7 +108,97 @@ function walkHtml(html: string, text: (raw: string) => void, markup: (raw: strin
   }
 }
 
-const ignoreMarkup = () => {};
+/** Inline formatting, which a match may run across: "林<strong>墨</strong>" holds "林墨". */
+const inlineTag = /^<\/?(?:strong|b|em|i|u|s|del|strike|a|code)(?=[\s/>])/i;
+const inlineTagInSource = /<\/?(?:strong|b|em|i|u|s|del|strike|a|code)[\s/>]/i;
+
+/** A piece of a line: a text run (`text` true) or an inline tag. */
+interface Piece {
+  raw: string;
+  text: boolean;
+}
+
+/**
+ * Walks `html` as lines the author reads: `line` gets each stretch of text
+ * runs with only inline tags between them, `markup` every other tag and
+ * comment between those stretches.
+ */
+function walkLines(
+  html: string,
+  line: (pieces: readonly Piece[]) => void,
+  markup: (raw: string) => void,
+) {
+  let pieces: Piece[] = [];
+  const flush = () => {
+    if (pieces.length > 0) line(pieces);
+    pieces = [];
+  };
+  walkHtml(
+    html,
+    (raw) => pieces.push({ raw, text: true }),
+    (raw) => {
+      if (inlineTag.test(raw)) {
+        pieces.push({ raw, text: false });
+        return;
+      }
+      flush();
+      markup(raw);
+    },
+  );
+  flush();
+}
+
+const readRun = (raw: string): TextRun =>
+  raw.includes("&") ? decodeRun(raw) : { text: raw, kept: [] };
+
+/**
+ * A line with every occurrence replaced. A match that runs across inline
+ * tags leaves them in place: the replacement takes the place of its first
+ * character, and the rest of it is taken out of the runs it covers. Runs that
+ * no match touches stay byte for byte.
+ */
+function replaceInLine(pieces: readonly Piece[], find: string, replacement: string): string {
+  const runs = pieces.map((piece) => (piece.text ? readRun(piece.raw) : null));
+  const text = runs.map((run) => run?.text ?? "").join("");
+  const starts: number[] = [];
+  for (let at = text.indexOf(find); at >= 0; at = text.indexOf(find, at + find.length))
+    starts.push(at);
+  if (starts.length === 0) return pieces.map((piece) => piece.raw).join("");
+  const written = escapeText(replacement);
+  let result = "";
+  let from = 0;
+  let match = 0;
+  pieces.forEach((piece, index) => {
+    const run = runs[index];
+    if (!run) {
+      result += piece.raw;
+      return;
+    }
+    const to = from + run.text.length;
+    while (match < starts.length && starts[match] + find.length <= from) match += 1;
+    if (match >= starts.length || starts[match] >= to) {
+      result += piece.raw;
+      from = to;
+      return;
+    }
+    const encode = encoder(run.kept);
+    let at = from;
+    while (at < to) {
+      const start = starts[match];
+      if (start === undefined || start >= to) {
+        result += encode(run.text.slice(at - from));
+        break;
+      }
+      if (start > at) result += encode(run.text.slice(at - from, start - from));
+      if (start >= at) result += written;
+      at = Math.min(to, start + find.length);
+      if (at === start + find.length) match += 1;
+    }
+    from = to;
+  });
+  return result;
+}
+
 /** Characters that an entity in the source may stand for. */
 const decodedMarks = /[&<>"'\u00a0]/;
 
@@ -104,30 +206,39 @@ const decodedMarks = /[&<>"'\u00a0]/;
 export function countInHtml(html: string, find: string): number {
   if (find === "" || find.includes(opaque)) return 0;
   // Without the find text in the source, only an entity standing for one of its
-  // characters could make a match.
-  if (!html.includes(find) && !html.includes("&#") && !decodedMarks.test(find)) return 0;
+  // characters, or inline formatting inside it, could make a match.
+  if (
+    !html.includes(find) &&
+    !html.includes("&#") &&
+    !decodedMarks.test(find) &&
+    !inlineTagInSource.test(html)
+  )
+    return 0;
   let count = 0;
+  // The text of the line being read; a line of one run is that run itself.
+  let line = "";
   walkHtml(
     html,
     (raw) => {
-      count += countOccurrences(raw.includes("&") ? decodeRun(raw).text : raw, find);
+      line += raw.includes("&") ? decodeRun(raw).text : raw;
     },
-    ignoreMarkup,
+    (raw) => {
+      if (inlineTag.test(raw)) return;
+      count += countOccurrences(line, find);
+      line = "";
+    },
   );
-  return count;
+  return count + countOccurrences(line, find);
 }
 
 /** The HTML with every occurrence in its text replaced; runs without one stay byte for byte. */
 export function replaceInHtml(html: string, find: string, replacement: string): string {
   if (countInHtml(html, find) === 0) return html;
   let result = "";
-  walkHtml(
+  walkLines(
     html,
-    (raw) => {
-      const run = decodeRun(raw);
-      result += run.text.includes(find)
-        ? encodeRun(run.text.split(find).join(replacement), run.kept)
-        : raw;
+    (pieces) => {
+      result += replaceInLine(pieces, find, replacement);
     },
     (raw) => {
       result += raw;
