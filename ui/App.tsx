@@ -135,7 +135,7 @@ export function App() {
       ),
     [],
   );
-  const shownTasks = useRef(new Set<Id>());
+  const shownTasks = useRef(new Set<string>());
   const [labRuns] = useState(() => new LabRuns());
 
   const setScreen = useCallback(
@@ -347,15 +347,19 @@ export function App() {
     [pendingPreviewState],
   );
 
-  // 6. Bring the author to the chapter of the next queued task, once per task,
-  // so that leaving that chapter is not undone on the next section change.
+  // 6. Bring the author to the chapter of the next queued task, once each
+  // time the task enters the queue (a requeue after a failure counts as a new
+  // entry), so that leaving that chapter is not undone on the next section
+  // change, and a task that failed while the author was elsewhere runs again.
   const tasks = workspace.generationTasks;
   useEffect(() => {
     if (!loaded || pendingPreviewState) return;
     if (tasks.some((task) => task.status === "running")) return;
     const next = services.nextQueuedTask(tasks, pendingPreviewState);
-    if (!next || shownTasks.current.has(next.id)) return;
-    shownTasks.current.add(next.id);
+    if (!next) return;
+    const entry = `${next.id}#${next.recoveryAttempts ?? 0}`;
+    if (shownTasks.current.has(entry)) return;
+    shownTasks.current.add(entry);
     const current = latest.current;
     if (!current.novels.some((novel) => novel.id === next.novelId)) return;
     if (isShowingTask({ workspace: current, screen, section }, next)) return;

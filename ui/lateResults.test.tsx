@@ -253,3 +253,38 @@ describe("a result that arrives after the author opened another novel", () => {
     expect(screen.queryByRole("alert")).toBeNull();
   });
 });
+
+describe("a generation task whose run ends after the author left its workbench", () => {
+  const continueKeys = () =>
+    fireEvent.keyDown(window, { key: "Enter", ctrlKey: true, shiftKey: true });
+  const savedTask = () => saved().generationTasks[0];
+  async function openWorkbench() {
+    window.history.replaceState(null, "", "/index.html?screen=workspace&section=chapters");
+    fakes.load.mockResolvedValue(stored());
+    render(<App />);
+    await waitFor(() => expect(document.querySelector(".assistant-message")).not.toBeNull());
+  }
+
+  it("brings the task requeued after a failure back to its chapter, where it runs again", async () => {
+    const held = gate();
+    const answer = "雨".repeat(120);
+    // The first attempt and the shortened retry fail: the task goes back to the queue.
+    const model = installFakeModel([
+      { hold: held.promise, err: "连接超时" },
+      { err: "连接超时" },
+      { content: answer },
+    ]);
+    await openWorkbench();
+    await act(async () => continueKeys());
+    await act(() => model.callsReached(1));
+    showSection("全书大纲");
+    await act(async () => held.open());
+
+    await act(() => model.callsReached(3));
+    expect(model.calls[2].taskId).toBe(model.calls[0].taskId);
+    await waitFor(() =>
+      expect(savedTask()).toMatchObject({ status: "completed", recoveryAttempts: 1 }),
+    );
+    expect(savedTask().id).toBe(model.calls[0].taskId);
+  });
+});
