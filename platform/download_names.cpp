@@ -1,8 +1,12 @@
 #include "platform/download_names.h"
 
+#include <glib.h>
+
+#include <cstdlib>
 #include <string>
 #include <system_error>
 
+#include "frame/config_dir.h"
 #include "frame/file_names.h"
 #include "frame/temporary_file.h"
 
@@ -31,6 +35,13 @@ bool taken(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::filesystem::path download_folder(const AppHandle& app) {
+  // Only a test build runs with the variable set (start-up refuses it otherwise).
+  if (std::getenv("INKMEADOW_DATA_ROOT") != nullptr) return app_subdir(app, "downloads");
+  const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+  return folder != nullptr ? folder : g_get_home_dir();
+}
 
 std::filesystem::path unique_download_path(const std::filesystem::path& folder,
                                            std::string_view suggested) {

@@ -5,7 +5,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "frame/app_handle.h"
+
 namespace inkmeadow::platform {
+
+// The folder the page's downloads are saved in: the user's downloads folder,
+// the home folder when none is configured; under an isolated data root its
+// subfolder "downloads", created, so that a test run writes nothing outside
+// its isolation root. Throws CommandError.
+std::filesystem::path download_folder(const AppHandle& app);
 
 // `suggested` (the page's download name) made a plain file name inside
 // `folder`: the characters a file name may not hold become underscores, an

@@ -4,12 +4,15 @@
 
 #include <fstream>
 
+#include "frame/isolated_profile.h"
 #include "frame/testing/test_app.h"
 
 namespace inkmeadow::platform {
 namespace {
 
+using inkmeadow::testing::ScopedEnv;
 using inkmeadow::testing::TempDir;
+using inkmeadow::testing::TestApp;
 
 void touch(const std::filesystem::path& path) { std::ofstream(path) << "x"; }
 
@@ -67,6 +70,20 @@ TEST(UniqueDownloadPath, NeverLeavesTheFolder) {
     EXPECT_EQ(path, folder.path() / item.expected) << item.suggested;
     EXPECT_EQ(path.parent_path(), folder.path()) << item.suggested;
   }
+}
+
+// A test run's downloads stay inside its isolated data root, whatever the
+// user's own downloads folder is.
+TEST(DownloadFolder, AnIsolatedDataRootKeepsTheDownloadsInside) {
+  TestApp test;
+  const auto root = *isolation_root_for(kQv1bTestIdentifier);
+  std::filesystem::create_directories(root);
+  TempDir holder;  // only for a unique name
+  const auto data_root = root / ("downloads-test-" + holder.path().filename().string());
+  ScopedEnv env("INKMEADOW_DATA_ROOT", data_root.string());
+  EXPECT_EQ(download_folder(test.app()), data_root / "downloads");
+  EXPECT_TRUE(std::filesystem::is_directory(data_root / "downloads"));
+  std::filesystem::remove_all(data_root);
 }
 
 }  // namespace

@@ -12,13 +12,14 @@ namespace inkmeadow::platform {
 
 namespace {
 
-std::filesystem::path downloads_folder() {
-  const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
-  return folder != nullptr ? folder : g_get_home_dir();
-}
-
-gboolean decide_destination(WebKitDownload* download, const char* suggested, gpointer) {
-  const std::filesystem::path folder = downloads_folder();
+gboolean decide_destination(WebKitDownload* download, const char* suggested, gpointer app) {
+  std::filesystem::path folder;
+  try {
+    folder = download_folder(*static_cast<const AppHandle*>(app));
+  } catch (const std::exception&) {
+    webkit_download_cancel(download);
+    return TRUE;
+  }
   g_mkdir_with_parents(folder.c_str(), 0700);
   const std::filesystem::path target =
       unique_download_path(folder, suggested != nullptr ? suggested : "");
@@ -83,8 +84,8 @@ void report_failure(WebKitDownload* download, GError* error, gpointer) {
             {{"uri", source_uri(download)}, {"error", std::string(reason)}});
 }
 
-void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer) {
-  g_signal_connect(download, "decide-destination", G_CALLBACK(decide_destination), nullptr);
+void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer app) {
+  g_signal_connect(download, "decide-destination", G_CALLBACK(decide_destination), app);
   g_signal_connect(download, "failed", G_CALLBACK(report_failure), nullptr);
   g_signal_connect(download, "finished", G_CALLBACK(announce_saved), nullptr);
 }
@@ -99,8 +100,9 @@ bool is_app_blob_uri(const char* uri) {
   return std::strncmp(inner, kAppOrigin, origin_length) == 0 && inner[origin_length] == '/';
 }
 
-void save_downloads_to_user_folder(WebKitWebContext* web_context) {
-  g_signal_connect(web_context, "download-started", G_CALLBACK(on_download_started), nullptr);
+void save_downloads_to_user_folder(WebKitWebContext* web_context, const AppHandle& app) {
+  g_signal_connect(web_context, "download-started", G_CALLBACK(on_download_started),
+                   const_cast<AppHandle*>(&app));
 }
 
 }  // namespace inkmeadow::platform

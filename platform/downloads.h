@@ -6,13 +6,16 @@
 
 #include <webkit2/webkit2.h>
 
+#include "frame/app_handle.h"
+
 namespace inkmeadow::platform {
 
 // True for an object URL the page made ("blob:app://localhost/...").
 bool is_app_blob_uri(const char* uri);
 
 // Saves every download of `web_context` under a free name in the downloads
-// folder (the home folder when none is configured), creating the folder.
-void save_downloads_to_user_folder(WebKitWebContext* web_context);
+// folder of `app` (download_folder), creating the folder; `app` outlives the
+// context.
+void save_downloads_to_user_folder(WebKitWebContext* web_context, const AppHandle& app);
 
 }  // namespace inkmeadow::platform

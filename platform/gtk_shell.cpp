@@ -131,7 +131,7 @@ WebKitWebContext* GtkShell::web_context_for(const WindowConfig& config) {
   }
   script_engine_warmup_ = warm_up_script_engine();
   register_app_scheme(web_context_, context_);
-  save_downloads_to_user_folder(web_context_);
+  save_downloads_to_user_folder(web_context_, *this);
   if (options_.automation && context_.automation_allowed) {
     webkit_web_context_set_automation_allowed(web_context_, TRUE);
     g_signal_connect(

@@ -1,7 +1,7 @@
 // Starts the test program through WebKitWebDriver with a fresh isolated data
 // root, and gives the test a webdriverio browser on it.
 import { spawn, spawnSync } from "node:child_process";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createServer } from "node:net";
 import { join, resolve } from "node:path";
 import { remote } from "webdriverio";
@@ -66,15 +66,9 @@ export function freshProfile() {
   return { run, dataRoot, webviewRoot, configHome };
 }
 
-/**
- * Gives the profile a downloads folder of its own (through its user-dirs
- * settings), where the page's downloads land; answers its path.
- */
-export function useOwnDownloadsFolder(profile) {
-  const downloads = join(profile.run, "downloads");
-  mkdirSync(profile.configHome, { recursive: true });
-  writeFileSync(join(profile.configHome, "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
-  return downloads;
+/** Where the program saves the page's downloads on `profile`: a folder of its data root. */
+export function downloadsFolder(profile) {
+  return join(profile.dataRoot, "downloads");
 }
 
 /**

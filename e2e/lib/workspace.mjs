@@ -3,7 +3,7 @@
 import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { freshProfile, openApp, useOwnDownloadsFolder } from "./session.mjs";
+import { downloadsFolder, freshProfile, openApp } from "./session.mjs";
 
 export const sampleTitle = "雾港来信";
 
@@ -166,15 +166,14 @@ export async function passWelcome(browser) {
 }
 
 /**
- * The program opened on a fresh profile and past its welcome. With
- * `ownDownloads` its downloads go to a folder of its own, named `downloads`.
+ * The program opened on a fresh profile and past its welcome, with the folder
+ * its downloads go to.
  */
-export async function openFreshPastWelcome({ ownDownloads = false } = {}) {
+export async function openFreshPastWelcome() {
   const profile = freshProfile();
-  const downloads = ownDownloads ? useOwnDownloadsFolder(profile) : undefined;
   const app = await openApp({ profile });
   await passWelcome(app.browser);
-  return { profile, downloads, app, browser: app.browser };
+  return { profile, downloads: downloadsFolder(profile), app, browser: app.browser };
 }
 
 /** Titles of the novels on the library's shelf. */

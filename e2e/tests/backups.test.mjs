@@ -29,7 +29,7 @@ describe("backups and restores in the real window", () => {
   let downloads;
 
   before(async () => {
-    ({ profile, downloads, app, browser } = await openFreshPastWelcome({ ownDownloads: true }));
+    ({ profile, downloads, app, browser } = await openFreshPastWelcome());
   });
   after(async () => app?.close());
 

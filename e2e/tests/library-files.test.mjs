@@ -22,7 +22,7 @@ describe("workspace backup files of the library", () => {
   let downloads;
 
   before(async () => {
-    ({ profile, downloads, app, browser } = await openFreshPastWelcome({ ownDownloads: true }));
+    ({ profile, downloads, app, browser } = await openFreshPastWelcome());
   });
 
   after(async () => app?.close());

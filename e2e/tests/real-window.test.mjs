@@ -5,7 +5,7 @@
 // the restore message, the library's search, a download's place and the
 // address after going home. Every screen is photographed into e2e/artifacts.
 import assert from "node:assert/strict";
-import { existsSync, mkdirSync, writeFileSync } from "node:fs";
+import { existsSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { startModelServer } from "../lib/model-server.mjs";
@@ -16,7 +16,7 @@ import {
   useTheme,
   windowSizes as sizes,
 } from "../lib/pages.mjs";
-import { freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
+import { downloadsFolder, freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
 import {
   clickButton,
   continueShortcut,
@@ -52,9 +52,7 @@ describe("the real window at its two sizes and in both themes", () => {
   before(async () => {
     server = await startModelServer({ answer: () => continuation, chunkDelayMs: 5 });
     const profile = freshProfile();
-    downloads = join(profile.run, "downloads");
-    mkdirSync(profile.configHome, { recursive: true });
-    writeFileSync(join(profile.configHome, "user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${downloads}"\n`);
+    downloads = downloadsFolder(profile);
     app = await openApp({ profile });
     ({ browser } = app);
     await startAtModelSettings(browser);

@@ -8,7 +8,7 @@ import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { strFromU8, strToU8, unzipSync, zipSync } from "fflate";
 import { transparentPng } from "../../io/testing/hostileFiles.mjs";
-import { freshProfile, openApp, saveScreenshot, useOwnDownloadsFolder } from "../lib/session.mjs";
+import { downloadsFolder, freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
 import { pageFrame, screenshotSections, showSection } from "../lib/pages.mjs";
 import { clickButton, openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
 import { passWelcome, poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
@@ -33,7 +33,7 @@ describe("story pages in the real window", () => {
 
   before(async () => {
     profile = freshProfile();
-    downloads = useOwnDownloadsFolder(profile);
+    downloads = downloadsFolder(profile);
     const first = await openApp({ profile });
     await passWelcome(first.browser);
     await first.close();
