@@ -76,7 +76,8 @@ std::string pdf_base_name(std::string_view title) {
   }
   std::size_t first = 0;
   std::size_t last = codes.size();
-  while (first < last && is_white_space(codes[first])) ++first;
+  // Nor a leading dot, which would hide the file.
+  while (first < last && (is_white_space(codes[first]) || codes[first] == U'.')) ++first;
   while (last > first && is_white_space(codes[last - 1])) --last;
   while (last > first && codes[last - 1] == U'.') --last;
   if (first == last) return "未命名小说";

@@ -74,6 +74,9 @@ TEST(PdfBaseName, MakesEveryTitleAUsableFileName) {
       {"...", "未命名小说"},
       {" a/b:c*d?e\"f<g>h|i\\j ", "a_b_c_d_e_f_g_h_i_j"},
       {"书名. .", "书名. "},
+      // A leading dot would hide the file from the author's file manager.
+      {".雾港", "雾港"},
+      {" . .. 雾港.", "雾港"},
       {"书名。", "书名。"},
       {"a\tb\x01\x7f\xc2\x85", "a_b___"},
       {eighty + "yz", eighty},

@@ -9,6 +9,7 @@
 #include "frame/config_dir.h"
 #include "frame/file_names.h"
 #include "frame/temporary_file.h"
+#include "frame/utf8.h"
 
 namespace inkmeadow::platform {
 
@@ -21,10 +22,23 @@ constexpr std::size_t kMaxNameBytes =
 // Longer "extensions" are part of the name (a title with a full stop in it).
 constexpr std::size_t kMaxExtensionBytes = 16;
 
+// A control character (C0, DEL, C1) becomes an underscore too, and leading
+// dots go: the author finds the file, in the file manager, by the name the
+// page shows.
 std::string plain_name(std::string_view suggested) {
-  std::string name = sanitize_file_name(suggested);
-  std::erase(name, '\0');
-  if (name.empty() || name == "." || name == "..") name.assign("download");
+  const std::string sanitized = sanitize_file_name(suggested);
+  std::string name;
+  name.reserve(sanitized.size());
+  for_each_code_point(sanitized, [&](std::size_t at, std::size_t length, char32_t c) {
+    const bool control = c <= 0x1F || (c >= 0x7F && c <= 0x9F);
+    if (control) {
+      name += '_';
+    } else if (c != U'.' || !name.empty()) {
+      name.append(sanitized, at, length);
+    }
+    return true;
+  });
+  if (name.empty()) name.assign("download");
   return name;
 }
 

@@ -16,8 +16,9 @@ namespace inkmeadow::platform {
 std::filesystem::path download_folder(const AppHandle& app);
 
 // `suggested` (the page's download name) made a plain file name inside
-// `folder`: the characters a file name may not hold become underscores, an
-// empty name or a dot name becomes "download". When that file exists,
+// `folder`: the characters a file name may not hold and control characters
+// become underscores, leading dots go, and a name left empty becomes
+// "download". When that file exists,
 // " (1)" to " (999)" goes before the extension; the first free one wins.
 // Beyond that the last candidate is answered, which the download refuses to
 // overwrite.

@@ -28,8 +28,6 @@ TEST(UniqueDownloadPath, KeepsAFreeNameAndNumbersTakenOnesBeforeTheExtension) {
             folder.path() / "墨甸工作区备份-2026-12-13 (2).json");
   touch(folder.path() / "README");
   EXPECT_EQ(unique_download_path(folder.path(), "README"), folder.path() / "README (1)");
-  touch(folder.path() / ".hidden");
-  EXPECT_EQ(unique_download_path(folder.path(), ".hidden"), folder.path() / ".hidden (1)");
 }
 
 // A DOCX of a long Chinese title: WebKit writes it as the name + ".wkdownload"
@@ -58,17 +56,38 @@ TEST(UniqueDownloadPath, NeverLeavesTheFolder) {
     std::string suggested;
     std::string expected;
   } cases[] = {
-      {"../../etc/passwd", ".._.._etc_passwd"},
+      {"../../etc/passwd", "_.._etc_passwd"},
       {"a/b\\c.txt", "a_b_c.txt"},
       {"..", "download"},
       {".", "download"},
       {"", "download"},
-      {std::string("x\0y.md", 6), "xy.md"},
+      {std::string("x\0y.md", 6), "x_y.md"},
   };
   for (const auto& item : cases) {
     const auto path = unique_download_path(folder.path(), item.suggested);
     EXPECT_EQ(path, folder.path() / item.expected) << item.suggested;
     EXPECT_EQ(path.parent_path(), folder.path()) << item.suggested;
+  }
+}
+
+// The author finds the file under the name the page told: no control
+// character in it, and no leading dot hiding it in the file manager.
+TEST(UniqueDownloadPath, ControlCharactersAndLeadingDotsNeverReachTheName) {
+  TempDir folder;
+  const struct {
+    std::string suggested;
+    std::string expected;
+  } cases[] = {
+      {"第一卷\n雾港.txt", "第一卷_雾港.txt"},
+      {"a\tb\r\x1b[31m\x7f.md", "a_b__[31m_.md"},
+      {"雾港\xc2\x85\xc2\x9b.docx", "雾港__.docx"},
+      {".hidden", "hidden"},
+      {"...续集.txt", "续集.txt"},
+      {".\n.", "_."},
+  };
+  for (const auto& item : cases) {
+    EXPECT_EQ(unique_download_path(folder.path(), item.suggested), folder.path() / item.expected)
+        << ::testing::PrintToString(item.suggested);
   }
 }
 
