@@ -77,9 +77,16 @@ describe("uniqueZipPath", () => {
 
   it("shortens a long base so that the suffix fits", () => {
     const used = new Set<string>();
+    const long = "a".repeat(130);
+    expect(uniqueZipPath("f", long, "md", used)).toBe(`f/${"a".repeat(120)}.md`);
+    expect(uniqueZipPath("f", long, "md", used)).toBe(`f/${"a".repeat(116)} (2).md`);
+  });
+
+  it("keeps a name of Chinese characters within the 255 bytes a file name may have", () => {
+    const used = new Set<string>();
     const long = "长".repeat(130);
-    expect(uniqueZipPath("f", long, "md", used)).toBe(`f/${"长".repeat(120)}.md`);
-    expect(uniqueZipPath("f", long, "md", used)).toBe(`f/${"长".repeat(116)} (2).md`);
+    expect(uniqueZipPath("f", long, "md", used)).toBe(`f/${"长".repeat(84)}.md`);
+    expect(uniqueZipPath("f", long, "md", used)).toBe(`f/${"长".repeat(82)} (2).md`);
   });
 });
 

@@ -61,9 +61,31 @@ export function exportFileName(
   return `${base}.${token}`;
 }
 
+/** The longest file name most file systems take, in UTF-8 bytes. */
+const MAX_NAME_BYTES = 255;
+const utf8 = new TextEncoder();
+
+/**
+ * `name` cut at a character boundary so that it and `ending` (suffix and
+ * extension, ASCII) make a file name of at most 255 UTF-8 bytes.
+ */
+export function fitFileName(name: string, ending: string): string {
+  const room = MAX_NAME_BYTES - ending.length;
+  let bytes = 0;
+  let kept = "";
+  for (const character of name) {
+    bytes += utf8.encode(character).length;
+    if (bytes > room) break;
+    kept += character;
+  }
+  return kept;
+}
+
 /**
  * A path inside one archive that is not yet among `usedPaths` (held in lower
- * case); the answer is added to the set.
+ * case); the answer is added to the set. The name is cut to 120 characters
+ * and, for a file system to take it, to 255 bytes with its suffix and
+ * extension.
  */
 export function uniqueZipPath(
   folder: string,
@@ -81,7 +103,8 @@ export function uniqueZipPath(
   for (let n = 1; ; n += 1) {
     const suffix = n === 1 ? "" : ` (${n})`;
     const keep = Math.max(1, 120 - codePoints(suffix).length);
-    const candidate = `${prefix}/${base.slice(0, keep).join("")}${suffix}.${token}`;
+    const ending = `${suffix}.${token}`;
+    const candidate = `${prefix}/${fitFileName(base.slice(0, keep).join(""), ending)}${ending}`;
     const key = candidate.toLocaleLowerCase("en");
     if (!usedPaths.has(key)) {
       usedPaths.add(key);

@@ -1,8 +1,10 @@
 import { strToU8, zipSync } from "fflate";
-import { describe, expect, it } from "vitest";
+import { readdirSync } from "node:fs";
+import { join, relative } from "node:path";
+import { afterAll, describe, expect, it } from "vitest";
 import { chapter, character } from "../store/workspace/testing/fixtures";
 import { analyzeMarkdownMirror, buildMarkdownMirrorBlob, mirrorZipLimits } from "./markdownMirror";
-import { sampleNovel, zipTexts } from "./testing/exportFixtures";
+import { runTool, sampleNovel, tempFolder, writeBlob, zipTexts } from "./testing/exportFixtures";
 import { zipBytes } from "./testing/realFiles";
 
 const NOW = new Date("2026-03-04T05:06:07Z");
@@ -63,6 +65,33 @@ describe("chapter file names", () => {
     );
     const chapterFiles = Object.keys(mirror).filter((name) => name.includes("逃出"));
     expect(chapterFiles).toEqual(["章节/.._.._.._逃出-第.._.._.._逃出章.md"]);
+  });
+});
+
+describe("mirror files on disk", () => {
+  const folder = tempFolder();
+  afterAll(() => folder.remove());
+
+  it("are all extracted by the unzip tool, long Chinese titles and names included", async () => {
+    const long = sampleNovel({
+      characters: [character("k1", "林".repeat(100))],
+      chapters: [
+        chapter("a", 1, { title: "长".repeat(100), content: "<p>甲</p>" }),
+        chapter("b", 1, { title: "长".repeat(100), content: "<p>乙</p>" }),
+      ],
+    });
+    const blob = await buildMarkdownMirrorBlob(long, NOW);
+    const archive = await writeBlob(folder.path, "mirror.zip", blob);
+    const out = join(folder.path, "out");
+    const unzip = await runTool("unzip", ["-q", archive, "-d", out]);
+    expect(unzip.stderr).toBe("");
+    const files = Object.keys(await zipTexts(blob)).filter((name) => !name.endsWith("/"));
+    const extracted = readdirSync(out, { recursive: true, withFileTypes: true })
+      .filter((entry) => entry.isFile())
+      .map((entry) => relative(out, join(entry.parentPath, entry.name)))
+      .sort();
+    expect(extracted).toEqual([...files].sort());
+    await expect(analyzeMarkdownMirror(blob, long)).resolves.toEqual([]);
   });
 });
 

@@ -3,7 +3,7 @@
 // program, and the analysis that finds the chapters edited in such a copy.
 import type { Chapter, Novel } from "../store/workspace/types";
 import { notMirrorMessage } from "./exportMessages";
-import { replaceFileNameChars, saveBlob, stripChapterTags } from "./exportText";
+import { fitFileName, replaceFileNameChars, saveBlob, stripChapterTags } from "./exportText";
 import { chaptersInOrder } from "./exportTemplate";
 import { StoredZip } from "./storedZip";
 import { defaultZipLimits, ZipArchive, type ZipLimits } from "./zipArchive";
@@ -68,12 +68,16 @@ function safeName(text: string): string {
   return replaceFileNameChars(text).replace(CONTROL_CHARS, "_");
 }
 
-/** Paths unique in one archive (letter case ignored): " (2)" and on before ".md". */
+/**
+ * Paths unique in one archive (letter case ignored): " (2)" and on before
+ * ".md", the name cut so that the file's name stays within 255 bytes.
+ */
 function uniquePaths(): (folder: string, name: string) => string {
   const used = new Set<string>();
   return (folder, name) => {
     for (let n = 1; ; n += 1) {
-      const path = `${folder}/${name}${n === 1 ? "" : ` (${n})`}.md`;
+      const suffix = `${n === 1 ? "" : ` (${n})`}.md`;
+      const path = `${folder}/${fitFileName(name, suffix)}${suffix}`;
       if (!used.has(path.toLowerCase())) {
         used.add(path.toLowerCase());
         return path;

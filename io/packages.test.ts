@@ -1,9 +1,9 @@
 // @vitest-environment jsdom
 // jsdom: the allowlist sanitiser needs a standard HTML parser.
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { join, relative } from "node:path";
 import { describe, expect, it } from "vitest";
 import { pageWorkInPage } from "./pageWorkInPage";
 import { createSampleNovel } from "../store/workspace/sampleNovel";
@@ -282,6 +282,49 @@ describe("workspace package", () => {
     expect(workspaceZipName(new Date("2027-01-01T07:30:00+08:00"))).toBe(
       "墨甸AI工作区-2026-12-31.zip",
     );
+  });
+});
+
+describe("readable copies on disk", () => {
+  /** The files the unzip tool extracts from `bytes`, and what it wrote to its error output. */
+  function extract(bytes: Uint8Array): { files: string[]; errors: string } {
+    const folder = mkdtempSync(join(tmpdir(), "inkmeadow-unzip-"));
+    try {
+      writeFileSync(join(folder, "a.zip"), bytes);
+      const run = spawnSync("unzip", ["-q", join(folder, "a.zip"), "-d", join(folder, "out")], {
+        encoding: "utf8",
+        env: utf8Locale,
+      });
+      const files = readdirSync(join(folder, "out"), { recursive: true, withFileTypes: true })
+        .filter((entry) => entry.isFile())
+        .map((entry) => relative(join(folder, "out"), join(entry.parentPath, entry.name)));
+      return { files: files.sort(), errors: run.stderr };
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  }
+  const longBook = () =>
+    novel("n", {
+      title: "书".repeat(100),
+      chapters: [
+        chapter("a", 1, { title: "长".repeat(130) }),
+        chapter("b", 1, { title: "长".repeat(130) }),
+      ],
+    });
+
+  it("are all extracted by the unzip tool from both packages, long Chinese titles included", async () => {
+    for (const bytes of [
+      await blobBytes(await buildProjectZipBlob(longBook())),
+      await blobBytes(await buildWorkspaceZipBlob(workspace([longBook()]))),
+    ]) {
+      const { files, errors } = extract(bytes);
+      expect(errors).toBe("");
+      expect(files).toEqual(
+        unzipNames(bytes)
+          .filter((name) => !name.endsWith("/"))
+          .sort(),
+      );
+    }
   });
 });
 
