@@ -129,9 +129,13 @@ export function CanonTab({ novel, updateNovel, openChapter }: StudioTabProps) {
                         key={item.id}
                         type="button"
                         className="link-button"
-                        onClick={() =>
-                          updateNovel((current) => restoreCanonVersion(current, entry.id, item.id))
-                        }
+                        onClick={() => {
+                          const keptId = randomUuid();
+                          const now = nowIso();
+                          updateNovel((current) =>
+                            restoreCanonVersion(current, entry.id, item.id, keptId, now),
+                          );
+                        }}
                       >
                         {`${texts.restore} ${formatDateTime(item.createdAt)}`}
                       </button>

@@ -54,11 +54,30 @@ export function snapshotCanonEntry(novel: Novel, id: Id, versionId: Id, now: str
   }));
 }
 
-/** Brings back a history item's content, also on a locked entry; the time stamp stays. */
-export function restoreCanonVersion(novel: Novel, id: Id, versionId: Id): Novel {
+/**
+ * Brings back a history item's content, also on a locked entry; the time
+ * stamp stays. The content it replaces goes first in the history (as
+ * `keptId`, the oldest beyond 30 going) unless an item already holds it, so a
+ * restore never loses the text it replaces.
+ */
+export function restoreCanonVersion(
+  novel: Novel,
+  id: Id,
+  versionId: Id,
+  keptId: Id,
+  now: string,
+): Novel {
   return mapEntry(novel, id, (entry) => {
-    const version = entry.history?.find((item) => item.id === versionId);
-    return version ? { ...entry, content: version.content } : entry;
+    const history = entry.history ?? [];
+    const version = history.find((item) => item.id === versionId);
+    if (!version) return entry;
+    const kept = history.some((item) => item.content === entry.content)
+      ? history
+      : [{ id: keptId, content: entry.content, createdAt: now }, ...history].slice(
+          0,
+          canonTexts.historyLimit,
+        );
+    return { ...entry, content: version.content, history: kept };
   });
 }
 

@@ -4,6 +4,7 @@ import { addCanonEntry, emptyCanonForm, restoreCanonVersion, snapshotCanonEntry 
 import { createStoryBranch, mergeStoryBranch, paragraphDiff } from "./branches";
 
 const now = "2026-03-01T00:00:00.000Z";
+const later = "2026-03-02T00:00:00.000Z";
 
 describe("story bible entries", () => {
   it.each([
@@ -46,8 +47,27 @@ describe("story bible entries", () => {
     const history = book.canonEntries![0].history!;
     expect(history).toHaveLength(30);
     expect([history[0].content, history[29].content]).toEqual(["v30", "v1"]);
-    const restored = restoreCanonVersion(book, "e", "h5").canonEntries![0];
+    const restored = restoreCanonVersion(book, "e", "h5", "kept", later).canonEntries![0];
     expect(restored).toMatchObject({ content: "v4", locked: true, updatedAt: now });
+    // The replaced text is kept first, the oldest item giving way.
+    expect(restored.history).toHaveLength(30);
+    expect(restored.history![0]).toEqual({ id: "kept", content: "v31", createdAt: later });
+    expect(restored.history!.at(-1)!.content).toBe("v2");
+  });
+
+  it("a restore keeps no second copy of a text the history holds, and an unknown item changes nothing", () => {
+    let book = addCanonEntry(
+      novel("n"),
+      { ...emptyCanonForm(), title: "t", content: "v0" },
+      "e",
+      now,
+    )!;
+    book = snapshotCanonEntry(book, "e", "h1", now);
+    const first = restoreCanonVersion(book, "e", "h1", "kept", later);
+    expect(first.canonEntries![0].history!.map((item) => item.id)).toEqual(["h1"]);
+    expect(restoreCanonVersion(book, "e", "gone", "kept", later).canonEntries![0]).toBe(
+      book.canonEntries![0],
+    );
   });
 });
 
