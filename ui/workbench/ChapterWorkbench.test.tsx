@@ -381,6 +381,25 @@ describe("ChapterWorkbench writing actions", () => {
     expect(screen.queryByRole("button", { name: "停止生成（Esc）" })).toBeNull();
   });
 
+  it("acts once for a shortcut held down: the key's repeats keep no version and queue no task", async () => {
+    const hold = gate();
+    const model = installFakeModel([{ chunks: [continuation], hold: hold.promise }]);
+    const handle = mount({ versions: [] });
+    const held = { repeat: true, ctrlKey: true };
+    fireEvent.keyDown(window, { key: "s", ctrlKey: true });
+    for (let i = 0; i < 3; i += 1) fireEvent.keyDown(window, { key: "s", ...held });
+    expect(handle.current.chapter().versions).toHaveLength(1);
+    await act(async () => continueKeys());
+    await act(() => model.callsReached(1));
+    for (let i = 0; i < 3; i += 1) {
+      await act(async () => fireEvent.keyDown(window, { key: "Enter", shiftKey: true, ...held }));
+    }
+    expect(handle.current.workspace().generationTasks).toHaveLength(1);
+    await act(async () => hold.open());
+    await waitFor(() => expect(handle.current.pending()).not.toBeNull());
+    expect(model.calls).toHaveLength(1);
+  });
+
   it("refuses Ctrl+Shift+Enter while a preview is pending and creates no task", async () => {
     const model = installFakeModel([{ chunks: [continuation] }]);
     const handle = mount();

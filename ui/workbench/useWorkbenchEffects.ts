@@ -12,7 +12,11 @@ import type { WorkbenchRunner } from "./useWorkbenchRunner";
 /** Summaries are derived after the author pauses, not on every key. */
 const summaryUpkeepDelayMs = 500;
 
-/** Ctrl+Shift+Enter continues, Ctrl+S keeps a manual version, Escape stops the running task. */
+/**
+ * Ctrl+Shift+Enter continues, Ctrl+S keeps a manual version, Escape stops the
+ * running task. A key held down acts once: its repeats would keep a copy of
+ * the text, or queue a model call, many times a second.
+ */
 export function useWorkbenchShortcuts(running: WorkbenchRunner, saveManualVersion: () => void) {
   const { runner } = running;
   const actions = useRef({ saveManualVersion, runAction: running.runAction });
@@ -21,10 +25,10 @@ export function useWorkbenchShortcuts(running: WorkbenchRunner, saveManualVersio
     const onKey = (event: KeyboardEvent) => {
       if (event.ctrlKey && event.shiftKey && event.key === "Enter") {
         event.preventDefault();
-        void actions.current.runAction(actionLabels.continue);
+        if (!event.repeat) void actions.current.runAction(actionLabels.continue);
       } else if (event.ctrlKey && (event.key === "s" || event.key === "S")) {
         event.preventDefault();
-        actions.current.saveManualVersion();
+        if (!event.repeat) actions.current.saveManualVersion();
       } else if (event.key === "Escape" && runner.runningTaskId()) {
         event.preventDefault();
         runner.cancelRunningTask();
