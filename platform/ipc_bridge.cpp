@@ -283,7 +283,12 @@ class IpcBridge::ReplyResponder : public Responder {
 
   void resolve(const std::string& json_text) override { answer("ok", json_text); }
 
-  void reject(const std::string& message) override { answer("err", Json(message).dump()); }
+  // A text may carry bytes that are not UTF-8 (a provider's error page in
+  // another encoding): they reach the page as U+FFFD rather than throwing
+  // here, where nothing would catch it.
+  void reject(const std::string& message) override {
+    answer("err", Json(message).dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
 
  private:
   // The envelope {"ok"|"err": ..., "sent": {channel: chunks}} is put together

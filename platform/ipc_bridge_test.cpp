@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "gateway/provider_error.h"
+
 namespace inkmeadow::platform {
 namespace {
 
@@ -74,6 +76,18 @@ class IpcBridgeTest : public ::testing::Test {
 TEST_F(IpcBridgeTest, HandsThePageTheCommandsAnswer) {
   open([](const std::string&, Json, ResponderPtr responder) { responder->resolve("42"); });
   EXPECT_EQ(settled(), "resolved {\"ok\":42,\"sent\":{}}");
+}
+
+// A provider's error page in GBK (a proxy's, say) ends up in the command's
+// error text as it came: the page still gets the text, its stray bytes as
+// U+FFFD, and the program goes on.
+TEST_F(IpcBridgeTest, AnErrorTextWithBytesThatAreNotUtf8ReachesThePage) {
+  const std::string error = gateway::map_provider_error(502, "\xb7\xfe\xce\xf1\xc6\xf7\xb4\xed");
+  open([&](const std::string&, Json, ResponderPtr responder) { responder->reject(error); });
+  const std::string answer = settled();
+  EXPECT_TRUE(answer.starts_with(R"(resolved {"err":"模型服务暂时不可用（502 Bad Gateway）)"))
+      << answer;
+  EXPECT_TRUE(answer.ends_with("\uFFFD\",\"sent\":{}}")) << answer;
 }
 
 TEST_F(IpcBridgeTest, RejectsACallItsCommandDroppedUnanswered) {
