@@ -226,6 +226,19 @@ describe("applying a story-fact draft", () => {
     });
   });
 
+  // A model may answer far more items than it was asked for; adding each one
+  // by copying the list took minutes for a draft like this one.
+  it("adds the records of a draft of forty thousand items in one pass, in the draft's order", () => {
+    const count = 40_000;
+    const items = Array.from({ length: count }, (_, index) =>
+      item({ id: `i-${index}`, type: "timeline", title: `事件${index}` }),
+    );
+    const result = apply(novelWithDraft(items));
+    expect(result.novel.timeline).toHaveLength(count);
+    expect(result.novel.timeline[0].title).toBe("事件0");
+    expect(result.novel.timeline[count - 1].title).toBe(`事件${count - 1}`);
+  });
+
   it("takes an empty summary, skips unselected items and removes the draft", () => {
     const result = apply(
       novelWithDraft(

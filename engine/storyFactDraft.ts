@@ -33,6 +33,7 @@ function uniqueAppend(existing: readonly Id[] | undefined, more: Array<Id | unde
   return result;
 }
 
+/** The apply's own copies of the novel's lists: new records are pushed onto them. */
 interface WorkingLists {
   characters: Character[];
   relationships: Relationship[];
@@ -97,30 +98,27 @@ function applyItem(
     }
     case "new_character": {
       if (!given(item.characterName) || characterNamed(lists, item.characterName)) return;
-      lists.characters = [
-        ...lists.characters,
-        {
-          id: makeId(),
-          name: item.characterName,
-          role: item.role || storyFactDefaults.characterRole,
-          age: "",
-          identity: item.identity ?? "",
-          personality: "",
-          bio: item.description,
-          status: item.status ?? "",
-          color: storyFactDefaults.characterColor,
-          appearanceStatus: item.appearanceStatus ?? "已出场",
-          mustAppearNext: item.mustAppearNext ?? false,
-          memories: [
-            {
-              id: makeId(),
-              chapterId: chapter.id,
-              text: storyFactTexts.firstAppearance + item.description,
-              createdAt: now(),
-            },
-          ],
-        },
-      ];
+      lists.characters.push({
+        id: makeId(),
+        name: item.characterName,
+        role: item.role || storyFactDefaults.characterRole,
+        age: "",
+        identity: item.identity ?? "",
+        personality: "",
+        bio: item.description,
+        status: item.status ?? "",
+        color: storyFactDefaults.characterColor,
+        appearanceStatus: item.appearanceStatus ?? "已出场",
+        mustAppearNext: item.mustAppearNext ?? false,
+        memories: [
+          {
+            id: makeId(),
+            chapterId: chapter.id,
+            text: storyFactTexts.firstAppearance + item.description,
+            createdAt: now(),
+          },
+        ],
+      });
       return;
     }
     case "relationship": {
@@ -164,28 +162,25 @@ function applyItem(
       }
       const closeness = clamp(storyFactDefaults.closenessBase + change);
       const time = now();
-      lists.relationships = [
-        ...lists.relationships,
-        {
-          id: makeId(),
-          sourceCharacterId: source.id,
-          targetCharacterId: target.id,
-          label: item.label || storyFactDefaults.relationshipLabel,
-          closeness,
-          note: item.description,
-          updatedAt: time,
-          history: [
-            {
-              id: makeId(),
-              chapterId: chapter.id,
-              text: item.description || storyFactTexts.relationshipCreated,
-              closenessBefore: storyFactDefaults.closenessBase,
-              closenessAfter: closeness,
-              createdAt: time,
-            },
-          ],
-        },
-      ];
+      lists.relationships.push({
+        id: makeId(),
+        sourceCharacterId: source.id,
+        targetCharacterId: target.id,
+        label: item.label || storyFactDefaults.relationshipLabel,
+        closeness,
+        note: item.description,
+        updatedAt: time,
+        history: [
+          {
+            id: makeId(),
+            chapterId: chapter.id,
+            text: item.description || storyFactTexts.relationshipCreated,
+            closenessBefore: storyFactDefaults.closenessBase,
+            closenessAfter: closeness,
+            createdAt: time,
+          },
+        ],
+      });
       return;
     }
     case "plot": {
@@ -205,24 +200,21 @@ function applyItem(
         return;
       }
       if (!given(item.plotName)) return;
-      lists.plotLines = [
-        ...lists.plotLines,
-        {
-          id: makeId(),
-          name: item.plotName,
-          type: lists.plotLines.length === 0 ? "主线" : "支线",
-          status: storyFactDefaults.plotStatus,
-          progress: clamp(change),
-          summary: item.description,
-          nextEvent: item.nextEvent ?? "",
-          clues: [],
-          completedEvents: [],
-          pendingEvents: given(item.nextEvent) ? [item.nextEvent] : [],
-          turningPoints: [],
-          climax: "",
-          truthReveals: [],
-        },
-      ];
+      lists.plotLines.push({
+        id: makeId(),
+        name: item.plotName,
+        type: lists.plotLines.length === 0 ? "主线" : "支线",
+        status: storyFactDefaults.plotStatus,
+        progress: clamp(change),
+        summary: item.description,
+        nextEvent: item.nextEvent ?? "",
+        clues: [],
+        completedEvents: [],
+        pendingEvents: given(item.nextEvent) ? [item.nextEvent] : [],
+        turningPoints: [],
+        climax: "",
+        truthReveals: [],
+      });
       return;
     }
     case "foreshadow": {
@@ -241,18 +233,15 @@ function applyItem(
         return existing.id;
       }
       const id = makeId();
-      lists.foreshadows = [
-        ...lists.foreshadows,
-        {
-          id,
-          title: item.title,
-          status: item.foreshadowStatus ?? storyFactDefaults.foreshadowStatus,
-          description: item.description,
-          introducedChapterId: chapter.id,
-          latestChapterId: chapter.id,
-          plannedResolution: "",
-        },
-      ];
+      lists.foreshadows.push({
+        id,
+        title: item.title,
+        status: item.foreshadowStatus ?? storyFactDefaults.foreshadowStatus,
+        description: item.description,
+        introducedChapterId: chapter.id,
+        latestChapterId: chapter.id,
+        plannedResolution: "",
+      });
       return id;
     }
     case "timeline": {
@@ -262,18 +251,15 @@ function applyItem(
       const plotLineIds = (item.plotNames ?? [])
         .map((name) => plotNamed(lists, name)?.id)
         .filter((id): id is Id => id !== undefined);
-      lists.timeline = [
-        ...lists.timeline,
-        {
-          id: makeId(),
-          date: item.date || `第${chapter.number}章`,
-          title: item.title,
-          chapterId: chapter.id,
-          description: item.description,
-          characterIds,
-          plotLineIds,
-        },
-      ];
+      lists.timeline.push({
+        id: makeId(),
+        date: item.date || `第${chapter.number}章`,
+        title: item.title,
+        chapterId: chapter.id,
+        description: item.description,
+        characterIds,
+        plotLineIds,
+      });
       return;
     }
   }
