@@ -160,6 +160,14 @@ describe("analyzeMarkdownMirror", () => {
     expect(changes).toEqual([]);
   });
 
+  it("finds nothing in an unchanged mirror of titles typed with spaces around them", async () => {
+    const spaced = sampleNovel({
+      chapters: [chapter("c1", 1, { title: " 灯塔  ", content: "<p>雾。</p>" })],
+    });
+    const blob = await buildMarkdownMirrorBlob(spaced, NOW);
+    await expect(analyzeMarkdownMirror(blob, spaced)).resolves.toEqual([]);
+  });
+
   it("never empties a chapter whose text part was deleted", async () => {
     const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
     mirror["章节/0001-灯塔.md"] = "# 第1章 灯塔\n\n## 正文\n\n\n## 章节摘要\n\n暂无\n";

@@ -311,7 +311,7 @@ function chapterFinder<T extends MirrorChapter>(
     if (own) return own;
     const sharing = byNumber.get(number) ?? [];
     if (sharing.length === 1) return sharing[0];
-    const titled = sharing.filter((chapter) => chapter.title === title);
+    const titled = sharing.filter((chapter) => chapter.title.trim() === title);
     return titled.length === 1 ? titled[0] : undefined;
   };
 }
@@ -342,7 +342,9 @@ export async function analyzeMarkdownMirror(
     const read = readChapterFile(decoder.decode(data));
     const chapter = chapterOf(name, number, read.title);
     if (!chapter) continue;
-    const title = read.title ?? chapter.title;
+    // The title is read trimmed: one stored with spaces around it is unchanged.
+    const title =
+      read.title !== null && read.title !== chapter.title.trim() ? read.title : chapter.title;
     const current = comparable(stripChapterTags(chapter.content));
     // An empty chapter is written as the placeholder; reading that back is no change.
     const body = read.body === EMPTY_PLACEHOLDER && current === "" ? "" : comparable(read.body);
