@@ -177,6 +177,112 @@ describe("on a real database", () => {
     expect(view.health).toBe("需要修复：缺少核心表 ai_providers");
   });
 
+  it("mirrors a restored backup whose lists repeat record ids, with every record", async () => {
+    const rich = richWorkspace();
+    const [base] = rich.novels;
+    const [c1, c2] = base.chapters;
+    // A record with the id of the one it was copied from.
+    const again = <T extends object>(record: T, changes: Partial<T>): T => ({
+      ...record,
+      ...changes,
+    });
+    const document: Workspace = {
+      ...rich,
+      novels: [
+        {
+          ...base,
+          volumes: [...base.volumes, again(base.volumes[0], { title: "第二卷", order: 2 })],
+          chapters: [
+            c1,
+            { ...c2, versions: [c1.versions[0]] },
+            again(c1, { number: 3, title: "抄来的章" }),
+          ],
+          characters: [
+            ...base.characters,
+            again(base.characters[1], { name: "又一个", memories: base.characters[0].memories }),
+          ],
+          relationships: [
+            ...base.relationships,
+            again(base.relationships[0], { sourceCharacterId: "ch2", targetCharacterId: "ch1" }),
+          ],
+          plotLines: [...base.plotLines, again(base.plotLines[0], { name: "另一条线" })],
+          timeline: [...base.timeline, again(base.timeline[0], { title: "再收信" })],
+          foreshadows: [...base.foreshadows, again(base.foreshadows[0], { title: "灯影" })],
+          contextSummaries: [
+            ...base.contextSummaries!,
+            again(base.contextSummaries![0], { fromChapter: 3, toChapter: 3 }),
+          ],
+          canonEntries: [...base.canonEntries!, again(base.canonEntries![0], { title: "北岸" })],
+        },
+      ],
+      aiProviders: [...rich.aiProviders, again(rich.aiProviders[0], { name: "甲二" })],
+      writingStyles: [...rich.writingStyles, again(rich.writingStyles[0], { name: "克制二" })],
+      generationTasks: [
+        ...rich.generationTasks,
+        again(rich.generationTasks[0], { action: "polish" }),
+      ],
+      // The same run id, and the same step and tool call ids.
+      agentSessions: [
+        ...rich.agentSessions,
+        again(agentSession("a1", "c2"), { request: "再规划" }),
+      ],
+    };
+    const restored = readWorkspaceValue(JSON.parse(JSON.stringify(document)));
+
+    await persistence.loadWorkspace(workspace([]));
+    await saveAndMirror(restored);
+    await noDiagnostics();
+    const counts: Record<string, number> = {};
+    for (const table of [
+      "volumes",
+      "chapters",
+      "chapter_versions",
+      "characters",
+      "character_memories",
+      "character_relationships",
+      "relationship_history",
+      "plot_lines",
+      "timeline_events",
+      "foreshadows",
+      "context_summaries",
+      "canon_entries",
+      "ai_providers",
+      "writing_styles",
+      "generation_tasks",
+      "agent_sessions",
+      "agent_steps",
+      "agent_tool_calls",
+    ]) {
+      counts[table] = await count(table);
+    }
+    expect(counts).toEqual({
+      volumes: 2,
+      chapters: 3,
+      chapter_versions: 5,
+      characters: 3,
+      character_memories: 2,
+      character_relationships: 2,
+      relationship_history: 2,
+      plot_lines: 2,
+      timeline_events: 2,
+      foreshadows: 2,
+      context_summaries: 2,
+      canon_entries: 2,
+      ai_providers: 4,
+      writing_styles: 3,
+      generation_tasks: 2,
+      agent_sessions: 2,
+      agent_steps: 6,
+      agent_tool_calls: 2,
+    });
+    // The first of each keeps its id, and the active provider stays the one it was.
+    const [first] = await db.select<{ title: string }>(
+      "SELECT title FROM chapters WHERE id = 'c1'",
+    );
+    expect(first.title).toBe(c1.title);
+    expect(restored.activeProviderId).toBe("p2");
+  }, 20_000);
+
   it("mirrors a restored backup whose two novels share chapter and character ids", async () => {
     const first = novel("n1", {
       characters: [character("p1", "林岚")],

@@ -589,6 +589,28 @@ describe("workspace level", () => {
   });
 });
 
+describe("records that repeat an id", () => {
+  it("the first keeps the id and what refers to it; a later one, and one with no id, get new ids", () => {
+    const stored = storedNovel({
+      chapters: [
+        ...(storedNovel().chapters as Array<Record<string, unknown>>),
+        { id: "c1", number: 3, title: "抄来的一", versions: [{ id: "v1", content: "<p>旧</p>" }] },
+        { number: 4, title: "没有 id", versions: [{ id: "v1", content: "<p>也旧</p>" }] },
+      ],
+      timeline: [{ id: "e1", title: "收信", chapterId: "c1", characterIds: ["a"] }],
+    });
+    const chapters = normalizeNovel(stored).chapters;
+    expect(chapters.map((chapter) => chapter.title)).toEqual(["一", "二", "抄来的一", "没有 id"]);
+    const ids = chapters.map((chapter) => chapter.id);
+    expect(ids.slice(0, 2)).toEqual(["c1", "c2"]);
+    expect(new Set(ids).size).toBe(4);
+    // The versions of the novel's chapters are one kind: the second v1 is renamed.
+    expect(chapters[2].versions[0].id).toBe("v1");
+    expect(chapters[3].versions[0].id).not.toBe("v1");
+    expect(normalizeNovel(stored).timeline[0].chapterId).toBe("c1");
+  });
+});
+
 describe("normalising twice changes nothing more", () => {
   const damaged: Array<[string, unknown]> = [
     ["the sample workspace", { novels: [createSampleNovel()] }],

@@ -1,6 +1,7 @@
 // Turns a stored workspace document, whatever fields it lacks, into one that
 // satisfies the record rules: defaults filled, dangling references dropped,
-// duplicate foreshadows merged, duplicate relationships removed, built-in
+// duplicate foreshadows merged, duplicate relationships removed, a record that
+// repeats an earlier one's id given a new one (uniqueIds.ts), built-in
 // providers, styles and skills restored, interrupted work ended. Pure apart
 // from fresh ids and the current time; records left unchanged may be shared
 // with the input. The work yields after each record (steps.ts), so that a
@@ -22,6 +23,7 @@ import { defaultExportTemplateId, defaultExportTemplates, defaultPreferences } f
 import { repairActiveIds } from "./library";
 import { separateSharedIds } from "./novelCopy";
 import { finish, mapSteps, type Steps } from "./steps";
+import { withUniqueChildIds, withUniqueIds } from "./uniqueIds";
 import type {
   AgentSession,
   CanonEntry,
@@ -56,6 +58,11 @@ function recordsOf<T>(value: unknown, where: string): T[] {
   if (value === undefined || value === null) return [];
   if (!Array.isArray(value)) throw new TypeError(`${where} is not a list`);
   return value.map((entry, index) => requireRecord(entry, `${where}[${index}]`) as T);
+}
+
+/** `recordsOf`, each record with an id of its own in the list (uniqueIds.ts). */
+function ownRecordsOf<T>(value: unknown, where: string): T[] {
+  return withUniqueIds(recordsOf<T>(value, where), new Set(), newId);
 }
 
 /** A stored list that is replaced by its defaults when it is not a non-empty list. */
@@ -100,22 +107,26 @@ export function normalizeNovel(storedNovel: unknown): Novel {
 /** `normalizeNovel` a record at a time. */
 export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   const stored = requireRecord(storedNovel, "novel") as unknown as Novel;
-  const storedVolumes = nonEmptyRecordsOf<Volume>(stored.volumes, "novel.volumes");
+  const storedVolumes = withUniqueIds(
+    nonEmptyRecordsOf<Volume>(stored.volumes, "novel.volumes"),
+    new Set(),
+    newId,
+  );
   const volumes: Volume[] =
     storedVolumes.length > 0
       ? storedVolumes
       : [{ id: newId(), title: "第一卷", outline: "", order: 1 }];
 
-  const storedChapters = recordsOf<Chapter>(stored.chapters, "novel.chapters");
-  const storedCharacters = recordsOf<Character>(stored.characters, "novel.characters");
-  const storedPlotLines = recordsOf<PlotLine>(stored.plotLines, "novel.plotLines");
+  const storedChapters = ownRecordsOf<Chapter>(stored.chapters, "novel.chapters");
+  const storedCharacters = ownRecordsOf<Character>(stored.characters, "novel.characters");
+  const storedPlotLines = ownRecordsOf<PlotLine>(stored.plotLines, "novel.plotLines");
   const chapterIds = new Set<unknown>(storedChapters.map((chapter) => chapter.id));
   const characterIds = new Set<unknown>(storedCharacters.map((character) => character.id));
   const plotLineIds = new Set<unknown>(storedPlotLines.map((plotLine) => plotLine.id));
 
   // A title that is not text (a damaged or hand-edited record) is read as text
   // rather than failing the whole document.
-  const storedForeshadows = recordsOf<Foreshadow>(stored.foreshadows, "novel.foreshadows").map(
+  const storedForeshadows = ownRecordsOf<Foreshadow>(stored.foreshadows, "novel.foreshadows").map(
     (foreshadow) =>
       typeof foreshadow.title === "string"
         ? foreshadow
@@ -175,7 +186,10 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   });
 
   const pairs = new Set<string>();
-  const storedRelationships = recordsOf<Relationship>(stored.relationships, "novel.relationships")
+  const storedRelationships = ownRecordsOf<Relationship>(
+    stored.relationships,
+    "novel.relationships",
+  )
     .filter(
       (relationship) =>
         relationship.sourceCharacterId !== relationship.targetCharacterId &&
@@ -210,7 +224,7 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   }));
 
   const timeline = yield* mapSteps(
-    recordsOf<TimelineEvent>(stored.timeline, "novel.timeline"),
+    ownRecordsOf<TimelineEvent>(stored.timeline, "novel.timeline"),
     (event): TimelineEvent => ({
       ...event,
       chapterId: knownOrNull(event.chapterId, chapterIds),
@@ -224,7 +238,7 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   );
 
   const canonEntries = yield* mapSteps(
-    recordsOf<CanonEntry>(stored.canonEntries, "novel.canonEntries"),
+    ownRecordsOf<CanonEntry>(stored.canonEntries, "novel.canonEntries"),
     (entry): CanonEntry => ({
       ...entry,
       kind: entry.kind ?? "fact",
@@ -241,15 +255,17 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
 
   return {
     ...stored,
-    characters,
-    chapters,
-    relationships,
+    characters: withUniqueChildIds(characters, "memories", newId),
+    chapters: withUniqueChildIds(chapters, "versions", newId),
+    relationships: withUniqueChildIds(relationships, "history", newId),
     plotLines,
     timeline,
     foreshadows,
     volumes,
     bookAuditReport: stored.bookAuditReport ?? null,
-    contextSummaries: stored.contextSummaries ?? [],
+    contextSummaries: Array.isArray(stored.contextSummaries)
+      ? withUniqueIds(stored.contextSummaries, new Set(), newId)
+      : (stored.contextSummaries ?? []),
     canonEntries,
     storyBranches: stored.storyBranches ?? [],
     memoryIssueResolutions: stored.memoryIssueResolutions ?? [],
@@ -289,14 +305,20 @@ export function* normalizeWorkspaceSteps(
   const stored = requireRecord(document, "workspace") as unknown as Workspace;
   if (!Array.isArray(stored.novels)) throw new TypeError("workspace.novels is not a list");
   const storedProviders = nonEmptyRecordsOf<Provider>(stored.aiProviders, "workspace.aiProviders");
-  const aiProviders = (storedProviders.length > 0 ? storedProviders : defaultProviders()).map(
-    normalizeProvider,
+  const aiProviders = withUniqueIds(
+    (storedProviders.length > 0 ? storedProviders : defaultProviders()).map(normalizeProvider),
+    new Set(),
+    newId,
   );
   const agentSkills = loadAgentSkills(
     nonEmptyRecordsOf(stored.agentSkills, "workspace.agentSkills"),
   );
   const writingStyles = loadWritingStyles(
-    nonEmptyRecordsOf(stored.writingStyles, "workspace.writingStyles"),
+    withUniqueIds(
+      nonEmptyRecordsOf(stored.writingStyles, "workspace.writingStyles"),
+      new Set(),
+      newId,
+    ),
   );
   const novels: Novel[] = [];
   for (const [index, novel] of stored.novels.entries()) {
@@ -306,14 +328,22 @@ export function* normalizeWorkspaceSteps(
     {
       ...stored,
       novels,
-      generationTasks: recordsOf<GenerationTask>(
+      generationTasks: ownRecordsOf<GenerationTask>(
         stored.generationTasks,
         "workspace.generationTasks",
       ),
       // Loaded first: ids are then remapped in records of a sound shape.
-      agentSessions: yield* mapSteps(
-        recordsOf<AgentSession>(stored.agentSessions, "workspace.agentSessions"),
-        (session) => loadAgentSession(session, now),
+      agentSessions: withUniqueChildIds(
+        withUniqueChildIds(
+          yield* mapSteps(
+            ownRecordsOf<AgentSession>(stored.agentSessions, "workspace.agentSessions"),
+            (session) => loadAgentSession(session, now),
+          ),
+          "steps",
+          newId,
+        ),
+        "toolCalls",
+        newId,
       ),
     },
     newId,

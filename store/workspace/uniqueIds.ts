@@ -1,0 +1,61 @@
+// Every record of a kind has an id of its own. The page finds, edits and
+// deletes records by id, and the database's tables key their rows by it: a
+// document that repeats an id (a backup edited by hand, records copied outside
+// the program) would have one edit change two records and fail every update of
+// the tables. The first record keeps the id, and every reference to it; a
+// later one gets a new id, which nothing refers to yet, so no record is lost.
+
+/**
+ * `records` with each record's id one that no earlier record of the kind has
+ * (`seen`, which this adds to): a record whose id is not a non-empty text, or
+ * repeats one, gets a new id from `makeId`; entries that are not records pass
+ * as they are. The list itself when none needed one.
+ */
+export function withUniqueIds<T>(
+  records: readonly T[],
+  seen: Set<string>,
+  makeId: () => string,
+): T[] {
+  let out: T[] | null = null;
+  records.forEach((record, index) => {
+    // Not a record: left for the reader of the list to refuse or skip.
+    if (typeof record !== "object" || record === null) {
+      out?.push(record);
+      return;
+    }
+    const id = (record as { id?: unknown }).id;
+    if (typeof id === "string" && id !== "" && !seen.has(id)) {
+      seen.add(id);
+      out?.push(record);
+      return;
+    }
+    const fresh = makeId();
+    seen.add(fresh);
+    out ??= records.slice(0, index);
+    out.push({ ...record, id: fresh });
+  });
+  return out ?? (records as T[]);
+}
+
+/**
+ * `parents` with the records of each one's list `key` given ids unique across
+ * all of them (a chapter's versions among the novel's, say). The list itself
+ * when none needed one.
+ */
+export function withUniqueChildIds<P, K extends keyof P>(
+  parents: readonly P[],
+  key: K,
+  makeId: () => string,
+): P[] {
+  const seen = new Set<string>();
+  let changed = false;
+  const out = parents.map((parent) => {
+    const children = parent[key];
+    if (!Array.isArray(children)) return parent;
+    const unique = withUniqueIds(children, seen, makeId);
+    if (unique === children) return parent;
+    changed = true;
+    return { ...parent, [key]: unique };
+  });
+  return changed ? out : (parents as P[]);
+}
