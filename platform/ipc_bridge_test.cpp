@@ -12,7 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "gateway/provider_error.h"
+#include "frame/utf8.h"
+#include "gateway/provider_records.h"
 
 namespace inkmeadow::platform {
 namespace {
@@ -78,16 +79,21 @@ TEST_F(IpcBridgeTest, HandsThePageTheCommandsAnswer) {
   EXPECT_EQ(settled(), "resolved {\"ok\":42,\"sent\":{}}");
 }
 
-// A provider's error page in GBK (a proxy's, say) ends up in the command's
-// error text as it came: the page still gets the text, its stray bytes as
-// U+FFFD, and the program goes on.
+// A provider's answer written in GBK: the JSON reader's words about it quote
+// the bytes it read, and generate_text's error passes them on. The page still
+// gets the text, those bytes as U+FFFD, and the program goes on.
 TEST_F(IpcBridgeTest, AnErrorTextWithBytesThatAreNotUtf8ReachesThePage) {
-  const std::string error = gateway::map_provider_error(502, "\xb7\xfe\xce\xf1\xc6\xf7\xb4\xed");
+  std::string error;
+  try {
+    gateway::read_chat_response("{\"choices\":[{\"message\":{\"content\":\"\xc4\xab\xb5\xe9\"}}]}");
+  } catch (const std::exception& failure) {
+    error = std::string("无法解析模型返回内容：") + failure.what();
+  }
+  ASSERT_FALSE(is_valid_utf8(error)) << error;
   open([&](const std::string&, Json, ResponderPtr responder) { responder->reject(error); });
   const std::string answer = settled();
-  EXPECT_TRUE(answer.starts_with(R"(resolved {"err":"模型服务暂时不可用（502 Bad Gateway）)"))
-      << answer;
-  EXPECT_TRUE(answer.ends_with("\uFFFD\",\"sent\":{}}")) << answer;
+  EXPECT_TRUE(answer.starts_with(R"(resolved {"err":"无法解析模型返回内容：)")) << answer;
+  EXPECT_NE(answer.find("\uFFFD"), std::string::npos) << answer;
 }
 
 TEST_F(IpcBridgeTest, RejectsACallItsCommandDroppedUnanswered) {
