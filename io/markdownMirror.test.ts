@@ -168,6 +168,24 @@ describe("analyzeMarkdownMirror", () => {
     await expect(analyzeMarkdownMirror(blob, spaced)).resolves.toEqual([]);
   });
 
+  it("takes the text part between the whole heading lines, whatever the outline and text hold", async () => {
+    const marked = sampleNovel({
+      chapters: [
+        chapter("c1", 1, {
+          title: "灯塔",
+          outline: "## 正文要点\n雾中相见",
+          content: "<p>雾从海上来。</p><p>## 章节摘要</p><p>他走了。</p>",
+          summary: "相见。",
+        }),
+      ],
+    });
+    const mirror = await zipTexts(await buildMarkdownMirrorBlob(marked, NOW));
+    await expect(analyzeMarkdownMirror(rezip(mirror), marked)).resolves.toEqual([]);
+    mirror["章节/0001-灯塔.md"] = mirror["章节/0001-灯塔.md"].replace("他走了。", "他留下了。");
+    const [change] = await analyzeMarkdownMirror(rezip(mirror), marked);
+    expect(change.content).toBe("雾从海上来。\n\n## 章节摘要\n\n他留下了。");
+  });
+
   it("never empties a chapter whose text part was deleted", async () => {
     const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
     mirror["章节/0001-灯塔.md"] = "# 第1章 灯塔\n\n## 正文\n\n\n## 章节摘要\n\n暂无\n";

@@ -274,18 +274,22 @@ function textLength(text: string): number {
 }
 
 const TITLE_LINE = /^#[^\S\n]+第\d+章[^\S\n](.*)$/m;
-const BODY_START = "## 正文";
-const BODY_END = /\n## 章节摘要/;
+// The headings around the text part are whole lines: an outline may hold a
+// heading that begins with "## 正文" and the text a line "## 章节摘要" (a
+// model's draft often ends with one). The text part runs to the last summary
+// heading, which the file writes after it.
+const BODY_START = /^## 正文[^\S\n]*$/m;
+const BODY_END = /\n## 章节摘要[^\S\n]*(?=\n|$)/g;
 
 function readChapterFile(text: string): { title: string | null; body: string } {
   const titleMatch = TITLE_LINE.exec(text);
   const title = titleMatch ? titleMatch[1].trim() : "";
-  const start = text.indexOf(BODY_START);
-  if (start < 0) return { title: title || null, body: "" };
+  const start = BODY_START.exec(text);
+  if (!start) return { title: title || null, body: "" };
   // The end is sought before the white space after the heading is skipped,
   // so an emptied text part ends at the summary heading, not inside it.
-  const rest = text.slice(start + BODY_START.length);
-  const end = BODY_END.exec(rest);
+  const rest = text.slice(start.index + start[0].length);
+  const end = Array.from(rest.matchAll(BODY_END)).at(-1);
   return { title: title || null, body: (end ? rest.slice(0, end.index) : rest).trim() };
 }
 
