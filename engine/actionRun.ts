@@ -79,18 +79,20 @@ export function minimumResultLength(
   chapter: Pick<Chapter, "targetWords" | "content">,
   selectionText = "",
 ): number | null {
+  // A share is a whole product divided by 10 or 100, which is exact at the
+  // halves: 330 × 0.35 gives 115.49999999999999 and would round down.
   const nearest = (value: number) => Math.floor(value + 0.5);
   switch (action) {
     case "outline":
       return 120;
     case "draft":
-      return Math.min(800, Math.max(180, nearest(chapter.targetWords * 0.15)));
+      return Math.min(800, Math.max(180, nearest((chapter.targetWords * 15) / 100)));
     case "continue":
       return 80;
     case "polish":
-      return Math.min(500, Math.max(80, nearest(countTextChars(chapter.content) * 0.35)));
+      return Math.min(500, Math.max(80, nearest((countTextChars(chapter.content) * 35) / 100)));
     case "expand":
-      return Math.max(40, nearest(selectionText.length * 0.8));
+      return Math.max(40, nearest((selectionText.length * 8) / 10));
     case "rewrite":
     case "shrink":
       return 30;

@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import type { Chapter, GenerationTask, Novel, Provider, Workspace } from "../store/workspace/types";
 import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
+import { minimumResultLength } from "./actionRun";
 import { createActionRunner, type ActionRunner } from "./actionRunner";
 import { textToChapterHtml } from "./outputParsers";
 import { gate, installFakeModel, removeFakeModel, type ModelReply } from "./testing/fakeModel";
@@ -280,6 +281,23 @@ describe("retries and fallbacks of a writing action", () => {
     );
     await new FakeRun(bench).run("润色");
     expect(onlyTask(bench).error).toBe("第一次失败；精简重试和备用模型均失败：备用失败");
+  });
+});
+
+describe("minimum result length", () => {
+  // Halves round upward: 330 × 0.35 is 115.5 exactly, though not in binary.
+  it.each<[string, GenerationTask["action"], Partial<Chapter>, string, number]>([
+    ["polish of 330 characters", "polish", { content: `<p>${prose(330)}</p>` }, "", 116],
+    ["polish of 350 characters", "polish", { content: `<p>${prose(350)}</p>` }, "", 123],
+    ["polish of 1,290 characters", "polish", { content: `<p>${prose(1290)}</p>` }, "", 452],
+    ["polish of a long chapter", "polish", { content: `<p>${prose(3000)}</p>` }, "", 500],
+    ["polish of a short chapter", "polish", { content: "<p>短</p>" }, "", 80],
+    ["draft for 1,230 words", "draft", { targetWords: 1230 }, "", 185],
+    ["expand of 55 characters", "expand", {}, "x".repeat(55), 44],
+    ["sync", "sync", {}, "", -1],
+  ])("%s", (_name, action, chapter, selection, expected) => {
+    const minimum = minimumResultLength(action, makeChapter(1, chapter), selection);
+    expect(minimum).toBe(expected === -1 ? null : expected);
   });
 });
 
