@@ -411,6 +411,21 @@ describe("estimateContextUsage", () => {
     });
   });
 
+  // 18,560 of 128,000 is 14.5% exactly, though not in binary.
+  it.each([
+    [18_560, 15],
+    [18_559, 14],
+    [64_000, 50],
+  ])("rounds %i included tokens of 128,000 to %i percent, halves upward", (tokens, percent) => {
+    const novel = makeNovel({
+      premise: "设".repeat(tokens * 1.7),
+      chapters: [makeChapter(1)],
+    });
+    const usage = estimateContextUsage(novel, novel.chapters[0]);
+    expect(usage.estimatedTokens).toBe(tokens);
+    expect(usage.percent).toBe(percent);
+  });
+
   it("includes later categories while they fit", () => {
     const novel = makeNovel({ chapters: [makeChapter(1, { summary: "摘要" })] });
     const usage = estimateContextUsage(novel, novel.chapters[0]);

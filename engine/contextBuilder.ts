@@ -483,9 +483,10 @@ export function estimateContextUsage(
       reason: included ? row.reason : usageExcludedReason,
     };
   });
+  // Multiplied first: 18,560 / 128,000 × 100 gives 14.499999999999998, not 14.5.
   const percent =
     budgetTokens > 0
-      ? Math.min(100, Math.round((estimatedTokens / budgetTokens) * 100))
+      ? Math.min(100, Math.round((estimatedTokens * 100) / budgetTokens))
       : estimatedTokens > 0
         ? 100
         : 0;
