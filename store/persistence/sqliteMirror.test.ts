@@ -177,7 +177,7 @@ describe("on a real database", () => {
     expect(view.health).toBe("需要修复：缺少核心表 ai_providers");
   });
 
-  it("mirrors a restored backup whose lists repeat record ids, with every record", async () => {
+  it("mirrors a restored backup whose lists repeat record ids or issue keys, with every record", async () => {
     const rich = richWorkspace();
     const [base] = rich.novels;
     const [c1, c2] = base.chapters;
@@ -213,6 +213,11 @@ describe("on a real database", () => {
             again(base.contextSummaries![0], { fromChapter: 3, toChapter: 3 }),
           ],
           canonEntries: [...base.canonEntries!, again(base.canonEntries![0], { title: "北岸" })],
+          // Of one issue's decisions, the last is the one in effect.
+          memoryIssueResolutions: [
+            ...base.memoryIssueResolutions!,
+            again(base.memoryIssueResolutions![0], { note: "后来的判断" }),
+          ],
         },
       ],
       aiProviders: [...rich.aiProviders, again(rich.aiProviders[0], { name: "甲二" })],
@@ -252,6 +257,7 @@ describe("on a real database", () => {
       "agent_sessions",
       "agent_steps",
       "agent_tool_calls",
+      "memory_issue_resolutions",
     ]) {
       counts[table] = await count(table);
     }
@@ -274,7 +280,12 @@ describe("on a real database", () => {
       agent_sessions: 2,
       agent_steps: 6,
       agent_tool_calls: 2,
+      memory_issue_resolutions: 1,
     });
+    const [decision] = await db.select<{ note: string }>(
+      "SELECT note FROM memory_issue_resolutions",
+    );
+    expect(decision.note).toBe("后来的判断");
     // The first of each keeps its id, and the active provider stays the one it was.
     const [first] = await db.select<{ title: string }>(
       "SELECT title FROM chapters WHERE id = 'c1'",

@@ -65,6 +65,25 @@ function ownRecordsOf<T>(value: unknown, where: string): T[] {
   return withUniqueIds(recordsOf<T>(value, where), new Set(), newId);
 }
 
+/**
+ * The author's decisions on consistency issues, one per issue key as the
+ * program keeps them (the tables key them so too): of a key stored more than
+ * once, the last, which is the one the checker reads. Absent: empty.
+ */
+function onePerIssueKey(
+  value: Novel["memoryIssueResolutions"] | null,
+): NonNullable<Novel["memoryIssueResolutions"]> {
+  if (!Array.isArray(value)) return value ?? [];
+  const last = new Map<unknown, number>();
+  value.forEach((resolution, index) => {
+    if (isRecord(resolution)) last.set(resolution.issueKey, index);
+  });
+  const kept = value.filter(
+    (resolution, index) => !isRecord(resolution) || last.get(resolution.issueKey) === index,
+  );
+  return kept.length === value.length ? value : kept;
+}
+
 /** A stored list that is replaced by its defaults when it is not a non-empty list. */
 function nonEmptyRecordsOf<T>(value: unknown, where: string): T[] {
   return Array.isArray(value) ? recordsOf<T>(value, where) : [];
@@ -268,7 +287,7 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
       : (stored.contextSummaries ?? []),
     canonEntries,
     storyBranches: stored.storyBranches ?? [],
-    memoryIssueResolutions: stored.memoryIssueResolutions ?? [],
+    memoryIssueResolutions: onePerIssueKey(stored.memoryIssueResolutions),
     dailyWordGoal: stored.dailyWordGoal ?? 2000,
     exportTemplates:
       Array.isArray(stored.exportTemplates) && stored.exportTemplates.length > 0
