@@ -10,6 +10,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "frame/config_dir.h"
 #include "frame/diagnostic_log.h"
@@ -106,16 +107,24 @@ std::string database_url(const std::optional<std::filesystem::path>& data_root,
 
 // Keeps a second copy of the program off the data folder of a running one
 // (profile_lock.h). A folder that cannot be named or created is left to the
-// SQL bridge, which stops start-up with its own text.
+// SQL bridge, which stops start-up with its own text; a lock that cannot be
+// taken in it stops the start here, since nothing would keep a second copy off.
 void hold_profile_lock(const std::optional<std::filesystem::path>& data_root,
                        const std::string& identifier, const StartupStop& fatal_stop) {
   std::filesystem::path folder;
-  int fd = -1;
   try {
     folder = data_root ? *data_root : platform_config_dir_for(identifier);
-    fd = lock_profile(folder, kProfileLockPatience);
   } catch (const CommandError&) {
     return;
+  }
+  std::error_code uncreatable;
+  std::filesystem::create_directories(folder, uncreatable);
+  if (uncreatable) return;
+  int fd = -1;
+  try {
+    fd = lock_profile(folder, kProfileLockPatience);
+  } catch (const CommandError& error) {
+    fatal_stop("cannot lock the data folder " + folder.string() + ": " + error.what());
   }
   if (fd < 0) {
     fatal_stop("Inkmeadow is already running with the data folder " + folder.string());

@@ -37,4 +37,21 @@ expect_refusal "$shipped" "" "${prefix}only dedicated Inkmeadow test identifiers
 expect_refusal "$shipped" "/tmp/anything" "${prefix}only dedicated Inkmeadow test identifiers may use INKMEADOW_DATA_ROOT" $shipped_id
 expect_refusal "$test_build" "relative/data" "${prefix}isolated data root must be a normalized non-root absolute path" $test_id
 expect_refusal "$test_build" "/tmp" "${prefix}isolated data root must be a child of its fixed isolation root" $test_id
+# A data folder whose lock cannot be taken (a folder in the lock file's place)
+# stops the start: a second copy could not be kept off the library either.
+isolation_root=${INKMEADOW_ISOLATION_ROOT:-/tmp/Inkmeadow-Dev/QV1B-Isolated}
+mkdir -p "$isolation_root"
+root=$(mktemp -d "$isolation_root/lock-XXXXXX")
+mkdir "$root/inkmeadow.lock"
+expected="cannot lock the data folder $root: Is a directory"
+stderr=$(env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$home" INKMEADOW_DATA_ROOT="$root" \
+  "$test_build" 2>&1 >/dev/null)
+status=$?
+if [[ $status -ne 101 || $stderr != "$expected" ]]; then
+  echo "FAIL: a folder in the lock file's place"
+  echo "  status $status, stderr: $stderr"
+  echo "  wanted 101, stderr: $expected"
+  failures=$((failures + 1))
+fi
+rm -rf "$root"
 exit $((failures > 0))
