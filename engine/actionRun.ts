@@ -280,7 +280,10 @@ export class ActionRun {
             this.runChapter,
             this.action,
             this.task.id,
-            selected?.text ?? null,
+            // Only a selection action works on the selection: the shortened
+            // prompt holds no other text, and a 润色 or 续写 of it alone would
+            // stand for the whole chapter.
+            isSelectionAction(this.action) ? (selected?.text ?? null) : null,
           );
     const attempt = async (on: Provider): Promise<Answered> => {
       const answer = await retry(on);

@@ -273,6 +273,24 @@ describe("retries and fallbacks of a writing action", () => {
     },
   );
 
+  it.each<["续写" | "润色", string]>([
+    ["续写", prose(150, 6)],
+    ["润色", prose(400, 6)],
+  ])(
+    "a %s with text selected by the way retries on the chapter's text, not on the selection alone",
+    async (label, answer) => {
+      const chapterText = `${prose(500, 1)}${prose(500, 2)}`;
+      const { model, bench } = setUp([{ err: "网络错误" }, { content: answer }], {
+        content: `<p>${chapterText}</p>`,
+      });
+      bench.selection = { from: 3, to: 603, text: prose(600, 1) };
+      await new FakeRun(bench).run(label);
+      expect(model.calls).toHaveLength(2);
+      // The chapter's end for 续写, its start for 润色: the whole of it here.
+      expect(model.calls[1].request.userPrompt).toContain(`待处理文本：${chapterText}`);
+    },
+  );
+
   it("ends with the first and the fallback's failure texts when every provider fails", async () => {
     const { bench } = setUp(
       [{ err: "第一次失败" }, { err: "第二次失败" }, { err: "备用失败" }],
