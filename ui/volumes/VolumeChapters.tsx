@@ -4,6 +4,7 @@ import type { SelectOption } from "../common/SelectField";
 import { WindowedList } from "../common/WindowedList";
 import { chapterLength } from "../common/chapterLength";
 import { grouped } from "../workbench/numbers";
+import { lockTexts } from "../workbench/chapterOps";
 import { volumeTexts } from "./texts";
 
 export interface VolumeChaptersProps {
@@ -51,6 +52,8 @@ export const VolumeChapters = memo(function VolumeChapters({
           <select
             aria-label={`第${chapter.number}章所属分卷`}
             value={chapter.volumeId ?? ""}
+            disabled={chapter.locked === true}
+            title={chapter.locked ? lockTexts.badgeTitle : undefined}
             onChange={(event) => onMove(chapter.id, event.target.value)}
           >
             {options}

@@ -90,6 +90,20 @@ describe("VolumesPage", () => {
     expect(document.querySelectorAll(".volume-chapters li")).toHaveLength(2);
   });
 
+  it("keeps a locked chapter in its volume", () => {
+    const locked = {
+      ...book,
+      chapters: book.chapters.map((item) => (item.id === "c2" ? { ...item, locked: true } : item)),
+    };
+    const page = renderNovelPage(locked, (props) => (
+      <VolumesPage {...props} selectChapter={vi.fn()} />
+    ));
+    const move = screen.getByLabelText("第2章所属分卷") as HTMLSelectElement;
+    expect(move.disabled).toBe(true);
+    fireEvent.change(move, { target: { value: "v2" } });
+    expect(page.novel().chapters[1].volumeId).toBe("v1");
+  });
+
   it("tells how to fill an empty volume", () => {
     mount();
     fireEvent.click(screen.getByRole("button", { name: "新建分卷" }));

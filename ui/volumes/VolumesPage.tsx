@@ -85,12 +85,14 @@ export function VolumesPage({ novel, updateNovel, selectChapter }: VolumesPagePr
     select(preview.fallbackVolumeId);
   };
 
+  // A locked chapter keeps its volume, as everywhere else it is moved from.
   const moveChapter = useCallback(
     (chapterId: Id, volumeId: Id) =>
-      updateNovel((current) => ({
-        ...current,
-        chapters: patchRecord(current.chapters, chapterId, { volumeId }),
-      })),
+      updateNovel((current) =>
+        current.chapters.some((chapter) => chapter.id === chapterId && !chapter.locked)
+          ? { ...current, chapters: patchRecord(current.chapters, chapterId, { volumeId }) }
+          : current,
+      ),
     [updateNovel],
   );
 
