@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import type { Chapter } from "../../store/workspace/types";
 import {
   makeChapter,
   makeNovel,
@@ -78,9 +79,11 @@ describe("chapter and volume handlers", () => {
 
   it("inserts a copy right after the source and renumbers the rest", () => {
     const novel = three();
-    const source = {
+    const source: Chapter = {
       ...novel.chapters[0],
       locked: true,
+      status: "done",
+      workflowStatus: "done",
       versions: [{ id: "v", label: "x", content: "", createdAt: "t" }],
     };
     const { novel: next, copy } = duplicateChapter(
@@ -98,11 +101,14 @@ describe("chapter and volume handlers", () => {
     expect(copy).toMatchObject({
       title: "雨夜（副本）",
       status: "draft",
+      workflowStatus: "drafting",
       locked: false,
       versions: [],
       content: "<p>旧信在灯下</p>",
     });
     expect(next.updatedAt).toBe("now");
+    const empty = { ...novel.chapters[1], workflowStatus: "review" as const };
+    expect(duplicateChapter(novel, empty, "copy", "now").copy.workflowStatus).toBe("planned");
   });
 
   it("picks the next chapter after a delete, else the one before", () => {

@@ -100,7 +100,11 @@ export function moveChapter(novel: Novel, chapterId: Id, step: -1 | 1): Novel {
   return { ...novel, chapters: renumber(chapters) };
 }
 
-/** The novel with a copy of the chapter right after it, and the copy. */
+/**
+ * The novel with a copy of the chapter right after it, and the copy. The copy
+ * is a draft in its workflow too, as a loaded draft without one reads: a
+ * finished source's "done" would count it finished on the board and the dashboard.
+ */
 export function duplicateChapter(
   novel: Novel,
   chapter: Chapter,
@@ -115,6 +119,7 @@ export function duplicateChapter(
       updatedAt: now,
     }),
     status: "draft",
+    workflowStatus: chapter.content !== "" ? "drafting" : "planned",
   };
   const chapters = sortedChapters(novel);
   const at = chapters.findIndex((item) => item.id === chapter.id);
