@@ -32,7 +32,9 @@ class AppHandle {
   virtual std::shared_ptr<Channel> open_channel(const Json& reference) = 0;
   // Opens a window; throws CommandError with the shell's text when refused.
   virtual void create_window(const WindowConfig& window) = 0;
-  // Asks the application to end with `status` once the current call returns.
+  // Asks the application to end with `status` once the current call returns,
+  // after its windows have closed as the user closes them (each page stores
+  // its last change first).
   virtual void request_exit(int status) = 0;
   virtual TaskRuntime& runtime() = 0;
   // Where providers' API keys are kept (the desktop's Secret Service).

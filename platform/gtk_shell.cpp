@@ -99,10 +99,11 @@ TaskRuntime& GtkShell::runtime() { return TaskRuntime::shared(); }
 
 void GtkShell::request_exit(int status) {
   // Commands of the task runtime ask from a worker thread; GTK is only ever
-  // touched on the main loop's thread.
+  // touched on the main loop's thread. The windows close as on a termination
+  // signal: each page first stores the change it still holds.
   on_main_thread([this, status] {
     exit_status_ = status;
-    if (loop_running_) gtk_main_quit();
+    if (loop_running_) on_terminate_signal();
   });
 }
 

@@ -6,7 +6,14 @@
 // --update and ends the program. Screenshots in both themes at both sizes.
 import assert from "node:assert/strict";
 import { createHash } from "node:crypto";
-import { existsSync, readFileSync, readdirSync, statSync, writeFileSync } from "node:fs";
+import {
+  existsSync,
+  readFileSync,
+  readdirSync,
+  statSync,
+  truncateSync,
+  writeFileSync,
+} from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { horizontalOverflow, openAppSettings, resizeTo, windowSizes } from "../lib/pages.mjs";
@@ -112,16 +119,35 @@ describe("update buttons in the real window", () => {
     assert.ok(programPid(profile), "the program ended");
   });
 
-  it("stores the change made just before, protects the library and the program, starts the installer with --update and ends", async () => {
-    // The install is asked for well inside the 400 ms pause that the theme's
-    // save waits out: ending the program must not lose that change.
+  it("stores the changes made just before and meanwhile, protects the library and the program, starts the installer with --update and ends", async () => {
+    // A large installer keeps the command busy for a few seconds (it is read,
+    // copied and read again): the author may change something meanwhile.
+    const large = join(updates, appImage);
+    writeFileSync(large, `${installer}exit 0\n`);
+    truncateSync(large, 300 * 1024 * 1024);
+    writeFileSync(
+      join(updates, "latest.json"),
+      JSON.stringify({
+        version: "1.5.0",
+        installer: appImage,
+        sha256: createHash("sha256").update(readFileSync(large)).digest("hex"),
+      }),
+    );
+    // The install is asked for well inside the 400 ms pause that the dark
+    // theme's save waits out, and the theme follows the system half a second
+    // after the question, while the command runs (unless storing the first
+    // change took that long): ending the program must lose neither change.
     await browser.execute(() => {
       const button = (scope, text) =>
         [...document.querySelectorAll(`${scope} button`)].find((each) =>
           each.textContent.trim().startsWith(text),
         );
       setTimeout(() => button(".theme-choice", "深色").click(), 0);
-      setTimeout(() => button(".update-controls", "开始升级到").click(), 100);
+      setTimeout(() => {
+        // The click returns once the question is answered.
+        button(".update-controls", "开始升级到").click();
+        setTimeout(() => button(".theme-choice", "跟随系统").click(), 500);
+      }, 100);
     });
     await browser.waitUntil(() => browser.getAlertText().then(Boolean, () => false), {
       timeoutMsg: "no question asked",
@@ -146,8 +172,10 @@ describe("update buttons in the real window", () => {
     const protection = snapshots.filter((name) => /^inkmeadow-\d+\.db$/.test(name));
     assert.equal(protection.length, 1);
 
-    assert.equal(storedWorkspace(profile).preferences.theme, "dark");
+    assert.equal(storedWorkspace(profile).preferences.theme, "system");
+    // The protection holds the library at least as it was when the install
+    // was asked for (under load the second change may come before it).
     const snapshot = join(profile.dataRoot, "database-snapshots", protection[0]);
-    assert.equal(storedWorkspace(profile, snapshot).preferences.theme, "dark");
+    assert.notEqual(storedWorkspace(profile, snapshot).preferences.theme, "light");
   });
 });
