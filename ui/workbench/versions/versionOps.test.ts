@@ -81,6 +81,15 @@ describe("paragraphs and paragraph restore", () => {
     expect(chapterParagraphs(restored)).toEqual(["A & B"]);
   });
 
+  it.each([
+    ["in place", "<p>新</p>", 0, "<p>上<br>下</p>"],
+    ["appended", "<p>新</p>", 1, "<p>新</p><p>上<br>下</p>"],
+  ])("keeps a restored paragraph's line breaks (%s)", (_, current, index, expected) => {
+    const restored = replaceParagraph(current, index, "上\n下");
+    expect(restored).toBe(expected);
+    expect(chapterParagraphs(restored)).toContain("上\n下");
+  });
+
   it("appends a third paragraph onto a text with two and keeps the previous text", () => {
     const chapter = makeChapter(1, { versions: [version("v1", "旧", "<p>x</p>")] });
     const patch = restoreParagraphPatch(chapter, "<p>一</p><p>二</p>", 2, "三", {

@@ -88,6 +88,16 @@ export function chapterParagraphs(html: string): string[] {
   return blocks.map(blockText).filter((text) => text !== "");
 }
 
+/** Sets a block's text as `blockText` reads it: its line feeds become line breaks again. */
+function setBlockText(element: HTMLElement, text: string): void {
+  const doc = element.ownerDocument;
+  element.replaceChildren(
+    ...text
+      .split("\n")
+      .flatMap((line, index) => (index === 0 ? [line] : [doc.createElement("br"), line])),
+  );
+}
+
 /**
  * Puts `text` in place of paragraph `index` of the current HTML, counting
  * paragraphs exactly as `chapterParagraphs` does, so the compare view's index
@@ -99,10 +109,10 @@ export function replaceParagraph(html: string, index: number, text: string): str
   const blocks = textBlocks(doc).filter((element) => blockText(element) !== "");
   const target = blocks[index];
   if (target) {
-    target.textContent = text;
+    setBlockText(target, text);
   } else {
     const paragraph = doc.createElement("p");
-    paragraph.textContent = text;
+    setBlockText(paragraph, text);
     doc.body.appendChild(paragraph);
   }
   return doc.body.innerHTML;
