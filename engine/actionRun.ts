@@ -68,6 +68,7 @@ import {
   writingSwitchMessage,
 } from "./texts/tasks";
 import { locateChapter, type ChapterWorkbench } from "./workbench";
+import { workspaceReplacements } from "./replacedWorkspace";
 import { tailText } from "../store/workspace/textCuts";
 
 /**
@@ -130,6 +131,8 @@ export class ActionRun {
   private readonly style: WritingStyle | null;
   private partial: string;
   private lastSave: number | null = null;
+  /** The run belongs to the document it started in. */
+  private readonly replacementsAtStart = workspaceReplacements();
 
   constructor(
     private readonly workbench: ChapterWorkbench,
@@ -186,6 +189,7 @@ export class ActionRun {
 
   private isTaskWanted(): boolean {
     return (
+      workspaceReplacements() === this.replacementsAtStart &&
       !this.deps.isCancelled(this.task.id) &&
       taskStillRunnable(this.workbench.getWorkspace(), this.task)
     );

@@ -29,6 +29,7 @@ import { rootShortcutOf } from "./root/keyboard";
 import { StartupLoading } from "./StartupLoading";
 import { novelCard, type NovelCard, type Shelf } from "../store/persistence/shelf";
 import { copyNovelWithNewIds, duplicateNovelRecord } from "../store/workspace/novelCopy";
+import { endRunsOfReplacedWorkspace } from "../engine/replacedWorkspace";
 import {
   activeChapterOf,
   activeNovelOf,
@@ -377,6 +378,16 @@ export function App() {
 
   // Patch operations.
   const updateData = useCallback((next: WorkspaceChange) => setWorkspace(next), []);
+  // A restored document in place of the running one. A waiting preview
+  // belongs to the replaced text; kept, it would hold back every model call
+  // with nothing to confirm. The runs under way end with the replaced
+  // document, and the restored queue is brought forward afresh.
+  const replaceWholeWorkspace = useCallback((next: Workspace) => {
+    endRunsOfReplacedWorkspace(latest.current);
+    setPendingPreviewState(null);
+    shownTasks.current.clear();
+    setWorkspace(next);
+  }, []);
   const updateNovel = useCallback((updater: (novel: Novel) => Novel, novelId?: Id) => {
     setWorkspace((current) => replaceActiveNovel(current, updater, novelId));
     return hasNovel(latest.current, novelId);
@@ -481,6 +492,7 @@ export function App() {
         getGenerationWorkspace,
         currentDocument,
         setPendingPreviewState,
+        replaceWorkspace: replaceWholeWorkspace,
         deleteChapterFromWorkspace: (chapterId, nextActiveChapterId) =>
           setWorkspace((current) => {
             const active = activeNovelOf(current);
@@ -654,10 +666,7 @@ export function App() {
                   saver.enable();
                   setLoadError(null);
                 }
-                // A waiting preview belongs to the replaced text; kept, it
-                // would hold back every model call with nothing to confirm.
-                setPendingPreviewState(null);
-                setWorkspace(document);
+                replaceWholeWorkspace(document);
               },
             })
           }

@@ -15,12 +15,14 @@ const fakes = vi.hoisted(() => ({
   load: vi.fn<(fallback: Workspace) => Promise<Workspace>>(),
   save: vi.fn<(workspace: Workspace) => Promise<void>>(),
   cover: vi.fn<(file: Blob) => Promise<string>>(),
+  protect: vi.fn(async (_workspace: Workspace) => {}),
 }));
 
 vi.mock("./root/services", async () => ({
   ...(await vi.importActual<typeof import("./root/services")>("./root/services")),
   loadWorkspace: fakes.load,
   saveWorkspace: fakes.save,
+  writeProtectionBackup: fakes.protect,
 }));
 
 vi.mock("../store/persistence/workspacePersistence", async () => ({
@@ -286,5 +288,55 @@ describe("a generation task whose run ends after the author left its workbench",
       expect(savedTask()).toMatchObject({ status: "completed", recoveryAttempts: 1 }),
     );
     expect(savedTask().id).toBe(model.calls[0].taskId);
+  });
+
+  it("leaves the result of a run to the library restored meanwhile, which runs its own copy of the task", async () => {
+    const oldRun = gate();
+    const restoredRun = gate();
+    const oldAnswer = "旧".repeat(120);
+    const restoredAnswer = "新".repeat(120);
+    const model = installFakeModel([
+      { hold: oldRun.promise, content: oldAnswer },
+      { hold: restoredRun.promise, content: restoredAnswer },
+    ]);
+    await openWorkbench();
+    await act(async () => continueKeys());
+    await act(() => model.callsReached(1));
+    const taskId = model.calls[0].taskId;
+    // A backup written while the task ran: its chapter text is older, its task "running".
+    const backup = stored();
+    backup.novels[0].chapters[0].content = "<p>备份里的正文</p>";
+    backup.generationTasks = [
+      {
+        id: taskId,
+        novelId: "novel-a",
+        chapterId: "a-1",
+        action: "continue",
+        status: "running",
+        providerId: testProvider.id,
+        createdAt: "2026-01-01T00:00:00.000Z",
+        updatedAt: "2026-01-01T00:00:00.000Z",
+        priority: 0,
+      },
+    ];
+    fireEvent.click(document.querySelector(".top-home") as HTMLElement);
+    window.confirm = vi.fn(() => true);
+    const input = screen.getByText("恢复备份").querySelector("input") as HTMLInputElement;
+    fireEvent.change(input, {
+      target: { files: [new File([JSON.stringify(backup)], "backup.json")] },
+    });
+
+    // The restored library requeued its task and runs it on its own text.
+    await waitFor(() => expect(model.calls).toHaveLength(2));
+    expect(model.calls[1].taskId).toBe(taskId);
+    expect(model.calls[1].request.userPrompt).toContain("备份里的正文");
+    // The replaced library's generation was stopped when its document went.
+    expect(model.cancels).toEqual([taskId]);
+    await act(async () => oldRun.open());
+    await act(async () => restoredRun.open());
+
+    await waitFor(() => expect(screen.getByText(/待确认续写/)).toBeTruthy());
+    expect((screen.getByLabelText("结果预览") as HTMLTextAreaElement).value).toBe(restoredAnswer);
+    await waitFor(() => expect(savedTask()).toMatchObject({ id: taskId, status: "completed" }));
   });
 });

@@ -59,6 +59,8 @@ export interface SectionContext {
   /** The latest workspace with any text an open editor holds taken in (what a restore keeps). */
   currentDocument: () => Workspace;
   setPendingPreviewState: (state: PendingPreviewState | null) => void;
+  /** Puts a restored workspace in place of the running one. */
+  replaceWorkspace: (next: Workspace) => void;
   deleteChapterFromWorkspace: (chapterId: Id, nextActiveChapterId: Id | null) => void;
   updateAgentSessions: (update: (sessions: AgentSession[]) => AgentSession[]) => void;
   selectChapter: (id: Id) => void;
@@ -84,14 +86,6 @@ export function workbenchKey(context: SectionContext): string {
   return [context.chapter?.id ?? "", context.section, context.searchFocus?.searchKey ?? ""].join(
     "-",
   );
-}
-
-/** Puts a restored workspace in place of the running one. */
-function replaceWholeWorkspace(context: SectionContext, next: Workspace) {
-  // A waiting preview belongs to the replaced text; kept, it would
-  // hold back every model call with nothing left to confirm.
-  context.setPendingPreviewState(null);
-  context.updateData(next);
 }
 
 /** The page of the current section. */
@@ -151,7 +145,7 @@ export function SectionPage({ context }: { context: SectionContext }) {
         workspace={context.workspace}
         updateData={context.updateData}
         current={context.currentDocument}
-        replaceWorkspace={(next) => replaceWholeWorkspace(context, next)}
+        replaceWorkspace={context.replaceWorkspace}
       />
     );
   }
@@ -277,7 +271,7 @@ function NovelSectionPage({
           openChapter={openChapter}
           focusTarget={context.searchFocus?.targetSection === "studio" ? context.searchFocus : null}
           currentWorkspace={context.currentDocument}
-          replaceWorkspace={(next) => replaceWholeWorkspace(context, next)}
+          replaceWorkspace={context.replaceWorkspace}
           labRuns={context.labRuns}
         />
       );
