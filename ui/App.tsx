@@ -510,6 +510,22 @@ export function App() {
               activeChapterId: nextActiveChapterId,
             };
           }),
+        dropChapterWork: (novelId, chapterIds) => {
+          if (chapterIds.length === 0) return;
+          setWorkspace((current) => ({
+            ...current,
+            generationTasks: chapterIds.reduce(
+              (tasks, chapterId) => services.dropChapterTasks(tasks, novelId, chapterId),
+              current.generationTasks,
+            ),
+          }));
+          setPendingPreviewState((state) =>
+            chapterIds.reduce(
+              (kept, chapterId) => services.dropPendingPreviewFor(kept, novelId, chapterId),
+              state,
+            ),
+          );
+        },
         updateAgentSessions,
         selectChapter,
         selectAgentSkill: (id) =>

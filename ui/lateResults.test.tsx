@@ -260,9 +260,9 @@ describe("a generation task whose run ends after the author left its workbench",
   const continueKeys = () =>
     fireEvent.keyDown(window, { key: "Enter", ctrlKey: true, shiftKey: true });
   const savedTask = () => saved().generationTasks[0];
-  async function openWorkbench() {
+  async function openWorkbench(library: Workspace = stored()) {
     window.history.replaceState(null, "", "/index.html?screen=workspace&section=chapters");
-    fakes.load.mockResolvedValue(stored());
+    fakes.load.mockResolvedValue(library);
     render(<App />);
     await waitFor(() => expect(document.querySelector(".assistant-message")).not.toBeNull());
   }
@@ -338,5 +338,35 @@ describe("a generation task whose run ends after the author left its workbench",
     await waitFor(() => expect(screen.getByText(/待确认续写/)).toBeTruthy());
     expect((screen.getByLabelText("结果预览") as HTMLTextAreaElement).value).toBe(restoredAnswer);
     await waitFor(() => expect(savedTask()).toMatchObject({ id: taskId, status: "completed" }));
+  });
+
+  it("goes with the empty first chapter that a book plan replaces, holding no later action back", async () => {
+    const outlineRun = gate();
+    const model = installFakeModel([
+      { hold: outlineRun.promise, content: "雨夜查旧信。".repeat(30) },
+      { content: skeletonAnswer() },
+      { content: catalogueAnswer(1, 12) },
+      { content: "续".repeat(120) },
+    ]);
+    const library = stored();
+    library.novels[0].chapters = [
+      makeChapter(1, { id: "a-1", title: "第一章", content: "", outline: "" }),
+    ];
+    await openWorkbench(library);
+    fireEvent.click(screen.getByRole("button", { name: "生成章纲" }));
+    await act(() => model.callsReached(1));
+    showSection("全书大纲");
+    fireEvent.click(screen.getByRole("button", { name: /AI 辅助构思/ }));
+    fireEvent.click(screen.getByRole("button", { name: "生成策划" }));
+    fireEvent.click(await screen.findByRole("button", { name: "确认写入作品" }));
+    await act(async () => outlineRun.open());
+
+    await waitFor(() => expect(savedNovel("novel-a")?.chapters).toHaveLength(12));
+    expect(saved().generationTasks).toEqual([]);
+    // The plan's first chapter runs its action at once, not behind the replaced chapter's task.
+    showSection("章节列表");
+    await waitFor(() => expect(document.querySelector(".assistant-message")).not.toBeNull());
+    await act(async () => continueKeys());
+    await waitFor(() => expect(model.calls).toHaveLength(4));
   });
 });

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { createNovel } from "../../store/workspace/newNovel";
 import { chapter, character, novel } from "../../store/workspace/testing/fixtures";
-import { applyBookPlan } from "./applyBookPlan";
+import { applyBookPlan, chaptersReplacedByPlan } from "./applyBookPlan";
 import { parseBookPlan, parseChapterCatalogue } from "./parseBookPlan";
 import { catalogueAnswer, skeletonAnswer } from "./testing/planAnswers";
 
@@ -128,5 +128,22 @@ describe("applyBookPlan", () => {
     );
     const withChapters = applyBookPlan(begun, plan(), now, ids());
     expect(withChapters.chapters.map((item) => item.number)).toEqual([1, 2, 3, 4]);
+  });
+});
+
+describe("chaptersReplacedByPlan", () => {
+  it("names exactly the chapters that applying the plan removes", () => {
+    const fresh = createNovel("雾港");
+    const written = { ...fresh, chapters: [{ ...fresh.chapters[0], content: "<p>开头</p>" }] };
+    const cases = [
+      [fresh, plan(), [fresh.chapters[0].id]],
+      [fresh, plan([]), []],
+      [written, plan(), []],
+    ] as const;
+    for (const [before, drafted, replaced] of cases) {
+      expect(chaptersReplacedByPlan(before, drafted)).toEqual(replaced);
+      const kept = new Set(applyBookPlan(before, drafted, now, ids()).chapters.map((c) => c.id));
+      expect(before.chapters.filter((c) => !kept.has(c.id)).map((c) => c.id)).toEqual(replaced);
+    }
   });
 });

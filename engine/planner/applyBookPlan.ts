@@ -32,6 +32,14 @@ function isDefaultChapter(chapters: readonly Chapter[]): boolean {
   );
 }
 
+/**
+ * The chapters the plan takes the place of when applied: a new novel's single
+ * empty chapter, when the plan brings chapters of its own.
+ */
+export function chaptersReplacedByPlan(novel: Novel, plan: BookPlan): Id[] {
+  return plan.chapters.length > 0 && isDefaultChapter(novel.chapters) ? [novel.chapters[0].id] : [];
+}
+
 function mergeVolumes(novel: Novel, plan: BookPlan, newId: () => Id) {
   if (isDefaultVolume(novel.volumes)) {
     const volumes = plan.volumes.map((volume, index) => ({

@@ -17,7 +17,12 @@ const provider = { ...defaultProviders()[2], model: "local-model" };
 function mount(activeProviderId: string | null = provider.id, changes = {}) {
   const novel = { ...createNovel("雾港"), genre: "悬疑", targetWords: 40000, ...changes };
   const page = renderNovelPage(novel, (props) => (
-    <OutlinePage {...props} providers={[provider]} activeProviderId={activeProviderId} />
+    <OutlinePage
+      {...props}
+      providers={[provider]}
+      activeProviderId={activeProviderId}
+      dropChapterWork={() => {}}
+    />
   ));
   fireEvent.click(screen.getByRole("button", { name: "AI 辅助构思" }));
   return page;
@@ -29,7 +34,7 @@ const button = (name: string) => screen.queryByRole("button", { name });
 describe("OutlinePage", () => {
   it("edits the premise and outline and shows the progress figures", () => {
     const page = renderNovelPage({ ...createNovel("雾港"), targetWords: 1200000 }, (props) => (
-      <OutlinePage {...props} providers={[]} activeProviderId={null} />
+      <OutlinePage {...props} providers={[]} activeProviderId={null} dropChapterWork={() => {}} />
     ));
     fireEvent.change(screen.getByLabelText("故事核心"), { target: { value: "失忆法医" } });
     expect(page.novel().premise).toBe("失忆法医");

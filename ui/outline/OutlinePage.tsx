@@ -15,6 +15,8 @@ export interface OutlinePageProps {
   activeProviderId: string | null;
   /** Changes the shown novel, or the novel `novelId`. */
   updateNovel: (updater: (novel: Novel) => Novel, novelId?: Id) => void;
+  /** Removes the generation tasks and the waiting preview of chapters that go (as deleting them does). */
+  dropChapterWork: (novelId: Id, chapterIds: readonly Id[]) => void;
 }
 
 const grouped = (value: number) => value.toLocaleString("zh-CN");

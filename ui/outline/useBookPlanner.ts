@@ -5,7 +5,7 @@ import { nowIso } from "../../store/clock";
 import type { Provider } from "../../gateway/providers";
 import { newId } from "../../store/workspace/constants";
 import type { Id, Novel } from "../../store/workspace/types";
-import { applyBookPlan } from "../../engine/planner/applyBookPlan";
+import { applyBookPlan, chaptersReplacedByPlan } from "../../engine/planner/applyBookPlan";
 import type { BookPlan } from "../../engine/planner/bookPlan";
 import { BookPlanningRun } from "../../engine/planner/planBook";
 import { plannerTexts } from "../../engine/planner/texts";
@@ -22,6 +22,7 @@ export interface BookPlannerOptions {
   providers: readonly Provider[];
   activeProviderId: string | null;
   updateNovel: (updater: (novel: Novel) => Novel, novelId?: Id) => void;
+  dropChapterWork: (novelId: Id, chapterIds: readonly Id[]) => void;
 }
 
 export function useBookPlanner({
@@ -29,6 +30,7 @@ export function useBookPlanner({
   providers,
   activeProviderId,
   updateNovel,
+  dropChapterWork,
 }: BookPlannerOptions) {
   const [open, setOpen] = useState(false);
   const [idea, setIdea] = useState(() => initialIdea(novel));
@@ -89,6 +91,9 @@ export function useBookPlanner({
   const apply = () => {
     if (!draft) return;
     const accepted = draft;
+    // The replaced empty chapter goes with its tasks and preview, as a deleted
+    // one does: a task of it left running would hold back every later action.
+    dropChapterWork(novel.id, chaptersReplacedByPlan(novel, accepted));
     // The draft was planned for this page's novel, whichever novel is active now.
     updateNovel((current) => applyBookPlan(current, accepted, nowIso(), newId), novel.id);
     setOpen(false);

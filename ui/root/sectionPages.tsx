@@ -62,6 +62,8 @@ export interface SectionContext {
   /** Puts a restored workspace in place of the running one. */
   replaceWorkspace: (next: Workspace) => void;
   deleteChapterFromWorkspace: (chapterId: Id, nextActiveChapterId: Id | null) => void;
+  /** Removes the generation tasks and the waiting preview of those chapters of the novel. */
+  dropChapterWork: (novelId: Id, chapterIds: readonly Id[]) => void;
   updateAgentSessions: (update: (sessions: AgentSession[]) => AgentSession[]) => void;
   selectChapter: (id: Id) => void;
   selectAgentSkill: (id: Id) => void;
@@ -186,6 +188,7 @@ function NovelSectionPage({
           providers={workspace.aiProviders}
           activeProviderId={workspace.activeProviderId}
           updateNovel={updateNovel}
+          dropChapterWork={context.dropChapterWork}
         />
       );
     case "volumes":
