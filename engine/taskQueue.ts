@@ -242,7 +242,9 @@ export function enqueueChapterBatch(
 
 /**
  * The queued task to run next: the highest priority, then the oldest. Null
- * while a preview waits for the author.
+ * while a preview waits for the author. A task of an action this version
+ * does not know (a stored document may hold one) can never run: it is passed
+ * over rather than holding every task behind it.
  */
 export function nextQueuedTask(
   tasks: readonly GenerationTask[],
@@ -252,7 +254,7 @@ export function nextQueuedTask(
   if (pending) return null;
   let best: GenerationTask | null = null;
   for (const task of tasks) {
-    if (task.status !== "queued") continue;
+    if (task.status !== "queued" || !Object.hasOwn(actionLabels, task.action)) continue;
     if (chapterId !== undefined && task.chapterId !== chapterId) continue;
     if (!best) {
       best = task;
@@ -265,6 +267,19 @@ export function nextQueuedTask(
     }
   }
   return best;
+}
+
+/**
+ * The queued task the root brings the author to: `nextQueuedTask` among the
+ * tasks whose chapter the workspace holds. A task of a chapter that is gone
+ * (a restored document may hold one) has no workbench to run in.
+ */
+export function nextDispatchableTask(
+  workspace: Workspace,
+  pending: PendingPreviewState | null | undefined,
+): GenerationTask | null {
+  const runnable = workspace.generationTasks.filter((task) => taskStillRunnable(workspace, task));
+  return nextQueuedTask(runnable, pending);
 }
 
 /** True while the task is still wanted: its chapter exists and it is queued or running. */

@@ -53,7 +53,7 @@ vi.mock("./root/services", async () => {
     dropPendingPreviewFor: queue.dropPendingPreviewFor,
     chapterBatchTargets: queue.chapterBatchTargets,
     enqueueChapterBatch: queue.enqueueChapterBatch,
-    nextQueuedTask: queue.nextQueuedTask,
+    nextDispatchableTask: queue.nextDispatchableTask,
     patchTaskList: queue.patchTaskList,
     tasksAwaitingAuthor: queue.tasksAwaitingAuthor,
     downloadText: vi.fn(async () => ""),

@@ -356,13 +356,12 @@ export function App() {
   useEffect(() => {
     if (!loaded || pendingPreviewState) return;
     if (tasks.some((task) => task.status === "running")) return;
-    const next = services.nextQueuedTask(tasks, pendingPreviewState);
+    const current = latest.current;
+    const next = services.nextDispatchableTask(current, pendingPreviewState);
     if (!next) return;
     const entry = `${next.id}#${next.recoveryAttempts ?? 0}`;
     if (shownTasks.current.has(entry)) return;
     shownTasks.current.add(entry);
-    const current = latest.current;
-    if (!current.novels.some((novel) => novel.id === next.novelId)) return;
     if (isShowingTask({ workspace: current, screen, section }, next)) return;
     setWorkspace((ws) => ({ ...ws, activeNovelId: next.novelId, activeChapterId: next.chapterId }));
     setView({ screen: "workspace", section: "chapters" });

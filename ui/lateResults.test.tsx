@@ -4,7 +4,7 @@
 // a message once that novel is gone.
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { afterEach, beforeAll, beforeEach, describe, expect, it, vi } from "vitest";
-import type { Novel, Workspace } from "../store/workspace/types";
+import type { GenerationAction, GenerationTask, Novel, Workspace } from "../store/workspace/types";
 import { makeChapter, makeNovel } from "../engine/testing/novelFixture";
 import { gate, installFakeModel, removeFakeModel } from "../engine/testing/fakeModel";
 import { catalogueAnswer, skeletonAnswer } from "../engine/planner/testing/planAnswers";
@@ -368,5 +368,46 @@ describe("a generation task whose run ends after the author left its workbench",
     await waitFor(() => expect(document.querySelector(".assistant-message")).not.toBeNull());
     await act(async () => continueKeys());
     await waitFor(() => expect(model.calls).toHaveLength(4));
+  });
+});
+
+describe("a stored queue that holds a task this library cannot run", () => {
+  const queued = (changes: Partial<GenerationTask>): GenerationTask => ({
+    id: "t-odd",
+    novelId: "novel-a",
+    chapterId: "a-1",
+    action: "outline",
+    status: "queued",
+    providerId: testProvider.id,
+    createdAt: "2026-01-01T00:00:00.000Z",
+    updatedAt: "2026-01-01T00:00:00.000Z",
+    priority: 0,
+    ...changes,
+  });
+
+  it.each([
+    ["of a chapter the library no longer has", { chapterId: "gone" }],
+    ["of an action this version does not know", { action: "summarise" as GenerationAction }],
+  ])("runs the next task past a task %s", async (_, odd) => {
+    const model = installFakeModel([{ content: "审稿意见" }]);
+    const library = stored();
+    library.generationTasks = [
+      queued(odd),
+      queued({
+        id: "t-b",
+        novelId: "novel-b",
+        chapterId: "b-1",
+        action: "review",
+        createdAt: "2026-01-02T00:00:00.000Z",
+      }),
+    ];
+    window.history.replaceState(null, "", "/index.html?screen=workspace&section=settings");
+    fakes.load.mockResolvedValue(library);
+    render(<App />);
+
+    await waitFor(() => expect(model.calls.map((call) => call.taskId)).toEqual(["t-b"]));
+    await waitFor(() =>
+      expect(saved().generationTasks.find((task) => task.id === "t-b")?.status).toBe("completed"),
+    );
   });
 });

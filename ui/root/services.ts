@@ -26,7 +26,7 @@ export {
   dropPendingPreviewFor,
   chapterBatchTargets,
   enqueueChapterBatch,
-  nextQueuedTask,
+  nextDispatchableTask,
   patchTaskList,
   tasksAwaitingAuthor,
   type PendingPreviewState,
