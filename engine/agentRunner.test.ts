@@ -19,6 +19,7 @@ import {
   type ModelReply,
 } from "./testing/fakeModel";
 import { makeChapter, makeCharacter, makeNovel } from "./testing/novelFixture";
+import { endRunsOfReplacedWorkspace } from "./replacedWorkspace";
 
 const provider: Provider = {
   id: "main",
@@ -440,6 +441,31 @@ describe("a workbench's own run", () => {
     expect(model.calls).toHaveLength(1);
     held.open();
     await run;
+  });
+});
+
+describe("a run whose workspace a restored document replaced", () => {
+  it("leaves the restored record as the restore made it and stores no proposal", async () => {
+    const held = gate();
+    const { model, host, runner } = setUp([{ hold: held.promise, content: "{}" }, proposalReply()]);
+    const run = runner.runAgentTask("规划");
+    await model.callsReached(1);
+    // A backup written while the run was under way: on load its record failed.
+    const restored = host.sessions.map((session) => ({
+      ...session,
+      status: "failed" as const,
+      error: "应用重启时 Agent 任务尚未完成，请重新执行",
+    }));
+    endRunsOfReplacedWorkspace(host.workspace);
+    host.workspace = { ...host.workspace, agentSessions: restored };
+    held.open();
+    await run;
+
+    expect(host.sessions).toEqual(restored);
+    expect(model.cancels).toEqual([restored[0].id]);
+    expect(model.calls).toHaveLength(1);
+    expect(host.messages).not.toContain(agentRunnerTexts.proposed);
+    expect(host.running).toBe(false);
   });
 });
 

@@ -40,6 +40,7 @@ import { agentTools } from "../store/workspace/builtinSkills";
 import { agentContextText } from "./contextBuilder";
 import { proposalPrompts, readingPlanPrompts, reviewRequestLead } from "./prompts/agentTexts";
 import { headText } from "../store/workspace/textCuts";
+import { workspaceReplacements } from "./replacedWorkspace";
 
 export const agentRunnerTexts = {
   busy: "当前 Agent 任务仍在执行，请等待完成或点击停止。",
@@ -244,6 +245,8 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
     }
 
     busy = true;
+    const replacementsAtStart = workspaceReplacements();
+    const replaced = () => workspaceReplacements() !== replacementsAtStart;
     const time = now();
     const session: AgentSession = {
       id: makeId(),
@@ -266,6 +269,7 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
 
     /** Ends the run before a call, and before its answer is stored, once stopped or its novel gone. */
     const goOn = () => {
+      if (replaced()) throw new RunEnded();
       // A string, as the back-end rejects a cancelled call.
       if (stoppedRuns.has(session.id)) throw gatewayCancelledText;
       if (!host.getWorkspace().novels.some((item) => item.id === novelId)) throw new RunEnded();
@@ -350,6 +354,9 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
       }));
       host.showMessage(agentRunnerTexts.proposed);
     } catch (error) {
+      // A run of a replaced document leaves no trace in the restored one,
+      // whose copy of the record the restore itself settled.
+      if (replaced()) return;
       if (error instanceof RunEnded) {
         host.resultDropped(agentRunnerTexts.novelGone(novel.title));
         return;
