@@ -89,6 +89,15 @@ describe("applyBookPlan", () => {
     ]);
   });
 
+  it("numbers the plan's chapters after the highest number a stored novel holds", () => {
+    // A package written elsewhere may skip numbers.
+    const gapped = novel("g", {
+      chapters: [chapter("c1", 1), chapter("c2", 2, { content: "<p>正文</p>" }), chapter("c5", 5)],
+    });
+    const applied = applyBookPlan(gapped, plan(), now, ids());
+    expect(applied.chapters.map((item) => item.number)).toEqual([1, 2, 5, 6, 7, 8]);
+  });
+
   it.each([
     ["an empty 第一章", false, {}],
     ["an editor's empty paragraph", false, { content: "<p><br></p>" }],

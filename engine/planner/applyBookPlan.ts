@@ -115,12 +115,15 @@ export function applyBookPlan(novel: Novel, plan: BookPlan, now: string, newId: 
   const references = { ...novel, characters, plotLines };
   const replaceDefault = isDefaultChapter(existingChapters);
   const kept = replaceDefault ? [] : existingChapters;
+  // After the highest number rather than the count: a stored novel may skip
+  // numbers, and counting on from the count gave two chapters one number.
+  const firstNumber = kept.reduce((highest, chapter) => Math.max(highest, chapter.number), 0) + 1;
   const planned: Chapter[] = plan.chapters.map((item, index) => {
     const volumeId =
       volumes.find((volume) => volume.title === item.volumeTitle)?.id ?? volumes[0]?.id ?? null;
     const chapter: Chapter = {
       id: newId(),
-      number: kept.length + index + 1,
+      number: firstNumber + index,
       title: item.title,
       status: "draft",
       targetWords: defaultChapterTargetWords,
