@@ -131,8 +131,13 @@ function holdPreviewOn(novel: Workspace["novels"][number]) {
   );
 }
 
-function press(key: string, options: { shift?: boolean } = {}) {
-  fireEvent.keyDown(window, { key, ctrlKey: true, shiftKey: options.shift ?? false });
+function press(key: string, options: { shift?: boolean; repeat?: boolean } = {}) {
+  fireEvent.keyDown(window, {
+    key,
+    ctrlKey: true,
+    shiftKey: options.shift ?? false,
+    repeat: options.repeat ?? false,
+  });
 }
 
 async function wait(ms: number) {
@@ -418,6 +423,21 @@ describe("saving and keys", () => {
     await wait(1);
     expect(fakes.save).toHaveBeenCalledTimes(1);
     expect(fakes.save.mock.calls[0][0].preferences.focusMode).toBe(true);
+  });
+
+  it("toggles focus mode once and saves once for keys held down", async () => {
+    await mount("?screen=workspace&section=chapters");
+    await wait(400);
+    fakes.save.mockClear();
+    press("F", { shift: true });
+    for (let i = 0; i < 3; i += 1) press("F", { shift: true, repeat: true });
+    expect(document.documentElement.getAttribute("data-focus")).toBe("true");
+    await wait(400);
+    expect(fakes.save).toHaveBeenCalledTimes(1);
+    press("s");
+    for (let i = 0; i < 3; i += 1) press("s", { repeat: true });
+    await wait(0);
+    expect(fakes.save).toHaveBeenCalledTimes(2);
   });
 
   it("saves at once on Ctrl+S, and the pending timer still fires", async () => {

@@ -311,6 +311,9 @@ export function App() {
       const shortcut = rootShortcutOf(event);
       if (!shortcut) return;
       event.preventDefault();
+      // A key held down acts once: its repeats would flip focus mode to and fro,
+      // or write the whole library some 30 times a second.
+      if (event.repeat) return;
       if (shortcut === "save") void saver.saveNow(latest.current);
       else
         setWorkspace((current) => ({
