@@ -91,17 +91,21 @@ void prune_old_files(const std::filesystem::path& folder, NamePrefixes prefixes,
   std::uint64_t excess = files.size() - keep;
   std::sort(files.begin(), files.end(), older);
   const std::string kept_name = newest ? newest->filename().string() : std::string();
+  std::optional<std::string> failure;
   for (const auto& file : files) {
     if (excess == 0) break;
     // Equal or skewed time stamps can rank the file just written among the
     // oldest; deleting it would lose the backup the caller is about to report.
     if (newest && file.name == kept_name) continue;
     const auto path = folder / file.name;
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-      throw CommandError(std::string("清理旧备份失败：") + os_error_text(errno));
+    // A file that cannot go (one the author marked immutable) is passed over:
+    // stopping there, every later backup would add a file that stays.
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT && !failure) {
+      failure = os_error_text(errno);
     }
     --excess;
   }
+  if (failure) throw CommandError("清理旧备份失败：" + *failure);
 }
 
 }  // namespace inkmeadow

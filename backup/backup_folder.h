@@ -25,7 +25,8 @@ std::vector<BackupFileEntry> list_dir_entries(const std::filesystem::path& folde
 // name) until `keep` remain. `newest` is the file just written: it always stays
 // and counts towards `keep`, whatever its time stamp says. Throws CommandError
 // with the system's text when the folder cannot be read (nothing deleted) and
-// "清理旧备份失败：" + the system's text at the first deletion that fails.
+// "清理旧备份失败：" + the system's text of the first deletion that failed,
+// once every other file beyond the newest `keep` has been deleted.
 void prune_old_files(const std::filesystem::path& folder, NamePrefixes prefixes,
                      std::string_view extension, std::uint64_t keep,
                      const std::optional<std::filesystem::path>& newest = std::nullopt);

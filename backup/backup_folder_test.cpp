@@ -2,7 +2,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <fstream>
@@ -147,6 +150,42 @@ TEST_F(BackupFolderTest, PruneNeverDeletesTheFileJustWritten) {
 
   prune_old_files(folder(), kAuto, ".json", 0, folder() / "auto-500-1.json");
   EXPECT_EQ(testing::names_in(folder()), std::set<std::string>{"auto-500-1.json"});
+}
+
+// Marks `path` immutable (nobody may delete it); false where the file system
+// or the user's rights allow no such mark.
+bool mark_immutable(const fs::path& path, bool immutable) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+  done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  ::close(fd);
+  return done;
+}
+
+// An old backup that cannot be deleted (an author may mark one immutable to
+// keep it) is passed over: the other old ones still go, or the family would
+// grow by one file with every backup written.
+TEST_F(BackupFolderTest, PruneGoesOnPastAFileThatCannotBeDeletedAndReportsIt) {
+  for (int i = 1; i <= 5; ++i) {
+    make_file(folder() / ("auto-" + std::to_string(i) + ".json"), 100 * (6 - i));
+  }
+  const auto oldest = folder() / "auto-5.json";
+  if (!mark_immutable(oldest, true)) GTEST_SKIP() << "no immutable files here";
+  struct Unmark {
+    fs::path path;
+    ~Unmark() { mark_immutable(path, false); }
+  } unmark{oldest};
+  try {
+    prune_old_files(folder(), kAuto, ".json", 2);
+    ADD_FAILURE() << "the failed deletion was not reported";
+  } catch (const CommandError& error) {
+    EXPECT_EQ(std::string(error.what()), "清理旧备份失败：Operation not permitted");
+  }
+  EXPECT_EQ(testing::names_in(folder()),
+            (std::set<std::string>{"auto-1.json", "auto-2.json", "auto-5.json"}));
 }
 
 TEST_F(BackupFolderTest, PruneOfAMissingFolderFailsWithoutDeleting) {

@@ -37,14 +37,24 @@ export function deferAutoBackup(): () => void {
   };
 }
 
+/** The back-end's failure of a backup that was written, whose older backups could not all go. */
+const retentionFailure = "清理旧备份失败：";
+
 /** Asks the back-end for a backup of the stored document; a failure is only logged. */
 async function writeStoredBackup(maxBackups: number): Promise<void> {
-  try {
-    await invoke("write_auto_backup", { stored: databaseUrl, maxBackups });
+  const written = () => {
     lastAutoBackupAt = Date.now();
     for (const listener of writtenListeners) listener();
+  };
+  try {
+    await invoke("write_auto_backup", { stored: databaseUrl, maxBackups });
+    written();
   } catch (error) {
-    await logError(`Automatic workspace backup failed: ${failureText(error)}`);
+    const failure = failureText(error);
+    // The backup is in place: tried again at the next save, each would add
+    // one more file that the failing deletion leaves.
+    if (failure.startsWith(retentionFailure)) written();
+    await logError(`Automatic workspace backup failed: ${failure}`);
   }
 }
 
@@ -53,7 +63,8 @@ async function writeStoredBackup(maxBackups: number): Promise<void> {
  * none is under way. The save does not wait for it: reading a large document
  * back and syncing it to disk takes a while, and the next save need not wait
  * behind it. A failed backup leaves the time of the last one as it was, so the
- * next save tries again.
+ * next save tries again; one written whose older backups could not all be
+ * deleted counts as written.
  */
 export function writeAutoBackupIfDue(preferences: Preferences): void {
   const intervalMs = Math.max(1, preferences.autoBackupMinutes) * 60_000;

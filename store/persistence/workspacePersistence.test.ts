@@ -20,6 +20,8 @@ let loadStatus: LoadStatus;
 let db: RealSqlBridge;
 let recorder: BridgeShell;
 let backupFails = false;
+/** What a failing backup answers. */
+let backupError = "";
 /** While set, a backup answers only once it resolves. */
 let backupHeld: Promise<void> | null = null;
 
@@ -77,6 +79,7 @@ beforeEach(async () => {
   loadStatus = await import("./loadStatus");
   db = new RealSqlBridge();
   backupFails = false;
+  backupError = "写入临时备份失败：磁盘已满";
   backupHeld = null;
   recorder = installShell();
 });
@@ -85,7 +88,7 @@ function installShell(): BridgeShell {
   return installBridgeShell(db, {
     write_auto_backup: async () => {
       await backupHeld;
-      if (backupFails) throw "写入临时备份失败：磁盘已满";
+      if (backupFails) throw backupError;
       return { filename: "auto-1.json", size: 1, modifiedAt: 1 };
     },
     write_diagnostic_log: () => null,
@@ -816,6 +819,27 @@ describe("automatic backups", () => {
     ]);
     backupFails = false;
     await persistence.saveWorkspace(withBackupPreferences(5, 10));
+    expect(commands("write_auto_backup")).toHaveLength(2);
+  });
+
+  it("counts a backup written whose older ones could not all be deleted: the next waits out the interval", async () => {
+    backupFails = true;
+    backupError = "清理旧备份失败：Operation not permitted";
+    const document = withBackupPreferences(5, 10);
+    await persistence.saveWorkspace(document);
+    await backupsSettled();
+    expect(commands("write_diagnostic_log")).toEqual([
+      {
+        level: "ERROR",
+        message: "Automatic workspace backup failed: 清理旧备份失败：Operation not permitted",
+      },
+    ]);
+    // Each save would otherwise add one more whole backup that nothing deletes.
+    await pass(60_000);
+    await persistence.saveWorkspace(document);
+    expect(commands("write_auto_backup")).toHaveLength(1);
+    await pass(4 * 60_000);
+    await persistence.saveWorkspace(document);
     expect(commands("write_auto_backup")).toHaveLength(2);
   });
 });
