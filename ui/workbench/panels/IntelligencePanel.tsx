@@ -6,6 +6,7 @@ import type {
 } from "../../../store/workspace/types";
 import { countTextChars } from "../../../store/textCount";
 import { formatDateTime } from "../../textHelpers";
+import { ProgressiveList } from "../../toolPages/ProgressiveList";
 import { ReviewReportView } from "./ReviewReportView";
 
 export const intelligenceTypeLabels: Record<IntelligenceItemType, string> = {
@@ -105,28 +106,35 @@ export function IntelligencePanel(props: IntelligencePanelProps) {
         {selected} / {draft.items.length} 项将写入
       </p>
       {draft.items.length === 0 && <p>AI 未发现需要更新的长期情报，你仍可以保留本章摘要。</p>}
-      {draft.items.map((item) => (
-        <div key={item.id} className={`intelligence-item${item.selected ? "" : " unticked"}`}>
-          <label className="intelligence-item-type">
+      {/* Cards a page at a time: a model may answer thousands of items. */}
+      <ProgressiveList
+        items={draft.items}
+        className="intelligence-items"
+        renderItem={(item) => (
+          <div key={item.id} className={`intelligence-item${item.selected ? "" : " unticked"}`}>
+            <label className="intelligence-item-type">
+              <input
+                type="checkbox"
+                checked={item.selected}
+                onChange={(event) =>
+                  props.onItemUpdate(item.id, { selected: event.target.checked })
+                }
+              />
+              <span>{intelligenceTypeLabels[item.type] ?? item.type}</span>
+            </label>
             <input
-              type="checkbox"
-              checked={item.selected}
-              onChange={(event) => props.onItemUpdate(item.id, { selected: event.target.checked })}
+              value={item.title}
+              aria-label="情报标题"
+              onChange={(event) => props.onItemUpdate(item.id, { title: event.target.value })}
             />
-            <span>{intelligenceTypeLabels[item.type] ?? item.type}</span>
-          </label>
-          <input
-            value={item.title}
-            aria-label="情报标题"
-            onChange={(event) => props.onItemUpdate(item.id, { title: event.target.value })}
-          />
-          <textarea
-            value={item.description}
-            aria-label="情报说明"
-            onChange={(event) => props.onItemUpdate(item.id, { description: event.target.value })}
-          />
-        </div>
-      ))}
+            <textarea
+              value={item.description}
+              aria-label="情报说明"
+              onChange={(event) => props.onItemUpdate(item.id, { description: event.target.value })}
+            />
+          </div>
+        )}
+      />
       <footer className="intelligence-footer">
         <button type="button" className="secondary-button" onClick={props.onDiscard}>
           放弃结果

@@ -242,6 +242,38 @@ describe("assistant tabs", () => {
     expect(screen.getByText("请先完成本章正文")).toBeTruthy();
   });
 
+  // A model may answer thousands of items where twenty were asked for: the
+  // real window took seconds for each tick while every card was drawn.
+  it("draws a long story-fact draft a page of cards at a time, and writes every ticked item", async () => {
+    const count = 2000;
+    const draft = {
+      id: "d-long",
+      createdAt: "2026-01-01T00:00:00.000Z",
+      summary: "本章摘要",
+      items: Array.from({ length: count }, (_, index) => ({
+        id: `i${index}`,
+        type: "timeline" as const,
+        title: `事件${index}`,
+        description: "",
+        selected: true,
+      })),
+    };
+    const handle = mount({ intelligenceDraft: draft });
+    fireEvent.click(screen.getByRole("tab", { name: "情报" }));
+    const cards = () => document.querySelectorAll<HTMLElement>(".intelligence-item");
+    expect(cards()).toHaveLength(50);
+    fireEvent.click(within(cards()[0]).getByRole("checkbox"));
+    expect(screen.getByText(`${count - 1} / ${count} 项将写入`)).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: `显示更多（还有 ${count - 50} 项）` }));
+    expect(cards()).toHaveLength(100);
+    await act(async () =>
+      fireEvent.click(screen.getByRole("button", { name: "确认并写入长期记忆" })),
+    );
+    const { timeline } = handle.current.workspace().novels[0];
+    expect(timeline).toHaveLength(count - 1);
+    expect(timeline.at(-1)?.title).toBe(`事件${count - 1}`);
+  });
+
   it("applies a story-fact draft from the 情报 tab after editing an item", async () => {
     const draft = {
       id: "d1",
