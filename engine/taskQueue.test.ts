@@ -75,22 +75,40 @@ describe("queue order", () => {
   });
 
   it("fails a queued selection action at the workbench's dispatch instead of running it", () => {
-    expect(workbenchDispatch([task("r", { action: "rewrite" })], null, "chapter-1")).toMatchObject({
+    expect(
+      workbenchDispatch([task("r", { action: "rewrite" })], null, "novel-1", "chapter-1"),
+    ).toMatchObject({
       kind: "fail",
       patch: { status: "failed", error: "选中文字类任务无法在恢复队列后执行，请重新选择文字" },
     });
-    expect(workbenchDispatch([older], null, "chapter-1")).toMatchObject({
+    expect(workbenchDispatch([older], null, "novel-1", "chapter-1")).toMatchObject({
       kind: "run",
       task: older,
     });
-    expect(workbenchDispatch([older], pending, "chapter-1")).toEqual({ kind: "none" });
+    expect(workbenchDispatch([older], pending, "novel-1", "chapter-1")).toEqual({ kind: "none" });
+  });
+
+  it("dispatches only a task of the workbench's own novel and chapter", () => {
+    const stray = task("stray", { novelId: "novel-gone", createdAt: at(-1) });
+    expect(workbenchDispatch([stray, older], null, "novel-1", "chapter-1")).toMatchObject({
+      kind: "run",
+      task: older,
+    });
+    expect(workbenchDispatch([stray], null, "novel-1", "chapter-1")).toEqual({ kind: "none" });
   });
 
   it("holds a queued task back while a task of another chapter still runs", () => {
     const elsewhere = task("elsewhere", { chapterId: "chapter-2", status: "running" });
-    expect(workbenchDispatch([older, elsewhere], null, "chapter-1")).toEqual({ kind: "none" });
+    expect(workbenchDispatch([older, elsewhere], null, "novel-1", "chapter-1")).toEqual({
+      kind: "none",
+    });
     expect(
-      workbenchDispatch([older, { ...elsewhere, status: "completed" }], null, "chapter-1"),
+      workbenchDispatch(
+        [older, { ...elsewhere, status: "completed" }],
+        null,
+        "novel-1",
+        "chapter-1",
+      ),
     ).toMatchObject({ kind: "run", task: older });
   });
 });

@@ -360,9 +360,14 @@ export type WorkbenchDispatch =
 export function workbenchDispatch(
   tasks: readonly GenerationTask[],
   pending: PendingPreviewState | null | undefined,
+  novelId: Id,
   chapterId: Id,
 ): WorkbenchDispatch {
-  const task = nextQueuedTask(tasks, pending, chapterId);
+  // Only a task of this novel's chapter can run here: one that names the
+  // chapter under another novel (a stored document may hold one) would be
+  // handed to the runner, refused, and handed over again without end.
+  const ofNovel = tasks.filter((item) => item.novelId === novelId);
+  const task = nextQueuedTask(ofNovel, pending, chapterId);
   if (!task) return { kind: "none" };
   if (selectionActions.includes(task.action)) {
     return {

@@ -388,6 +388,10 @@ describe("a stored queue that holds a task this library cannot run", () => {
   it.each([
     ["of a chapter the library no longer has", { chapterId: "gone" }],
     ["of an action this version does not know", { action: "summarise" as GenerationAction }],
+    [
+      "of a novel the library no longer has, naming the next task's chapter",
+      { novelId: "gone", chapterId: "b-1" },
+    ],
   ])("runs the next task past a task %s", async (_, odd) => {
     const model = installFakeModel([{ content: "审稿意见" }]);
     const library = stored();

@@ -53,14 +53,14 @@ export function useRetryOnOpen(core: WorkbenchCore, running: WorkbenchRunner) {
 
 /** Starts this chapter's next queued task whenever nothing runs and no preview waits. */
 export function useQueueDispatch(core: WorkbenchCore, running: WorkbenchRunner) {
-  const { latest, mounted, chapterId } = core;
+  const { latest, mounted, novelId, chapterId } = core;
   const { tasks, pendingPreviewState } = latest.current;
   const { generating, runningTaskId } = running;
   const [dispatchTick, setDispatchTick] = useState(0);
   const dispatchGuard = useRef(false);
   useEffect(() => {
     if (pendingPreviewState || generating || runningTaskId || dispatchGuard.current) return;
-    const decision = workbenchDispatch(tasks, pendingPreviewState, chapterId);
+    const decision = workbenchDispatch(tasks, pendingPreviewState, novelId, chapterId);
     if (decision.kind === "none") return;
     if (decision.kind === "fail") {
       latest.current.updateTask(decision.task.id, decision.patch);
