@@ -45,6 +45,14 @@ describe("reading plan", () => {
     expect(parseReadingPlan(text, tenChapters)).toEqual({ chapterNumbers: chapters, reason });
   });
 
+  it("reads no chapters from an answer nested deeper than 256 levels", () => {
+    const text = `{"chapterNumbers":${"[".repeat(300)}1${"]".repeat(300)}}`;
+    expect(parseReadingPlan(text, tenChapters)).toEqual({
+      chapterNumbers: [],
+      reason: agentProposalTexts.planUnreadable,
+    });
+  });
+
   it("cuts the reason to 300 characters", () => {
     const plan = parseReadingPlan(JSON.stringify({ reason: "因".repeat(400) }), tenChapters);
     expect(plan.reason).toHaveLength(300);
@@ -81,6 +89,9 @@ describe("proposal", () => {
     ]);
     expect(() => parse("没有方案")).toThrow(agentProposalTexts.noProposal);
     expect(() => parse("{changes: [}")).toThrow(SyntaxError);
+    expect(() => parse(`{"changes":${"[".repeat(300)}${"]".repeat(300)}}`)).toThrow(
+      "JSON nested deeper than 256 levels",
+    );
   });
 
   it("takes the first five chapter changes and then drops those that name no chapter", () => {

@@ -18,7 +18,8 @@ import type {
   PlotLineType,
 } from "../store/workspace/types";
 import { newId } from "../store/workspace/constants";
-import { stripJsonFences } from "./outputParsers";
+import { bracedPart, stripJsonFences } from "./outputParsers";
+import { nestsTooDeep, tooDeepText } from "../store/workspace/jsonText";
 import { headText } from "../store/workspace/textCuts";
 import { clipNameList, clipText, proposalLimits } from "../store/workspace/proposalLimits";
 import { anyTag } from "../store/htmlTags";
@@ -44,13 +45,6 @@ function isObject(value: unknown): value is JsonObject {
   return typeof value === "object" && value !== null && !Array.isArray(value);
 }
 
-/** The part from the first "{" to the last "}", or null. */
-function bracedPart(text: string): string | null {
-  const start = text.indexOf("{");
-  const end = text.lastIndexOf("}");
-  return start >= 0 && end > start ? text.slice(start, end + 1) : null;
-}
-
 // ---------------------------------------------------------------------------
 // Reading plan
 
@@ -60,6 +54,7 @@ export function parseReadingPlan(text: string, novel: Pick<Novel, "chapters">): 
   if (part === null) return { chapterNumbers: [], reason: agentProposalTexts.planNotNeeded };
   let parsed: unknown;
   try {
+    if (nestsTooDeep(part)) throw new Error(tooDeepText);
     parsed = JSON.parse(part);
   } catch {
     return { chapterNumbers: [], reason: agentProposalTexts.planUnreadable };
@@ -330,6 +325,7 @@ export function parseAgentProposal(
   const unfenced = stripJsonFences(text);
   const part = bracedPart(unfenced);
   if (part === null) throw new Error(agentProposalTexts.noProposal);
+  if (nestsTooDeep(part)) throw new Error(tooDeepText);
   const parsed: unknown = JSON.parse(part);
   const record = isObject(parsed) ? parsed : {};
   const known: Known = {

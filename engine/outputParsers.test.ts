@@ -105,6 +105,17 @@ describe("repairModelJson", () => {
   it("names the last parse error when nothing can be repaired", () => {
     expect(() => repairModelJson("{a: [}")).toThrow(/^模型 JSON 自动修复失败：.+/);
   });
+
+  it("refuses an answer nested deeper than 256 levels before parsing it; brackets in texts do not count", () => {
+    const nested = (levels: number) => `{"a":${"[".repeat(levels - 1)}${"]".repeat(levels - 1)}}`;
+    expect(repairModelJson(nested(256))).toHaveProperty("a");
+    expect(repairModelJson(`{"a":"${"[{".repeat(1000)}", "b":"\\"[[["}`)).toHaveProperty("b");
+    for (const text of [nested(257), `{"a":${"[".repeat(5_000_000)}}`]) {
+      expect(() => repairModelJson(text)).toThrow(
+        "模型 JSON 自动修复失败：JSON nested deeper than 256 levels",
+      );
+    }
+  });
 });
 
 describe("parseOutlineJson", () => {

@@ -13,6 +13,7 @@ import type {
 } from "../store/workspace/types";
 import { randomUuid } from "./ids";
 import { parserDefaults, parserErrors } from "./texts/results";
+import { nestsTooDeep, tooDeepText } from "../store/workspace/jsonText";
 
 type JsonObject = Record<string, unknown>;
 
@@ -84,7 +85,8 @@ export function stripJsonFences(text: string): string {
 }
 
 /** The part from the first "{" to the last "}", or null when there is none. */
-function bracedPart(text: string): string | null {
+/** The text from the first "{" to the last "}": the object a model answered, or null. */
+export function bracedPart(text: string): string | null {
   const start = text.indexOf("{");
   const end = text.lastIndexOf("}");
   return start >= 0 && end > start ? text.slice(start, end + 1) : null;
@@ -109,6 +111,7 @@ function withStraightQuotes(text: string): string {
 export function repairModelJson(text: string): JsonObject {
   const part = bracedPart(stripJsonFences(text));
   if (part === null) throw new Error(parserErrors.noJsonObject);
+  if (nestsTooDeep(part)) throw new Error(parserErrors.jsonRepairFailed + tooDeepText);
   const straight = withStraightQuotes(part);
   const candidates = [
     part,
