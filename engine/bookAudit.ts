@@ -166,6 +166,14 @@ export interface BookAuditRun {
   now?: () => string;
 }
 
+/**
+ * The audit of each novel started last. An audit goes on when the author
+ * leaves the page, and the page opened again may start another: only the
+ * last one started stores its report, which an earlier one ending after it
+ * would otherwise replace with a report of the older text.
+ */
+const latestAudits = new Map<Id, symbol>();
+
 /** Audits the novel with the provider and stores the report; the outcome goes to the status line. */
 export async function runBookAudit(run: BookAuditRun): Promise<void> {
   const { novel, provider, setStatus, setRunning } = run;
@@ -173,6 +181,8 @@ export async function runBookAudit(run: BookAuditRun): Promise<void> {
     setStatus(auditTexts.noProvider);
     return;
   }
+  const audit = Symbol(novel.id);
+  latestAudits.set(novel.id, audit);
   const makeId = run.makeId ?? randomUuid;
   const now = run.now ?? (() => new Date().toISOString());
   const maxTokens = Math.max(provider.maxTokens, auditMinTokens);
@@ -214,6 +224,7 @@ export async function runBookAudit(run: BookAuditRun): Promise<void> {
       );
       result = parseBookAudit(answer.content, { makeId, now: now() });
     }
+    if (latestAudits.get(novel.id) !== audit) return;
     const time = now();
     const stored = run.updateNovel(
       (current) => ({ ...current, bookAuditReport: result, updatedAt: time }),
@@ -223,6 +234,7 @@ export async function runBookAudit(run: BookAuditRun): Promise<void> {
   } catch (error) {
     setStatus(auditTexts.failed(errorText(error)));
   } finally {
+    if (latestAudits.get(novel.id) === audit) latestAudits.delete(novel.id);
     setRunning(false);
   }
 }

@@ -238,6 +238,33 @@ describe("a result that arrives after the author opened another novel", () => {
     expect(savedNovel("novel-b")?.chapters).toEqual(novelB().chapters);
   });
 
+  it("keeps the report of the audit started last when an earlier one, left running, ends after it", async () => {
+    const earlier = gate();
+    const later = gate();
+    const report = (summary: string) => JSON.stringify({ summary, issues: [] });
+    const model = installFakeModel([
+      { hold: earlier.promise, content: report("先开始的审稿") },
+      { hold: later.promise, content: report("后开始的审稿") },
+    ]);
+    await mount("quality");
+    fireEvent.click(screen.getByRole("button", { name: "AI 全书审稿" }));
+    await act(() => model.callsReached(1));
+    showSection("全书大纲");
+    showSection("质量检查");
+    fireEvent.click(await screen.findByRole("button", { name: "AI 全书审稿" }));
+    await act(() => model.callsReached(2));
+    await act(async () => later.open());
+    await waitFor(() =>
+      expect(savedNovel("novel-a")?.bookAuditReport?.summary).toBe("后开始的审稿"),
+    );
+    await act(async () => earlier.open());
+    await act(async () => {});
+
+    await waitFor(() => expect(fakes.save.mock.calls.length).toBeGreaterThan(0));
+    expect(savedNovel("novel-a")?.bookAuditReport?.summary).toBe("后开始的审稿");
+    expect(document.querySelector(".audit-report")?.textContent).toContain("后开始的审稿");
+  });
+
   it("says the audit's report was not stored when its novel was deleted meanwhile", async () => {
     const held = gate();
     const model = installFakeModel([
