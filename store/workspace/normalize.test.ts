@@ -105,10 +105,10 @@ describe("chapter defaults", () => {
     expect(firstChapter(changes).workflowStatus).toBe(expected);
   });
 
-  it("fills the plain defaults and keeps the volume id as stored", () => {
+  it("fills the plain defaults; a volume id that names no volume counts as none", () => {
     const chapter = firstChapter({ volumeId: "gone" });
     expect(chapter).toMatchObject({
-      volumeId: "gone",
+      volumeId: "v1",
       goal: "",
       conflict: "",
       turningPoint: "",

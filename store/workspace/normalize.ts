@@ -139,6 +139,7 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   const storedChapters = ownRecordsOf<Chapter>(stored.chapters, "novel.chapters");
   const storedCharacters = ownRecordsOf<Character>(stored.characters, "novel.characters");
   const storedPlotLines = ownRecordsOf<PlotLine>(stored.plotLines, "novel.plotLines");
+  const volumeIds = new Set<unknown>(volumes.map((volume) => volume.id));
   const chapterIds = new Set<unknown>(storedChapters.map((chapter) => chapter.id));
   const characterIds = new Set<unknown>(storedCharacters.map((character) => character.id));
   const plotLineIds = new Set<unknown>(storedPlotLines.map((plotLine) => plotLine.id));
@@ -174,7 +175,8 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
     return {
       ...chapter,
       targetWords: chapterTargetWords(chapter.targetWords),
-      volumeId: chapter.volumeId ?? volumes[0].id,
+      // A volume that is gone counts as none: the chapter would be listed nowhere.
+      volumeId: volumeIds.has(chapter.volumeId) ? chapter.volumeId : volumes[0].id,
       goal: chapter.goal ?? "",
       conflict: chapter.conflict ?? "",
       turningPoint: chapter.turningPoint ?? "",

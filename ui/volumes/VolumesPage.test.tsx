@@ -43,6 +43,20 @@ describe("VolumesPage", () => {
     expect(rows).toEqual(["第1章 旧信6 字", "第2章 潮声0 字"]);
   });
 
+  it("lists a chapter whose volume is gone under the first volume", () => {
+    const orphaned = {
+      ...book,
+      chapters: [...book.chapters, chapter("c4", 4, { title: "遗落", volumeId: "gone" })],
+    };
+    renderNovelPage(orphaned, (props) => <VolumesPage {...props} selectChapter={vi.fn()} />);
+    expect(cards()).toEqual(["1雾起3 章 · 6 字", "2潮涌1 章 · 0 字"]);
+    const rows = Array.from(
+      document.querySelectorAll(".volume-chapters button"),
+      (row) => row.textContent,
+    );
+    expect(rows).toContain("第4章 遗落0 字");
+  });
+
   it("adds a volume after the largest order, even when orders have gaps", () => {
     const gapped = { ...book, volumes: [{ ...book.volumes[0], order: 7 }, book.volumes[1]] };
     const page = renderNovelPage(gapped, (props) => (

@@ -9,6 +9,7 @@ import {
   newVolume,
   patchRecord,
   previewVolumeDeletion,
+  listedVolumeOf,
   volumesByOrder,
 } from "../../store/workspace";
 import type { Id, Novel, Volume } from "../../store/workspace/types";
@@ -32,17 +33,19 @@ export function VolumesPage({ novel, updateNovel, selectChapter }: VolumesPagePr
   const [selectedId, select] = useState<Id | null>(() => ordered[0]?.id ?? null);
   const selected = novel.volumes.find((volume) => volume.id === selectedId) ?? null;
 
+  const listedVolume = useMemo(() => listedVolumeOf(ordered), [ordered]);
   const figures = useMemo(() => {
     const byVolume = new Map<Id, { chapters: number; chars: number }>();
     for (const chapter of novel.chapters) {
-      if (!chapter.volumeId) continue;
-      const figure = byVolume.get(chapter.volumeId) ?? { chapters: 0, chars: 0 };
+      const volumeId = listedVolume(chapter);
+      if (!volumeId) continue;
+      const figure = byVolume.get(volumeId) ?? { chapters: 0, chars: 0 };
       figure.chapters += 1;
       figure.chars += chapterLength(chapter);
-      byVolume.set(chapter.volumeId, figure);
+      byVolume.set(volumeId, figure);
     }
     return byVolume;
-  }, [novel.chapters]);
+  }, [novel.chapters, listedVolume]);
 
   // The chapter list depends on the volumes' names only, and follows a title
   // being typed a moment later rather than on every key.
@@ -53,8 +56,8 @@ export function VolumesPage({ novel, updateNovel, selectChapter }: VolumesPagePr
   );
   const deferredOptions = useDeferredValue(volumeOptions);
   const chapters = useMemo(
-    () => novel.chapters.filter((chapter) => chapter.volumeId === selectedId),
-    [novel.chapters, selectedId],
+    () => novel.chapters.filter((chapter) => listedVolume(chapter) === selectedId),
+    [novel.chapters, selectedId, listedVolume],
   );
 
   const add = () => {

@@ -141,6 +141,19 @@ describe("chapter list and side cards", () => {
     expect(volumeGroups(novel, "p>")).toEqual([]);
   });
 
+  it("lists a chapter whose volume is gone under the first volume", () => {
+    const novel = three();
+    const orphan = {
+      ...novel,
+      chapters: novel.chapters.map((c, i) => (i === 2 ? { ...c, volumeId: "gone" } : c)),
+    };
+    expect(volumeGroups(orphan, "").map((group) => group.chapters.map((c) => c.id))).toEqual([
+      ["chapter-1", "chapter-2", "chapter-3"],
+      [],
+      [],
+    ]);
+  });
+
   it("averages progress per plot-line type and shows 0 for a type without lines", () => {
     const novel = makeNovel({
       plotLines: [

@@ -13,6 +13,7 @@ import type {
 import { copyChapter } from "../../store/workspace/library";
 import { defaultChapterTargetWords } from "../../store/workspace/constants";
 import { sortByOrder } from "../../store/workspace/ordering";
+import { listedVolumeOf } from "../../store/workspace/volumes";
 import { chapterHtmlToText, exportFileName } from "../../io/exportText";
 import { anyTag } from "../../store/htmlTags";
 
@@ -163,12 +164,18 @@ export interface VolumeGroup {
 /** Volumes by order with their matching chapters; without a query every volume is kept. */
 export function volumeGroups(novel: Novel, query: string): VolumeGroup[] {
   const searching = query.trim() !== "";
-  const matching = novel.chapters.filter((chapter) => chapterMatches(chapter, query));
-  return sortByOrder(novel.volumes)
-    .map((volume) => ({
-      volume,
-      chapters: matching.filter((chapter) => chapter.volumeId === volume.id),
-    }))
+  const ordered = sortByOrder(novel.volumes);
+  const listedVolume = listedVolumeOf(ordered);
+  const byVolume = new Map<Id | undefined, Chapter[]>();
+  for (const chapter of novel.chapters) {
+    if (!chapterMatches(chapter, query)) continue;
+    const volumeId = listedVolume(chapter);
+    const list = byVolume.get(volumeId);
+    if (list) list.push(chapter);
+    else byVolume.set(volumeId, [chapter]);
+  }
+  return ordered
+    .map((volume) => ({ volume, chapters: byVolume.get(volume.id) ?? [] }))
     .filter((group) => !searching || group.chapters.length > 0);
 }
 
