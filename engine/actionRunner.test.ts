@@ -75,6 +75,25 @@ function onlyTask(bench: FakeWorkbench): GenerationTask {
 
 afterEach(() => removeFakeModel());
 
+/** A queued task of the first chapter. */
+function queued(
+  action: GenerationTask["action"],
+  changes: Partial<GenerationTask> = {},
+): GenerationTask {
+  return {
+    id: "queued-1",
+    novelId: "novel-1",
+    chapterId: "chapter-1",
+    action,
+    status: "queued",
+    providerId: "main",
+    createdAt: "2026-01-01T00:00:00.000Z",
+    updatedAt: "2026-01-01T00:00:00.000Z",
+    priority: 0,
+    ...changes,
+  };
+}
+
 describe("continue from click to confirmation", () => {
   const answer = prose(200, 3);
 
@@ -246,18 +265,7 @@ describe("retries and fallbacks of a writing action", () => {
     "a resumed %s whose first call fails takes the minimal retry's whole answer, not the saved output before it",
     async (_name, label, action, retried) => {
       const saved = prose(400, 3);
-      const task: GenerationTask = {
-        id: "resume",
-        novelId: "novel-1",
-        chapterId: "chapter-1",
-        action,
-        status: "queued",
-        providerId: "main",
-        createdAt: "2026-01-01T00:00:00.000Z",
-        updatedAt: "2026-01-01T00:00:00.000Z",
-        partialOutput: saved,
-        recoveryAttempts: 1,
-      };
+      const task = queued(action, { id: "resume", partialOutput: saved, recoveryAttempts: 1 });
       const { model, bench } = setUp(
         [{ err: "网络错误" }, { content: retried }],
         { targetWords: 2000 },
@@ -497,24 +505,6 @@ describe("one generation and one preview in the workspace", () => {
 });
 
 describe("guards", () => {
-  function queued(
-    action: GenerationTask["action"],
-    changes: Partial<GenerationTask> = {},
-  ): GenerationTask {
-    return {
-      id: "queued-1",
-      novelId: "novel-1",
-      chapterId: "chapter-1",
-      action,
-      status: "queued",
-      providerId: "main",
-      createdAt: "2026-01-01T00:00:00.000Z",
-      updatedAt: "2026-01-01T00:00:00.000Z",
-      priority: 0,
-      ...changes,
-    };
-  }
-
   it.each<[string, string, GenerationTask, Partial<Chapter>, string]>([
     [
       "a draft without an outline",
