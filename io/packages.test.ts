@@ -263,8 +263,9 @@ describe("workspace package", () => {
       pageWorkInPage(),
     );
     const bytes = await blobBytes(await buildWorkspaceZipBlob(workspace([read])));
-    expect(unzipNames(bytes).filter((name) => name.includes("逃出"))).toEqual([
-      "novels/001-书/chapters/.._.._.._逃出-题.md",
+    // The number is read as the chapter's place in its novel.
+    expect(unzipNames(bytes).filter((name) => name.endsWith(".md"))).toEqual([
+      "novels/001-书/chapters/0001-题.md",
     ]);
   });
 

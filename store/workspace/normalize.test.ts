@@ -684,3 +684,152 @@ describe("lists that are replaced when they are no list", () => {
     expect(workspace.novels[0].volumes).toHaveLength(1);
   });
 });
+
+describe("records that lack fields or hold values of another type", () => {
+  const time = "2025-05-05T05:05:05.000Z";
+  const sparseNovel = normalizeNovel({
+    id: "n",
+    updatedAt: time,
+    volumes: [{ id: "v1" }, { id: "v2", title: 2, order: "7" }],
+    chapters: [
+      { id: "c1", number: "一", title: { a: 1 }, content: 5, versions: [{ id: "v", content: "" }] },
+      { id: "c2", targetWords: "2500", locked: "yes" },
+    ],
+    characters: [
+      { id: "x1", name: "甲", memories: [{ id: "m1" }] },
+      { id: "x2", name: 7, age: 29, bio: ["长"], color: null },
+    ],
+    relationships: [
+      { id: "r1", sourceCharacterId: "x1", targetCharacterId: "x2", closeness: 180 },
+      { id: "r2", sourceCharacterId: "x2", targetCharacterId: "x1", closeness: "近" },
+    ],
+    plotLines: [
+      { id: "p1", clues: "灯塔", progress: "35", pendingEvents: "x", nextEvent: "见面" },
+      { id: "p2", clues: ["甲", 2, null], progress: -5, completedEvents: 3 },
+    ],
+    timeline: [{ id: "t1", title: 9 }],
+    foreshadows: [{ id: "f1" }],
+    canonEntries: [{ id: "k1", history: "旧" }],
+    contextSummaries: [{ id: "s1", majorEvents: "火灾", stale: "yes" }, "坏"],
+    memoryIssueResolutions: [{ issueKey: "k" }],
+  });
+
+  it("fills each absent or mistyped field with its default and reads numbers and numeric texts across", () => {
+    const [first, second] = sparseNovel.chapters;
+    expect([first.number, first.title, first.content, first.status, first.updatedAt]).toEqual([
+      1,
+      "",
+      "5",
+      "draft",
+      time,
+    ]);
+    expect(first.versions[0].createdAt).toBe(time);
+    expect([second.number, second.targetWords, second.locked]).toEqual([2, 2500, false]);
+    expect(
+      sparseNovel.volumes.map((volume) => [volume.title, volume.outline, volume.order]),
+    ).toEqual([
+      ["", "", 1],
+      ["2", "", 7],
+    ]);
+    expect(sparseNovel.characters[0]).toMatchObject({
+      name: "甲",
+      role: "",
+      bio: "",
+      color: "#766A5F",
+      memories: [{ id: "m1", chapterId: null, text: "", createdAt: time }],
+    });
+    expect(sparseNovel.characters[1]).toMatchObject({ name: "7", age: "29", bio: "" });
+    expect(sparseNovel.relationships.map((relation) => relation.closeness)).toEqual([100, 50]);
+    expect(sparseNovel.relationships[0]).toMatchObject({ label: "", note: "", updatedAt: time });
+    expect(sparseNovel.plotLines[0]).toMatchObject({
+      name: "",
+      type: "支线",
+      status: "进行中",
+      clues: [],
+      progress: 35,
+      pendingEvents: ["见面"],
+    });
+    expect(sparseNovel.plotLines[1]).toMatchObject({
+      clues: ["甲", "2"],
+      progress: 0,
+      completedEvents: [],
+    });
+    expect(sparseNovel.timeline[0]).toMatchObject({ title: "9", date: "", description: "" });
+    expect(sparseNovel.foreshadows[0]).toMatchObject({ title: "", status: "待推进" });
+    expect(sparseNovel.canonEntries![0]).toMatchObject({
+      kind: "fact",
+      category: "允许演化",
+      title: "",
+      locked: false,
+      updatedAt: time,
+      history: [],
+    });
+    expect(sparseNovel.contextSummaries).toEqual([
+      {
+        id: "s1",
+        fromChapter: 0,
+        toChapter: 0,
+        summary: "",
+        majorEvents: [],
+        characterChanges: [],
+        plotProgress: [],
+        foreshadows: [],
+        unresolvedConflicts: [],
+        stale: false,
+        createdAt: time,
+      },
+    ]);
+    expect(sparseNovel.memoryIssueResolutions).toEqual([
+      {
+        issueKey: "k",
+        issueFingerprint: "",
+        disposition: "acknowledged",
+        note: "",
+        resolvedAt: time,
+      },
+    ]);
+  });
+
+  it("fills the records of the workspace, and fails a task that says too little", () => {
+    const loaded = normalizeWorkspace(
+      {
+        novels: [],
+        aiProviders: [{ id: "p", temperature: "0.3" }],
+        writingStyles: [{ id: "w", name: 3 }],
+        generationTasks: [{ id: "g" }],
+        agentSessions: [{ id: "a", steps: [{ id: "s" }], toolCalls: [{ id: "t" }] }],
+      },
+      now,
+    );
+    expect(loaded.aiProviders[0]).toMatchObject({
+      name: "",
+      baseUrl: "",
+      model: "",
+      temperature: 0.3,
+      maxTokens: 4096,
+    });
+    expect(loaded.writingStyles[0]).toMatchObject({ name: "3", tropes: "", bannedWords: "" });
+    expect(loaded.generationTasks[0]).toMatchObject({
+      novelId: "",
+      chapterId: "",
+      action: "draft",
+      status: "failed",
+      createdAt: now,
+      updatedAt: now,
+    });
+    expect(loaded.agentSessions[0]).toMatchObject({
+      request: "",
+      status: "failed",
+      createdAt: now,
+      steps: [{ id: "s", label: "", status: "failed" }],
+      toolCalls: [{ id: "t", name: "", status: "completed", summary: "", createdAt: now }],
+    });
+  });
+
+  it("gives back a document it made in the same text, its key order kept", () => {
+    const once = normalizeWorkspace({ novels: [createSampleNovel()] }, now);
+    expect(JSON.stringify(normalizeWorkspace(JSON.parse(JSON.stringify(once)), now))).toBe(
+      JSON.stringify(once),
+    );
+  });
+});

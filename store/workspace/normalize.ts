@@ -22,15 +22,45 @@ import { defaultChapterTargetWords, newId } from "./constants";
 import { defaultExportTemplateId, defaultExportTemplates, defaultPreferences } from "./defaults";
 import { repairActiveIds } from "./library";
 import { separateSharedIds } from "./novelCopy";
+import {
+  agentSessionFields,
+  agentStepFields,
+  agentToolCallFields,
+  canonEntryFields,
+  chapterFields,
+  characterFields,
+  contextSummaryFields,
+  foreshadowFields,
+  generationTaskFields,
+  issueResolutionFields,
+  memoryFields,
+  novelFields,
+  percent,
+  plotLineFields,
+  providerFields,
+  relationshipChangeFields,
+  relationshipFields,
+  soundNumber,
+  soundTexts,
+  timelineEventFields,
+  volumeFields,
+  withSoundFields,
+  withTimes,
+  writingStyleFields,
+} from "./recordFields";
 import { finish, mapSteps, type Steps } from "./steps";
 import { withUniqueChildIds, withUniqueIds } from "./uniqueIds";
 import type {
   AgentSession,
+  AgentStep,
+  AgentToolCall,
   CanonEntry,
   Chapter,
   Character,
+  ContextSummary,
   Foreshadow,
   GenerationTask,
+  MemoryIssueResolution,
   Novel,
   PlotLine,
   Preferences,
@@ -39,6 +69,7 @@ import type {
   TimelineEvent,
   Volume,
   Workspace,
+  WritingStyle,
 } from "./types";
 
 type Stored = Record<string, unknown>;
@@ -84,6 +115,11 @@ function onePerIssueKey(
   return kept.length === value.length ? value : kept;
 }
 
+/** The records of a list whose other entries are left out; anything but a list is an empty list. */
+function recordsIn<T>(value: unknown): T[] {
+  return Array.isArray(value) ? (value.filter(isRecord) as T[]) : [];
+}
+
 /** A stored list that is replaced by its defaults when it is not a non-empty list. */
 function nonEmptyRecordsOf<T>(value: unknown, where: string): T[] {
   return Array.isArray(value) ? recordsOf<T>(value, where) : [];
@@ -112,7 +148,8 @@ function workflowStatusOf(chapter: Chapter): NonNullable<Chapter["workflowStatus
 
 /** A missing target, and the 3000 that earlier versions stored for every chapter, become the current default. */
 function chapterTargetWords(stored: unknown): number {
-  return !stored || stored === 3000 ? defaultChapterTargetWords : (stored as number);
+  const target = soundNumber(stored);
+  return !target || target === 3000 ? defaultChapterTargetWords : target;
 }
 
 /**
@@ -125,7 +162,15 @@ export function normalizeNovel(storedNovel: unknown): Novel {
 
 /** `normalizeNovel` a record at a time. */
 export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
-  const stored = requireRecord(storedNovel, "novel") as unknown as Novel;
+  const given = requireRecord(storedNovel, "novel") as unknown as Novel;
+  // Records that lack a time stamp take the novel's latest one.
+  const time = [given.updatedAt, given.createdAt].find((stamp) => typeof stamp === "string");
+  const stored = withTimes(
+    withSoundFields(given, novelFields),
+    ["createdAt", "updatedAt"],
+    time ?? nowIso(),
+  );
+  const novelTime = stored.updatedAt;
   const storedVolumes = withUniqueIds(
     nonEmptyRecordsOf<Volume>(stored.volumes, "novel.volumes"),
     new Set(),
@@ -133,7 +178,7 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   );
   const volumes: Volume[] =
     storedVolumes.length > 0
-      ? storedVolumes
+      ? storedVolumes.map((volume, position) => withSoundFields(volume, volumeFields, position))
       : [{ id: newId(), title: "第一卷", outline: "", order: 1 }];
 
   const storedChapters = ownRecordsOf<Chapter>(stored.chapters, "novel.chapters");
@@ -148,9 +193,12 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   // rather than failing the whole document.
   const storedForeshadows = ownRecordsOf<Foreshadow>(stored.foreshadows, "novel.foreshadows").map(
     (foreshadow) =>
-      typeof foreshadow.title === "string"
-        ? foreshadow
-        : { ...foreshadow, title: String(foreshadow.title ?? "") },
+      withSoundFields(
+        typeof foreshadow.title === "string" || typeof foreshadow.title === "number"
+          ? foreshadow
+          : { ...foreshadow, title: String(foreshadow.title ?? "") },
+        foreshadowFields,
+      ),
   );
   const { consolidated, remappedIds } = consolidateForeshadows({ foreshadows: storedForeshadows });
   const foreshadows = yield* mapSteps(consolidated, (foreshadow) => ({
@@ -160,19 +208,33 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   }));
   const foreshadowIds = new Set<unknown>(foreshadows.map((foreshadow) => foreshadow.id));
 
-  const characters = yield* mapSteps(storedCharacters, (character): Character => ({
-    ...character,
-    appearanceStatus: character.appearanceStatus ?? "未出场",
-    mustAppearNext: character.mustAppearNext ?? false,
-    memories: recordsOf<NonNullable<Character["memories"]>[number]>(
-      character.memories,
-      "character.memories",
-    ).map((memory) => (chapterIds.has(memory.chapterId) ? memory : { ...memory, chapterId: null })),
-  }));
+  // The rules below fill their fields in place; the sound fields then follow,
+  // so that a record the program wrote keeps its shape and key order.
+  const characters = yield* mapSteps(storedCharacters, (character): Character =>
+    withSoundFields(
+      {
+        ...character,
+        appearanceStatus: character.appearanceStatus ?? "未出场",
+        mustAppearNext: character.mustAppearNext ?? false,
+        memories: recordsOf<NonNullable<Character["memories"]>[number]>(
+          character.memories,
+          "character.memories",
+        )
+          .map((memory) =>
+            withTimes(withSoundFields(memory, memoryFields), ["createdAt"], novelTime),
+          )
+          .map((memory) =>
+            chapterIds.has(memory.chapterId) ? memory : { ...memory, chapterId: null },
+          ),
+      },
+      characterFields,
+    ),
+  );
 
-  const chapters = yield* mapSteps(storedChapters, (chapter): Chapter => {
+  const chapters = yield* mapSteps(storedChapters, (chapter, position): Chapter => {
     const where = `chapter ${String(chapter.id)}`;
-    return {
+    const updatedAt = typeof chapter.updatedAt === "string" ? chapter.updatedAt : novelTime;
+    const filled = {
       ...chapter,
       targetWords: chapterTargetWords(chapter.targetWords),
       // A volume that is gone counts as none: the chapter would be listed nowhere.
@@ -200,10 +262,11 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
           (id) => id !== chapter.id && chapterIds.has(id),
         ),
       ) as string[],
-      versions: normalizeChapterVersions(chapter.versions, chapter.updatedAt),
-      annotations: normalizeAnnotations(chapter.annotations, chapter.updatedAt),
+      versions: normalizeChapterVersions(chapter.versions, updatedAt),
+      annotations: normalizeAnnotations(chapter.annotations, updatedAt),
       sceneCards: normalizeSceneCards(chapter.sceneCards),
     };
+    return withTimes(withSoundFields(filled, chapterFields, position), ["updatedAt"], updatedAt);
   });
 
   const pairs = new Set<string>();
@@ -223,55 +286,94 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
       pairs.add(pair);
       return true;
     });
-  const relationships = yield* mapSteps(storedRelationships, (relationship): Relationship => ({
-    ...relationship,
-    history: recordsOf<NonNullable<Relationship["history"]>[number]>(
-      relationship.history,
-      "relationship.history",
-    ).map((change) => (chapterIds.has(change.chapterId) ? change : { ...change, chapterId: null })),
-  }));
+  const relationships = yield* mapSteps(storedRelationships, (stored): Relationship => {
+    const relationship = withTimes(
+      withSoundFields(
+        {
+          ...stored,
+          history: recordsOf<NonNullable<Relationship["history"]>[number]>(
+            stored.history,
+            "relationship.history",
+          )
+            .map((change) =>
+              withTimes(
+                withSoundFields(change, relationshipChangeFields),
+                ["createdAt"],
+                novelTime,
+              ),
+            )
+            .map((change) =>
+              chapterIds.has(change.chapterId) ? change : { ...change, chapterId: null },
+            ),
+        },
+        relationshipFields,
+      ),
+      ["updatedAt"],
+      novelTime,
+    );
+    return { ...relationship, closeness: percent(relationship.closeness) };
+  });
 
-  const plotLines = yield* mapSteps(storedPlotLines, (plotLine): PlotLine => ({
-    ...plotLine,
-    completedEvents: plotLine.completedEvents ?? [],
-    pendingEvents:
-      plotLine.pendingEvents ??
-      (typeof plotLine.nextEvent === "string" && plotLine.nextEvent !== ""
-        ? [plotLine.nextEvent]
-        : []),
-    turningPoints: plotLine.turningPoints ?? [],
-    climax: plotLine.climax ?? "",
-    truthReveals: plotLine.truthReveals ?? [],
-  }));
+  const plotLines = yield* mapSteps(storedPlotLines, (plotLine): PlotLine => {
+    const filled = withSoundFields(
+      {
+        ...plotLine,
+        completedEvents: plotLine.completedEvents ?? [],
+        pendingEvents:
+          soundTexts(plotLine.pendingEvents) ??
+          (typeof plotLine.nextEvent === "string" && plotLine.nextEvent !== ""
+            ? [plotLine.nextEvent]
+            : []),
+        turningPoints: plotLine.turningPoints ?? [],
+        climax: plotLine.climax ?? "",
+        truthReveals: plotLine.truthReveals ?? [],
+      },
+      plotLineFields,
+    );
+    return { ...filled, progress: percent(filled.progress) };
+  });
 
   const timeline = yield* mapSteps(
     ownRecordsOf<TimelineEvent>(stored.timeline, "novel.timeline"),
-    (event): TimelineEvent => ({
-      ...event,
-      chapterId: knownOrNull(event.chapterId, chapterIds),
-      characterIds: idsOf(event.characterIds, "timeline characterIds").filter((id) =>
-        characterIds.has(id),
-      ) as string[],
-      plotLineIds: idsOf(event.plotLineIds, "timeline plotLineIds").filter((id) =>
-        plotLineIds.has(id),
-      ) as string[],
-    }),
+    (event): TimelineEvent =>
+      withSoundFields(
+        {
+          ...event,
+          chapterId: knownOrNull(event.chapterId, chapterIds),
+          characterIds: idsOf(event.characterIds, "timeline characterIds").filter((id) =>
+            characterIds.has(id),
+          ) as string[],
+          plotLineIds: idsOf(event.plotLineIds, "timeline plotLineIds").filter((id) =>
+            plotLineIds.has(id),
+          ) as string[],
+        },
+        timelineEventFields,
+      ),
   );
 
   const canonEntries = yield* mapSteps(
     ownRecordsOf<CanonEntry>(stored.canonEntries, "novel.canonEntries"),
-    (entry): CanonEntry => ({
-      ...entry,
-      kind: entry.kind ?? "fact",
-      sourceChapterId: knownOrNull(entry.sourceChapterId, chapterIds),
-      sourceChapterIds: unique(
-        [entry.sourceChapterId, ...idsOf(entry.sourceChapterIds, "canon sourceChapterIds")].filter(
-          (id) => typeof id === "string" && chapterIds.has(id),
+    (entry): CanonEntry =>
+      withTimes(
+        withSoundFields(
+          {
+            ...entry,
+            kind: entry.kind ?? "fact",
+            sourceChapterId: knownOrNull(entry.sourceChapterId, chapterIds),
+            sourceChapterIds: unique(
+              [
+                entry.sourceChapterId,
+                ...idsOf(entry.sourceChapterIds, "canon sourceChapterIds"),
+              ].filter((id) => typeof id === "string" && chapterIds.has(id)),
+            ) as string[],
+            evidence: entry.evidence ?? "",
+            history: recordsIn(entry.history),
+          },
+          canonEntryFields,
         ),
-      ) as string[],
-      evidence: entry.evidence ?? "",
-      history: entry.history ?? [],
-    }),
+        ["updatedAt"],
+        novelTime,
+      ),
   );
 
   return {
@@ -284,12 +386,20 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
     foreshadows,
     volumes,
     bookAuditReport: stored.bookAuditReport ?? null,
-    contextSummaries: Array.isArray(stored.contextSummaries)
-      ? withUniqueIds(stored.contextSummaries, new Set(), newId)
-      : (stored.contextSummaries ?? []),
+    contextSummaries: withUniqueIds(
+      recordsIn<ContextSummary>(stored.contextSummaries),
+      new Set(),
+      newId,
+    ).map((summary) =>
+      withTimes(withSoundFields(summary, contextSummaryFields), ["createdAt"], novelTime),
+    ),
     canonEntries,
     storyBranches: stored.storyBranches ?? [],
-    memoryIssueResolutions: onePerIssueKey(stored.memoryIssueResolutions),
+    memoryIssueResolutions: recordsIn<MemoryIssueResolution>(
+      onePerIssueKey(stored.memoryIssueResolutions),
+    ).map((resolution) =>
+      withTimes(withSoundFields(resolution, issueResolutionFields), ["resolvedAt"], novelTime),
+    ),
     dailyWordGoal: stored.dailyWordGoal ?? 2000,
     exportTemplates:
       Array.isArray(stored.exportTemplates) && stored.exportTemplates.length > 0
@@ -297,6 +407,22 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
         : defaultExportTemplates(),
     activeExportTemplateId: stored.activeExportTemplateId ?? defaultExportTemplateId,
   };
+}
+
+/** A stored agent run whose own fields and those of its steps and tool calls are sound. */
+function soundSession(stored: AgentSession, now: string): AgentSession {
+  const session = withTimes(
+    withSoundFields(stored, agentSessionFields),
+    ["createdAt", "updatedAt"],
+    now,
+  );
+  const steps = recordsIn<AgentStep>(session.steps).map((step) =>
+    withSoundFields(step, agentStepFields),
+  );
+  const toolCalls = recordsIn<AgentToolCall>(session.toolCalls).map((call) =>
+    withTimes(withSoundFields(call, agentToolCallFields), ["createdAt"], session.createdAt),
+  );
+  return { ...session, steps, toolCalls };
 }
 
 function normalizePreferences(stored: unknown): Required<Preferences> {
@@ -327,7 +453,9 @@ export function* normalizeWorkspaceSteps(
   if (!Array.isArray(stored.novels)) throw new TypeError("workspace.novels is not a list");
   const storedProviders = nonEmptyRecordsOf<Provider>(stored.aiProviders, "workspace.aiProviders");
   const aiProviders = withUniqueIds(
-    (storedProviders.length > 0 ? storedProviders : defaultProviders()).map(normalizeProvider),
+    (storedProviders.length > 0 ? storedProviders : defaultProviders()).map((provider) =>
+      normalizeProvider(withSoundFields(provider, providerFields)),
+    ),
     new Set(),
     newId,
   );
@@ -336,10 +464,10 @@ export function* normalizeWorkspaceSteps(
   );
   const writingStyles = loadWritingStyles(
     withUniqueIds(
-      nonEmptyRecordsOf(stored.writingStyles, "workspace.writingStyles"),
+      nonEmptyRecordsOf<WritingStyle>(stored.writingStyles, "workspace.writingStyles"),
       new Set(),
       newId,
-    ),
+    ).map((style) => withSoundFields(style, writingStyleFields)),
   );
   const novels: Novel[] = [];
   for (const [index, novel] of stored.novels.entries()) {
@@ -352,13 +480,15 @@ export function* normalizeWorkspaceSteps(
       generationTasks: ownRecordsOf<GenerationTask>(
         stored.generationTasks,
         "workspace.generationTasks",
+      ).map((task) =>
+        withTimes(withSoundFields(task, generationTaskFields), ["createdAt", "updatedAt"], now),
       ),
       // Loaded first: ids are then remapped in records of a sound shape.
       agentSessions: withUniqueChildIds(
         withUniqueChildIds(
           yield* mapSteps(
             ownRecordsOf<AgentSession>(stored.agentSessions, "workspace.agentSessions"),
-            (session) => loadAgentSession(session, now),
+            (session) => loadAgentSession(soundSession(session, now), now),
           ),
           "steps",
           newId,
