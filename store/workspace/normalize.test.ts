@@ -511,6 +511,29 @@ describe("workspace level", () => {
     });
   });
 
+  it("preferences of another type take their defaults; numbers in texts are read", () => {
+    const { preferences } = normalizeWorkspace(
+      workspaceOf({
+        preferences: {
+          theme: ["dark"],
+          autoBackupMinutes: "x",
+          maxAutoBackups: "20",
+          onboardingComplete: "yes",
+          uiScale: {},
+          syncDirectory: 7,
+        },
+      }),
+    );
+    expect(preferences).toMatchObject({
+      theme: "system",
+      autoBackupMinutes: 5,
+      maxAutoBackups: 20,
+      onboardingComplete: false,
+      uiScale: 1,
+      syncDirectory: "7",
+    });
+  });
+
   it("ends interrupted work: running tasks and planning agent runs", () => {
     const task = {
       id: "t",

@@ -42,6 +42,7 @@ import {
   relationshipFields,
   soundNumber,
   soundTexts,
+  soundValue,
   timelineEventFields,
   volumeFields,
   withSoundFields,
@@ -429,9 +430,9 @@ function normalizePreferences(stored: unknown): Required<Preferences> {
   const saved = isRecord(stored) ? stored : {};
   const preferences = defaultPreferences();
   for (const key of Object.keys(preferences) as Array<keyof Preferences>) {
-    const value = saved[key];
-    if (value !== undefined && value !== null)
-      (preferences as Record<string, unknown>)[key] = value;
+    // A value of another type (a text for a number of minutes) counts as absent.
+    const value = soundValue(saved[key], preferences[key]);
+    if (value !== undefined) (preferences as Record<string, unknown>)[key] = value;
   }
   return preferences;
 }

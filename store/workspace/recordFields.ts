@@ -38,7 +38,8 @@ export function soundTexts(value: unknown): string[] | undefined {
   return value.map(soundText).filter((entry): entry is string => entry !== undefined);
 }
 
-function soundValue(value: unknown, fallback: FieldDefault): unknown {
+/** `value` as a sound value of the type of `fallback`, or undefined when it can be none. */
+export function soundValue(value: unknown, fallback: FieldDefault): unknown {
   if (typeof fallback === "string") return soundText(value);
   if (typeof fallback === "boolean") return typeof value === "boolean" ? value : undefined;
   if (Array.isArray(fallback)) return soundTexts(value);
