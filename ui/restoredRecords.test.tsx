@@ -13,6 +13,7 @@ import { PlotLinesPage } from "./plots/PlotLinesPage";
 import { RelationsPage } from "./relations/RelationsPage";
 import { GlobalSearchPage } from "./search/GlobalSearchPage";
 import { AiSettingsPage } from "./settings/AiSettingsPage";
+import { mount as mountStudio, showTab } from "./studio/testing/studioHarness";
 import { renderNovelPage } from "./testing/novelPageHarness";
 import { TimelinePage } from "./timeline/TimelinePage";
 import { AgentTaskCenterPage } from "./toolPages/AgentTaskCenterPage";
@@ -37,6 +38,7 @@ const sparse = {
       foreshadows: [{ id: "f1" }],
       canonEntries: [{ id: "k1" }],
       contextSummaries: [{ id: "s1" }],
+      storyBranches: [{ id: "b1" }],
     },
   ],
   aiProviders: [{ id: "pv1" }],
@@ -64,6 +66,7 @@ const mistyped = {
       timeline: [{ id: "t1", date: 1, title: 2 }],
       foreshadows: [{ id: "f1", title: 1, description: 3 }],
       canonEntries: [{ id: "k1", title: 3, history: "旧" }],
+      storyBranches: [{ id: "b1", name: 1, content: ["段"] }],
     },
   ],
   aiProviders: [{ id: "pv1", name: 1, baseUrl: 2, temperature: "热" }],
@@ -96,6 +99,13 @@ const pages: Array<[string, (document: typeof sparse | typeof mistyped) => void]
   [
     "novel settings",
     (stored) => novelPage(stored, (p) => <NovelSettingsPage {...p} onSave={async () => {}} />),
+  ],
+  [
+    "studio branch sandbox",
+    (stored) => {
+      mountStudio(read(stored).novels[0]);
+      showTab("分支沙盘");
+    },
   ],
   [
     "search",

@@ -43,6 +43,7 @@ import {
   soundNumber,
   soundTexts,
   soundValue,
+  storyBranchFields,
   timelineEventFields,
   volumeFields,
   withSoundFields,
@@ -67,6 +68,7 @@ import type {
   Preferences,
   Provider,
   Relationship,
+  StoryBranch,
   TimelineEvent,
   Volume,
   Workspace,
@@ -395,7 +397,9 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
       withTimes(withSoundFields(summary, contextSummaryFields), ["createdAt"], novelTime),
     ),
     canonEntries,
-    storyBranches: stored.storyBranches ?? [],
+    storyBranches: recordsIn<StoryBranch>(stored.storyBranches).map((branch) =>
+      withTimes(withSoundFields(branch, storyBranchFields), ["createdAt", "updatedAt"], novelTime),
+    ),
     memoryIssueResolutions: recordsIn<MemoryIssueResolution>(
       onePerIssueKey(stored.memoryIssueResolutions),
     ).map((resolution) =>

@@ -181,6 +181,15 @@ export const issueResolutionFields = {
   note: "",
 } as const satisfies RecordFields;
 
+export const storyBranchFields = {
+  name: "",
+  fromChapterId: "",
+  targetChapterId: "",
+  premise: "",
+  content: "",
+  status: "试验中",
+} as const satisfies RecordFields;
+
 export const providerFields = {
   name: "",
   baseUrl: "",
