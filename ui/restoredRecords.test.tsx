@@ -12,6 +12,8 @@ import { OutlinePage } from "./outline/OutlinePage";
 import { PlotLinesPage } from "./plots/PlotLinesPage";
 import { RelationsPage } from "./relations/RelationsPage";
 import { GlobalSearchPage } from "./search/GlobalSearchPage";
+import { QualityPage } from "./toolPages/QualityPage";
+import { ReviewReportView } from "./workbench/panels/ReviewReportView";
 import { AiSettingsPage } from "./settings/AiSettingsPage";
 import { mount as mountStudio, showTab } from "./studio/testing/studioHarness";
 import { renderNovelPage } from "./testing/novelPageHarness";
@@ -28,7 +30,11 @@ const sparse = {
     {
       id: "n1",
       volumes: [{ id: "v1" }],
-      chapters: [{ id: "c1" }, { id: "c2", number: 2 }],
+      chapters: [
+        { id: "c1", reviewReport: { id: "r" }, intelligenceDraft: { id: "d" } },
+        { id: "c2", number: 2 },
+      ],
+      bookAuditReport: { id: "q" },
       characters: [{ id: "x1", name: "甲" }, { id: "x2" }],
       relationships: [
         { id: "r1", sourceCharacterId: "x1", targetCharacterId: "x2", history: [{ id: "h1" }] },
@@ -54,7 +60,18 @@ const mistyped = {
       title: 5,
       premise: ["前提"],
       volumes: [{ id: "v1", title: 1, outline: 2, order: "一" }],
-      chapters: [{ id: "c1", number: "1", title: 5, outline: 3, content: 7, summary: 8 }],
+      chapters: [
+        {
+          id: "c1",
+          number: "1",
+          title: 5,
+          outline: 3,
+          content: 7,
+          summary: 8,
+          reviewReport: { id: "r", dimensions: [{ name: "节奏", issues: "慢" }, 3] },
+        },
+      ],
+      bookAuditReport: { id: "q", issues: [{ title: 1, chapterNumbers: "3" }] },
       characters: [
         { id: "x1", name: 1, age: 29, bio: 5, color: 7 },
         { id: "x2", name: "乙" },
@@ -105,6 +122,28 @@ const pages: Array<[string, (document: typeof sparse | typeof mistyped) => void]
     (stored) => {
       mountStudio(read(stored).novels[0]);
       showTab("分支沙盘");
+    },
+  ],
+  [
+    "chapter review",
+    (stored) => {
+      const report = read(stored).novels[0].chapters[0].reviewReport;
+      if (report) render(<ReviewReportView report={report} onProposal={noop} />);
+    },
+  ],
+  [
+    "book audit",
+    (stored) => {
+      const document = read(stored);
+      render(
+        <QualityPage
+          novel={document.novels[0]}
+          providers={document.aiProviders}
+          activeProviderId={null}
+          updateNovel={() => true}
+          onOpen={noop}
+        />,
+      );
     },
   ],
   [

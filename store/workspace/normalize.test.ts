@@ -849,6 +849,43 @@ describe("records that lack fields or hold values of another type", () => {
     });
   });
 
+  it("fills the lists of a stored review, story-fact draft and book audit; a result that is no record is none", () => {
+    const novel = normalizeNovel({
+      id: "n",
+      updatedAt: time,
+      chapters: [
+        {
+          id: "c1",
+          reviewReport: { id: "r", dimensions: [{ name: "节奏" }, 3] },
+          intelligenceDraft: { id: "d", items: "x" },
+        },
+        { id: "c2", reviewReport: "坏", intelligenceDraft: null },
+      ],
+      bookAuditReport: { id: "q", issues: [{ title: "断线", chapterNumbers: [2, "x"] }] },
+    });
+    const [first, second] = novel.chapters;
+    expect(first.reviewReport).toEqual({
+      id: "r",
+      summary: "",
+      overallScore: 0,
+      createdAt: time,
+      dimensions: [{ name: "节奏", score: 0, issues: [], suggestions: [] }],
+    });
+    expect(first.intelligenceDraft).toEqual({ id: "d", summary: "", createdAt: time, items: [] });
+    expect([second.reviewReport, second.intelligenceDraft]).toEqual([undefined, null]);
+    expect(novel.bookAuditReport?.issues).toEqual([
+      {
+        title: "断线",
+        category: "",
+        severity: "info",
+        detail: "",
+        evidence: "",
+        suggestion: "",
+        chapterNumbers: [2],
+      },
+    ]);
+  });
+
   it("gives back a document it made in the same text, its key order kept", () => {
     const once = normalizeWorkspace({ novels: [createSampleNovel()] }, now);
     expect(JSON.stringify(normalizeWorkspace(JSON.parse(JSON.stringify(once)), now))).toBe(

@@ -21,6 +21,7 @@ import {
 import { defaultChapterTargetWords, newId } from "./constants";
 import { defaultExportTemplateId, defaultExportTemplates, defaultPreferences } from "./defaults";
 import { repairActiveIds } from "./library";
+import { soundAuditReport, soundIntelligenceDraft, soundReviewReport } from "./modelResults";
 import { separateSharedIds } from "./novelCopy";
 import {
   agentSessionFields,
@@ -269,6 +270,10 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
       annotations: normalizeAnnotations(chapter.annotations, updatedAt),
       sceneCards: normalizeSceneCards(chapter.sceneCards),
     };
+    if (chapter.reviewReport != null)
+      filled.reviewReport = soundReviewReport(chapter.reviewReport, updatedAt);
+    if (chapter.intelligenceDraft != null)
+      filled.intelligenceDraft = soundIntelligenceDraft(chapter.intelligenceDraft, updatedAt);
     return withTimes(withSoundFields(filled, chapterFields, position), ["updatedAt"], updatedAt);
   });
 
@@ -388,7 +393,10 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
     timeline,
     foreshadows,
     volumes,
-    bookAuditReport: stored.bookAuditReport ?? null,
+    bookAuditReport:
+      stored.bookAuditReport == null
+        ? null
+        : (soundAuditReport(stored.bookAuditReport, novelTime) ?? null),
     contextSummaries: withUniqueIds(
       recordsIn<ContextSummary>(stored.contextSummaries),
       new Set(),

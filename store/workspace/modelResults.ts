@@ -1,0 +1,78 @@
+// The model results that a chapter or a novel keeps (a review, a story-fact
+// draft, a whole-book audit) as the pages read them: lists that are no lists
+// and entries that are no records are left out, and each field the pages
+// read has a value of its type (recordFields.ts). A sound result is kept as
+// it is stored.
+
+import { withSoundFields, withTimes } from "./recordFields";
+import type { BookAuditReport, IntelligenceDraft, ReviewReport } from "./types";
+
+type Loose = Record<string, unknown>;
+
+const isRecord = (value: unknown): value is Loose =>
+  typeof value === "object" && value !== null && !Array.isArray(value);
+
+/** The records of a list; the list itself when every entry is one. */
+function recordsIn(value: unknown): Loose[] {
+  if (!Array.isArray(value)) return [];
+  return value.every(isRecord) ? value : value.filter(isRecord);
+}
+
+/** `record` with its list `key` made by `sound` from the stored entries. */
+function withList<T>(record: T, key: string, sound: (entry: Loose) => Loose): T {
+  const stored = (record as Loose)[key];
+  const entries = recordsIn(stored);
+  const list = entries.map(sound);
+  const same =
+    list.length === (Array.isArray(stored) ? stored.length : -1) &&
+    list.every((entry, index) => entry === (stored as unknown[])[index]);
+  return same ? record : ({ ...record, [key]: list } as T);
+}
+
+/** A stored result that is no record is no result (absent). */
+export function soundReviewReport(value: unknown, time: string): ReviewReport | undefined {
+  if (!isRecord(value)) return undefined;
+  const report = withTimes(
+    withSoundFields(value, { id: "", summary: "", overallScore: 0 }),
+    ["createdAt"],
+    time,
+  );
+  return withList(report, "dimensions", (dimension) =>
+    withSoundFields(dimension, { name: "", score: 0, issues: [], suggestions: [] }),
+  ) as unknown as ReviewReport;
+}
+
+export function soundIntelligenceDraft(
+  value: unknown,
+  time: string,
+): IntelligenceDraft | undefined {
+  if (!isRecord(value)) return undefined;
+  const draft = withTimes(withSoundFields(value, { id: "", summary: "" }), ["createdAt"], time);
+  return withList(draft, "items", (item) =>
+    withSoundFields(item, { id: "", type: "plot", title: "", description: "", selected: false }),
+  ) as unknown as IntelligenceDraft;
+}
+
+export function soundAuditReport(value: unknown, time: string): BookAuditReport | undefined {
+  if (!isRecord(value)) return undefined;
+  const report = withTimes(withSoundFields(value, { id: "", summary: "" }), ["createdAt"], time);
+  return withList(report, "issues", (issue) => {
+    const sound = withSoundFields(issue, {
+      category: "",
+      severity: "info",
+      title: "",
+      detail: "",
+      evidence: "",
+      suggestion: "",
+    });
+    const numbers = sound.chapterNumbers;
+    return Array.isArray(numbers) && numbers.every((number) => Number.isFinite(number))
+      ? sound
+      : {
+          ...sound,
+          chapterNumbers: Array.isArray(numbers)
+            ? numbers.filter((number) => Number.isFinite(number))
+            : [],
+        };
+  }) as unknown as BookAuditReport;
+}
