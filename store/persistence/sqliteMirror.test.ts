@@ -177,7 +177,7 @@ describe("on a real database", () => {
     expect(view.health).toBe("需要修复：缺少核心表 ai_providers");
   });
 
-  it("mirrors a restored backup whose lists repeat record ids or issue keys, with every record", async () => {
+  it("mirrors a restored backup whose lists repeat record ids, issue keys or chapter numbers, with every record", async () => {
     const rich = richWorkspace();
     const [base] = rich.novels;
     const [c1, c2] = base.chapters;
@@ -196,6 +196,7 @@ describe("on a real database", () => {
             c1,
             { ...c2, versions: [c1.versions[0]] },
             again(c1, { number: 3, title: "抄来的章" }),
+            { ...c2, id: "c9", number: 2, title: "同号的章", versions: [] },
           ],
           characters: [
             ...base.characters,
@@ -263,7 +264,7 @@ describe("on a real database", () => {
     }
     expect(counts).toEqual({
       volumes: 2,
-      chapters: 3,
+      chapters: 4,
       chapter_versions: 5,
       characters: 3,
       character_memories: 2,

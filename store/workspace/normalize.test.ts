@@ -632,6 +632,16 @@ describe("records that repeat an id", () => {
     expect(chapters[3].versions[0].id).not.toBe("v1");
     expect(normalizeNovel(stored).timeline[0].chapterId).toBe("c1");
   });
+
+  it("a chapter that repeats a number is numbered after the highest; no other chapter changes", () => {
+    const chapters = (storedNovel().chapters as Array<Record<string, unknown>>).concat(
+      { id: "c3", number: 2, title: "同号" },
+      { id: "c4", number: 5, title: "五" },
+      { id: "c5", number: 1, title: "又同号" },
+    );
+    const numbers = normalizeNovel(storedNovel({ chapters })).chapters.map((c) => c.number);
+    expect(numbers).toEqual([1, 2, 6, 5, 7]);
+  });
 });
 
 describe("normalising twice changes nothing more", () => {

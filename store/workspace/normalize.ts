@@ -52,7 +52,7 @@ import {
   writingStyleFields,
 } from "./recordFields";
 import { finish, mapSteps, type Steps } from "./steps";
-import { withUniqueChildIds, withUniqueIds } from "./uniqueIds";
+import { withUniqueChapterNumbers, withUniqueChildIds, withUniqueIds } from "./uniqueIds";
 import type {
   AgentSession,
   AgentStep,
@@ -387,7 +387,7 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   return {
     ...stored,
     characters: withUniqueChildIds(characters, "memories", newId),
-    chapters: withUniqueChildIds(chapters, "versions", newId),
+    chapters: withUniqueChapterNumbers(withUniqueChildIds(chapters, "versions", newId)),
     relationships: withUniqueChildIds(relationships, "history", newId),
     plotLines,
     timeline,

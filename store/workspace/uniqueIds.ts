@@ -59,3 +59,29 @@ export function withUniqueChildIds<P, K extends keyof P>(
   });
   return changed ? out : (parents as P[]);
 }
+
+/**
+ * The chapters with numbers of their own: a chapter whose number an earlier
+ * chapter of the novel has (a hand-edited or merged document) is numbered
+ * after the highest, in list order, so that no other chapter changes. The
+ * tables allow a number once in a novel; a repeat failed every update of them.
+ * The list itself when no number repeats.
+ */
+export function withUniqueChapterNumbers<C extends { number: number }>(
+  chapters: readonly C[],
+): C[] {
+  const seen = new Set<number>();
+  let highest = chapters.reduce((most, chapter) => Math.max(most, chapter.number), 0);
+  let changed = false;
+  const out = chapters.map((chapter) => {
+    if (!seen.has(chapter.number)) {
+      seen.add(chapter.number);
+      return chapter;
+    }
+    changed = true;
+    highest += 1;
+    seen.add(highest);
+    return { ...chapter, number: highest };
+  });
+  return changed ? out : (chapters as C[]);
+}
