@@ -2,6 +2,7 @@
 // run that a restart cut off failed.
 
 import { clipNameList } from "./proposalLimits";
+import { isRecord, recordsIn } from "./recordFields";
 import { restartTexts } from "./texts";
 import type { AgentChapterChange, AgentProposal, AgentSession, AgentUndoSnapshot } from "./types";
 
@@ -12,10 +13,6 @@ export function recoverAgentSessionAfterRestart(session: AgentSession, now: stri
 }
 
 type Loose = Record<string, unknown>;
-const isRecord = (value: unknown): value is Loose =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
-const recordsIn = <T>(value: unknown): T[] =>
-  Array.isArray(value) ? (value.filter(isRecord) as T[]) : [];
 
 const proposalLists = [
   "characterChanges",

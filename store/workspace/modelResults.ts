@@ -4,19 +4,10 @@
 // read has a value of its type (recordFields.ts). A sound result is kept as
 // it is stored.
 
-import { withSoundFields, withTimes } from "./recordFields";
+import { isRecord, recordsIn, withSoundFields, withTimes } from "./recordFields";
 import type { BookAuditReport, IntelligenceDraft, ReviewReport } from "./types";
 
 type Loose = Record<string, unknown>;
-
-const isRecord = (value: unknown): value is Loose =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
-
-/** The records of a list; the list itself when every entry is one. */
-function recordsIn(value: unknown): Loose[] {
-  if (!Array.isArray(value)) return [];
-  return value.every(isRecord) ? value : value.filter(isRecord);
-}
 
 /** `record` with its list `key` made by `sound` from the stored entries. */
 function withList<T>(record: T, key: string, sound: (entry: Loose) => Loose): T {

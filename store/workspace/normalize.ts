@@ -33,12 +33,14 @@ import {
   contextSummaryFields,
   foreshadowFields,
   generationTaskFields,
+  isRecord,
   issueResolutionFields,
   memoryFields,
   novelFields,
   percent,
   plotLineFields,
   providerFields,
+  recordsIn,
   relationshipChangeFields,
   relationshipFields,
   soundNumber,
@@ -78,10 +80,6 @@ import type {
 
 type Stored = Record<string, unknown>;
 
-function isRecord(value: unknown): value is Stored {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
-
 /** A damaged document fails to load with a TypeError that names the place. */
 function requireRecord(value: unknown, where: string): Stored {
   if (!isRecord(value)) throw new TypeError(`${where} is not an object`);
@@ -117,11 +115,6 @@ function onePerIssueKey(
     (resolution, index) => !isRecord(resolution) || last.get(resolution.issueKey) === index,
   );
   return kept.length === value.length ? value : kept;
-}
-
-/** The records of a list whose other entries are left out; anything but a list is an empty list. */
-function recordsIn<T>(value: unknown): T[] {
-  return Array.isArray(value) ? (value.filter(isRecord) as T[]) : [];
 }
 
 /** A stored list that is replaced by its defaults when it is not a non-empty list. */

@@ -16,6 +16,15 @@ export type RecordFields = Readonly<Record<string, FieldDefault>>;
 
 type Loose = Record<string, unknown>;
 
+export const isRecord = (value: unknown): value is Loose =>
+  typeof value === "object" && value !== null && !Array.isArray(value);
+
+/** The entries of a list that are records (none for no list); the list itself when every one is. */
+export function recordsIn<T = Loose>(value: unknown): T[] {
+  if (!Array.isArray(value)) return [];
+  return (value.every(isRecord) ? value : value.filter(isRecord)) as T[];
+}
+
 export function soundText(value: unknown): string | undefined {
   if (typeof value === "string") return value;
   if (typeof value === "number" && Number.isFinite(value)) return String(value);
