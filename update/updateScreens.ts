@@ -36,8 +36,7 @@ export interface UpdateScreenState {
   confirm: (question: string) => boolean;
   /**
    * Stores the author's last change at once; rejects when it could not be
-   * stored. The program ends as soon as the installer starts, without the
-   * save that closing the window makes.
+   * stored. The protection snapshot the install takes first must hold it.
    */
   storeAll: () => Promise<void>;
 }
@@ -90,8 +89,8 @@ export async function installUpdate(page: UpdateScreenState): Promise<void> {
     : updateTexts.confirmLocal(status.latestVersion);
   if (!page.confirm(question)) return;
   try {
-    // Stored before the protection snapshot is taken, and before the program
-    // ends: a change not stored yet would be lost.
+    // Stored before the protection snapshot is taken: a change not stored yet
+    // would be missing from it.
     await page.storeAll();
     if (online) {
       page.setMessage(updateTexts.downloading);
