@@ -10,6 +10,7 @@ import { invoke } from "../frame/ipc";
 import { readFileSlices } from "./fileSlices";
 import { closeAllDatabases, closeDatabase, openDatabase } from "../store/persistence/connection";
 import {
+  protectionFailedText,
   replaceAfterProtection,
   storedDocument,
   writeBackupOf,
@@ -84,7 +85,7 @@ export const recoveryTexts = {
   syncPullQuestion: "从同步文件夹恢复会替换当前工作区，继续吗？",
   syncPulled: "同步快照已校验并恢复。",
   syncPullFailed: "读取同步快照失败：",
-  protectionFailed: "恢复已取消：保护备份写入失败：",
+  protectionFailed: protectionFailedText,
 } as const;
 
 /** The three lists of the settings page, loaded together; null when one call fails. */

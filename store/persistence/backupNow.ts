@@ -69,6 +69,9 @@ export async function writeProtectionBackup(current: Workspace): Promise<void> {
   return writeBackupOf(current, current.preferences.maxAutoBackups, { beforeRestore: true });
 }
 
+/** The start of a restore's refusal when its protection backup could not be written. */
+export const protectionFailedText = "恢复已取消：保护备份写入失败：";
+
 export const workspaceKeptChangingMessage =
   "当前工作区在写入保护备份期间一直在变化，请暂停编辑或等待生成结束后再恢复。";
 

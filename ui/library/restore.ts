@@ -4,7 +4,7 @@
 import { maxStoredDocumentBytes } from "../../store/workspace/constants";
 import type { Workspace } from "../../store/workspace/types";
 import { errorText } from "../../store/errorText";
-import { replaceAfterProtection } from "../../store/persistence/backupNow";
+import { protectionFailedText, replaceAfterProtection } from "../../store/persistence/backupNow";
 
 /**
  * The largest backup file the library reads: as large as any backup the
@@ -47,7 +47,7 @@ export async function restoreWithProtection(request: RestoreRequest): Promise<bo
     try {
       await replaceAfterProtection(current, writeProtection, apply);
     } catch (error) {
-      request.alert(`恢复已取消：保护备份写入失败：${errorText(error)}`);
+      request.alert(protectionFailedText + errorText(error));
       return false;
     }
   } else {
