@@ -84,7 +84,6 @@ export function stripJsonFences(text: string): string {
   return withoutClosingFence(text.trim().replace(/^```(?:json)?\s*/i, ""));
 }
 
-/** The part from the first "{" to the last "}", or null when there is none. */
 /** The text from the first "{" to the last "}": the object a model answered, or null. */
 export function bracedPart(text: string): string | null {
   const start = text.indexOf("{");

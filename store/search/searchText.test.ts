@@ -57,6 +57,27 @@ describe("makeSnippet", () => {
     expect(makeSnippet("<p>The Lighthouse</p>", "lighthouse")).toBe("The Lighthouse");
   });
 
+  it.each([
+    [
+      "before the match",
+      `İİİ${filler(200)}灯塔${filler(300)}`,
+      "灯塔",
+      `…${filler(55)}灯塔${filler(110)}…`,
+    ],
+    [
+      "in the match",
+      `${filler(200)}İzmir${filler(300)}`,
+      "İZMIR",
+      `…${filler(55)}İzmir${filler(110)}…`,
+    ],
+    ["near the start", `İİ灯塔${filler(300)}`, "灯塔", `İİ灯塔${filler(110)}…`],
+  ])(
+    "keeps its passage around the match where lower-casing lengthens a character %s",
+    (_case, text, query, snippet) => {
+      expect(makeSnippet(text, query)).toBe(snippet);
+    },
+  );
+
   it("without a match shows the first 110 characters", () => {
     expect(makeSnippet(filler(110), "无")).toBe(filler(110));
     expect(makeSnippet(filler(111), "无")).toBe(`${filler(110)}…`);

@@ -13,8 +13,29 @@ export function makeSnippet(text: string, query: string): string {
 /** `makeSnippet` for the query as the search matches it (trimmed and lower-cased). */
 export function snippetOf(text: string, needle: string): string {
   const plain = searchPlainText(text);
-  const found = needle === "" ? -1 : plain.toLocaleLowerCase().indexOf(needle);
+  const lowered = plain.toLocaleLowerCase();
+  const foundLowered = needle === "" ? -1 : lowered.indexOf(needle);
+  const found = foundLowered < 0 ? -1 : placeBeforeLowering(plain, lowered, foundLowered);
+  const matchEnd =
+    found < 0 ? 0 : placeBeforeLowering(plain, lowered, foundLowered + needle.length);
   const start = found < 0 ? 0 : Math.max(0, found - before);
-  const end = Math.min(plain.length, found < 0 ? after : found + needle.length + after);
+  const end = Math.min(plain.length, found < 0 ? after : matchEnd + after);
   return (start > 0 ? "…" : "") + sliceText(plain, start, end) + (end < plain.length ? "…" : "");
+}
+
+/**
+ * The place in `text` of the place `index` in its lower-cased form `lowered`.
+ * Lower-casing lengthens a few characters (İ becomes i and a combining dot),
+ * and every one of them before a match would move its passage.
+ */
+function placeBeforeLowering(text: string, lowered: string, index: number): number {
+  if (lowered.length === text.length) return index;
+  let loweredAt = 0;
+  let at = 0;
+  for (const char of text) {
+    if (loweredAt >= index) break;
+    loweredAt += char.toLocaleLowerCase().length;
+    at += char.length;
+  }
+  return at;
 }
