@@ -310,6 +310,55 @@ describe("applying a proposal", () => {
     },
   );
 
+  describe("after the chapters were renumbered since the proposal", () => {
+    const aimedAtThree = {
+      changes: [{ operation: "update", chapterNumber: 3, outline: "新纲三" }],
+      timelineChanges: [{ operation: "update", title: "灯塔熄灭", chapterNumber: 3 }],
+    };
+    // The first chapter deleted (码头 becomes the second) and a new third one written.
+    const renumbered = (novel: Novel): Novel => {
+      const edited = deleteChapter(novel, "chapter-1", applyTime);
+      return { ...edited, chapters: [...edited.chapters, makeChapter(3, { id: "later" })] };
+    };
+    const outlines = (novel: Novel) =>
+      novel.chapters.map((chapter) => [chapter.id, chapter.outline]);
+
+    it.each([
+      ["the chapter named when proposed", () => {}, "chapter-3"],
+      [
+        "by number in a proposal stored before changes named their chapter",
+        (p: AgentProposal) => {
+          delete p.changes[0].chapterId;
+          delete p.timelineChanges![0].chapterId;
+        },
+        "later",
+      ],
+    ])("aims at %s", (_case, edit, target) => {
+      const novel = novelFixture();
+      const proposal = proposalOf(novel, aimedAtThree);
+      edit(proposal);
+      const later = renumbered(novel);
+      const result = apply(later, proposal);
+      expect(outlines(result.novel)).toEqual(
+        outlines(later).map(([id, outline]) => [id, id === target ? "新纲三" : outline]),
+      );
+      expect(named(result.novel.timeline, "title", "灯塔熄灭")!.chapterId).toBe(target);
+    });
+
+    it("skips an update of a chapter deleted since, changing no other chapter", () => {
+      const novel = novelFixture();
+      const proposal = proposalOf(novel, aimedAtThree);
+      const later = {
+        ...renumbered(novel),
+        chapters: renumbered(novel).chapters.filter((c) => c.id !== "chapter-3"),
+      };
+      const result = apply(later, proposal);
+      expect(result.novel.chapters).toEqual(later.chapters);
+      expect(result.skipped).toContainEqual({ label: "第3章", reason: skipReasons.missingChapter });
+      expect(named(result.novel.timeline, "title", "灯塔熄灭")!.chapterId).toBeNull();
+    });
+  });
+
   it("links timeline events to chapters, characters and plot lines the same proposal created", () => {
     const novel = novelFixture();
     const result = apply(

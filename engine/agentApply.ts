@@ -133,6 +133,21 @@ function chapterLinks(novel: Novel, item: AgentChapterChange) {
   };
 }
 
+/**
+ * The chapter a change aims at: the one it named when it was proposed, under
+ * whatever number it has now (chapters inserted, moved or deleted since would
+ * otherwise put the change on another chapter); gone when that chapter is.
+ * A proposal stored before changes named their chapter aims by number.
+ */
+export function aimedChapter<T extends Pick<Chapter, "id" | "number">>(
+  chapters: readonly T[],
+  change: { chapterNumber?: number; chapterId?: Id },
+): T | undefined {
+  return change.chapterId === undefined
+    ? chapters.find((chapter) => chapter.number === change.chapterNumber)
+    : chapters.find((chapter) => chapter.id === change.chapterId);
+}
+
 function applyChapterChanges(
   context: ApplyContext,
   chapters: Chapter[],
@@ -145,7 +160,8 @@ function applyChapterChanges(
     const links = chapterLinks(novel, item);
     if (item.operation === "update") {
       const label = `第${item.chapterNumber ?? "?"}章`;
-      const index = chapters.findIndex((chapter) => chapter.number === item.chapterNumber);
+      const aimed = aimedChapter(chapters, item);
+      const index = aimed === undefined ? -1 : chapters.indexOf(aimed);
       if (index < 0) {
         context.skipped.push({ label, reason: skipReasons.missingChapter });
         continue;
@@ -387,7 +403,7 @@ export function applyAgentProposal(
   // Timeline events may name the chapters, characters and plot lines this
   // proposal created.
   const links = (item: AgentTimelineChange) => ({
-    chapterId: chapters.find((chapter) => chapter.number === item.chapterNumber)?.id ?? null,
+    chapterId: aimedChapter(chapters, item)?.id ?? null,
     characterIds: idsNamedExactly(characters, (record) => record.name, item.characterNames),
     plotLineIds: idsNamedExactly(plotLines, (record) => record.name, item.plotLineNames),
   });

@@ -138,7 +138,8 @@ function entries(value: unknown, limit: number): JsonObject[] {
 }
 
 interface Known {
-  chapterNumbers: Set<number>;
+  /** The id of each chapter number of the novel. */
+  chapterIds: Map<number, Id>;
   characterNames: Set<string>;
   plotLineNames: Set<string>;
   foreshadowTitles: Set<string>;
@@ -164,7 +165,7 @@ function chapterChange(
   const chapterNumber = number !== 0 && Number.isFinite(number) ? number : undefined;
   if (
     operation === "update" &&
-    (chapterNumber === undefined || !known.chapterNumbers.has(chapterNumber))
+    (chapterNumber === undefined || !known.chapterIds.has(chapterNumber))
   ) {
     return null;
   }
@@ -185,6 +186,8 @@ function chapterChange(
     foreshadowTitles: clipNameList(item.foreshadowTitles),
   };
   if (chapterNumber !== undefined) change.chapterNumber = chapterNumber;
+  const chapterId = chapterNumber === undefined ? undefined : known.chapterIds.get(chapterNumber);
+  if (operation === "update" && chapterId !== undefined) change.chapterId = chapterId;
   if (content !== "") change.content = content;
   return change;
 }
@@ -296,7 +299,11 @@ function timelineChange(
     plotLineNames: clipNameList(item.plotLineNames),
   };
   const number = Number(item.chapterNumber);
-  if (known.chapterNumbers.has(number)) change.chapterNumber = number;
+  const chapterId = known.chapterIds.get(number);
+  if (chapterId !== undefined) {
+    change.chapterNumber = number;
+    change.chapterId = chapterId;
+  }
   return change;
 }
 
@@ -329,7 +336,7 @@ export function parseAgentProposal(
   const parsed: unknown = JSON.parse(part);
   const record = isObject(parsed) ? parsed : {};
   const known: Known = {
-    chapterNumbers: new Set(novel.chapters.map((chapter) => chapter.number)),
+    chapterIds: new Map(novel.chapters.map((chapter) => [chapter.number, chapter.id])),
     characterNames: new Set(novel.characters.map((character) => character.name)),
     plotLineNames: new Set(novel.plotLines.map((plotLine) => plotLine.name)),
     foreshadowTitles: new Set(novel.foreshadows.map((foreshadow) => foreshadow.title)),

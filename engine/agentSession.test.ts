@@ -36,8 +36,9 @@ describe("loading a stored agent task record", () => {
       ],
       proposal: {
         summary: 7,
-        changes: ["x", { id: "a", outline: "纲", plotLineNames: "甲" }],
+        changes: ["x", { id: "a", outline: "纲", plotLineNames: "甲", chapterId: 5 }],
         characterChanges: [null, { id: "c" }],
+        timelineChanges: [{ id: "t", chapterId: "chapter-1" }],
         settingChange: 3,
       },
       undoSnapshot: {
@@ -55,6 +56,7 @@ describe("loading a stored agent task record", () => {
         { id: "a", outline: "纲", characterNames: [], plotLineNames: [], foreshadowTitles: [] },
       ],
       characterChanges: [{ id: "c" }],
+      timelineChanges: [{ id: "t", chapterId: "chapter-1" }],
     });
     expect(loaded.undoSnapshot).toEqual({
       previousChapters: [],

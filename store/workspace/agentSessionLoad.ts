@@ -21,13 +21,17 @@ const proposalLists = [
   "timelineChanges",
 ] as const;
 
-/** The entries of a stored list of changes, their name lists as lists of names. */
+/**
+ * The entries of a stored list of changes, their name lists as lists of names;
+ * a chapter they aim at that is no id is left out (the change then aims by number).
+ */
 function changesIn<T>(value: unknown): T[] {
   return recordsIn<Loose>(value).map((item) => {
     const entry = { ...item };
     for (const key of nameLists) {
       if (key in entry) entry[key] = clipNameList(entry[key]);
     }
+    if ("chapterId" in entry && typeof entry.chapterId !== "string") delete entry.chapterId;
     return entry as T;
   });
 }

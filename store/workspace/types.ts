@@ -482,6 +482,12 @@ export interface AgentChapterChange {
   selected: boolean;
   operation: AgentChangeOperation;
   chapterNumber?: number;
+  /**
+   * The chapter an update aims at: the one numbered `chapterNumber` when the
+   * proposal was made, whatever its number is by the time it is applied.
+   * Absent in proposals stored before it was kept.
+   */
+  chapterId?: Id;
   title: string;
   goal: string;
   conflict: string;
@@ -541,6 +547,8 @@ export interface AgentTimelineChange {
   date: string;
   description: string;
   chapterNumber?: number;
+  /** As on `AgentChapterChange`: the chapter numbered `chapterNumber` when proposed. */
+  chapterId?: Id;
   characterNames: string[];
   plotLineNames: string[];
 }

@@ -10,7 +10,7 @@ import { selectedItemCount } from "../../../engine/agentProposal";
 import { agentStatusLabel } from "../../../engine/agentSession";
 import { proposalStreamProgress } from "../../../engine/agentRunner";
 import { nowIso } from "../../../store/clock";
-import { agentVersionLabel, skipReasons } from "../../../engine/agentApply";
+import { agentVersionLabel, aimedChapter, skipReasons } from "../../../engine/agentApply";
 import { countTextChars } from "../../../store/textCount";
 import { plainErrorText } from "../../../store/errorText";
 import "./agentPanel.css";
@@ -148,9 +148,7 @@ export function AgentTaskPanel(props: AgentTaskPanelProps) {
               {proposal.changes.map((change) => {
                 const target =
                   change.operation === "update"
-                    ? props.novel.chapters.find(
-                        (chapter) => chapter.number === change.chapterNumber,
-                      )
+                    ? aimedChapter(props.novel.chapters, change)
                     : undefined;
                 const before = target?.outline || "暂无章纲";
                 return (
@@ -167,7 +165,7 @@ export function AgentTaskPanel(props: AgentTaskPanelProps) {
                       <strong>
                         {change.operation === "create"
                           ? "新增章节"
-                          : `修改第${change.chapterNumber}章`}
+                          : `修改第${target?.number ?? change.chapterNumber}章`}
                       </strong>
                     </label>
                     <input
