@@ -94,6 +94,11 @@ describe("ChapterPicker", () => {
     render(<Field initial="c3" />);
     fireEvent.click(picker());
     key(narrowField(), "ArrowDown");
+    // Enter and Escape while the input method composes are its own.
+    for (const name of ["Enter", "Escape"])
+      fireEvent.keyDown(narrowField(), { key: name, isComposing: true });
+    expect(screen.getByRole("listbox")).toBeTruthy();
+    expect(chosen()).toBe("c3");
     key(narrowField(), "Escape");
     expect(screen.queryByRole("listbox")).toBeNull();
     expect(document.activeElement).toBe(picker());

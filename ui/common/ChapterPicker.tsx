@@ -200,6 +200,8 @@ export function ChapterPicker({
   };
 
   const onFieldKey = (event: KeyboardEvent<HTMLInputElement>) => {
+    // Keys pressed while an input method composes (pinyin) are its own.
+    if (event.nativeEvent.isComposing) return;
     const moves: Record<string, number> = {
       ArrowDown: 1,
       ArrowUp: -1,

@@ -127,6 +127,18 @@ describe("the dialog", () => {
     },
   );
 
+  it("closes on Escape, but not on the Escape that ends an input method's composition", async () => {
+    install();
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    await choose(fileOf("第一章 甲\n正文", "a.txt"));
+    const title = within(dialog()).getByRole("textbox", { name: "作品名称" });
+    fireEvent.keyDown(title, { key: "Escape", isComposing: true });
+    expect(dialog()).toBeTruthy();
+    fireEvent.keyDown(title, { key: "Escape" });
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
   it("shows why a file cannot be read, and closes without writing", async () => {
     install();
     render(library());

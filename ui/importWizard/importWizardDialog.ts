@@ -97,7 +97,8 @@ export class ImportWizardDialog {
     this.renderedStep = 0;
     const overlay = h("div", { className: "qv1ia-backdrop" }, dialog);
     overlay.addEventListener("keydown", (event) => {
-      if (event.key === "Escape" && !this.state.busy) {
+      // The Escape that ends an input method's composition is the input method's.
+      if (event.key === "Escape" && !event.isComposing && !this.state.busy) {
         event.stopPropagation();
         this.close();
       }

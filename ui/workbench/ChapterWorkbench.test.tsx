@@ -370,6 +370,9 @@ describe("ChapterWorkbench writing actions", () => {
     await act(async () => fireEvent.keyDown(window, { key: "Escape" }));
     expect(screen.queryByRole("dialog")).toBeNull();
     expect(handle.current.workspace().generationTasks[0].status).toBe("running");
+    // An Escape that ends the input method's composition is the input method's.
+    await act(async () => fireEvent.keyDown(window, { key: "Escape", isComposing: true }));
+    expect(handle.current.workspace().generationTasks[0].status).toBe("running");
     await act(async () => fireEvent.keyDown(window, { key: "Escape" }));
     const task = handle.current.workspace().generationTasks[0];
     expect(task.status).toBe("cancelled");

@@ -15,7 +15,9 @@ const summaryUpkeepDelayMs = 500;
 /**
  * Ctrl+Shift+Enter continues, Ctrl+S keeps a manual version, Escape stops the
  * running task. A key held down acts once: its repeats would keep a copy of
- * the text, or queue a model call, many times a second.
+ * the text, or queue a model call, many times a second. Keys pressed while an
+ * input method composes (the author's pinyin) are the input method's: its
+ * Escape drops the composition, not the running task.
  */
 export function useWorkbenchShortcuts(running: WorkbenchRunner, saveManualVersion: () => void) {
   const { runner } = running;
@@ -23,6 +25,7 @@ export function useWorkbenchShortcuts(running: WorkbenchRunner, saveManualVersio
   actions.current = { saveManualVersion, runAction: running.runAction };
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
+      if (event.isComposing) return;
       if (event.ctrlKey && event.shiftKey && event.key === "Enter") {
         event.preventDefault();
         if (!event.repeat) void actions.current.runAction(actionLabels.continue);
