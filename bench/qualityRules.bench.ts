@@ -1,8 +1,9 @@
 // The local checks of a 1,500-chapter novel of 3,000 characters a chapter: the
 // studio's text, logic and to-do rules, the quality page's book rules and a
-// similarity query (on chapters never read and on chapters read before), each
-// beside a reference floor measured in the same run (one pass that only reads
-// every chapter's text).
+// similarity query (on chapters never read, on chapters read before, and a
+// pasted passage of 2,000 characters as the query), each beside a reference
+// floor measured in the same run (one pass that only reads every chapter's
+// text).
 // Run with: npx vitest bench --run bench/qualityRules.bench.ts
 // Goal: the studio's quality rules under 200 ms (median).
 import { afterAll, bench, describe } from "vitest";
@@ -33,6 +34,7 @@ const novel: Novel = {
   ),
 };
 const styles = defaultWritingStyles();
+const pastedPassage = htmlToLines(novel.chapters[700].content).slice(0, 2000);
 
 const { samples, timed } = timingSamples();
 
@@ -82,6 +84,15 @@ describe("local checks of 1,500 chapters", () => {
     () =>
       timed("similarity query, chapters read before", () =>
         semanticSearchResults("灯塔下的旧信", novel.chapters),
+      ),
+    options,
+  );
+  // A paragraph pasted into the search field: one pass over each chapter all the same.
+  bench(
+    "similarity query of 2,000 characters",
+    () =>
+      timed("similarity query of 2,000 characters", () =>
+        semanticSearchResults(pastedPassage, novel.chapters),
       ),
     options,
   );

@@ -39,32 +39,41 @@ describe("similarity search", () => {
     expect(hits.every((hit) => hit.score > 0 && hit.score <= 1)).toBe(true);
   });
 
-  it("scores each chapter as the cosine of the two bigram vectors, also after an edit", () => {
-    const documents = [
-      "哈哈哈哈，他笑了",
-      "Ab ab AB",
-      "灯塔下 的旧信，灯塔",
-      "<p>哈哈</p><p>哈</p>",
-    ];
-    const query = "哈哈哈 灯塔ab";
-    const chapters = documents.map((content, index) =>
-      makeChapter(index + 1, { title: "", content }),
-    );
-    const expected = (chapter: (typeof chapters)[number]) =>
-      cosineSimilarity(bigramVector(query), bigramVector(htmlToLines(chapter.content)));
-    const scores = (list: typeof chapters) =>
-      new Map(semanticSearchResults(query, list).map((hit) => [hit.chapter.id, hit.score]));
-    for (const chapter of chapters) {
-      expect(scores(chapters).get(chapter.id)).toBeCloseTo(expected(chapter), 12);
-    }
-    // The edited record is read anew, not scored by what its old text held.
-    const edited = {
-      ...chapters[0],
-      content: "<p>哈哈哈哈哈哈哈哈 灯塔灯塔 完全不同的一段长长的正文</p>",
-    };
-    const next = [edited, ...chapters.slice(1)];
-    expect(scores(next).get(edited.id)).toBeCloseTo(expected(edited), 12);
-  });
+  // A pasted passage as the query: every pair of it counts, as many times as it stands there.
+  const passage = Array.from({ length: 40 }, (_, index) => `灯塔${index}下的𠀋旧信，哈哈`).join("");
+  it.each([
+    ["a short query", "哈哈哈 灯塔ab"],
+    ["a passage", passage],
+  ])(
+    "scores each chapter as the cosine of the two bigram vectors for %s, also after an edit",
+    (_, query) => {
+      const documents = [
+        "哈哈哈哈，他笑了",
+        "Ab ab AB",
+        "灯塔下 的旧信，灯塔",
+        "<p>哈哈</p><p>哈</p>",
+        "<p>𠀋旧信在灯塔12下</p>",
+      ];
+      const chapters = documents.map((content, index) =>
+        makeChapter(index + 1, { title: "", content }),
+      );
+      const expected = (chapter: (typeof chapters)[number]) =>
+        cosineSimilarity(bigramVector(query), bigramVector(htmlToLines(chapter.content)));
+      const scores = (list: typeof chapters) =>
+        new Map(semanticSearchResults(query, list).map((hit) => [hit.chapter.id, hit.score]));
+      // A chapter sharing no pair with the query is no hit: its score is 0.
+      for (const chapter of chapters) {
+        expect(scores(chapters).get(chapter.id) ?? 0).toBeCloseTo(expected(chapter), 12);
+      }
+      // The edited record is read anew, not scored by what its old text held.
+      const edited = {
+        ...chapters[0],
+        content: "<p>哈哈哈哈哈哈哈哈 灯塔灯塔 完全不同的一段长长的正文</p>",
+      };
+      const next = [edited, ...chapters.slice(1)];
+      expect(scores(next).get(edited.id)).toBeCloseTo(expected(edited), 12);
+    },
+  );
 
   it("returns at most twelve hits, ties in chapter order", () => {
     const many = Array.from({ length: 20 }, (_, index) =>

@@ -30,7 +30,7 @@ export function bigramVector(text: string): Map<string, number> {
   return pairCounts(compact(text));
 }
 
-function squaredLength(vector: Map<string, number>): number {
+function squaredLength(vector: ReadonlyMap<unknown, number>): number {
   let sum = 0;
   for (const count of vector.values()) sum += count * count;
   return sum;
@@ -48,11 +48,40 @@ export function cosineSimilarity(
   return dot / Math.sqrt(norms);
 }
 
-/** How often the two characters stand in the text, overlapping runs counted each time. */
-function occurrences(text: string, piece: string): number {
-  let count = 0;
-  for (let at = text.indexOf(piece); at !== -1; at = text.indexOf(piece, at + 1)) count += 1;
-  return count;
+/** Two adjacent UTF-16 units of the text as one number. */
+const pairKey = (text: string, at: number) =>
+  text.charCodeAt(at) * 0x10000 + text.charCodeAt(at + 1);
+
+/** The query's pairs, with a mark on every unit that starts one. */
+interface QueryPairs {
+  counts: Map<number, number>;
+  starts: Uint8Array;
+}
+
+function queryPairs(compacted: string): QueryPairs {
+  const counts = new Map<number, number>();
+  const starts = new Uint8Array(0x10000);
+  for (let at = 0; at + 1 < compacted.length; at += 1) {
+    const key = pairKey(compacted, at);
+    counts.set(key, (counts.get(key) ?? 0) + 1);
+    starts[compacted.charCodeAt(at)] = 1;
+  }
+  return { counts, starts };
+}
+
+/**
+ * The dot product of the query's vector and the document's, in one pass over
+ * the document whatever the length of the query: each pair of the document
+ * adds the query's count of that pair. A pasted paragraph as the query costs
+ * no more than a word.
+ */
+function dotWithQuery(document: string, query: QueryPairs): number {
+  let dot = 0;
+  for (let at = 0; at + 1 < document.length; at += 1) {
+    if (query.starts[document.charCodeAt(at)] === 0) continue;
+    dot += query.counts.get(pairKey(document, at)) ?? 0;
+  }
+  return dot;
 }
 
 /** The text a chapter is compared by: title, summary, outline and the start of its text. */
@@ -63,7 +92,7 @@ function documentOf(chapter: Chapter): string {
 
 // The squared length of each chapter record's vector. An edit replaces a
 // chapter record rather than changing it, so an entry stays true; later
-// queries then only look up the query's few pairs in each chapter.
+// queries then only pass once over each chapter's text, counting no pairs.
 const documentLengths = new WeakMap<Chapter, number>();
 
 /** The chapters most like the query, best first (ties keep the chapter order), at most 12. */
@@ -72,13 +101,12 @@ export function semanticSearchResults(
   chapters: readonly Chapter[],
 ): SimilarityHit[] {
   if (query.trim().length < similarityLimits.minQuery) return [];
-  const queryVector = bigramVector(query);
-  const queryLength = squaredLength(queryVector);
+  const pairs = queryPairs(compact(query));
+  const queryLength = squaredLength(pairs.counts);
   const hits: SimilarityHit[] = [];
   for (const chapter of chapters) {
     const document = documentOf(chapter);
-    let dot = 0;
-    for (const [piece, count] of queryVector) dot += count * occurrences(document, piece);
+    const dot = dotWithQuery(document, pairs);
     if (dot === 0) continue;
     let documentLength = documentLengths.get(chapter);
     if (documentLength === undefined) {
