@@ -76,7 +76,9 @@ done <<'CASES'
 1.5.0-beta|true
 1.4.5|false
 1.4|false
-v1.5.0|false
+1.4.5-rc.1|false
+v1.5.0|true
+1.4.6-beta|true
 CASES
 
 # An installer of any name that is a program: here an ELF one named as an AppImage.

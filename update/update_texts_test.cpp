@@ -28,12 +28,40 @@ TEST(VersionTest, PiecesCountAsNumbersOrZero) {
 TEST(VersionTest, NewerThanTheRunningVersion) {
   const struct {
     const char* offered;
+    const char* current;
     bool newer;
   } cases[] = {
-      {"1.4.10", true}, {"1.4.5.0", true}, {"2", true},       {"1.5.0-beta", true},
-      {"1.4.5", false}, {"1.4", false},    {"v1.5.0", false}, {"1.4.4.9", false},
+      {"1.4.10", "1.4.5", true},
+      {"1.4.5.0", "1.4.5", true},
+      {"2", "1.4.5", true},
+      {"1.5.0-beta", "1.4.5", true},
+      {"1.4.5", "1.4.5", false},
+      {"1.4", "1.4.5", false},
+      {"1.4.4.9", "1.4.5", false},
+      {"1.10.0", "1.9.0", true},
+      {"1.9.0", "1.10.0", false},
+      // A leading "v" is a common way of writing the same version.
+      {"v1.5.0", "1.4.5", true},
+      {"V1.4.5", "1.4.5", false},
+      // Build metadata says nothing about which release is newer.
+      {"1.4.6+build.7", "1.4.5", true},
+      {"1.4.5+build.9", "1.4.5", false},
+      {"1.4.5", "1.4.5+build.9", false},
+      // A pre-release comes before its release and after the one before.
+      {"1.4.6-beta.1", "1.4.5", true},
+      {"1.4.5-rc.1", "1.4.5", false},
+      {"1.5.0", "1.5.0-beta.2", true},
+      {"1.5.0-beta.10", "1.5.0-beta.2", true},
+      {"1.5.0-beta.2", "1.5.0-beta.10", false},
+      {"1.5.0-rc.1", "1.5.0-beta.9", true},
+      {"1.5.0-beta.1", "1.5.0-beta", true},
+      {"1.5.0-beta", "1.5.0-beta.1", false},
+      {"1.5.0-alpha", "1.5.0-1", true},
+      {"1.5.0-rc.1+b2", "1.5.0-rc.1+b1", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(is_newer_version(c.offered, "1.4.5"), c.newer) << c.offered;
+  for (const auto& c : cases) {
+    EXPECT_EQ(is_newer_version(c.offered, c.current), c.newer) << c.offered << " / " << c.current;
+  }
 }
 
 TEST(Sha256Test, ManifestTextsAreNormalisedOrRefused) {

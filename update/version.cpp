@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace inkmeadow::update {
 
@@ -19,6 +20,69 @@ std::uint32_t piece_value(std::string_view piece) {
   return static_cast<std::uint32_t>(value);
 }
 
+struct ReleaseVersion {
+  std::vector<std::uint32_t> numbers;
+  std::optional<std::string_view> pre_release;
+};
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+ReleaseVersion release_version(std::string_view text) {
+  if (text.size() > 1 && (text.front() == 'v' || text.front() == 'V') && is_digit(text[1])) {
+    text.remove_prefix(1);
+  }
+  // A "+" that opens a piece is the piece's sign, not build metadata.
+  for (std::size_t at = 1; at < text.size(); ++at) {
+    if (text[at] == '+' && text[at - 1] != '.') {
+      text = text.substr(0, at);
+      break;
+    }
+  }
+  ReleaseVersion version;
+  for (std::size_t at = 1; at < text.size(); ++at) {
+    if (text[at] == '-' && is_digit(text[at - 1])) {
+      version.pre_release = text.substr(at + 1);
+      text = text.substr(0, at);
+      break;
+    }
+  }
+  version.numbers = version_parts(text);
+  return version;
+}
+
+bool is_number(std::string_view identifier) {
+  return !identifier.empty() && std::all_of(identifier.begin(), identifier.end(), is_digit);
+}
+
+// Compares two pre-release identifiers: -1, 0 or 1.
+int compare_identifier(std::string_view a, std::string_view b) {
+  const bool a_number = is_number(a);
+  const bool b_number = is_number(b);
+  if (a_number != b_number) return a_number ? -1 : 1;
+  if (a_number) {
+    // By value, whatever their length: leading zeros count for nothing.
+    a.remove_prefix(std::min(a.find_first_not_of('0'), a.size()));
+    b.remove_prefix(std::min(b.find_first_not_of('0'), b.size()));
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+  }
+  const int order = a.compare(b);
+  return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
+bool is_earlier_pre_release(std::string_view a, std::string_view b) {
+  while (true) {
+    const auto a_dot = a.find('.');
+    const auto b_dot = b.find('.');
+    const int order = compare_identifier(a.substr(0, a_dot), b.substr(0, b_dot));
+    if (order != 0) return order < 0;
+    if (a_dot == std::string_view::npos || b_dot == std::string_view::npos) {
+      return a_dot == std::string_view::npos && b_dot != std::string_view::npos;
+    }
+    a.remove_prefix(a_dot + 1);
+    b.remove_prefix(b_dot + 1);
+  }
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> version_parts(std::string_view version) {
@@ -32,9 +96,15 @@ std::vector<std::uint32_t> version_parts(std::string_view version) {
 }
 
 bool is_newer_version(std::string_view offered, std::string_view current) {
-  const auto a = version_parts(offered);
-  const auto b = version_parts(current);
-  return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end());
+  const auto a = release_version(offered);
+  const auto b = release_version(current);
+  if (a.numbers != b.numbers) {
+    return std::lexicographical_compare(b.numbers.begin(), b.numbers.end(), a.numbers.begin(),
+                                        a.numbers.end());
+  }
+  if (!a.pre_release) return b.pre_release.has_value();
+  if (!b.pre_release) return false;
+  return is_earlier_pre_release(*b.pre_release, *a.pre_release);
 }
 
 }  // namespace inkmeadow::update

@@ -14,9 +14,15 @@ namespace inkmeadow::update {
 // least one number.
 std::vector<std::uint32_t> version_parts(std::string_view version);
 
-// Whether `offered` is strictly newer than `current`: the first differing
-// number decides; when one list is a prefix of the other, the longer one is
-// newer ("1.4.5.0" is newer than "1.4.5").
+// Whether `offered` is strictly newer than `current`. A leading "v" is not
+// part of the version, nor is build metadata (from a "+" that ends a piece);
+// a pre-release (from a "-" after a digit) comes before its release. The
+// numbers of `version_parts` decide first: the first differing one, and when
+// one list is a prefix of the other, the longer one is newer ("1.4.5.0" is
+// newer than "1.4.5"). Between two pre-releases of one release, their
+// "."-separated identifiers decide in turn: numbers by value, before any
+// identifier with a letter, those by their ASCII text; more identifiers are
+// newer when the shorter list is a prefix of the longer one.
 bool is_newer_version(std::string_view offered, std::string_view current);
 
 }  // namespace inkmeadow::update
