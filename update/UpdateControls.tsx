@@ -1,19 +1,22 @@
 import { Download, RefreshCw } from "lucide-react";
-import { useRef, useState } from "react";
+import { useEffect, useSyncExternalStore } from "react";
+import { checkForUpdates, installUpdate, type UpdateScreenState } from "./updateScreens";
 import {
-  checkForUpdates,
-  installUpdate,
-  type UpdateScreenState,
-  type UpdateStatus,
-} from "./updateScreens";
+  attachStatusLine,
+  publishUpdates,
+  showUpdateMessage,
+  subscribeUpdates,
+  updateSnapshot,
+} from "./updateSession";
 import { updateTexts } from "./updateTexts";
 
 /**
  * The update buttons of the application settings page: "检查更新", and while
  * the last check offers an update, "开始升级到 …". Outcomes go to the page's
- * status line through `setStatus`; the update status lives here, in memory.
- * Both buttons rest while a check or an install runs, so one click starts one
- * command.
+ * status line through `setStatus`; the update status lives in memory, also
+ * while the page is closed (updateSession.ts). Both buttons rest while a check
+ * or an install runs, so one click starts one command, and once an installer
+ * has started.
  */
 export function UpdateControls({
   setStatus: setMessage,
@@ -23,30 +26,24 @@ export function UpdateControls({
   /** Stores the author's last change; rejects when it could not be stored. */
   storeAll: () => Promise<void>;
 }) {
-  const [status, setUpdateStatus] = useState<UpdateStatus | null>(null);
-  const [busy, setBusy] = useState(false);
-  const current = useRef(status);
-  const running = useRef(false);
-  current.current = status;
+  const { status, busy } = useSyncExternalStore(subscribeUpdates, updateSnapshot);
+  useEffect(() => attachStatusLine(setMessage), [setMessage]);
   const page: UpdateScreenState = {
-    status: () => current.current,
-    setStatus: (next) => {
-      current.current = next;
-      setUpdateStatus(next);
-    },
-    setMessage,
+    status: () => updateSnapshot().status,
+    setStatus: (next) => publishUpdates({ status: next }),
+    setMessage: showUpdateMessage,
     confirm: (question) => window.confirm(question),
     storeAll,
   };
-  const run = async (operation: (page: UpdateScreenState) => Promise<void>) => {
-    if (running.current) return;
-    running.current = true;
-    setBusy(true);
+  const run = async (operation: (page: UpdateScreenState) => Promise<boolean | void>) => {
+    if (updateSnapshot().busy) return;
+    publishUpdates({ busy: true });
+    let ending = false;
     try {
-      await operation(page);
+      ending = (await operation(page)) === true;
     } finally {
-      running.current = false;
-      setBusy(false);
+      // Once an installer has started the program is ending: nothing more may start.
+      if (!ending) publishUpdates({ busy: false });
     }
   };
   return (

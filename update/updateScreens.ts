@@ -79,15 +79,19 @@ export async function checkForUpdates(page: UpdateScreenState): Promise<void> {
   }
 }
 
-/** Installs the update the last check offered, once the author confirms. */
-export async function installUpdate(page: UpdateScreenState): Promise<void> {
+/**
+ * Installs the update the last check offered, once the author confirms.
+ * Answers true when the install command answered without an error: the
+ * installer has started and the program is ending.
+ */
+export async function installUpdate(page: UpdateScreenState): Promise<boolean> {
   const status = page.status();
-  if (!status?.available) return;
+  if (!status?.available) return false;
   const online = status.source === "online";
   const question = online
     ? updateTexts.confirmOnline(status.latestVersion)
     : updateTexts.confirmLocal(status.latestVersion);
-  if (!page.confirm(question)) return;
+  if (!page.confirm(question)) return false;
   try {
     // Stored before the protection snapshot is taken: a change not stored yet
     // would be missing from it.
@@ -95,10 +99,15 @@ export async function installUpdate(page: UpdateScreenState): Promise<void> {
     if (online) {
       page.setMessage(updateTexts.downloading);
       await invoke("install_online_update", { expectedVersion: status.latestVersion });
-    } else if ("installerPath" in status && status.installerPath) {
-      await invoke("open_local_update_installer", { installerPath: status.installerPath });
+      return true;
     }
+    if ("installerPath" in status && status.installerPath) {
+      await invoke("open_local_update_installer", { installerPath: status.installerPath });
+      return true;
+    }
+    return false;
   } catch (error) {
     page.setMessage(updateTexts.installFailed(errorText(error)));
+    return false;
   }
 }
