@@ -104,7 +104,8 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
     const onClick = (event: MouseEvent) => {
       if (!document.querySelector(".library-page")) return;
       const button = (event.target as Element | null)?.closest?.("button");
-      if (!button) return;
+      // A novel's card (its title may begin with the same words) opens the novel.
+      if (!button || button.closest(".book-card-wrap")) return;
       const text = collapseText(button.textContent);
       if (text !== "创建新作品" && !text.startsWith("开始一个新故事")) return;
       event.preventDefault();

@@ -881,6 +881,19 @@ describe("library", () => {
     // Nothing changed, so nothing was saved.
     expect(fakes.save).not.toHaveBeenCalled();
   });
+
+  it("opens a novel whose card begins with the new-story words instead of the create dialog", async () => {
+    const doc = stored((w) => ({
+      ...w,
+      novels: [
+        { ...w.novels[0], title: "开始一个新故事", coverDataUrl: "data:image/png;base64,AAAA" },
+      ],
+    }));
+    await mount("", doc);
+    fireEvent.click(screen.getByRole("heading", { level: 3, name: "开始一个新故事" }));
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(document.querySelector(".library-page")).toBeNull();
+  });
 });
 
 describe("deleting a novel", () => {

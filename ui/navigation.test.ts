@@ -111,6 +111,16 @@ describe("library create interceptor", () => {
     expect(create).toHaveBeenCalledOnce();
     expect(card).not.toHaveBeenCalled();
 
+    // A novel's card whose title begins with the same words opens that novel.
+    const open = vi.fn();
+    const novelCard = document.createElement("div");
+    novelCard.className = "book-card-wrap";
+    novelCard.append(button("开始一个新故事 <span>第一章</span>", open));
+    page.append(novelCard);
+    novelCard.querySelector("span")!.click();
+    expect(open).toHaveBeenCalledOnce();
+    expect(create).toHaveBeenCalledOnce();
+
     page.classList.remove("library-page");
     cardButton.click();
     expect(card).toHaveBeenCalledOnce();

@@ -104,7 +104,8 @@ export function installLibraryCreateInterceptor(): () => void {
     const library = document.querySelector(".library-page");
     if (!library) return;
     const button = closestButton(event.target);
-    if (!button) return;
+    // A novel's card (its title may begin with the same words) opens the novel.
+    if (!button || button.closest(".book-card-wrap")) return;
     const text = collapseText(button.textContent);
     if (!text.startsWith("开始一个新故事") || text === "创建新作品") return;
     event.preventDefault();
