@@ -4,6 +4,7 @@ import { labTexts } from "../../engine/writingLab";
 import { useAnswerLine } from "../common/useCardAnswer";
 import { semanticSearchResults } from "../../engine/similarity";
 import { htmlToLines } from "../../engine/studioText";
+import { headText } from "../../store/workspace/textCuts";
 import { addOllamaProvider } from "../../store/workspace/ollamaProvider";
 import {
   buildCoverDataUrl,
@@ -62,7 +63,7 @@ function Search({ novel, openChapter }: StudioTabProps) {
           >
             <strong>{studioTexts.chapterLabel(hit.chapter)}</strong>
             <small>{texts.similarity(hit.score)}</small>
-            <span>{hit.chapter.summary || htmlToLines(hit.chapter.content).slice(0, 100)}</span>
+            <span>{hit.chapter.summary || headText(htmlToLines(hit.chapter.content), 100)}</span>
           </button>
         ))}
       </div>

@@ -231,6 +231,19 @@ describe("extension tab", () => {
     }
   });
 
+  it("shows a hit without a summary by the start of its text, never half a character", () => {
+    // The 100th unit of the text is the first half of a character outside the BMP.
+    const text = `${"雾".repeat(99)}𠀋灯塔`;
+    mount(makeNovel({ chapters: [makeChapter(1, { summary: "", content: `<p>${text}</p>` })] }));
+    showTab("扩展能力");
+    vi.useFakeTimers();
+    fireEvent.change(screen.getByLabelText("本地长篇语义检索"), { target: { value: "雾雾" } });
+    act(() => vi.advanceTimersByTime(300));
+    vi.useRealTimers();
+    const snippet = document.querySelector(".studio-finding span")?.textContent;
+    expect(snippet).toBe("雾".repeat(99));
+  });
+
   it("makes a cover of the novel and says so under its button", () => {
     const { novel } = mount(makeNovel({ title: "雾港来信", chapters: [makeChapter(1)] }));
     showTab("扩展能力");
