@@ -62,15 +62,30 @@ void EventStreamReader::feed(std::string_view bytes, std::vector<StreamEvent>& e
     if (end - start > max_line_bytes_) throw EventLineTooLong(max_line_bytes_);
     const std::string line =
         trim_white_space(std::string_view(line_buffer_).substr(start, end - start));
+    if (line.empty()) {
+      in_error_event_ = false;  // the event ends
+      continue;
+    }
+    if (line.rfind("event:", 0) == 0) {
+      in_error_event_ = trim_white_space(std::string_view(line).substr(6)) == "error";
+      continue;
+    }
     if (line.rfind("data:", 0) != 0) continue;
     const std::string payload = trim_white_space(std::string_view(line).substr(5));
     if (payload == "[DONE]") continue;
     try {
-      events.push_back(parse_json_document(payload));
+      StreamEvent event = parse_json_document(payload);
+      if (in_error_event_ && !(event.value.is_object() && event.value.contains("error") &&
+                               !event.value["error"].is_null())) {
+        event.value = Json{{"error", std::move(event.value)}};
+      }
+      events.push_back(std::move(event));
     } catch (const Json::exception&) {
-      // Not JSON: the line is skipped.
+      // Not JSON: the line is skipped, unless it is what went wrong.
+      if (in_error_event_) events.push_back({Json{{"error", payload}}, {}});
     } catch (const JsonLimitError&) {
       // Nested too deep to be an event of any protocol: skipped too.
+      if (in_error_event_) events.push_back({Json{{"error", payload}}, {}});
     }
   }
   line_buffer_.erase(0, start);

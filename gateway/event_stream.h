@@ -1,7 +1,9 @@
 // Cuts a server-sent event stream into its JSON data lines. Bytes are decoded
 // as one continuous UTF-8 text (a character split across two network reads is
 // held back until it is complete); only a line feed ends a line; only lines
-// starting with "data:" count, "[DONE]" is skipped and reading goes on.
+// starting with "data:" count, "[DONE]" is skipped and reading goes on. The
+// data of an event named "error" ("event: error" before it, up to the blank
+// line that ends the event) is handed on as {"error": data}, JSON or not.
 #pragma once
 
 #include <cstddef>
@@ -49,6 +51,7 @@ class EventStreamReader {
   std::size_t max_line_bytes_;
   Utf8StreamDecoder decoder_;
   std::string line_buffer_;
+  bool in_error_event_ = false;
 };
 
 }  // namespace inkmeadow::gateway

@@ -243,6 +243,58 @@ TEST_F(GenerateTextTest, AnErrorInsideASuccessfulStreamFailsTheCallWithItsMessag
   }
 }
 
+// An event named "error" is a failure whatever its data says, and so is an
+// OpenAI-compatible server's error object: text streamed before either is no
+// complete answer.
+TEST_F(GenerateTextTest, AnErrorEventWithoutAnErrorKeyStillFailsTheCall) {
+  const struct {
+    std::string protocol, stream, detail;
+  } cases[] = {
+      {"openai",
+       "data: {\"choices\":[{\"delta\":{\"content\":\"半句\"}}]}\n\n"
+       "event: error\ndata: {\"message\":\"worker crashed\"}\n\n",
+       "worker crashed"},
+      {"openai",
+       "data: {\"choices\":[{\"delta\":{\"content\":\"半句\"}}]}\n\n"
+       "event:error\r\ndata: upstream timed out\r\n\r\n",
+       "upstream timed out"},
+      {"anthropic",
+       "data: {\"type\":\"content_block_delta\",\"delta\":{\"text\":\"半句\"}}\n\n"
+       "event: error\ndata: {\"type\":\"overloaded\"}\n\n",
+       R"({"type":"overloaded"})"},
+      {"openai",
+       "data: {\"choices\":[{\"delta\":{\"content\":\"半句\"}}]}\n\n"
+       "data: {\"object\":\"error\",\"message\":\"out of memory\",\"code\":500}\n\n"
+       "data: [DONE]\n\n",
+       "out of memory"},
+  };
+  for (const auto& c : cases) {
+    ProviderServer provider;
+    provider.on_request([&c](const httplib::Request&, httplib::Response& response) {
+      response.set_content(c.stream, "text/event-stream");
+    });
+    std::string error;
+    try {
+      generate_text("t", request(c.protocol, provider.base_url()), nullptr, state, store);
+      ADD_FAILURE() << c.stream;
+    } catch (const CommandError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, "模型服务在输出途中返回错误，本次生成未完成：" + c.detail) << c.stream;
+    EXPECT_EQ(provider.requests().size(), 1u) << c.stream;
+  }
+  // Only an event of that name counts: a later event of another name is
+  // read as usual.
+  server.on_request([](const httplib::Request&, httplib::Response& response) {
+    response.set_content(
+        "event: error\n\nevent: message\n" + openai_event("全文") + "data: [DONE]\n\n",
+        "text/event-stream");
+  });
+  const Outcome outcome = call(request("openai"));
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(outcome.result.content, "全文");
+}
+
 // How fast a cancel ends the wait (the token's wake): bench/cancel_bench.cpp.
 TEST_F(GenerateTextTest, ACancelEndsEveryStalledWait) {
   enum class Stall { kBeforeHead, kAfterFirstEvent, kInsideWholeAnswer };

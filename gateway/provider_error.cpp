@@ -131,14 +131,19 @@ std::string map_provider_error(std::uint16_t status, const std::string& body) {
 std::optional<std::string> map_stream_error(const Json& event) {
   if (!event.is_object()) return std::nullopt;
   const auto error = event.find("error");
-  if (error == event.end() || error->is_null()) return std::nullopt;
+  const bool has_error = error != event.end() && !error->is_null();
+  // The error object of some OpenAI-compatible servers stands alone.
+  const auto object = event.find("object");
+  const bool is_error_object = object != event.end() && *object == "error";
+  if (!has_error && !is_error_object) return std::nullopt;
+  const Json& source = has_error ? *error : event;
   std::string detail;
-  if (error->is_object() && error->contains("message") && (*error)["message"].is_string()) {
-    detail = (*error)["message"].get<std::string>();
-  } else if (error->is_string()) {
-    detail = error->get<std::string>();
+  if (source.is_object() && source.contains("message") && source["message"].is_string()) {
+    detail = source["message"].get<std::string>();
+  } else if (source.is_string()) {
+    detail = source.get<std::string>();
   } else {
-    detail = error->dump();
+    detail = source.dump();
   }
   return "模型服务在输出途中返回错误，本次生成未完成：" + first_code_points(detail, kDetailLength);
 }

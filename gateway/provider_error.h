@@ -15,8 +15,9 @@ std::string map_provider_error(std::uint16_t status, const std::string& body);
 
 // The sentence for an error the provider sent inside a stream it had begun
 // with success (an event with a non-null "error": Anthropic's "error" event,
-// an OpenAI-compatible or Gemini error object), with its message; nullopt for
-// any other event. Text streamed before it is no complete answer.
+// an OpenAI-compatible or Gemini error object, any event named "error"; or an
+// event whose "object" is "error"), with its message; nullopt for any other
+// event. Text streamed before it is no complete answer.
 std::optional<std::string> map_stream_error(const Json& event);
 
 // "401 Unauthorized", or "599 <unknown status code>" without a registered phrase.
