@@ -165,6 +165,11 @@ GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& re
                        CredentialStore& credentials, std::optional<std::string>& key,
                        const std::function<void(const std::string&)>& answer_cancelled) {
   if (trim_white_space(request.model).empty()) throw CommandError("请先填写模型名称");
+  // Registered before the key is read: the store may wait on the author (an
+  // unlock prompt), and a cancel meanwhile must still stop the call.
+  auto token = std::make_shared<CancellationToken>();
+  if (answer_cancelled) token->set_answer([answer_cancelled] { answer_cancelled(kCancelled); });
+  const Registration registration(state, task_id, token);
   if (request.api_key_required) key = read_api_key(credentials, request.provider_id);
   const CheckedBaseUrl base = validate_base_url(request.base_url);
   const Protocol protocol = protocol_of(request.protocol);
@@ -186,9 +191,7 @@ GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& re
   };
   const HttpRequest first = to_http(true);
 
-  auto token = std::make_shared<CancellationToken>();
-  if (answer_cancelled) token->set_answer([answer_cancelled] { answer_cancelled(kCancelled); });
-  const Registration registration(state, task_id, token);
+  if (token->cancelled()) throw CommandError(kCancelled);
   HttpClient client(*token);
   Sent sent = send(client, first);
   if (!is_success(sent.head.status)) fail_with_provider_error(sent, key);

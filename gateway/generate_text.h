@@ -15,8 +15,8 @@
 namespace inkmeadow::gateway {
 
 // Runs the call on the calling thread (a runtime worker). The task's token is
-// registered in `state` under `task_id` while anything is in flight, so that
-// `cancel_generation` can stop it. Throws CommandError with the author's text.
+// registered in `state` under `task_id` from the key read until the call
+// ends, so that `cancel_generation` can stop it. Throws CommandError with the author's text.
 // `on_chunk` may be null; a failed send on it is ignored. `answer_cancelled`,
 // when given, receives the cancel's text ("生成任务已取消") on the cancelling
 // thread the moment the call is cancelled, so that the caller can answer the

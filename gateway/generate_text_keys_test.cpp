@@ -30,6 +30,45 @@ int closed_port() {
   return gone.port();
 }
 
+// A store whose key reads wait until the test lets them go on, as the
+// desktop's store does while it asks the author to unlock it.
+class HeldKeyStore : public testing::MemoryCredentialStore {
+ public:
+  std::optional<std::string> read_key(const std::string& id) override {
+    reading_.set_value();
+    go_on_.get_future().wait();
+    return MemoryCredentialStore::read_key(id);
+  }
+  void wait_until_reading() { reading_.get_future().wait(); }
+  void go_on() { go_on_.set_value(); }
+
+ private:
+  std::promise<void> reading_;
+  std::promise<void> go_on_;
+};
+
+TEST_F(GenerateTextTest, ACancelWhileTheKeyIsReadStopsTheCallBeforeItSends) {
+  HeldKeyStore held;
+  save_api_key(held, "provider-1", "secret-key-123");
+  server.on_request(answer_hello);
+  auto r = request("openai");
+  r.api_key_required = true;
+  auto pending = std::async(std::launch::async, [&] {
+    try {
+      generate_text("task-held", r, channel, state, held);
+    } catch (const CommandError& error) {
+      return std::string(error.what());
+    }
+    return std::string("answered");
+  });
+  held.wait_until_reading();
+  state.cancel("task-held");
+  held.go_on();
+  EXPECT_EQ(pending.get(), testing::kCancelled);
+  EXPECT_TRUE(server.requests().empty());
+  EXPECT_EQ(state.size(), 0u);
+}
+
 TEST_F(GenerateTextTest, AKeyStaysWithTheOriginItWasFirstSentTo) {
   save_api_key(store, "provider-1", "secret-key-123");
   server.on_request(answer_hello);
