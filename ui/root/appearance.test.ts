@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { rememberAppearance, rememberedAppearance } from "./appearance";
+import { applyAppearance, rememberAppearance, rememberedAppearance } from "./appearance";
 
 const key = "inkmeadow-appearance";
 const fresh = { theme: "system", uiScale: 1, focusMode: false };
@@ -39,5 +39,22 @@ describe("the remembered appearance", () => {
     } as unknown as Storage;
     expect(() => rememberAppearance({ theme: "dark" }, refusing)).not.toThrow();
     expect(rememberedAppearance(refusing)).toEqual(fresh);
+  });
+});
+
+describe("the applied appearance", () => {
+  // A restored or imported document may hold any number: the page stays usable.
+  it.each([
+    [1.1, "1.1"],
+    [undefined, "1"],
+    [40, "1"],
+    [0, "1"],
+    [0.01, "1"],
+  ])("zooms the page for a stored scale of %s to %s", (uiScale, zoom) => {
+    const root = document.createElement("html");
+    applyAppearance(root, { theme: "dark", uiScale, focusMode: true }, () => false);
+    expect(root.style.getPropertyValue("zoom")).toBe(zoom);
+    expect(root.getAttribute("data-theme")).toBe("dark");
+    expect(root.getAttribute("data-focus")).toBe("true");
   });
 });

@@ -12,6 +12,15 @@ export function shownTheme(theme: ThemePreference, prefersDark: () => boolean): 
   return theme === "dark" || (theme === "system" && prefersDark()) ? "dark" : "light";
 }
 
+/**
+ * The page's zoom for a stored scale: the settings offer 90 % to 120 %, and a
+ * restored or imported document's number outside 50 % to 300 % (a page too
+ * small to read or too large to reach its settings) zooms to 100 %.
+ */
+function shownScale(uiScale: unknown): number {
+  return typeof uiScale === "number" && uiScale >= 0.5 && uiScale <= 3 ? uiScale : 1;
+}
+
 /** Theme, zoom and focus mode of the document's root element. */
 export function applyAppearance(
   root: HTMLElement,
@@ -19,7 +28,7 @@ export function applyAppearance(
   prefersDark: () => boolean,
 ): void {
   root.setAttribute("data-theme", shownTheme(preferences.theme, prefersDark));
-  root.style.setProperty("zoom", String(preferences.uiScale ?? 1));
+  root.style.setProperty("zoom", String(shownScale(preferences.uiScale)));
   root.setAttribute("data-focus", preferences.focusMode ? "true" : "false");
 }
 
@@ -73,10 +82,7 @@ export function rememberedAppearance(storage?: Storage): Appearance {
     theme: themePreferences.includes(theme as ThemePreference)
       ? (theme as ThemePreference)
       : defaultAppearance.theme,
-    uiScale:
-      typeof uiScale === "number" && uiScale >= 0.5 && uiScale <= 3
-        ? uiScale
-        : defaultAppearance.uiScale,
+    uiScale: shownScale(uiScale),
     focusMode: typeof focusMode === "boolean" ? focusMode : defaultAppearance.focusMode,
   };
 }
