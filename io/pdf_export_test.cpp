@@ -413,6 +413,38 @@ TEST_F(PdfExportTest, CharactersTheMainFontLacksComeFromInstalledFontsThatHaveTh
   EXPECT_TRUE(fs::is_regular_file(answer["path"].get<std::string>()));
 }
 
+// Characters that are no text to draw neither fail the export nor cut a line
+// short: a noncharacter in the title (the document's title too), and NUL and
+// other controls inside titles and text, which are left out.
+TEST_F(PdfExportTest, ControlsAndNoncharactersNeitherFailTheExportNorCutALine) {
+  using std::string_literals::operator""s;
+  const struct {
+    const char* name;
+    std::string title, chapter_title, content;
+    std::string document_title, text;
+  } cases[] = {
+      {"a noncharacter in the title", "雾港\uFFFF夜雨", "灯塔", "一二", "雾港\uFFFD夜雨",
+       "雾港\uFFFD夜雨作者：沈砚第1章灯塔一二"},
+      {"NUL and controls", "雾港\0夜雨"s, "灯\x01塔", "一\0二\x07三\n四"s, "雾港夜雨",
+       "雾港夜雨作者：沈砚第1章灯塔一二三四"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PdfExportRequest request = sample_book();
+    request.title = c.title;
+    request.chapters = {{1, c.chapter_title, c.content}};
+    fs::path file;
+    const std::string error = error_of([&] { file = export_book(request); });
+    EXPECT_EQ(error, "(no error)");
+    if (error != "(no error)") continue;
+    const Output info = run("pdfinfo -enc UTF-8 " + quoted(file));
+    EXPECT_NE(info.text.find("Title:           " + c.document_title + "\n"), std::string::npos)
+        << info.text;
+    const Output text = run("pdftotext -raw -enc UTF-8 " + quoted(file) + " -");
+    EXPECT_EQ(without_spaces(text.text), c.text);
+  }
+}
+
 TEST(PdfMissingCharacters, TheNoticeListsTwentyAndCountsTheRest) {
   EXPECT_EQ(missing_characters_notice(U""), "");
   std::u32string many;

@@ -25,6 +25,9 @@ constexpr double kParagraphGapMm = 4.5;
 constexpr double kRightMarginMm = kBodyLeftMm;
 // An ideographic character is one em wide: the font size in millimetres.
 constexpr double kMillimetresPerPoint = 0.3528;
+// The lines of a title, author line or heading too long for one line lie
+// this many ems apart.
+constexpr double kTitleLineEms = 1.4;
 
 // Noncharacters (U+FDD0..U+FDEF and every U+xFFFE, U+xFFFF) are no text to
 // draw, and cairo refuses a run that holds one: they become U+FFFD.
@@ -39,9 +42,6 @@ std::string to_utf8(std::u32string_view codes) {
   for (char32_t code : codes) append_utf8(out, drawable(code));
   return out;
 }
-
-// Invalid UTF-8 made valid, so that every run can be drawn.
-std::string clean_text(std::string_view text) { return to_utf8(utf8_decode_lossy(text)); }
 
 // Characters per line: the count the text width suggests (at least 18), but
 // never more than fit between the margins beside the paragraph's opening
@@ -123,16 +123,42 @@ std::vector<std::u32string> paragraph_lines(std::u32string_view paragraph, std::
   return lines;
 }
 
+// A title, author line or heading of `size` points drawn from `left_mm`, cut
+// into lines of the characters that fit before the right margin, and drawn
+// one below the other from `y` (going on at the top of a new page below the
+// bottom limit). Answers the last line's y.
+double draw_title_lines(PageWriter& out, const PageGeometry& page, std::string_view text,
+                        double left_mm, double y, double size) {
+  const double em_mm = kMillimetresPerPoint * size;
+  const auto fit = std::max<std::size_t>(
+      1, static_cast<std::size_t>(std::floor((page.width_mm - left_mm - kRightMarginMm) / em_mm)));
+  const std::u32string codes = utf8_decode_lossy(text);
+  std::vector<std::u32string> lines = paragraph_lines(codes, fit, fit, fit);
+  if (lines.empty()) lines.emplace_back();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) y -= kTitleLineEms * em_mm;
+    if (y < kBottomLimitMm) {
+      out.start_page();
+      y = page.height_mm - kContinuationBelowTopMm;
+    }
+    out.draw(left_mm, y, size, to_utf8(lines[i]));
+  }
+  return y;
+}
+
 void lay_out_chapter(const PdfChapter& chapter, const LayoutParameters& p, PageWriter& out) {
   const double height = p.page.height_mm;
   const double advance = kMillimetresPerPoint * p.font_size * p.line_height;
   const std::string indent = to_utf8(std::u32string(p.indent, kIdeographicSpace));
 
   out.start_page();
-  out.draw(kTitleLeftMm, height - kHeadingBelowTopMm, kHeadingSize,
-           "第" + std::to_string(chapter.number) + "章\u3000" + clean_text(chapter.title));
+  const double heading_y = draw_title_lines(
+      out, p.page,
+      "第" + std::to_string(chapter.number) + "章\u3000" + drawable_text(chapter.title),
+      kTitleLeftMm, height - kHeadingBelowTopMm, kHeadingSize);
 
-  double y = height - kFirstBodyLineBelowTopMm;
+  // The body begins as far below the heading's last line as below its first.
+  double y = heading_y - (kFirstBodyLineBelowTopMm - kHeadingBelowTopMm);
   const auto next_entry = [&] {
     if (y < kBottomLimitMm) {
       out.start_page();
@@ -161,6 +187,8 @@ void lay_out_chapter(const PdfChapter& chapter, const LayoutParameters& p, PageW
 }
 
 }  // namespace
+
+std::string drawable_text(std::string_view text) { return to_utf8(utf8_decode_lossy(text)); }
 
 bool is_closing_punctuation(char32_t c) {
   return std::u32string_view(U"，。、；：？！”’）》」』…】〕〉〗〙〛").find(c) !=
@@ -207,7 +235,7 @@ PdfLayout lay_out_book(const PdfExportRequest& request) {
   const double height = layout.parameters.page.height_mm;
   PageWriter out(layout.pages);
 
-  std::string author = clean_text(request.author);
+  std::string author = drawable_text(request.author);
   const std::u32string author_codes = utf8_decode_lossy(author);
   std::u32string_view trimmed(author_codes);
   while (!trimmed.empty() && is_white_space(trimmed.front())) trimmed.remove_prefix(1);
@@ -215,8 +243,11 @@ PdfLayout lay_out_book(const PdfExportRequest& request) {
   author = trimmed.empty() ? "未署名" : to_utf8(trimmed);
 
   out.start_page();
-  out.draw(kTitleLeftMm, 0.69 * height, kTitleSize, clean_text(request.title));
-  out.draw(kTitleLeftMm, 0.63 * height, kAuthorSize, "作者：" + author);
+  const PageGeometry& page = layout.parameters.page;
+  const double title_y = draw_title_lines(out, page, drawable_text(request.title), kTitleLeftMm,
+                                          0.69 * height, kTitleSize);
+  draw_title_lines(out, page, "作者：" + author, kTitleLeftMm, title_y - (0.69 - 0.63) * height,
+                   kAuthorSize);
 
   for (const PdfChapter& chapter : request.chapters)
     lay_out_chapter(chapter, layout.parameters, out);

@@ -59,6 +59,9 @@ struct PdfLayout {
 // Invalid UTF-8 in the request becomes U+FFFD.
 PdfLayout lay_out_book(const PdfExportRequest& request);
 
+// The text as runs hold it: invalid UTF-8 and noncharacters become U+FFFD.
+std::string drawable_text(std::string_view text);
+
 // Every distinct character the layout draws, in order of first appearance.
 std::u32string layout_characters(const PdfLayout& layout);
 

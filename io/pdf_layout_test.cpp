@@ -198,6 +198,47 @@ TEST(PdfLayout, HangingMarksNeverRunOffThePaper) {
   }
 }
 
+// A title, an author or a heading too long for one line goes on over lines
+// of its own, all on the paper, and what follows moves down below them.
+TEST(PdfLayout, LongTitlesAuthorsAndHeadingsWrapOnThePaper) {
+  const struct {
+    const char* name;
+    std::string page;
+    int title, author, heading;  // characters of each
+  } cases[] = {
+      {"A5, a long title and heading", "A5", 30, 2, 40},
+      {"A4, a long title and heading", "A4", 30, 2, 40},
+      {"A5, a long author", "A5", 4, 60, 4},
+      {"A5, a heading longer than a page", "A5", 2, 2, 2000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PdfExportRequest request = book({{1, repeat("题", c.heading), "正文。\n尾"}});
+    request.page_size = c.page;
+    request.title = repeat("书", c.title);
+    request.author = repeat("者", c.author);
+    const PdfLayout layout = lay_out_book(request);
+    const double paper_mm = layout.parameters.page.width_mm;
+    std::u32string drawn;
+    for (const PdfPage& page : layout.pages) {
+      for (std::size_t i = 0; i < page.runs.size(); ++i) {
+        const TextRun& run = page.runs[i];
+        const std::u32string codes = utf8_decode_lossy(run.text);
+        EXPECT_LE(run.x_mm + codes.size() * 0.3528 * run.size_pt, paper_mm - 22) << run.text;
+        EXPECT_GE(run.y_mm, 22) << run.text;
+        // Each line lies below the one before it, without touching it.
+        if (i > 0) {
+          EXPECT_GE(page.runs[i - 1].y_mm - run.y_mm, 0.3528 * run.size_pt) << run.text;
+        }
+        drawn += codes;
+      }
+    }
+    std::erase(drawn, U'\u3000');
+    EXPECT_EQ(drawn, utf8_decode_lossy(request.title + "作者：" + request.author + "第1章" +
+                                       repeat("题", c.heading) + "正文。尾"));
+  }
+}
+
 TEST(PdfLayout, IndentCountOpensEveryParagraph) {
   for (const auto& [indent, opening] :
        std::vector<std::pair<std::uint64_t, std::string>>{{0, ""}, {4, kSpace2 + kSpace2}}) {

@@ -60,7 +60,11 @@ std::string render_pdf(const PdfLayout& layout, const BookFonts& fonts, const st
   if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS) {
     throw render_error(cairo_surface_status(surface.get()));
   }
-  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+  std::string document_title;
+  for (const char32_t c : utf8_decode_lossy(drawable_text(title))) {
+    if (needs_glyph(c)) append_utf8(document_title, c);
+  }
+  cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, document_title.c_str());
   cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "Inkmeadow");
 
   std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
@@ -91,12 +95,9 @@ std::string render_pdf(const PdfLayout& layout, const BookFonts& fonts, const st
       // cairo's y axis points down from the top edge.
       cairo_move_to(cr.get(), run.x_mm * kPointsPerMillimetre,
                     page.height_pt - run.y_mm * kPointsPerMillimetre);
-      if (fonts.fallback.empty()) {
-        use_face(0);
-        cairo_show_text(cr.get(), run.text.c_str());
-        continue;
-      }
-      // Pieces in one font each; every piece moves the pen past itself.
+      // Pieces in one font each; every piece moves the pen past itself. A
+      // character without a glyph (NUL among them, which would end the
+      // piece's text for cairo) is left out.
       std::size_t piece_face = 0;
       piece.clear();
       for (const char32_t c : utf8_decode_lossy(run.text)) {
