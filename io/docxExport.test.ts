@@ -54,6 +54,33 @@ describe("buildDocxBlob", () => {
     expect(lines(text)).toEqual(lines(plain));
   }, 300_000);
 
+  it("keeps every part well formed when the title, author and font hold characters XML forbids", async () => {
+    const forbidden = "\u0001\ud800\ufffe\uffff";
+    const book = sampleNovel({
+      title: `雾港${forbidden} & ]]> \u200f夜雨`,
+      author: `沈${forbidden}砚`,
+      coverDataUrl: PNG_COVER,
+      exportTemplates: [{ ...defaultExportTemplates()[0], fontFamily: `Noto "Serif"${forbidden}` }],
+      chapters: [chapter("a", 1, { title: `灯${forbidden}塔`, content: `<p>雾${forbidden}</p>` })],
+    });
+    const blob = await buildDocxBlob(book);
+    const path = await writeBlob(folder.path, "forbidden.docx", blob);
+    const parts = Object.keys(await zipTexts(blob)).filter((name) => /\.(xml|rels)$/.test(name));
+    const partsFolder = join(folder.path, "forbidden-parts");
+    expect((await runTool("unzip", ["-q", "-o", path, "-d", partsFolder])).code).toBe(0);
+    const lint = await runTool("xmllint", [
+      "--noout",
+      ...parts.map((name) => join(partsFolder, name)),
+    ]);
+    expect(lint.code, lint.stderr).toBe(0);
+    const result = await libreOfficeConvert(path, "txt:Text (encoded):UTF8");
+    expect(result.code, result.stderr).toBe(0);
+    const text = readFileSync(join(folder.path, "forbidden.txt"), "utf8");
+    expect(text).toContain("雾港 & ]]> \u200f夜雨");
+    expect(text).toContain("作者：沈砚");
+    expect(text).toContain("第1章 灯塔");
+  }, 300_000);
+
   it("writes the template's sizes into the document and its default style", async () => {
     const xml = await zipTexts(await buildDocxBlob(sampleNovel()));
     const document = xml["word/document.xml"];

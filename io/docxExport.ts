@@ -27,7 +27,7 @@ import {
 } from "./exportBook";
 import { storedTemplateValues, type TemplateNovel } from "./exportTemplate";
 import { StoredZip } from "./storedZip";
-import { escapeXml } from "./xmlText";
+import { dropXmlForbidden, escapeXml } from "./xmlText";
 import { workSlices } from "./yieldToPage";
 
 const COVER_WIDTH_PX = 405;
@@ -56,7 +56,7 @@ export interface DocxMeasures {
 export function docxMeasures(novel: TemplateNovel): DocxMeasures {
   const values = storedTemplateValues(novel);
   return {
-    font: values.fontFamily || DEFAULT_DOCX_FONT,
+    font: dropXmlForbidden(values.fontFamily) || DEFAULT_DOCX_FONT,
     halfPoints: Math.max(1, Math.round(values.fontSize * 2)),
     line: Math.max(1, Math.round(values.lineHeight * 240)),
     firstLineIndent: Math.round(values.paragraphIndent * values.fontSize * 20),
@@ -89,11 +89,17 @@ function bodyXml(text: string, measures: DocxMeasures): string {
   return `<w:p><w:pPr>${spacingXml(measures)}<w:ind w:firstLine="${measures.firstLineIndent}"/></w:pPr>${runs}</w:p>`;
 }
 
-/** The package of the front matter, with the chapters' place marked. */
+/**
+ * The package of the front matter, with the chapters' place marked. The
+ * writer escapes text but passes on characters XML forbids (U+FFFE, U+FFFF),
+ * which would leave the document unreadable: they are left out here.
+ */
 async function frontMatterPackage(
   novel: ExportFrontMatter,
   measures: DocxMeasures,
 ): Promise<ArrayBuffer> {
+  const title = dropXmlForbidden(novel.title);
+  const author = dropXmlForbidden(novel.author) || "未署名";
   const children: Paragraph[] = [];
   const cover = rasterCover(novel.coverDataUrl);
   if (cover) {
@@ -105,25 +111,23 @@ async function frontMatterPackage(
             type: cover.kind,
             data: base64Bytes(cover.base64),
             transformation: { width: COVER_WIDTH_PX, height: COVER_HEIGHT_PX },
-            altText: { title: novel.title, description: `${novel.title}封面`, name: "cover" },
+            altText: { title, description: `${title}封面`, name: "cover" },
           }),
         ],
       }),
     );
   }
-  children.push(
-    new Paragraph({ heading: HeadingLevel.TITLE, children: [new TextRun(novel.title)] }),
-  );
+  children.push(new Paragraph({ heading: HeadingLevel.TITLE, children: [new TextRun(title)] }));
   children.push(
     new Paragraph({
-      children: [new TextRun({ text: `作者：${novel.author || "未署名"}`, italics: true })],
+      children: [new TextRun({ text: `作者：${author}`, italics: true })],
     }),
   );
   children.push(new Paragraph({ children: [new TextRun(CHAPTERS_MARK)] }));
   const font = measures.font;
   const document = new Document({
-    title: novel.title,
-    creator: novel.author || "未署名",
+    title,
+    creator: author,
     styles: {
       default: {
         document: {

@@ -14,7 +14,7 @@ APT_PACKAGES=(
   nodejs npm
   webkit2gtk-driver xvfb xauth openbox dbus dbus-x11 gnome-keyring libsecret-tools
   x11-utils xdotool wmctrl imagemagick sqlite3 python3 clang-format zip minisign
-  epubcheck libreoffice-writer-nogui poppler-utils qpdf unzip default-jre-headless
+  epubcheck libreoffice-writer-nogui poppler-utils qpdf unzip default-jre-headless libxml2-utils
 )
 
 missing=()
