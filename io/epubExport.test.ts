@@ -102,7 +102,7 @@ describe("buildEpubBlob", () => {
     const second = files["OEBPS/chapter-2.xhtml"];
     expect(second).toContain("<title>潮汐 &amp; 灯</title>");
     expect(second).toContain("<h1>第2章 潮汐 &amp; 灯</h1>");
-    expect(second).toContain("<p>他数着缆绳上的结，\n等那艘船。</p>\n<p>&lt;不会回来&gt;</p>");
+    expect(second).toContain("<p>他数着缆绳上的结，<br/>等那艘船。</p>\n<p>&lt;不会回来&gt;</p>");
   });
 
   it("orders equal numbers as stored and names a blank title by its number", async () => {

@@ -131,7 +131,10 @@ ${cover ? '    <meta name="cover" content="cover-image"/>\n' : ""}  </metadata>
   await zip.add("OEBPS/style.css", epubStyleSheet(novel));
 
   for (const [index, chapter] of chapters.entries()) {
-    const paragraphs = chapter.paragraphs.map((text) => `<p>${escapeXml(text)}</p>`).join("\n");
+    // A line feed inside a paragraph is a line break: as text, readers show it as a space.
+    const paragraphs = chapter.paragraphs
+      .map((text) => `<p>${escapeXml(text).replace(/\n/g, "<br/>")}</p>`)
+      .join("\n");
     const pageTitle = escapeXml(chapter.title.trim()) || escapeXml(`第${chapter.number}章`);
     await zip.add(
       `OEBPS/chapter-${index + 1}.xhtml`,

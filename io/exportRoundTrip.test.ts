@@ -34,6 +34,10 @@ describe.each(["docx", "epub"] as const)("a %s written by the export", (format) 
     const imported = await importFileToLibrary(await exported(source));
     expect([imported.title, imported.author]).toEqual([source.title, source.author]);
     expect(chaptersOf(imported)).toEqual(chaptersOf(source));
+    // A line break inside a paragraph comes back as a break, not as a line
+    // feed in the text, which readers and the editor show as a space.
+    const tide = imported.chapters.find((chapter) => chapter.title === "潮汐 & 灯");
+    expect(tide?.content).toMatch(/他数着缆绳上的结，<br>等那艘船。/);
   });
 
   it("drafts the same chapters in the wizard, the empty one left out by default", async () => {
