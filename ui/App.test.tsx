@@ -14,6 +14,7 @@ const fakes = vi.hoisted(() => ({
   reload: vi.fn<(section: string, extra?: Record<string, string>) => void>(),
   allowReplacing: vi.fn(),
   importFile: vi.fn<(file: File) => Promise<unknown>>(),
+  downloadText: vi.fn<(name: string, text: string, type?: string) => Promise<string>>(),
   stopMirror: vi.fn(async () => {}),
   context: null as SectionContext | null,
 }));
@@ -56,7 +57,7 @@ vi.mock("./root/services", async () => {
     nextDispatchableTask: queue.nextDispatchableTask,
     patchTaskList: queue.patchTaskList,
     tasksAwaitingAuthor: queue.tasksAwaitingAuthor,
-    downloadText: vi.fn(async () => ""),
+    downloadText: fakes.downloadText,
     invoke: fakes.invoke,
     writeProtectionBackup: fakes.writeProtection,
     isDesktopShell: () => true,
@@ -164,6 +165,7 @@ beforeEach(() => {
   fakes.reload.mockReset();
   fakes.allowReplacing.mockReset();
   fakes.importFile.mockReset();
+  fakes.downloadText.mockReset().mockResolvedValue("");
   fakes.exportPdf.mockReset().mockResolvedValue(null);
   document.documentElement.removeAttribute("data-theme");
   document.documentElement.removeAttribute("data-focus");
@@ -557,6 +559,14 @@ describe("closing the window", () => {
 });
 
 describe("after a failed load", () => {
+  it("writes no backup of the empty library shown in place of the unread one", async () => {
+    vi.spyOn(console, "error").mockImplementation(() => {});
+    await mount("", new Error("database is locked"));
+    fireEvent.click(screen.getByRole("button", { name: "备份工作区" }));
+    await wait(50);
+    expect(fakes.downloadText).not.toHaveBeenCalled();
+  });
+
   it("saves again only once the author restores a backup", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     await mount("", new Error("database is locked"));
@@ -567,6 +577,7 @@ describe("after a failed load", () => {
     await wait(50);
     expect(fakes.allowReplacing).toHaveBeenCalledOnce();
     expect(screen.queryByRole("alert")).toBeNull();
+    expect(screen.getByRole("button", { name: "备份工作区" }).hasAttribute("disabled")).toBe(false);
     await wait(400);
     expect(fakes.save).toHaveBeenCalledTimes(1);
     expect(fakes.save.mock.calls[0][0].novels[0].title).toBe("备份里的书");

@@ -638,6 +638,7 @@ export function App() {
         <LibraryPage
           novels={libraryNovels}
           reading={!loaded}
+          unread={loadError !== null}
           opening={opening}
           search={librarySearch}
           onSearch={setLibrarySearch}

@@ -28,6 +28,11 @@ export interface LibraryPageProps {
    * read: a novel opens once it is read, and nothing can change it before.
    */
   reading?: boolean;
+  /**
+   * The stored library could not be read: the empty shelf shown in its place
+   * is not the author's workspace, and is not offered as its backup.
+   */
+  unread?: boolean;
   /** The novel that opens once the document is read. */
   opening?: Id | null;
   search: string;
@@ -234,7 +239,8 @@ export function LibraryPage(props: LibraryPageProps) {
           <button
             type="button"
             className="secondary-button"
-            disabled={reading}
+            disabled={reading || props.unread === true}
+            title={props.unread ? "作品库没有读取成功，暂时无法备份。" : undefined}
             onClick={props.onBackup}
           >
             <Download size={16} />
