@@ -1,21 +1,25 @@
 // The library and the workspace shell in the real window: duplicating a novel
 // and mirroring the copy, sections opened from the address, focus mode, the
-// dark theme, long titles in the smallest window, and screenshots of both
-// screens in both themes, taken once the theme's transitions have ended.
+// dark theme, long titles in the smallest window, the library of a stored
+// document that cannot be read, and screenshots of both screens in both
+// themes, taken once the theme's transitions have ended.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { openApp, saveScreenshot, settled } from "../lib/session.mjs";
 import * as x11 from "../lib/x11.mjs";
 import {
+  buttonXPath,
   logErrors,
   passWelcome,
   poll,
   sampleTitle,
   shelfTitles,
   sql,
+  storeWorkspace,
   storedWorkspace,
   waitForElement,
 } from "../lib/workspace.mjs";
+import { everyLook } from "../lib/pages.mjs";
 import { rewriteStoredWorkspace } from "../lib/workbench.mjs";
 
 const copyTitle = `${sampleTitle}（副本）`;
@@ -224,5 +228,15 @@ describe("library and workspace shell in the real window", () => {
     } finally {
       x11.resize(1280, 760);
     }
+  });
+
+  // Last: it leaves the stored document unreadable.
+  it("offers no backup of the empty shelf shown when the stored library cannot be read", async () => {
+    storeWorkspace(profile, "{ not a workspace");
+    await browser.url(page());
+    await waitForElement(browser, ".load-error-banner");
+    const backup = await waitForElement(browser, buttonXPath("备份工作区"));
+    assert.equal(await backup.isEnabled(), false);
+    await everyLook(browser, "library-unread");
   });
 });
