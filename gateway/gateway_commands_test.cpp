@@ -95,8 +95,8 @@ TEST_F(GatewayCommandsTest, GenerateTextStreamsToTheChannelAndAnswersTheResult) 
       call("generate_text",
            {{"taskId", "task-1"}, {"request", request}, {"onChunk", {{"collect", true}}}});
   ASSERT_TRUE(answer.ok) << answer.text;
-  EXPECT_EQ(answer.text, R"({"content":"你好","promptTokens":null,"completionTokens":null})");
-  EXPECT_EQ(test_.channel()->chunks(), (std::vector<std::string>{"\"你\"", "\"好\""}));
+  EXPECT_EQ(answer.text, R"({"content":"你  好","promptTokens":null,"completionTokens":null})");
+  EXPECT_EQ(test_.channel()->chunks(), (std::vector<std::string>{"\"你\"", "\"  \"", "\"好\""}));
   EXPECT_EQ(state_.size(), 0u);
   ASSERT_EQ(server.requests().size(), 1u);
   EXPECT_EQ(server.requests()[0].headers.find("authorization")->second, "Bearer secret");

@@ -132,7 +132,9 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
       if (auto error = map_stream_error(event.value)) throw CommandError(std::move(*error));
       std::optional<std::string> delta;
       if (protocol == Protocol::kOpenAiCompatible) {
-        if (const Json* content = read_stream_delta(event)) delta = json_content_text(*content);
+        if (const Json* content = read_stream_delta(event)) {
+          if (std::string text = content_text(*content); !text.empty()) delta = std::move(text);
+        }
       } else {
         ProviderDelta parsed = parse_provider_response(request.protocol, event.value);
         if (parsed.input_tokens) streamed.input_tokens = parsed.input_tokens;

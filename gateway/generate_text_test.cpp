@@ -19,22 +19,25 @@ using testing::ProviderServer;
 using testing::send_in_pieces;
 using namespace std::chrono_literals;
 
-TEST_F(GenerateTextTest, OpenAiStreamForwardsKeptDeltasInOrder) {
+// A delta of white space alone (a paragraph break, the space between two
+// words) is part of the text: only an empty delta is dropped.
+TEST_F(GenerateTextTest, OpenAiStreamForwardsEveryDeltaInOrder) {
   save_api_key(store, "provider-1", " k ");
   server.on_request([](const httplib::Request&, httplib::Response& response) {
-    send_in_pieces(response, {openai_event("你"), openai_event("  "),
-                              "data: {\"choices\":[{\"delta\":{\"content\":\"好\"}}],\"usage\":{"
-                              "\"prompt_tokens\":5,\"completion_tokens\":2}}\n\n",
-                              "data: [DONE]\n\n"});
+    send_in_pieces(
+        response, {openai_event("你。"), openai_event("\n\n"), openai_event(""), openai_event("  "),
+                   "data: {\"choices\":[{\"delta\":{\"content\":\"好\"}}],\"usage\":{"
+                   "\"prompt_tokens\":5,\"completion_tokens\":2}}\n\n",
+                   "data: [DONE]\n\n"});
   });
   auto r = request("openai");
   r.api_key_required = true;
   const Outcome outcome = call(r);
   ASSERT_TRUE(outcome.ok) << outcome.error;
-  EXPECT_EQ(outcome.result.content, "你好");
+  EXPECT_EQ(outcome.result.content, "你。\n\n  好");
   EXPECT_EQ(outcome.result.prompt_tokens, std::nullopt);
   EXPECT_EQ(outcome.result.completion_tokens, std::nullopt);
-  EXPECT_EQ(chunks(), (std::vector<std::string>{"\"你\"", "\"好\""}));
+  EXPECT_EQ(chunks(), (std::vector<std::string>{"\"你。\"", "\"\\n\\n\"", "\"  \"", "\"好\""}));
   EXPECT_EQ(state.size(), 0u);
 
   const auto requests = server.requests();

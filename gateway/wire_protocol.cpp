@@ -166,13 +166,14 @@ bool is_event_stream(const std::optional<std::string>& content_type) {
   return content_type->find("text/event-stream") != std::string::npos;
 }
 
+std::string content_text(const Json& content) {
+  if (content.is_string()) return content.get<std::string>();
+  if (content.is_array()) return joined_part_texts(content);
+  return {};
+}
+
 std::optional<std::string> json_content_text(const Json& content) {
-  std::string text;
-  if (content.is_string()) {
-    text = content.get<std::string>();
-  } else if (content.is_array()) {
-    text = joined_part_texts(content);
-  }
+  std::string text = content_text(content);
   if (is_blank(text)) return std::nullopt;
   return text;
 }

@@ -41,7 +41,11 @@ std::optional<std::uint32_t> openai_max_tokens(const std::string& base_url,
 bool is_event_stream(const std::optional<std::string>& content_type);
 
 // Text of a message content: a text, or the joined `text` of a list of parts;
-// nothing when that is blank.
+// empty for any other value. A streamed delta is this text, white space alone
+// included (a paragraph break is a delta of its own).
+std::string content_text(const Json& content);
+
+// content_text of a whole answer; nothing when it is blank.
 std::optional<std::string> json_content_text(const Json& content);
 
 struct ProviderDelta {
