@@ -414,6 +414,16 @@ describe("novel records", () => {
     expect(
       normalizeNovel(storedNovel({ activeExportTemplateId: "missing" })).activeExportTemplateId,
     ).toBe("missing");
+    // Values of another kind: a goal as text, templates that are no records.
+    const unusable = normalizeNovel(
+      storedNovel({ dailyWordGoal: "1500", exportTemplates: [null, 3, "A5"] }),
+    );
+    expect(unusable.dailyWordGoal).toBe(1500);
+    expect(unusable.exportTemplates!.map((template) => template.id)).toEqual([
+      "web-default",
+      "print-a5",
+      "submission-a4",
+    ]);
   });
 });
 

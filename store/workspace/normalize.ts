@@ -31,6 +31,7 @@ import {
   chapterFields,
   characterFields,
   contextSummaryFields,
+  exportTemplateFields,
   foreshadowFields,
   generationTaskFields,
   isRecord,
@@ -63,6 +64,7 @@ import type {
   Chapter,
   Character,
   ContextSummary,
+  ExportTemplate,
   Foreshadow,
   GenerationTask,
   MemoryIssueResolution,
@@ -407,12 +409,21 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
       withTimes(withSoundFields(resolution, issueResolutionFields), ["resolvedAt"], novelTime),
     ),
     dailyWordGoal: stored.dailyWordGoal ?? 2000,
-    exportTemplates:
-      Array.isArray(stored.exportTemplates) && stored.exportTemplates.length > 0
-        ? stored.exportTemplates
-        : defaultExportTemplates(),
+    exportTemplates: exportTemplatesOf(stored.exportTemplates),
     activeExportTemplateId: stored.activeExportTemplateId ?? defaultExportTemplateId,
   };
+}
+
+/**
+ * The stored templates that are records, their texts sound; the three
+ * defaults when none is. An entry of another kind would stop the delivery
+ * tab that lists them.
+ */
+function exportTemplatesOf(stored: unknown): ExportTemplate[] {
+  const templates = recordsIn<ExportTemplate>(stored).map((template) =>
+    withSoundFields(template, exportTemplateFields),
+  );
+  return templates.length > 0 ? templates : defaultExportTemplates();
 }
 
 /** A stored agent run whose own fields and those of its steps and tool calls are sound. */

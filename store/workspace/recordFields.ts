@@ -89,6 +89,7 @@ export const novelFields = {
   worldview: "",
   targetWords: 200000,
   outline: "",
+  dailyWordGoal: 2000,
 } as const satisfies RecordFields;
 
 export const volumeFields = {
@@ -197,6 +198,14 @@ export const storyBranchFields = {
   premise: "",
   content: "",
   status: "试验中",
+} as const satisfies RecordFields;
+
+/** The texts of an export template; its numbers are judged by each export, which has its own defaults. */
+export const exportTemplateFields = {
+  id: "",
+  name: "",
+  pageSize: "A4",
+  fontFamily: "",
 } as const satisfies RecordFields;
 
 export const providerFields = {

@@ -6,6 +6,7 @@ import { act, cleanup, fireEvent, screen, waitFor, within } from "@testing-libra
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { GenerationTask } from "../../store/workspace/types";
 import { defaultExportTemplates } from "../../store/workspace/defaults";
+import { normalizeNovel } from "../../store/workspace/normalize";
 import { installFakeShell, removeFakeShell } from "../../store/persistence/testing/fakeShell";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import { testProvider } from "../workbench/testing/workspaceFixture";
@@ -252,6 +253,27 @@ describe("extension tab", () => {
     const said = "已生成本地原创排版封面，可在作品设定中查看或替换。";
     expect(answerIn(card("封面、手机阅读与出版文案"))).toEqual({ text: said, failed: false });
     expect(message()).toBe(said);
+  });
+});
+
+describe("a novel stored with unusable values", () => {
+  // A hand-edited backup or a package of another program, read as the root reads it.
+  const stored = () =>
+    normalizeNovel({
+      ...makeNovel({ chapters: [makeChapter(1, { content: "<p>一二三</p>" })] }),
+      dailyWordGoal: "很多",
+      exportTemplates: [null, "A5", { id: "t1", name: { text: "坏名" }, pageSize: "A5" }],
+      activeExportTemplateId: "t1",
+    });
+
+  it("shows the daily goal's share as a number and opens its templates", () => {
+    const { novel } = mount(stored());
+    expect(screen.getByText("目标 2000")).toBeTruthy();
+    expect(document.querySelector(".studio-percent")?.textContent).toBe("0%");
+    showTab("交付与备份");
+    expect(field("纸张").value).toBe("A5");
+    fireEvent.change(field("名称"), { target: { value: "精装" } });
+    expect(novel().exportTemplates).toEqual([expect.objectContaining({ id: "t1", name: "精装" })]);
   });
 });
 
