@@ -36,6 +36,7 @@ const CHECKED_NOVELS = {
         }),
       ],
     }),
+  "a title and an author of blanks only": sampleNovel({ title: "  ", author: " \t " }),
 };
 
 describe("buildEpubBlob", () => {

@@ -79,7 +79,9 @@ export async function writeEpub(novel: ExportBook, now = new Date()): Promise<Ui
   const cover = rasterCover(novel.coverDataUrl);
   if (cover) await zip.add(`OEBPS/cover.${cover.kind}`, base64Bytes(cover.base64));
 
-  const title = escapeXml(novel.title);
+  // A blank title or author is none: the package's elements may not be empty.
+  const title = escapeXml(novel.title).trim() ? escapeXml(novel.title) : "未命名小说";
+  const author = escapeXml(novel.author).trim() ? escapeXml(novel.author) : "未署名";
   const identifier = UUID.test(novel.id)
     ? `urn:uuid:${novel.id.toLowerCase()}`
     : `urn:inkmeadow:novel:${escapeXml(novel.id)}`;
@@ -103,8 +105,8 @@ export async function writeEpub(novel: ExportBook, now = new Date()): Promise<Ui
 <package xmlns="http://www.idpf.org/2007/opf" unique-identifier="bookid" version="3.0">
   <metadata xmlns:dc="http://purl.org/dc/elements/1.1/">
     <dc:identifier id="bookid">${identifier}</dc:identifier>
-    <dc:title>${title || "未命名小说"}</dc:title>
-    <dc:creator>${escapeXml(novel.author) || "未署名"}</dc:creator>
+    <dc:title>${title}</dc:title>
+    <dc:creator>${author}</dc:creator>
     <dc:language>zh-CN</dc:language>
     <meta property="dcterms:modified">${modifiedStamp(now)}</meta>
 ${cover ? '    <meta name="cover" content="cover-image"/>\n' : ""}  </metadata>
