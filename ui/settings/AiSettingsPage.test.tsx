@@ -239,6 +239,57 @@ describe("AiSettingsPage connection test", () => {
   });
 });
 
+describe("AiSettingsPage answers that come after another provider was chosen", () => {
+  /** The shell with every answer held until the test lets it go. */
+  function installHeldShell() {
+    const held: Array<() => void> = [];
+    const ipc: DesktopIpc = {
+      invoke(cmd, argsJson) {
+        const record = JSON.parse(argsJson) as Record<string, unknown>;
+        if (cmd === "has_api_key") return Promise.resolve({ ok: true });
+        return new Promise((resolve) => {
+          held.push(() => {
+            if (cmd !== "generate_text") return resolve({ ok: null });
+            const channelId = String(record.onChunk).replace("__CHANNEL__:", "");
+            resolve({
+              ok: { content: "连接成功", promptTokens: 1, completionTokens: 1 },
+              sent: { [channelId]: 0 },
+            });
+          });
+        });
+      },
+      registerChannel: () => undefined,
+      unregisterChannel: () => undefined,
+    };
+    window.__INKMEADOW_IPC__ = ipc;
+    return { release: () => held.splice(0).forEach((go) => go()) };
+  }
+
+  it("shows a test's answer beside the provider tested, never beside the one chosen since", async () => {
+    const shell = installHeldShell();
+    mount();
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: /测试连接/ })));
+    fireEvent.click(screen.getByRole("button", { name: /^OpenAI/ }));
+    await act(async () => shell.release());
+    // The status line still says what came last.
+    expect(status()).toBe("连接测试成功：连接成功");
+    expect(screen.getByRole("heading", { name: "OpenAI" })).toBeTruthy();
+    expect(answer()).toBeNull();
+  });
+
+  it("keeps the key badge of the provider chosen while a key was deleted", async () => {
+    const shell = installHeldShell();
+    mount();
+    await waitFor(() => expect(screen.getByText("密钥已配置")).toBeTruthy());
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "删除" })));
+    // The local provider needs no key: it is ready whatever the store holds.
+    fireEvent.click(screen.getByRole("button", { name: /本地 OpenAI 兼容模型/ }));
+    expect(screen.getByText("密钥已配置")).toBeTruthy();
+    await act(async () => shell.release());
+    expect(screen.getByText("密钥已配置")).toBeTruthy();
+  });
+});
+
 describe("AiSettingsPage providers", () => {
   it("deletes the active provider of three, its key too, and makes the first remaining one active", async () => {
     const shell = installShell();

@@ -2,7 +2,7 @@
 // store, a connection test, and versions of each provider's own prompt. Keys
 // pass from the password field straight to the back-end and are never kept
 // anywhere on the page or in the workspace.
-import { useEffect, useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { Bot, Check, Plus, RefreshCw, Save, ShieldCheck } from "lucide-react";
 import type { Chapter, Novel, Workspace } from "../../store/workspace/types";
 import type { Provider, ProviderProtocol } from "../../gateway/providers";
@@ -73,9 +73,14 @@ export function AiSettingsPage({
   };
   const [keyConfigured, setKeyConfigured] = useState(false);
   const [status, setStatus] = useState<string>(aiSettingsTexts.initial);
-  const answerActions = (text: string, failed = false) => {
+  // An answer that comes once another provider is chosen belongs to the one
+  // asked about: it still reaches the status line, but neither the key badge
+  // nor the line beside the buttons, which speak of the provider shown.
+  const shownId = useRef(selectedId);
+  shownId.current = selectedId;
+  const answerActions = (text: string, failed = false, about = selectedId) => {
     setStatus(text);
-    setAnswer({ text, failed });
+    if (about === shownId.current) setAnswer({ text, failed });
   };
 
   const selected = providers.find((provider) => provider.id === selectedId) ?? null;
@@ -111,16 +116,19 @@ export function AiSettingsPage({
   const saveKey = async () => {
     if (!desktop) return setStatus(aiSettingsTexts.saveOutsideDesktop);
     if (keyInput.trim() === "") return setStatus(aiSettingsTexts.emptyKey);
+    const providerId = selectedId;
     try {
       // The key is bound to this provider's address at once, so that a
       // workspace restored with another address can never receive it.
       await invoke("save_api_key", {
-        providerId: selectedId,
+        providerId,
         apiKey: keyInput,
         ...(selected?.baseUrl ? { baseUrl: selected.baseUrl } : {}),
       });
-      setKeyInput("");
-      setKeyConfigured(true);
+      if (shownId.current === providerId) {
+        setKeyInput("");
+        setKeyConfigured(true);
+      }
       setStatus(aiSettingsTexts.saved);
     } catch (error) {
       setStatus(`保存失败：${errorText(error)}`);
@@ -129,10 +137,13 @@ export function AiSettingsPage({
 
   const deleteKey = async () => {
     if (!desktop) return;
+    const providerId = selectedId;
     try {
-      await invoke("delete_api_key", { providerId: selectedId });
-      setKeyConfigured(false);
-      setKeyInput("");
+      await invoke("delete_api_key", { providerId });
+      if (shownId.current === providerId) {
+        setKeyConfigured(false);
+        setKeyInput("");
+      }
       setStatus(aiSettingsTexts.deleted);
     } catch (error) {
       setStatus(`删除失败：${errorText(error)}`);
@@ -170,10 +181,11 @@ export function AiSettingsPage({
     if (blocked) return answerActions(blocked, true);
     if (!desktop) return answerActions(aiSettingsTexts.testOutsideDesktop, true);
     answerActions(aiSettingsTexts.testing);
+    const tested = selected.id;
     let reply = "";
     const channel = new Channel<string>((delta) => {
       reply += delta;
-      answerActions(`模型正在回复：${tailText(reply, 180)}`);
+      answerActions(`模型正在回复：${tailText(reply, 180)}`, false, tested);
     });
     const request: GenerateTextRequest = {
       providerId: selected.id,
@@ -192,9 +204,9 @@ export function AiSettingsPage({
         onChunk: channel,
         request,
       });
-      answerActions(`连接测试成功：${headText(result.content.trim(), 120)}`);
+      answerActions(`连接测试成功：${headText(result.content.trim(), 120)}`, false, tested);
     } catch (error) {
-      answerActions(`连接测试失败：${errorText(error)}`, true);
+      answerActions(`连接测试失败：${errorText(error)}`, true, tested);
     }
   };
 
