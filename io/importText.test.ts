@@ -32,6 +32,22 @@ describe("decodeImportText", () => {
     expect(decodeImportText(bytes)).toEqual({ text: novelText, encoding: label, warnings: [] });
   });
 
+  it("does not trust a UTF-8 byte-order mark before bytes that are not UTF-8", () => {
+    const mark = [0xef, 0xbb, 0xbf];
+    const gb = decodeImportText(new Uint8Array([...mark, ...iconvBytes(novelText, "GB18030")]));
+    expect(gb).toEqual({
+      text: novelText,
+      encoding: "GB18030/GBK",
+      warnings: ["文件不是有效 UTF-8，已按 GB18030/GBK 解码，请在预览中核对文字。"],
+    });
+    const broken = decodeImportText(new Uint8Array([...mark, 0x41, 0xff, 0xff, 0x42, 0x80]));
+    expect(broken.encoding).toBe("UTF-8（容错）");
+    expect(broken.warnings).toEqual([
+      "无法可靠识别文件编码，已使用 UTF-8 容错解码，请重点检查乱码。",
+    ]);
+    expect(broken.text.startsWith("A")).toBe(true);
+  });
+
   it("reads a valid UTF-8 file as UTF-8 even when its bytes would also pass as GB18030", () => {
     // "中" in UTF-8 (E4 B8 AD) is also a valid GB18030 sequence.
     expect(decodeImportText(iconvBytes("中文", "UTF-8")).encoding).toBe("UTF-8");

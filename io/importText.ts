@@ -95,8 +95,14 @@ function tryDecode(label: string, bytes: Uint8Array): string | null {
 
 /** Decodes the bytes of a plain-text file; it never fails (the last rule takes any bytes). */
 export function decodeImportText(bytes: Uint8Array): DecodedText {
-  if (bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf)
-    return { text: decode("utf-8", bytes.subarray(3)), encoding: "UTF-8 BOM", warnings: [] };
+  if (bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf) {
+    const afterMark = bytes.subarray(3);
+    const text = tryDecode("utf-8", afterMark);
+    // A mark before bytes that are no UTF-8 does not tell the encoding.
+    return text === null
+      ? decodeWithoutUtf8(afterMark)
+      : { text, encoding: "UTF-8 BOM", warnings: [] };
+  }
   if (bytes[0] === 0xff && bytes[1] === 0xfe)
     return { text: decode("utf-16le", bytes.subarray(2)), encoding: "UTF-16 LE", warnings: [] };
   if (bytes[0] === 0xfe && bytes[1] === 0xff)
@@ -118,6 +124,11 @@ export function decodeImportText(bytes: Uint8Array): DecodedText {
 
   const utf8 = tryDecode("utf-8", bytes);
   if (utf8 !== null) return { text: utf8, encoding: "UTF-8", warnings: [] };
+  return decodeWithoutUtf8(bytes);
+}
+
+/** Bytes that are not valid UTF-8: GB18030 when they are valid there, else UTF-8 read leniently. */
+function decodeWithoutUtf8(bytes: Uint8Array): DecodedText {
   const gb = tryDecode("gb18030", bytes);
   if (gb !== null)
     return { text: gb, encoding: "GB18030/GBK", warnings: [textImportMessages.gb18030] };
