@@ -179,6 +179,21 @@ describe("splitImportChapters", () => {
     ]);
   });
 
+  it.each([
+    ["第一卷 南港 第一章 风起", "第1卷 南港"],
+    ["第一卷：南港　第一章：风起", "第1卷 南港"],
+    ["卷一 南港 第1章 风起", "第1卷 南港"],
+  ])("starts the chapter of a line %j that names a volume before it", (line, volume) => {
+    const { chapters, warnings } = splitImportChapters(`${line}\n相遇。\n第二章 别离\n分开。`);
+    expect(
+      chapters.map((chapter) => [chapter.volumeTitle, chapter.number, chapter.title, chapter.html]),
+    ).toEqual([
+      [volume, 1, "风起", "<p>相遇。</p>"],
+      [volume, 2, "别离", "<p>分开。</p>"],
+    ]);
+    expect(warnings).toEqual([]);
+  });
+
   it("falls back to Markdown level-2 and level-3 headings, then to one chapter", () => {
     const markdown = splitImportChapters(
       "# 书\n前言\n## 开端\n甲\n### 发展\n乙\n#### 细节\n## 结局\n丙",

@@ -255,12 +255,18 @@ export function splitImportChapters(text: string): {
   return { chapters, warnings };
 }
 
-/** A volume heading whose rest is itself a chapter heading: the volume's name and that chapter. */
+const chapterStart = new RegExp(`^第\\s*${numeral}\\s*[章回节]`);
+
+/**
+ * A volume heading whose rest holds a chapter heading, after the volume's own
+ * name or not ("第一卷 南港 第一章 风起"): the volume's name and that chapter.
+ */
 function inlineChapterOf(volumeTitle: string): { volume: string; heading: ChapterHeading } | null {
-  const space = volumeTitle.indexOf(" ");
-  if (space === -1) return null;
-  const rest = volumeTitle.slice(space + 1);
-  if (!/^第/.test(rest)) return null;
-  const heading = parseChapterHeading(rest);
-  return heading ? { volume: volumeTitle.slice(0, space), heading } : null;
+  for (const space of volumeTitle.matchAll(/\s+/g)) {
+    const rest = volumeTitle.slice(space.index + space[0].length);
+    if (!chapterStart.test(rest)) continue;
+    const heading = parseChapterHeading(rest);
+    if (heading) return { volume: volumeTitle.slice(0, space.index), heading };
+  }
+  return null;
 }
