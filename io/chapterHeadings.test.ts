@@ -216,4 +216,13 @@ describe("splitImportChapters", () => {
       "未识别到章节标题，已作为单章导入。",
     ]);
   });
+
+  it.each([
+    ["CR", "\r"],
+    ["CRLF", "\r\n"],
+    ["a line separator", "\u2028"],
+  ])("keeps the lines and paragraphs of a single chapter whose lines end with %s", (_, end) => {
+    const [chapter] = splitImportChapters(["甲", "乙", "", "丙"].join(end)).chapters;
+    expect(chapter.html).toBe("<p>甲<br>乙</p><p>丙</p>");
+  });
 });

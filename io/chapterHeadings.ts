@@ -233,7 +233,7 @@ export function splitImportChapters(text: string): {
   if (!seen) {
     const markdown = splitAtMarkdownHeadings(lines);
     if (markdown) return { chapters: markdown, warnings: [textImportMessages.markdownSplit] };
-    const html = textToParagraphHtml(text);
+    const html = textToParagraphHtml(lines.join("\n"));
     return {
       chapters: [
         {
