@@ -223,7 +223,9 @@ function readParagraph(
 }
 
 interface OpenChapter extends RichChapter {
-  /** Started by a "第…章" heading (not the leading "正文" part). */
+  /** Started by a heading or a "第…章" line (not the leading "正文" part). */
+  headed: boolean;
+  /** Started by a "第…章" line. */
   byHeading: boolean;
 }
 
@@ -232,27 +234,35 @@ function splitChapters(paragraphs: Paragraph[]): RichChapter[] {
   let current: OpenChapter = {
     title: richDocumentMessages.defaultChapter,
     html: "",
+    headed: false,
     byHeading: false,
   };
-  const close = () => {
-    if (current.html.trim() !== "" || current.byHeading)
+  const close = (keepBlank = current.byHeading) => {
+    if (current.html.trim() !== "" || keepBlank)
       chapters.push({ title: current.title, html: current.html });
   };
   for (const paragraph of paragraphs) {
     const numbered = chapterPattern.test(paragraph.text);
     const blank = current.html.trim() === "";
-    // A "第…章" line also ends a chapter that has no text yet, so an empty
-    // chapter is kept instead of swallowing the next one; the very first
-    // such line names the first chapter instead of staying in its text.
-    if ((paragraph.heading || numbered) && (!blank || (numbered && current.byHeading))) {
-      close();
+    // A "第…章" line also ends a chapter that a heading started and that has
+    // no text yet, so an empty chapter is kept instead of swallowing the next
+    // one; the very first such line names the first chapter instead of
+    // staying in its text.
+    if ((paragraph.heading || numbered) && (!blank || (numbered && current.headed))) {
+      close(current.headed);
       current = {
         title: chapterTitleOf(paragraph.text, chapters.length + 1),
         html: "",
+        headed: true,
         byHeading: numbered,
       };
     } else if (numbered && blank && chapters.length === 0) {
-      current = { title: chapterTitleOf(paragraph.text, 1), html: "", byHeading: true };
+      current = {
+        title: chapterTitleOf(paragraph.text, 1),
+        html: "",
+        headed: true,
+        byHeading: true,
+      };
     } else {
       current.html += paragraph.html;
     }

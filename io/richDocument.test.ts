@@ -114,6 +114,30 @@ describe("DOCX reader", () => {
     ]);
   });
 
+  it.each([
+    ["a plain", undefined],
+    ["a heading", "Heading2"],
+  ])(
+    "starts a chapter at a 第…章 line in %s paragraph right after a heading without a number",
+    async (_, style) => {
+      const document = await docx(
+        para("雾港来信") +
+          para("序言。") +
+          para("上卷 南港", "Heading1") +
+          para("第一章 风起", style) +
+          para("风很大。") +
+          para("第二章 夜谈") +
+          para("夜深了。"),
+      );
+      expect(document.chapters.map((chapter) => [chapter.title, chapter.html])).toEqual([
+        ["正文", "<p>雾港来信</p><p>序言。</p>"],
+        ["上卷 南港", ""],
+        ["风起", "<p>风很大。</p>"],
+        ["夜谈", "<p>夜深了。</p>"],
+      ]);
+    },
+  );
+
   it("names the first chapter by a 第…章 line that opens the document", async () => {
     const document = await docx(
       para("第一章 开篇") + para("正文。") + para("第二章") + para("再见。"),
