@@ -147,6 +147,34 @@ describe("import wizard in the real window", () => {
     assert.equal(await launcherCount(), 1);
   });
 
+  it("keeps the keyboard in the dialog, away from the library behind it, until it closes", async () => {
+    await choose(textFile);
+    const focusedOutside = () =>
+      browser.execute(() => {
+        const focused = document.activeElement;
+        return focused && focused !== document.body && !focused.closest(".qv1ia-backdrop")
+          ? focused.outerHTML.slice(0, 80)
+          : null;
+      });
+    for (const key of [["Tab"], ["Shift", "Tab"]])
+      for (let press = 0; press < 25; press += 1) {
+        await browser.keys(key);
+        assert.equal(await focusedOutside(), null, `${key.join("+")} pressed ${press + 1} times`);
+      }
+    await wizardButton("下一步");
+    await browser.keys(["Tab"]);
+    assert.equal(await focusedOutside(), null, "after a step was rebuilt");
+    const launcherTakesFocus = () =>
+      browser.execute(() => {
+        const launcher = document.querySelector(".qv1ia-import-button");
+        launcher.focus();
+        return document.activeElement === launcher;
+      });
+    assert.equal(await launcherTakesFocus(), false, "the launcher behind the dialog");
+    await browser.execute(() => document.querySelector(".qv1ia-close").click());
+    assert.equal(await launcherTakesFocus(), true, "the launcher once the dialog is closed");
+  });
+
   it("imports a GB18030 text file with one name mapped, and keeps it after a restart", async () => {
     const before = storedWorkspace(profile).novels.length;
     await choose(textFile);

@@ -44,6 +44,8 @@ export class ImportWizardDialog {
   private renderedStep = 0;
   /** Gives up the read of the file being opened. */
   private reading: AbortController | null = null;
+  /** The page's own elements, made inert while the dialog is open. */
+  private inertPage: Element[] = [];
 
   constructor(private readonly services: WizardServices) {}
 
@@ -90,6 +92,8 @@ export class ImportWizardDialog {
     this.reading = null;
     this.overlay?.remove();
     this.overlay = null;
+    for (const element of this.inertPage) element.removeAttribute("inert");
+    this.inertPage = [];
     this.state = initialState();
   }
 
@@ -104,7 +108,15 @@ export class ImportWizardDialog {
       }
     });
     if (this.overlay) this.overlay.replaceWith(overlay);
-    else document.body.append(overlay);
+    else {
+      // Keys reach only the dialog: Tab cannot leave it for the page (the
+      // launcher, the library's buttons) behind the backdrop.
+      this.inertPage = Array.from(document.body.children).filter(
+        (element) => !element.hasAttribute("inert"),
+      );
+      for (const element of this.inertPage) element.setAttribute("inert", "");
+      document.body.append(overlay);
+    }
     this.overlay = overlay;
     // Keys (Tab, Escape) stay with the dialog after it is rebuilt.
     dialog.focus({ preventScroll: true });
