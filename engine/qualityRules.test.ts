@@ -125,6 +125,20 @@ describe("novel-wide rules", () => {
     ]);
   });
 
+  it("counts the versions of a title, not the entries that differ from each one", () => {
+    const novel = makeNovel({
+      chapters: [makeChapter(1, { goal: "g" })],
+      canonEntries: [
+        makeCanonEntry("e1", { title: "灯塔", content: "甲" }),
+        makeCanonEntry("e2", { title: "灯塔", content: "甲 " }),
+        makeCanonEntry("e3", { title: "灯塔", content: "乙" }),
+      ],
+    });
+    expect(localQualityIssues(novel, [], null).map((finding) => finding.detail)).toEqual(
+      Array.from({ length: 3 }, () => "“灯塔”存在 2 个不同版本，请在故事圣经中仲裁并锁定。"),
+    );
+  });
+
   it.each([
     ["三十岁", true],
     ["30岁", false],

@@ -135,25 +135,25 @@ export function* qualityIssueSteps(
   }
   const firstChapterId = novel.chapters[0]?.id ?? "";
 
-  // Canon entries of one title (ignoring case and outer spaces) with differing contents.
+  // Canon entries of one title (ignoring case and outer spaces) with differing
+  // contents. Each entry of such a title reports the number of its versions
+  // (distinct contents): two entries agreeing with each other against a third
+  // make two versions, not three.
   const entries = novel.canonEntries ?? [];
   const key = (title: string) => (title ?? "").trim().toLowerCase();
-  const groups = new Map<string, Map<string, number>>();
+  const versions = new Map<string, Set<string>>();
   for (const entry of entries) {
-    const contents = groups.get(key(entry.title)) ?? new Map<string, number>();
-    const content = (entry.content ?? "").trim();
-    contents.set(content, (contents.get(content) ?? 0) + 1);
-    groups.set(key(entry.title), contents);
+    const contents = versions.get(key(entry.title)) ?? new Set<string>();
+    contents.add((entry.content ?? "").trim());
+    versions.set(key(entry.title), contents);
   }
   for (const entry of entries) {
-    const contents = groups.get(key(entry.title)) as Map<string, number>;
-    const size = [...contents.values()].reduce((sum, count) => sum + count, 0);
-    const differing = size - (contents.get((entry.content ?? "").trim()) ?? 0);
-    if (differing > 0) {
+    const count = (versions.get(key(entry.title)) as Set<string>).size;
+    if (count > 1) {
       findings.push({
         chapterId: entry.sourceChapterId ?? firstChapterId,
         label: "设定冲突",
-        detail: `“${entry.title}”存在 ${differing + 1} 个不同版本，请在故事圣经中仲裁并锁定。`,
+        detail: `“${entry.title}”存在 ${count} 个不同版本，请在故事圣经中仲裁并锁定。`,
       });
     }
   }
