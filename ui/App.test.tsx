@@ -886,6 +886,10 @@ describe("library", () => {
     fireEvent.click(screen.getByRole("button", { name: "关闭" }));
     fireEvent.click(screen.getByRole("button", { name: "创建新作品" }));
     expect(screen.getByRole("dialog")).toBeTruthy();
+    // The input method's Escape (its pinyin typed into the idea) keeps the dialog.
+    for (const imeKey of [{ isComposing: true }, { keyCode: 229 }])
+      fireEvent.keyDown(window, { key: "Escape", ...imeKey });
+    expect(screen.getByRole("dialog")).toBeTruthy();
     fireEvent.keyDown(window, { key: "Escape" });
     expect(screen.queryByRole("dialog")).toBeNull();
     await wait(400);

@@ -94,9 +94,10 @@ describe("ChapterPicker", () => {
     render(<Field initial="c3" />);
     fireEvent.click(picker());
     key(narrowField(), "ArrowDown");
-    // Enter and Escape while the input method composes are its own.
+    // The input method's Enter and Escape (while it composes, or handled by it) are its own.
     for (const name of ["Enter", "Escape"])
-      fireEvent.keyDown(narrowField(), { key: name, isComposing: true });
+      for (const imeKey of [{ isComposing: true }, { keyCode: 229 }])
+        fireEvent.keyDown(narrowField(), { key: name, ...imeKey });
     expect(screen.getByRole("listbox")).toBeTruthy();
     expect(chosen()).toBe("c3");
     key(narrowField(), "Escape");

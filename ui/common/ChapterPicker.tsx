@@ -3,7 +3,8 @@
 // that narrows it by number or title. The list renders only the rows in view.
 // By keyboard: Enter, Space or an arrow key opens it (a typed character opens
 // it narrowed by that character); the arrow keys, Page Up and Page Down move
-// through it, Enter picks, Escape closes it, Tab closes it and goes on.
+// through it, Enter picks, Escape closes it, Tab closes it and goes on. The
+// input method's Enter and Escape (its pinyin typed into the field) are its own.
 import {
   useEffect,
   useId,
@@ -16,6 +17,7 @@ import {
 import { createPortal } from "react-dom";
 import type { Chapter, Id } from "../../store/workspace/types";
 import { chapterChoiceLabel } from "./chapterChoices";
+import { isInputMethodKey } from "./inputMethodKey";
 import { commonTexts } from "./texts";
 import "./chapterPicker.css";
 
@@ -200,8 +202,7 @@ export function ChapterPicker({
   };
 
   const onFieldKey = (event: KeyboardEvent<HTMLInputElement>) => {
-    // Keys pressed while an input method composes (pinyin) are its own.
-    if (event.nativeEvent.isComposing) return;
+    if (isInputMethodKey(event.nativeEvent)) return;
     const moves: Record<string, number> = {
       ArrowDown: 1,
       ArrowUp: -1,

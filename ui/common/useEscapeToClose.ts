@@ -4,13 +4,14 @@
 // of the page sees it (a capture listener on the window): the workbench's
 // Escape, which stops a running generation, is left for when no dialog is open.
 import { useEffect, useRef } from "react";
+import { isInputMethodKey } from "./inputMethodKey";
 
 type Closer = { close: () => void };
 
 const open: Closer[] = [];
 
 function onKeyDown(event: KeyboardEvent) {
-  if (event.key !== "Escape" || event.defaultPrevented || event.isComposing) return;
+  if (event.key !== "Escape" || event.defaultPrevented || isInputMethodKey(event)) return;
   const top = open[open.length - 1];
   if (!top) return;
   event.preventDefault();

@@ -127,13 +127,14 @@ describe("the dialog", () => {
     },
   );
 
-  it("closes on Escape, but not on the Escape that ends an input method's composition", async () => {
+  it("closes on Escape, but not on the input method's Escape", async () => {
     install();
     render(library());
     await waitFor(() => expect(launchers()).toHaveLength(1));
     await choose(fileOf("第一章 甲\n正文", "a.txt"));
     const title = within(dialog()).getByRole("textbox", { name: "作品名称" });
-    fireEvent.keyDown(title, { key: "Escape", isComposing: true });
+    for (const imeKey of [{ isComposing: true }, { keyCode: 229 }])
+      fireEvent.keyDown(title, { key: "Escape", ...imeKey });
     expect(dialog()).toBeTruthy();
     fireEvent.keyDown(title, { key: "Escape" });
     expect(screen.queryByRole("dialog")).toBeNull();

@@ -4,6 +4,7 @@
 // the start needs only the launcher (its style sheet, ./importWizard.css,
 // holds the dialog's rules too).
 import { errorText } from "../../store/errorText";
+import { isInputMethodKey } from "../common/inputMethodKey";
 import { newEntityMapping, validateImport } from "../../io/entityMapping";
 import type { ImportRead } from "../../io/importDraft";
 import type { ImportDraft } from "../../io/importDraftTypes";
@@ -101,8 +102,7 @@ export class ImportWizardDialog {
     this.renderedStep = 0;
     const overlay = h("div", { className: "qv1ia-backdrop" }, dialog);
     overlay.addEventListener("keydown", (event) => {
-      // The Escape that ends an input method's composition is the input method's.
-      if (event.key === "Escape" && !event.isComposing && !this.state.busy) {
+      if (event.key === "Escape" && !isInputMethodKey(event) && !this.state.busy) {
         event.stopPropagation();
         this.close();
       }

@@ -370,8 +370,9 @@ describe("ChapterWorkbench writing actions", () => {
     await act(async () => fireEvent.keyDown(window, { key: "Escape" }));
     expect(screen.queryByRole("dialog")).toBeNull();
     expect(handle.current.workspace().generationTasks[0].status).toBe("running");
-    // An Escape that ends the input method's composition is the input method's.
-    await act(async () => fireEvent.keyDown(window, { key: "Escape", isComposing: true }));
+    // The input method's Escape (while it composes, or handled by it: WebKitGTK's 229) is its own.
+    for (const imeKey of [{ isComposing: true }, { keyCode: 229 }])
+      await act(async () => fireEvent.keyDown(window, { key: "Escape", ...imeKey }));
     expect(handle.current.workspace().generationTasks[0].status).toBe("running");
     await act(async () => fireEvent.keyDown(window, { key: "Escape" }));
     const task = handle.current.workspace().generationTasks[0];

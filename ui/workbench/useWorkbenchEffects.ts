@@ -4,6 +4,7 @@
 import { useEffect, useRef, useState } from "react";
 import type { Novel } from "../../store/workspace/types";
 import { workbenchDispatch } from "../../engine/taskQueue";
+import { isInputMethodKey } from "../common/inputMethodKey";
 import { actionLabels } from "../../engine/texts/tasks";
 import { autoStageSummary, buildVolumeSummaries } from "../../engine/storyMemory";
 import type { WorkbenchCore } from "./useWorkbenchCore";
@@ -15,9 +16,8 @@ const summaryUpkeepDelayMs = 500;
 /**
  * Ctrl+Shift+Enter continues, Ctrl+S keeps a manual version, Escape stops the
  * running task. A key held down acts once: its repeats would keep a copy of
- * the text, or queue a model call, many times a second. Keys pressed while an
- * input method composes (the author's pinyin) are the input method's: its
- * Escape drops the composition, not the running task.
+ * the text, or queue a model call, many times a second. The input method's
+ * keys are its own: its Escape drops the pinyin typed, not the running task.
  */
 export function useWorkbenchShortcuts(running: WorkbenchRunner, saveManualVersion: () => void) {
   const { runner } = running;
@@ -25,7 +25,7 @@ export function useWorkbenchShortcuts(running: WorkbenchRunner, saveManualVersio
   actions.current = { saveManualVersion, runAction: running.runAction };
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
-      if (event.isComposing) return;
+      if (isInputMethodKey(event)) return;
       if (event.ctrlKey && event.shiftKey && event.key === "Enter") {
         event.preventDefault();
         if (!event.repeat) void actions.current.runAction(actionLabels.continue);
