@@ -2,10 +2,10 @@ import { describe, expect, it } from "vitest";
 import { htmlToLines, linesToParagraphHtml, studioTextLength } from "./studioText";
 
 describe("studio text helpers", () => {
-  it("turns breaks and paragraph ends into lines and decodes only &nbsp; and &amp;", () => {
-    expect(htmlToLines("<p>甲<BR/>乙<br >丙</P><p>A&amp;B&nbsp;C&lt;D</p>")).toBe(
-      "甲\n乙\n丙\nA&B C&lt;D\n",
-    );
+  it("turns breaks and paragraph ends into lines and decodes the editor's text entities", () => {
+    expect(
+      htmlToLines("<p>甲<BR/>乙<br >丙</P><p>A&amp;B&nbsp;C&lt;D&gt;E&amp;lt;F&quot;</p>"),
+    ).toBe("甲\n乙\n丙\nA&B C<D>E&lt;F&quot;\n");
   });
 
   it("makes one escaped paragraph per non-empty line", () => {
@@ -15,7 +15,7 @@ describe("studio text helpers", () => {
   });
 
   it("counts decoded entities but no whitespace", () => {
-    expect(studioTextLength("<p>甲 乙&nbsp;丙&amp;</p>\n<p> </p>")).toBe(4);
+    expect(studioTextLength("<p>甲 乙&nbsp;丙&amp;&lt;&gt;</p>\n<p> </p>")).toBe(6);
   });
 
   it("counts what the lines hold without their whitespace, entities split by tags included", () => {
@@ -25,6 +25,10 @@ describe("studio text helpers", () => {
       "<br/>",
       "&nbsp;",
       "&amp;",
+      "&lt;",
+      "&gt;",
+      "&l",
+      "t;",
       "&am",
       "p;",
       "nbsp;",

@@ -4,7 +4,11 @@ import { anyTag } from "../store/htmlTags";
 
 /**
  * Plain text with line breaks: every `<br>` and `</p>` becomes a line feed,
- * other tags are removed, and only `&nbsp;` and `&amp;` are decoded.
+ * other tags are removed, and the entities the editor writes into text are
+ * decoded: `&nbsp;`, `&lt;`, `&gt;` and, last, `&amp;` (so that a typed
+ * "&lt;" stays as typed). The lines are what the author reads: what the
+ * checks look at, what read-aloud speaks and what the revision loop shows the
+ * model, whose copy `linesToParagraphHtml` escapes again.
  */
 export function htmlToLines(html: string): string {
   return html
@@ -12,6 +16,8 @@ export function htmlToLines(html: string): string {
     .replace(/<\/p>/gi, "\n")
     .replace(anyTag, "")
     .replace(/&nbsp;/g, " ")
+    .replace(/&lt;/g, "<")
+    .replace(/&gt;/g, ">")
     .replace(/&amp;/g, "&");
 }
 
@@ -39,14 +45,19 @@ function occurrences(text: string, piece: string): number {
 /**
  * The studio's length of chapter HTML: `htmlToLines` without any whitespace.
  * Counted without building the lines: after the tags are gone, each "&nbsp;"
- * is one space (not counted) and each "&amp;" one character. The dashboard
- * counts every chapter of the book on each change, so this stays cheap.
+ * is one space (not counted) and each "&lt;", "&gt;" and "&amp;" one
+ * character. The dashboard counts every chapter of the book on each change,
+ * so this stays cheap.
  */
 export function studioTextLength(html: string): number {
   const text = html.replace(anyTag, "");
   const whitespace = text.length - text.replace(/\s+/g, "").length;
   return (
-    text.length - whitespace - 6 * occurrences(text, "&nbsp;") - 4 * occurrences(text, "&amp;")
+    text.length -
+    whitespace -
+    6 * occurrences(text, "&nbsp;") -
+    3 * (occurrences(text, "&lt;") + occurrences(text, "&gt;")) -
+    4 * occurrences(text, "&amp;")
   );
 }
 

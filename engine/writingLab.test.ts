@@ -97,6 +97,19 @@ describe("revision loop", () => {
     expect(canRunRevisionLoop(target, provider)).toBe(false);
   });
 
+  it("shows the model the chapter's text as the author reads it, not its markup's entities", async () => {
+    const model = installFakeModel([{ content: "审" }, { content: "稿" }, { content: "复" }]);
+    const marked = makeChapter(3, { content: "<p>温度&lt;零度，x&gt;y&amp;z&nbsp;止</p>" });
+    await runAutoRevisionLoop(
+      makeNovel(),
+      marked,
+      first,
+      () => {},
+      () => "2026-03-01T00:00:00.000Z",
+    );
+    expect(model.calls[0].request.userPrompt).toMatch(/\n温度<零度，x>y&z 止\n$/);
+  });
+
   it("reviews, revises and reviews again in turn and answers a branch", async () => {
     const model = installFakeModel([
       { content: "初审 60 分" },
