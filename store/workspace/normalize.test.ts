@@ -544,6 +544,21 @@ describe("workspace level", () => {
     });
   });
 
+  // The back-end takes whole counts of backups only: stored values the
+  // settings could never have given are made what the settings would give.
+  it.each([
+    [{ maxAutoBackups: 2.5 }, { maxAutoBackups: 3 }],
+    [{ maxAutoBackups: -1 }, { maxAutoBackups: 2 }],
+    [{ maxAutoBackups: 0 }, { maxAutoBackups: 10 }],
+    [{ maxAutoBackups: 500 }, { maxAutoBackups: 100 }],
+    [{ autoBackupMinutes: 0 }, { autoBackupMinutes: 5 }],
+    [{ autoBackupMinutes: -3 }, { autoBackupMinutes: 1 }],
+    [{ autoBackupMinutes: 0.5 }, { autoBackupMinutes: 1 }],
+  ])("stored preferences %j read as %j", (stored, read) => {
+    const { preferences } = normalizeWorkspace(workspaceOf({ preferences: stored }));
+    expect(preferences).toMatchObject(read);
+  });
+
   it("ends interrupted work: running tasks and planning agent runs", () => {
     const task = {
       id: "t",

@@ -21,6 +21,7 @@ import {
 import { defaultChapterTargetWords, newId } from "./constants";
 import { defaultExportTemplateId, defaultExportTemplates, defaultPreferences } from "./defaults";
 import { repairActiveIds } from "./library";
+import { backupMinutesFrom, maxBackupsFrom } from "./preferenceValues";
 import { soundAuditReport, soundIntelligenceDraft, soundReviewReport } from "./modelResults";
 import { separateSharedIds } from "./novelCopy";
 import {
@@ -450,6 +451,10 @@ function normalizePreferences(stored: unknown): Required<Preferences> {
     const value = soundValue(saved[key], preferences[key]);
     if (value !== undefined) (preferences as Record<string, unknown>)[key] = value;
   }
+  // As the settings would have stored them: the back-end takes whole counts
+  // of backups only.
+  preferences.autoBackupMinutes = backupMinutesFrom(preferences.autoBackupMinutes);
+  preferences.maxAutoBackups = maxBackupsFrom(preferences.maxAutoBackups);
   return preferences;
 }
 

@@ -5,13 +5,8 @@ import { isProtectionBackup, type BackupFileEntry } from "../../backup/recovery"
 import { themePreferences } from "../../store/workspace/defaults";
 import type { Preferences } from "../../store/workspace/types";
 import { NumberField } from "../NumberField";
-import {
-  backupMinutesFrom,
-  formatDateTime,
-  kilobytes,
-  maxBackupsFrom,
-  megabytes,
-} from "./preferenceFields";
+import { backupMinutesFrom, maxBackupsFrom } from "../../store/workspace/preferenceValues";
+import { formatDateTime, kilobytes, megabytes } from "./preferenceFields";
 import { appSettingsTexts as texts } from "./texts";
 
 export interface BackupColumnProps {
@@ -54,12 +49,12 @@ export function BackupColumn(props: BackupColumnProps) {
         <NumberField
           label={texts.backupMinutes}
           value={preferences.autoBackupMinutes}
-          onChange={(text) => setPreference({ autoBackupMinutes: backupMinutesFrom(text) })}
+          onChange={(text) => setPreference({ autoBackupMinutes: backupMinutesFrom(Number(text)) })}
         />
         <NumberField
           label={texts.maxBackups}
           value={preferences.maxAutoBackups}
-          onChange={(text) => setPreference({ maxAutoBackups: maxBackupsFrom(text) })}
+          onChange={(text) => setPreference({ maxAutoBackups: maxBackupsFrom(Number(text)) })}
         />
       </div>
       <div className="backup-commands">

@@ -4,24 +4,6 @@
 import type { Workspace } from "../../store/workspace/types";
 import { plainErrorText } from "../../store/errorText";
 
-/** Minutes between automatic backups: at least 1; 5 for text that is no number or 0. */
-export function backupMinutesFrom(text: string): number {
-  const value = Number(text);
-  if (!Number.isFinite(value) || value === 0) return 5;
-  return Math.max(1, value);
-}
-
-/**
- * Automatic backups kept: a whole number from 2 to 100; 10 for text that is
- * no number or 0. (The back-end takes whole counts only, so a fraction is
- * rounded rather than stored.)
- */
-export function maxBackupsFrom(text: string): number {
-  const value = Number(text);
-  if (!Number.isFinite(value) || value === 0) return 10;
-  return Math.min(100, Math.max(2, Math.round(value)));
-}
-
 export interface ErrorCentreEntry {
   id: string;
   type: "生成任务" | "Agent";
