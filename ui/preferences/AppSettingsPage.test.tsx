@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { useCallback, useRef, useState } from "react";
 import { afterEach, describe, expect, it } from "vitest";
 import { installFakeShell, removeFakeShell } from "../../store/persistence/testing/fakeShell";
@@ -10,21 +10,23 @@ const base = workspace([novel("n1", { title: "雾港来信", chapters: [chapter(
 
 /** The page with the root's workspace state around it; `latest` follows every change. */
 function renderPage(initial: Workspace = base) {
-  const latest = { current: initial };
+  const latest = { current: initial, closePage: () => {} };
   function Harness() {
     const [data, setData] = useState(initial);
+    const [open, setOpen] = useState(true);
     const ref = useRef(initial);
     ref.current = data;
     latest.current = data;
+    latest.closePage = () => act(() => setOpen(false));
     const current = useCallback(() => ref.current, []);
-    return (
+    return open ? (
       <AppSettingsPage
         workspace={data}
         updateData={(update) => setData((old) => update(old))}
         current={current}
         replaceWorkspace={setData}
       />
-    );
+    ) : null;
   }
   render(<Harness />);
   return latest;
@@ -115,8 +117,32 @@ describe("AppSettingsPage", () => {
     ];
     for (const [field, text, key, stored] of cases) {
       fireEvent.change(field, { target: { value: text } });
+      fireEvent.blur(field);
       expect(latest.current.preferences[key], `${key} from ${text}`).toBe(stored);
     }
+  });
+
+  // The next save's automatic backup keeps only as many backups as the stored
+  // count: a count on the way to the one meant ("1" of "15", left by deleting
+  // the "0" of "10") would delete the rest for good.
+  it("stores the number of backups kept once the author is done typing it", () => {
+    const latest = renderPage();
+    const kept = screen.getByLabelText("保留备份数量");
+    fireEvent.change(kept, { target: { value: "1" } });
+    expect(latest.current.preferences.maxAutoBackups).toBe(10);
+    fireEvent.change(kept, { target: { value: "15" } });
+    expect(latest.current.preferences.maxAutoBackups).toBe(10);
+    expect(kept).toHaveProperty("value", "15");
+    fireEvent.blur(kept);
+    expect(latest.current.preferences.maxAutoBackups).toBe(15);
+
+    fireEvent.change(kept, { target: { value: "25" } });
+    fireEvent.keyDown(kept, { key: "Enter" });
+    expect(latest.current.preferences.maxAutoBackups).toBe(25);
+    // Leaving the page with the field still in hand keeps what it holds.
+    fireEvent.change(kept, { target: { value: "30" } });
+    latest.closePage();
+    expect(latest.current.preferences.maxAutoBackups).toBe(30);
   });
 
   it("lists the twelve newest failed tasks and agent runs", () => {

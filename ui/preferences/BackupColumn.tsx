@@ -54,6 +54,7 @@ export function BackupColumn(props: BackupColumnProps) {
         <NumberField
           label={texts.maxBackups}
           value={preferences.maxAutoBackups}
+          whenDone
           onChange={(text) => setPreference({ maxAutoBackups: maxBackupsFrom(Number(text)) })}
         />
       </div>
