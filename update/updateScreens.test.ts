@@ -132,6 +132,27 @@ describe("checkForUpdates", () => {
       message: "公网安全更新尚未配置；当前版本可继续正常使用。",
       status: unconfigured,
     },
+    {
+      // A local update was placed, and fails its checks: the author must hear of it.
+      name: "no online update, a local installer that does not match its manifest",
+      answers: {
+        check_online_update: unconfigured,
+        check_local_update: new Error(
+          `更新安装包 SHA256 不匹配：expected=${"A".repeat(64)} actual=${"B".repeat(64)}`,
+        ),
+      },
+      message: `检查更新失败：更新安装包 SHA256 不匹配：expected=${"A".repeat(64)} actual=${"B".repeat(64)}`,
+      status: unconfigured,
+    },
+    {
+      name: "no online update, a local manifest that is no manifest",
+      answers: {
+        check_online_update: unconfigured,
+        check_local_update: new Error("本地更新清单格式错误：missing field `installer`"),
+      },
+      message: "检查更新失败：本地更新清单格式错误：missing field `installer`",
+      status: unconfigured,
+    },
   ])("$name", async ({ answers, message, status }) => {
     answering(answers);
     const { state, screen } = page();

@@ -1,6 +1,6 @@
 import { isDesktopShell } from "../frame/desktop";
 import { invoke } from "../frame/ipc";
-import { errorText } from "../store/errorText";
+import { errorText, rawErrorText } from "../store/errorText";
 import { updateTexts } from "./updateTexts";
 
 /** The answer of `check_online_update`. */
@@ -72,10 +72,17 @@ export async function checkForUpdates(page: UpdateScreenState): Promise<void> {
         ? updateTexts.localRelease(local.latestVersion)
         : updateTexts.upToDate(local.currentVersion),
     );
-  } catch {
-    // Without a local manifest there is simply no update to offer.
+  } catch (error) {
     page.setStatus(online);
-    page.setMessage(updateTexts.unconfigured);
+    // Without a local manifest there is simply no update to offer; one that
+    // was placed and fails its checks (a wrong SHA-256, a missing installer)
+    // is a failure the author must hear of.
+    const text = rawErrorText(error);
+    page.setMessage(
+      text.startsWith(updateTexts.noLocalManifest)
+        ? updateTexts.unconfigured
+        : updateTexts.checkFailed(errorText(error)),
+    );
   }
 }
 

@@ -8,6 +8,8 @@ export const updateTexts = {
   localRelease: (version: string) => `发现本地验收更新 ${version}`,
   upToDate: (version: string) => `当前已是最新版 ${version}`,
   unconfigured: "公网安全更新尚未配置；当前版本可继续正常使用。",
+  /** The start of the local check's failure when no local manifest can be read. */
+  noLocalManifest: "读取本地更新清单失败：",
   confirmOnline: (version: string) =>
     [
       `即将安全升级到 ${version}。`,

@@ -16,7 +16,13 @@ import {
 } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { horizontalOverflow, openAppSettings, resizeTo, windowSizes } from "../lib/pages.mjs";
+import {
+  everyLook,
+  horizontalOverflow,
+  openAppSettings,
+  resizeTo,
+  windowSizes,
+} from "../lib/pages.mjs";
 import { buildDir, openApp, programPid, saveScreenshot } from "../lib/session.mjs";
 import { waitForText } from "../lib/workbench.mjs";
 import {
@@ -73,6 +79,27 @@ describe("update buttons in the real window", () => {
     await waitForText(browser, status, "公网安全更新尚未配置；当前版本可继续正常使用。");
     assert.equal(await installButton(), null);
     assert.ok(existsSync(updates), "the check did not create the update folder");
+  });
+
+  it("says why a placed local installer fails its checks, in both themes at both sizes", async () => {
+    writeFileSync(join(updates, appImage), installer);
+    const zeros = "0".repeat(64);
+    writeFileSync(
+      join(updates, "latest.json"),
+      JSON.stringify({ version: "1.5.0", installer: appImage, sha256: zeros }),
+    );
+    const actual = createHash("sha256").update(installer).digest("hex").toUpperCase();
+    await click("检查更新");
+    await waitForText(
+      browser,
+      status,
+      `检查更新失败：更新安装包 SHA256 不匹配：expected=${zeros} actual=${actual}`,
+    );
+    assert.equal(await installButton(), null);
+    await everyLook(browser, "updates-local-mismatch", async (width) => {
+      assert.equal(await horizontalOverflow(browser), 0, `wider than ${width}`);
+      assert.ok(await showUpdateControls(), `the update buttons are cut at ${width}`);
+    });
   });
 
   it("offers a verified local installer, in both themes at both sizes", async () => {
