@@ -100,6 +100,18 @@ TEST_F(OnlineCheckTest, AnOfferThatFailsItsTestsIsNotAnswered) {
   }
 }
 
+// A version that is no version is a broken manifest, not "nothing newer".
+TEST_F(OnlineCheckTest, AnOfferedVersionThatIsNoVersionFailsTheCheck) {
+  for (const std::string version : {"", "latest", "1,5,0", "1.5.x", "1..5", "1.5.0-"}) {
+    auto manifest = release_->publish("1.5.0", "#!/bin/sh\n");
+    manifest["version"] = version;
+    release_->serve_manifest("no-version.json", manifest);
+    EXPECT_EQ(check_error(release_->updates("/files/no-version.json")),
+              "检查公网更新失败：the update manifest's version `" + version + "` is not a version")
+        << version;
+  }
+}
+
 TEST_F(OnlineCheckTest, ManifestsReadApartByTwoReadersAreRefused) {
   const auto valid = release_->publish("1.5.0", "#!/bin/sh\n");
   release_->server().put("bom.json", "\xEF\xBB\xBF" + valid.dump());

@@ -39,6 +39,9 @@ std::optional<UpdateRecord> Updater::check() const {
   Json manifest = parse_manifest_json(text);
   if (!manifest.is_object()) throw std::runtime_error("the update manifest is not a JSON object");
   auto version = text_member(manifest, "version", "");
+  if (!is_version_text(version)) {
+    throw std::runtime_error("the update manifest's version `" + version + "` is not a version");
+  }
   if (!is_newer_version(version, current_version_)) return std::nullopt;
 
   const Json& platforms = member_of(manifest, "platforms", "");

@@ -25,6 +25,17 @@ TEST(VersionTest, PiecesCountAsNumbersOrZero) {
   EXPECT_EQ(version_parts("1.5.0-beta"), Parts({1, 5, 0}));
 }
 
+TEST(VersionTest, VersionTexts) {
+  for (const char* text : {"1.5.0", "v1.5.0", "2", "1.5.0-beta.1+build.7", "1.5.0+build-1",
+                           "1.5.0-rc-1", "4294967295.0"}) {
+    EXPECT_TRUE(is_version_text(text)) << text;
+  }
+  for (const char* text : {"", "v", "latest", "1,5,0", "1.5.x", "1..5", "1.5.", "1.5.0-", "1.5.0+",
+                           "1.5.0-be ta", "4294967296.0", "+1.5", "1.-5"}) {
+    EXPECT_FALSE(is_version_text(text)) << text;
+  }
+}
+
 TEST(VersionTest, NewerThanTheRunningVersion) {
   const struct {
     const char* offered;

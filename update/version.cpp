@@ -95,6 +95,43 @@ std::vector<std::uint32_t> version_parts(std::string_view version) {
   }
 }
 
+bool is_version_text(std::string_view text) {
+  if (!text.empty() && (text.front() == 'v' || text.front() == 'V')) text.remove_prefix(1);
+  const auto identifiers = [](std::string_view part) {
+    if (part.empty()) return false;
+    while (true) {
+      const auto dot = part.find('.');
+      const auto identifier = part.substr(0, dot);
+      if (identifier.empty()) return false;
+      for (const char c : identifier) {
+        if (!is_digit(c) && c != '-' && !(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z')) {
+          return false;
+        }
+      }
+      if (dot == std::string_view::npos) return true;
+      part.remove_prefix(dot + 1);
+    }
+  };
+  const auto plus = text.find('+');
+  if (plus != std::string_view::npos) {
+    if (!identifiers(text.substr(plus + 1))) return false;
+    text = text.substr(0, plus);
+  }
+  const auto minus = text.find('-');
+  if (minus != std::string_view::npos) {
+    if (!identifiers(text.substr(minus + 1))) return false;
+    text = text.substr(0, minus);
+  }
+  while (true) {
+    const auto dot = text.find('.');
+    const auto number = text.substr(0, dot);
+    if (number.empty() || !std::all_of(number.begin(), number.end(), is_digit)) return false;
+    if (number.size() > 10 || std::stoull(std::string(number)) > 4294967295ULL) return false;
+    if (dot == std::string_view::npos) return true;
+    text.remove_prefix(dot + 1);
+  }
+}
+
 bool is_newer_version(std::string_view offered, std::string_view current) {
   const auto a = release_version(offered);
   const auto b = release_version(current);

@@ -14,6 +14,12 @@ namespace inkmeadow::update {
 // least one number.
 std::vector<std::uint32_t> version_parts(std::string_view version);
 
+// Whether `text` is written as a version: an optional "v", numbers up to
+// 4,294,967,295 separated by ".", then optionally "-" and a pre-release, and
+// "+" and build metadata, each "."-separated identifiers of ASCII letters,
+// digits and "-".
+bool is_version_text(std::string_view text);
+
 // Whether `offered` is strictly newer than `current`. A leading "v" is not
 // part of the version, nor is build metadata (from a "+" that ends a piece);
 // a pre-release (from a "-" after a digit) comes before its release. The
