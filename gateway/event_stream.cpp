@@ -55,7 +55,13 @@ EventStreamReader::EventStreamReader(std::size_t max_line_bytes)
 void EventStreamReader::feed(std::string_view bytes, std::vector<StreamEvent>& events) {
   // Only the new text can hold a line feed: the buffer held none.
   const std::size_t searched = line_buffer_.size();
-  line_buffer_ += decoder_.decode(bytes);
+  std::string text = decoder_.decode(bytes);
+  if (at_start_ && !text.empty()) {
+    // A byte-order mark may open the stream, before its first line.
+    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
+    at_start_ = false;
+  }
+  line_buffer_ += text;
   std::size_t start = 0;
   for (std::size_t end = line_buffer_.find('\n', searched); end != std::string::npos;
        start = end + 1, end = line_buffer_.find('\n', start)) {

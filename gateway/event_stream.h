@@ -3,7 +3,8 @@
 // held back until it is complete); only a line feed ends a line; only lines
 // starting with "data:" count, "[DONE]" is skipped and reading goes on. The
 // data of an event named "error" ("event: error" before it, up to the blank
-// line that ends the event) is handed on as {"error": data}, JSON or not.
+// line that ends the event) is handed on as {"error": data}, JSON or not. A
+// byte-order mark that opens the stream is dropped.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +53,7 @@ class EventStreamReader {
   Utf8StreamDecoder decoder_;
   std::string line_buffer_;
   bool in_error_event_ = false;
+  bool at_start_ = true;  // nothing decoded yet
 };
 
 }  // namespace inkmeadow::gateway

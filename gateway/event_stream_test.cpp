@@ -34,6 +34,21 @@ TEST(EventStreamReader, CutsDataLinesOnLineFeedsOnly) {
   EXPECT_TRUE(events_of({"DATA: {\"a\":1}\n"}).empty());
 }
 
+// A byte-order mark may open the stream; it belongs to no line.
+TEST(EventStreamReader, ABomBeforeTheFirstLineIsNotPartOfIt) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::vector<std::string> both = {R"({"a":1})", R"({"a":2})"};
+  EXPECT_EQ(events_of({bom + "data: {\"a\":1}\n\ndata: {\"a\":2}\n\n"}), both);
+  EXPECT_EQ(events_of({"\xEF",
+                       "\xBB\xBF"
+                       "data: {\"a\":1}\n",
+                       "data: {\"a\":2}\n"}),
+            both);
+  // Later in the stream it is text like any other.
+  EXPECT_EQ(events_of({"data: {\"a\":1}\n" + bom + "data: {\"a\":2}\n"}),
+            std::vector<std::string>{R"({"a":1})"});
+}
+
 TEST(EventStreamReader, RefusesALineLongerThanItsLimit) {
   const std::string line = "data: {\"a\":1234}";  // 16 bytes
   EXPECT_EQ(events_of({line + "\n"}, 16), std::vector<std::string>{R"({"a":1234})"});
