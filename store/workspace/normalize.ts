@@ -415,6 +415,35 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   };
 }
 
+/** The optional figures of a task; absent means unknown (or 0 for the priority and attempts). */
+const taskFigures = [
+  "promptTokens",
+  "completionTokens",
+  "estimatedCost",
+  "priority",
+  "recoveryAttempts",
+] as const;
+
+/**
+ * The task with each figure a finite number: a text holding one is read as
+ * it, any other value is dropped. A cost stored as text would otherwise be
+ * added up as text by the pages that sum the costs.
+ */
+function withSoundFigures(task: GenerationTask): GenerationTask {
+  const stored = task as unknown as Stored;
+  const sound = (name: string) =>
+    stored[name] === undefined ||
+    (typeof stored[name] === "number" && Number.isFinite(stored[name]));
+  if (taskFigures.every(sound)) return task;
+  const figures: Stored = { ...stored };
+  for (const name of taskFigures) {
+    const value = soundNumber(stored[name]);
+    if (value === undefined) delete figures[name];
+    else figures[name] = value;
+  }
+  return figures as unknown as GenerationTask;
+}
+
 /**
  * The stored templates that are records, their texts sound; the three
  * defaults when none is. An entry of another kind would stop the delivery
@@ -503,7 +532,9 @@ export function* normalizeWorkspaceSteps(
         stored.generationTasks,
         "workspace.generationTasks",
       ).map((task) =>
-        withTimes(withSoundFields(task, generationTaskFields), ["createdAt", "updatedAt"], now),
+        withSoundFigures(
+          withTimes(withSoundFields(task, generationTaskFields), ["createdAt", "updatedAt"], now),
+        ),
       ),
       // Loaded first: ids are then remapped in records of a sound shape.
       agentSessions: withUniqueChildIds(

@@ -1,7 +1,14 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { useState, type ReactElement } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type { Id, Novel, Workspace, WritingStyle } from "../../store/workspace/types";
+import type {
+  GenerationTask,
+  Id,
+  Novel,
+  Workspace,
+  WritingStyle,
+} from "../../store/workspace/types";
+import { normalizeWorkspace } from "../../store/workspace/normalize";
 import { onboardedWorkspace } from "../../store/workspace/testing/fixtures";
 import { defaultAgentSkills, defaultWritingStyles } from "../../store/workspace/builtinSkills";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
@@ -358,6 +365,43 @@ describe("generation tasks page", () => {
     expect(meta[1]).toMatch(/ · 未知模型$/);
     expect(document.body.textContent).not.toMatch(/[0-9a-f]{8}-[0-9a-f]{4}-/);
     expect(document.querySelector(".task-error")!.textContent).toBe("磁盘空间不足");
+  });
+
+  it("shows the figures of a task stored as text (a hand-edited backup) as numbers", () => {
+    const stored = normalizeWorkspace({
+      novels: [makeNovel({ chapters: [makeChapter(1)] })],
+      generationTasks: [
+        {
+          ...task("a", { status: "queued" }),
+          promptTokens: "1200",
+          completionTokens: "300",
+          estimatedCost: "0.0123",
+          priority: "2",
+          recoveryAttempts: {},
+        },
+      ],
+    });
+    const updates: Array<Partial<GenerationTask>> = [];
+    render(
+      <GenerationTasksPage
+        tasks={stored.generationTasks}
+        novels={stored.novels}
+        providers={[testProvider]}
+        onOpen={() => {}}
+        onRetry={() => {}}
+        onUpdate={(_, patch) => updates.push(patch)}
+        onBatch={() => null}
+      />,
+    );
+    expect(text(document.querySelector(".page-summary")!)).toBe(
+      "1 个进行中 · 1,500 tokens · ¥0.0123",
+    );
+    expect(text(document.querySelector(".task-meta")!)).toContain(
+      " · 输入 1200 / 输出 300 tokens · ¥0.0123",
+    );
+    fireEvent.click(screen.getByRole("button", { name: "提高优先级" }));
+    expect(updates).toEqual([{ priority: 3 }]);
+    expect(stored.generationTasks[0].recoveryAttempts).toBeUndefined();
   });
 
   it("sums running work, tokens and cost with four decimals", () => {
