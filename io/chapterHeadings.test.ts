@@ -41,6 +41,8 @@ describe("parseChapterHeading", () => {
     ["## 第一百零五章", 105, "第105章"],
     ["正文 第1章 开端", 1, "开端"],
     ["正文·第2节—重逢", 2, "重逢"],
+    ["第十回　夜谈", 10, "夜谈"],
+    ["第三节", 3, "第3章"],
     ["  第零章  ", 0, "第零章"],
   ])("%j is chapter %s titled %j", (line, number, title) => {
     expect(parseChapterHeading(line)).toEqual({ number, title });
@@ -54,6 +56,8 @@ describe("parseChapterHeading", () => {
     "第一次见面",
     "正文",
     "他说第三章不好看",
+    "第二节课开始了。",
+    "第三回合，他倒下了。",
   ])("%j is no heading", (line) => expect(parseChapterHeading(line)).toBeNull());
 });
 

@@ -63,7 +63,11 @@ export interface ChapterHeading {
 
 const markdownMark = /^#{1,6}\s*/;
 const bodyPrefix = /^正文[\s·•｜|:/：-]*/;
-const chapterPattern = new RegExp(`^第\\s*(${numeral})\\s*[章回节]\\s*${separator}?\\s*(.*)$`);
+// 回 and 节 start words of a line of prose as well (第三回合, 第二节课): as
+// heading words they stand at the end, or before white space or a separator.
+const chapterPattern = new RegExp(
+  `^第\\s*(${numeral})\\s*(?:章|[回节]${follows})\\s*${separator}?\\s*(.*)$`,
+);
 const englishPattern = /^chapter\s*([0-9]+)\s*[：:.-]?\s*(.*)$/i;
 const keywordPattern = new RegExp(
   `^(序章|楔子|引子|尾声|后记|终章)${follows}\\s*${separator}?\\s*(.*)$`,
