@@ -14,8 +14,13 @@ export interface RichDocument {
   chapters: RichChapter[];
 }
 
-/** "第" + a numeral + 章, 节, 回 or 卷 at the start of a text. */
-export const chapterPattern = /^第[零〇一二三四五六七八九十百千万两0-9]+[章节回卷]/;
+/**
+ * "第" + a numeral + 章, 节, 回 or 卷 at the start of a text; 节 and 回 end
+ * there or before white space or a separator, as 第二节课 and 第三回合 begin
+ * lines of prose.
+ */
+export const chapterPattern =
+  /^第[零〇一二三四五六七八九十百千万两0-9]+(?:[章卷]|[节回](?=$|[\s：:、.．\-—]))/;
 
 /** The title a heading text gives its chapter: the text without its "第…章" and the space after it. */
 export function chapterTitleOf(text: string, position: number): string {

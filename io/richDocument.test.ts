@@ -138,6 +138,20 @@ describe("DOCX reader", () => {
     },
   );
 
+  it("keeps paragraphs of prose that begin with 第…节 or 第…回 in their chapter", async () => {
+    const document = await docx(
+      para("第一章 风起") +
+        para("第二节课开始了。") +
+        para("第三回合，他倒下了。") +
+        para("第二章 夜谈") +
+        para("夜深了。"),
+    );
+    expect(document.chapters).toEqual([
+      { title: "风起", html: "<p>第二节课开始了。</p><p>第三回合，他倒下了。</p>" },
+      { title: "夜谈", html: "<p>夜深了。</p>" },
+    ]);
+  });
+
   it("names the first chapter by a 第…章 line that opens the document", async () => {
     const document = await docx(
       para("第一章 开篇") + para("正文。") + para("第二章") + para("再见。"),
