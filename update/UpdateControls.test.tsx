@@ -51,6 +51,7 @@ function openPage(UpdateControls: Awaited<ReturnType<typeof freshControls>>) {
   const view = render(
     <UpdateControls
       setStatus={(message) => messages.push(message)}
+      messagesShown
       storeAll={() => Promise.resolve()}
     />,
   );

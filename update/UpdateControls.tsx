@@ -20,14 +20,23 @@ import { updateTexts } from "./updateTexts";
  */
 export function UpdateControls({
   setStatus: setMessage,
+  messagesShown,
   storeAll,
 }: {
   setStatus: (text: string) => void;
+  /**
+   * Whether the status line takes the update's messages yet; until then they
+   * wait (the page's own message as it opens would otherwise replace them).
+   */
+  messagesShown: boolean;
   /** Stores the author's last change; rejects when it could not be stored. */
   storeAll: () => Promise<void>;
 }) {
   const { status, busy } = useSyncExternalStore(subscribeUpdates, updateSnapshot);
-  useEffect(() => attachStatusLine(setMessage), [setMessage]);
+  useEffect(
+    () => (messagesShown ? attachStatusLine(setMessage) : undefined),
+    [messagesShown, setMessage],
+  );
   const page: UpdateScreenState = {
     status: () => updateSnapshot().status,
     setStatus: (next) => publishUpdates({ status: next }),

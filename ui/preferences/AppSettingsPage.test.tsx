@@ -33,7 +33,10 @@ function renderPage(initial: Workspace = base) {
 }
 
 /** A desktop shell with these lists and this self-check answer. */
-function desktop(options: { integrity?: string; snapshots?: number } = {}) {
+function desktop(
+  options: { integrity?: string; snapshots?: number } = {},
+  others: Record<string, (args: Record<string, unknown>) => unknown> = {},
+) {
   const snapshots = Array.from({ length: options.snapshots ?? 0 }, (_, index) => ({
     filename: `inkmeadow-${index + 1}.db`,
     size: 3 * 1024 * 1024 + 512 * 1024,
@@ -50,6 +53,7 @@ function desktop(options: { integrity?: string; snapshots?: number } = {}) {
       String(query).startsWith("PRAGMA")
         ? [{ integrity_check: options.integrity ?? "ok" }]
         : [{ count: String(query).includes("'parts'") ? 0 : 1 }],
+    ...others,
   });
 }
 
@@ -195,5 +199,48 @@ describe("AppSettingsPage", () => {
       expect(screen.getByText(text)).toBeDefined();
     }
     expect(screen.getByRole("status").textContent).toBe("设置自动保存");
+  });
+  // The page's own self-check writes the status line as the page opens: an
+  // update's message must come after it, not be wiped by it.
+  it("tells on opening how an install that ran while the page was closed ended", async () => {
+    let failInstall = (_: string) => {};
+    desktop(
+      {},
+      {
+        check_online_update: () => ({
+          source: "online",
+          configured: true,
+          currentVersion: "1.4.5",
+          latestVersion: "1.5.0",
+          available: true,
+          sha256: "A".repeat(64),
+          size: 10,
+          notes: null,
+        }),
+        install_online_update: () =>
+          new Promise((_, reject) => {
+            failInstall = reject;
+          }),
+      },
+    );
+    window.confirm = () => true;
+    const latest = renderPage();
+    const status = () => screen.getByRole("status").textContent;
+    await waitFor(() => expect(status()).toBe("数据库自检通过。"), patient);
+    fireEvent.click(screen.getByRole("button", { name: "检查更新" }));
+    fireEvent.click(await screen.findByRole("button", { name: "开始升级到 1.5.0" }, patient));
+    await waitFor(() => expect(status()).toBe("正在下载并验证官方签名、SHA256 与文件大小……"));
+    latest.closePage();
+
+    failInstall("公网更新已变化或当前已是最新版，请重新检查更新");
+    cleanup();
+    renderPage();
+    await waitFor(
+      () => expect(status()).toBe("升级失败：公网更新已变化或当前已是最新版，请重新检查更新"),
+      patient,
+    );
+    // Once the self-check's answer is in, the update's message still stands.
+    await waitFor(() => expect(screen.getByText("数据库完整，核心表正常")).toBeDefined(), patient);
+    expect(status()).toBe("升级失败：公网更新已变化或当前已是最新版，请重新检查更新");
   });
 });

@@ -62,9 +62,12 @@ export function AppSettingsPage({
     () => checkDatabaseIntegrity({ setHealthText: setHealth, setStatusLine: setMessage }),
     [],
   );
+  // The self-check that runs as the page opens writes the status line; an
+  // update's message waiting to be shown comes after it.
+  const [selfChecked, setSelfChecked] = useState(false);
   useEffect(() => {
     void refresh();
-    void recheck();
+    void recheck().finally(() => setSelfChecked(true));
   }, [refresh, recheck]);
   // The lists follow the folders: an automatic backup the save writes while
   // the page is open shows at once, as does every file an operation here
@@ -129,6 +132,7 @@ export function AppSettingsPage({
           log={lists.log}
           onRefreshLog={() => void refresh()}
           setStatus={setMessage}
+          updateMessagesShown={selfChecked}
         />
       </div>
     </PageFrame>

@@ -18,6 +18,8 @@ export interface DiagnosticsColumnProps {
   log: string;
   onRefreshLog: () => void;
   setStatus: (text: string) => void;
+  /** Whether the update controls write the status line yet. */
+  updateMessagesShown: boolean;
 }
 
 export function DiagnosticsColumn(props: DiagnosticsColumnProps) {
@@ -48,7 +50,11 @@ export function DiagnosticsColumn(props: DiagnosticsColumnProps) {
         </div>
       </div>
       <p className="settings-note">{texts.storageNote}</p>
-      <UpdateControls setStatus={props.setStatus} storeAll={flushRoot} />
+      <UpdateControls
+        setStatus={props.setStatus}
+        messagesShown={props.updateMessagesShown}
+        storeAll={flushRoot}
+      />
       <p className="settings-note privacy-note">
         <ShieldCheck size={14} />
         {texts.privacyNote}
