@@ -159,6 +159,16 @@ describe("project package", () => {
     await expect(importProjectZip(fileOf(zipBytes(files), "p.zip"))).rejects.toThrow(message);
   });
 
+  it("exports a novel whose stored cover is no base64, keeping it in project.json alone", async () => {
+    // A cover from an imported package or backup is any text.
+    const source = novel("n", { title: "雾港", coverDataUrl: "data:image/png;base64,@@@" });
+    const blob = await buildProjectZipBlob(source);
+    expect(zipinfoEntries(await blobBytes(blob)).map((entry) => entry.name)).not.toContain(
+      "cover.png",
+    );
+    expect((await importProjectZip(blob)).coverDataUrl).toBe("data:image/png;base64,@@@");
+  });
+
   it("reads a package whose cover and chapter pictures declare 100 M pixels", async () => {
     const held = novel("x", {
       coverDataUrl: pngUrl(10_000),

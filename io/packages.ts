@@ -70,13 +70,21 @@ const coverExtension: Record<string, string> = {
   "image/webp": "webp",
 };
 
+/**
+ * The cover as a file of its own, for people. A stored cover that is no
+ * base64 (an imported package's may be any text) has none: it stays in
+ * `project.json`, and the package is still written.
+ */
 function coverFile(dataUrl: string | undefined): { name: string; bytes: Uint8Array } | null {
   const match = /^data:(image\/(?:jpeg|png|webp));base64,(.*)$/s.exec(dataUrl ?? "");
   if (!match) return null;
-  return {
-    name: `cover.${coverExtension[match[1]]}`,
-    bytes: base64Bytes(match[2].replace(/\s+/g, "")),
-  };
+  let bytes: Uint8Array;
+  try {
+    bytes = base64Bytes(match[2].replace(/\s+/g, ""));
+  } catch {
+    return null;
+  }
+  return { name: `cover.${coverExtension[match[1]]}`, bytes };
 }
 
 const pad = (value: number, width: number) => String(value).padStart(width, "0");
