@@ -496,7 +496,13 @@ describe("workspace level", () => {
       "agent-book-structure-auditor",
       "agent-timeline-auditor",
     ]);
-    expect(workspace.agentSkills[0]).toBe(custom);
+    // Missing texts read as empty; a skill stored without the flag still asks for confirmation.
+    expect(workspace.agentSkills[0]).toEqual({
+      ...custom,
+      description: "",
+      instructions: "",
+      requireConfirmation: true,
+    });
     expect(workspace.agentSkills[1].allowedTools).toEqual([
       "read_chapter",
       "propose_memory_change",

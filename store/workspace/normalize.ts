@@ -26,6 +26,7 @@ import { soundAuditReport, soundIntelligenceDraft, soundReviewReport } from "./m
 import { separateSharedIds } from "./novelCopy";
 import {
   agentSessionFields,
+  agentSkillFields,
   agentStepFields,
   agentToolCallFields,
   canonEntryFields,
@@ -59,6 +60,7 @@ import { finish, mapSteps, type Steps } from "./steps";
 import { withUniqueChapterNumbers, withUniqueChildIds, withUniqueIds } from "./uniqueIds";
 import type {
   AgentSession,
+  AgentSkill,
   AgentStep,
   AgentToolCall,
   CanonEntry,
@@ -511,7 +513,11 @@ export function* normalizeWorkspaceSteps(
     newId,
   );
   const agentSkills = loadAgentSkills(
-    nonEmptyRecordsOf(stored.agentSkills, "workspace.agentSkills"),
+    withUniqueIds(
+      nonEmptyRecordsOf<AgentSkill>(stored.agentSkills, "workspace.agentSkills"),
+      new Set(),
+      newId,
+    ).map((skill) => withSoundFields(skill, agentSkillFields)),
   );
   const writingStyles = loadWritingStyles(
     withUniqueIds(

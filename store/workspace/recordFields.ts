@@ -216,6 +216,14 @@ export const providerFields = {
   maxTokens: 4096,
 } as const satisfies RecordFields;
 
+export const agentSkillFields = {
+  name: "",
+  description: "",
+  instructions: "",
+  allowedTools: [],
+  requireConfirmation: true,
+} as const satisfies RecordFields;
+
 export const writingStyleFields = {
   name: "",
   description: "",

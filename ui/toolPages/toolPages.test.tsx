@@ -259,6 +259,37 @@ describe("agent skills page", () => {
     fireEvent.click(screen.getByRole("button", { name: "设为默认" }));
     expect(read().activeAgentSkillId).toBe("agent-continuity-reviewer");
   });
+
+  it("edits apart two skills stored under one id, and the tools of one stored as text", () => {
+    // A hand-edited backup: the second skill copied from the first, its id kept.
+    const skill = (name: string, allowedTools: unknown) => ({
+      id: "mine",
+      name,
+      description: "",
+      instructions: "",
+      allowedTools,
+      requireConfirmation: true,
+      builtin: false,
+    });
+    const stored = normalizeWorkspace({
+      novels: [makeNovel()],
+      agentSkills: [skill("甲", "read_chapter"), skill("乙", ["read_chapter"])],
+      activeAgentSkillId: "mine",
+    });
+    const read = workspaceHarness(stored, (workspace, update) => (
+      <AgentSkillsPage
+        skills={workspace.agentSkills}
+        activeSkillId={workspace.activeAgentSkillId}
+        updateData={update}
+      />
+    ));
+    fireEvent.change(screen.getByLabelText("技能名称"), { target: { value: "丙" } });
+    fireEvent.click(screen.getByRole("checkbox", { name: /读取人物/ }));
+    const [first, second] = read().agentSkills;
+    expect(first).toMatchObject({ name: "丙", allowedTools: ["read_characters"] });
+    expect(second).toMatchObject({ name: "乙", allowedTools: ["read_chapter"] });
+    expect(second.id).not.toBe(first.id);
+  });
 });
 
 describe("agent task centre", () => {
