@@ -83,15 +83,21 @@ bool is_success(long status) { return status >= 200 && status <= 299; }
   throw CommandError(map_provider_error(static_cast<std::uint16_t>(sent.head.status), body));
 }
 
+// A whole answer whose output the provider stopped short is a failure.
 ChatAnswer read_whole_answer(Sent& sent) {
   sent.exchange->limit_body(kMaxAnswerBytes);
+  ChatAnswer answer;
   try {
-    return read_chat_response(sent.exchange->read_all());
+    answer = read_chat_response(sent.exchange->read_all());
   } catch (const HttpCancelled&) {
     throw CommandError(kCancelled);
   } catch (const std::exception& failure) {
     throw CommandError(std::string("无法解析模型返回内容：") + failure.what());
   }
+  if (auto stop = openai_stopped_short(answer.first_finish_reason)) {
+    throw CommandError(std::move(*stop));
+  }
+  return answer;
 }
 
 void forward(const std::shared_ptr<Channel>& on_chunk, const std::string& delta) {
@@ -145,6 +151,7 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
         streamed.text += *delta;
         forward(on_chunk, *delta);
       }
+      if (auto stop = stopped_short(protocol, event.value)) throw CommandError(std::move(*stop));
     }
     if (failure) throw CommandError(*failure);
   }

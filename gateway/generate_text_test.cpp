@@ -298,6 +298,71 @@ TEST_F(GenerateTextTest, AnErrorEventWithoutAnErrorKeyStillFailsTheCall) {
   EXPECT_EQ(outcome.result.content, "全文");
 }
 
+// A provider that stops its output short (its content filter, its own lack
+// of resources, a safety stop) has not answered: the text before the stop is
+// no complete answer. A content stop reads as the content-blocking text, so
+// that the writing engine retries with a shorter prompt.
+TEST_F(GenerateTextTest, AnOutputTheProviderStoppedShortFailsTheCall) {
+  const std::string blocked =
+      "模型供应商的内容安全服务拒绝了本次请求（451）。应用会对审稿和情报提取自动精简重试，并在"
+      "仍被拦截时使用本地分析。";
+  const std::string cut = "模型服务在输出途中返回错误，本次生成未完成：";
+  const struct {
+    std::string protocol, content_type, body, error;
+  } cases[] = {
+      {"openai", "text/event-stream",
+       openai_event("半句") +
+           "data: {\"choices\":[{\"delta\":{},\"finish_reason\":\"content_filter\"}]}\n\n"
+           "data: [DONE]\n\n",
+       blocked},
+      {"openai", "text/event-stream",
+       openai_event("半句") + "data: {\"choices\":[{\"delta\":{\"content\":\"\"},\"finish_reason\":"
+                              "\"insufficient_system_resource\"}]}\n\ndata: [DONE]\n\n",
+       cut + "insufficient_system_resource"},
+      {"openai", "application/json",
+       R"({"choices":[{"message":{"content":"半句"},"finish_reason":"content_filter"}]})", blocked},
+      {"gemini", "text/event-stream",
+       "data: {\"candidates\":[{\"content\":{\"parts\":[{\"text\":\"半句\"}]}}]}\n\n"
+       "data: {\"candidates\":[{\"finishReason\":\"SAFETY\"}]}\n\n",
+       blocked},
+      {"gemini", "text/event-stream",
+       "data: {\"promptFeedback\":{\"blockReason\":\"PROHIBITED_CONTENT\"}}\n\n", blocked},
+      {"anthropic", "text/event-stream",
+       "data: {\"type\":\"content_block_delta\",\"delta\":{\"text\":\"半句\"}}\n\n"
+       "data: {\"type\":\"message_delta\",\"delta\":{\"stop_reason\":\"refusal\"}}\n\n"
+       "data: {\"type\":\"message_stop\"}\n\n",
+       blocked},
+  };
+  for (const auto& c : cases) {
+    ProviderServer provider;
+    provider.on_request([&c](const httplib::Request&, httplib::Response& response) {
+      response.set_content(c.body, c.content_type);
+    });
+    std::string error;
+    try {
+      generate_text("t", request(c.protocol, provider.base_url()), nullptr, state, store);
+      ADD_FAILURE() << c.body;
+    } catch (const CommandError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error) << c.body;
+    EXPECT_EQ(provider.requests().size(), 1u) << c.body;
+  }
+  // A stop at the end of the text, or at the output limit, is an answer.
+  for (const std::string& reason : {"stop", "length"}) {
+    server.on_request([&reason](const httplib::Request&, httplib::Response& response) {
+      response.set_content(openai_event("全文") +
+                               "data: {\"choices\":[{\"delta\":{},"
+                               "\"finish_reason\":\"" +
+                               reason + "\"}]}\n\ndata: [DONE]\n\n",
+                           "text/event-stream");
+    });
+    const Outcome outcome = call(request("openai"));
+    EXPECT_TRUE(outcome.ok) << outcome.error;
+    EXPECT_EQ(outcome.result.content, "全文");
+  }
+}
+
 // How fast a cancel ends the wait (the token's wake): bench/cancel_bench.cpp.
 TEST_F(GenerateTextTest, ACancelEndsEveryStalledWait) {
   enum class Stall { kBeforeHead, kAfterFirstEvent, kInsideWholeAnswer };

@@ -103,12 +103,20 @@ std::string status_text(std::uint16_t status) {
   return std::to_string(status) + " " + (phrase ? phrase : "<unknown status code>");
 }
 
+std::string content_blocked_text() {
+  return "模型供应商的内容安全服务拒绝了本次请求（451）。应用会对审稿和情报提取自动精简重试，并在"
+         "仍被拦截时使用本地分析。";
+}
+
+std::string output_cut_text(const std::string& detail) {
+  return "模型服务在输出途中返回错误，本次生成未完成：" + first_code_points(detail, kDetailLength);
+}
+
 std::string map_provider_error(std::uint16_t status, const std::string& body) {
   const std::string lower = ascii_lower(body);
   if (status == 451 || lower.find("censorship") != std::string::npos ||
       lower.find("content_blocked") != std::string::npos) {
-    return "模型供应商的内容安全服务拒绝了本次请求（451）。应用会对审稿和情报提取自动精简重试，并在"
-           "仍被拦截时使用本地分析。";
+    return content_blocked_text();
   }
   const std::string detail = detail_of(body);
   const std::string named = status_text(status);
@@ -145,7 +153,7 @@ std::optional<std::string> map_stream_error(const Json& event) {
   } else {
     detail = source.dump();
   }
-  return "模型服务在输出途中返回错误，本次生成未完成：" + first_code_points(detail, kDetailLength);
+  return output_cut_text(detail);
 }
 
 }  // namespace inkmeadow::gateway

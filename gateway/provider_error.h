@@ -20,6 +20,13 @@ std::string map_provider_error(std::uint16_t status, const std::string& body);
 // event. Text streamed before it is no complete answer.
 std::optional<std::string> map_stream_error(const Json& event);
 
+// The sentence for a request the provider's content filter refused; the
+// writing engine knows it by its "451" and its "内容安全".
+std::string content_blocked_text();
+
+// The sentence for an output the provider broke off, with its reason.
+std::string output_cut_text(const std::string& detail);
+
 // "401 Unauthorized", or "599 <unknown status code>" without a registered phrase.
 std::string status_text(std::uint16_t status);
 

@@ -85,6 +85,11 @@ ChatAnswer read_chat_response(std::string_view body) {
         read_count(reader.member(*usage, "/usage", "completion_tokens", "ChatUsage"));
   }
   if (answer.has_choice) {
+    const Json& first = choices[0];
+    if (const auto reason = first.find("finish_reason");
+        reason != first.end() && reason->is_string()) {
+      answer.first_finish_reason = reason->get<std::string>();
+    }
     // The document is this function's own: the content moves out of it.
     Json& message = document.value.at("choices").at(0).at("message");
     if (const auto content = message.find("content"); content != message.end()) {

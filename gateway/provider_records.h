@@ -22,7 +22,8 @@ class UnreadableRecord : public std::runtime_error {
 
 struct ChatAnswer {
   bool has_choice = false;
-  Json first_content;  // `content` of the first choice's message; null when absent
+  Json first_content;               // `content` of the first choice's message; null when absent
+  std::string first_finish_reason;  // the first choice's, when it is a text
   std::optional<std::uint32_t> prompt_tokens;
   std::optional<std::uint32_t> completion_tokens;
 };

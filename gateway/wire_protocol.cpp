@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <set>
 
 #include "gateway/number_format.h"
+#include "gateway/provider_error.h"
 #include "gateway/unicode_text.h"
 
 namespace inkmeadow::gateway {
@@ -98,6 +101,24 @@ std::optional<std::uint32_t> count_at(const Json& event, const char* outer, cons
       value.is_number_unsigned() || (value.is_number_integer() && value.get<std::int64_t>() >= 0);
   if (!whole) return std::nullopt;
   return static_cast<std::uint32_t>(value.get<std::uint64_t>());
+}
+
+// The text at `path` inside `value` (object keys, or 0 for a list's first
+// element); empty when any step is missing or the end is no text.
+std::string text_at(const Json& value, std::initializer_list<const char*> path) {
+  const Json* node = &value;
+  for (const char* step : path) {
+    if (step == nullptr) {
+      if (!node->is_array() || node->empty()) return {};
+      node = &(*node)[0];
+    } else {
+      if (!node->is_object()) return {};
+      const auto found = node->find(step);
+      if (found == node->end()) return {};
+      node = &*found;
+    }
+  }
+  return node->is_string() ? node->get<std::string>() : std::string();
 }
 
 std::string joined_part_texts(const Json& parts) {
@@ -203,6 +224,32 @@ ProviderDelta parse_provider_response(const std::string& protocol, const Json& e
   delta.input_tokens = count_at(event, "usageMetadata", nullptr, "promptTokenCount");
   delta.output_tokens = count_at(event, "usageMetadata", nullptr, "candidatesTokenCount");
   return delta;
+}
+
+std::optional<std::string> openai_stopped_short(const std::string& finish_reason) {
+  if (finish_reason == "content_filter") return content_blocked_text();
+  if (finish_reason == "insufficient_system_resource") return output_cut_text(finish_reason);
+  return std::nullopt;
+}
+
+std::optional<std::string> stopped_short(Protocol protocol, const Json& event) {
+  switch (protocol) {
+    case Protocol::kOpenAiCompatible:
+      return openai_stopped_short(text_at(event, {"choices", nullptr, "finish_reason"}));
+    case Protocol::kAnthropic:
+      if (text_at(event, {"delta", "stop_reason"}) == "refusal") return content_blocked_text();
+      return std::nullopt;
+    case Protocol::kGemini: {
+      static const std::set<std::string> kBlocked = {"SAFETY", "RECITATION", "BLOCKLIST",
+                                                     "PROHIBITED_CONTENT", "SPII"};
+      if (kBlocked.contains(text_at(event, {"candidates", nullptr, "finishReason"})) ||
+          !text_at(event, {"promptFeedback", "blockReason"}).empty()) {
+        return content_blocked_text();
+      }
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace inkmeadow::gateway

@@ -58,4 +58,14 @@ struct ProviderDelta {
 // protocol text) stream event.
 ProviderDelta parse_provider_response(const std::string& protocol, const Json& event);
 
+// The error text when a stream event, or a whole OpenAI-compatible answer,
+// says that the provider stopped the output short of its end: its content
+// filter (OpenAI-compatible "content_filter", Gemini's safety stops and
+// blocked prompts, Anthropic's "refusal") or its own lack of resources.
+// Nothing for any other event, a stop at the end or at the limit included.
+std::optional<std::string> stopped_short(Protocol protocol, const Json& event);
+
+// The same for the `finish_reason` of an OpenAI-compatible choice.
+std::optional<std::string> openai_stopped_short(const std::string& finish_reason);
+
 }  // namespace inkmeadow::gateway
