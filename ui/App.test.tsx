@@ -538,6 +538,20 @@ describe("closing the window", () => {
     );
   });
 
+  it("stores what a field holds until it is left, when the window goes while it has the focus", async () => {
+    await mount("?screen=workspace&section=preferences");
+    await wait(400);
+    fakes.save.mockClear();
+    const kept = screen.getByLabelText("保留备份数量");
+    act(() => kept.focus());
+    fireEvent.change(kept, { target: { value: "15" } });
+    await act(async () => {
+      expect(await prepare!()).toBe(true);
+    });
+    expect(fakes.save).toHaveBeenCalledTimes(1);
+    expect(fakes.save.mock.calls[0][0].preferences.maxAutoBackups).toBe(15);
+  });
+
   it("stays open once when the change cannot be stored, and says what a second close does", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});
     await mount("?screen=workspace&section=chapters");

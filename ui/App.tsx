@@ -292,6 +292,9 @@ export function App() {
   useEffect(() => {
     const ipc = desktopIpc();
     ipc?.setClosePreparation?.(async () => {
+      // A field that passes on what it holds only when it is left (the number
+      // of backups kept) is left first, so that the save below holds it.
+      if (document.activeElement instanceof HTMLElement) document.activeElement.blur();
       // The shell waits for the last save only so long: it must not queue
       // behind a mirror run that holds the database for tens of seconds.
       await services.stopMirrorRun();
