@@ -145,9 +145,11 @@ export function GenerationTasksPage({
               task.promptTokens !== undefined && task.promptTokens !== null
                 ? ` · 输入 ${task.promptTokens} / 输出 ${task.completionTokens ?? 0} tokens · ¥${(task.estimatedCost ?? 0).toFixed(4)}`
                 : "";
-            const disposition = task.previewDisposition
-              ? ` · ${dispositionLabels[task.previewDisposition]}`
-              : "";
+            // A disposition this version does not know (a stored document may hold one) has no label.
+            const disposition =
+              task.previewDisposition && Object.hasOwn(dispositionLabels, task.previewDisposition)
+                ? ` · ${dispositionLabels[task.previewDisposition]}`
+                : "";
             return (
               <article
                 key={task.id}

@@ -409,6 +409,7 @@ describe("generation tasks page", () => {
           estimatedCost: "0.0123",
           priority: "2",
           recoveryAttempts: {},
+          previewDisposition: "later",
         },
       ],
     });
@@ -427,8 +428,9 @@ describe("generation tasks page", () => {
     expect(text(document.querySelector(".page-summary")!)).toBe(
       "1 个进行中 · 1,500 tokens · ¥0.0123",
     );
-    expect(text(document.querySelector(".task-meta")!)).toContain(
-      " · 输入 1200 / 输出 300 tokens · ¥0.0123",
+    // A disposition this version does not know has no label: none is shown.
+    expect(text(document.querySelector(".task-meta")!)).toMatch(
+      / · 输入 1200 \/ 输出 300 tokens · ¥0\.0123$/,
     );
     fireEvent.click(screen.getByRole("button", { name: "提高优先级" }));
     expect(updates).toEqual([{ priority: 3 }]);
