@@ -222,7 +222,11 @@ ProviderDelta parse_provider_response(const std::string& protocol, const Json& e
     }
   }
   delta.input_tokens = count_at(event, "usageMetadata", nullptr, "promptTokenCount");
-  delta.output_tokens = count_at(event, "usageMetadata", nullptr, "candidatesTokenCount");
+  // A thinking model's thoughts are billed as output, as the other protocols
+  // count their reasoning among the output tokens.
+  const auto answer = count_at(event, "usageMetadata", nullptr, "candidatesTokenCount");
+  const auto thoughts = count_at(event, "usageMetadata", nullptr, "thoughtsTokenCount");
+  if (answer || thoughts) delta.output_tokens = answer.value_or(0) + thoughts.value_or(0);
   return delta;
 }
 

@@ -202,5 +202,19 @@ TEST(ParseProviderResponse, GeminiEvents) {
   EXPECT_EQ(parse_provider_response("gemini", Json::parse("[1]")).text, "");
 }
 
+// A thinking model's thoughts are output it is billed for, as the other
+// protocols count their reasoning among the output tokens.
+TEST(ParseProviderResponse, GeminiOutputCountsTheThoughtsToo) {
+  const auto count = [](const char* usage) {
+    return parse_provider_response("gemini",
+                                   Json::parse(std::string(R"({"usageMetadata":)") + usage + "}"))
+        .output_tokens;
+  };
+  EXPECT_EQ(count(R"({"candidatesTokenCount":40,"thoughtsTokenCount":300})"), 340u);
+  EXPECT_EQ(count(R"({"thoughtsTokenCount":300})"), 300u);
+  EXPECT_EQ(count(R"({"candidatesTokenCount":40})"), 40u);
+  EXPECT_EQ(count(R"({"promptTokenCount":40})"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace inkmeadow::gateway
