@@ -136,20 +136,18 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
     }
     for (const StreamEvent& event : events) {
       if (auto error = map_stream_error(event.value)) throw CommandError(std::move(*error));
-      std::optional<std::string> delta;
+      ProviderDelta parsed;
       if (protocol == Protocol::kOpenAiCompatible) {
-        if (const Json* content = read_stream_delta(event)) {
-          if (std::string text = content_text(*content); !text.empty()) delta = std::move(text);
-        }
+        parsed = openai_stream_usage(event.value);
+        if (const Json* content = read_stream_delta(event)) parsed.text = content_text(*content);
       } else {
-        ProviderDelta parsed = parse_provider_response(request.protocol, event.value);
-        if (parsed.input_tokens) streamed.input_tokens = parsed.input_tokens;
-        if (parsed.output_tokens) streamed.output_tokens = parsed.output_tokens;
-        if (!parsed.text.empty()) delta = std::move(parsed.text);
+        parsed = parse_provider_response(request.protocol, event.value);
       }
-      if (delta) {
-        streamed.text += *delta;
-        forward(on_chunk, *delta);
+      if (parsed.input_tokens) streamed.input_tokens = parsed.input_tokens;
+      if (parsed.output_tokens) streamed.output_tokens = parsed.output_tokens;
+      if (!parsed.text.empty()) {
+        streamed.text += parsed.text;
+        forward(on_chunk, parsed.text);
       }
       if (auto stop = stopped_short(protocol, event.value)) throw CommandError(std::move(*stop));
     }
@@ -215,7 +213,6 @@ GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& re
   }
   Streamed streamed = read_event_stream(sent, request, protocol, on_chunk);
   if (!is_blank(streamed.text)) {
-    if (protocol == Protocol::kOpenAiCompatible) return {std::move(streamed.text), {}, {}};
     return {std::move(streamed.text), streamed.input_tokens, streamed.output_tokens};
   }
   if (protocol != Protocol::kOpenAiCompatible) throw CommandError("模型没有返回可用文本");

@@ -35,8 +35,8 @@ TEST_F(GenerateTextTest, OpenAiStreamForwardsEveryDeltaInOrder) {
   const Outcome outcome = call(r);
   ASSERT_TRUE(outcome.ok) << outcome.error;
   EXPECT_EQ(outcome.result.content, "你。\n\n  好");
-  EXPECT_EQ(outcome.result.prompt_tokens, std::nullopt);
-  EXPECT_EQ(outcome.result.completion_tokens, std::nullopt);
+  EXPECT_EQ(outcome.result.prompt_tokens, 5u);
+  EXPECT_EQ(outcome.result.completion_tokens, 2u);
   EXPECT_EQ(chunks(), (std::vector<std::string>{"\"你。\"", "\"\\n\\n\"", "\"  \"", "\"好\""}));
   EXPECT_EQ(state.size(), 0u);
 
@@ -57,6 +57,41 @@ TEST_F(GenerateTextTest, OpenAiStreamForwardsEveryDeltaInOrder) {
   EXPECT_EQ(header("accept"), "<absent>");
   EXPECT_EQ(header("user-agent"), "<absent>");
   EXPECT_EQ(header("expect"), "<absent>");
+}
+
+// The usage a provider reports in its stream (beside the last delta, or in an
+// event of its own without choices) is the answer's; the last one counts.
+TEST_F(GenerateTextTest, OpenAiStreamAnswersTheUsageItReports) {
+  const struct {
+    std::vector<std::string> events;
+    std::optional<std::uint32_t> prompt, completion;
+  } cases[] = {
+      {{openai_event("好"),
+        R"(data: {"choices":[],"usage":{"prompt_tokens":12,"completion_tokens":1}})"
+        "\n\n",
+        R"(data: {"choices":[],"usage":{"prompt_tokens":12,"completion_tokens":3}})"
+        "\n\n",
+        openai_event("的")},
+       12,
+       3},
+      {{openai_event("好"), R"(data: {"choices":[],"usage":null})"
+                            "\n\n"},
+       std::nullopt,
+       std::nullopt},
+      {{openai_event("好"), R"(data: {"choices":[],"usage":{"prompt_tokens":-1}})"
+                            "\n\n"},
+       std::nullopt,
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    server.on_request([&c](const httplib::Request&, httplib::Response& response) {
+      send_in_pieces(response, c.events);
+    });
+    const Outcome outcome = call(request("openai"));
+    ASSERT_TRUE(outcome.ok) << outcome.error;
+    EXPECT_EQ(outcome.result.prompt_tokens, c.prompt);
+    EXPECT_EQ(outcome.result.completion_tokens, c.completion);
+  }
 }
 
 TEST_F(GenerateTextTest, OpenAiWholeAnswersAndTheOneRetryWithoutStream) {

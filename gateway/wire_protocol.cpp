@@ -230,6 +230,13 @@ ProviderDelta parse_provider_response(const std::string& protocol, const Json& e
   return delta;
 }
 
+ProviderDelta openai_stream_usage(const Json& event) {
+  ProviderDelta counts;
+  counts.input_tokens = count_at(event, "usage", nullptr, "prompt_tokens");
+  counts.output_tokens = count_at(event, "usage", nullptr, "completion_tokens");
+  return counts;
+}
+
 std::optional<std::string> openai_stopped_short(const std::string& finish_reason) {
   if (finish_reason == "content_filter") return content_blocked_text();
   if (finish_reason == "insufficient_system_resource") return output_cut_text(finish_reason);

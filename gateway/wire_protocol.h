@@ -58,6 +58,10 @@ struct ProviderDelta {
 // protocol text) stream event.
 ProviderDelta parse_provider_response(const std::string& protocol, const Json& event);
 
+// The counts of an OpenAI-compatible stream event's `usage` (`prompt_tokens`
+// and `completion_tokens`); its text is left empty.
+ProviderDelta openai_stream_usage(const Json& event);
+
 // The error text when a stream event, or a whole OpenAI-compatible answer,
 // says that the provider stopped the output short of its end: its content
 // filter (OpenAI-compatible "content_filter", Gemini's safety stops and
