@@ -17,6 +17,8 @@ const fakes = vi.hoisted(() => ({
   downloadText: vi.fn<(name: string, text: string, type?: string) => Promise<string>>(),
   stopMirror: vi.fn(async () => {}),
   context: null as SectionContext | null,
+  /** A section whose page throws as it renders. */
+  failingSection: null as string | null,
 }));
 
 // The real section pages, with the root's patch operations kept for the tests.
@@ -26,6 +28,9 @@ vi.mock("./root/sectionPages", async () => {
     ...actual,
     SectionPage: (props: { context: SectionContext }) => {
       fakes.context = props.context;
+      if (props.context.section === fakes.failingSection) {
+        throw new TypeError("cost.toFixed is not a function");
+      }
       return actual.SectionPage(props);
     },
   };
@@ -372,6 +377,34 @@ describe("side navigation", () => {
       expect(window.location.search).toBe("?screen=workspace&section=quality");
       expect(entry.classList.contains("active")).toBe(true);
     } finally {
+      remove();
+    }
+  });
+});
+
+describe("a page that fails to render", () => {
+  it("shows the failure in its place, keeps the shell and the saving, and shows the next page", async () => {
+    const remove = installAiFirstNavRouter();
+    const quiet = vi.spyOn(console, "error").mockImplementation(() => {});
+    fakes.failingSection = "quality";
+    try {
+      await mount("?screen=workspace&section=quality");
+      expect(screen.getByRole("alert").textContent).toContain("此页面无法显示：");
+      fakes.save.mockClear();
+      press("F", { shift: true });
+      await wait(400);
+      expect(fakes.save).toHaveBeenCalledTimes(1);
+      fireEvent.click(screen.getByRole("button", { name: /更多工具/ }));
+      const entry = Array.from(document.querySelectorAll(".ai-first-nav .more-tools button")).find(
+        (button) => button.textContent === "剧情线",
+      )!;
+      fireEvent.click(entry);
+      await wait(0);
+      expect(screen.getByRole("heading", { level: 1, name: "剧情线" })).toBeTruthy();
+      expect(screen.queryByText("此页面无法显示：")).toBeNull();
+    } finally {
+      fakes.failingSection = null;
+      quiet.mockRestore();
       remove();
     }
   });

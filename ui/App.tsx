@@ -60,6 +60,7 @@ import { beginShelfRead } from "./root/startupLoad";
 import { initialView, type Screen, type WorkspaceSection } from "./sections";
 import { LabRuns } from "./studio/labRun";
 import { WorkspaceShell } from "./WorkspaceShell";
+import { PageErrorBoundary } from "./common/PageErrorBoundary";
 
 type WorkspaceChange = Workspace | ((workspace: Workspace) => Workspace);
 
@@ -730,7 +731,11 @@ export function App() {
           {loadErrorBanner}
           {saveErrorBanner}
           {typeof LoadedSectionPage === "function" ? (
-            <LoadedSectionPage context={sectionContext} />
+            <PageErrorBoundary
+              key={[section, sectionContext.novel.id, sectionContext.chapter?.id ?? ""].join("-")}
+            >
+              <LoadedSectionPage context={sectionContext} />
+            </PageErrorBoundary>
           ) : (
             LoadedSectionPage && (
               <div className="load-error-banner" role="alert">
