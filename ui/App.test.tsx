@@ -361,17 +361,23 @@ describe("while the stored library is read", () => {
   });
 });
 
+/** Opens the navigation's 更多工具 and clicks its entry `label`; answers the entry. */
+async function openMoreToolsEntry(label: string): Promise<Element> {
+  fireEvent.click(screen.getByRole("button", { name: /更多工具/ }));
+  const entry = Array.from(document.querySelectorAll(".ai-first-nav .more-tools button")).find(
+    (button) => button.textContent === label,
+  )!;
+  fireEvent.click(entry);
+  await wait(0);
+  return entry;
+}
+
 describe("side navigation", () => {
   it("switches to the quality page in place through the router and records the address", async () => {
     const remove = installAiFirstNavRouter();
     try {
       await mount("?screen=workspace&section=settings");
-      fireEvent.click(screen.getByRole("button", { name: /更多工具/ }));
-      const entry = Array.from(document.querySelectorAll(".ai-first-nav .more-tools button")).find(
-        (button) => button.textContent === "质量检查",
-      )!;
-      fireEvent.click(entry);
-      await wait(0);
+      const entry = await openMoreToolsEntry("质量检查");
       expect(fakes.reload).not.toHaveBeenCalled();
       expect(screen.getByRole("heading", { level: 1, name: "质量检查" })).toBeTruthy();
       expect(window.location.search).toBe("?screen=workspace&section=quality");
@@ -394,12 +400,7 @@ describe("a page that fails to render", () => {
       press("F", { shift: true });
       await wait(400);
       expect(fakes.save).toHaveBeenCalledTimes(1);
-      fireEvent.click(screen.getByRole("button", { name: /更多工具/ }));
-      const entry = Array.from(document.querySelectorAll(".ai-first-nav .more-tools button")).find(
-        (button) => button.textContent === "剧情线",
-      )!;
-      fireEvent.click(entry);
-      await wait(0);
+      await openMoreToolsEntry("剧情线");
       expect(screen.getByRole("heading", { level: 1, name: "剧情线" })).toBeTruthy();
       expect(screen.queryByText("此页面无法显示：")).toBeNull();
     } finally {
