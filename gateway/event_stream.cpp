@@ -46,6 +46,12 @@ std::string Utf8StreamDecoder::decode(std::string_view bytes) {
   return text;
 }
 
+std::string Utf8StreamDecoder::decode_rest() {
+  std::string text = decode_utf8_lossy(pending_);
+  pending_.clear();
+  return text;
+}
+
 EventLineTooLong::EventLineTooLong(std::size_t limit)
     : std::runtime_error("单个事件行超过 " + std::to_string(limit / 1024) + " KB 上限") {}
 
@@ -55,47 +61,61 @@ EventStreamReader::EventStreamReader(std::size_t max_line_bytes)
 void EventStreamReader::feed(std::string_view bytes, std::vector<StreamEvent>& events) {
   // Only the new text can hold a line feed: the buffer held none.
   const std::size_t searched = line_buffer_.size();
-  std::string text = decoder_.decode(bytes);
+  append(decoder_.decode(bytes));
+  std::size_t start = 0;
+  for (std::size_t end = line_buffer_.find('\n', searched); end != std::string::npos;
+       start = end + 1, end = line_buffer_.find('\n', start)) {
+    if (end - start > max_line_bytes_) throw EventLineTooLong(max_line_bytes_);
+    read_line(std::string_view(line_buffer_).substr(start, end - start), events);
+  }
+  line_buffer_.erase(0, start);
+  if (line_buffer_.size() > max_line_bytes_) throw EventLineTooLong(max_line_bytes_);
+}
+
+void EventStreamReader::finish(std::vector<StreamEvent>& events) {
+  // Bytes of a character that never came whole end the text as U+FFFD.
+  append(decoder_.decode_rest());
+  if (line_buffer_.size() > max_line_bytes_) throw EventLineTooLong(max_line_bytes_);
+  read_line(line_buffer_, events);
+  line_buffer_.clear();
+}
+
+void EventStreamReader::append(std::string text) {
   if (at_start_ && !text.empty()) {
     // A byte-order mark may open the stream, before its first line.
     if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
     at_start_ = false;
   }
   line_buffer_ += text;
-  std::size_t start = 0;
-  for (std::size_t end = line_buffer_.find('\n', searched); end != std::string::npos;
-       start = end + 1, end = line_buffer_.find('\n', start)) {
-    if (end - start > max_line_bytes_) throw EventLineTooLong(max_line_bytes_);
-    const std::string line =
-        trim_white_space(std::string_view(line_buffer_).substr(start, end - start));
-    if (line.empty()) {
-      in_error_event_ = false;  // the event ends
-      continue;
-    }
-    if (line.rfind("event:", 0) == 0) {
-      in_error_event_ = trim_white_space(std::string_view(line).substr(6)) == "error";
-      continue;
-    }
-    if (line.rfind("data:", 0) != 0) continue;
-    const std::string payload = trim_white_space(std::string_view(line).substr(5));
-    if (payload == "[DONE]") continue;
-    try {
-      StreamEvent event = parse_json_document(payload);
-      if (in_error_event_ && !(event.value.is_object() && event.value.contains("error") &&
-                               !event.value["error"].is_null())) {
-        event.value = Json{{"error", std::move(event.value)}};
-      }
-      events.push_back(std::move(event));
-    } catch (const Json::exception&) {
-      // Not JSON: the line is skipped, unless it is what went wrong.
-      if (in_error_event_) events.push_back({Json{{"error", payload}}, {}});
-    } catch (const JsonLimitError&) {
-      // Nested too deep to be an event of any protocol: skipped too.
-      if (in_error_event_) events.push_back({Json{{"error", payload}}, {}});
-    }
+}
+
+void EventStreamReader::read_line(std::string_view raw, std::vector<StreamEvent>& events) {
+  const std::string line = trim_white_space(raw);
+  if (line.empty()) {
+    in_error_event_ = false;  // the event ends
+    return;
   }
-  line_buffer_.erase(0, start);
-  if (line_buffer_.size() > max_line_bytes_) throw EventLineTooLong(max_line_bytes_);
+  if (line.rfind("event:", 0) == 0) {
+    in_error_event_ = trim_white_space(std::string_view(line).substr(6)) == "error";
+    return;
+  }
+  if (line.rfind("data:", 0) != 0) return;
+  const std::string payload = trim_white_space(std::string_view(line).substr(5));
+  if (payload == "[DONE]") return;
+  try {
+    StreamEvent event = parse_json_document(payload);
+    if (in_error_event_ && !(event.value.is_object() && event.value.contains("error") &&
+                             !event.value["error"].is_null())) {
+      event.value = Json{{"error", std::move(event.value)}};
+    }
+    events.push_back(std::move(event));
+  } catch (const Json::exception&) {
+    // Not JSON: the line is skipped, unless it is what went wrong.
+    if (in_error_event_) events.push_back({Json{{"error", payload}}, {}});
+  } catch (const JsonLimitError&) {
+    // Nested too deep to be an event of any protocol: skipped too.
+    if (in_error_event_) events.push_back({Json{{"error", payload}}, {}});
+  }
 }
 
 }  // namespace inkmeadow::gateway

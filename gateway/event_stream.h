@@ -1,10 +1,11 @@
 // Cuts a server-sent event stream into its JSON data lines. Bytes are decoded
 // as one continuous UTF-8 text (a character split across two network reads is
-// held back until it is complete); only a line feed ends a line; only lines
-// starting with "data:" count, "[DONE]" is skipped and reading goes on. The
-// data of an event named "error" ("event: error" before it, up to the blank
-// line that ends the event) is handed on as {"error": data}, JSON or not. A
-// byte-order mark that opens the stream is dropped.
+// held back until it is complete); a line feed, or the body's end, ends a
+// line; only lines starting with "data:" count, "[DONE]" is skipped and
+// reading goes on. The data of an event named "error" ("event: error" before
+// it, up to the blank line that ends the event) is handed on as
+// {"error": data}, JSON or not. A byte-order mark that opens the stream is
+// dropped.
 #pragma once
 
 #include <cstddef>
@@ -25,6 +26,8 @@ class Utf8StreamDecoder {
  public:
   // The text that the bytes so far complete; ill-formed bytes become U+FFFD.
   std::string decode(std::string_view bytes);
+  // The bytes held back at the end of the text, as U+FFFD.
+  std::string decode_rest();
 
  private:
   std::string pending_;
@@ -46,9 +49,14 @@ class EventStreamReader {
   // the events of the lines before it are in `events` then, as one network
   // read may hold both.
   void feed(std::string_view bytes, std::vector<StreamEvent>& events);
-  // The unfinished last line is dropped when the body ends: nothing to call.
+  // The body has ended, and with it its last line: appends that line's event
+  // when it has one.
+  void finish(std::vector<StreamEvent>& events);
 
  private:
+  void append(std::string text);
+  void read_line(std::string_view raw, std::vector<StreamEvent>& events);
+
   std::size_t max_line_bytes_;
   Utf8StreamDecoder decoder_;
   std::string line_buffer_;

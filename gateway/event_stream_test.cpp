@@ -26,10 +26,7 @@ TEST(EventStreamReader, CutsDataLinesOnLineFeedsOnly) {
   EXPECT_EQ(events_of({"da", "ta: {\"a\"", ":1}\nevent: x\nid: 3\n: comment\ndata: [DONE]\n",
                        "data: not json\ndata: {\"a\":2}\n"}),
             expected);
-  // A last line without a line feed, and lines ended by carriage returns
-  // alone, are never read.
-  EXPECT_EQ(events_of({"data: {\"a\":1}\ndata: {\"a\":2}"}),
-            std::vector<std::string>{R"({"a":1})"});
+  // Lines ended by carriage returns alone are one line, which is no event.
   EXPECT_TRUE(events_of({"data: {\"a\":1}\rdata: {\"a\":2}\r"}).empty());
   EXPECT_TRUE(events_of({"DATA: {\"a\":1}\n"}).empty());
 }
@@ -47,6 +44,29 @@ TEST(EventStreamReader, ABomBeforeTheFirstLineIsNotPartOfIt) {
   // Later in the stream it is text like any other.
   EXPECT_EQ(events_of({"data: {\"a\":1}\n" + bom + "data: {\"a\":2}\n"}),
             std::vector<std::string>{R"({"a":1})"});
+}
+
+// The body's end ends its last line too: a provider that sends no line feed
+// after its last event has still sent it. A line cut off is no JSON, and so
+// no event.
+TEST(EventStreamReader, TheBodysEndEndsItsLastLine) {
+  const auto finished = [](const std::vector<std::string>& chunks) {
+    EventStreamReader reader(1 << 20);
+    std::vector<StreamEvent> events;
+    for (const auto& chunk : chunks) reader.feed(chunk, events);
+    reader.finish(events);
+    std::vector<std::string> texts;
+    for (const auto& event : events) texts.push_back(event.value.dump());
+    return texts;
+  };
+  const std::vector<std::string> both = {R"({"a":1})", R"({"t":"你"})"};
+  EXPECT_EQ(finished({"data: {\"a\":1}\n\ndata: {\"t\":\"你\"}"}), both);
+  EXPECT_EQ(finished({"data: {\"a\":1}\n\n", "data: {\"t\":\"你\"}  \r"}), both);
+  EXPECT_EQ(finished({"data: {\"a\":1}\n\ndata: {\"t\":\"你"}),
+            std::vector<std::string>{R"({"a":1})"});
+  EXPECT_EQ(finished({"data: {\"a\":1}\n\ndata: {\"t\":\"\xE4\xBD"}),
+            std::vector<std::string>{R"({"a":1})"});
+  EXPECT_EQ(finished({"data: {\"a\":1}\n"}), std::vector<std::string>{R"({"a":1})"});
 }
 
 TEST(EventStreamReader, RefusesALineLongerThanItsLimit) {

@@ -125,10 +125,15 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
     // A read that ends in a fault may still complete events before it: they
     // reach the page before the fault is answered.
     std::optional<std::string> failure;
+    bool ended = false;
     try {
       const std::optional<std::string> chunk = sent.exchange->next_chunk();
-      if (!chunk) return streamed;
-      reader.feed(*chunk, events);
+      ended = !chunk;
+      if (ended) {
+        reader.finish(events);
+      } else {
+        reader.feed(*chunk, events);
+      }
     } catch (const HttpCancelled&) {
       throw CommandError(kCancelled);
     } catch (const std::exception& error) {
@@ -152,6 +157,7 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
       if (auto stop = stopped_short(protocol, event.value)) throw CommandError(std::move(*stop));
     }
     if (failure) throw CommandError(*failure);
+    if (ended) return streamed;
   }
 }
 

@@ -281,6 +281,26 @@ TEST_F(GenerateTextTest, AnErrorInsideASuccessfulStreamFailsTheCallWithItsMessag
   }
 }
 
+// A stream whose last event has no line feed after it still answers that
+// event's text.
+TEST_F(GenerateTextTest, TheLastEventOfAStreamNeedsNoLineFeed) {
+  for (const std::string& protocol : {"openai", "anthropic"}) {
+    server.on_request([&protocol](const httplib::Request&, httplib::Response& response) {
+      const std::string last =
+          protocol == "openai" ? R"(data: {"choices":[{"delta":{"content":"尾"}}]})"
+                               : R"(data: {"type":"content_block_delta","delta":{"text":"尾"}})";
+      send_in_pieces(response,
+                     {protocol == "openai" ? openai_event("首")
+                                           : "data: {\"type\":\"content_block_delta\",\"delta\":{"
+                                             "\"text\":\"首\"}}\n\n",
+                      last});
+    });
+    const Outcome outcome = call(request(protocol));
+    ASSERT_TRUE(outcome.ok) << outcome.error;
+    EXPECT_EQ(outcome.result.content, "首尾") << protocol;
+  }
+}
+
 // An event named "error" is a failure whatever its data says, and so is an
 // OpenAI-compatible server's error object: text streamed before either is no
 // complete answer.
