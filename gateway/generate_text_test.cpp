@@ -265,19 +265,9 @@ TEST_F(GenerateTextTest, AnErrorInsideASuccessfulStreamFailsTheCallWithItsMessag
        R"({"code":500,"status":"INTERNAL"})"},
   };
   for (const auto& c : cases) {
-    ProviderServer provider;
-    provider.on_request([&c](const httplib::Request&, httplib::Response& response) {
-      response.set_content(c.stream, "text/event-stream");
-    });
-    std::string error;
-    try {
-      generate_text("t", request(c.protocol, provider.base_url()), nullptr, state, store);
-      ADD_FAILURE() << c.stream;
-    } catch (const CommandError& e) {
-      error = e.what();
-    }
-    EXPECT_EQ(error, "模型服务在输出途中返回错误，本次生成未完成：" + c.detail) << c.stream;
-    EXPECT_EQ(provider.requests().size(), 1u) << c.stream;
+    EXPECT_EQ(failure_of(c.protocol, c.stream),
+              "模型服务在输出途中返回错误，本次生成未完成：" + c.detail)
+        << c.stream;
   }
 }
 
@@ -327,19 +317,9 @@ TEST_F(GenerateTextTest, AnErrorEventWithoutAnErrorKeyStillFailsTheCall) {
        "out of memory"},
   };
   for (const auto& c : cases) {
-    ProviderServer provider;
-    provider.on_request([&c](const httplib::Request&, httplib::Response& response) {
-      response.set_content(c.stream, "text/event-stream");
-    });
-    std::string error;
-    try {
-      generate_text("t", request(c.protocol, provider.base_url()), nullptr, state, store);
-      ADD_FAILURE() << c.stream;
-    } catch (const CommandError& e) {
-      error = e.what();
-    }
-    EXPECT_EQ(error, "模型服务在输出途中返回错误，本次生成未完成：" + c.detail) << c.stream;
-    EXPECT_EQ(provider.requests().size(), 1u) << c.stream;
+    EXPECT_EQ(failure_of(c.protocol, c.stream),
+              "模型服务在输出途中返回错误，本次生成未完成：" + c.detail)
+        << c.stream;
   }
   // Only an event of that name counts: a later event of another name is
   // read as usual.
@@ -389,19 +369,7 @@ TEST_F(GenerateTextTest, AnOutputTheProviderStoppedShortFailsTheCall) {
        blocked},
   };
   for (const auto& c : cases) {
-    ProviderServer provider;
-    provider.on_request([&c](const httplib::Request&, httplib::Response& response) {
-      response.set_content(c.body, c.content_type);
-    });
-    std::string error;
-    try {
-      generate_text("t", request(c.protocol, provider.base_url()), nullptr, state, store);
-      ADD_FAILURE() << c.body;
-    } catch (const CommandError& e) {
-      error = e.what();
-    }
-    EXPECT_EQ(error, c.error) << c.body;
-    EXPECT_EQ(provider.requests().size(), 1u) << c.body;
+    EXPECT_EQ(failure_of(c.protocol, c.body, c.content_type), c.error) << c.body;
   }
   // A stop at the end of the text, or at the output limit, is an answer.
   for (const std::string& reason : {"stop", "length"}) {

@@ -1,17 +1,7 @@
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import type { DesktopIpc } from "../frame/desktop";
-
-const offered = {
-  source: "online",
-  configured: true,
-  currentVersion: "1.4.5",
-  latestVersion: "1.5.0",
-  available: true,
-  sha256: "A".repeat(64),
-  size: 10,
-  notes: null,
-};
+import { offeredRelease } from "./testing/offeredRelease";
 
 /**
  * The desktop shell: each command waits until the test answers it with
@@ -81,7 +71,7 @@ describe("UpdateControls", () => {
     fireEvent.click(check);
     fireEvent.click(check);
     expect(check).toHaveProperty("disabled", true);
-    await shell.answer("check_online_update", offered);
+    await shell.answer("check_online_update", offeredRelease);
     const install = await screen.findByRole("button", { name: "开始升级到 1.5.0" });
     expect(shell.sent).toEqual(["check_online_update"]);
     expect(messages.at(-1)).toBe("发现已签名新版 1.5.0");
@@ -108,7 +98,7 @@ describe("UpdateControls", () => {
     const first = openPage(UpdateControls);
     fireEvent.click(button("检查更新"));
     first.close();
-    await shell.answer("check_online_update", offered);
+    await shell.answer("check_online_update", offeredRelease);
 
     // Opened again: the release the check found is offered.
     const second = openPage(UpdateControls);

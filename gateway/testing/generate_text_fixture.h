@@ -64,6 +64,25 @@ class GenerateTextTest : public ::testing::Test {
 
   std::vector<std::string> chunks() const { return channel->chunks(); }
 
+  // The error of one call to a provider of its own that answers `body` as
+  // `content_type`: the call must fail, having sent one request and no second.
+  std::string failure_of(const std::string& protocol, const std::string& body,
+                         const std::string& content_type = "text/event-stream") {
+    ProviderServer provider;
+    provider.on_request([&](const httplib::Request&, httplib::Response& response) {
+      response.set_content(body, content_type);
+    });
+    std::string error;
+    try {
+      generate_text("t", request(protocol, provider.base_url()), nullptr, state, store);
+      ADD_FAILURE() << body;
+    } catch (const CommandError& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(provider.requests().size(), 1u) << body;
+    return error;
+  }
+
   ProviderServer server;
   MemoryCredentialStore store;
   GenerationState state;

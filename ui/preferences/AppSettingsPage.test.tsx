@@ -5,6 +5,7 @@ import { installFakeShell, removeFakeShell } from "../../store/persistence/testi
 import { chapter, novel, task, workspace } from "../../store/workspace/testing/fixtures";
 import type { AgentSession, Workspace } from "../../store/workspace/types";
 import { AppSettingsPage } from "./AppSettingsPage";
+import { offeredRelease } from "../../update/testing/offeredRelease";
 
 const base = workspace([novel("n1", { title: "雾港来信", chapters: [chapter("c1", 1)] })]);
 
@@ -207,16 +208,7 @@ describe("AppSettingsPage", () => {
     desktop(
       {},
       {
-        check_online_update: () => ({
-          source: "online",
-          configured: true,
-          currentVersion: "1.4.5",
-          latestVersion: "1.5.0",
-          available: true,
-          sha256: "A".repeat(64),
-          size: 10,
-          notes: null,
-        }),
+        check_online_update: () => offeredRelease,
         install_online_update: () =>
           new Promise((_, reject) => {
             failInstall = reject;
