@@ -268,6 +268,7 @@ describe("checkConsistency", () => {
 
   it("reports timeline events that name missing records", () => {
     const novel = makeNovel({
+      chapters: [makeChapter(1)],
       characters: [makeCharacter("a")],
       plotLines: [makePlotLine("p")],
       timeline: [

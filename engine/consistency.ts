@@ -111,7 +111,10 @@ function knowledgeIssues(novel: Novel, chapterIds: Set<string>): ConsistencyIssu
             headText(entry.content, 120),
             headText(other.content, 120),
           ),
-          chapterId: entry.sourceChapterId ?? other.sourceChapterId ?? undefined,
+          // Only a chapter the novel holds can be opened as the evidence.
+          chapterId: [entry.sourceChapterId, other.sourceChapterId].find(
+            (id): id is string => typeof id === "string" && chapterIds.has(id),
+          ),
           objectId: entry.id,
         }),
       );
@@ -256,7 +259,11 @@ function timelineOrderIssues(novel: Novel, chapterById: Map<string, Chapter>): C
   return issues;
 }
 
-function timelineReferenceIssues(novel: Novel, characterIds: Set<string>): ConsistencyIssue[] {
+function timelineReferenceIssues(
+  novel: Novel,
+  characterIds: Set<string>,
+  chapterById: Map<string, Chapter>,
+): ConsistencyIssue[] {
   const plotIds = new Set(novel.plotLines.map((plot) => plot.id));
   const issues: ConsistencyIssue[] = [];
   for (const event of novel.timeline) {
@@ -274,7 +281,8 @@ function timelineReferenceIssues(novel: Novel, characterIds: Set<string>): Consi
           missingCharacters.join(",") || "ok",
           missingPlots.join(",") || "ok",
         ),
-        chapterId: event.chapterId ?? undefined,
+        chapterId:
+          event.chapterId && chapterById.has(event.chapterId) ? event.chapterId : undefined,
         objectId: event.id,
       }),
     );
@@ -298,7 +306,7 @@ export function checkConsistency(novel: Novel): ConsistencyIssue[] {
     ...plotIssues(novel),
     ...foreshadowIssues(novel, chapterById),
     ...timelineOrderIssues(novel, chapterById),
-    ...timelineReferenceIssues(novel, characterIds),
+    ...timelineReferenceIssues(novel, characterIds, chapterById),
   ];
 }
 

@@ -2,7 +2,12 @@ import { cleanup, fireEvent, render, screen, within } from "@testing-library/rea
 import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type { Novel } from "../../store/workspace/types";
-import { makeCanonEntry, makeChapter, makeNovel } from "../../engine/testing/novelFixture";
+import {
+  makeCanonEntry,
+  makeChapter,
+  makeNovel,
+  makeTimelineEvent,
+} from "../../engine/testing/novelFixture";
 import { onboardedWorkspace } from "../../store/workspace/testing/fixtures";
 import { LabRuns } from "./labRun";
 import { StudioConsole } from "./StudioConsole";
@@ -11,7 +16,7 @@ import { daysSinceLastEdit, reminderDays, travelTime } from "./studioTools";
 
 afterEach(cleanup);
 
-function mountCentre(initial: Novel) {
+function mountCentre(initial: Novel, openChapter: (id: string) => void = () => {}) {
   const latest = { current: initial };
   function Harness() {
     const [novel, setNovel] = useState(initial);
@@ -19,7 +24,7 @@ function mountCentre(initial: Novel) {
       <MemoryConsistencyCenter
         novel={novel}
         updateNovel={(change) => setNovel((current) => (latest.current = change(current)))}
-        openChapter={() => {}}
+        openChapter={openChapter}
       />
     );
   }
@@ -69,6 +74,35 @@ describe("memory and consistency centre", () => {
       sourceChapterIds: [],
     });
     expect(figure("待确认提醒")).toBe("0");
+  });
+});
+
+describe("memory centre issue cards", () => {
+  const issueCard = (title: RegExp) => screen.getByText(title).closest("article") as HTMLElement;
+
+  it("locates only a chapter the novel holds: a deleted source gives way to the other entry's or to none", () => {
+    const opened: string[] = [];
+    mountCentre(
+      makeNovel({
+        chapters: [makeChapter(1), makeChapter(2)],
+        canonEntries: [
+          makeCanonEntry("a", { title: "潮汐", content: "一日两次", sourceChapterId: "gone" }),
+          makeCanonEntry("b", { title: "潮汐", content: "一日三次", sourceChapterId: "chapter-1" }),
+        ],
+        timeline: [
+          makeTimelineEvent("t1", { title: "夜航", chapterId: "gone", characterIds: ["nobody"] }),
+          makeTimelineEvent("t2", { title: "晨雾", chapterId: "chapter-2", plotLineIds: ["none"] }),
+        ],
+      }),
+      (id) => opened.push(id),
+    );
+    const locate = (title: RegExp) =>
+      within(issueCard(title)).queryByRole("button", { name: "定位证据章节" });
+    // Opening a chapter that is gone would show the first chapter instead.
+    expect(locate(/时间线引用失效：夜航/)).toBeNull();
+    fireEvent.click(locate(/权威知识冲突/)!);
+    fireEvent.click(locate(/时间线引用失效：晨雾/)!);
+    expect(opened).toEqual(["chapter-1", "chapter-2"]);
   });
 });
 
