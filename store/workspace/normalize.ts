@@ -52,6 +52,7 @@ import {
   storyBranchFields,
   timelineEventFields,
   volumeFields,
+  withOptionalTexts,
   withSoundFields,
   withTimes,
   writingStyleFields,
@@ -164,11 +165,14 @@ export function normalizeNovel(storedNovel: unknown): Novel {
 
 /** `normalizeNovel` a record at a time. */
 export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
-  const given = requireRecord(storedNovel, "novel") as unknown as Novel;
+  const record = requireRecord(storedNovel, "novel") as unknown as Novel;
+  // The tables key a novel's rows by its id: one that is no text is replaced.
+  const given =
+    typeof record.id === "string" && record.id !== "" ? record : { ...record, id: newId() };
   // Records that lack a time stamp take the novel's latest one.
   const time = [given.updatedAt, given.createdAt].find((stamp) => typeof stamp === "string");
   const stored = withTimes(
-    withSoundFields(given, novelFields),
+    withOptionalTexts(withSoundFields(given, novelFields), ["summary", "coverDataUrl"]),
     ["createdAt", "updatedAt"],
     time ?? nowIso(),
   );
@@ -180,7 +184,9 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   );
   const volumes: Volume[] =
     storedVolumes.length > 0
-      ? storedVolumes.map((volume, position) => withSoundFields(volume, volumeFields, position))
+      ? storedVolumes.map((volume, position) =>
+          withOptionalTexts(withSoundFields(volume, volumeFields, position), ["summary"]),
+        )
       : [{ id: newId(), title: "第一卷", outline: "", order: 1 }];
 
   const storedChapters = ownRecordsOf<Chapter>(stored.chapters, "novel.chapters");

@@ -74,6 +74,25 @@ export function withSoundFields<T>(record: T, fields: RecordFields, position = 0
   return (sound ?? record) as T;
 }
 
+/**
+ * `record` with each of its optional texts `names` sound: absent or null
+ * stays so, a number is read as its text, a value of another kind is
+ * dropped. A record whose texts are all sound is returned itself.
+ */
+export function withOptionalTexts<T>(record: T, names: readonly string[]): T {
+  const stored = record as Loose;
+  let sound: Loose | undefined;
+  for (const name of names) {
+    const value = stored[name];
+    if (value == null || typeof value === "string") continue;
+    sound ??= { ...stored };
+    const text = soundText(value);
+    if (text === undefined) delete sound[name];
+    else sound[name] = text;
+  }
+  return (sound ?? record) as T;
+}
+
 /** A share from 0 to 100 (a closeness, a progress): outside it, the nearest end. */
 export function percent(value: number): number {
   return Math.min(100, Math.max(0, value));

@@ -1,0 +1,94 @@
+// Every page shows a restored document whose novel or workspace fields, or the
+// parts of a chapter, hold a value of another type: the document is read as a
+// backup is, and no page throws or shows "NaN", "undefined" or
+// "[object Object]".
+
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { novelCard } from "../store/persistence/shelf";
+import { mistypedCases, restoredWith } from "../store/persistence/testing/mistypedFields";
+import type { Workspace } from "../store/workspace/types";
+import { LibraryPage } from "./library/LibraryPage";
+import { libraryPageProps } from "./library/testing/libraryProps";
+import { SectionPage, type SectionContext } from "./root/sectionPages";
+import { workspaceSectionIds } from "./sections";
+import { LabRuns } from "./studio/labRun";
+import { studioTabs } from "./studio/texts";
+
+afterEach(cleanup);
+
+const noop = () => {};
+
+function context(workspace: Workspace, section: SectionContext["section"]): SectionContext {
+  const novel = workspace.novels.find((item) => item.id === workspace.activeNovelId)!;
+  return {
+    section,
+    workspace,
+    novel,
+    chapter: novel.chapters.find((item) => item.id === workspace.activeChapterId),
+    searchFocus: null,
+    retryRequest: null,
+    pendingPreviewState: null,
+    updateNovel: () => true,
+    updateData: noop,
+    createTask: noop,
+    updateTask: noop,
+    getGenerationWorkspace: () => workspace,
+    currentDocument: () => workspace,
+    setPendingPreviewState: noop,
+    replaceWorkspace: noop,
+    deleteChapterFromWorkspace: noop,
+    dropChapterWork: noop,
+    updateAgentSessions: noop,
+    selectChapter: noop,
+    selectAgentSkill: noop,
+    enqueueChapterBatch: () => null,
+    openChapter: noop,
+    openTask: noop,
+    openSearchHit: noop,
+    setSection: noop,
+    clearRetryRequest: noop,
+    saveNow: async () => {},
+    labRuns: new LabRuns(),
+  };
+}
+
+/** What the page shows: its text and the values of its fields. */
+function shown(): string {
+  const fields = Array.from(
+    document.body.querySelectorAll<HTMLInputElement>("input, textarea, select"),
+  ).map((field) => field.value);
+  return [document.body.textContent ?? "", ...fields].join("\n");
+}
+
+function expectSound(where: string) {
+  const text = shown();
+  for (const bad of ["NaN", "undefined", "[object Object]"]) {
+    expect(text.includes(bad), `${where} shows ${bad}`).toBe(false);
+  }
+}
+
+/** Each page that shows the document, and its tabs. */
+function showEveryPage(workspace: Workspace) {
+  render(<LibraryPage {...libraryPageProps({ novels: workspace.novels.map(novelCard) })} />);
+  expectSound("library");
+  cleanup();
+  for (const section of workspaceSectionIds) {
+    render(<SectionPage context={context(workspace, section)} />);
+    expectSound(section);
+    if (section === "studio") {
+      for (const [, label] of studioTabs) {
+        act(() => fireEvent.click(screen.getByRole("tab", { name: label })));
+        expectSound(`studio ${label}`);
+      }
+    }
+    cleanup();
+  }
+}
+
+describe("the pages on a restored document whose fields are of another type", () => {
+  it.each(mistypedCases)("%s given %s", (_name, _value, path, value) => {
+    vi.spyOn(console, "error").mockImplementation(noop);
+    showEveryPage(restoredWith(path, value));
+  });
+});
