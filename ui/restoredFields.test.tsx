@@ -92,3 +92,13 @@ describe("the pages on a restored document whose fields are of another type", ()
     showEveryPage(restoredWith(path, value));
   });
 });
+
+describe("a restored novel whose archive flag is of another type", () => {
+  // As the table mirror keeps it, and as every other flag is read: not archived.
+  it.each(["否", "true", 1, {}])("is shown on the shelf, not archived, given %j", (value) => {
+    const { novels } = restoredWith(["novels", 0, "archived"], value);
+    render(<LibraryPage {...libraryPageProps({ novels: novels.map(novelCard) })} />);
+    expect(document.querySelector(".book-card-wrap")?.className).toBe("book-card-wrap");
+    expect(screen.getByRole("button", { name: "归档" })).toBeTruthy();
+  });
+});

@@ -40,6 +40,7 @@ import {
   issueResolutionFields,
   memoryFields,
   novelFields,
+  novelOptionalFields,
   percent,
   plotLineFields,
   providerFields,
@@ -52,7 +53,8 @@ import {
   storyBranchFields,
   timelineEventFields,
   volumeFields,
-  withOptionalTexts,
+  volumeOptionalFields,
+  withOptionalFields,
   withSoundFields,
   withTimes,
   writingStyleFields,
@@ -172,7 +174,7 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   // Records that lack a time stamp take the novel's latest one.
   const time = [given.updatedAt, given.createdAt].find((stamp) => typeof stamp === "string");
   const stored = withTimes(
-    withOptionalTexts(withSoundFields(given, novelFields), ["summary", "coverDataUrl"]),
+    withOptionalFields(withSoundFields(given, novelFields), novelOptionalFields),
     ["createdAt", "updatedAt"],
     time ?? nowIso(),
   );
@@ -185,7 +187,7 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   const volumes: Volume[] =
     storedVolumes.length > 0
       ? storedVolumes.map((volume, position) =>
-          withOptionalTexts(withSoundFields(volume, volumeFields, position), ["summary"]),
+          withOptionalFields(withSoundFields(volume, volumeFields, position), volumeOptionalFields),
         )
       : [{ id: newId(), title: "第一卷", outline: "", order: 1 }];
 

@@ -75,20 +75,22 @@ export function withSoundFields<T>(record: T, fields: RecordFields, position = 0
 }
 
 /**
- * `record` with each of its optional texts `names` sound: absent or null
- * stays so, a number is read as its text, a value of another kind is
- * dropped. A record whose texts are all sound is returned itself.
+ * `record` with each of its optional `fields` sound: absent or null stays
+ * so, a value of another type is read as `withSoundFields` reads it or, when
+ * it can be none, dropped. A record whose fields are all sound is returned
+ * itself.
  */
-export function withOptionalTexts<T>(record: T, names: readonly string[]): T {
+export function withOptionalFields<T>(record: T, fields: RecordFields): T {
   const stored = record as Loose;
   let sound: Loose | undefined;
-  for (const name of names) {
+  for (const [name, type] of Object.entries(fields)) {
     const value = stored[name];
-    if (value == null || typeof value === "string") continue;
+    if (value == null) continue;
+    const read = soundValue(value, type);
+    if (read === value) continue;
     sound ??= { ...stored };
-    const text = soundText(value);
-    if (text === undefined) delete sound[name];
-    else sound[name] = text;
+    if (read === undefined) delete sound[name];
+    else sound[name] = read;
   }
   return (sound ?? record) as T;
 }
@@ -111,11 +113,20 @@ export const novelFields = {
   dailyWordGoal: 2000,
 } as const satisfies RecordFields;
 
+/** Fields a novel may lack, and keeps lacking. */
+export const novelOptionalFields = {
+  summary: "",
+  coverDataUrl: "",
+  archived: false,
+} as const satisfies RecordFields;
+
 export const volumeFields = {
   title: "",
   outline: "",
   order: listPosition,
 } as const satisfies RecordFields;
+
+export const volumeOptionalFields = { summary: "" } as const satisfies RecordFields;
 
 export const chapterFields = {
   number: listPosition,
