@@ -109,8 +109,14 @@ export function canonicalJson(value: CanonicalValue): string {
   return `{${parts.join(",")}}`;
 }
 
+// Chapter records are replaced, never changed, when a chapter is edited: a
+// record's fingerprint is hashed once however many summaries and checks ask.
+const chapterFingerprints = new WeakMap<Chapter, string>();
+
 /** The chapter's id, ":" and the hash of the fields a summary is built from. */
 export function chapterFingerprint(chapter: Chapter): string {
+  const known = chapterFingerprints.get(chapter);
+  if (known !== undefined) return known;
   const source = canonicalJson({
     title: chapter.title,
     status: chapter.status,
@@ -127,7 +133,9 @@ export function chapterFingerprint(chapter: Chapter): string {
     plotLineIds: chapter.plotLineIds ?? [],
     foreshadowIds: chapter.foreshadowIds ?? [],
   });
-  return `${chapter.id}:${fnv1aHex(source)}`;
+  const fingerprint = `${chapter.id}:${fnv1aHex(source)}`;
+  chapterFingerprints.set(chapter, fingerprint);
+  return fingerprint;
 }
 
 /** The chapters numbered within [from, to], by number ascending. */

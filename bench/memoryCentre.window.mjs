@@ -1,0 +1,121 @@
+// The memory and consistency centre of a 1,500-chapter novel (3,000
+// characters a chapter) whose 50 stage summaries of 10 chapters are all out of
+// date, in the real window: the switch to the story-bible tab until the
+// centre is laid out, and one edit of a canon entry's evidence note (the
+// novel changes, the counts and issues follow) until the page is laid out.
+// The summaries' source fingerprints read every chapter they cover on each
+// such change. Goal: both under 100 ms (median).
+// Run after a build, under the end-to-end environment:
+//   e2e/run.sh bench/memoryCentre.window.mjs
+import { after, before, test } from "node:test";
+import { openApp } from "../e2e/lib/session.mjs";
+import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
+import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+import { median } from "./largeNovel/median.mjs";
+import { sampleText } from "./window/sampleText.mjs";
+import { timedClick } from "./window/timedClick.mjs";
+
+let app;
+before(async () => {
+  app = await openApp();
+  await passWelcome(app.browser);
+  await firstStoredLibrary(app.profile);
+});
+after(() => app?.close());
+
+test("memory and consistency centre, 1,500 chapters", async () => {
+  const { browser, profile } = app;
+  rewriteStoredWorkspace(profile, (workspace) => {
+    const novel = workspace.novels[0];
+    const volumeId = novel.volumes[0].id;
+    const chapters = Array.from({ length: 1500 }, (_, i) => {
+      const body = sampleText(3000, i + 17);
+      const paragraphs = [];
+      for (let at = 0; at < body.length; at += 150)
+        paragraphs.push(`<p>${body.slice(at, at + 150)}</p>`);
+      return {
+        id: `bench-chapter-${i + 1}`,
+        number: i + 1,
+        title: sampleText(6, i + 7),
+        status: "draft",
+        targetWords: 3000,
+        outline: sampleText(120, i + 11),
+        content: paragraphs.join(""),
+        summary: sampleText(200, i + 13),
+        updatedAt: "2026-01-01T00:00:00.000Z",
+        volumeId,
+        versions: [],
+      };
+    });
+    const contextSummaries = Array.from({ length: 50 }, (_, i) => ({
+      id: `context-${i}`,
+      fromChapter: 1491 - i * 10,
+      toChapter: 1500 - i * 10,
+      summary: "摘要",
+      majorEvents: [],
+      characterChanges: [],
+      plotProgress: [],
+      foreshadows: [],
+      unresolvedConflicts: [],
+      sourceFingerprint: `old-${i}`,
+      stale: false,
+      createdAt: "2026-01-01T00:00:00.000Z",
+    }));
+    const canonEntries = Array.from({ length: 20 }, (_, i) => ({
+      id: `canon-${i}`,
+      category: "允许演化",
+      title: `设定${i}`,
+      content: "内容",
+      sourceChapterId: `bench-chapter-${i + 1}`,
+      locked: false,
+      updatedAt: "2026-01-01T00:00:00.000Z",
+      history: [],
+    }));
+    return {
+      ...workspace,
+      activeChapterId: chapters[0].id,
+      novels: [
+        { ...novel, chapters, contextSummaries, canonEntries },
+        ...workspace.novels.slice(1),
+      ],
+    };
+  });
+  await browser.url("app://localhost/index.html?screen=workspace&section=chapters");
+  await browser.waitUntil(
+    () => browser.execute(() => document.querySelector(".chapter-workbench") !== null),
+    { timeout: 30000 },
+  );
+  await timedClick(browser, ".sidebar button", "创作控制台", ".studio-tabs");
+  const open = [];
+  for (let run = 0; run < 5; run += 1) {
+    await timedClick(browser, ".studio-tabs button", "统计与预算", ".studio-trend");
+    open.push(await timedClick(browser, ".studio-tabs button", "故事圣经", ".memory-centre"));
+  }
+  const counts = await browser.execute(() =>
+    Array.from(
+      document.querySelectorAll(".memory-centre .studio-metric"),
+      (m) => m.textContent,
+    ).join(" "),
+  );
+  const keys = [];
+  for (let run = 0; run < 9; run += 1) {
+    keys.push(
+      await browser.execute((run) => {
+        const area = document.querySelector(".memory-centre textarea");
+        const setter = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value").set;
+        const started = performance.now();
+        setter.call(area, "证".repeat(run + 1));
+        area.dispatchEvent(new Event("input", { bubbles: true }));
+        void document.body.offsetHeight;
+        return performance.now() - started;
+      }, run),
+    );
+  }
+  console.log(`metrics: ${counts}`);
+  console.log(
+    `open 故事圣经: median ${median(open).toFixed(1)} ms [${open.map((v) => v.toFixed(0)).join(" ")}]`,
+  );
+  console.log(
+    `evidence keystroke: median ${median(keys).toFixed(1)} ms [${keys.map((v) => v.toFixed(0)).join(" ")}]`,
+  );
+});
