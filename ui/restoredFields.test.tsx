@@ -13,6 +13,7 @@ import { libraryPageProps } from "./library/testing/libraryProps";
 import { SectionPage, type SectionContext } from "./root/sectionPages";
 import { workspaceSectionIds } from "./sections";
 import { LabRuns } from "./studio/labRun";
+import { field, mount as mountStudio, showTab } from "./studio/testing/studioHarness";
 import { studioTabs } from "./studio/texts";
 
 afterEach(cleanup);
@@ -100,5 +101,35 @@ describe("a restored novel whose archive flag is of another type", () => {
     render(<LibraryPage {...libraryPageProps({ novels: novels.map(novelCard) })} />);
     expect(document.querySelector(".book-card-wrap")?.className).toBe("book-card-wrap");
     expect(screen.getByRole("button", { name: "归档" })).toBeTruthy();
+  });
+});
+
+describe("restored export templates without ids of their own", () => {
+  it.each([
+    ["none", [{ name: "甲" }, { name: "乙" }]],
+    [
+      "a number",
+      [
+        { id: 1, name: "甲" },
+        { id: 1, name: "乙" },
+      ],
+    ],
+    [
+      "one repeated",
+      [
+        { id: "t", name: "甲" },
+        { id: "t", name: "乙" },
+      ],
+    ],
+  ])("are edited one at a time, given %s", (_ids, templates) => {
+    const [novel] = restoredWith(["novels", 0, "exportTemplates"], templates).novels;
+    const { novel: latest } = mountStudio({
+      ...novel,
+      activeExportTemplateId: novel.exportTemplates![1].id,
+    });
+    showTab("交付与备份");
+    expect(field("名称").value).toBe("乙");
+    fireEvent.change(field("名称"), { target: { value: "丙" } });
+    expect(latest().exportTemplates!.map((template) => template.name)).toEqual(["甲", "丙"]);
   });
 });

@@ -455,13 +455,18 @@ function withSoundFigures(task: GenerationTask): GenerationTask {
 }
 
 /**
- * The stored templates that are records, their texts sound; the three
+ * The stored templates that are records, their texts sound, each with an id
+ * of its own (the delivery tab picks and edits a template by it); the three
  * defaults when none is. An entry of another kind would stop the delivery
  * tab that lists them.
  */
 function exportTemplatesOf(stored: unknown): ExportTemplate[] {
-  const templates = recordsIn<ExportTemplate>(stored).map((template) =>
-    withSoundFields(template, exportTemplateFields),
+  const templates = withUniqueIds(
+    recordsIn<ExportTemplate>(stored).map((template) =>
+      withSoundFields(template, exportTemplateFields),
+    ),
+    new Set(),
+    newId,
   );
   return templates.length > 0 ? templates : defaultExportTemplates();
 }
