@@ -9,7 +9,7 @@ import {
 } from "./library";
 import { deepFreeze } from "../../gateway/testing/deepFreeze";
 import { chapter, character, novel, sceneCard, task, workspace } from "./testing/fixtures";
-import type { AgentSession, Volume } from "./types";
+import type { AgentSession, CanonEntry, Volume } from "./types";
 
 const later = "2026-06-01T00:00:00.000Z";
 
@@ -140,6 +140,16 @@ describe("volume deletion", () => {
 });
 
 describe("deleteChapter", () => {
+  const canonEntry = (id: string, fields: Partial<CanonEntry>): CanonEntry => ({
+    id,
+    category: "不可更改",
+    title: "",
+    content: "",
+    sourceChapterId: null,
+    locked: false,
+    updatedAt: "",
+    ...fields,
+  });
   const book = deepFreeze(
     novel("n", {
       chapters: [
@@ -198,6 +208,10 @@ describe("deleteChapter", () => {
           plannedResolution: "",
         },
       ],
+      canonEntries: [
+        canonEntry("k1", { sourceChapterId: "c2", sourceChapterIds: ["c2", "c3"] }),
+        canonEntry("k2", { sourceChapterId: "c3" }),
+      ],
     }),
   );
 
@@ -217,6 +231,12 @@ describe("deleteChapter", () => {
       introducedChapterId: null,
       latestChapterId: "c3",
     });
+    expect(
+      result.canonEntries!.map((entry) => [entry.sourceChapterId, entry.sourceChapterIds]),
+    ).toEqual([
+      [null, ["c3"]],
+      ["c3", undefined],
+    ]);
   });
 });
 

@@ -83,8 +83,9 @@ export function deleteVolume(novel: Novel, volumeId: Id, updatedAt: string = now
 
 /**
  * Deletes a chapter: the others are renumbered 1 to n in number order, lose
- * their dependency on it, and memories, relationship changes, timeline events
- * and foreshadows that named it name no chapter. The caller removes the
+ * their dependency on it, and memories, relationship changes, timeline events,
+ * foreshadows and story-bible entries that named it name no chapter (as a
+ * load of the novel would leave them). The caller removes the
  * chapter's generation tasks and picks the next active chapter.
  */
 export function deleteChapter(novel: Novel, chapterId: Id, updatedAt: string = nowIso()): Novel {
@@ -128,6 +129,17 @@ export function deleteChapter(novel: Novel, chapterId: Id, updatedAt: string = n
           }
         : foreshadow,
     ),
+    ...(novel.canonEntries && {
+      canonEntries: novel.canonEntries.map((entry) =>
+        entry.sourceChapterId === chapterId || entry.sourceChapterIds?.includes(chapterId)
+          ? {
+              ...entry,
+              sourceChapterId: unlink(entry.sourceChapterId),
+              sourceChapterIds: entry.sourceChapterIds?.filter((id) => id !== chapterId),
+            }
+          : entry,
+      ),
+    }),
   };
 }
 
