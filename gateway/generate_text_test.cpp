@@ -274,7 +274,7 @@ TEST_F(GenerateTextTest, AnErrorInsideASuccessfulStreamFailsTheCallWithItsMessag
 // A stream whose last event has no line feed after it still answers that
 // event's text.
 TEST_F(GenerateTextTest, TheLastEventOfAStreamNeedsNoLineFeed) {
-  for (const std::string& protocol : {"openai", "anthropic"}) {
+  for (const std::string protocol : {"openai", "anthropic"}) {
     server.on_request([&protocol](const httplib::Request&, httplib::Response& response) {
       const std::string last =
           protocol == "openai" ? R"(data: {"choices":[{"delta":{"content":"尾"}}]})"
@@ -372,7 +372,7 @@ TEST_F(GenerateTextTest, AnOutputTheProviderStoppedShortFailsTheCall) {
     EXPECT_EQ(failure_of(c.protocol, c.body, c.content_type), c.error) << c.body;
   }
   // A stop at the end of the text, or at the output limit, is an answer.
-  for (const std::string& reason : {"stop", "length"}) {
+  for (const std::string reason : {"stop", "length"}) {
     server.on_request([&reason](const httplib::Request&, httplib::Response& response) {
       response.set_content(openai_event("全文") +
                                "data: {\"choices\":[{\"delta\":{},"
