@@ -137,6 +137,28 @@ describe("volume deletion", () => {
     expect(result.chapters.map((item) => item.volumeId)).toEqual(["v3", "v3", "v3"]);
     expect(result.updatedAt).toBe(later);
   });
+
+  it("counts and moves the chapters listed under the first volume whose own volume is gone or unset", () => {
+    const strays = deepFreeze({
+      ...book,
+      chapters: [
+        ...book.chapters,
+        chapter("c4", 4, { volumeId: "gone" }),
+        chapter("c5", 5, { volumeId: null }),
+      ],
+    });
+    expect(previewVolumeDeletion(strays, "v2")).toMatchObject({ chapterCount: 2 });
+    expect(previewVolumeDeletion(strays, "v1")).toMatchObject({ chapterCount: 2 });
+    const result = deleteVolume(strays, "v2", later);
+    expect(result.chapters.map((item) => item.volumeId)).toEqual(["v1", "v1", "v3", "v1", "v1"]);
+    expect(deleteVolume(strays, "v3", later).chapters.map((item) => item.volumeId)).toEqual([
+      "v1",
+      "v1",
+      "v1",
+      "gone",
+      null,
+    ]);
+  });
 });
 
 describe("deleteChapter", () => {

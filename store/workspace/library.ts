@@ -5,7 +5,7 @@
 
 import { nowIso } from "../clock";
 import type { Chapter, Id, Novel, Workspace } from "./types";
-import { volumesByOrder } from "./volumes";
+import { listedVolumeOf, volumesByOrder } from "./volumes";
 
 /** The active novel (else the first) and its active chapter (else its first), or the input itself. */
 export function repairActiveIds(workspace: Workspace): Workspace {
@@ -61,21 +61,28 @@ export function previewVolumeDeletion(novel: Novel, volumeId: Id): VolumeDeletio
     removedTitle: removed.title,
     fallbackVolumeId: fallback.id,
     fallbackTitle: fallback.title,
-    chapterCount: novel.chapters.filter((chapter) => chapter.volumeId === removed.id).length,
+    chapterCount: chaptersListedIn(novel, removed.id).size,
   };
+}
+
+/** The chapters listed under the volume: its own, and for the first volume those whose volume is gone or unset. */
+function chaptersListedIn(novel: Novel, volumeId: Id): Set<Chapter> {
+  const listedVolume = listedVolumeOf(volumesByOrder(novel.volumes));
+  return new Set(novel.chapters.filter((chapter) => listedVolume(chapter) === volumeId));
 }
 
 /** Deletes a volume, moving its chapters to the fallback volume; the input itself when there is nothing to delete. */
 export function deleteVolume(novel: Novel, volumeId: Id, updatedAt: string = nowIso()): Novel {
   const preview = previewVolumeDeletion(novel, volumeId);
   if (!preview) return novel;
+  const moved = chaptersListedIn(novel, volumeId);
   return {
     ...novel,
     volumes: volumesByOrder(novel.volumes)
       .filter((volume) => volume.id !== volumeId)
       .map((volume, index) => ({ ...volume, order: index + 1 })),
     chapters: novel.chapters.map((chapter) =>
-      chapter.volumeId === volumeId ? { ...chapter, volumeId: preview.fallbackVolumeId } : chapter,
+      moved.has(chapter) ? { ...chapter, volumeId: preview.fallbackVolumeId } : chapter,
     ),
     updatedAt,
   };

@@ -87,6 +87,22 @@ describe("VolumesPage", () => {
     expect((screen.getByRole("button", { name: "删除" }) as HTMLButtonElement).disabled).toBe(true);
   });
 
+  it("counts a chapter whose volume is gone among those the first volume's deletion moves", () => {
+    const orphaned = {
+      ...book,
+      chapters: [...book.chapters, chapter("c4", 4, { title: "遗落", volumeId: "gone" })],
+    };
+    const page = renderNovelPage(orphaned, (props) => (
+      <VolumesPage {...props} selectChapter={vi.fn()} />
+    ));
+    window.confirm = vi.fn(() => true);
+    fireEvent.click(screen.getByRole("button", { name: "删除" }));
+    expect(window.confirm).toHaveBeenCalledWith(
+      "确定删除分卷《雾起》吗？其中 3 章将移动到《潮涌》。",
+    );
+    expect(page.novel().chapters.map((item) => item.volumeId)).toEqual(["v2", "v2", "v2", "v2"]);
+  });
+
   it("opens a chapter and moves it to another volume", () => {
     const selectChapter = vi.fn();
     const page = mount(selectChapter);
