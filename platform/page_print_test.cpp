@@ -141,7 +141,9 @@ TEST_F(PagePrintTest, AHiddenFramesPrintOpensGtksPrintDialogOverTheWindow) {
   ASSERT_NE(folder, nullptr);
   const std::string pdf = std::string(folder) + "/book.pdf";
   g_free(folder);
-  SeenDialog seen{GTK_WINDOW(window_), "file://" + pdf};
+  SeenDialog seen;
+  seen.window = GTK_WINDOW(window_);
+  seen.output_uri = "file://" + pdf;
   seen.view = view_;
   const guint timer = g_timeout_add(
       100,

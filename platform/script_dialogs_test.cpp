@@ -70,8 +70,11 @@ class ScriptDialogsTest : public ::testing::Test {
 
   static std::vector<std::string> button_labels(GtkWidget* dialog) {
     std::vector<std::string> labels;
-    GList* buttons =
-        gtk_container_get_children(GTK_CONTAINER(gtk_dialog_get_action_area(GTK_DIALOG(dialog))));
+    // The buttons' own box: GTK 3 has no other way to it than the one it deprecated.
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    GtkWidget* area = gtk_dialog_get_action_area(GTK_DIALOG(dialog));
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    GList* buttons = gtk_container_get_children(GTK_CONTAINER(area));
     for (GList* item = buttons; item != nullptr; item = item->next) {
       labels.emplace_back(gtk_button_get_label(GTK_BUTTON(item->data)));
     }
