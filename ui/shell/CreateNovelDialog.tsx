@@ -1,6 +1,7 @@
 // "创建 AI 小说": creates a novel from a short description.
 import { useEffect, useRef } from "react";
 import { useEscapeToClose } from "../common/useEscapeToClose";
+import { useInertPage } from "../common/useInertPage";
 import type { CreateFields } from "./createNovel";
 
 export interface CreateNovelDialogProps {
@@ -22,9 +23,12 @@ export function CreateNovelDialog(props: CreateNovelDialogProps) {
     if (!busy) props.onClose();
   };
   useEscapeToClose(close);
+  const backdrop = useRef<HTMLDivElement>(null);
+  useInertPage(backdrop);
 
   return (
     <div
+      ref={backdrop}
       className="ai-first-modal-backdrop"
       onMouseDown={(event) => {
         if (event.target === event.currentTarget) close();

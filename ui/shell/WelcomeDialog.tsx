@@ -1,4 +1,7 @@
 // The first-start welcome; it has no close control and ignores the backdrop.
+import { useRef } from "react";
+import { useInertPage } from "../common/useInertPage";
+
 export type WelcomeChoice = "model" | "create";
 
 const steps: Array<[string, string]> = [
@@ -13,8 +16,10 @@ export function WelcomeDialog(props: {
   message: string;
   onChoose: (choice: WelcomeChoice) => void;
 }) {
+  const backdrop = useRef<HTMLDivElement>(null);
+  useInertPage(backdrop);
   return (
-    <div className="ai-first-modal-backdrop">
+    <div className="ai-first-modal-backdrop" ref={backdrop}>
       <div
         className="ai-first-dialog welcome-dialog"
         role="dialog"

@@ -1,0 +1,28 @@
+// A modal dialog keeps the keyboard and the pointer to itself: while it is
+// shown, everything else of the page (the side navigation, the library, the
+// page behind the backdrop) is inert, so Tab cannot leave the dialog and a
+// click cannot reach what lies under it.
+import { useLayoutEffect, type RefObject } from "react";
+
+/**
+ * Makes every element outside `backdrop` inert while the calling dialog is
+ * shown: the siblings of the backdrop and of each of its ancestors up to the
+ * body. Elements that were inert already are left as they are, and keep it.
+ */
+export function useInertPage(backdrop: RefObject<HTMLElement | null>): void {
+  useLayoutEffect(() => {
+    const made: Element[] = [];
+    for (let node = backdrop.current; node && node !== document.body; node = node.parentElement) {
+      const parent: HTMLElement | null = node.parentElement;
+      if (!parent) break;
+      for (const sibling of Array.from(parent.children)) {
+        if (sibling === node || sibling.hasAttribute("inert")) continue;
+        sibling.setAttribute("inert", "");
+        made.push(sibling);
+      }
+    }
+    return () => {
+      for (const element of made) element.removeAttribute("inert");
+    };
+  }, [backdrop]);
+}
