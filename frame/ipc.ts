@@ -26,15 +26,21 @@ export class Channel<T = unknown> {
     return CHANNEL_PREFIX + this.id;
   }
 
-  /** Called by the transport for every chunk, in order. */
+  /**
+   * Called by the transport for every chunk, in order. A chunk counts as
+   * delivered even when `onmessage` throws, so the call still settles.
+   */
   deliver(value: T): void {
     this.received += 1;
-    this.onmessage(value);
-    this.waiters = this.waiters.filter((waiter) => {
-      if (this.received < waiter.count) return true;
-      waiter.resolve();
-      return false;
-    });
+    try {
+      this.onmessage(value);
+    } finally {
+      this.waiters = this.waiters.filter((waiter) => {
+        if (this.received < waiter.count) return true;
+        waiter.resolve();
+        return false;
+      });
+    }
   }
 
   /** Resolves once `count` chunks have been delivered. */

@@ -46,11 +46,16 @@ constexpr const char* kBridgeScript = R"JS((() => {
       prepareClose: async () => (closePreparation ? (await closePreparation()) !== false : true),
       registerChannel: (id, deliver) => channels.set(id, deliver),
       unregisterChannel: (id) => channels.delete(id),
-      // Every chunk of a frame in one call: [[channel, chunk], ...].
+      // Every chunk of a frame in one call: [[channel, chunk], ...]. A handler
+      // that throws is reported and costs no other chunk its delivery.
       deliverAll: (chunks) => {
         for (const [id, data] of chunks) {
           const target = channels.get(id);
-          if (target) target(data);
+          try {
+            if (target) target(data);
+          } catch (error) {
+            reportError(error);
+          }
         }
       },
     }),

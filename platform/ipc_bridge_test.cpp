@@ -232,6 +232,39 @@ window.addEventListener("load", () => setTimeout(() =>
   EXPECT_EQ(settled(), "resolved ends 甲乙丙 3; cancelled 甲乙丙 3");
 }
 
+// A page's chunk handler that throws (a screen gone while its generation
+// streams) loses that chunk only: the chunks after it in the same frame still
+// reach their channels, and the page's call still learns how many were sent.
+TEST_F(IpcBridgeTest, AChunkHandlerThatThrowsLosesNoOtherChunk) {
+  bridge_ = std::make_unique<IpcBridge>(view_,
+                                        [&](const std::string&, Json args, ResponderPtr responder) {
+                                          const auto first = bridge_->open_channel(args["first"]);
+                                          const auto second = bridge_->open_channel(args["second"]);
+                                          ASSERT_TRUE(first && second);
+                                          for (const char* chunk : {"\"甲\"", "\"乙\"", "\"丙\""}) {
+                                            first->send(chunk);
+                                            second->send(chunk);
+                                          }
+                                          responder->resolve("null");
+                                        });
+  const std::string page = R"HTML(<script>
+const ipc = window.__INKMEADOW_IPC__;
+const seen = [];
+ipc.registerChannel("first", (chunk) => {
+  seen.push(chunk);
+  if (chunk === "甲") throw new Error("handler failed");
+});
+ipc.registerChannel("second", (chunk) => seen.push(chunk));
+window.addEventListener("load", () => setTimeout(() =>
+  ipc.invoke("streams", JSON.stringify({ first: "__CHANNEL__:first", second: "__CHANNEL__:second" }))
+    .then((envelope) => {
+      document.title = `resolved ${seen.join("")} ${JSON.stringify(envelope.sent)}`;
+    }), 100));
+</script>)HTML";
+  webkit_web_view_load_html(view_, page.c_str(), "app://localhost/index.html");
+  EXPECT_EQ(settled(), "resolved 甲甲乙乙丙丙 {\"first\":3,\"second\":3}");
+}
+
 // Which of two values a reader takes is a guess (a PDF request with two titles
 // wrote the second): no command gets such a call.
 TEST_F(IpcBridgeTest, RefusesArgumentsThatNameAKeyTwice) {
