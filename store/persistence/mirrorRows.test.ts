@@ -171,8 +171,11 @@ describe("buildMirrorRows", () => {
 
   it("after a chapter is deleted, writes no row that names it", () => {
     const before = richWorkspace();
-    const workspace = { ...before, novels: [deleteChapter(before.novels[0], "c1")] };
-    // Deleting a chapter leaves agent sessions and canon entries as they were.
+    // Deleting a chapter leaves agent sessions as they were, and story-bible
+    // entries of a stored document may still name it.
+    const deleted = deleteChapter(before.novels[0], "c1");
+    const stale = { ...deleted, canonEntries: before.novels[0].canonEntries };
+    const workspace = { ...before, novels: [stale] };
     expect(workspace.agentSessions[0].chapterId).toBe("c1");
     expect(workspace.novels[0].canonEntries?.[0].sourceChapterId).toBe("c1");
 

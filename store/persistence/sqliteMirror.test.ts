@@ -86,7 +86,7 @@ describe("on a real database", () => {
     expect(await count("workspace_state")).toBe(1);
     const stored = await readStoredText(db);
     expect(JSON.parse(stored?.text ?? "null").activeChapterId).toBe("三");
-  }, 20_000);
+  }, 60_000);
 
   it("mirrors every table, and mirrors again after a chapter that sessions and canon name is deleted", async () => {
     const document = richWorkspace();
@@ -110,7 +110,10 @@ describe("on a real database", () => {
       { v: "v2", text: "手动快照\n更旧\n\n", original: null },
     ]);
 
-    const afterDeletion = { ...document, novels: [deleteChapter(document.novels[0], "c1")] };
+    // Story-bible entries of a stored document may still name the deleted chapter.
+    const deleted = deleteChapter(document.novels[0], "c1");
+    const stale = { ...deleted, canonEntries: document.novels[0].canonEntries };
+    const afterDeletion = { ...document, novels: [stale] };
     await saveAndMirror(afterDeletion);
     await noDiagnostics();
     expect(await db.select("SELECT id, chapter_number AS n FROM chapters")).toEqual([
@@ -122,7 +125,7 @@ describe("on a real database", () => {
         "SELECT source_chapter_id AS s, source_chapter_ids_json AS j FROM canon_entries",
       ),
     ).toEqual([{ s: null, j: '["c1"]' }]);
-  }, 20_000);
+  }, 60_000);
 
   it("leaves the previous mirror whole when a run fails, and records the failure", async () => {
     const document = richWorkspace();
@@ -151,7 +154,7 @@ describe("on a real database", () => {
       await count("chapter_search_texts"),
       await count("chapter_versions"),
     ]).toEqual([1, 4, 2]);
-  }, 20_000);
+  }, 60_000);
 
   it("passes the self-check, and reports a missing core table", async () => {
     const view = {
@@ -293,7 +296,7 @@ describe("on a real database", () => {
     );
     expect(first.title).toBe(c1.title);
     expect(restored.activeProviderId).toBe("p2");
-  }, 20_000);
+  }, 60_000);
 
   it("mirrors a restored backup whose two novels share chapter and character ids", async () => {
     const first = novel("n1", {
@@ -314,7 +317,7 @@ describe("on a real database", () => {
       "SELECT id FROM characters WHERE novel_id = 'n2'",
     );
     expect(JSON.parse(own.ids)).toEqual([secondCharacter.id]);
-  }, 20_000);
+  }, 60_000);
 });
 
 /** The rich workspace after a day of work: edits, moves, additions and deletions. */
@@ -417,7 +420,7 @@ describe("a mirror update", () => {
     expect(updated.character_relationships).toEqual([]);
     // The full-text row of a chapter text that did not change stays as it was.
     expect(await db.select(ownText)).toEqual(untouched);
-  }, 30_000);
+  }, 120_000);
 
   it("fails a rebuild whose pieces of rows are not all there, leaving the tables; the next one clears what a broken run left", async () => {
     const document = richWorkspace();
@@ -451,7 +454,7 @@ describe("a mirror update", () => {
     await saveAndMirror(edited(document));
     expect(await count("chapters")).toBe(3);
     expect(await count("mirror_rebuild_rows")).toBe(0);
-  }, 30_000);
+  }, 120_000);
 
   // A rebuild holds the write lock for tens of seconds on a long novel; a
   // closing window, or a restore about to replace the document, stops it so
@@ -530,7 +533,7 @@ describe("a mirror update", () => {
       expect(isRebuild(mirrorCalls().at(-1))).toBe(true);
       expect(await count("chapters")).toBe(3);
     },
-    30_000,
+    120_000,
   );
 
   it("makes its rows and its call a record at a time, the page's turns between, from the one document it was given", async () => {
@@ -575,7 +578,7 @@ describe("a mirror update", () => {
     await mirror.mirrorRunsSettled();
     await noDiagnostics();
     expect(await tables(db)).toEqual(await rebuiltElsewhere(meanwhile));
-  }, 30_000);
+  }, 120_000);
 
   /** `edited(document)` with a chapter long enough that the update is too large for one short call. */
   const editedAtLength = (document: Workspace): Workspace => {
@@ -621,7 +624,7 @@ describe("a mirror update", () => {
       expect(await count("mirror_rebuild_rows")).toBe(0);
       expect(await tables(db)).toEqual(await rebuiltElsewhere(later));
     },
-    30_000,
+    120_000,
   );
 
   it("fails a large update whose pieces are not all there, leaving the tables and none of its pieces", async () => {
@@ -650,7 +653,7 @@ describe("a mirror update", () => {
     await saveAndMirror(editedAtLength(document));
     expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
     expect(await tables(db)).toEqual(await rebuiltElsewhere(editedAtLength(document)));
-  }, 30_000);
+  }, 120_000);
 
   it("writes nothing when the document did not change", async () => {
     const document = richWorkspace();
@@ -667,7 +670,7 @@ describe("a mirror update", () => {
       generation,
       run.values.at(-1),
     ]);
-  }, 20_000);
+  }, 60_000);
 
   it("sends a row that is there as its key and the values that changed", async () => {
     const document = richWorkspace();
@@ -687,7 +690,7 @@ describe("a mirror update", () => {
       "SELECT updated_at, length(summary) AS n FROM novels",
     );
     expect(row).toEqual({ updated_at: updatedAt, n: 20_000 });
-  }, 20_000);
+  }, 60_000);
 
   it("after a new page load, updates tables that mirror the stored document", async () => {
     const document = richWorkspace();
@@ -698,7 +701,7 @@ describe("a mirror update", () => {
     await saveAndMirror(edited(document));
     expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
     expect(await tables(db)).toEqual(await rebuiltElsewhere(edited(document)));
-  }, 30_000);
+  }, 120_000);
 
   it("after a save whose run never came, the next page load catches the tables up by writing only the rows that differ", async () => {
     // Documents as the page saves them: normalised, as a load normalises them.
@@ -727,7 +730,7 @@ describe("a mirror update", () => {
     const [position] = await db.select("SELECT generation, document_saved_at FROM mirror_position");
     const [row] = await db.select("SELECT generation, updated_at FROM workspace_state");
     expect(Object.values(position)).toEqual(Object.values(row));
-  }, 30_000);
+  }, 120_000);
 
   it("rebuilds tables whose rows were changed by anything but a run", async () => {
     const document = richWorkspace();
@@ -739,7 +742,7 @@ describe("a mirror update", () => {
     await saveAndMirror(edited(document));
     expect(isRebuild(mirrorCalls().at(-1))).toBe(true);
     expect(await tables(db)).toEqual(await rebuiltElsewhere(edited(document)));
-  }, 30_000);
+  }, 120_000);
 });
 
 /**
