@@ -1,8 +1,10 @@
 // The dialog "AI 全书策划": the author's idea, the planner's status, the draft
 // and the buttons that run, stop and apply it.
+import { useRef } from "react";
 import { Sparkles, Square, X } from "lucide-react";
 import type { BookPlan } from "../../engine/planner/bookPlan";
 import { useEscapeToClose } from "../common/useEscapeToClose";
+import { useInertPage } from "../common/useInertPage";
 import type { BookPlanner } from "./useBookPlanner";
 
 function DraftPreview({ draft }: { draft: BookPlan }) {
@@ -58,8 +60,10 @@ export function PlannerDialog({ planner }: { planner: BookPlanner }) {
   const { draft, running } = planner;
   // Closes only while no plan runs, like its close button.
   useEscapeToClose(planner.close);
+  const backdrop = useRef<HTMLDivElement>(null);
+  useInertPage(backdrop);
   return (
-    <div className="modal-backdrop planner-backdrop">
+    <div className="modal-backdrop planner-backdrop" ref={backdrop}>
       <div className="blueprint-dialog" role="dialog" aria-label="AI 全书策划">
         <header className="modal-header">
           <div>
