@@ -30,12 +30,34 @@ constexpr const char* kBridgeScript = R"JS((() => {
   const handler = window.webkit.messageHandlers.inkmeadow;
   const channels = new Map();
   let closePreparation = null;
+  // A lone surrogate would end a text's conversion to UTF-8 where it stands: it
+  // goes as U+FFFD, as it does in the arguments. A pair cut between two texts
+  // of a list is put back together first.
+  const wellFormed = (text) => {
+    if (typeof text === "string") return text.isWellFormed() ? text : text.toWellFormed();
+    if (!Array.isArray(text) || !text.every((part) => typeof part === "string")) return text;
+    let held = "";
+    const parts = text.map((part) => {
+      let whole = held + part;
+      held = "";
+      const last = whole.charCodeAt(whole.length - 1);
+      if (last >= 0xd800 && last <= 0xdbff) {
+        held = whole.slice(-1);
+        whole = whole.slice(0, -1);
+      }
+      return whole.isWellFormed() ? whole : whole.toWellFormed();
+    });
+    if (held !== "") parts.push(held.toWellFormed());
+    return parts;
+  };
   Object.defineProperty(window, "__INKMEADOW_IPC__", {
     value: Object.freeze({
       invoke: async (cmd, argsJson, text) =>
         JSON.parse(
           await handler.postMessage(
-            text === undefined ? { cmd, args: argsJson } : { cmd, args: argsJson, text },
+            text === undefined
+              ? { cmd, args: argsJson }
+              : { cmd, args: argsJson, text: wellFormed(text) },
           ),
         ),
       // Before the window closes the shell awaits prepareClose; the page's

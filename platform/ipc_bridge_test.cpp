@@ -265,6 +265,29 @@ window.addEventListener("load", () => setTimeout(() =>
   EXPECT_EQ(settled(), "resolved 甲甲乙乙丙丙 {\"first\":3,\"second\":3}");
 }
 
+// A raw text with a lone surrogate (a text cut in the middle of a pair) reaches
+// the command whole, that surrogate as U+FFFD as in the arguments; a pair cut
+// between two texts of a list stays the character it was.
+TEST_F(IpcBridgeTest, ARawTextWithALoneSurrogateArrivesWhole) {
+  std::vector<std::string> seen;
+  bridge_ = std::make_unique<IpcBridge>(view_,
+                                        [&](const std::string&, Json args, ResponderPtr responder) {
+                                          seen.push_back(args.dump());
+                                          responder->resolve("null");
+                                        });
+  const std::string page = R"HTML(<script>
+const ipc = window.__INKMEADOW_IPC__;
+Promise.all([
+  ipc.invoke("plain", JSON.stringify({ a: "x\ud800y" }), "p\ud800q"),
+  ipc.invoke("listed", "{}", ["p\ud83d", "\ude00q", "\udc00", "r\ud800"]),
+]).then(() => { document.title = "resolved"; }, (e) => { document.title = "rejected " + e; });
+</script>)HTML";
+  webkit_web_view_load_html(view_, page.c_str(), "app://localhost/index.html");
+  EXPECT_EQ(settled(), "resolved");
+  EXPECT_EQ(seen, (std::vector<std::string>{"{\"a\":\"x\uFFFDy\",\"rawText\":\"p\uFFFDq\"}",
+                                            "{\"rawText\":\"p😀q\uFFFDr\uFFFD\"}"}));
+}
+
 // Which of two values a reader takes is a guess (a PDF request with two titles
 // wrote the second): no command gets such a call.
 TEST_F(IpcBridgeTest, RefusesArgumentsThatNameAKeyTwice) {
