@@ -1,10 +1,11 @@
 // Modal dialogs in the real window: while the first-start welcome, the create
-// dialog or the planner is open, the keyboard and the pointer stay inside it,
+// dialog, the planner or the chapter's versions window is open, the keyboard and the pointer stay inside it,
 // and the library or the side navigation behind cannot take them.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { openApp } from "../lib/session.mjs";
-import { buttonXPath, waitForElement } from "../lib/workspace.mjs";
+import { openVersionWindow } from "../lib/workbench.mjs";
+import { buttonXPath, openNovelText, sampleTitle, waitForElement } from "../lib/workspace.mjs";
 
 describe("modal dialogs of the shell in the real window", () => {
   let app;
@@ -99,5 +100,12 @@ describe("modal dialogs of the shell in the real window", () => {
       "雾港里的失忆法医",
     );
     assert.match(await browser.execute(() => location.search), /section=outline/);
+  });
+
+  it("keeps Tab inside the chapter's versions window, away from the text and the navigation", async () => {
+    await browser.url("app://localhost/index.html");
+    await openNovelText(browser, sampleTitle);
+    await openVersionWindow(browser);
+    await assertKeysStayInside("versions", ".modal-backdrop");
   });
 });

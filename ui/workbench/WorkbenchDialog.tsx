@@ -1,5 +1,6 @@
-import type { ReactNode } from "react";
+import { useRef, type ReactNode } from "react";
 import { useEscapeToClose } from "../common/useEscapeToClose";
+import { useInertPage } from "../common/useInertPage";
 
 export interface WorkbenchDialogProps {
   /** Extra class of the backdrop, beside "modal-backdrop". */
@@ -19,14 +20,17 @@ export interface WorkbenchDialogProps {
 
 /**
  * A dialog of the workbench over a backdrop: a press on the backdrop or Escape
- * closes it, and its header holds a kicker, a title and the close button.
+ * closes it, and its header holds a kicker, a title and the close button. The
+ * page behind it is inert while it is shown.
  */
 export function WorkbenchDialog(props: WorkbenchDialogProps) {
   useEscapeToClose(props.onClose);
+  const backdropRef = useRef<HTMLDivElement>(null);
+  useInertPage(backdropRef);
   const Box = props.drawer ? "aside" : "div";
   const backdrop = ["modal-backdrop", props.backdropClassName].filter(Boolean).join(" ");
   return (
-    <div className={backdrop} onMouseDown={props.onClose}>
+    <div ref={backdropRef} className={backdrop} onMouseDown={props.onClose}>
       <Box
         className={props.className}
         role="dialog"
