@@ -266,21 +266,22 @@ struct IpcBridge::BatchDelivery {
 class IpcBridge::ViewChannel : public Channel {
  public:
   ViewChannel(std::string id, std::shared_ptr<WebKitWebView*> view,
-              std::shared_ptr<ChannelBatch> batch)
-      : id_(std::move(id)), view_(std::move(view)), batch_(std::move(batch)) {}
+              std::shared_ptr<ChannelBatch> batch, std::shared_ptr<std::atomic<std::size_t>> sent)
+      : id_(std::move(id)),
+        view_(std::move(view)),
+        batch_(std::move(batch)),
+        sent_(std::move(sent)) {}
 
   void send(const std::string& json_text) override {
-    sent_.fetch_add(1);
+    sent_->fetch_add(1);
     if (batch_->add(id_, json_text)) BatchDelivery::schedule(batch_, view_);
   }
-
-  std::size_t sent() const { return sent_.load(); }
 
  private:
   std::string id_;
   std::shared_ptr<WebKitWebView*> view_;
   std::shared_ptr<ChannelBatch> batch_;
-  std::atomic<std::size_t> sent_{0};
+  std::shared_ptr<std::atomic<std::size_t>> sent_;
 };
 
 class IpcBridge::ReplyResponder : public Responder {
@@ -528,9 +529,11 @@ std::shared_ptr<Channel> IpcBridge::open_channel(const Json& reference) {
   if (!is_channel_reference(reference)) return nullptr;
   std::string id = reference.get<std::string>().substr(kChannelPrefix.size());
   std::lock_guard lock(channels_mutex_);
-  if (auto existing = channels_[id].lock()) return existing;
-  auto channel = std::make_shared<ViewChannel>(id, alive_view_, batch_);
-  channels_[id] = channel;
+  OpenChannel& open = channels_[id];
+  if (auto existing = open.channel.lock()) return existing;
+  if (!open.sent) open.sent = std::make_shared<std::atomic<std::size_t>>(0);
+  auto channel = std::make_shared<ViewChannel>(id, alive_view_, batch_, open.sent);
+  open.channel = channel;
   return channel;
 }
 
@@ -540,7 +543,7 @@ std::map<std::string, std::size_t> IpcBridge::chunk_counts(const std::vector<std
   for (const auto& id : ids) {
     auto found = channels_.find(id);
     if (found == channels_.end()) continue;
-    if (auto channel = found->second.lock()) counts[id] = channel->sent();
+    counts[id] = found->second.sent->load();
     channels_.erase(found);
   }
   return counts;

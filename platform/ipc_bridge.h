@@ -19,6 +19,7 @@
 
 #include <webkit2/webkit2.h>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <map>
@@ -86,7 +87,13 @@ class IpcBridge {
   std::deque<std::unique_ptr<Arrival>> arrivals_;
   guint arrival_source_ = 0;
   std::mutex channels_mutex_;
-  std::map<std::string, std::weak_ptr<ViewChannel>> channels_;
+  // The open channels, and the chunks each has sent, a count that outlives a
+  // channel let go before its call's answer.
+  struct OpenChannel {
+    std::weak_ptr<ViewChannel> channel;
+    std::shared_ptr<std::atomic<std::size_t>> sent;
+  };
+  std::map<std::string, OpenChannel> channels_;
   // Shared with channels and responders so they never outlive the view.
   std::shared_ptr<WebKitWebView*> alive_view_;
   std::unique_ptr<Parser> parser_;

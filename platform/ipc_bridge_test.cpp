@@ -232,6 +232,28 @@ window.addEventListener("load", () => setTimeout(() =>
   EXPECT_EQ(settled(), "resolved ends 甲乙丙 3; cancelled 甲乙丙 3");
 }
 
+// A command lets its channel go when its body returns, before its answer is
+// sent (a finished generation): the answer still counts the chunks it sent.
+TEST_F(IpcBridgeTest, TheAnswerCountsTheChunksOfAChannelAlreadyLetGo) {
+  bridge_ = std::make_unique<IpcBridge>(view_,
+                                        [&](const std::string&, Json args, ResponderPtr responder) {
+                                          bridge_->open_channel(args["onChunk"])->send("\"甲\"");
+                                          bridge_->open_channel(args["onChunk"])->send("\"乙\"");
+                                          responder->resolve("null");
+                                        });
+  const std::string page = R"HTML(<script>
+const ipc = window.__INKMEADOW_IPC__;
+const seen = [];
+ipc.registerChannel("c", (chunk) => seen.push(chunk));
+window.addEventListener("load", () => setTimeout(() =>
+  ipc.invoke("streams", JSON.stringify({ onChunk: "__CHANNEL__:c" })).then((envelope) => {
+    document.title = `resolved ${seen.join("")} ${JSON.stringify(envelope.sent)}`;
+  }), 100));
+</script>)HTML";
+  webkit_web_view_load_html(view_, page.c_str(), "app://localhost/index.html");
+  EXPECT_EQ(settled(), "resolved 甲乙 {\"c\":2}");
+}
+
 // A page's chunk handler that throws (a screen gone while its generation
 // streams) loses that chunk only: the chunks after it in the same frame still
 // reach their channels, and the page's call still learns how many were sent.
