@@ -65,6 +65,25 @@ describe("modal dialogs of the shell in the real window", () => {
       { timeout: 10000, timeoutMsg: "the create dialog did not close" },
     );
     assert.equal(await libraryTakesFocus(), true, "the library once the dialog is closed");
+
+    // Opened from the library's button by the keyboard, closed by Escape: the
+    // focus is back on that button.
+    await browser.execute(() =>
+      Array.from(document.querySelectorAll(".library-page button"))
+        .find((button) => button.textContent.trim() === "创建新作品")
+        .focus(),
+    );
+    await browser.keys(["Enter"]);
+    await waitForElement(browser, ".create-dialog");
+    await browser.keys(["Escape"]);
+    await browser.waitUntil(
+      async () => !(await (await browser.$(".ai-first-modal-backdrop")).isExisting()),
+      { timeout: 10000, timeoutMsg: "Escape did not close the create dialog" },
+    );
+    assert.equal(
+      await browser.execute(() => document.activeElement?.textContent?.trim()),
+      "创建新作品",
+    );
   });
 
   it("keeps the planner and the idea typed in it when the side navigation is clicked or tabbed to", async () => {

@@ -1,16 +1,20 @@
 // A modal dialog keeps the keyboard and the pointer to itself: while it is
 // shown, everything else of the page (the side navigation, the library, the
 // page behind the backdrop) is inert, so Tab cannot leave the dialog and a
-// click cannot reach what lies under it.
+// click cannot reach what lies under it. Once it closes, the focus goes back
+// to where it was when the dialog opened.
 import { useLayoutEffect, type RefObject } from "react";
 
 /**
  * Makes every element outside `backdrop` inert while the calling dialog is
  * shown: the siblings of the backdrop and of each of its ancestors up to the
  * body. Elements that were inert already are left as they are, and keep it.
+ * When the dialog goes, the element that had the focus before it takes it
+ * back, if it is still on the page.
  */
 export function useInertPage(backdrop: RefObject<HTMLElement | null>): void {
   useLayoutEffect(() => {
+    const focused = document.activeElement;
     const made: Element[] = [];
     for (let node = backdrop.current; node && node !== document.body; node = node.parentElement) {
       const parent: HTMLElement | null = node.parentElement;
@@ -23,6 +27,8 @@ export function useInertPage(backdrop: RefObject<HTMLElement | null>): void {
     }
     return () => {
       for (const element of made) element.removeAttribute("inert");
+      if (focused instanceof HTMLElement && focused !== document.body && focused.isConnected)
+        focused.focus({ preventScroll: true });
     };
   }, [backdrop]);
 }
