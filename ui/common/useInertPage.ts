@@ -6,29 +6,32 @@
 import { useLayoutEffect, type RefObject } from "react";
 
 /**
- * Makes every element outside `backdrop` inert while the calling dialog is
- * shown: the siblings of the backdrop and of each of its ancestors up to the
- * body. Elements that were inert already are left as they are, and keep it.
- * When the dialog goes, the element that had the focus before it takes it
+ * Makes every element outside `backdrop` inert: the siblings of the backdrop
+ * and of each of its ancestors up to the body. Elements that were inert
+ * already are left as they are, and keep it. Answers the step that undoes
+ * this as the dialog goes: the element that had the focus before it takes it
  * back, if it is still on the page.
  */
-export function useInertPage(backdrop: RefObject<HTMLElement | null>): void {
-  useLayoutEffect(() => {
-    const focused = document.activeElement;
-    const made: Element[] = [];
-    for (let node = backdrop.current; node && node !== document.body; node = node.parentElement) {
-      const parent: HTMLElement | null = node.parentElement;
-      if (!parent) break;
-      for (const sibling of Array.from(parent.children)) {
-        if (sibling === node || sibling.hasAttribute("inert")) continue;
-        sibling.setAttribute("inert", "");
-        made.push(sibling);
-      }
+export function makePageInert(backdrop: HTMLElement | null): () => void {
+  const focused = document.activeElement;
+  const made: Element[] = [];
+  for (let node = backdrop; node && node !== document.body; node = node.parentElement) {
+    const parent: HTMLElement | null = node.parentElement;
+    if (!parent) break;
+    for (const sibling of Array.from(parent.children)) {
+      if (sibling === node || sibling.hasAttribute("inert")) continue;
+      sibling.setAttribute("inert", "");
+      made.push(sibling);
     }
-    return () => {
-      for (const element of made) element.removeAttribute("inert");
-      if (focused instanceof HTMLElement && focused !== document.body && focused.isConnected)
-        focused.focus({ preventScroll: true });
-    };
-  }, [backdrop]);
+  }
+  return () => {
+    for (const element of made) element.removeAttribute("inert");
+    if (focused instanceof HTMLElement && focused !== document.body && focused.isConnected)
+      focused.focus({ preventScroll: true });
+  };
+}
+
+/** `makePageInert` for the dialog of `backdrop` while the calling component is shown. */
+export function useInertPage(backdrop: RefObject<HTMLElement | null>): void {
+  useLayoutEffect(() => makePageInert(backdrop.current), [backdrop]);
 }

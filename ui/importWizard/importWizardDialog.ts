@@ -5,6 +5,7 @@
 // holds the dialog's rules too).
 import { errorText } from "../../store/errorText";
 import { isInputMethodKey } from "../common/inputMethodKey";
+import { makePageInert } from "../common/useInertPage";
 import { newEntityMapping, validateImport } from "../../io/entityMapping";
 import type { ImportRead } from "../../io/importDraft";
 import type { ImportDraft } from "../../io/importDraftTypes";
@@ -45,8 +46,8 @@ export class ImportWizardDialog {
   private renderedStep = 0;
   /** Gives up the read of the file being opened. */
   private reading: AbortController | null = null;
-  /** The page's own elements, made inert while the dialog is open. */
-  private inertPage: Element[] = [];
+  /** Gives the page behind the dialog back its keys and pointer. */
+  private releasePage: (() => void) | null = null;
 
   constructor(private readonly services: WizardServices) {}
 
@@ -93,8 +94,8 @@ export class ImportWizardDialog {
     this.reading = null;
     this.overlay?.remove();
     this.overlay = null;
-    for (const element of this.inertPage) element.removeAttribute("inert");
-    this.inertPage = [];
+    this.releasePage?.();
+    this.releasePage = null;
     this.state = initialState();
   }
 
@@ -111,11 +112,8 @@ export class ImportWizardDialog {
     else {
       // Keys reach only the dialog: Tab cannot leave it for the page (the
       // launcher, the library's buttons) behind the backdrop.
-      this.inertPage = Array.from(document.body.children).filter(
-        (element) => !element.hasAttribute("inert"),
-      );
-      for (const element of this.inertPage) element.setAttribute("inert", "");
       document.body.append(overlay);
+      this.releasePage = makePageInert(overlay);
     }
     this.overlay = overlay;
     // Keys (Tab, Escape) stay with the dialog after it is rebuilt.
