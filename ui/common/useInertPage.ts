@@ -8,7 +8,9 @@ import { useLayoutEffect, type RefObject } from "react";
 /**
  * Makes every element outside `backdrop` inert: the siblings of the backdrop
  * and of each of its ancestors up to the body. Elements that were inert
- * already are left as they are, and keep it. Answers the step that undoes
+ * already are left as they are, and keep it, and so is another dialog shown
+ * at once (a backdrop marked `data-modal`): the version compare window opens
+ * over the versions window, and each would make the other inert. Answers the step that undoes
  * this as the dialog goes: the element that had the focus before it takes it
  * back, if it is still on the page.
  */
@@ -19,7 +21,8 @@ export function makePageInert(backdrop: HTMLElement | null): () => void {
     const parent: HTMLElement | null = node.parentElement;
     if (!parent) break;
     for (const sibling of Array.from(parent.children)) {
-      if (sibling === node || sibling.hasAttribute("inert")) continue;
+      if (sibling === node || sibling.hasAttribute("inert") || sibling.hasAttribute("data-modal"))
+        continue;
       sibling.setAttribute("inert", "");
       made.push(sibling);
     }

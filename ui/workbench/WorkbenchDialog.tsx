@@ -30,7 +30,7 @@ export function WorkbenchDialog(props: WorkbenchDialogProps) {
   const Box = props.drawer ? "aside" : "div";
   const backdrop = ["modal-backdrop", props.backdropClassName].filter(Boolean).join(" ");
   return (
-    <div ref={backdropRef} className={backdrop} onMouseDown={props.onClose}>
+    <div ref={backdropRef} className={backdrop} data-modal="" onMouseDown={props.onClose}>
       <Box
         className={props.className}
         role="dialog"
