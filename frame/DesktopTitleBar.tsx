@@ -77,6 +77,7 @@ export function DesktopTitleBar({
       <button
         type="button"
         className="top-minimize"
+        data-window-control=""
         title="最小化"
         aria-label="最小化窗口"
         onClick={() => withWindow((win) => win.minimize())}
@@ -86,6 +87,7 @@ export function DesktopTitleBar({
       <button
         type="button"
         className="top-maximize"
+        data-window-control=""
         title="最大化或还原"
         aria-label="最大化或还原窗口"
         onClick={() => withWindow((win) => win.toggleMaximize())}
@@ -95,6 +97,7 @@ export function DesktopTitleBar({
       <button
         type="button"
         className="top-close"
+        data-window-control=""
         title="关闭"
         aria-label="关闭窗口"
         onClick={() => withWindow((win) => win.close())}

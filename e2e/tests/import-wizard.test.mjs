@@ -152,9 +152,13 @@ describe("import wizard in the real window", () => {
     const focusedOutside = () =>
       browser.execute(() => {
         const focused = document.activeElement;
-        return focused && focused !== document.body && !focused.closest(".qv1ia-backdrop")
-          ? focused.outerHTML.slice(0, 80)
-          : null;
+        // The window's own buttons (minimise, maximise, close) stay the author's.
+        const outside =
+          focused &&
+          focused !== document.body &&
+          !focused.closest(".qv1ia-backdrop") &&
+          !focused.hasAttribute("data-window-control");
+        return outside ? focused.outerHTML.slice(0, 80) : null;
       });
     for (const key of [["Tab"], ["Shift", "Tab"]])
       for (let press = 0; press < 25; press += 1) {

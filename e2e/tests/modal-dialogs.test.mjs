@@ -21,9 +21,13 @@ describe("modal dialogs of the shell in the real window", () => {
   const focusedOutside = (backdrop) =>
     browser.execute((backdrop) => {
       const focused = document.activeElement;
-      return focused && focused !== document.body && !focused.closest(backdrop)
-        ? focused.outerHTML.slice(0, 80)
-        : null;
+      // The window's own buttons (minimise, maximise, close) stay the author's.
+      const outside =
+        focused &&
+        focused !== document.body &&
+        !focused.closest(backdrop) &&
+        !focused.hasAttribute("data-window-control");
+      return outside ? focused.outerHTML.slice(0, 80) : null;
     }, backdrop);
 
   // A library button behind the dialog, asked to take the focus.

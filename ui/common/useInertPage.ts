@@ -7,12 +7,13 @@ import { useLayoutEffect, type RefObject } from "react";
 
 /**
  * Makes every element outside `backdrop` inert: the siblings of the backdrop
- * and of each of its ancestors up to the body. Elements that were inert
- * already are left as they are, and keep it, and so is another dialog shown
- * at once (a backdrop marked `data-modal`): the version compare window opens
- * over the versions window, and each would make the other inert. Answers the step that undoes
- * this as the dialog goes: the element that had the focus before it takes it
- * back, if it is still on the page.
+ * and of each of its ancestors up to the body, but the window's own buttons
+ * (see makeInert). Elements that were inert already are left as they are,
+ * and keep it, and so is another dialog shown at once (a backdrop marked
+ * `data-modal`): the version compare window opens over the versions window,
+ * and each would make the other inert. Answers the step that undoes this as
+ * the dialog goes: the element that had the focus before it takes it back,
+ * if it is still on the page.
  */
 export function makePageInert(backdrop: HTMLElement | null): () => void {
   const focused = document.activeElement;
@@ -21,10 +22,7 @@ export function makePageInert(backdrop: HTMLElement | null): () => void {
     const parent: HTMLElement | null = node.parentElement;
     if (!parent) break;
     for (const sibling of Array.from(parent.children)) {
-      if (sibling === node || sibling.hasAttribute("inert") || sibling.hasAttribute("data-modal"))
-        continue;
-      sibling.setAttribute("inert", "");
-      made.push(sibling);
+      if (sibling !== node) makeInert(sibling, made);
     }
   }
   return () => {
@@ -32,6 +30,22 @@ export function makePageInert(backdrop: HTMLElement | null): () => void {
     if (focused instanceof HTMLElement && focused !== document.body && focused.isConnected)
       focused.focus({ preventScroll: true });
   };
+}
+
+/**
+ * Makes `element` inert, and notes it in `made`; when it holds the window's
+ * own buttons (minimise, maximise, close: `data-window-control`), each of its
+ * parts but those, which a dialog never takes from the author.
+ */
+function makeInert(element: Element, made: Element[]): void {
+  if (["inert", "data-modal", "data-window-control"].some((name) => element.hasAttribute(name)))
+    return;
+  if (element.querySelector("[data-window-control]")) {
+    for (const child of Array.from(element.children)) makeInert(child, made);
+    return;
+  }
+  element.setAttribute("inert", "");
+  made.push(element);
 }
 
 /** `makePageInert` for the dialog of `backdrop` while the calling component is shown. */
