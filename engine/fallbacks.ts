@@ -198,6 +198,38 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
   };
 }
 
+/** A text made from a template with one name in it, as the parts before and after the name. */
+function templateParts(template: (name: string) => string): [string, string] {
+  const marked = template("\u0000");
+  const at = marked.indexOf("\u0000");
+  return [marked.slice(0, at), marked.slice(at + 1)];
+}
+
+const adviceForms = [D.appearedDetail, D.plotDetail, D.foreshadowDetail].map(templateParts);
+const [foreshadowItemPrefix] = templateParts(D.foreshadowTitle);
+
+/**
+ * True for the local draft's request to check an item ("请确认…"): it says
+ * nothing about the story, so it never becomes a record's status, summary or
+ * description. An author who rewrote it wrote a fact.
+ */
+export function isLocalDraftAdvice(description: string): boolean {
+  return adviceForms.some(
+    ([before, after]) =>
+      description.length > before.length + after.length &&
+      description.startsWith(before) &&
+      description.endsWith(after),
+  );
+}
+
+/** The foreshadow an item's title names: 推进伏笔：玉佩来历 names 玉佩来历. */
+export function foreshadowTitleOf(title: string): string {
+  const named = title.startsWith(foreshadowItemPrefix)
+    ? title.slice(foreshadowItemPrefix.length).trim()
+    : "";
+  return named || title;
+}
+
 /** Distinct sentences that occur more than once, in the order of their second occurrence, at most 3. */
 function repeatedSentences(plain: string): string[] {
   const sentences = plain

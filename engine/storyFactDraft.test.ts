@@ -3,6 +3,7 @@ import { deepFreeze } from "../gateway/testing/deepFreeze";
 import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
 import type { IntelligenceItem, Novel } from "../store/workspace/types";
 import { createActionRunner } from "./actionRunner";
+import { localIntelligenceDraft } from "./fallbacks";
 import { applyIntelligenceDraft, updateIntelligenceItem } from "./storyFactDraft";
 import { removeFakeModel } from "./testing/fakeModel";
 import { FakeWorkbench } from "./testing/fakeWorkbench";
@@ -264,6 +265,55 @@ describe("applying a story-fact draft", () => {
     const edited = updateIntelligenceItem(draft, "i-timeline", { selected: false, title: "改" });
     expect(edited.items[0]).toMatchObject({ id: "i-timeline", selected: false, title: "改" });
     expect(updateIntelligenceItem(draft, "nope", { title: "x" })).toBe(draft);
+  });
+});
+
+// The draft made without a model, when none answered a sync: its items name
+// the chapter's characters, plot lines and foreshadows, and their texts ask
+// the author to check them.
+describe("applying the local story-fact draft", () => {
+  function localDraftNovel(edit: (item: IntelligenceItem) => IntelligenceItem = (same) => same) {
+    const chapter = makeChapter(7, {
+      content: "<p>林岚推开港务局的旧门。</p>",
+      plotLineIds: ["p"],
+      foreshadowIds: ["f"],
+    });
+    const novel = makeNovel({
+      chapters: [chapter],
+      characters: [makeCharacter("a", { name: "林岚", status: "" })],
+      plotLines: [makePlotLine("p", { name: "旧案", summary: "十年前的沉船案牵涉港务局。" })],
+      foreshadows: [makeForeshadow("f", { title: "玉佩来历", description: "玉佩背面刻着沈字。" })],
+    });
+    const draft = localIntelligenceDraft(novel, chapter);
+    return deepFreeze({
+      ...novel,
+      chapters: [{ ...chapter, intelligenceDraft: { ...draft, items: draft.items.map(edit) } }],
+    });
+  }
+
+  it("advances the records it names and keeps what they say; the author's own text is written", () => {
+    const result = apply(localDraftNovel());
+    expect(result.novel.foreshadows).toEqual([
+      makeForeshadow("f", {
+        title: "玉佩来历",
+        description: "玉佩背面刻着沈字。",
+        status: "推进中",
+        latestChapterId: "chapter-7",
+      }),
+    ]);
+    expect(result.novel.chapters[0].foreshadowIds).toEqual(["f"]);
+    expect(result.novel.plotLines[0]).toMatchObject({
+      summary: "十年前的沉船案牵涉港务局。",
+      progress: 5,
+    });
+    expect(result.novel.characters[0]).toMatchObject({ status: "", appearanceStatus: "已出场" });
+
+    const edited = apply(
+      localDraftNovel((item) =>
+        item.type === "plot" ? { ...item, description: "林岚找到沉船名单。" } : item,
+      ),
+    );
+    expect(edited.novel.plotLines[0].summary).toBe("林岚找到沉船名单。");
   });
 });
 

@@ -15,6 +15,7 @@ import type {
 } from "../store/workspace/types";
 import { normalizeForeshadowTitle, sameForeshadow } from "../store/workspace/foreshadowMerge";
 import { storyFactDefaults, storyFactTexts } from "./texts/results";
+import { foreshadowTitleOf, isLocalDraftAdvice } from "./fallbacks";
 
 export interface DraftApplyContext {
   now: () => string;
@@ -69,11 +70,14 @@ function foreshadowTitled(lists: WorkingLists, title: string): Foreshadow | unde
 /** Merges one item into the working lists; a foreshadow item answers the id of its foreshadow. */
 function applyItem(
   lists: WorkingLists,
-  item: IntelligenceItem,
+  proposed: IntelligenceItem,
   chapter: Chapter,
   context: DraftApplyContext,
 ): Id | undefined {
   const { now, makeId } = context;
+  const item = isLocalDraftAdvice(proposed.description)
+    ? { ...proposed, description: "" }
+    : proposed;
   switch (item.type) {
     case "character_status": {
       lists.characters = lists.characters.map((character) => {
@@ -218,7 +222,8 @@ function applyItem(
       return;
     }
     case "foreshadow": {
-      const existing = foreshadowTitled(lists, item.title);
+      const title = foreshadowTitleOf(item.title);
+      const existing = foreshadowTitled(lists, title);
       if (existing) {
         lists.foreshadows = lists.foreshadows.map((foreshadow) =>
           foreshadow !== existing
@@ -235,7 +240,7 @@ function applyItem(
       const id = makeId();
       lists.foreshadows.push({
         id,
-        title: item.title,
+        title,
         status: item.foreshadowStatus ?? storyFactDefaults.foreshadowStatus,
         description: item.description,
         introducedChapterId: chapter.id,
