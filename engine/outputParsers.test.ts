@@ -86,6 +86,12 @@ describe("repairModelJson", () => {
       { title: "雾", "turning-point": "x", _n: 2 },
     ],
     ["curly single quotes inside a string", "{“a”: “it‘s”}", { a: "it's" }],
+    [
+      "CR LF line breaks inside strings",
+      '{"summary": "第一行\r\n第二行",\r\n "items": []}',
+      { summary: "第一行 第二行", items: [] },
+    ],
+    ["lone CR inside a string", '{"a": "甲\r乙"}', { a: "甲 乙" }],
     ["already valid", '{"a":{"b":null}}', { a: { b: null } }],
   ])("%s", (_name, text, expected) => {
     expect(repairModelJson(text)).toEqual(expected);

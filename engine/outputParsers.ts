@@ -116,7 +116,10 @@ export function repairModelJson(text: string): JsonObject {
     part,
     withoutTrailingCommas(part),
     straight,
-    withoutTrailingCommas(straight).replace(BARE_KEY, '$1"$2"$3').replace(/\n/g, " "),
+    // A line break inside a string is no JSON: each one (CR LF, CR or LF) becomes a space.
+    withoutTrailingCommas(straight)
+      .replace(BARE_KEY, '$1"$2"$3')
+      .replace(/\r\n?|\n/g, " "),
   ];
   let lastError = "";
   for (const candidate of candidates) {
