@@ -13,7 +13,10 @@ import { sampleText } from "../../bench/window/sampleText.mjs";
 
 const time = "2026-01-01T00:00:00.000Z";
 
-/** The sample novel grown to 1,500 chapters (two versions each), 50 characters and 300 events. */
+/**
+ * The sample novel grown to 1,500 chapters (two versions each), 50 characters
+ * (the first with 1,500 memories) and 300 events.
+ */
 function grow(workspace) {
   const [book] = workspace.novels;
   const volumeId = book.volumes[0].id;
@@ -38,6 +41,13 @@ function grow(workspace) {
     })),
   }));
   castOfFifty(book, { name: (i) => `人物${i}`, label: (i) => `关系${i}` });
+  // A memory of the lead for every chapter, as a sync of each one leaves it, newest first.
+  book.characters[0].memories = Array.from({ length: 1500 }, (_, i) => ({
+    id: `long-memory-${1500 - i}`,
+    chapterId: `long-chapter-${1500 - i}`,
+    text: `第${1500 - i}章的记忆`,
+    createdAt: time,
+  }));
   book.timeline = Array.from({ length: 300 }, (_, i) => ({
     id: `long-event-${i + 1}`,
     date: `第${i + 1}天`,
@@ -183,6 +193,35 @@ describe("long lists of a 1,500-chapter novel", () => {
       { timeout: 5000, timeoutMsg: "the last relationship was not selected" },
     );
     assert.ok((await rendered(browser, ".relation-card")) < 60);
+  });
+
+  it("renders a part of the lead's 1,500 memories and reaches the oldest by scrolling the form", async () => {
+    await showSection(browser, "人物角色", "人物档案");
+    const memories = ".memory-list > li:not([data-room])";
+    await (await browser.$(memories)).waitForExist({ timeout: 5000 });
+    const shown = await rendered(browser, memories);
+    assert.ok(shown > 2 && shown < 60, `${shown} of 1,500 memories rendered`);
+    const lastShown = () =>
+      browser.execute((memories) => {
+        const items = document.querySelectorAll(memories);
+        return items[items.length - 1].querySelector("textarea").value;
+      }, memories);
+    assert.equal(
+      await browser.execute(
+        (memories) => document.querySelector(`${memories} textarea`).value,
+        memories,
+      ),
+      "第1500章的记忆",
+    );
+    for (let tries = 0; tries < 5 && (await lastShown()) !== "第1章的记忆"; tries += 1) {
+      await browser.execute(() => {
+        const form = document.querySelector(".character-detail");
+        form.scrollTop = form.scrollHeight;
+      });
+      await settled(browser);
+    }
+    assert.equal(await lastShown(), "第1章的记忆");
+    assert.ok((await rendered(browser, memories)) < 60);
   });
 
   it("links an event to chapter 1,205 through the chapter choice, by keyboard", async () => {

@@ -100,3 +100,32 @@ describe("CharactersPage", () => {
     ]);
   });
 });
+
+describe("CharactersPage with a long memory history", () => {
+  // A year of syncs gives the lead a memory for nearly every chapter.
+  const chapters = Array.from({ length: 1500 }, (_, i) =>
+    chapter(`c${i + 1}`, i + 1, { title: `第${i + 1}章` }),
+  );
+  const memories = Array.from({ length: 1500 }, (_, i) => ({
+    id: `m${1500 - i}`,
+    chapterId: `c${1500 - i}`,
+    text: `第${1500 - i}章的记忆`,
+    createdAt: time,
+  }));
+  const longBook = novel("n", {
+    chapters,
+    characters: [character("a", "林照", "#C9684C", { memories })],
+  });
+
+  it("renders only a window of the 1,500 memories, newest first, and edits one in place", () => {
+    const page = renderNovelPage(longBook, (props) => <CharactersPage {...props} />);
+    const shown = () => screen.getAllByLabelText("林照记忆") as HTMLTextAreaElement[];
+    expect(shown().length).toBeGreaterThan(0);
+    expect(shown().length).toBeLessThan(50);
+    expect(shown()[0].value).toBe("第1500章的记忆");
+    fireEvent.change(shown()[1], { target: { value: "改过的记忆" } });
+    const stored = page.novel().characters[0].memories ?? [];
+    expect(stored).toHaveLength(1500);
+    expect(stored[1]).toMatchObject({ id: "m1499", text: "改过的记忆", chapterId: "c1499" });
+  });
+});

@@ -5,6 +5,7 @@ import { patchRecord } from "../../store/workspace/storyRecords";
 import type { Chapter, CharacterMemory } from "../../store/workspace/types";
 import { ChapterPicker } from "../common/ChapterPicker";
 import { chapterById } from "../common/chapterChoices";
+import { WindowedList } from "../common/WindowedList";
 import { formatDateTime } from "../textHelpers";
 import { newMemory } from "./newRecords";
 import { characterTexts } from "./texts";
@@ -15,7 +16,11 @@ function memoryOrigin(memory: CharacterMemory, chapters: readonly Chapter[]): st
   return `第${chapter ? chapter.number : "-"}章`;
 }
 
-/** The memories of one character, newest first, each edited in place. */
+/**
+ * The memories of one character, newest first, each edited in place. Only those
+ * in view are rendered: syncs give a lead character a memory for nearly every
+ * chapter.
+ */
 export function MemoryHistory({
   name,
   memories,
@@ -42,9 +47,15 @@ export function MemoryHistory({
       {memories.length === 0 ? (
         <p className="muted-line">{characterTexts.noMemories}</p>
       ) : (
-        <ul className="memory-list">
-          {memories.map((memory) => (
-            <li key={memory.id}>
+        <WindowedList
+          as="ul"
+          className="memory-list"
+          items={memories}
+          itemKey={(memory) => memory.id}
+          estimatedHeight={132}
+          gap={12}
+          renderItem={(memory) => (
+            <>
               <textarea
                 aria-label={`${name}记忆`}
                 value={memory.text}
@@ -75,9 +86,9 @@ export function MemoryHistory({
                   <Trash2 size={15} />
                 </button>
               </div>
-            </li>
-          ))}
-        </ul>
+            </>
+          )}
+        />
       )}
     </section>
   );
