@@ -106,6 +106,35 @@ describe("applying a story-fact draft", () => {
     });
   });
 
+  // A model lists the changes in its own order: a relationship or an event
+  // may come before the item that brings in its new person or plot line.
+  it("writes the items that name a new character or plot line listed after them", () => {
+    const result = apply(
+      novelWithDraft([
+        item({ type: "character_status", characterName: "沈舟", status: "受伤" }),
+        item({ type: "relationship", sourceName: "林岚", targetName: "沈舟", label: "旧识" }),
+        item({ type: "timeline", title: "夜探", characterNames: ["沈舟"], plotNames: ["旧案"] }),
+        item({ type: "plot", plotName: "旧案", progressDelta: 10 }),
+        item({ type: "new_character", characterName: "沈舟", description: "灯塔看守" }),
+      ]),
+    );
+    const shen = result.novel.characters.find((character) => character.name === "沈舟")!;
+    const plot = result.novel.plotLines.find((line) => line.name === "旧案")!;
+    expect(result.novel.characters).toHaveLength(3);
+    expect(shen).toMatchObject({ status: "受伤", bio: "灯塔看守" });
+    expect(result.novel.relationships).toEqual([
+      expect.objectContaining({
+        sourceCharacterId: "a",
+        targetCharacterId: shen.id,
+        label: "旧识",
+      }),
+    ]);
+    expect(result.novel.timeline[0]).toMatchObject({
+      characterIds: [shen.id],
+      plotLineIds: [plot.id],
+    });
+  });
+
   it("finds a relationship stored the other way round and clamps a new pair's closeness", () => {
     const existing = apply(
       novelWithDraft(

@@ -270,6 +270,18 @@ function applyItem(
   }
 }
 
+/**
+ * The items in draft order, except that new characters come first and
+ * timeline events last: an item names the characters and plot lines the draft
+ * brings in wherever the model listed them. Each kind keeps its own order, so
+ * every list receives its new records in draft order.
+ */
+function inApplyOrder(items: readonly IntelligenceItem[]): IntelligenceItem[] {
+  const rank = (item: IntelligenceItem) =>
+    item.type === "new_character" ? 0 : item.type === "timeline" ? 2 : 1;
+  return [0, 1, 2].flatMap((step) => items.filter((item) => rank(item) === step));
+}
+
 export interface DraftApplication {
   novel: Novel;
   selectedCount: number;
@@ -301,7 +313,7 @@ export function applyIntelligenceDraft(
   // A foreshadow is linked by the record its item touched: a title like 伏笔
   // alone names no other record by its key.
   const foreshadowIds: Array<Id | undefined> = [];
-  for (const item of selected) {
+  for (const item of inApplyOrder(selected)) {
     const touched = applyItem(lists, item, chapter, context);
     if (item.type === "foreshadow") foreshadowIds.push(touched);
   }
