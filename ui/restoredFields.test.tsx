@@ -7,6 +7,7 @@ import { act, cleanup, fireEvent, render, screen } from "@testing-library/react"
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { novelCard } from "../store/persistence/shelf";
 import { mistypedCases, restoredWith } from "../store/persistence/testing/mistypedFields";
+import { richWorkspace } from "../store/persistence/testing/richWorkspace";
 import type { Workspace } from "../store/workspace/types";
 import { LibraryPage } from "./library/LibraryPage";
 import { libraryPageProps } from "./library/testing/libraryProps";
@@ -91,6 +92,25 @@ describe("the pages on a restored document whose fields are of another type", ()
   it.each(mistypedCases)("%s given %s", (_name, _value, path, value) => {
     vi.spyOn(console, "error").mockImplementation(noop);
     showEveryPage(restoredWith(path, value));
+  });
+});
+
+describe("a restored failed task whose failure text is of another type", () => {
+  // The settings page lists it in its error centre; it is also the page that
+  // restores another backup.
+  it.each([
+    ["a record", {}],
+    ["a list", ["模型超时"]],
+  ])("is listed in the settings page's error centre, given %s", (_kind, error) => {
+    const task = { ...richWorkspace().generationTasks[0], status: "failed", error };
+    render(
+      <SectionPage context={context(restoredWith(["generationTasks", 0], task), "preferences")} />,
+    );
+    const messages = Array.from(
+      document.querySelectorAll(".error-centre .error-message"),
+      (item) => item.textContent,
+    );
+    expect(messages).toEqual(["未知错误"]);
   });
 });
 

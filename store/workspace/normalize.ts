@@ -26,8 +26,10 @@ import { soundAuditReport, soundIntelligenceDraft, soundReviewReport } from "./m
 import { separateSharedIds } from "./novelCopy";
 import {
   agentSessionFields,
+  agentSessionOptionalFields,
   agentSkillFields,
   agentStepFields,
+  agentStepOptionalFields,
   agentToolCallFields,
   canonEntryFields,
   chapterFields,
@@ -36,6 +38,7 @@ import {
   exportTemplateFields,
   foreshadowFields,
   generationTaskFields,
+  generationTaskOptionalFields,
   isRecord,
   issueResolutionFields,
   memoryFields,
@@ -474,12 +477,12 @@ function exportTemplatesOf(stored: unknown): ExportTemplate[] {
 /** A stored agent run whose own fields and those of its steps and tool calls are sound. */
 function soundSession(stored: AgentSession, now: string): AgentSession {
   const session = withTimes(
-    withSoundFields(stored, agentSessionFields),
+    withOptionalFields(withSoundFields(stored, agentSessionFields), agentSessionOptionalFields),
     ["createdAt", "updatedAt"],
     now,
   );
   const steps = recordsIn<AgentStep>(session.steps).map((step) =>
-    withSoundFields(step, agentStepFields),
+    withOptionalFields(withSoundFields(step, agentStepFields), agentStepOptionalFields),
   );
   const toolCalls = recordsIn<AgentToolCall>(session.toolCalls).map((call) =>
     withTimes(withSoundFields(call, agentToolCallFields), ["createdAt"], session.createdAt),
@@ -552,7 +555,14 @@ export function* normalizeWorkspaceSteps(
         "workspace.generationTasks",
       ).map((task) =>
         withSoundFigures(
-          withTimes(withSoundFields(task, generationTaskFields), ["createdAt", "updatedAt"], now),
+          withTimes(
+            withOptionalFields(
+              withSoundFields(task, generationTaskFields),
+              generationTaskOptionalFields,
+            ),
+            ["createdAt", "updatedAt"],
+            now,
+          ),
         ),
       ),
       // Loaded first: ids are then remapped in records of a sound shape.

@@ -273,13 +273,30 @@ export const generationTaskFields = {
   providerId: "",
 } as const satisfies RecordFields;
 
+/** Texts a task may lack, and keeps lacking. */
+export const generationTaskOptionalFields = {
+  error: "",
+  partialOutput: "",
+  previewDisposition: "",
+  previewResolvedAt: "",
+  cancelledAt: "",
+} as const satisfies RecordFields;
+
 export const agentSessionFields = {
   providerId: "",
   request: "",
   status: "failed",
 } as const satisfies RecordFields;
 
+/** Texts an agent run may lack, and keeps lacking. */
+export const agentSessionOptionalFields = {
+  error: "",
+  streamedText: "",
+} as const satisfies RecordFields;
+
 export const agentStepFields = { label: "", status: "failed" } as const satisfies RecordFields;
+
+export const agentStepOptionalFields = { detail: "" } as const satisfies RecordFields;
 
 export const agentToolCallFields = {
   name: "",
