@@ -33,7 +33,7 @@ import {
   styleCardLines,
   taskPrefix,
 } from "./prompts/texts";
-import { anyTag } from "../store/htmlTags";
+import { anyTag, decodeTextEntities } from "../store/htmlTags";
 
 /** Top-up passes a draft may get after its first answer. */
 export const MAX_TOP_UP_PASSES = 3;
@@ -172,7 +172,8 @@ function lengthRule(request: ChapterPromptRequest, currentText: string): string 
 /** The system prompt, user prompt and output limit of one chapter-writer call. */
 export function buildChapterPrompts(request: ChapterPromptRequest): ChapterPrompts {
   const { provider, novel, chapter, action, style, selection, resumeText, passTarget } = request;
-  const currentText = chapter.content.replace(anyTag, "").trim();
+  // The text as the author reads it: a model shown "&amp;" hands it back.
+  const currentText = decodeTextEntities(chapter.content.replace(anyTag, "")).trim();
   const sections = [
     request.contextText ?? chapterContextText(novel, chapter),
     style ? styleCard(style) : "",

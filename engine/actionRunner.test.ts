@@ -310,6 +310,34 @@ describe("retries and fallbacks of a writing action", () => {
   });
 });
 
+// The editor writes &, <, > and the no-break space of a chapter as entities.
+// The model reads the text, and a polish that hands back what it read puts
+// those characters back, not their entities.
+describe("the chapter text as the model reads it", () => {
+  const sentence = `林岚&amp;周牧&nbsp;同行，&lt;旧信&gt;仍在。${prose(200, 2)}`;
+  const echoed = (prompt: string, from: string, to: string) => {
+    const start = prompt.indexOf(from) + from.length;
+    return { chunks: [prompt.slice(start, prompt.indexOf(to, start))] };
+  };
+  const fullPrompt = ({ request }: { request: { userPrompt: string } }) =>
+    echoed(request.userPrompt, "当前正文：\n", "\n\n---\n\n");
+  const minimalPrompt = ({ request }: { request: { userPrompt: string } }) =>
+    echoed(request.userPrompt, "待处理文本：", "\n\n任务：");
+
+  it.each([
+    ["the full prompt", [fullPrompt]],
+    ["the shortened retry", [() => ({ err: "（451）内容安全" }), minimalPrompt]],
+  ])("%s", async (_name, replies) => {
+    const { bench, runner } = setUp(replies as ModelReply[], { content: `<p>${sentence}</p>` });
+    await runner.runAiAction("润色");
+    expect(bench.pending?.preview).toMatchObject({
+      content: expect.stringContaining("林岚&周牧 同行，<旧信>仍在。"),
+    });
+    runner.confirmPreview();
+    expect(bench.chapter().content).toContain("林岚&amp;周牧 同行，&lt;旧信&gt;仍在。");
+  });
+});
+
 describe("minimum result length", () => {
   // Halves round upward: 330 × 0.35 is 115.5 exactly, though not in binary.
   it.each<[string, GenerationTask["action"], Partial<Chapter>, string, number]>([

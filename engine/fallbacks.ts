@@ -18,7 +18,7 @@ import { randomUuid } from "./ids";
 import { headText, tailText } from "../store/workspace/textCuts";
 import { actionTaskTexts, taskPrefix } from "./prompts/texts";
 import { localDraftTexts as D, localReviewTexts as R } from "./texts/results";
-import { anyTag } from "../store/htmlTags";
+import { anyTag, decodeTextEntities } from "../store/htmlTags";
 
 /** True when the failure reads like a content-safety refusal of the provider. */
 export function isContentBlocked(error: unknown): boolean {
@@ -26,9 +26,11 @@ export function isContentBlocked(error: unknown): boolean {
   return /\b451\b|censorship|content[\s\S]*blocked|内容安全|审查拦截/i.test(text);
 }
 
-/** The chapter HTML as one line: tags become spaces, whitespace runs one space. */
+/** The chapter HTML as one line of its text: tags become spaces, whitespace runs one space. */
 export function chapterPlainText(html: string): string {
-  return (html ?? "").replace(anyTag, " ").replace(/\s+/g, " ").trim();
+  return decodeTextEntities((html ?? "").replace(anyTag, " "))
+    .replace(/\s+/g, " ")
+    .trim();
 }
 
 /** The first other provider of the list that has a model. */

@@ -1,6 +1,6 @@
 // Text helpers of the studio's local analyses and exports: chapter HTML to
 // plain lines and back, and the length the studio counts.
-import { anyTag } from "../store/htmlTags";
+import { anyTag, decodeTextEntities } from "../store/htmlTags";
 
 /**
  * Plain text with line breaks: every `<br>` and `</p>` becomes a line feed,
@@ -11,14 +11,12 @@ import { anyTag } from "../store/htmlTags";
  * model, whose copy `linesToParagraphHtml` escapes again.
  */
 export function htmlToLines(html: string): string {
-  return html
-    .replace(/<br\s*\/?\s*>/gi, "\n")
-    .replace(/<\/p>/gi, "\n")
-    .replace(anyTag, "")
-    .replace(/&nbsp;/g, " ")
-    .replace(/&lt;/g, "<")
-    .replace(/&gt;/g, ">")
-    .replace(/&amp;/g, "&");
+  return decodeTextEntities(
+    html
+      .replace(/<br\s*\/?\s*>/gi, "\n")
+      .replace(/<\/p>/gi, "\n")
+      .replace(anyTag, ""),
+  );
 }
 
 const escapeHtml = (text: string) =>

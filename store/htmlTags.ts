@@ -7,3 +7,16 @@
  * and takes as long as the square of its length (seconds for 40,000 of them).
  */
 export const anyTag = /<[^<>]*>/g;
+
+/**
+ * The characters behind the entities the editor writes into a text: `&nbsp;`
+ * (a space), `&lt;`, `&gt;` and, last, `&amp;`, so that a typed "&lt;" stays
+ * as typed. Text for a reader (the author or a model), not for HTML.
+ */
+export function decodeTextEntities(text: string): string {
+  return text
+    .replace(/&nbsp;/g, " ")
+    .replace(/&lt;/g, "<")
+    .replace(/&gt;/g, ">")
+    .replace(/&amp;/g, "&");
+}
