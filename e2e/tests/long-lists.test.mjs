@@ -15,7 +15,7 @@ const time = "2026-01-01T00:00:00.000Z";
 
 /**
  * The sample novel grown to 1,500 chapters (two versions each), 50 characters
- * (the first with 1,500 memories) and 300 events.
+ * (the first with 1,500 memories), 750 foreshadows and 300 events.
  */
 function grow(workspace) {
   const [book] = workspace.novels;
@@ -47,6 +47,16 @@ function grow(workspace) {
     chapterId: `long-chapter-${1500 - i}`,
     text: `第${1500 - i}章的记忆`,
     createdAt: time,
+  }));
+  // A foreshadow left by the sync or the planner for every other chapter, half of them paid off.
+  book.foreshadows = Array.from({ length: 750 }, (_, i) => ({
+    id: `long-foreshadow-${i + 1}`,
+    title: `线索${i + 1} ${sampleText(6, i + 13)}`,
+    status: i % 2 === 0 ? "待推进" : "已回收",
+    description: sampleText(30, i + 19),
+    introducedChapterId: `long-chapter-${i * 2 + 1}`,
+    latestChapterId: null,
+    plannedResolution: "",
   }));
   book.timeline = Array.from({ length: 300 }, (_, i) => ({
     id: `long-event-${i + 1}`,
@@ -222,6 +232,28 @@ describe("long lists of a 1,500-chapter novel", () => {
     }
     assert.equal(await lastShown(), "第1章的记忆");
     assert.ok((await rendered(browser, memories)) < 60);
+  });
+
+  it("renders a part of the 750 foreshadows, in a filter too, and reaches the last by scrolling", async () => {
+    await showSection(browser, "伏笔管理", "伏笔管理");
+    const cards = ".foreshadow-card";
+    await (await browser.$(cards)).waitForExist({ timeout: 5000 });
+    const shown = await rendered(browser, cards);
+    assert.ok(shown > 2 && shown < 60, `${shown} of 750 foreshadows rendered`);
+    await clickButton(browser, "已回收 375");
+    await scrollToEnd(browser);
+    const last = await browser.$(
+      "//button[contains(@class,'foreshadow-card')][.//strong[starts-with(., '线索750 ')]]",
+    );
+    await last.waitForDisplayed({ timeout: 5000 });
+    await last.click();
+    await browser.waitUntil(
+      async () =>
+        (await (await browser.$(".foreshadow-detail h2")).getText()).startsWith("线索750 "),
+      { timeout: 5000, timeoutMsg: "the last foreshadow was not selected" },
+    );
+    assert.ok((await rendered(browser, cards)) < 60);
+    await clickButton(browser, "全部 750");
   });
 
   it("links an event to chapter 1,205 through the chapter choice, by keyboard", async () => {
@@ -421,6 +453,7 @@ describe("long lists of a 1,500-chapter novel", () => {
       ["long-timeline", () => showSection(browser, "时间线", "时间线")],
       ["long-characters", () => showSection(browser, "人物角色", "人物档案")],
       ["long-relations", () => showSection(browser, "人物关系", "人物关系")],
+      ["long-foreshadows", () => showSection(browser, "伏笔管理", "伏笔管理")],
       ["long-chapter-choice", openPicker],
       ["long-workbench-last-chapter", () => openChapterBySearch(1500)],
       [

@@ -92,3 +92,34 @@ describe("ForeshadowsPage", () => {
     expect(screen.queryByRole("button", { name: "跳转首次出现" })).toBeNull();
   });
 });
+
+describe("ForeshadowsPage with a thousand foreshadows", () => {
+  // Syncs and the planner leave a foreshadow for many of 1,500 chapters.
+  const chapters = Array.from({ length: 1500 }, (_, i) =>
+    chapter(`c${i + 1}`, i + 1, { title: `第${i + 1}章` }),
+  );
+  const foreshadows = Array.from({ length: 1000 }, (_, i) =>
+    foreshadow(`f${i + 1}`, {
+      title: `线索${i + 1}`,
+      status: i % 2 === 0 ? "待推进" : "已回收",
+      introducedChapterId: `c${i + 1}`,
+    }),
+  );
+  const longBook = novel("n", { chapters, foreshadows });
+
+  it("renders only a window of the cards, in every filter, and selects from them", () => {
+    const page = renderNovelPage(longBook, (props) => (
+      <ForeshadowsPage {...props} onOpen={vi.fn()} />
+    ));
+    expect(listed().length).toBeGreaterThan(0);
+    expect(listed().length).toBeLessThan(50);
+    expect(listed().slice(0, 2)).toEqual(["线索1", "线索2"]);
+    fireEvent.click(screen.getByRole("button", { name: "已回收 500" }));
+    expect(listed().length).toBeLessThan(50);
+    expect(listed().slice(0, 2)).toEqual(["线索2", "线索4"]);
+    fireEvent.click(screen.getByRole("button", { name: /线索4/ }));
+    fireEvent.change(screen.getByLabelText("伏笔名称"), { target: { value: "灯塔钥匙" } });
+    expect(page.novel().foreshadows[3].title).toBe("灯塔钥匙");
+    expect(listed().slice(0, 2)).toEqual(["线索2", "灯塔钥匙"]);
+  });
+});

@@ -1,5 +1,6 @@
-// The foreshadow page: a filter by status, the foreshadows that pass it, and
-// the selected one's form.
+// The foreshadow page: a filter by status, the foreshadows that pass it (only
+// those in view rendered: syncs and the planner leave hundreds), and the
+// selected one's form.
 import { useState } from "react";
 import { newId } from "../../store/workspace/constants";
 import { deleteForeshadow } from "../../store/workspace";
@@ -7,6 +8,7 @@ import type { ForeshadowStatus, Novel } from "../../store/workspace/types";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
 import { RecordActions } from "../common/RecordActions";
+import { WindowedList } from "../common/WindowedList";
 import { useRecordList } from "../common/useRecordList";
 import { ForeshadowCard } from "./ForeshadowCard";
 import { ForeshadowForm, foreshadowStatuses } from "./ForeshadowForm";
@@ -74,15 +76,22 @@ export function ForeshadowsPage({ novel, updateNovel, onOpen }: ForeshadowsPageP
           ) : (
             listed.length === 0 && <p className="muted-line">{foreshadowTexts.emptyFilter}</p>
           )}
-          {listed.map((foreshadow) => (
-            <ForeshadowCard
-              key={foreshadow.id}
-              foreshadow={foreshadow}
-              chapters={novel.chapters}
-              active={foreshadow.id === selected?.id}
-              onSelect={() => list.select(foreshadow.id)}
-            />
-          ))}
+          <WindowedList
+            className="record-cards"
+            items={listed}
+            itemKey={(foreshadow) => foreshadow.id}
+            estimatedHeight={128}
+            gap={10}
+            arrowKeys
+            renderItem={(foreshadow) => (
+              <ForeshadowCard
+                foreshadow={foreshadow}
+                chapters={novel.chapters}
+                active={foreshadow.id === selected?.id}
+                onSelect={() => list.select(foreshadow.id)}
+              />
+            )}
+          />
         </div>
         {selected && (
           <ForeshadowForm
