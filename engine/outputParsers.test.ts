@@ -133,6 +133,16 @@ describe("parseOutlineJson", () => {
     ).toEqual({ title: "雨夜", goal: "找到信", conflict: "", turningPoint: "", outline: "场景一" });
   });
 
+  // The chapter list puts the number before the title: 第12章 第十二章 雨夜 said it twice.
+  it.each([
+    ["第十二章 雨夜", "雨夜"],
+    ["第 一百零三 章 雾港", "雾港"],
+    ["第两千章雨夜", "雨夜"],
+    ["第一次出海", "第一次出海"],
+  ])("strips the chapter number written in Chinese numerals: %s", (title, expected) => {
+    expect(parseOutlineJson(JSON.stringify({ title, outline: "场景一" })).title).toBe(expected);
+  });
+
   it("rejects an outline without scenes", () => {
     expect(() => parseOutlineJson('{"title":"雨夜","outline":"  "}')).toThrow(
       "模型章纲缺少详细场景内容",
@@ -203,6 +213,7 @@ describe("splitChapterTitle", () => {
     ["chapter number line", "第十二章：雨夜\n\n正文", "雨夜", "正文"],
     ["chapter number, title on the next line", "第3章\n雨夜惊变\n正文", "雨夜惊变", "正文"],
     ["numbered title is stripped", "【章名：第3章 雨夜】\n正文", "雨夜", "正文"],
+    ["title numbered in Chinese numerals", "【章名：第十二章 雨夜】\n正文", "雨夜", "正文"],
     [
       "title with inner spaces and trailing blanks",
       "标题：雾港 来信 \t\n正文",

@@ -143,7 +143,8 @@ function asText(value: unknown): string | undefined {
   return String(value);
 }
 
-const LEADING_CHAPTER_NUMBER = /^\s*第\s*\d+\s*章\s*/;
+/** A leading 第…章 with its number in digits or Chinese numerals, as the draft's title line allows. */
+const LEADING_CHAPTER_NUMBER = /^\s*第\s*[一二三四五六七八九十百千万零〇两\d]+\s*章\s*/;
 
 export interface OutlineFields {
   title: string;
