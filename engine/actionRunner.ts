@@ -17,7 +17,7 @@ import {
   updateDraftItem,
   type IntelligenceItemFields,
 } from "./storyFactFlows";
-import { cancelledTaskPatch } from "./taskQueue";
+import { cancelledTaskPatch, runningTaskOf } from "./taskQueue";
 import { queueTexts, startedMessage } from "./texts/tasks";
 import type { ChapterWorkbench } from "./workbench";
 
@@ -54,6 +54,11 @@ export interface ActionRunner {
   updateIntelligenceItem(itemId: Id, fields: IntelligenceItemFields): void;
   isGenerating(): boolean;
   runningTaskId(): Id | null;
+  /**
+   * The task that the stop button and Escape stop: this workbench's run, else
+   * a run of its chapter that an earlier workbench of it left going.
+   */
+  stoppableTaskId(): Id | null;
   isTaskCancelled(taskId: Id): boolean;
 }
 
@@ -98,11 +103,18 @@ export function createActionRunner(
     }
   }
 
+  function stoppableTaskId(): Id | null {
+    if (runningTaskId) return runningTaskId;
+    const { novelId, chapterId } = workbench.chapterRef();
+    return runningTaskOf(workbench.getWorkspace().generationTasks, novelId, chapterId)?.id ?? null;
+  }
+
   function cancelRunningTask(): void {
-    const taskId = runningTaskId;
+    const taskId = stoppableTaskId();
     if (!taskId) return;
     cancelledIds.add(taskId);
-    setFlags(false, null);
+    // A run left going by an earlier workbench ends once its task is cancelled.
+    if (taskId === runningTaskId) setFlags(false, null);
     cancelGenerationTask((id, patch) => workbench.updateTask(id, patch), taskId, now());
     workbench.showMessage(queueTexts.cancelledMessage);
   }
@@ -117,6 +129,7 @@ export function createActionRunner(
     updateIntelligenceItem: (itemId, fields) => updateDraftItem(workbench, itemId, fields),
     isGenerating: () => generating,
     runningTaskId: () => runningTaskId,
+    stoppableTaskId,
     isTaskCancelled: (taskId) => cancelledIds.has(taskId),
   };
 }

@@ -295,6 +295,24 @@ export function taskStillRunnable(workspace: Workspace, task: GenerationTask): b
   );
 }
 
+/**
+ * The task of this chapter that runs now, if any. A run goes on when the
+ * author opens another chapter, so it may belong to an earlier workbench of
+ * the chapter rather than to the one open now.
+ */
+export function runningTaskOf(
+  tasks: readonly GenerationTask[],
+  novelId: Id,
+  chapterId: Id,
+): GenerationTask | null {
+  return (
+    tasks.find(
+      (task) =>
+        task.status === "running" && task.novelId === novelId && task.chapterId === chapterId,
+    ) ?? null
+  );
+}
+
 export function dropChapterTasks(
   tasks: readonly GenerationTask[],
   novelId: Id,

@@ -369,6 +369,46 @@ describe("cancelling and refusing runs", () => {
     assert.equal(await editorText(browser), before);
   });
 
+  it("stops a continuation left going from its chapter once the author is back on it", async () => {
+    const { browser } = app;
+    await clickButton(browser, "续写");
+    await waitForText(
+      browser,
+      () => assistantMessage(browser),
+      (message) => message?.streaming && message.text.startsWith("潮声"),
+    );
+    const request = server.requests.at(-1);
+    await openChapter(browser, 2);
+    await openChapter(browser, 1);
+    // The run goes on, and its chapter's workbench says so and offers to stop it.
+    assert.deepEqual(await assistantMessage(browser), {
+      text: `续写已进入队列，正在调用 本地 OpenAI 兼容模型 · ${model}…`,
+      streaming: true,
+    });
+    await saveScreenshot(browser, "workbench-run-left-going.png");
+    await clickButton(browser, "停止生成（Esc）");
+    await waitForText(
+      browser,
+      async () => (await assistantMessage(browser)).text,
+      "生成任务已取消；后续晚到结果将被忽略。",
+    );
+    const stored = await waitForStored(
+      browser,
+      app.profile,
+      (workspace) => workspace.generationTasks[0].status === "cancelled" && workspace,
+      "the task was not stored as cancelled",
+    );
+    assert.equal(stored.generationTasks[0].action, "continue");
+    // The back-end stopped the call: the server saw the connection end long
+    // before its answer, 1.5 s a piece, would have.
+    await browser.waitUntil(() => request.finishedAt !== undefined, {
+      timeout: 10000,
+      timeoutMsg: "the model call went on",
+    });
+    assert.equal(await previewText(browser), null);
+    assert.equal((await assistantMessage(browser)).streaming, false);
+  });
+
   it("refuses one-click layout and a continuation on a locked chapter", async () => {
     await app.close();
     rewriteStoredWorkspace(app.profile, (workspace) => {

@@ -571,6 +571,38 @@ describe("ChapterWorkbench queue across chapters", () => {
     expect(model.calls[1].taskId).toBe(queued()?.id);
     expect(handle.current?.chapter(first.id).intelligenceDraft?.summary).toBe("雨夜。");
   });
+
+  it("shows a run left going as running when the author comes back to its chapter, which stops it", async () => {
+    const hold = gate();
+    const model = installFakeModel([{ chunks: [continuation.slice(0, 40)], hold: hold.promise }]);
+    const handle: { current: HarnessHandle | null } = { current: null };
+    const chapters = [
+      makeChapter(1, { content: startText }),
+      makeChapter(2, { content: `<p>${prose(90, 2)}</p>` }),
+    ];
+    render(<WorkbenchHarness initial={workspaceWith(chapters)} handle={handle} />);
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "续写" })));
+    await act(() => model.callsReached(1));
+    const task = () => handle.current?.workspace().generationTasks[0];
+    await waitFor(() => expect(task()?.status).toBe("running"));
+
+    // Away to chapter 2 and back while the continuation streams.
+    fireEvent.click(screen.getByRole("button", { name: /第2章/ }));
+    expect(screen.queryByRole("button", { name: "停止生成（Esc）" })).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: /第1章/ }));
+    expect(message()).toBe("续写已进入队列，正在调用 主模型 · main-model…");
+    expect(screen.getByRole("button", { name: "停止生成（Esc）" })).toBeTruthy();
+    expect(screen.getByTitle("请先停止当前生成任务，再删除章节")).toHaveProperty("disabled", true);
+
+    await act(async () => fireEvent.keyDown(window, { key: "Escape" }));
+    expect(task()).toMatchObject({ status: "cancelled", error: queueTexts.cancelledError });
+    expect(message()).toBe(queueTexts.cancelledMessage);
+    await waitFor(() => expect(model.cancels).toEqual([task()?.id]));
+    await act(async () => hold.open());
+    expect(handle.current?.pending()).toBeNull();
+    expect(screen.queryByRole("button", { name: "停止生成（Esc）" })).toBeNull();
+    expect(screen.getByTitle("删除当前章节")).toHaveProperty("disabled", false);
+  });
 });
 
 describe("ChapterWorkbench runs left going in another novel", () => {

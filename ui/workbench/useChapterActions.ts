@@ -98,7 +98,7 @@ export function useChapterActions(
 
   const removeChapter = () => {
     if (novel.chapters.length <= 1) return;
-    if (busy || running.runner.isGenerating() || running.runner.runningTaskId()) {
+    if (busy || running.runner.isGenerating() || running.runner.stoppableTaskId()) {
       show(busyDeleteMessage);
       return;
     }

@@ -9,6 +9,8 @@ import { useEffect, useRef, useState, type MutableRefObject } from "react";
 import type { Chapter, Id, Workspace } from "../../store/workspace/types";
 import { nowIso } from "../../store/clock";
 import { applyChapterPatch } from "../../engine/workbench";
+import { runningTaskOf } from "../../engine/taskQueue";
+import { actionLabels, startedMessage } from "../../engine/texts/tasks";
 import { replaceActiveNovel } from "../root/operations";
 import { lockedMessage, lockRefuses } from "./chapterOps";
 import { flushed } from "./flushed";
@@ -65,6 +67,18 @@ export interface WorkbenchCore {
   updateChapter: (patch: Partial<Chapter>) => boolean;
 }
 
+/**
+ * The message line as the workbench opens: the start of its chapter's run
+ * when one an earlier workbench of the chapter left going still runs.
+ */
+function openingMessage(props: ChapterWorkbenchProps): string {
+  const running = runningTaskOf(props.tasks, props.novel.id, props.chapter.id);
+  const provider = running && props.providers.find((item) => item.id === running.providerId);
+  return running && provider
+    ? startedMessage(actionLabels[running.action], provider)
+    : "选择一项操作开始 AI 创作";
+}
+
 export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
   const novelId = props.novel.id;
   const chapterId = props.chapter.id;
@@ -72,7 +86,7 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
   latest.current = props;
   const mounted = useRef(true);
   const heldText = useRef<HeldText | null>(null);
-  const [message, setMessage] = useState("选择一项操作开始 AI 创作");
+  const [message, setMessage] = useState(() => openingMessage(props));
 
   useEffect(() => {
     mounted.current = true;

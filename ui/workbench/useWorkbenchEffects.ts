@@ -32,7 +32,7 @@ export function useWorkbenchShortcuts(running: WorkbenchRunner, saveManualVersio
       } else if (event.ctrlKey && (event.key === "s" || event.key === "S")) {
         event.preventDefault();
         if (!event.repeat) actions.current.saveManualVersion();
-      } else if (event.key === "Escape" && runner.runningTaskId()) {
+      } else if (event.key === "Escape" && runner.stoppableTaskId()) {
         event.preventDefault();
         runner.cancelRunningTask();
       }

@@ -8,7 +8,7 @@ import {
   applyChapterPatch,
   type ChapterWorkbench as EngineWorkbench,
 } from "../../engine/workbench";
-import type { PendingPreviewState } from "../../engine/taskQueue";
+import { runningTaskOf, type PendingPreviewState } from "../../engine/taskQueue";
 import { editorSelection } from "./editorAdapter";
 import { flushed } from "./flushed";
 import type { ChapterText } from "./useChapterText";
@@ -17,6 +17,10 @@ import type { EditorTab } from "./workbenchProps";
 
 export interface WorkbenchRunner {
   runner: ActionRunner;
+  /**
+   * A generation of this chapter runs: this workbench's, or one an earlier
+   * workbench of the chapter left going when the author opened another.
+   */
   generating: boolean;
   runningTaskId: Id | null;
   /** The pending preview as last set, ahead of the root's next render. */
@@ -87,5 +91,14 @@ export function useWorkbenchRunner(
   const runAction = (label: string, task: GenerationTask | null = null): Promise<void> =>
     Promise.resolve().then(() => runner.runAiAction(label, task));
 
-  return { runner, generating, runningTaskId, pendingRef, runAction };
+  const leftGoing = runningTaskId
+    ? null
+    : (runningTaskOf(latest.current.tasks, novelId, chapterId)?.id ?? null);
+  return {
+    runner,
+    generating: generating || leftGoing !== null,
+    runningTaskId: runningTaskId ?? leftGoing,
+    pendingRef,
+    runAction,
+  };
 }
