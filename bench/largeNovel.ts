@@ -3,16 +3,8 @@
 
 import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
 import type { Workspace } from "../store/workspace/types";
+import { chapterHtml } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
-
-/** Chapter HTML of `length` characters in paragraphs of 150. */
-function chapterHtml(length: number, seed: number): string {
-  const text = sampleText(length, seed);
-  const paragraphs: string[] = [];
-  for (let at = 0; at < text.length; at += 150)
-    paragraphs.push(`<p>${text.slice(at, at + 150)}</p>`);
-  return paragraphs.join("");
-}
 
 export function largeWorkspace(chapters = 1500, length = 3000): Workspace {
   const time = "2026-01-01T00:00:00.000Z";

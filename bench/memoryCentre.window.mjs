@@ -12,6 +12,7 @@ import { openApp } from "../e2e/lib/session.mjs";
 import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
 import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
 import { median } from "./largeNovel/median.mjs";
+import { largeChapter } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
 import { timedClick } from "./window/timedClick.mjs";
 
@@ -28,25 +29,9 @@ test("memory and consistency centre, 1,500 chapters", async () => {
   rewriteStoredWorkspace(profile, (workspace) => {
     const novel = workspace.novels[0];
     const volumeId = novel.volumes[0].id;
-    const chapters = Array.from({ length: 1500 }, (_, i) => {
-      const body = sampleText(3000, i + 17);
-      const paragraphs = [];
-      for (let at = 0; at < body.length; at += 150)
-        paragraphs.push(`<p>${body.slice(at, at + 150)}</p>`);
-      return {
-        id: `bench-chapter-${i + 1}`,
-        number: i + 1,
-        title: sampleText(6, i + 7),
-        status: "draft",
-        targetWords: 3000,
-        outline: sampleText(120, i + 11),
-        content: paragraphs.join(""),
-        summary: sampleText(200, i + 13),
-        updatedAt: "2026-01-01T00:00:00.000Z",
-        volumeId,
-        versions: [],
-      };
-    });
+    const chapters = Array.from({ length: 1500 }, (_, i) =>
+      largeChapter(i, volumeId, { title: sampleText(6, i + 7) }),
+    );
     const contextSummaries = Array.from({ length: 50 }, (_, i) => ({
       id: `context-${i}`,
       fromChapter: 1491 - i * 10,

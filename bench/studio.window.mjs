@@ -11,6 +11,7 @@ import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
 import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
 import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
 import { median } from "./largeNovel/median.mjs";
+import { largeChapter } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
 import { timedClick } from "./window/timedClick.mjs";
 
@@ -31,27 +32,15 @@ test("studio console, 1,500 chapters", async () => {
     const novel = workspace.novels[0];
     const volumeId = novel.volumes[0].id;
     const day = Date.now() - 6 * 86_400_000;
-    const chapters = Array.from({ length: 1500 }, (_, i) => {
-      const body = sampleText(3000, i + 17);
-      const paragraphs = [];
-      for (let at = 0; at < body.length; at += 150)
-        paragraphs.push(`<p>${body.slice(at, at + 150)}</p>`);
-      return {
-        id: `bench-chapter-${i + 1}`,
-        number: i + 1,
+    const chapters = Array.from({ length: 1500 }, (_, i) =>
+      largeChapter(i, volumeId, {
         title: sampleText(6, i + 7),
         status: i % 3 === 0 ? "done" : "draft",
         workflowStatus: ["planned", "drafting", "review", "done"][i % 4],
-        targetWords: 3000,
-        outline: sampleText(120, i + 11),
-        content: paragraphs.join(""),
-        summary: sampleText(200, i + 13),
         updatedAt: new Date(day + (i % 7) * 86_400_000).toISOString(),
-        volumeId,
         locked: i % 10 === 0,
-        versions: [],
-      };
-    });
+      }),
+    );
     return {
       ...workspace,
       activeChapterId: chapters[0].id,

@@ -16,7 +16,7 @@ import {
   storeWorkspace,
   storedWorkspace,
 } from "../../e2e/lib/workspace.mjs";
-import { sampleText } from "../window/sampleText.mjs";
+import { chapterHtml } from "../window/largeChapter.mjs";
 import { median } from "./median.mjs";
 import { withPageModules } from "./pageModules.mjs";
 
@@ -41,12 +41,7 @@ async function typingNovel() {
   return withPageModules(async (load) => {
     const { largeWorkspace } = await load("/bench/largeNovel.ts");
     const workspace = largeWorkspace(300, 3000);
-    const text = sampleText(chapterLength, 5);
-    const paragraphs = [];
-    for (let at = 0; at < text.length; at += 150) {
-      paragraphs.push(`<p>${text.slice(at, at + 150)}</p>`);
-    }
-    workspace.novels[0].chapters[0].content = paragraphs.join("");
+    workspace.novels[0].chapters[0].content = chapterHtml(chapterLength, 5);
     return workspace;
   });
 }

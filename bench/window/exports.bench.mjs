@@ -13,25 +13,23 @@ import { showSection } from "../../e2e/lib/pages.mjs";
 import { openNovel } from "../../e2e/lib/workbench.mjs";
 import { poll, sampleTitle } from "../../e2e/lib/workspace.mjs";
 import { openGrownSample } from "./grownSample.mjs";
+import { largeChapter } from "./largeChapter.mjs";
 import { sampleText } from "./sampleText.mjs";
 
 /** The sample novel grown to 1,500 chapters of 20 paragraphs of 150 characters. */
 function grow(workspace) {
   const [book] = workspace.novels;
   const volumeId = book.volumes[0].id;
-  book.chapters = Array.from({ length: 1500 }, (_, i) => ({
-    id: `bench-chapter-${i + 1}`,
-    number: i + 1,
-    title: `第${i + 1}章 ${sampleText(6, i + 7)}`,
-    status: "draft",
-    targetWords: 2200,
-    outline: "",
-    content: Array.from({ length: 20 }, (_, p) => `<p>${sampleText(150, i * 20 + p)}</p>`).join(""),
-    summary: "",
-    updatedAt: "2026-01-01T00:00:00.000Z",
-    volumeId,
-    versions: [],
-  }));
+  book.chapters = Array.from({ length: 1500 }, (_, i) =>
+    largeChapter(i, volumeId, {
+      targetWords: 2200,
+      outline: "",
+      summary: "",
+      content: Array.from({ length: 20 }, (_, p) => `<p>${sampleText(150, i * 20 + p)}</p>`).join(
+        "",
+      ),
+    }),
+  );
   return workspace;
 }
 

@@ -28,41 +28,27 @@ import { median } from "../largeNovel/median.mjs";
 import { saveAfterKey } from "../largeNovel/saves.mjs";
 import { openGrownSample } from "./grownSample.mjs";
 import { installProbes, openSectionTimed } from "./pageProbes.mjs";
+import { chapterHtml, largeChapter } from "./largeChapter.mjs";
 import { sampleText } from "./sampleText.mjs";
 
 const time = "2026-01-01T00:00:00.000Z";
-
-/** Chapter HTML of `length` characters in paragraphs of 150 (as bench/largeNovel.ts writes it). */
-function chapterHtml(length, seed) {
-  const text = sampleText(length, seed);
-  const paragraphs = [];
-  for (let at = 0; at < text.length; at += 150)
-    paragraphs.push(`<p>${text.slice(at, at + 150)}</p>`);
-  return paragraphs.join("");
-}
 
 /** The sample novel grown to the benchmark's size. */
 function grow(workspace) {
   const [book] = workspace.novels;
   const volumeId = book.volumes[0].id;
-  book.chapters = Array.from({ length: 1500 }, (_, i) => ({
-    id: `bench-chapter-${i + 1}`,
-    number: i + 1,
-    title: `第${i + 1}章 ${sampleText(6, i + 7)}`,
-    status: i % 3 === 0 ? "done" : "draft",
-    targetWords: 2200,
-    outline: sampleText(120, i + 11),
-    summary: sampleText(200, i + 13),
-    content: chapterHtml(3000, i + 17),
-    updatedAt: time,
-    volumeId,
-    versions: [1, 2].map((v) => ({
-      id: `bench-chapter-${i + 1}-v${v}`,
-      label: `版本 ${v}`,
-      content: chapterHtml(3000, i * 3 + v),
-      createdAt: time,
-    })),
-  }));
+  book.chapters = Array.from({ length: 1500 }, (_, i) =>
+    largeChapter(i, volumeId, {
+      status: i % 3 === 0 ? "done" : "draft",
+      targetWords: 2200,
+      versions: [1, 2].map((v) => ({
+        id: `bench-chapter-${i + 1}-v${v}`,
+        label: `版本 ${v}`,
+        content: chapterHtml(3000, i * 3 + v),
+        createdAt: time,
+      })),
+    }),
+  );
   castOfFifty(book, { name: (i) => `人物${i}`, label: (i) => `关系${i}` });
   book.timeline = Array.from({ length: 300 }, (_, i) => ({
     id: `bench-event-${i + 1}`,
