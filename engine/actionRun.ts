@@ -370,6 +370,9 @@ export class ActionRun {
       passes += 1;
       this.workbench.showMessage(topUpMessage(current, minimum, passes));
       const passTarget = topUpPassTarget(current, chapter.targetWords);
+      // The pass streams after the draft so far, which a shortened retry wrote
+      // without streaming it: a resume after a restart goes on from both.
+      this.partial = `${this.resumeText}${answer.content}\n\n`;
       let pass: GenerateTextResult;
       try {
         pass = await generateChapterText({

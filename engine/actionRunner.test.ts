@@ -738,6 +738,23 @@ describe("drafts", () => {
     );
   });
 
+  // The saved output is what a run after a restart goes on from: the draft so
+  // far, whichever call wrote it, and the pass being written after it.
+  it("saves the draft so far with the top-up pass being written, also when the shortened retry wrote it", async () => {
+    const retried = `【章名：雾港来信】\n${prose(600, 1)}`;
+    const hold = gate();
+    const { model, bench, runner } = setUp([
+      { err: "（451）内容安全", chunks: [] },
+      { content: retried },
+      { chunks: ["潮声", "渐远。"], hold: hold.promise },
+    ]);
+    const running = runner.runAiAction("生成正文");
+    await model.callsReached(3);
+    expect(onlyTask(bench).partialOutput).toBe(`${retried}\n\n潮声`);
+    runner.cancelRunningTask();
+    await running;
+  });
+
   it("a resumed draft sends its saved output and builds the preview from it and the new answer", async () => {
     const saved = `【章名：旧港】\n${prose(900, 3)}`;
     const task: GenerationTask = {
