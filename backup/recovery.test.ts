@@ -1,12 +1,14 @@
-import { mkdirSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { buildWorkspaceZipBlob } from "../io/packages";
 import { pngDeclaring } from "../io/testing/pictures";
 import { autoBackupsSettled } from "../store/persistence/autoBackup";
+import { openDatabase } from "../store/persistence/connection";
 import { setWorkspaceLoadStatus } from "../store/persistence/loadStatus";
 import { flushMirrorSync } from "../store/persistence/mirror";
 import { readStoredText } from "../store/persistence/storedDocument";
+import { resumeSaves } from "../store/persistence/workspacePersistence";
 import { installBridgeShell } from "../store/persistence/testing/bridgeShell";
 import {
   installFakeShell,
@@ -125,6 +127,8 @@ function storingShell(others: Record<string, (args: Record<string, unknown>) => 
 
 beforeEach(() => setWorkspaceLoadStatus({ state: "loaded", message: null }));
 afterEach(async () => {
+  // A restore that succeeded holds saves off until the page reloads.
+  resumeSaves();
   if (db) {
     await autoBackupsSettled();
     await flushMirrorSync();
@@ -188,6 +192,41 @@ describe("restoreSnapshotWithChecks", () => {
     expect(statuses.at(-1)).toBe("SQLite 恢复失败：保护当前数据库失败：没有访问权限");
     expect(root.release).toHaveBeenCalled();
     expect(reload).not.toHaveBeenCalled();
+  });
+
+  // The back-end holds the database's connections off until the swap is over,
+  // then lets them in: a store asked for meanwhile would write the library
+  // the snapshot replaced into the restored database, and the page would
+  // reload showing it, as if the restore had not happened.
+  it("stores nothing while the database is being replaced, and says so to an operation of another screen", async () => {
+    const { events } = storingShell({
+      database_snapshot_url: () => snapshotUrl,
+      restore_database_snapshot: async () => {
+        events.push("restore");
+        // The author pushes to the sync folder from the studio meanwhile.
+        await pushSyncSnapshot(studio.page);
+        return { filename: "before-restore-1.db", size: 4096, modifiedAt: 1 };
+      },
+      write_sync_snapshot: () => "/home/作者/云盘/inkmeadow-sync-latest.json",
+    });
+    // A snapshot of the stored library, as the snapshot folder keeps one.
+    const { page } = recoveryScreen();
+    expect(await createAutoBackupNow(page)).toBe(true);
+    const handle = await openDatabase(databaseUrl);
+    await handle.execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    const snapshotFile = join(db!.folder, "inkmeadow-1.db");
+    copyFileSync(join(db!.folder, "inkmeadow.db"), snapshotFile);
+    const snapshotUrl = `sqlite:${snapshotFile}`;
+    const studio = recoveryScreen();
+    const reload = vi.fn();
+    const root = runningDocument();
+
+    await restoreSnapshotWithChecks("inkmeadow-1.db", page, root, reload);
+    expect(reload).toHaveBeenCalledOnce();
+    expect(events.slice(events.indexOf("restore"))).toEqual(["restore"]);
+    expect(studio.statuses).toEqual([
+      "同步失败：数据库正在从快照恢复，此时不写入数据库；页面重新载入后请再试。",
+    ]);
   });
 
   it("does nothing when the author declines", async () => {

@@ -18,7 +18,11 @@ import {
 } from "../store/persistence/backupNow";
 import { errorText } from "../store/errorText";
 import { forgetMirroredTables, resumeMirror, suspendMirror } from "../store/persistence/mirror";
-import { saveWorkspace } from "../store/persistence/workspacePersistence";
+import {
+  holdSavesForReplacement,
+  resumeSaves,
+  saveWorkspace,
+} from "../store/persistence/workspacePersistence";
 import { inspectDatabase, integrityFindingText, missingPiecesText } from "../store/integrity";
 import { parseRestoredBackup } from "./restoredBackup";
 import { databaseUrl } from "../store/workspace/constants";
@@ -161,8 +165,9 @@ export async function verifyDatabaseSnapshot(filename: string): Promise<void> {
 /**
  * Replaces the database with a snapshot after checking it, then reloads the
  * page, which starts afresh from the restored database. Before the swap the
- * running document is held and mirror runs are suspended, so nothing of the
- * replaced library can be written into the restored one.
+ * running document is held, every other save is refused and mirror runs are
+ * suspended, so nothing of the replaced library can be written into the
+ * restored one.
  */
 export async function restoreSnapshotWithChecks(
   filename: string,
@@ -177,6 +182,8 @@ export async function restoreSnapshotWithChecks(
     await verifyDatabaseSnapshot(filename);
     await running.hold();
     held = true;
+    // Nor may any other screen store the library being replaced.
+    await holdSavesForReplacement();
     await suspendMirror();
     const handle = await openDatabase(databaseUrl);
     await handle.execute("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -189,6 +196,7 @@ export async function restoreSnapshotWithChecks(
       // their digests rather than updating what this page last wrote there.
       forgetMirroredTables();
       resumeMirror();
+      resumeSaves();
       running.release();
     }
     screen.setStatus(recoveryTexts.snapshotRestoreFailed + errorText(error));

@@ -48,6 +48,8 @@ export const unreadableKeptAsideMessage =
   "数据库中的工作区数据无法读取，原始数据已另存，自动保存已暂停：";
 export const notLoadedWorkspaceMessage =
   "数据库中的工作区尚未成功读取，为保护已保存的数据，暂不保存。";
+export const databaseReplacedMessage =
+  "数据库正在从快照恢复，此时不写入数据库；页面重新载入后请再试。";
 
 /**
  * A stored document that cannot be read; `text` is what was read of it, or
@@ -348,6 +350,7 @@ export const loadMeasureName = "workspace load";
 export const saveMeasureName = "workspace save";
 
 async function writeWorkspace(workspace: Workspace): Promise<void> {
+  if (replacingDatabase) throw databaseReplacedMessage;
   if (getWorkspaceLoadStatus().state !== "loaded") throw notLoadedWorkspaceMessage;
   const started = performance.now();
   const handle = await openDatabase(databaseUrl);
@@ -395,10 +398,30 @@ interface SaveWaiter {
 
 /** The newest document not yet being written, with everyone waiting for it. */
 let queued: { workspace: Workspace; waiters: SaveWaiter[] } | null = null;
-let writing = false;
+/** The run of saves under way, if any. */
+let writing: Promise<void> | null = null;
+/** Set while the database file is replaced from below (a snapshot restore). */
+let replacingDatabase = false;
+
+/**
+ * Before the database file is replaced from below: every save from now on is
+ * refused (databaseReplacedMessage), whichever screen asks for it, until
+ * `resumeSaves` or the page's reload. The library a save would store is the
+ * one being replaced, and a store that waited for the replacement to end
+ * would write it into the restored database. Resolves once the save being
+ * written, if any, has ended.
+ */
+export async function holdSavesForReplacement(): Promise<void> {
+  replacingDatabase = true;
+  await writing;
+}
+
+/** Undoes `holdSavesForReplacement` when the database was not replaced after all. */
+export function resumeSaves(): void {
+  replacingDatabase = false;
+}
 
 async function drainSaves(): Promise<void> {
-  writing = true;
   while (queued) {
     const job = queued;
     queued = null;
@@ -410,7 +433,7 @@ async function drainSaves(): Promise<void> {
       for (const waiter of job.waiters) waiter.reject(text);
     }
   }
-  writing = false;
+  writing = null;
 }
 
 /**
@@ -434,6 +457,6 @@ export function saveWorkspace(workspace: Workspace): Promise<void> {
     } else {
       queued = { workspace, waiters: [{ resolve, reject }] };
     }
-    if (!writing) void drainSaves();
+    writing ??= drainSaves();
   });
 }
