@@ -22,12 +22,45 @@ export function workspaceReplacements(): number {
  */
 export function endRunsOfReplacedWorkspace(outgoing: Workspace): void {
   replacements += 1;
-  if (!isDesktopShell()) return;
-  const running = [
-    ...outgoing.generationTasks.filter((task) => task.status === "running"),
-    ...outgoing.agentSessions.filter((session) => session.status === "planning"),
+  stopGenerations(runningRecords(outgoing).map(({ id }) => id));
+}
+
+/**
+ * Stops the calls of the runs whose record went out of the document while
+ * they ran (their chapter or novel was deleted, or an undo or a book plan
+ * took their chapter): nothing of them can land any more, and their provider
+ * would go on writing an answer no one reads beside the next task.
+ */
+export function endRunsDroppedFrom(before: Workspace, after: Workspace): void {
+  if (
+    before.generationTasks === after.generationTasks &&
+    before.agentSessions === after.agentSessions
+  ) {
+    return;
+  }
+  const kept = new Set([
+    ...after.generationTasks.map(({ id }) => id),
+    ...after.agentSessions.map(({ id }) => id),
+  ]);
+  stopGenerations(
+    runningRecords(before)
+      .map(({ id }) => id)
+      .filter((id) => !kept.has(id)),
+  );
+}
+
+/** The generation tasks and agent runs of the document that are under way. */
+function runningRecords(workspace: Workspace): Array<{ id: string }> {
+  return [
+    ...workspace.generationTasks.filter((task) => task.status === "running"),
+    ...workspace.agentSessions.filter((session) => session.status === "planning"),
   ];
-  for (const { id } of running) {
-    invoke("cancel_generation", { taskId: id }).catch(() => undefined);
+}
+
+/** In the desktop application, asks the back-end to stop each call (a refusal changes nothing). */
+function stopGenerations(taskIds: readonly string[]): void {
+  if (!isDesktopShell()) return;
+  for (const taskId of taskIds) {
+    invoke("cancel_generation", { taskId }).catch(() => undefined);
   }
 }

@@ -29,7 +29,7 @@ import { rootShortcutOf } from "./root/keyboard";
 import { StartupLoading } from "./StartupLoading";
 import { novelCard, type NovelCard, type Shelf } from "../store/persistence/shelf";
 import { copyNovelWithNewIds, duplicateNovelRecord } from "../store/workspace/novelCopy";
-import { endRunsOfReplacedWorkspace } from "../engine/replacedWorkspace";
+import { endRunsDroppedFrom, endRunsOfReplacedWorkspace } from "../engine/replacedWorkspace";
 import {
   activeChapterOf,
   activeNovelOf,
@@ -381,6 +381,14 @@ export function App() {
     screen,
     section,
   ]);
+
+  // 7. A run whose record went out of the library (its novel or chapter
+  // deleted meanwhile) has its call stopped.
+  const recordsBefore = useRef(workspace);
+  useEffect(() => {
+    endRunsDroppedFrom(recordsBefore.current, workspace);
+    recordsBefore.current = workspace;
+  }, [workspace]);
 
   // Patch operations.
   const updateData = useCallback((next: WorkspaceChange) => setWorkspace(next), []);

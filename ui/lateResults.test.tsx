@@ -367,6 +367,40 @@ describe("a generation task whose run ends after the author left its workbench",
     await waitFor(() => expect(savedTask()).toMatchObject({ id: taskId, status: "completed" }));
   });
 
+  // Nothing of such a run reaches the library any more: its provider is not
+  // kept writing (and charging) an answer no one reads beside the next task.
+  it.each([
+    [
+      "a generation task",
+      async () => {
+        await act(async () => continueKeys());
+      },
+    ],
+    [
+      "an agent run",
+      async () => {
+        fireEvent.click(screen.getByRole("tab", { name: "安全 Agent" }));
+        fireEvent.change(screen.getByLabelText("Agent 任务"), { target: { value: "规划下一章" } });
+        fireEvent.click(screen.getByRole("button", { name: "制定执行方案" }));
+      },
+    ],
+  ])(
+    "stops the generation of %s whose novel the author deleted while it ran",
+    async (_kind, start) => {
+      const held = gate();
+      const model = installFakeModel([{ hold: held.promise, content: "雨".repeat(120) }]);
+      await openWorkbench();
+      await start();
+      await act(() => model.callsReached(1));
+      expect(model.cancels).toEqual([]);
+      await deleteNovel("甲书");
+
+      await waitFor(() => expect(model.cancels).toEqual([model.calls[0].taskId]));
+      await act(async () => held.open());
+      expect(model.calls).toHaveLength(1);
+    },
+  );
+
   it("goes with the empty first chapter that a book plan replaces, holding no later action back", async () => {
     const outlineRun = gate();
     const model = installFakeModel([
