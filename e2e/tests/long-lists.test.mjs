@@ -15,7 +15,8 @@ const time = "2026-01-01T00:00:00.000Z";
 
 /**
  * The sample novel grown to 1,500 chapters (two versions each), 50 characters
- * (the first with 1,500 memories), 750 foreshadows and 300 events.
+ * (the first with 1,500 memories), 200 relationships (the first with 1,500
+ * changes), 750 foreshadows and 300 events.
  */
 function grow(workspace) {
   const [book] = workspace.novels;
@@ -46,6 +47,15 @@ function grow(workspace) {
     id: `long-memory-${1500 - i}`,
     chapterId: `long-chapter-${1500 - i}`,
     text: `第${1500 - i}章的记忆`,
+    createdAt: time,
+  }));
+  // A change of the first relationship for every chapter, newest first.
+  book.relationships[0].history = Array.from({ length: 1500 }, (_, i) => ({
+    id: `long-change-${1500 - i}`,
+    chapterId: `long-chapter-${1500 - i}`,
+    text: `第${1500 - i}章的关系变化`,
+    closenessBefore: 50,
+    closenessAfter: 50,
     createdAt: time,
   }));
   // A foreshadow left by the sync or the planner for every other chapter, half of them paid off.
@@ -232,6 +242,39 @@ describe("long lists of a 1,500-chapter novel", () => {
     }
     assert.equal(await lastShown(), "第1章的记忆");
     assert.ok((await rendered(browser, memories)) < 60);
+  });
+
+  it("renders a part of a relationship's 1,500 changes, reaches the oldest and puts a new one first", async () => {
+    await showSection(browser, "人物关系", "人物关系");
+    const changes = ".relation-history > li:not([data-room])";
+    await (await browser.$(changes)).waitForExist({ timeout: 5000 });
+    const shown = await rendered(browser, changes);
+    assert.ok(shown > 2 && shown < 60, `${shown} of 1,500 changes rendered`);
+    const texts = () =>
+      browser.execute(
+        (changes) =>
+          Array.from(document.querySelectorAll(`${changes} p`), (line) => line.textContent),
+        changes,
+      );
+    assert.equal((await texts())[0], "第1500章的关系变化");
+    for (let tries = 0; tries < 5 && (await texts()).at(-1) !== "第1章的关系变化"; tries += 1) {
+      await browser.execute(() => {
+        const form = document.querySelector(".relation-detail");
+        form.scrollTop = form.scrollHeight;
+      });
+      await settled(browser);
+    }
+    assert.equal((await texts()).at(-1), "第1章的关系变化");
+    await browser.execute(() => {
+      document.querySelector(".relation-detail").scrollTop = 0;
+    });
+    await settled(browser);
+    await clickButton(browser, "记录当前手工变化");
+    await poll(async () => (await texts())[0] !== "第1500章的关系变化", {
+      message: "the new change shows first",
+    });
+    assert.deepEqual((await texts()).slice(0, 2), ["手工更新关系：关系0", "第1500章的关系变化"]);
+    assert.ok((await rendered(browser, changes)) < 60);
   });
 
   it("renders a part of the 750 foreshadows, in a filter too, and reaches the last by scrolling", async () => {

@@ -1,9 +1,13 @@
 import type { Chapter, RelationshipChange } from "../../store/workspace/types";
 import { chapterById } from "../common/chapterChoices";
+import { WindowedList } from "../common/WindowedList";
 import { formatDateTime } from "../textHelpers";
 import { relationTexts } from "./texts";
 
-/** The changes of one relationship, newest first. */
+/**
+ * The changes of one relationship, newest first. Only those in view are
+ * rendered: a sync of every chapter where the pair meets adds one.
+ */
 export function RelationHistory({
   history,
   chapters,
@@ -13,11 +17,17 @@ export function RelationHistory({
 }) {
   if (history.length === 0) return <p className="muted-line">{relationTexts.noHistory}</p>;
   return (
-    <ul className="relation-history">
-      {history.map((change) => {
+    <WindowedList
+      as="ul"
+      className="relation-history"
+      items={history}
+      itemKey={(change) => change.id}
+      estimatedHeight={84}
+      gap={10}
+      renderItem={(change) => {
         const chapter = change.chapterId ? chapterById(chapters, change.chapterId) : null;
         return (
-          <li key={change.id}>
+          <>
             <b>
               {change.closenessBefore} → {change.closenessAfter}
             </b>
@@ -26,9 +36,9 @@ export function RelationHistory({
               {formatDateTime(change.createdAt)}
               {change.chapterId ? ` · 第${chapter ? chapter.number : "-"}章` : ""}
             </span>
-          </li>
+          </>
         );
-      })}
-    </ul>
+      }}
+    />
   );
 }

@@ -93,7 +93,29 @@ describe("RelationsPage", () => {
       { text: "和解", closenessBefore: 70, closenessAfter: 70, chapterId: null },
       { text: "手工调整关系：旧识", closenessBefore: 50, closenessAfter: 70, chapterId: null },
     ]);
-    expect(screen.getByText("50 → 70")).toBeTruthy();
+    // The newest change shows first (the page has no room to lay out more here).
+    expect(screen.getByText("70 → 70")).toBeTruthy();
+  });
+
+  it("renders only a window of a long history, newest first, and puts a new change first", () => {
+    // A sync of every chapter where the pair meets adds one change.
+    const history = Array.from({ length: 1500 }, (_, i) => ({
+      id: `h${1500 - i}`,
+      chapterId: null,
+      text: `第${1500 - i}次变化`,
+      closenessBefore: 50,
+      closenessAfter: 50,
+      createdAt: time,
+    }));
+    const page = mount([relation("ab", "a", "b", { history })]);
+    const shown = () =>
+      Array.from(document.querySelectorAll(".relation-history p"), (line) => line.textContent);
+    expect(shown().length).toBeGreaterThan(0);
+    expect(shown().length).toBeLessThan(50);
+    expect(shown()[0]).toBe("第1500次变化");
+    fireEvent.click(screen.getByRole("button", { name: "记录当前手工变化" }));
+    expect(page.novel().relationships[0].history).toHaveLength(1501);
+    expect(shown().slice(0, 2)).toEqual(["手工更新关系：旧识", "第1500次变化"]);
   });
 
   it("asks before deleting and names a missing character 未知人物", () => {
