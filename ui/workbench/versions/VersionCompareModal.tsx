@@ -3,6 +3,10 @@ import { WorkbenchDialog } from "../WorkbenchDialog";
 import type { ChapterVersion } from "../../../store/workspace/types";
 import { compareVersion } from "./versionOps";
 import { grouped } from "../numbers";
+import { ProgressiveList } from "../../toolPages/ProgressiveList";
+
+/** Paragraphs a column adds at a time: a few screens of text. */
+const comparePageSize = 20;
 
 export interface VersionCompareModalProps {
   currentHtml: string;
@@ -11,7 +15,12 @@ export interface VersionCompareModalProps {
   onClose: () => void;
 }
 
-/** A version beside the current draft, paragraph by paragraph. */
+/**
+ * A version beside the current draft, paragraph by paragraph. Each column
+ * shows its first paragraphs and more as the author scrolls to its end: the
+ * hundreds of paragraphs of a long chapter, laid out at once, held the page
+ * for seconds.
+ */
 export function VersionCompareModal({
   currentHtml,
   version,
@@ -41,32 +50,42 @@ export function VersionCompareModal({
       <div className="compare-columns">
         <section>
           <h4>{version.label}</h4>
-          {result.oldParagraphs.map((text, index) => (
-            <div
-              key={index}
-              className={`compare-paragraph${result.removedFlags[index] ? " removed" : ""}`}
-            >
-              <p>{text}</p>
-              <button
-                type="button"
-                className="secondary-button"
-                onClick={() => onRestoreParagraph(index, text)}
+          <ProgressiveList
+            className="compare-paragraphs"
+            pageSize={comparePageSize}
+            items={result.oldParagraphs}
+            renderItem={(text, index) => (
+              <div
+                key={index}
+                className={`compare-paragraph${result.removedFlags[index] ? " removed" : ""}`}
               >
-                恢复此段
-              </button>
-            </div>
-          ))}
+                <p>{text}</p>
+                <button
+                  type="button"
+                  className="secondary-button"
+                  onClick={() => onRestoreParagraph(index, text)}
+                >
+                  恢复此段
+                </button>
+              </div>
+            )}
+          />
         </section>
         <section>
           <h4>当前草稿</h4>
-          {result.currentParagraphs.map((text, index) => (
-            <div
-              key={index}
-              className={`compare-paragraph${result.addedFlags[index] ? " added" : ""}`}
-            >
-              <p>{text}</p>
-            </div>
-          ))}
+          <ProgressiveList
+            className="compare-paragraphs"
+            pageSize={comparePageSize}
+            items={result.currentParagraphs}
+            renderItem={(text, index) => (
+              <div
+                key={index}
+                className={`compare-paragraph${result.addedFlags[index] ? " added" : ""}`}
+              >
+                <p>{text}</p>
+              </div>
+            )}
+          />
         </section>
       </div>
     </WorkbenchDialog>

@@ -115,6 +115,26 @@ describe("version windows", () => {
     expect(screen.queryByRole("dialog", { name: "版本对比" })).toBeNull();
   });
 
+  it("opens the comparison of a long chapter with its first paragraphs and restores one shown later", () => {
+    const paragraphs = (word: string) =>
+      Array.from({ length: 150 }, (_, index) => `<p>${word}${index + 1}</p>`).join("");
+    const long = { ...old, label: "长版本", content: paragraphs("旧段") };
+    const handle = mount({ content: paragraphs("新段"), versions: [long] });
+    fireEvent.click(screen.getByRole("button", { name: "对比" }));
+    const compare = screen.getByRole("dialog", { name: "版本对比" });
+    expect(within(compare).getByText("新增 150 段 · 删除 150 段 · 字数变化 +0")).toBeTruthy();
+    // Hundreds of paragraphs laid out at once held the page for seconds.
+    expect(compare.querySelectorAll(".compare-paragraph").length).toBeLessThanOrEqual(50);
+    for (const more of within(compare).getAllByRole("button", { name: /^显示更多/ }))
+      while (more.isConnected) fireEvent.click(more);
+    expect(compare.querySelectorAll(".compare-paragraph")).toHaveLength(300);
+    const restore = within(compare).getAllByRole("button", { name: "恢复此段" });
+    fireEvent.click(restore[119]);
+    const content = handle.current.chapter().content;
+    expect(content).toContain("<p>新段119</p><p>旧段120</p><p>新段121</p>");
+    expect(content).not.toContain("新段120<");
+  });
+
   it("asks before deleting a version and leaves the text as it was", () => {
     const handle = mount();
     const confirm = vi.fn().mockReturnValueOnce(false).mockReturnValueOnce(true);

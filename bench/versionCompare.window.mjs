@@ -1,0 +1,112 @@
+// The version compare window of a 60,000-character chapter (400 paragraphs,
+// against a version of as many) in a 1,500-chapter novel, in the real window:
+// the click on "对比" in the version window timed to the compare window laid
+// out and to the next frame painted, with the longest hold of the page's
+// thread meanwhile; beside it, as the floor, the version window opened by its
+// button. Goal: the hold under 100 ms.
+// Run after a build, under the end-to-end environment:
+//   e2e/run.sh bench/versionCompare.window.mjs
+import { loadavg } from "node:os";
+import { after, before, test } from "node:test";
+import { openApp } from "../e2e/lib/session.mjs";
+import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
+import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+import { median } from "./largeNovel/median.mjs";
+import { clickTimed, installProbes } from "./window/pageProbes.mjs";
+import { sampleText } from "./window/sampleText.mjs";
+
+const page = (query = "") => `app://localhost/index.html${query}`;
+const runs = 7;
+
+/** Chapter HTML of `length` characters, 150 to a paragraph. */
+function chapterHtml(seed, length) {
+  const body = sampleText(length, seed);
+  const paragraphs = [];
+  for (let at = 0; at < body.length; at += 150)
+    paragraphs.push(`<p>${body.slice(at, at + 150)}</p>`);
+  return paragraphs.join("");
+}
+
+let app;
+before(async () => {
+  app = await openApp();
+  await passWelcome(app.browser);
+  await firstStoredLibrary(app.profile);
+});
+after(() => app?.close());
+
+test("comparing a version of a 60,000-character chapter", { timeout: 900_000 }, async () => {
+  const { browser, profile } = app;
+  rewriteStoredWorkspace(profile, (workspace) => {
+    const novel = workspace.novels[0];
+    const volumeId = novel.volumes[0].id;
+    const time = "2026-01-01T00:00:00.000Z";
+    const chapters = Array.from({ length: 1500 }, (_, i) => ({
+      id: `bench-chapter-${i + 1}`,
+      number: i + 1,
+      title: sampleText(6, i + 7),
+      status: "draft",
+      targetWords: 3000,
+      outline: sampleText(120, i + 11),
+      content: chapterHtml(i + 17, i === 0 ? 60_000 : 3000),
+      summary: "",
+      updatedAt: time,
+      volumeId,
+      versions: [1, 2].map((v) => ({
+        id: `bench-version-${i + 1}-${v}`,
+        label: `版本 ${v}`,
+        content: chapterHtml(i * 3 + v, i === 0 ? 60_000 : 3000),
+        createdAt: time,
+      })),
+    }));
+    return {
+      ...workspace,
+      activeChapterId: chapters[0].id,
+      novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
+    };
+  });
+  await browser.url(page("?screen=workspace&section=chapters"));
+  await browser.waitUntil(
+    () => browser.execute(() => document.querySelector(".chapter-workbench .ProseMirror") !== null),
+    { timeout: 60000 },
+  );
+  await installProbes(browser);
+
+  const loadBefore = loadavg()[0];
+  // The floor: the version window of the same chapter, opened by its button.
+  const opened = [];
+  const compared = [];
+  for (let run = 0; run < runs; run += 1) {
+    opened.push(
+      await clickTimed(
+        browser,
+        '.editor-header-tools button[title="版本历史"]',
+        null,
+        ".version-modal",
+      ),
+    );
+    compared.push(
+      await clickTimed(
+        browser,
+        ".version-modal button[title='与当前草稿对比']",
+        null,
+        ".compare-modal",
+      ),
+    );
+    await browser.execute(() =>
+      document.querySelector('.compare-modal button[aria-label="关闭"]').click(),
+    );
+  }
+  const figures = (results) => {
+    const at = (key) => median(results.map((item) => item[key])).toFixed(0);
+    const longest = Math.max(...results.map((item) => item.held)).toFixed(0);
+    return `laid out ${at("laidOut")} ms, painted ${at("painted")} ms, held ${at("held")} ms (longest ${longest} ms)`;
+  };
+  console.log(
+    [
+      `compare window, medians: ${figures(compared)}`,
+      `version window (floor), medians: ${figures(opened)}`,
+      `load average ${loadBefore.toFixed(1)} at the start, ${loadavg()[0].toFixed(1)} at the end`,
+    ].join("\n"),
+  );
+});
