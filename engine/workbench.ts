@@ -49,7 +49,10 @@ export interface ChapterWorkbench {
   editor(): WorkbenchEditor | null;
   getPendingPreview(): PendingPreviewState | null;
   setPendingPreview(state: PendingPreviewState | null): void;
-  /** The assistant message line; ignored once the workbench is closed. */
+  /**
+   * The assistant message line of the chapter's workbench: ignored while the
+   * author is on another chapter or page, shown again once back on this one.
+   */
   showMessage(text: string): void;
   showView(view: WorkbenchView): void;
   /** Told whenever the generating flag or the running task id changes. */

@@ -372,7 +372,7 @@ describe("cancelling and refusing runs", () => {
   it("stops a continuation left going from its chapter once the author is back on it", async () => {
     const { browser } = app;
     await clickButton(browser, "续写");
-    await waitForText(
+    const streamed = await waitForText(
       browser,
       () => assistantMessage(browser),
       (message) => message?.streaming && message.text.startsWith("潮声"),
@@ -380,11 +380,15 @@ describe("cancelling and refusing runs", () => {
     const request = server.requests.at(-1);
     await openChapter(browser, 2);
     await openChapter(browser, 1);
-    // The run goes on, and its chapter's workbench says so and offers to stop it.
-    assert.deepEqual(await assistantMessage(browser), {
-      text: `续写已进入队列，正在调用 本地 OpenAI 兼容模型 · ${model}…`,
-      streaming: true,
-    });
+    // The run goes on, and its chapter's workbench shows it streaming on and offers to stop it.
+    await waitForText(
+      browser,
+      () => assistantMessage(browser),
+      (message) =>
+        message.streaming &&
+        message.text.startsWith(streamed.text) &&
+        message.text.length > streamed.text.length,
+    );
     await saveScreenshot(browser, "workbench-run-left-going.png");
     await clickButton(browser, "停止生成（Esc）");
     await waitForText(

@@ -4,7 +4,7 @@ import { StrictMode } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, makeNovel, prose } from "../../engine/testing/novelFixture";
 import { gate, installFakeModel, removeFakeModel } from "../../engine/testing/fakeModel";
-import { queueTexts, runnerTexts } from "../../engine/texts/tasks";
+import { editReadyMessage, queueTexts, runnerTexts } from "../../engine/texts/tasks";
 import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness";
 import { workspaceWith } from "./testing/workspaceFixture";
 import type { AgentSession, Chapter } from "../../store/workspace/types";
@@ -602,6 +602,32 @@ describe("ChapterWorkbench queue across chapters", () => {
     expect(handle.current?.pending()).toBeNull();
     expect(screen.queryByRole("button", { name: "停止生成（Esc）" })).toBeNull();
     expect(screen.getByTitle("删除当前章节")).toHaveProperty("disabled", false);
+  });
+
+  it("tells what a run left going streams and ends with in its chapter's workbench once the author is back", async () => {
+    const hold = gate();
+    const [early, late] = [continuation.slice(0, 40), continuation.slice(40)];
+    installFakeModel([
+      { chunks: [early], hold: hold.promise, lateChunks: [late], content: continuation },
+    ]);
+    const handle: { current: HarnessHandle | null } = { current: null };
+    const chapters = [
+      makeChapter(1, { content: startText }),
+      makeChapter(2, { content: `<p>${prose(90, 2)}</p>` }),
+    ];
+    render(<WorkbenchHarness initial={workspaceWith(chapters)} handle={handle} />);
+    await act(async () => fireEvent.click(screen.getByRole("button", { name: "续写" })));
+    await waitFor(() => expect(message()).toBe(early));
+    fireEvent.click(screen.getByRole("button", { name: /第2章/ }));
+    fireEvent.click(screen.getByRole("button", { name: /第1章/ }));
+
+    await act(async () => hold.open());
+    await waitFor(() => expect(handle.current?.pending()).not.toBeNull());
+    expect(message()).toBe(editReadyMessage("续写", 150));
+    expect(screen.queryByRole("button", { name: "停止生成（Esc）" })).toBeNull();
+    // A run's messages reach only its own chapter's workbench.
+    fireEvent.click(screen.getByRole("button", { name: /第2章/ }));
+    expect(message()).toBe("选择一项操作开始 AI 创作");
   });
 });
 

@@ -40,6 +40,11 @@ export interface WorkbenchCore {
   /** The assistant message line. */
   message: string;
   show: (text: string) => void;
+  /**
+   * Shows the text on the message line of this chapter's workbench: this one,
+   * or, once it is closed, the one open on the chapter now (if any).
+   */
+  showOnChapter: (text: string) => void;
   /** Set by the editor. */
   heldText: MutableRefObject<HeldText | null>;
   /**
@@ -68,6 +73,13 @@ export interface WorkbenchCore {
 }
 
 /**
+ * The message line of the workbench open on each chapter, by novel and
+ * chapter id. A run goes on when the author opens another chapter; what it
+ * says reaches its chapter's workbench again once the author is back on it.
+ */
+const openMessageLines = new Map<string, (text: string) => void>();
+
+/**
  * The message line as the workbench opens: the start of its chapter's run
  * when one an earlier workbench of the chapter left going still runs.
  */
@@ -88,15 +100,26 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
   const heldText = useRef<HeldText | null>(null);
   const [message, setMessage] = useState(() => openingMessage(props));
 
+  const lineKey = `${novelId}\n${chapterId}`;
   useEffect(() => {
     mounted.current = true;
+    const line = (text: string) => setMessage(text);
+    openMessageLines.set(lineKey, line);
     return () => {
       mounted.current = false;
+      if (openMessageLines.get(lineKey) === line) openMessageLines.delete(lineKey);
     };
+    // One line per workbench instance, which keeps its chapter.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
 
   const show = (text: string) => {
     if (mounted.current) setMessage(text);
+  };
+
+  const showOnChapter = (text: string) => {
+    if (mounted.current) setMessage(text);
+    else openMessageLines.get(lineKey)?.(text);
   };
 
   const chapterIn = (workspace: Workspace): Chapter | undefined =>
@@ -188,6 +211,7 @@ export function useWorkbenchCore(props: ChapterWorkbenchProps): WorkbenchCore {
     mounted,
     message,
     show,
+    showOnChapter,
     heldText,
     handOver,
     withHeldText,

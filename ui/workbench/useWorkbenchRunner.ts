@@ -73,7 +73,7 @@ export function useWorkbenchRunner(
         pendingRef.current = state;
         flushed(() => latest.current.setPendingPreviewState(state));
       },
-      showMessage: core.show,
+      showMessage: core.showOnChapter,
       showView: (view) => {
         if (mounted.current) setEditorTab(view);
       },
