@@ -145,6 +145,24 @@ describe("long lists of a 1,500-chapter novel", () => {
   after(async () => app?.close());
 
   /**
+   * Scrolls the detail form `selector` to its end until `reached` (its last
+   * item rendered): the form grows as the items on the way are measured.
+   */
+  async function scrollFormToEnd(selector, reached) {
+    await poll(
+      async () => {
+        await browser.execute((selector) => {
+          const form = document.querySelector(selector);
+          form.scrollTop = form.scrollHeight;
+        }, selector);
+        await settled(browser);
+        return reached();
+      },
+      { timeout: 30000, message: `the end of ${selector} was rendered` },
+    );
+  }
+
+  /**
    * Opens chapter `number` through the chapter list's search, as an author
    * would, clears the search and comes back to the workbench from the search
    * page.
@@ -233,14 +251,7 @@ describe("long lists of a 1,500-chapter novel", () => {
       ),
       "第1500章的记忆",
     );
-    for (let tries = 0; tries < 5 && (await lastShown()) !== "第1章的记忆"; tries += 1) {
-      await browser.execute(() => {
-        const form = document.querySelector(".character-detail");
-        form.scrollTop = form.scrollHeight;
-      });
-      await settled(browser);
-    }
-    assert.equal(await lastShown(), "第1章的记忆");
+    await scrollFormToEnd(".character-detail", async () => (await lastShown()) === "第1章的记忆");
     assert.ok((await rendered(browser, memories)) < 60);
   });
 
@@ -257,14 +268,10 @@ describe("long lists of a 1,500-chapter novel", () => {
         changes,
       );
     assert.equal((await texts())[0], "第1500章的关系变化");
-    for (let tries = 0; tries < 5 && (await texts()).at(-1) !== "第1章的关系变化"; tries += 1) {
-      await browser.execute(() => {
-        const form = document.querySelector(".relation-detail");
-        form.scrollTop = form.scrollHeight;
-      });
-      await settled(browser);
-    }
-    assert.equal((await texts()).at(-1), "第1章的关系变化");
+    await scrollFormToEnd(
+      ".relation-detail",
+      async () => (await texts()).at(-1) === "第1章的关系变化",
+    );
     await browser.execute(() => {
       document.querySelector(".relation-detail").scrollTop = 0;
     });
