@@ -437,6 +437,33 @@ describe("generation tasks page", () => {
     expect(stored.generationTasks[0].recoveryAttempts).toBeUndefined();
   });
 
+  // A hand-edited backup, or another version's word: without a status of its
+  // own the card offered no button, and the list's cap never let it go.
+  it.each(["paused", "done", ""])(
+    "lists a restored task of the status %j as failed, to be retried",
+    (status) => {
+      const stored = normalizeWorkspace({
+        novels: [makeNovel({ chapters: [makeChapter(1)] })],
+        generationTasks: [{ ...task("a"), status, error: "模型超时" }],
+      });
+      const retried: GenerationTask[] = [];
+      render(
+        <GenerationTasksPage
+          tasks={stored.generationTasks}
+          novels={stored.novels}
+          providers={[testProvider]}
+          onOpen={() => {}}
+          onRetry={(item) => retried.push(item)}
+          onUpdate={() => {}}
+          onBatch={() => null}
+        />,
+      );
+      expect(text(document.querySelector(".task-status"))).toBe("失败");
+      fireEvent.click(screen.getByRole("button", { name: "重试" }));
+      expect(retried.map((item) => item.id)).toEqual(["a"]);
+    },
+  );
+
   it("sums running work, tokens and cost with four decimals", () => {
     expect(
       taskTotals([
