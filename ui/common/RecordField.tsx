@@ -19,6 +19,21 @@ export interface RecordFieldProps<R> {
 }
 
 /**
+ * The choices, led by the stored value when it is none of them (a status of an
+ * older or hand-edited document): the field shows what the record holds, and
+ * each listed choice is a change, where the first would otherwise be shown as
+ * chosen and picking it would do nothing.
+ */
+function withStoredChoice(
+  options: readonly SelectOption[],
+  value: string,
+): readonly SelectOption[] {
+  return options.some((option) => option.value === value)
+    ? options
+    : [{ value, label: value }, ...options];
+}
+
+/**
  * One field of an entity form: it shows the record's value under `field` and
  * patches that key with every edit, as a text field or, given `options`, a
  * choice.
@@ -37,7 +52,12 @@ export function RecordField<R>({
   const change = (next: string) =>
     onPatch({ [field]: emptyIsNull && next === "" ? null : next } as Partial<R>);
   return options ? (
-    <SelectField label={label} value={value} options={options} onChange={change} />
+    <SelectField
+      label={label}
+      value={value}
+      options={withStoredChoice(options, value)}
+      onChange={change}
+    />
   ) : (
     <FormField label={label} value={value} onChange={change} multiline={multiline} />
   );

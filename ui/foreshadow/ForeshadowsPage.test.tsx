@@ -78,6 +78,29 @@ describe("ForeshadowsPage", () => {
     expect(filters()).toEqual(["全部 3", "待推进 1", "推进中 2", "已回收 0"]);
   });
 
+  it("shows a status of an older document as it is stored, and changes it to any of the three", () => {
+    const page = renderNovelPage(
+      novel("n", { foreshadows: [foreshadow("f1", { status: "已埋下" as Foreshadow["status"] })] }),
+      (props) => <ForeshadowsPage {...props} onOpen={vi.fn()} />,
+    );
+    const status = screen.getByLabelText("状态") as HTMLSelectElement;
+    expect(document.querySelector(".memory-status")?.textContent).toBe("已埋下");
+    expect(status.value).toBe("已埋下");
+    expect(Array.from(status.options, (option) => option.value)).toEqual([
+      "已埋下",
+      "待推进",
+      "推进中",
+      "已回收",
+    ]);
+    fireEvent.change(status, { target: { value: "待推进" } });
+    expect(page.novel().foreshadows[0].status).toBe("待推进");
+    expect(Array.from(status.options, (option) => option.value)).toEqual([
+      "待推进",
+      "推进中",
+      "已回收",
+    ]);
+  });
+
   it("opens the linked chapters and deletes with the chapter references", () => {
     const onOpen = vi.fn();
     const page = mount(onOpen);
