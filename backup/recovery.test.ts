@@ -4,7 +4,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { buildWorkspaceZipBlob } from "../io/packages";
 import { pngDeclaring } from "../io/testing/pictures";
 import { autoBackupsSettled } from "../store/persistence/autoBackup";
-import { openDatabase } from "../store/persistence/connection";
+import { closeAllDatabases, closeDatabase, openDatabase } from "../store/persistence/connection";
 import { setWorkspaceLoadStatus } from "../store/persistence/loadStatus";
 import { flushMirrorSync } from "../store/persistence/mirror";
 import { readStoredText } from "../store/persistence/storedDocument";
@@ -78,11 +78,14 @@ function snapshotShell(
   return installFakeShell({
     database_snapshot_url: ({ filename }) => `sqlite:/data/database-snapshots/${String(filename)}`,
     "plugin:sql|load": ({ db }) => db,
-    // The core tables are there; the snapshot is older than the document's pieces.
-    "plugin:sql|select": ({ query }) =>
-      String(query).startsWith("PRAGMA integrity_check")
-        ? [{ integrity_check: integrity }]
-        : [{ count: String(query).includes("'parts'") ? 0 : 1 }],
+    // The core tables are there; the snapshot is older than the document's
+    // pieces, and holds a workspace whole.
+    "plugin:sql|select": ({ query }) => {
+      const text = String(query);
+      if (text.startsWith("PRAGMA integrity_check")) return [{ integrity_check: integrity }];
+      if (text.startsWith("SELECT payload")) return [{ payload: JSON.stringify(other) }];
+      return [{ count: text.includes("'parts'") ? 0 : 1 }];
+    },
     "plugin:sql|execute": () => [0, 0],
     "plugin:sql|close": () => true,
     restore_database_snapshot: restore,
@@ -132,6 +135,8 @@ afterEach(async () => {
   if (db) {
     await autoBackupsSettled();
     await flushMirrorSync();
+    // The next test's shell opens the database afresh.
+    await closeAllDatabases();
     await db.stop();
     db = null;
   }
@@ -156,6 +161,8 @@ describe("restoreSnapshotWithChecks", () => {
         "select sqlite:/data/database-snapshots/inkmeadow-1.db SELECT count(*) as count FROM sqlite_master WHERE type='table' AND name=?",
       ),
       "select sqlite:/data/database-snapshots/inkmeadow-1.db SELECT count(*) AS count FROM pragma_table_info('workspace_state') WHERE name = 'parts'",
+      "select sqlite:/data/database-snapshots/inkmeadow-1.db SELECT count(*) AS count FROM pragma_table_info('workspace_state') WHERE name IN ('parts', 'generation')",
+      "select sqlite:/data/database-snapshots/inkmeadow-1.db SELECT payload FROM workspace_state WHERE id = 1",
       "close sqlite:/data/database-snapshots/inkmeadow-1.db",
       "load sqlite:inkmeadow.db",
       "execute sqlite:inkmeadow.db PRAGMA wal_checkpoint(TRUNCATE)",
@@ -227,6 +234,43 @@ describe("restoreSnapshotWithChecks", () => {
     expect(studio.statuses).toEqual([
       "同步失败：数据库正在从快照恢复，此时不写入数据库；页面重新载入后请再试。",
     ]);
+  });
+
+  // SQLite's own check passes a snapshot whose texts are damaged; the page,
+  // reloaded onto it, could not read the library and would show none.
+  it.each([
+    [
+      "a piece that lost its first byte",
+      "UPDATE workspace_pieces SET text = substr(text, 2) WHERE id = (SELECT min(value) FROM workspace_state, json_each(workspace_state.parts) WHERE type = 'integer')",
+      "工作区数据无法读取：不是有效的 JSON 格式",
+    ],
+    [
+      "a document of an earlier version that is not a workspace",
+      "ALTER TABLE workspace_state DROP COLUMN generation; UPDATE workspace_state SET parts = NULL, payload = '[]'",
+      "工作区数据无法读取：不是有效的工作区备份（缺少作品列表）",
+    ],
+  ])("restores nothing from a snapshot holding %s", async (_what, damage, reason) => {
+    storingShell({
+      database_snapshot_url: () => snapshotUrl,
+      restore_database_snapshot: () => ({ filename: "before-restore-1.db" }),
+    });
+    const { page, statuses } = recoveryScreen();
+    expect(await createAutoBackupNow(page)).toBe(true);
+    await (await openDatabase(databaseUrl)).execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    const snapshotFile = join(db!.folder, "inkmeadow-1.db");
+    copyFileSync(join(db!.folder, "inkmeadow.db"), snapshotFile);
+    const snapshotUrl = `sqlite:${snapshotFile}`;
+    const snapshot = await openDatabase(snapshotUrl);
+    await snapshot.execute(damage);
+    expect(await snapshot.select("PRAGMA integrity_check")).toEqual([{ integrity_check: "ok" }]);
+    await closeDatabase(snapshotUrl);
+    const root = runningDocument();
+    const reload = vi.fn();
+
+    await restoreSnapshotWithChecks("inkmeadow-1.db", page, root, reload);
+    expect(statuses.at(-1)).toBe(`SQLite 恢复失败：快照完整性检查失败：${reason}`);
+    expect(root.hold).not.toHaveBeenCalled();
+    expect(reload).not.toHaveBeenCalled();
   });
 
   it("does nothing when the author declines", async () => {

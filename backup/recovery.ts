@@ -19,6 +19,7 @@ import {
 import { errorText } from "../store/errorText";
 import { forgetMirroredTables, resumeMirror, suspendMirror } from "../store/persistence/mirror";
 import {
+  checkStoredWorkspace,
   holdSavesForReplacement,
   resumeSaves,
   saveWorkspace,
@@ -73,6 +74,7 @@ export const recoveryTexts = {
   snapshotChecking: "正在校验 SQLite 快照……",
   snapshotRestoreFailed: "SQLite 恢复失败：",
   snapshotIntegrityFailed: "快照完整性检查失败：",
+  snapshotDocumentUnreadable: "工作区数据无法读取：",
   autoRestoreQuestion:
     "恢复该备份会替换当前工作区；系统会先创建当前工作区 JSON 保护备份。确定继续吗？",
   autoRestoreDone: "备份已校验、保护并立即写入 SQLite。",
@@ -143,11 +145,16 @@ export async function createDatabaseSnapshot(screen: RecoveryScreen): Promise<bo
   }
 }
 
-/** Opens a snapshot read through the SQL bridge and checks it as the self-check does. */
+/**
+ * Opens a snapshot through the SQL bridge and checks it as the self-check
+ * does, then reads its document as the page will once it is restored: SQLite's
+ * check passes a file whose texts are damaged.
+ */
 export async function verifyDatabaseSnapshot(filename: string): Promise<void> {
   const url = await invoke<string>("database_snapshot_url", { filename });
   try {
-    const { result, missingTable, missingPieces } = await inspectDatabase(await openDatabase(url));
+    const handle = await openDatabase(url);
+    const { result, missingTable, missingPieces } = await inspectDatabase(handle);
     if (result !== "ok") {
       throw new Error(recoveryTexts.snapshotIntegrityFailed + integrityFindingText(result));
     }
@@ -156,6 +163,15 @@ export async function verifyDatabaseSnapshot(filename: string): Promise<void> {
     }
     if (missingPieces > 0) {
       throw new Error(recoveryTexts.snapshotIntegrityFailed + missingPiecesText(missingPieces));
+    }
+    try {
+      await checkStoredWorkspace(handle);
+    } catch (error) {
+      throw new Error(
+        recoveryTexts.snapshotIntegrityFailed +
+          recoveryTexts.snapshotDocumentUnreadable +
+          errorText(error),
+      );
     }
   } finally {
     await closeDatabase(url).catch(() => undefined);

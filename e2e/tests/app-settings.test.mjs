@@ -1,8 +1,9 @@
 // The application settings page in the real window: every group of the page
 // (and not the studio's sync and encrypted backup cards), the dark theme
 // applied at once and kept across a restart, a JSON backup and a SQLite
-// snapshot made from the page, and a snapshot restore that brings a deleted
-// novel back once the window has reloaded; screenshots in both themes at the
+// snapshot made from the page, a snapshot restore that brings a deleted novel
+// back once the window has reloaded and one refused for a library the page
+// could not read; screenshots in both themes at the
 // usual and the smallest window size.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -17,7 +18,9 @@ import {
   poll,
   sampleTitle,
   shelfTitles,
+  sql,
   storedWorkspace,
+  storedWorkspaceText,
   waitForElement,
 } from "../lib/workspace.mjs";
 import { rewriteStoredWorkspace, waitForText } from "../lib/workbench.mjs";
@@ -273,6 +276,38 @@ describe("application settings in the real window", () => {
       timeoutMsg: "the restored novel is not on the shelf",
     });
     assert.deepEqual(await shelfTitles(browser), [sampleTitle]);
+  });
+
+  it("refuses a snapshot whose library the page could not read, though SQLite finds it sound", async () => {
+    const before = storedWorkspaceText(profile);
+    const folder = join(profile.dataRoot, "database-snapshots");
+    const safetyCopies = () =>
+      readdirSync(folder).filter((name) => name.startsWith("before-restore-")).length;
+    const safetyCopiesBefore = safetyCopies();
+    const snapshot = "inkmeadow-1700000000000.db";
+    sql(profile, `VACUUM INTO '${join(folder, snapshot)}'`);
+    // The first piece of its document lost a byte: a damaged text, in a sound file.
+    sql(
+      profile,
+      "UPDATE workspace_pieces SET text = substr(text, 2) WHERE id = (SELECT min(value) FROM workspace_state, json_each(workspace_state.parts) WHERE type = 'integer')",
+      join(folder, snapshot),
+    );
+    assert.equal(sql(profile, "PRAGMA integrity_check", join(folder, snapshot)), "ok");
+    await openSettings();
+    const row = await waitForElement(
+      browser,
+      `//ul[contains(@class,'snapshot-list')]/li[.//small[contains(., '${snapshot}')]]//button`,
+    );
+    await row.click();
+    await browser.acceptAlert();
+    await waitForText(
+      browser,
+      status,
+      "SQLite 恢复失败：快照完整性检查失败：工作区数据无法读取：不是有效的 JSON 格式",
+    );
+    // Nothing was replaced, nor a safety copy taken.
+    assert.equal(storedWorkspaceText(profile), before);
+    assert.equal(safetyCopies(), safetyCopiesBefore);
   });
 
   it("keeps the dark theme across a restart", async () => {

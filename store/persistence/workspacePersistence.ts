@@ -95,6 +95,29 @@ async function readStoredOrUnreadable(handle: SqlHandle) {
   }
 }
 
+/** Whether row 1 has the columns of a document kept in pieces (a snapshot may be older). */
+const hasPiecesColumnsSql =
+  "SELECT count(*) AS count FROM pragma_table_info('workspace_state') WHERE name IN ('parts', 'generation')";
+/** The document of a database from before it was kept in pieces. */
+const selectWholeDocumentSql = "SELECT payload FROM workspace_state WHERE id = 1";
+
+/**
+ * Whether the page could load the document stored in the database `handle`
+ * opens (a snapshot, before it replaces the library): rejects with what a
+ * load would refuse it for, resolves when it reads or none is stored.
+ */
+export async function checkStoredWorkspace(handle: SqlHandle): Promise<void> {
+  const [columns] = await handle.select<{ count?: unknown }>(hasPiecesColumnsSql);
+  let stored: ParsedDocument | StoredText | null;
+  if (columns?.count === 2) {
+    stored = await readStoredOrUnreadable(handle);
+  } else {
+    const [row] = await handle.select<{ payload?: unknown }>(selectWholeDocumentSql);
+    stored = row ? { text: String(row.payload ?? ""), updatedAt: "" } : null;
+  }
+  if (stored !== null) await normaliseStored(stored);
+}
+
 /**
  * Reads the stored document and, alongside, which save the mirror tables
  * hold: compared with the save read, so that a save stored meanwhile cannot
