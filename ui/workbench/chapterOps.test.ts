@@ -141,6 +141,15 @@ describe("chapter list and side cards", () => {
     expect(volumeGroups(novel, "p>")).toEqual([]);
   });
 
+  it.each([
+    ["<", "<p>a &lt; b</p>"],
+    ["A&B", "<p>A&amp;B 公司</p>"],
+    ["旧信 在", "<p>旧信&nbsp;在灯下</p>"],
+  ])("finds %j in a chapter text the editor stored as entities", (query, content) => {
+    const novel = makeNovel({ chapters: [makeChapter(1, { title: "雨夜", content })] });
+    expect(volumeGroups(novel, query).map((group) => group.chapters.length)).toEqual([1]);
+  });
+
   it("lists a chapter whose volume is gone under the first volume", () => {
     const novel = three();
     const orphan = {

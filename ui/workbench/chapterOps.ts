@@ -15,7 +15,7 @@ import { defaultChapterTargetWords } from "../../store/workspace/constants";
 import { sortByOrder } from "../../store/workspace/ordering";
 import { listedVolumeOf } from "../../store/workspace/volumes";
 import { chapterHtmlToText, exportFileName } from "../../io/exportText";
-import { anyTag } from "../../store/htmlTags";
+import { anyTag, decodeTextEntities } from "../../store/htmlTags";
 
 export const lockedMessage = "本章已锁定，正文、章纲和元数据均未被修改。";
 
@@ -150,7 +150,7 @@ export function deleteChapterQuestion(chapter: Chapter, dropsPreview: boolean): 
 export function chapterMatches(chapter: Chapter, query: string): boolean {
   const needle = query.trim().toLowerCase();
   if (needle === "") return true;
-  const text = (chapter.content ?? "").replace(anyTag, "");
+  const text = decodeTextEntities((chapter.content ?? "").replace(anyTag, ""));
   return [chapter.title, chapter.outline ?? "", text].some((part) =>
     part.toLowerCase().includes(needle),
   );
