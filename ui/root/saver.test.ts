@@ -121,6 +121,20 @@ describe("root saver", () => {
     expect(save).toHaveBeenLastCalledWith(doc(10));
   });
 
+  // A restore that held the saves and then failed: a change made meanwhile (a
+  // setting, a generation's result) is stored, and the window's close keeps it.
+  it("stores once released the change made while held", async () => {
+    const { save, saver } = enabledSaver();
+    saver.hold();
+    saver.schedule(doc(1));
+    saver.schedule(doc(2));
+    await vi.advanceTimersByTimeAsync(1000);
+    expect(save).not.toHaveBeenCalled();
+    saver.release();
+    expect(await saver.prepareClose()).toBe(true);
+    expect(save).toHaveBeenCalledExactlyOnceWith(doc(2));
+  });
+
   it("keeps working after a failed save", async () => {
     const save = vi.fn().mockRejectedValueOnce("disk full").mockResolvedValue(undefined);
     const saver = new RootSaver(save, 400);

@@ -24,6 +24,8 @@ export class RootSaver {
   private lastAsked: Workspace | null = null;
   /** The document the store holds: the one loaded, then the last one saved. */
   private stored: Workspace | null = null;
+  /** The latest document scheduled while held: saved once released. */
+  private scheduledWhileHeld: Workspace | null = null;
 
   /**
    * `report` hears the outcome of every save: the failure's text, or null once
@@ -57,7 +59,11 @@ export class RootSaver {
 
   /** (Re)starts the debounce timer for this version of the document. */
   schedule(workspace: Workspace): void {
-    if (!this.enabled || this.held) return;
+    if (!this.enabled) return;
+    if (this.held) {
+      this.scheduledWhileHeld = workspace;
+      return;
+    }
     // The document of the save under way (or just made) needs no second one.
     const known = workspace === this.stored || workspace === this.lastAsked;
     this.pending = known ? null : workspace;
@@ -156,8 +162,12 @@ export class RootSaver {
     this.cancelTimer();
   }
 
+  /** Saves again (the reload did not happen), beginning with a change made while held. */
   release(): void {
     this.held = false;
+    const scheduled = this.scheduledWhileHeld;
+    this.scheduledWhileHeld = null;
+    if (scheduled) this.schedule(scheduled);
   }
 
   dispose(): void {
