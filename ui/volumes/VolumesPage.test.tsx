@@ -1,4 +1,4 @@
-import { cleanup, fireEvent, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { chapter, novel } from "../../store/workspace/testing/fixtures";
 import { renderNovelPage } from "../testing/novelPageHarness";
@@ -132,6 +132,40 @@ describe("VolumesPage", () => {
     expect(move.disabled).toBe(true);
     fireEvent.change(move, { target: { value: "v2" } });
     expect(page.novel().chapters[1].volumeId).toBe("v1");
+  });
+
+  it("leaves the chapter list as it is while the volume's outline is typed", async () => {
+    // A long volume: each render of its list measures every row it shows,
+    // which in the window lays out the page within the key's task.
+    const long = {
+      ...book,
+      chapters: Array.from({ length: 300 }, (_, i) =>
+        chapter(`k${i}`, i + 1, { title: `第${i + 1}回`, volumeId: "v1" }),
+      ),
+    };
+    const selectChapter = vi.fn();
+    const page = renderNovelPage(long, (props) => (
+      <VolumesPage {...props} selectChapter={selectChapter} />
+    ));
+    // The list measures its rows once its first frame is out.
+    await act(() => new Promise((done) => setTimeout(done, 100)));
+    const rows = document.querySelectorAll(".volume-chapters li");
+    expect(rows.length).toBeGreaterThan(0);
+    const measure = vi.spyOn(Element.prototype, "getBoundingClientRect");
+    try {
+      const outline = screen.getByPlaceholderText("这一卷的目标、主要冲突、高潮与卷末状态……");
+      for (const text of ["雾", "雾起", "雾起时"])
+        fireEvent.change(outline, { target: { value: text } });
+      await act(() => new Promise((done) => setTimeout(done, 50)));
+      expect(page.novel().volumes.find((volume) => volume.id === "v1")?.outline).toBe("雾起时");
+      const measuredRows = measure.mock.contexts.filter(
+        (element) => element instanceof Element && element.closest(".volume-chapters") !== null,
+      );
+      expect(measuredRows).toEqual([]);
+      expect(document.querySelectorAll(".volume-chapters li")[0]).toBe(rows[0]);
+    } finally {
+      measure.mockRestore();
+    }
   });
 
   it("tells how to fill an empty volume", () => {

@@ -33,7 +33,10 @@ export function VolumesPage({ novel, updateNovel, selectChapter }: VolumesPagePr
   const [selectedId, select] = useState<Id | null>(() => ordered[0]?.id ?? null);
   const selected = novel.volumes.find((volume) => volume.id === selectedId) ?? null;
 
-  const listedVolume = useMemo(() => listedVolumeOf(ordered), [ordered]);
+  // Which volume lists a chapter depends on the volumes' ids and order alone:
+  // typing a volume's title or outline keeps the chapter list as it is.
+  const idsKey = ordered.map((volume) => volume.id).join("\n");
+  const listedVolume = useMemo(() => listedVolumeOf(ordered), [idsKey]);
   const figures = useMemo(() => {
     const byVolume = new Map<Id, { chapters: number; chars: number }>();
     for (const chapter of novel.chapters) {
