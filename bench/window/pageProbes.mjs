@@ -86,3 +86,39 @@ export function clickTimed(browser, buttons, label, selector, lingerMs = 0) {
 /** Clicks a section's sidebar button until `selector` is laid out (see clickTimed). */
 export const openSectionTimed = (browser, label, selector, lingerMs = 0) =>
   clickTimed(browser, ".sidebar button", label, selector, lingerMs);
+
+/**
+ * In the page: types `count` characters, one at a time, at the end of the
+ * field `selector` (a text area or an input, as its input event would), each
+ * followed by its frame painted and a pause of 80 ms; answers for each key the
+ * time of the input event's own task (the page's script, the re-render in
+ * it) and the longest hold of the page's thread from the key to the end of
+ * the pause.
+ */
+export function typeTimed(browser, selector, count) {
+  return browser.executeAsync(
+    async (selector, count, done) => {
+      const keys = [];
+      for (let i = 0; i < count; i += 1) {
+        let script = 0;
+        const { held } = await window.__holding(async () => {
+          const field = document.querySelector(selector);
+          const prototype = Object.getPrototypeOf(field);
+          const setValue = Object.getOwnPropertyDescriptor(prototype, "value").set;
+          field.focus();
+          setValue.call(field, field.value + (i % 2 ? "雨" : "潮"));
+          const start = performance.now();
+          field.dispatchEvent(new Event("input", { bubbles: true }));
+          script = performance.now() - start;
+          await window.__afterPaint();
+          await new Promise((next) => setTimeout(next, 80));
+          return {};
+        });
+        keys.push({ script, held });
+      }
+      done(keys);
+    },
+    selector,
+    count,
+  );
+}

@@ -6,6 +6,10 @@
 //   next frame painted, and the longest the page's thread was held meanwhile
 //   (floor: the search page before a query, a page with almost nothing in it);
 //   the characters page also the first time it opens after the program starts;
+// - keys typed into the selected volume's title and outline, each from its
+//   input event to its frame painted: the key's own task and the longest hold
+//   of the page's thread (floor: keys into the book's structure on the outline
+//   page, the same re-render of the root and the same save);
 // - the timeline's chapter choice from the click to its list painted (floor:
 //   one painted frame after a click that changes nothing);
 // - the search page from the end of the 220 ms pause after typing to its
@@ -27,7 +31,7 @@ import { entryCount, mirrorRunsPast } from "../largeNovel/frames.mjs";
 import { median } from "../largeNovel/median.mjs";
 import { saveAfterKey } from "../largeNovel/saves.mjs";
 import { openGrownSample } from "./grownSample.mjs";
-import { installProbes, openSectionTimed } from "./pageProbes.mjs";
+import { installProbes, openSectionTimed, typeTimed } from "./pageProbes.mjs";
 import { chapterHtml, largeChapter } from "./largeChapter.mjs";
 import { sampleText } from "./sampleText.mjs";
 
@@ -122,6 +126,28 @@ it("story pages on a 1,500-chapter novel", { timeout: 1_500_000 }, async () => {
       const longest = Math.max(...times[name].map((time) => time.held));
       lines.push(
         `${name}: median ${ms(of("laidOut"))} to laid out, ${ms(of("painted"))} to painted, page held at most ${ms(of("held"))} (longest ${ms(longest)}), over ${times[name].length} openings; held in turn ${times[name].map((time) => time.held.toFixed(0)).join(" / ")} ms`,
+      );
+    }
+
+    // Keys typed into the selected volume's title and outline (1,500 chapters
+    // in its list), beside keys typed into the book's structure on the
+    // outline page (floor: the same root re-render and save, no list).
+    const fields = [
+      [
+        "floor: the outline page's book structure",
+        "全书大纲",
+        ".outline-progress",
+        ".outline-field",
+      ],
+      ["the volume's outline", "分卷管理", ".volume-chapters li", ".volume-detail textarea"],
+      ["the volume's title", "分卷管理", ".volume-chapters li", ".volume-title-field input"],
+    ];
+    for (const [name, label, selector, field] of fields) {
+      await openSectionTimed(browser, label, selector);
+      const keys = await typeTimed(browser, field, 24);
+      const of = (key) => median(keys.map((typed) => typed[key]));
+      lines.push(
+        `keys into ${name}: median ${ms(of("script"))} in the key's own task, page held at most ${ms(of("held"))} (longest ${ms(Math.max(...keys.map((typed) => typed.held)))}, ${keys.filter((typed) => typed.held > 100).length} of ${keys.length} over 100 ms)`,
       );
     }
 
