@@ -10,6 +10,7 @@ import { mistypedCases, restoredWith } from "../store/persistence/testing/mistyp
 import { richWorkspace } from "../store/persistence/testing/richWorkspace";
 import type { Workspace } from "../store/workspace/types";
 import { LibraryPage } from "./library/LibraryPage";
+import { AgentTaskPanel } from "./workbench/panels/AgentTaskPanel";
 import { libraryPageProps } from "./library/testing/libraryProps";
 import { SectionPage, type SectionContext } from "./root/sectionPages";
 import { workspaceSectionIds } from "./sections";
@@ -111,6 +112,55 @@ describe("a restored failed task whose failure text is of another type", () => {
       (item) => item.textContent,
     );
     expect(messages).toEqual(["未知错误"]);
+  });
+});
+
+describe("a restored agent proposal whose items hold values of another type", () => {
+  // The chapter workbench's agent tab shows the chapter's newest record; its
+  // page failed to render on such a proposal.
+  it.each([
+    [
+      "chapter changes",
+      {
+        changes: [
+          { id: "u", operation: "update", chapterNumber: 1, title: 5, outline: {}, content: {} },
+          { id: "c", operation: "create", title: "灯塔", outline: ["纲"], content: 7, goal: {} },
+        ],
+      },
+    ],
+    [
+      "memory and setting changes",
+      {
+        changes: [],
+        characterChanges: [{ id: "m", operation: "create", name: {}, role: 3, selected: true }],
+        foreshadowChanges: [{ id: "f", operation: "update", title: ["符"], description: {} }],
+        settingChange: { id: "s", premise: 5, worldview: {}, selected: true },
+      },
+    ],
+  ])("is shown in the agent tab, given %s", (_kind, proposal) => {
+    const session = { ...richWorkspace().agentSessions[0], status: "awaiting_confirmation" };
+    const workspace = restoredWith(["agentSessions", 0], { ...session, proposal });
+    render(
+      <AgentTaskPanel
+        request=""
+        setRequest={noop}
+        session={workspace.agentSessions[0]}
+        running={false}
+        streamedText=""
+        onRun={noop}
+        onStop={noop}
+        onConfirm={noop}
+        onReject={noop}
+        onUndo={noop}
+        novel={workspace.novels[0]}
+        skills={workspace.agentSkills}
+        selectedSkillId={null}
+        selectSkill={noop}
+        replaceSession={noop}
+      />,
+    );
+    expect(screen.getByRole("button", { name: "确认应用" })).toBeTruthy();
+    expectSound("agent tab");
   });
 });
 

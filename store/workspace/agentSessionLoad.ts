@@ -2,7 +2,7 @@
 // run that a restart cut off failed.
 
 import { clipNameList } from "./proposalLimits";
-import { isRecord, recordsIn } from "./recordFields";
+import { isRecord, recordsIn, withOptionalFields } from "./recordFields";
 import { restartTexts } from "./texts";
 import type { AgentChapterChange, AgentProposal, AgentSession, AgentUndoSnapshot } from "./types";
 
@@ -22,12 +22,45 @@ const proposalLists = [
 ] as const;
 
 /**
- * The entries of a stored list of changes, their name lists as lists of names;
- * a chapter they aim at that is no id is left out (the change then aims by number).
+ * The texts, numbers and flags of a proposal's items, each kind holding some
+ * of them: a value of another type is read as its type or left out.
+ */
+const proposalItemFields = {
+  title: "",
+  goal: "",
+  conflict: "",
+  turningPoint: "",
+  outline: "",
+  content: "",
+  name: "",
+  role: "",
+  age: "",
+  identity: "",
+  personality: "",
+  bio: "",
+  status: "",
+  type: "",
+  summary: "",
+  nextEvent: "",
+  description: "",
+  plannedResolution: "",
+  date: "",
+  premise: "",
+  worldview: "",
+  chapterNumber: 0,
+  progress: 0,
+  selected: false,
+  mustAppearNext: false,
+} as const;
+
+/**
+ * The entries of a stored list of changes, their fields sound and their name
+ * lists as lists of names; a chapter they aim at that is no id is left out
+ * (the change then aims by number).
  */
 function changesIn<T>(value: unknown): T[] {
   return recordsIn<Loose>(value).map((item) => {
-    const entry = { ...item };
+    const entry = withOptionalFields({ ...item }, proposalItemFields);
     for (const key of nameLists) {
       if (key in entry) entry[key] = clipNameList(entry[key]);
     }
@@ -54,7 +87,11 @@ function loadedProposal(value: unknown): AgentProposal | undefined {
     if (value[key] === undefined) delete proposal[key];
     else proposal[key] = changesIn(value[key]) as never;
   }
-  if (!isRecord(value.settingChange)) delete proposal.settingChange;
+  if (isRecord(value.settingChange)) {
+    proposal.settingChange = withOptionalFields(value.settingChange, proposalItemFields) as never;
+  } else {
+    delete proposal.settingChange;
+  }
   return proposal;
 }
 
