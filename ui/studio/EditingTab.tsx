@@ -45,8 +45,13 @@ function FindReplace({ novel, updateNovel, say }: StudioTabProps) {
   const replace = () => {
     if (!find || !ready || !window.confirm(texts.replaceQuestion(count, find, replacement))) return;
     const now = nowIso();
+    // The book is walked once: the novel shown is, but for a change in between, the one stored.
     const result = replaceAcrossBook(novel, find, replacement, now, randomUuid);
-    updateNovel((current) => replaceAcrossBook(current, find, replacement, now, randomUuid).novel);
+    updateNovel((current) =>
+      current === novel
+        ? result.novel
+        : replaceAcrossBook(current, find, replacement, now, randomUuid).novel,
+    );
     say(texts.replaced(result.replaced, result.chapters));
   };
 

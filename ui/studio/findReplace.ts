@@ -233,7 +233,11 @@ export function countInHtml(html: string, find: string): number {
 
 /** The HTML with every occurrence in its text replaced; runs without one stay byte for byte. */
 export function replaceInHtml(html: string, find: string, replacement: string): string {
-  if (countInHtml(html, find) === 0) return html;
+  return countInHtml(html, find) === 0 ? html : replaceFound(html, find, replacement);
+}
+
+/** `replaceInHtml` of HTML whose text is known to hold the find text. */
+function replaceFound(html: string, find: string, replacement: string): string {
   let result = "";
   walkLines(
     html,
@@ -286,7 +290,9 @@ export function replaceAcrossBook(
   let changed = 0;
   const chapters = novel.chapters.map((chapter) => {
     if (chapter.locked) return chapter;
-    const count = countInChapter(chapter, find);
+    const inText = countInHtml(chapter.content, find);
+    const count =
+      countOccurrences(chapter.title, find) + countOccurrences(chapter.outline, find) + inText;
     if (count === 0) return chapter;
     replaced += count;
     changed += 1;
@@ -295,7 +301,7 @@ export function replaceAcrossBook(
       ...chapter,
       title: swap(chapter.title),
       outline: swap(chapter.outline),
-      content: replaceInHtml(chapter.content, find, replacement),
+      content: inText > 0 ? replaceFound(chapter.content, find, replacement) : chapter.content,
       updatedAt: now,
       versions: [
         {
