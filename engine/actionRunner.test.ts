@@ -712,6 +712,41 @@ describe("outlines", () => {
   );
 });
 
+describe("outline fields the model left unsaid", () => {
+  const scenes = prose(160, 7);
+  it.each([
+    ["an answer that is not JSON", scenes, { goal: "找到旧信", conflict: "码头封锁" }],
+    [
+      "a JSON answer that proposes only the conflict",
+      JSON.stringify({ conflict: "灯塔熄灭", outline: scenes }),
+      { goal: "找到旧信", conflict: "灯塔熄灭" },
+    ],
+  ])(
+    "confirming %s keeps what the author wrote into 章纲 while the preview waited",
+    async (_, answer, expected) => {
+      const { bench, runner } = setUp([{ chunks: [answer] }], {
+        goal: "旧目标",
+        conflict: "旧冲突",
+      });
+      await runner.runAiAction("生成章纲");
+      expect(bench.pending?.preview.action).toBe("outline");
+      bench.updateChapter("novel-1", "chapter-1", { goal: "找到旧信", conflict: "码头封锁" });
+
+      runner.confirmPreview();
+      expect(bench.chapter()).toMatchObject({ ...expected, outline: scenes });
+    },
+  );
+
+  it("writes a field the author changed in the preview card", async () => {
+    const { bench, runner } = setUp([{ chunks: [scenes] }], { goal: "旧目标" });
+    await runner.runAiAction("生成章纲");
+    const state = bench.pending!;
+    bench.pending = { ...state, preview: { ...state.preview, goal: "卡片里的目标" } as never };
+    runner.confirmPreview();
+    expect(bench.chapter().goal).toBe("卡片里的目标");
+  });
+});
+
 describe("drafts", () => {
   it("tops up a short draft asking for the missing length and stops when a pass adds too little", async () => {
     const first = `【章名：雾港来信】\n${prose(1191, 1)}`;

@@ -44,6 +44,7 @@ describe("preview builders", () => {
       turningPoint: "转",
       outline: "先到码头，再去钟楼。",
       raw: "先到码头，再去钟楼。",
+      fromChapter: { title: "雨夜", goal: "查信", conflict: "", turningPoint: "转" },
     });
   });
 

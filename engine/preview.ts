@@ -18,6 +18,7 @@ import type {
   DraftPreview,
   EditAction,
   EditPreview,
+  OutlineBriefField,
   OutlinePreview,
   Preview,
   PreviewSelection,
@@ -42,6 +43,13 @@ export function versionLabelForAction(action: EditAction | "draft"): string {
 // ---------------------------------------------------------------------------
 // Builders
 
+const outlineBriefFields: readonly OutlineBriefField[] = [
+  "title",
+  "goal",
+  "conflict",
+  "turningPoint",
+];
+
 export function buildOutlinePreview(text: string, chapter: Chapter): OutlinePreview {
   const raw = text.trim();
   if (!raw) throw new Error(previewErrors.noOutline);
@@ -53,18 +61,16 @@ export function buildOutlinePreview(text: string, chapter: Chapter): OutlinePrev
   };
   try {
     const parsed = parseOutlineJson(raw);
-    return {
-      action: "outline",
-      title: parsed.title || fallback.title,
-      goal: parsed.goal || fallback.goal,
-      conflict: parsed.conflict || fallback.conflict,
-      turningPoint: parsed.turningPoint || fallback.turningPoint,
-      outline: parsed.outline,
-      raw,
-    };
+    const fields = { ...fallback };
+    const fromChapter: OutlinePreview["fromChapter"] = {};
+    for (const key of outlineBriefFields) {
+      if (parsed[key]) fields[key] = parsed[key];
+      else fromChapter[key] = fallback[key];
+    }
+    return { action: "outline", ...fields, outline: parsed.outline, raw, fromChapter };
   } catch {
     // Not a usable JSON outline: the answer is offered as a plain outline.
-    return { action: "outline", ...fallback, outline: raw, raw };
+    return { action: "outline", ...fallback, outline: raw, raw, fromChapter: { ...fallback } };
   }
 }
 
@@ -152,14 +158,19 @@ export function applyOutlinePreview(
   const outline = preview.outline.trim();
   if (!outline) throw new Error(previewErrors.emptyOutline);
   const matches = matchChapterReferences(novel, { ...chapter, outline });
-  const keep = (value: string, current: string | undefined) => value.trim() || current;
+  // Only what the model proposed or the author wrote into the preview is
+  // written: the chapter keeps what the author changed in it meanwhile.
+  const keep = (key: OutlineBriefField) =>
+    preview[key] === preview.fromChapter?.[key]
+      ? chapter[key]
+      : preview[key].trim() || chapter[key];
   const next: Chapter = {
     ...chapter,
     outline,
-    title: keep(preview.title, chapter.title) ?? "",
-    goal: keep(preview.goal, chapter.goal),
-    conflict: keep(preview.conflict, chapter.conflict),
-    turningPoint: keep(preview.turningPoint, chapter.turningPoint),
+    title: keep("title") ?? "",
+    goal: keep("goal"),
+    conflict: keep("conflict"),
+    turningPoint: keep("turningPoint"),
   };
   if (matches.characterIds.length > 0) next.characterIds = matches.characterIds;
   if (matches.plotLineIds.length > 0) next.plotLineIds = matches.plotLineIds;

@@ -7,6 +7,8 @@ export interface PreviewSelection {
   text: string;
 }
 
+export type OutlineBriefField = "title" | "goal" | "conflict" | "turningPoint";
+
 export interface OutlinePreview {
   action: "outline";
   title: string;
@@ -15,6 +17,12 @@ export interface OutlinePreview {
   turningPoint: string;
   outline: string;
   raw: string;
+  /**
+   * The fields the model left unsaid, as copied from the chapter when the
+   * answer came. One still holding that copy on confirmation was neither
+   * proposed nor edited in the preview: the chapter keeps its current value.
+   */
+  fromChapter?: Partial<Record<OutlineBriefField, string>>;
 }
 
 export interface DraftPreview {
