@@ -30,8 +30,10 @@ import {
   localIntelligenceDraft,
   localReviewReport,
   retryAnalysisCompact,
+  retryHeadLimit,
   retryWritingMinimal,
 } from "./fallbacks";
+import { retryHead } from "./plainChapter";
 import {
   parseIntelligenceDraft,
   parseReviewReport,
@@ -130,6 +132,8 @@ export class ActionRun {
   private readonly runChapter: Chapter;
   private readonly style: WritingStyle | null;
   private partial: string;
+  /** The chapter HTML a shortened 润色 left out, which its result keeps after it. */
+  private keptAfter = "";
   private lastSave: number | null = null;
   /** The run belongs to the document it started in. */
   private readonly replacementsAtStart = workspaceReplacements();
@@ -293,6 +297,9 @@ export class ActionRun {
       const answer = await retry(on);
       this.ensureTaskWanted();
       if (!analysis) this.checkLength(answer);
+      if (this.action === "polish") {
+        this.keptAfter = retryHead(this.runChapter.content, retryHeadLimit).rest;
+      }
       return { answer, provider: on };
     };
     try {
@@ -461,6 +468,7 @@ export class ActionRun {
         sourceContent,
         isSelectionAction(action) ? selected : null,
       );
+      if (this.keptAfter) preview = { ...preview, keptAfter: this.keptAfter };
     } else return null;
     // A result never replaces another task's preview that waits for the author.
     const waiting = this.workbench.getPendingPreview();

@@ -220,6 +220,32 @@ describe("retries and fallbacks of a writing action", () => {
     }
   });
 
+  it("a shortened 润色 of a long chapter rewrites only the part it sent and keeps the rest", async () => {
+    const paragraphs = Array.from({ length: 30 }, (_, i) => `第${i + 1}段${prose(494, i)}`);
+    const html = paragraphs.map((text) => `<p>${text}</p>`).join("");
+    const polished = prose(600, 5);
+    const { model, bench, runner } = setUp([{ err: "（451）内容安全" }, { content: polished }], {
+      content: html,
+    });
+    await runner.runAiAction("润色");
+    const prompt = model.calls[1].request.userPrompt;
+    const start = prompt.indexOf("待处理文本：") + "待处理文本：".length;
+    const sent = prompt.slice(start, prompt.indexOf("\n\n任务：", start));
+    expect(sent.length).toBeLessThanOrEqual(12000);
+    // A paragraph goes to the model whole or not at all.
+    expect(
+      paragraphs.every((text, i) => sent.includes(text) || !sent.includes(`第${i + 1}段`)),
+    ).toBe(true);
+    const unsent = paragraphs.filter((_, i) => !sent.includes(`第${i + 1}段`));
+    expect(unsent.length).toBeGreaterThan(0);
+
+    runner.confirmPreview();
+    expect(bench.chapter().content).toBe(
+      textToChapterHtml(polished) + unsent.map((text) => `<p>${text}</p>`).join(""),
+    );
+    expect(bench.chapter().versions[0]).toMatchObject({ label: "AI 润色前", content: html });
+  });
+
   it("requeues with the documented texts when the minimal retry is too short as well", async () => {
     const short = prose(79, 2);
     const { model, bench } = setUp([{ chunks: [short] }, { content: short }]);

@@ -22,7 +22,7 @@ import {
 } from "./prompts/auditTexts";
 import { headText } from "../store/workspace/textCuts";
 import { errorText } from "../store/errorText";
-import { chapterPlainText } from "./fallbacks";
+import { chapterPlainText } from "./plainChapter";
 
 export const auditBatchSize = 30;
 export const auditExcerptChars = 260;

@@ -18,19 +18,12 @@ import { randomUuid } from "./ids";
 import { headText, tailText } from "../store/workspace/textCuts";
 import { actionTaskTexts, taskPrefix } from "./prompts/texts";
 import { localDraftTexts as D, localReviewTexts as R } from "./texts/results";
-import { anyTag, decodeTextEntities } from "../store/htmlTags";
+import { chapterPlainText, retryHead } from "./plainChapter";
 
 /** True when the failure reads like a content-safety refusal of the provider. */
 export function isContentBlocked(error: unknown): boolean {
   const text = error instanceof Error ? error.message : String(error);
   return /\b451\b|censorship|content[\s\S]*blocked|内容安全|审查拦截/i.test(text);
-}
-
-/** The chapter HTML as one line of its text: tags become spaces, whitespace runs one space. */
-export function chapterPlainText(html: string): string {
-  return decodeTextEntities((html ?? "").replace(anyTag, " "))
-    .replace(/\s+/g, " ")
-    .trim();
 }
 
 /** The first other provider of the list that has a model. */
@@ -61,6 +54,9 @@ export const minimalWritingSystemPrompt =
 export const compactAnalysisSystemPrompt =
   "你是中文文本分析工具。仅依据给定文本返回要求的 JSON，不续写、不复述敏感内容。";
 
+/** The most characters of the chapter a shortened retry of a whole-text edit sends. */
+export const retryHeadLimit = 12000;
+
 function shortPacingText(pacing: string | undefined): string {
   return pacing === "fast" || pacing === "balanced" ? shortPacing[pacing] : shortPacing.slow;
 }
@@ -71,12 +67,11 @@ export function minimalWritingPrompts(
   action: GenerationAction,
   selection?: string | null,
 ): { systemPrompt: string; userPrompt: string } {
-  const plain = chapterPlainText(chapter.content);
   const workText = selection
     ? selection
     : action === "continue"
-      ? tailText(plain, 5000)
-      : headText(plain, 12000);
+      ? tailText(chapterPlainText(chapter.content), 5000)
+      : retryHead(chapter.content, retryHeadLimit).text;
   const outline = (chapter.outline ?? "").trim() ? headText(chapter.outline, 4000) : "";
   const parts = [
     `章节：第${chapter.number}章 ${chapter.title}`,

@@ -216,7 +216,10 @@ export function applyContinueOrPolish(
   }
   guardEditPreview(chapter, preview);
   const written = textToChapterHtml(preview.content);
-  const content = preview.action === "continue" ? preview.sourceContent + written : written;
+  const content =
+    preview.action === "continue"
+      ? preview.sourceContent + written
+      : written + (preview.keptAfter ?? "");
   const versioned = keptVersion(chapter, versionId, versionLabelForAction(preview.action), time);
   return withChapter(novel, { ...versioned, content }, time);
 }

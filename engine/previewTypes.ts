@@ -45,6 +45,11 @@ export interface EditPreview {
   sourceContent: string;
   /** Only for the selection actions. */
   selection?: PreviewSelection;
+  /**
+   * The chapter HTML after the part a shortened 润色 worked on: the result
+   * stands for that part alone, and confirmation keeps this after it.
+   */
+  keptAfter?: string;
 }
 
 export type Preview = OutlinePreview | DraftPreview | EditPreview;
