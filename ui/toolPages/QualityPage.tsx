@@ -100,28 +100,32 @@ export function QualityPage({
               {formatDateTime(report.createdAt)} · {report.issues.length} 项
             </span>
           </header>
-          {report.issues.map((issue, index) => {
-            const target = auditIssueChapter(novel, issue);
-            return (
-              <button
-                key={index}
-                type="button"
-                className={`finding severity-${issue.severity}`}
-                onClick={() => target && onOpen(target)}
-              >
-                <span className="finding-text">
-                  <small>{issue.category}</small>
-                  <strong>{issue.title}</strong>
-                  {issue.detail && <span>{issue.detail}</span>}
-                  {issue.evidence && <span>{`证据：${issue.evidence}`}</span>}
-                  {issue.suggestion && <span>{`建议：${issue.suggestion}`}</span>}
-                </span>
-                {target && (
-                  <ChevronRight className="finding-arrow" size={18} aria-label="打开章节" />
-                )}
-              </button>
-            );
-          })}
+          <ProgressiveList
+            className="finding-list"
+            items={report.issues}
+            renderItem={(issue, index) => {
+              const target = auditIssueChapter(novel, issue);
+              return (
+                <button
+                  key={index}
+                  type="button"
+                  className={`finding severity-${issue.severity}`}
+                  onClick={() => target && onOpen(target)}
+                >
+                  <span className="finding-text">
+                    <small>{issue.category}</small>
+                    <strong>{issue.title}</strong>
+                    {issue.detail && <span>{issue.detail}</span>}
+                    {issue.evidence && <span>{`证据：${issue.evidence}`}</span>}
+                    {issue.suggestion && <span>{`建议：${issue.suggestion}`}</span>}
+                  </span>
+                  {target && (
+                    <ChevronRight className="finding-arrow" size={18} aria-label="打开章节" />
+                  )}
+                </button>
+              );
+            }}
+          />
         </section>
       )}
       <div className="quality-figures">

@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { useState, type ReactElement } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type {
@@ -89,6 +89,32 @@ describe("quality page", () => {
     expect(error.querySelector(".finding-arrow")).toBeNull();
     fireEvent.click(error);
     expect(onOpen).toHaveBeenCalledTimes(1);
+  });
+
+  // A model that ignores its token limit can answer thousands of issues; all
+  // of them rendered at once held the page for seconds each time it opened.
+  it("opens a long audit report with its first issues and the rest as the author goes on", () => {
+    const issues = Array.from({ length: 120 }, (_, index) => ({
+      category: "时间线",
+      severity: "warning" as const,
+      title: `问题${index + 1}`,
+      detail: "",
+      chapterNumbers: [1],
+      evidence: "",
+      suggestion: "",
+    }));
+    mount({
+      ...makeNovel({ chapters: [makeChapter(1)] }),
+      bookAuditReport: { id: "r", createdAt: "2026-01-01T00:00:00.000Z", summary: "", issues },
+    });
+    const report = document.querySelector(".audit-report") as HTMLElement;
+    const shown = () => report.querySelectorAll(".finding").length;
+    expect(text(report.querySelector("header"))).toContain("120 项");
+    expect(shown()).toBe(50);
+    fireEvent.click(within(report).getByRole("button", { name: "显示更多（还有 70 项）" }));
+    fireEvent.click(within(report).getByRole("button", { name: "显示更多（还有 20 项）" }));
+    expect(shown()).toBe(120);
+    expect(text(report.querySelectorAll(".finding")[119])).toContain("问题120");
   });
 
   it("shows the empty state without findings", () => {
