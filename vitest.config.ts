@@ -17,6 +17,7 @@ export default defineConfig({
     // `beforeAll` that renders the application is as slow as a test that does.
     testTimeout: 30_000,
     hookTimeout: 30_000,
+    setupFiles: ["./vitest.setup.ts"],
     // INKMEADOW_JOBS caps the worker count as it caps compiles.
     maxWorkers: process.env.INKMEADOW_JOBS ? Number(process.env.INKMEADOW_JOBS) : undefined,
     // The page's benchmarks only: the window benchmarks (`*.window.mjs`,
