@@ -167,4 +167,23 @@ describe("whole-book planner in the real window", () => {
     assert.equal(server.requests.length, sent + 2);
     await clickButton(browser, "取消");
   });
+
+  it("plans on a double click of 生成策划: the second click does not stop it", async () => {
+    firstBatch = "exact";
+    await clickButton(browser, "AI 辅助构思");
+    const sent = server.requests.length;
+    // 停止生成 takes the place of 生成策划 as soon as the run starts.
+    await (
+      await browser.$(
+        "//div[contains(@class,'blueprint-dialog')]//button[normalize-space(.)='生成策划']",
+      )
+    ).doubleClick();
+    await waitForText(
+      browser,
+      status,
+      "草案已生成：3 卷、2 个人物、1 条剧情线、57 个章节。确认前不会修改作品。",
+      30000,
+    );
+    assert.equal(server.requests.length, sent + 3);
+  });
 });

@@ -97,7 +97,15 @@ export function PlannerDialog({ planner }: { planner: BookPlanner }) {
         </div>
         <footer className="blueprint-footer">
           {running ? (
-            <button type="button" className="secondary-button" onClick={planner.stop}>
+            <button
+              type="button"
+              className="secondary-button"
+              // It takes the place of 生成策划 as the run starts: the second
+              // click of a double click on that button is no press of this one.
+              onClick={(event) => {
+                if (event.detail < 2) planner.stop();
+              }}
+            >
               <Square size={14} /> 停止生成
             </button>
           ) : (
