@@ -9,7 +9,13 @@ import { join } from "node:path";
 import { strFromU8, strToU8, unzipSync, zipSync } from "fflate";
 import { transparentPng } from "../../io/testing/hostileFiles.mjs";
 import { downloadsFolder, freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
-import { pageFrame, screenshotSections, showSection } from "../lib/pages.mjs";
+import {
+  everyLook,
+  horizontalOverflow,
+  pageFrame,
+  screenshotSections,
+  showSection,
+} from "../lib/pages.mjs";
 import { clickButton, openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
 import { passWelcome, poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
 
@@ -52,6 +58,16 @@ describe("story pages in the real window", () => {
           createdAt: "2026-01-01T00:00:00.000Z",
         },
       ];
+      // A chapter whose title is one long run of Latin letters, with no place to break.
+      const last = book.chapters.at(-1);
+      book.chapters.push({
+        ...last,
+        id: "unbroken-title",
+        number: last.number + 1,
+        title: "Lighthouse".repeat(16),
+        content: "<p>长题目的章节里写着潮汐钟。</p>",
+        versions: [],
+      });
       book.relationships.push({
         id: "reverse-relation",
         sourceCharacterId: zhou.id,
@@ -119,9 +135,10 @@ describe("story pages in the real window", () => {
       await browser.$("//button[contains(@class,'volume-card')][.//strong[text()='卷一 · 归潮']]")
     ).click();
     await clickButton(browser, "删除");
+    // The sample's three chapters and the one added with a long title.
     assert.equal(
       await browser.getAlertText(),
-      "确定删除分卷《卷一 · 归潮》吗？其中 3 章将移动到《第2卷》。",
+      "确定删除分卷《卷一 · 归潮》吗？其中 4 章将移动到《第2卷》。",
     );
     await browser.acceptAlert();
     const book = await poll(
@@ -330,6 +347,22 @@ describe("story pages in the real window", () => {
     await compare.waitForExist({ timeout: 10000 });
     assert.match(await compare.getText(), /AI 续写前 与当前草稿/);
     await (await browser.$('.compare-modal button[aria-label="关闭"]')).click();
+  });
+
+  it("keeps a hit whose chapter title has no place to break inside the page", async () => {
+    await showSection(browser, "全文搜索", "全文搜索");
+    await (await browser.$(".search-controls input")).setValue("潮汐钟");
+    await browser.waitUntil(
+      () =>
+        browser.execute(
+          () =>
+            document.querySelector(".search-results:not([data-staged]) .search-result") !== null,
+        ),
+      { timeout: 10000, timeoutMsg: "no hit for 潮汐钟" },
+    );
+    await everyLook(browser, "search-unbroken-title", async (width) =>
+      assert.equal(await horizontalOverflow(browser), 0, `the page runs past its side at ${width}`),
+    );
   });
 
   it("draws 50 of 60 characters in the relationship graph", async () => {
