@@ -7,68 +7,60 @@
 // such change. Goal: both under 100 ms (median).
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/memoryCentre.window.mjs
-import { after, before, test } from "node:test";
-import { openApp } from "../e2e/lib/session.mjs";
-import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
-import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+import { test } from "node:test";
 import { median } from "./largeNovel/median.mjs";
 import { largeChapter } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
 import { timedClick } from "./window/timedClick.mjs";
+import { showGrown, storedSampleApp } from "./window/storedSample.mjs";
 
-let app;
-before(async () => {
-  app = await openApp();
-  await passWelcome(app.browser);
-  await firstStoredLibrary(app.profile);
-});
-after(() => app?.close());
+const program = storedSampleApp();
 
 test("memory and consistency centre, 1,500 chapters", async () => {
-  const { browser, profile } = app;
-  rewriteStoredWorkspace(profile, (workspace) => {
-    const novel = workspace.novels[0];
-    const volumeId = novel.volumes[0].id;
-    const chapters = Array.from({ length: 1500 }, (_, i) =>
-      largeChapter(i, volumeId, { title: sampleText(6, i + 7) }),
-    );
-    const contextSummaries = Array.from({ length: 50 }, (_, i) => ({
-      id: `context-${i}`,
-      fromChapter: 1491 - i * 10,
-      toChapter: 1500 - i * 10,
-      summary: "摘要",
-      majorEvents: [],
-      characterChanges: [],
-      plotProgress: [],
-      foreshadows: [],
-      unresolvedConflicts: [],
-      sourceFingerprint: `old-${i}`,
-      stale: false,
-      createdAt: "2026-01-01T00:00:00.000Z",
-    }));
-    const canonEntries = Array.from({ length: 20 }, (_, i) => ({
-      id: `canon-${i}`,
-      category: "允许演化",
-      title: `设定${i}`,
-      content: "内容",
-      sourceChapterId: `bench-chapter-${i + 1}`,
-      locked: false,
-      updatedAt: "2026-01-01T00:00:00.000Z",
-      history: [],
-    }));
-    return {
-      ...workspace,
-      activeChapterId: chapters[0].id,
-      novels: [
-        { ...novel, chapters, contextSummaries, canonEntries },
-        ...workspace.novels.slice(1),
-      ],
-    };
-  });
-  await browser.url("app://localhost/index.html?screen=workspace&section=chapters");
-  await browser.waitUntil(
-    () => browser.execute(() => document.querySelector(".chapter-workbench") !== null),
-    { timeout: 30000 },
+  const { browser } = program.app;
+  await showGrown(
+    program.app,
+    (workspace) => {
+      const novel = workspace.novels[0];
+      const volumeId = novel.volumes[0].id;
+      const chapters = Array.from({ length: 1500 }, (_, i) =>
+        largeChapter(i, volumeId, { title: sampleText(6, i + 7) }),
+      );
+      const contextSummaries = Array.from({ length: 50 }, (_, i) => ({
+        id: `context-${i}`,
+        fromChapter: 1491 - i * 10,
+        toChapter: 1500 - i * 10,
+        summary: "摘要",
+        majorEvents: [],
+        characterChanges: [],
+        plotProgress: [],
+        foreshadows: [],
+        unresolvedConflicts: [],
+        sourceFingerprint: `old-${i}`,
+        stale: false,
+        createdAt: "2026-01-01T00:00:00.000Z",
+      }));
+      const canonEntries = Array.from({ length: 20 }, (_, i) => ({
+        id: `canon-${i}`,
+        category: "允许演化",
+        title: `设定${i}`,
+        content: "内容",
+        sourceChapterId: `bench-chapter-${i + 1}`,
+        locked: false,
+        updatedAt: "2026-01-01T00:00:00.000Z",
+        history: [],
+      }));
+      return {
+        ...workspace,
+        activeChapterId: chapters[0].id,
+        novels: [
+          { ...novel, chapters, contextSummaries, canonEntries },
+          ...workspace.novels.slice(1),
+        ],
+      };
+    },
+    "chapters",
+    ".chapter-workbench",
   );
   await timedClick(browser, ".sidebar button", "创作控制台", ".studio-tabs");
   const open = [];

@@ -7,63 +7,42 @@
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/replaceAcrossBook.window.mjs
 import { loadavg } from "node:os";
-import { after, before, test } from "node:test";
-import { openApp } from "../e2e/lib/session.mjs";
-import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
-import { rewriteStoredWorkspace, typeIntoField } from "../e2e/lib/workbench.mjs";
+import { test } from "node:test";
+import { typeIntoField } from "../e2e/lib/workbench.mjs";
+import { chapterHtml, largeChapter } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
+import { showGrown, storedSampleApp } from "./window/storedSample.mjs";
 
-/** Chapter HTML of 3,000 characters, 150 to a paragraph. */
-function chapterHtml(seed) {
-  const body = sampleText(3000, seed);
-  const paragraphs = [];
-  for (let at = 0; at < body.length; at += 150)
-    paragraphs.push(`<p>${body.slice(at, at + 150)}</p>`);
-  return paragraphs.join("");
-}
-
-let app;
-before(async () => {
-  app = await openApp();
-  await passWelcome(app.browser);
-  await firstStoredLibrary(app.profile);
-});
-after(() => app?.close());
+const program = storedSampleApp();
 
 test("replacing a word over a 1,500-chapter novel", { timeout: 900_000 }, async () => {
-  const { browser, profile } = app;
-  rewriteStoredWorkspace(profile, (workspace) => {
-    const novel = workspace.novels[0];
-    const volumeId = novel.volumes[0].id;
-    const time = "2026-01-01T00:00:00.000Z";
-    const chapters = Array.from({ length: 1500 }, (_, i) => ({
-      id: `bench-chapter-${i + 1}`,
-      number: i + 1,
-      title: sampleText(6, i + 7),
-      status: "draft",
-      targetWords: 3000,
-      outline: sampleText(120, i + 11),
-      content: chapterHtml(i + 17),
-      summary: "",
-      updatedAt: time,
-      volumeId,
-      versions: [1, 2].map((v) => ({
-        id: `bench-version-${i + 1}-${v}`,
-        label: `版本 ${v}`,
-        content: chapterHtml(i * 3 + v),
-        createdAt: time,
-      })),
-    }));
-    return {
-      ...workspace,
-      activeChapterId: chapters[0].id,
-      novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
-    };
-  });
-  await browser.url("app://localhost/index.html?screen=workspace&section=studio");
-  await browser.waitUntil(
-    () => browser.execute(() => document.querySelector(".studio-tabs") !== null),
-    { timeout: 60000 },
+  const { browser } = program.app;
+  await showGrown(
+    program.app,
+    (workspace) => {
+      const novel = workspace.novels[0];
+      const volumeId = novel.volumes[0].id;
+      const time = "2026-01-01T00:00:00.000Z";
+      const chapters = Array.from({ length: 1500 }, (_, i) =>
+        largeChapter(i, volumeId, {
+          title: sampleText(6, i + 7),
+          summary: "",
+          versions: [1, 2].map((v) => ({
+            id: `bench-version-${i + 1}-${v}`,
+            label: `版本 ${v}`,
+            content: chapterHtml(3000, i * 3 + v),
+            createdAt: time,
+          })),
+        }),
+      );
+      return {
+        ...workspace,
+        activeChapterId: chapters[0].id,
+        novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
+      };
+    },
+    "studio",
+    ".studio-tabs",
   );
   await browser.execute(() =>
     Array.from(document.querySelectorAll(".studio-tabs button"))

@@ -6,51 +6,43 @@
 // (the page benchmark, bench/studio.bench.tsx, holds the goals).
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/studio.window.mjs
-import { after, before, test } from "node:test";
-import { openApp, saveScreenshot } from "../e2e/lib/session.mjs";
-import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
-import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+import { test } from "node:test";
+import { saveScreenshot } from "../e2e/lib/session.mjs";
 import { median } from "./largeNovel/median.mjs";
 import { largeChapter } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
 import { timedClick } from "./window/timedClick.mjs";
+import { showGrown, storedSampleApp } from "./window/storedSample.mjs";
 
-const page = (query = "") => `app://localhost/index.html${query}`;
 const runs = 9;
 
-let app;
-before(async () => {
-  app = await openApp();
-  await passWelcome(app.browser);
-  await firstStoredLibrary(app.profile);
-});
-after(() => app?.close());
+const program = storedSampleApp();
 
 test("studio console, 1,500 chapters", async () => {
-  const { browser, profile } = app;
-  rewriteStoredWorkspace(profile, (workspace) => {
-    const novel = workspace.novels[0];
-    const volumeId = novel.volumes[0].id;
-    const day = Date.now() - 6 * 86_400_000;
-    const chapters = Array.from({ length: 1500 }, (_, i) =>
-      largeChapter(i, volumeId, {
-        title: sampleText(6, i + 7),
-        status: i % 3 === 0 ? "done" : "draft",
-        workflowStatus: ["planned", "drafting", "review", "done"][i % 4],
-        updatedAt: new Date(day + (i % 7) * 86_400_000).toISOString(),
-        locked: i % 10 === 0,
-      }),
-    );
-    return {
-      ...workspace,
-      activeChapterId: chapters[0].id,
-      novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
-    };
-  });
-  await browser.url(page("?screen=workspace&section=chapters"));
-  await browser.waitUntil(
-    () => browser.execute(() => document.querySelector(".chapter-workbench") !== null),
-    { timeout: 30000 },
+  const { browser } = program.app;
+  await showGrown(
+    program.app,
+    (workspace) => {
+      const novel = workspace.novels[0];
+      const volumeId = novel.volumes[0].id;
+      const day = Date.now() - 6 * 86_400_000;
+      const chapters = Array.from({ length: 1500 }, (_, i) =>
+        largeChapter(i, volumeId, {
+          title: sampleText(6, i + 7),
+          status: i % 3 === 0 ? "done" : "draft",
+          workflowStatus: ["planned", "drafting", "review", "done"][i % 4],
+          updatedAt: new Date(day + (i % 7) * 86_400_000).toISOString(),
+          locked: i % 10 === 0,
+        }),
+      );
+      return {
+        ...workspace,
+        activeChapterId: chapters[0].id,
+        novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
+      };
+    },
+    "chapters",
+    ".chapter-workbench",
   );
 
   const click = (selector, label, check) => timedClick(browser, selector, label, check);

@@ -6,53 +6,43 @@
 // is printed too: on a busy shared machine it shows the page's own cost.
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/tasksPage.window.mjs
-import { after, before, test } from "node:test";
-import { openApp } from "../e2e/lib/session.mjs";
-import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
-import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+import { test } from "node:test";
 import { median } from "./largeNovel/median.mjs";
 import { timedClick } from "./window/timedClick.mjs";
+import { showGrown, storedSampleApp } from "./window/storedSample.mjs";
 
-const page = (query = "") => `app://localhost/index.html${query}`;
 const statuses = ["completed", "failed", "cancelled"];
 const runs = 30;
 
-let app;
-before(async () => {
-  app = await openApp();
-  await passWelcome(app.browser);
-  // The first save of the sample library, before the program is closed.
-  await firstStoredLibrary(app.profile);
-});
-after(() => app?.close());
+const program = storedSampleApp();
 
 test("500 tasks", async () => {
-  const { browser, profile } = app;
-  rewriteStoredWorkspace(profile, (workspace) => {
-    const novel = workspace.novels[0];
-    // Finished tasks only: a waiting one would take the page to its chapter.
-    const tasks = Array.from({ length: 500 }, (_, i) => ({
-      id: `bench-${i}`,
-      novelId: novel.id,
-      chapterId: novel.chapters[i % novel.chapters.length].id,
-      action: i % 2 === 0 ? "outline" : "review",
-      status: statuses[i % statuses.length],
-      providerId: "local",
-      createdAt: new Date(Date.UTC(2026, 0, 1, 0, 0, i)).toISOString(),
-      updatedAt: "2026-01-01T00:00:00.000Z",
-      priority: i % 7 === 0 ? 1 : 0,
-      promptTokens: 1200 + i,
-      completionTokens: 800,
-      estimatedCost: 0.0042,
-      ...(i % 3 === 0 ? { previewDisposition: "accepted" } : {}),
-      ...(i % 3 === 1 ? { error: "模型服务返回 500" } : {}),
-    }));
-    return { ...workspace, generationTasks: tasks };
-  });
-  await browser.url(page("?screen=workspace&section=chapters"));
-  await browser.waitUntil(
-    () => browser.execute(() => document.querySelector(".chapter-workbench") !== null),
-    { timeout: 15000 },
+  const { browser } = program.app;
+  await showGrown(
+    program.app,
+    (workspace) => {
+      const novel = workspace.novels[0];
+      // Finished tasks only: a waiting one would take the page to its chapter.
+      const tasks = Array.from({ length: 500 }, (_, i) => ({
+        id: `bench-${i}`,
+        novelId: novel.id,
+        chapterId: novel.chapters[i % novel.chapters.length].id,
+        action: i % 2 === 0 ? "outline" : "review",
+        status: statuses[i % statuses.length],
+        providerId: "local",
+        createdAt: new Date(Date.UTC(2026, 0, 1, 0, 0, i)).toISOString(),
+        updatedAt: "2026-01-01T00:00:00.000Z",
+        priority: i % 7 === 0 ? 1 : 0,
+        promptTokens: 1200 + i,
+        completionTokens: 800,
+        estimatedCost: 0.0042,
+        ...(i % 3 === 0 ? { previewDisposition: "accepted" } : {}),
+        ...(i % 3 === 1 ? { error: "模型服务返回 500" } : {}),
+      }));
+      return { ...workspace, generationTasks: tasks };
+    },
+    "chapters",
+    ".chapter-workbench",
   );
 
   const open = (label, selector, count) =>

@@ -7,68 +7,47 @@
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/versionCompare.window.mjs
 import { loadavg } from "node:os";
-import { after, before, test } from "node:test";
-import { openApp } from "../e2e/lib/session.mjs";
-import { firstStoredLibrary, passWelcome } from "../e2e/lib/workspace.mjs";
-import { rewriteStoredWorkspace } from "../e2e/lib/workbench.mjs";
+import { test } from "node:test";
 import { median } from "./largeNovel/median.mjs";
+import { chapterHtml, largeChapter } from "./window/largeChapter.mjs";
 import { clickTimed, installProbes } from "./window/pageProbes.mjs";
 import { sampleText } from "./window/sampleText.mjs";
+import { showGrown, storedSampleApp } from "./window/storedSample.mjs";
 
-const page = (query = "") => `app://localhost/index.html${query}`;
 const runs = 7;
 
-/** Chapter HTML of `length` characters, 150 to a paragraph. */
-function chapterHtml(seed, length) {
-  const body = sampleText(length, seed);
-  const paragraphs = [];
-  for (let at = 0; at < body.length; at += 150)
-    paragraphs.push(`<p>${body.slice(at, at + 150)}</p>`);
-  return paragraphs.join("");
-}
-
-let app;
-before(async () => {
-  app = await openApp();
-  await passWelcome(app.browser);
-  await firstStoredLibrary(app.profile);
-});
-after(() => app?.close());
+const program = storedSampleApp();
 
 test("comparing a version of a 60,000-character chapter", { timeout: 900_000 }, async () => {
-  const { browser, profile } = app;
-  rewriteStoredWorkspace(profile, (workspace) => {
-    const novel = workspace.novels[0];
-    const volumeId = novel.volumes[0].id;
-    const time = "2026-01-01T00:00:00.000Z";
-    const chapters = Array.from({ length: 1500 }, (_, i) => ({
-      id: `bench-chapter-${i + 1}`,
-      number: i + 1,
-      title: sampleText(6, i + 7),
-      status: "draft",
-      targetWords: 3000,
-      outline: sampleText(120, i + 11),
-      content: chapterHtml(i + 17, i === 0 ? 60_000 : 3000),
-      summary: "",
-      updatedAt: time,
-      volumeId,
-      versions: [1, 2].map((v) => ({
-        id: `bench-version-${i + 1}-${v}`,
-        label: `版本 ${v}`,
-        content: chapterHtml(i * 3 + v, i === 0 ? 60_000 : 3000),
-        createdAt: time,
-      })),
-    }));
-    return {
-      ...workspace,
-      activeChapterId: chapters[0].id,
-      novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
-    };
-  });
-  await browser.url(page("?screen=workspace&section=chapters"));
-  await browser.waitUntil(
-    () => browser.execute(() => document.querySelector(".chapter-workbench .ProseMirror") !== null),
-    { timeout: 60000 },
+  const { browser } = program.app;
+  await showGrown(
+    program.app,
+    (workspace) => {
+      const novel = workspace.novels[0];
+      const volumeId = novel.volumes[0].id;
+      const time = "2026-01-01T00:00:00.000Z";
+      const chapters = Array.from({ length: 1500 }, (_, i) => {
+        const length = i === 0 ? 60_000 : 3000;
+        return largeChapter(i, volumeId, {
+          title: sampleText(6, i + 7),
+          content: chapterHtml(length, i + 17),
+          summary: "",
+          versions: [1, 2].map((v) => ({
+            id: `bench-version-${i + 1}-${v}`,
+            label: `版本 ${v}`,
+            content: chapterHtml(length, i * 3 + v),
+            createdAt: time,
+          })),
+        });
+      });
+      return {
+        ...workspace,
+        activeChapterId: chapters[0].id,
+        novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
+      };
+    },
+    "chapters",
+    ".chapter-workbench .ProseMirror",
   );
   await installProbes(browser);
 
