@@ -8,7 +8,12 @@ import type {
   Novel,
   Provider,
 } from "../../store/workspace/types";
-import { actionLabels, dispositionLabels, taskStatusLabels } from "../../engine/texts/tasks";
+import {
+  actionLabels,
+  dispositionLabels,
+  runnerTexts,
+  taskStatusLabels,
+} from "../../engine/texts/tasks";
 import { cancelGenerationTask } from "../../engine/actionRunner";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
@@ -97,10 +102,17 @@ export function GenerationTasksPage({
     [providers],
   );
   const sorted = useMemo(() => sortTasks(tasks), [tasks]);
-  // What the last batch did, beside its buttons: a batch with nothing to do says so.
-  const [batchMessage, setBatchMessage] = useState("");
+  // What the last batch did, beside its buttons: a batch with nothing to do
+  // says so; so does opening a task whose chapter is gone.
+  const [message, setMessage] = useState("");
   const batch = (action: "outline" | "review") =>
-    setBatchMessage(batchOutcomeText(action, onBatch(action)));
+    setMessage(batchOutcomeText(action, onBatch(action)));
+  // A restored document can hold tasks of a deleted chapter or novel: opening
+  // one would make a novel active that is not there.
+  const openIfThere = (task: GenerationTask, open: (task: GenerationTask) => void) => {
+    if (names.get(task.novelId)?.chapters.has(task.chapterId)) open(task);
+    else setMessage(runnerTexts.noLongerWanted);
+  };
 
   const targetLabel = (task: GenerationTask) => {
     const novel = names.get(task.novelId);
@@ -124,9 +136,9 @@ export function GenerationTasksPage({
         </div>
       }
     >
-      {batchMessage && (
+      {message && (
         <p className="page-status" role="status">
-          {batchMessage}
+          {message}
         </p>
       )}
       {sorted.length === 0 ? (
@@ -164,7 +176,11 @@ export function GenerationTasksPage({
                       {taskStatusLabels[task.status] ?? task.status}
                     </span>
                   </div>
-                  <button type="button" className="link-button" onClick={() => onOpen(task)}>
+                  <button
+                    type="button"
+                    className="link-button"
+                    onClick={() => openIfThere(task, onOpen)}
+                  >
                     {targetLabel(task)}
                   </button>
                   <small className="task-meta">
@@ -211,13 +227,17 @@ export function GenerationTasksPage({
                     <button
                       type="button"
                       className="secondary-button"
-                      onClick={() => onRetry(task)}
+                      onClick={() => openIfThere(task, onRetry)}
                     >
                       重试
                     </button>
                   )}
                   {(task.status === "completed" || task.status === "cancelled") && (
-                    <button type="button" className="secondary-button" onClick={() => onOpen(task)}>
+                    <button
+                      type="button"
+                      className="secondary-button"
+                      onClick={() => openIfThere(task, onOpen)}
+                    >
                       打开章节
                     </button>
                   )}

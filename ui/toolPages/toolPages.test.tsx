@@ -490,6 +490,54 @@ describe("generation tasks page", () => {
     },
   );
 
+  // A restored backup can hold tasks of a chapter or novel that is no longer
+  // there: opening one led to the library with no novel to show, retrying one
+  // opened nothing and said nothing.
+  it.each([
+    ["打开章节", "completed", "novel-gone", "chapter-1"],
+    ["打开章节", "cancelled", "novel-1", "chapter-9"],
+    ["重试", "failed", "novel-1", "chapter-9"],
+    ["雾港 · 未知章节", "failed", "novel-1", "chapter-9"],
+  ] as const)(
+    "says so on %j of a %s task whose target is gone (%s/%s)",
+    (button, status, novelId, chapterId) => {
+      const calls: string[] = [];
+      render(
+        <GenerationTasksPage
+          tasks={[task("a", { status, novelId, chapterId })]}
+          novels={[makeNovel({ chapters: [makeChapter(1)] })]}
+          providers={[testProvider]}
+          onOpen={() => calls.push("open")}
+          onRetry={() => calls.push("retry")}
+          onUpdate={() => {}}
+          onBatch={() => null}
+        />,
+      );
+      fireEvent.click(screen.getByRole("button", { name: button }));
+      expect(calls).toEqual([]);
+      expect(screen.getByRole("status").textContent).toBe("生成目标已删除或任务已失效");
+    },
+  );
+
+  it("opens and retries a task whose chapter is there", () => {
+    const calls: string[] = [];
+    render(
+      <GenerationTasksPage
+        tasks={[task("a", { status: "failed" }), task("b", { status: "completed" })]}
+        novels={[makeNovel({ chapters: [makeChapter(1)] })]}
+        providers={[testProvider]}
+        onOpen={(item) => calls.push(`open ${item.id}`)}
+        onRetry={(item) => calls.push(`retry ${item.id}`)}
+        onUpdate={() => {}}
+        onBatch={() => null}
+      />,
+    );
+    fireEvent.click(screen.getByRole("button", { name: "重试" }));
+    fireEvent.click(screen.getByRole("button", { name: "打开章节" }));
+    expect(calls).toEqual(["retry a", "open b"]);
+    expect(screen.queryByRole("status")).toBeNull();
+  });
+
   it("sums running work, tokens and cost with four decimals", () => {
     expect(
       taskTotals([
