@@ -602,6 +602,28 @@ describe("workspace level", () => {
     });
   });
 
+  // A hand-edited backup: a fractional attempt count showed "（2.5/2）" and
+  // let a task be retried past the limit; a negative count or cost lowered the
+  // tasks page's totals.
+  it.each([
+    ["recoveryAttempts", 2.5, 2],
+    ["recoveryAttempts", -3, undefined],
+    ["recoveryAttempts", "1.9", 1],
+    ["promptTokens", -1200, undefined],
+    ["promptTokens", 12.7, 12],
+    ["completionTokens", "-5", undefined],
+    ["completionTokens", 300, 300],
+    ["estimatedCost", -0.5, undefined],
+    ["estimatedCost", "0.0123", 0.0123],
+    ["priority", -2, -2],
+  ])("reads a stored task's %s of %j as %j", (name, stored, read) => {
+    const task = { id: "t", action: "draft", status: "queued", [name]: stored };
+    const [loaded] = normalizeWorkspace(workspaceOf({ generationTasks: [task] })).generationTasks;
+    expect(loaded.status).toBe("queued");
+    expect((loaded as unknown as Record<string, unknown>)[name]).toBe(read);
+    expect(Object.hasOwn(loaded, name)).toBe(read !== undefined);
+  });
+
   it("repairs the active ids and keeps unknown top-level fields", () => {
     const workspace = normalizeWorkspace(
       workspaceOf({ activeNovelId: "gone", activeChapterId: "c2", future: 1 }),

@@ -428,29 +428,40 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
   };
 }
 
-/** The optional figures of a task; absent means unknown (or 0 for the priority and attempts). */
-const taskFigures = [
-  "promptTokens",
-  "completionTokens",
-  "estimatedCost",
-  "priority",
-  "recoveryAttempts",
-] as const;
+/**
+ * The optional figures of a task, each with the values it may hold; absent
+ * means unknown (or 0 for the priority and attempts). Counts are whole and
+ * none of them but the priority (which "↓" lowers below 0) is negative.
+ */
+const taskFigures: Array<[string, (value: number) => number | undefined]> = [
+  ["promptTokens", wholeCount],
+  ["completionTokens", wholeCount],
+  ["estimatedCost", (value) => (value >= 0 ? value : undefined)],
+  ["priority", (value) => value],
+  ["recoveryAttempts", wholeCount],
+];
+
+function wholeCount(value: number): number | undefined {
+  return value >= 0 ? Math.floor(value) : undefined;
+}
 
 /**
- * The task with each figure a finite number: a text holding one is read as
+ * The task with each figure a sound number: a text holding one is read as
  * it, any other value is dropped. A cost stored as text would otherwise be
- * added up as text by the pages that sum the costs.
+ * added up as text by the pages that sum the costs; a negative cost or count
+ * would lower the sums, and a fractional attempt count would let a task be
+ * retried past the limit.
  */
 function withSoundFigures(task: GenerationTask): GenerationTask {
   const stored = task as unknown as Stored;
-  const sound = (name: string) =>
-    stored[name] === undefined ||
-    (typeof stored[name] === "number" && Number.isFinite(stored[name]));
-  if (taskFigures.every(sound)) return task;
+  const read = (name: string, sound: (value: number) => number | undefined) => {
+    const number = soundNumber(stored[name]);
+    return number === undefined ? undefined : sound(number);
+  };
+  if (taskFigures.every(([name, sound]) => stored[name] === read(name, sound))) return task;
   const figures: Stored = { ...stored };
-  for (const name of taskFigures) {
-    const value = soundNumber(stored[name]);
+  for (const [name, sound] of taskFigures) {
+    const value = read(name, sound);
     if (value === undefined) delete figures[name];
     else figures[name] = value;
   }
