@@ -31,12 +31,12 @@ import {
   advanceSteps,
   completeAllSteps,
   discardSession,
-  failRunningSteps,
   initialAgentSteps,
   agentSessionTexts,
 } from "./agentSession";
 import { undoSession } from "./agentSessionUndo";
 import { agentTools } from "../store/workspace/builtinSkills";
+import { failRunningSteps } from "../store/workspace/agentSessionLoad";
 import { agentContextText } from "./contextBuilder";
 import { proposalPrompts, readingPlanPrompts, reviewRequestLead } from "./prompts/agentTexts";
 import { headText } from "../store/workspace/textCuts";

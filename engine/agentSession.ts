@@ -10,6 +10,7 @@ import type {
   AgentTool,
   Id,
 } from "../store/workspace/types";
+import { failRunningSteps } from "../store/workspace/agentSessionLoad";
 import type { KeptAgentRecord } from "./agentUndo";
 
 export const agentStatusLabels: Record<AgentSessionStatus, string> = {
@@ -85,10 +86,6 @@ export function advanceSteps(steps: readonly AgentStep[], index: number): AgentS
 
 export function completeAllSteps(steps: readonly AgentStep[]): AgentStep[] {
   return steps.map((step) => ({ ...step, status: "completed" }));
-}
-
-export function failRunningSteps(steps: readonly AgentStep[]): AgentStep[] {
-  return steps.map((step) => (step.status === "running" ? { ...step, status: "failed" } : step));
 }
 
 /** The chapter's newest record (largest `createdAt`), or null. */

@@ -4,12 +4,32 @@
 import { clipNameList } from "./proposalLimits";
 import { isRecord, recordsIn, withOptionalFields } from "./recordFields";
 import { restartTexts } from "./texts";
-import type { AgentChapterChange, AgentProposal, AgentSession, AgentUndoSnapshot } from "./types";
+import type {
+  AgentChapterChange,
+  AgentProposal,
+  AgentSession,
+  AgentStep,
+  AgentUndoSnapshot,
+} from "./types";
 
-/** A session still "planning" becomes "failed"; any other session is returned itself. */
+/** The steps of a run that ended before its end: the step it was on failed. */
+export function failRunningSteps(steps: readonly AgentStep[]): AgentStep[] {
+  return steps.map((step) => (step.status === "running" ? { ...step, status: "failed" } : step));
+}
+
+/**
+ * A session still "planning" becomes "failed", with the step it was on; any
+ * other session is returned itself.
+ */
 export function recoverAgentSessionAfterRestart(session: AgentSession, now: string): AgentSession {
   if (session.status !== "planning") return session;
-  return { ...session, status: "failed", error: restartTexts.agentInterrupted, updatedAt: now };
+  return {
+    ...session,
+    status: "failed",
+    error: restartTexts.agentInterrupted,
+    updatedAt: now,
+    steps: failRunningSteps(session.steps),
+  };
 }
 
 type Loose = Record<string, unknown>;

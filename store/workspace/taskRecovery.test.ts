@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { deepFreeze } from "../../gateway/testing/deepFreeze";
-import type { AgentSession, GenerationTask } from "./types";
+import type { AgentSession, AgentStep, GenerationTask } from "./types";
 import { recoverAgentSessionAfterRestart } from "./agentSessionLoad";
 import { recoverTaskAfterRestart } from "./taskRecovery";
 
@@ -103,11 +103,22 @@ describe("agent session restart rule", () => {
       toolCalls: [],
     });
 
-  it("a planning run fails", () => {
-    expect(recoverAgentSessionAfterRestart(session("planning"), now)).toMatchObject({
+  // The step the run was on is failed with it, as a failed run's are: it
+  // showed as still running on a record that had failed.
+  it("a planning run fails, and the step it was on with it", () => {
+    const steps: AgentStep[] = [
+      { id: "1", label: "读取受控上下文", status: "completed" },
+      { id: "2", label: "分析任务并制定计划", status: "completed" },
+      { id: "3", label: "生成章节变更提案", status: "running" },
+      { id: "4", label: "等待作者确认", status: "pending" },
+    ];
+    const running = deepFreeze({ ...session("planning"), steps });
+    expect(recoverAgentSessionAfterRestart(running, now)).toEqual({
+      ...running,
       status: "failed",
       error: "应用重启时 Agent 任务尚未完成，请重新执行",
       updatedAt: now,
+      steps: [steps[0], steps[1], { ...steps[2], status: "failed" }, steps[3]],
     });
   });
 
