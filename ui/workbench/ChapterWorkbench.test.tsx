@@ -457,6 +457,38 @@ describe("ChapterWorkbench writing actions", () => {
     ]);
   });
 
+  it.each([
+    ["its own style", "quiet", "quiet"],
+    ["no style of its own", undefined, "plain"],
+    ["a style deleted since (runs take the default)", "gone", "plain"],
+  ])(
+    "shows as the chapter's style, for a chapter with %s, the style its runs use",
+    (_, styleId, shown) => {
+      const style = (id: string, name: string) => ({
+        id,
+        name,
+        description: "",
+        tropes: "",
+        vocabulary: "",
+        bannedWords: "",
+        dialogueRequirements: "",
+        descriptionPreferences: "",
+      });
+      const workspace = workspaceWith([makeChapter(1, { content: startText, styleId })]);
+      render(
+        <WorkbenchHarness
+          initial={{
+            ...workspace,
+            writingStyles: [style("plain", "白描"), style("quiet", "冷峻")],
+            activeStyleId: "plain",
+          }}
+          handle={{ current: null }}
+        />,
+      );
+      expect((screen.getByLabelText("本章文风") as HTMLSelectElement).value).toBe(shown);
+    },
+  );
+
   it("shows an open chapter without a lock and offers every action", () => {
     mount();
     expect(document.querySelector(".chapter-lock, .chapter-row-lock")).toBeNull();

@@ -28,7 +28,11 @@ export interface QuickActionsTabProps {
 
 /** The AI panel's quick tab: the chapter's style, the nine actions and the preview card. */
 export function QuickActionsTab(props: QuickActionsTabProps) {
-  const styleValue = props.chapter.styleId ?? props.activeStyleId ?? "";
+  // The style the chapter's runs use: its own while that still exists, else the default.
+  const styleValue =
+    [props.chapter.styleId, props.activeStyleId].find(
+      (id) => id && props.writingStyles.some((style) => style.id === id),
+    ) ?? "";
   // On a locked chapter only the actions that read the text are offered;
   // the others say why they are not.
   const refused = (action: GenerationAction) =>
