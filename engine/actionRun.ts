@@ -71,6 +71,7 @@ import {
 } from "./texts/tasks";
 import { locateChapter, type ChapterWorkbench } from "./workbench";
 import { workspaceReplacements } from "./replacedWorkspace";
+import { leadingThinkFilter, withoutLeadingThink } from "./thinkBlock";
 import { tailText } from "../store/workspace/textCuts";
 
 /**
@@ -210,8 +211,14 @@ export class ActionRun {
   // ---------------------------------------------------------------------------
   // Model calls
 
-  private readonly onChunk = (delta: string): void => {
-    if (!this.isTaskWanted()) return;
+  /** A delta handler for one model call, which leaves out a think block at its start. */
+  private streamHandler(): (delta: string) => void {
+    const filter = leadingThinkFilter();
+    return (delta) => this.onChunk(filter(delta));
+  }
+
+  private onChunk(delta: string): void {
+    if (!delta || !this.isTaskWanted()) return;
     this.partial += delta;
     this.workbench.showMessage(tailText(this.partial, 5000));
     const time = this.deps.clock();
@@ -219,7 +226,14 @@ export class ActionRun {
       this.workbench.updateTask(this.task.id, { partialOutput: this.partial });
       this.lastSave = time;
     }
-  };
+  }
+
+  /** A streamed call of the chapter writer, its answer without a leading think block. */
+  private async generate(
+    request: Parameters<typeof generateChapterText>[0],
+  ): Promise<GenerateTextResult> {
+    return withoutThoughts(await generateChapterText(request));
+  }
 
   private checkLength(result: GenerateTextResult): void {
     const minimum = minimumResultLength(
@@ -242,14 +256,14 @@ export class ActionRun {
   private async firstAnswer(): Promise<(Answered & { degraded: boolean }) | null> {
     const { provider, novel, selected } = this.start;
     try {
-      const answer = await generateChapterText({
+      const answer = await this.generate({
         provider,
         novel,
         chapter: this.runChapter,
         action: this.action,
         taskId: this.task.id,
         style: this.style,
-        onChunk: this.onChunk,
+        onChunk: this.streamHandler(),
         selection: selected?.text ?? null,
         resumeText: this.resumeText || null,
       });
@@ -294,7 +308,7 @@ export class ActionRun {
             isSelectionAction(this.action) ? (selected?.text ?? null) : null,
           );
     const attempt = async (on: Provider): Promise<Answered> => {
-      const answer = await retry(on);
+      const answer = withoutThoughts(await retry(on));
       this.ensureTaskWanted();
       if (!analysis) this.checkLength(answer);
       if (this.action === "polish") {
@@ -382,7 +396,7 @@ export class ActionRun {
       this.partial = `${this.resumeText}${answer.content}\n\n`;
       let pass: GenerateTextResult;
       try {
-        pass = await generateChapterText({
+        pass = await this.generate({
           provider,
           novel,
           chapter: {
@@ -392,7 +406,7 @@ export class ActionRun {
           action: "continue",
           taskId: this.task.id,
           style: this.style,
-          onChunk: this.onChunk,
+          onChunk: this.streamHandler(),
           passTarget,
         });
         this.ensureTaskWanted();
@@ -497,6 +511,10 @@ export class ActionRun {
     this.workbench.updateTask(this.task.id, decision.patch);
     this.workbench.showMessage(decision.message);
   }
+}
+
+function withoutThoughts(answer: GenerateTextResult): GenerateTextResult {
+  return { ...answer, content: withoutLeadingThink(answer.content) };
 }
 
 function styleFor(start: StartableAction): WritingStyle | null {

@@ -661,6 +661,56 @@ describe("guards", () => {
   });
 });
 
+describe("a thinking model's thoughts before its answer", () => {
+  const thoughts = ["<thi", "nk>用户要润色，格式是 {正文} 吗？", "让我想想……</think>", "\n\n"];
+
+  it("are neither streamed, saved nor part of the preview", async () => {
+    const polished = prose(200, 3);
+    const hold = gate();
+    const { model, bench, runner } = setUp([
+      {
+        chunks: [...thoughts, polished.slice(0, 90)],
+        hold: hold.promise,
+        lateChunks: [polished.slice(90)],
+        content: thoughts.join("") + polished,
+      },
+    ]);
+    const run = runner.runAiAction("润色");
+    await model.callsReached(1);
+    expect(bench.messages.join("")).not.toContain("think");
+    expect(bench.task(bench.workspace.generationTasks[0].id)?.partialOutput).toBe(
+      polished.slice(0, 90),
+    );
+    hold.open();
+    await run;
+    expect(bench.messages.join("")).not.toContain("think");
+    expect(bench.pending?.preview).toMatchObject({ content: polished, raw: polished });
+  });
+
+  it("are no part of a shortened retry's answer", async () => {
+    const polished = prose(200, 4);
+    const { bench } = setUp([
+      { err: "（451）内容安全" },
+      { content: thoughts.join("") + polished },
+    ]);
+    await new FakeRun(bench).run("润色");
+    expect(bench.pending?.preview).toMatchObject({ content: polished });
+  });
+
+  it("do not spoil a story-fact answer", async () => {
+    const facts = {
+      summary: "沈砚回到雾港。",
+      items: [{ type: "plot", title: "旧信", plotName: "旧信" }],
+    };
+    const { bench } = setUp([{ chunks: [...thoughts, JSON.stringify(facts)] }]);
+    await new FakeRun(bench).run("同步进展");
+    expect(bench.chapter().intelligenceDraft).toMatchObject({ summary: "沈砚回到雾港。" });
+    expect(bench.lastMessage).toBe(
+      "情报提取完成。请在“情报”视图逐项确认，确认前不会修改长期记忆。",
+    );
+  });
+});
+
 describe("analysis fallbacks", () => {
   it("a sync without any usable model leaves the local draft and completes with zero cost", async () => {
     const { model, bench } = setUp([{ err: "429 too many" }, { err: "429 too many" }], {

@@ -265,6 +265,28 @@ describe("the chapter workbench's writing actions", () => {
     await clickButton(browser, "放弃");
   });
 
+  it("leaves a thinking model's thoughts out of what streams and of the preview", async () => {
+    const { browser } = app;
+    const thoughts = "嗯，作者要润色这一章，我先理一理人物关系和场景顺序。".repeat(3);
+    reply = () => ({ text: `<think>${thoughts}</think>\n\n${polished}`, chunkDelayMs: 60 });
+    await openChapter(browser, 1);
+    await clickButton(browser, "润色");
+    const lines = [];
+    await waitForText(
+      browser,
+      async () => {
+        lines.push((await message(browser)) ?? "");
+        return previewText(browser);
+      },
+      polished,
+      30000,
+    );
+    reply = () => polished;
+    const shown = lines.filter((line) => line.includes("think") || line.includes("理一理"));
+    assert.deepEqual(shown, [], "the thoughts were shown while the answer streamed");
+    await clickButton(browser, "放弃");
+  });
+
   it("keeps the chapter title readable in a window of the least size", async () => {
     const { browser } = app;
     const heading = () =>

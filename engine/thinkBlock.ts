@@ -1,0 +1,43 @@
+// A thinking model may open its answer with its thoughts in a <think> block.
+// They are not part of the result: a block at the very start of an answer
+// (after white space) is left out, from the whole text and from the stream as
+// it arrives. A <think> anywhere else is the answer's own text.
+
+const leadingBlock = /^\s*<think>[\s\S]*?<\/think>\s*/i;
+const open = "<think>";
+const close = "</think>";
+
+/** The answer without a think block at its very start. */
+export function withoutLeadingThink(text: string): string {
+  return text.replace(leadingBlock, "");
+}
+
+/**
+ * Follows a streamed answer and gives each delta's text that belongs to the
+ * result: nothing while the start may still be a think block, everything once
+ * it is known not to be one or once the block has closed.
+ */
+export function leadingThinkFilter(): (delta: string) => string {
+  let held = "";
+  let state: "start" | "afterBlock" | "passing" = "start";
+  return (delta) => {
+    if (state === "passing") return delta;
+    if (state === "afterBlock") {
+      // The white space after the block goes with it, as in the whole text.
+      const text = delta.trimStart();
+      if (text) state = "passing";
+      return text;
+    }
+    held += delta;
+    const start = held.trimStart();
+    if (start.length < open.length && open.startsWith(start.toLowerCase())) return "";
+    if (!start.toLowerCase().startsWith(open)) {
+      state = "passing";
+      return held;
+    }
+    if (!held.toLowerCase().includes(close)) return "";
+    const text = withoutLeadingThink(held);
+    state = text ? "passing" : "afterBlock";
+    return text;
+  };
+}
