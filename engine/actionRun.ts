@@ -71,7 +71,7 @@ import {
 } from "./texts/tasks";
 import { locateChapter, type ChapterWorkbench } from "./workbench";
 import { workspaceReplacements } from "./replacedWorkspace";
-import { leadingThinkFilter, withoutLeadingThink } from "./thinkBlock";
+import { leadingThinkFilter } from "../gateway/thinkBlock";
 import { tailText } from "../store/workspace/textCuts";
 
 /**
@@ -232,7 +232,7 @@ export class ActionRun {
   private async generate(
     request: Parameters<typeof generateChapterText>[0],
   ): Promise<GenerateTextResult> {
-    return withoutThoughts(await generateChapterText(request));
+    return generateChapterText(request);
   }
 
   private checkLength(result: GenerateTextResult): void {
@@ -308,7 +308,7 @@ export class ActionRun {
             isSelectionAction(this.action) ? (selected?.text ?? null) : null,
           );
     const attempt = async (on: Provider): Promise<Answered> => {
-      const answer = withoutThoughts(await retry(on));
+      const answer = await retry(on);
       this.ensureTaskWanted();
       if (!analysis) this.checkLength(answer);
       if (this.action === "polish") {
@@ -511,10 +511,6 @@ export class ActionRun {
     this.workbench.updateTask(this.task.id, decision.patch);
     this.workbench.showMessage(decision.message);
   }
-}
-
-function withoutThoughts(answer: GenerateTextResult): GenerateTextResult {
-  return { ...answer, content: withoutLeadingThink(answer.content) };
 }
 
 function styleFor(start: StartableAction): WritingStyle | null {

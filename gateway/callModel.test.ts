@@ -51,6 +51,14 @@ describe("callModel", () => {
     expect(shell.sent[0].args.request).toMatchObject({ maxTokens: 9000, protocol: "openai" });
   });
 
+  it("answers without a think block at the start, which a JSON reader would take for the answer", async () => {
+    installFakeShell({
+      ok: { ...answer, content: '<think>先想想 {"draft": 1}</think>\n{"summary": "雾港"}' },
+    });
+    const result = await callModel(provider, "t", "s", "u");
+    expect(result.content).toBe('{"summary": "雾港"}');
+  });
+
   it("passes the command's error text on unchanged", async () => {
     installFakeShell({ err: "请先填写模型名称" });
     await expect(callModel(provider, "t", "s", "u")).rejects.toBe("请先填写模型名称");

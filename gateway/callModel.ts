@@ -6,14 +6,16 @@ import { isDesktopShell } from "../frame/desktop";
 import { assertAiCallAllowed } from "./aiGate";
 import type { GenerateTextRequest, GenerateTextResult } from "./generateText";
 import type { Provider } from "./providers";
+import { withoutLeadingThink } from "./thinkBlock";
 
 export const desktopOnlyMessage = "真实 AI 调用仅在桌面应用中可用";
 
 /**
- * Sends one request and answers the whole text with its token counts. Text
- * deltas go to `onChunk` as they stream in (dropped when it is absent). A
- * refusal of the back-end is passed on unchanged: the rejection is the
- * command's error text itself.
+ * Sends one request and answers the whole text with its token counts, without
+ * a thinking model's think block at its start (every caller reads the answer
+ * itself, a JSON one included). Text deltas go to `onChunk` as they stream in
+ * (dropped when it is absent). A refusal of the back-end is passed on
+ * unchanged: the rejection is the command's error text itself.
  */
 export async function callModel(
   provider: Provider,
@@ -37,5 +39,10 @@ export async function callModel(
     apiKeyRequired: provider.requiresApiKey,
     protocol: provider.protocol ?? "openai",
   };
-  return invoke<GenerateTextResult>("generate_text", { taskId, onChunk: channel, request });
+  const result = await invoke<GenerateTextResult>("generate_text", {
+    taskId,
+    onChunk: channel,
+    request,
+  });
+  return { ...result, content: withoutLeadingThink(result.content) };
 }
