@@ -12,7 +12,7 @@ import { median } from "./largeNovel/median.mjs";
 import { largeChapter } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
 import { timedClick } from "./window/timedClick.mjs";
-import { showGrown, storedSampleApp } from "./window/storedSample.mjs";
+import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
 
 const program = storedSampleApp();
 
@@ -21,8 +21,7 @@ test("memory and consistency centre, 1,500 chapters", async () => {
   await showGrown(
     program.app,
     (workspace) => {
-      const novel = workspace.novels[0];
-      const volumeId = novel.volumes[0].id;
+      const volumeId = workspace.novels[0].volumes[0].id;
       const chapters = Array.from({ length: 1500 }, (_, i) =>
         largeChapter(i, volumeId, { title: sampleText(6, i + 7) }),
       );
@@ -50,14 +49,7 @@ test("memory and consistency centre, 1,500 chapters", async () => {
         updatedAt: "2026-01-01T00:00:00.000Z",
         history: [],
       }));
-      return {
-        ...workspace,
-        activeChapterId: chapters[0].id,
-        novels: [
-          { ...novel, chapters, contextSummaries, canonEntries },
-          ...workspace.novels.slice(1),
-        ],
-      };
+      return withFirstNovel(workspace, { chapters, contextSummaries, canonEntries });
     },
     "chapters",
     ".chapter-workbench",

@@ -9,9 +9,9 @@
 import { loadavg } from "node:os";
 import { test } from "node:test";
 import { typeIntoField } from "../e2e/lib/workbench.mjs";
-import { chapterHtml, largeChapter } from "./window/largeChapter.mjs";
+import { largeChapter, largeVersions } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
-import { showGrown, storedSampleApp } from "./window/storedSample.mjs";
+import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
 
 const program = storedSampleApp();
 
@@ -20,26 +20,15 @@ test("replacing a word over a 1,500-chapter novel", { timeout: 900_000 }, async 
   await showGrown(
     program.app,
     (workspace) => {
-      const novel = workspace.novels[0];
-      const volumeId = novel.volumes[0].id;
-      const time = "2026-01-01T00:00:00.000Z";
+      const volumeId = workspace.novels[0].volumes[0].id;
       const chapters = Array.from({ length: 1500 }, (_, i) =>
         largeChapter(i, volumeId, {
           title: sampleText(6, i + 7),
           summary: "",
-          versions: [1, 2].map((v) => ({
-            id: `bench-version-${i + 1}-${v}`,
-            label: `版本 ${v}`,
-            content: chapterHtml(3000, i * 3 + v),
-            createdAt: time,
-          })),
+          versions: largeVersions(i),
         }),
       );
-      return {
-        ...workspace,
-        activeChapterId: chapters[0].id,
-        novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
-      };
+      return withFirstNovel(workspace, { chapters });
     },
     "studio",
     ".studio-tabs",

@@ -12,7 +12,7 @@ import { median } from "./largeNovel/median.mjs";
 import { largeChapter } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
 import { timedClick } from "./window/timedClick.mjs";
-import { showGrown, storedSampleApp } from "./window/storedSample.mjs";
+import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
 
 const runs = 9;
 
@@ -23,8 +23,7 @@ test("studio console, 1,500 chapters", async () => {
   await showGrown(
     program.app,
     (workspace) => {
-      const novel = workspace.novels[0];
-      const volumeId = novel.volumes[0].id;
+      const volumeId = workspace.novels[0].volumes[0].id;
       const day = Date.now() - 6 * 86_400_000;
       const chapters = Array.from({ length: 1500 }, (_, i) =>
         largeChapter(i, volumeId, {
@@ -35,11 +34,7 @@ test("studio console, 1,500 chapters", async () => {
           locked: i % 10 === 0,
         }),
       );
-      return {
-        ...workspace,
-        activeChapterId: chapters[0].id,
-        novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
-      };
+      return withFirstNovel(workspace, { chapters });
     },
     "chapters",
     ".chapter-workbench",

@@ -9,10 +9,10 @@
 import { loadavg } from "node:os";
 import { test } from "node:test";
 import { median } from "./largeNovel/median.mjs";
-import { chapterHtml, largeChapter } from "./window/largeChapter.mjs";
+import { chapterHtml, largeChapter, largeVersions } from "./window/largeChapter.mjs";
 import { clickTimed, installProbes } from "./window/pageProbes.mjs";
 import { sampleText } from "./window/sampleText.mjs";
-import { showGrown, storedSampleApp } from "./window/storedSample.mjs";
+import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
 
 const runs = 7;
 
@@ -23,28 +23,17 @@ test("comparing a version of a 60,000-character chapter", { timeout: 900_000 }, 
   await showGrown(
     program.app,
     (workspace) => {
-      const novel = workspace.novels[0];
-      const volumeId = novel.volumes[0].id;
-      const time = "2026-01-01T00:00:00.000Z";
+      const volumeId = workspace.novels[0].volumes[0].id;
       const chapters = Array.from({ length: 1500 }, (_, i) => {
         const length = i === 0 ? 60_000 : 3000;
         return largeChapter(i, volumeId, {
           title: sampleText(6, i + 7),
           content: chapterHtml(length, i + 17),
           summary: "",
-          versions: [1, 2].map((v) => ({
-            id: `bench-version-${i + 1}-${v}`,
-            label: `版本 ${v}`,
-            content: chapterHtml(length, i * 3 + v),
-            createdAt: time,
-          })),
+          versions: largeVersions(i, length),
         });
       });
-      return {
-        ...workspace,
-        activeChapterId: chapters[0].id,
-        novels: [{ ...novel, chapters }, ...workspace.novels.slice(1)],
-      };
+      return withFirstNovel(workspace, { chapters });
     },
     "chapters",
     ".chapter-workbench .ProseMirror",

@@ -31,3 +31,13 @@ export function largeChapter(index, volumeId, fields = {}) {
     ...fields,
   };
 }
+
+/** Two saved versions of chapter `index`, each of `length` characters. */
+export function largeVersions(index, length = 3000) {
+  return [1, 2].map((v) => ({
+    id: `bench-chapter-${index + 1}-v${v}`,
+    label: `版本 ${v}`,
+    content: chapterHtml(length, index * 3 + v),
+    createdAt: "2026-01-01T00:00:00.000Z",
+  }));
+}

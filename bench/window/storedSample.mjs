@@ -34,3 +34,13 @@ export async function showGrown(app, grow, section, selector) {
     { timeout: 60_000, timeoutMsg: `the grown library did not show ${selector}` },
   );
 }
+
+/** The workspace with its first novel given `fields` (its chapters among them), the first chapter open. */
+export function withFirstNovel(workspace, fields) {
+  const [novel, ...others] = workspace.novels;
+  return {
+    ...workspace,
+    activeChapterId: fields.chapters[0].id,
+    novels: [{ ...novel, ...fields }, ...others],
+  };
+}

@@ -32,10 +32,8 @@ import { median } from "../largeNovel/median.mjs";
 import { saveAfterKey } from "../largeNovel/saves.mjs";
 import { openGrownSample } from "./grownSample.mjs";
 import { installProbes, openSectionTimed, typeTimed } from "./pageProbes.mjs";
-import { chapterHtml, largeChapter } from "./largeChapter.mjs";
+import { largeChapter, largeVersions } from "./largeChapter.mjs";
 import { sampleText } from "./sampleText.mjs";
-
-const time = "2026-01-01T00:00:00.000Z";
 
 /** The sample novel grown to the benchmark's size. */
 function grow(workspace) {
@@ -45,12 +43,7 @@ function grow(workspace) {
     largeChapter(i, volumeId, {
       status: i % 3 === 0 ? "done" : "draft",
       targetWords: 2200,
-      versions: [1, 2].map((v) => ({
-        id: `bench-chapter-${i + 1}-v${v}`,
-        label: `版本 ${v}`,
-        content: chapterHtml(3000, i * 3 + v),
-        createdAt: time,
-      })),
+      versions: largeVersions(i),
     }),
   );
   castOfFifty(book, { name: (i) => `人物${i}`, label: (i) => `关系${i}` });
