@@ -14,6 +14,8 @@ export const anyTag = /<[^<>]*>/g;
  * as typed. Text for a reader (the author or a model), not for HTML.
  */
 export function decodeTextEntities(text: string): string {
+  // Most chapter text holds none: the four passes below are then skipped.
+  if (!text.includes("&")) return text;
   return text
     .replace(/&nbsp;/g, " ")
     .replace(/&lt;/g, "<")
