@@ -92,6 +92,9 @@ describe("revision loop", () => {
   it.each([
     ["a locked chapter", { ...chapter, locked: true }, first],
     ["a chapter without content", { ...chapter, content: " " }, first],
+    ["an emptied chapter's paragraph", { ...chapter, content: "<p></p>" }, first],
+    ["an editor's empty line", { ...chapter, content: "<p><br></p>" }, first],
+    ["paragraphs of spaces only", { ...chapter, content: "<p>&nbsp;</p><p> \u3000</p>" }, first],
     ["no provider", chapter, undefined],
   ])("does not run on %s", (_, target, provider) => {
     expect(canRunRevisionLoop(target, provider)).toBe(false);

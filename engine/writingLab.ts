@@ -160,12 +160,16 @@ export function abResultLine(result: AbTestResult): string {
 // ---------------------------------------------------------------------------
 // Revision loop
 
-/** Whether the loop may run on the chapter with the provider. */
+/**
+ * Whether the loop may run on the chapter with the provider: an unlocked
+ * chapter with text to read. An emptied chapter keeps the editor's empty
+ * paragraph ("<p></p>"), which holds no text for the model to revise.
+ */
 export function canRunRevisionLoop(
   chapter: Chapter | undefined,
   provider: Provider | undefined,
 ): chapter is Chapter {
-  return Boolean(chapter && provider && !chapter.locked && chapter.content.trim() !== "");
+  return Boolean(chapter && provider && !chapter.locked && studioTextLength(chapter.content) > 0);
 }
 
 /**
