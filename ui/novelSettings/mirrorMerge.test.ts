@@ -8,6 +8,7 @@ import {
   type MirrorChange,
 } from "../../io/markdownMirror";
 import { zipTexts } from "../../io/testing/exportFixtures";
+import { textToParagraphHtml } from "../../io/importText";
 import { mergeMirrorChanges, mirrorMergedMessage, mirrorMergeQuestion } from "./mirrorMerge";
 
 const now = "2026-06-01T00:00:00.000Z";
@@ -96,6 +97,20 @@ describe("an edited mirror merged back", () => {
     });
     expect(second).toMatchObject({ title: "新潮汐", content: "<p>潮水退去。</p>" });
     expect([first.versions, second.versions]).toEqual([[], []]);
+  });
+
+  it("keeps the quotes of an imported chapter whose text was edited", async () => {
+    // A chapter from a text import holds its ASCII quotes as references,
+    // which the mirror's text part shows as they are.
+    const imported = textToParagraphHtml(`他说:"走吧。"\n\n她问:'去哪?'`);
+    const source = novel("n", {
+      chapters: [chapter("c1", 1, { title: "启程", content: imported })],
+    });
+    const files = await mirrorOf(source);
+    files["章节/0001-启程.md"] = files["章节/0001-启程.md"].replace("走吧", "快走");
+    const [merged] = (await mergeBack(source, files)).chapters;
+    const shown = new DOMParser().parseFromString(merged.content, "text/html").body.textContent;
+    expect(shown).toBe(`他说:"快走。"她问:'去哪?'`);
   });
 
   it("tells apart chapters that share a number, changing each only from its own file", async () => {

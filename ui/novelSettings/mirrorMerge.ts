@@ -1,10 +1,20 @@
 // Merging the chapters an edited Markdown mirror changed back into the novel:
 // each unlocked chapter keeps its old text as a version first.
 import { textToChapterHtml } from "../../engine/outputParsers";
+import { basicEntities } from "../../io/importText";
 import type { MirrorChange } from "../../io/markdownMirror";
 import type { Id, Novel } from "../../store/workspace/types";
 
 const listedChanges = 20;
+
+// The mirror shows a chapter's text with the quote references the program
+// writes (a text import stores `"` as &quot;) as they are: read back, they
+// are the quotes again, or an edited chapter would show their letters.
+const quoteReferences = /&(?:quot|#39);/g;
+
+function withQuotes(text: string): string {
+  return text.replace(quoteReferences, (reference) => basicEntities[reference]);
+}
 
 /** The question before a merge: the first 20 changes, one a line. */
 export function mirrorMergeQuestion(changes: readonly MirrorChange[]): string {
@@ -62,7 +72,7 @@ export function mergeMirrorChanges(
     return {
       ...chapter,
       title: change.title,
-      content: textToChapterHtml(change.content),
+      content: textToChapterHtml(withQuotes(change.content)),
       updatedAt: now,
       versions: [
         { id: newId(), createdAt: now, label: "Markdown 镜像合并前", content: chapter.content },
