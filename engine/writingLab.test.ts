@@ -149,6 +149,28 @@ describe("revision loop", () => {
       status: "试验中",
     });
   });
+
+  it.each([
+    ["nothing", ""],
+    ["blank lines", "  \n\n \u3000 "],
+    ["only a thinking model's thoughts", "<think>先想想怎么改</think>\n"],
+  ])("fails, without a branch or a second review, on a revised copy of %s", async (_, revised) => {
+    const model = installFakeModel([
+      { content: "初审" },
+      { content: revised },
+      { content: "复审" },
+    ]);
+    await expect(
+      runAutoRevisionLoop(
+        makeNovel(),
+        chapter,
+        first,
+        () => {},
+        () => "2026-03-01T00:00:00.000Z",
+      ),
+    ).rejects.toThrow("模型返回的正文为空");
+    expect(model.calls).toHaveLength(2);
+  });
 });
 
 describe("custom workflow", () => {

@@ -17,6 +17,7 @@ import { agentTools } from "../store/workspace/builtinSkills";
 import { htmlToLines, linesToParagraphHtml, studioTextLength } from "./studioText";
 import { randomUuid } from "./ids";
 import { errorText } from "../store/errorText";
+import { previewErrors } from "./texts/results";
 
 export const labLimits = {
   sampleMinimum: 200,
@@ -211,6 +212,10 @@ export async function runAutoRevisionLoop(
     undefined,
     Math.max(provider.maxTokens, labLimits.revisionTokens),
   );
+  // An answer without a line of text (a thinking model cut off inside its
+  // thoughts) is no revised copy: as a branch it would empty the chapter on merge.
+  const content = linesToParagraphHtml(revised.content);
+  if (content === "") throw new Error(previewErrors.emptyDraft);
   progress(labTexts.loopSecondReview);
   const second = await callModel(
     provider,
@@ -231,7 +236,7 @@ export async function runAutoRevisionLoop(
     fromChapterId: chapter.id,
     targetChapterId: chapter.id,
     premise: `初审：${review.content}\n\n复审：${second.content}`,
-    content: linesToParagraphHtml(revised.content),
+    content,
     status: "试验中",
     createdAt: time,
     updatedAt: time,
