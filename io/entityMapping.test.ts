@@ -238,6 +238,31 @@ describe("validateImport", () => {
     ]);
   });
 
+  it("lets through characters that already shared a name, and still finds the ones a mapping joins", () => {
+    // The character page names every new card 新人物: a package with two of them
+    // unrenamed could never be imported, as no mapping can part two equal names.
+    const people = makeNovel({
+      characters: [
+        makeCharacter("a", { name: "新人物" }),
+        makeCharacter("b", { name: " 新人物 " }),
+        makeCharacter("c", { name: "林岚" }),
+      ],
+    });
+    const draftWithPeople = draftOf([chapterDraft("<p>x</p>")], { sourceNovel: people });
+    const cases: Array<[EntityMapping[], string[]]> = [
+      [[], []],
+      [[mapping("新人物", "沈砚")], []],
+      [[mapping("新人物", "林岚")], ["林岚"]],
+      [[mapping("林岚", "新人物")], ["新人物"]],
+    ];
+    for (const [mappings, collisions] of cases)
+      expect(
+        validateImport(draftWithPeople, mappings, [])
+          .filter((issue) => issue.code === "character-name-collision")
+          .map((issue) => issue.message),
+      ).toEqual(collisions.map((name) => `人物映射后存在重名“${name}”，请调整映射后再确认。`));
+  });
+
   it("checks relationships between enabled person mappings", () => {
     const a = mapping("沈砚", "陆舟");
     const b = mapping("林岚", "苏禾");

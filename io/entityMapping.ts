@@ -333,17 +333,21 @@ export function validateImport(
     targetOwners.set(key, mapping.id);
   }
 
+  // A mapped name is held by the first character that has it, with that
+  // character's own name. Characters that shared a name before any mapping
+  // (two cards left as 新人物) do not collide: no mapping could part them.
   const tokens = mappingTokens(mappings);
   const mappedNames = new Map<string, string>();
   const characterNames = new Map<string, string>();
   for (const character of draft.sourceNovel.characters) {
+    const own = (character.name ?? "").trim();
     const name = replaceWithTokens(character.name ?? "", tokens).trim();
     characterNames.set(character.id, name);
     if (name === "") continue;
     const holder = mappedNames.get(name);
-    if (holder !== undefined && holder !== character.id)
+    if (holder === undefined) mappedNames.set(name, own);
+    else if (holder !== own)
       issues.push(issue("character-name-collision", mappingMessages.characterNameCollision(name)));
-    else mappedNames.set(name, character.id);
   }
   const existingPairs = new Set<string>();
   for (const relationship of draft.sourceNovel.relationships) {
