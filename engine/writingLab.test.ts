@@ -7,6 +7,7 @@ import {
   canRunRevisionLoop,
   generatePublicationCopy,
   labContext,
+  labTexts,
   runAutoRevisionLoop,
   runPromptAbTest,
   styleFromSample,
@@ -230,5 +231,14 @@ describe("publication copy", () => {
     await expect(generatePublicationCopy(makeNovel(), first)).rejects.toBe(
       "模型服务返回 401：密钥无效",
     );
+  });
+
+  it.each([
+    ["nothing", ""],
+    ["blank lines", " \n\n\u3000"],
+    ["only a thinking model's thoughts", "<think>先列提纲</think>"],
+  ])("fails on an answer of %s rather than saving an empty file", async (_, answer) => {
+    installFakeModel([{ content: answer }]);
+    await expect(generatePublicationCopy(makeNovel(), first)).rejects.toThrow(labTexts.copyEmpty);
   });
 });

@@ -50,6 +50,7 @@ export const labTexts = {
   skillSaved: "自定义工作流已加入 Agent 技能库，所有写入仍需确认。",
   copyDone: "作品简介、前情提要和分卷总结已生成并导出。",
   copyFailed: (text: string) => `生成出版文案失败：${text}`,
+  copyEmpty: "模型没有返回出版文案",
   copyFile: (title: string) => `${title}-出版文案.md`,
 } as const;
 
@@ -260,7 +261,7 @@ export function workflowSkill(name: string, instructions: string, id: Id): Agent
   };
 }
 
-/** Asks for the blurb, the recap and one line per volume. */
+/** Asks for the blurb, the recap and one line per volume; fails on an answer without text. */
 export async function generatePublicationCopy(novel: Novel, provider: Provider): Promise<string> {
   const volumes = [...novel.volumes]
     .sort((a, b) => a.order - b.order)
@@ -279,5 +280,7 @@ export async function generatePublicationCopy(novel: Novel, provider: Provider):
     undefined,
     labLimits.publicationTokens,
   );
+  // An answer without text would be saved as an empty file "已生成并导出".
+  if (answer.content.trim() === "") throw new Error(labTexts.copyEmpty);
   return answer.content;
 }
