@@ -154,6 +154,14 @@ describe("countMappingHits", () => {
     expect(stat.examples[0]).toBe(`第一章：${"甲".repeat(20)}李云${"乙".repeat(20)}`);
   });
 
+  it("cuts examples between characters, never inside a character written as two code units", () => {
+    const rare = "𠮷".repeat(15);
+    const [stat] = countMappingHits(draftOf([chapterDraft(`<p>${rare}甲李云乙${rare}</p>`)]), [
+      mapping("李云", "周衡"),
+    ]);
+    expect(stat.examples).toEqual([`第一章：${"𠮷".repeat(10)}甲李云乙${"𠮷".repeat(10)}`]);
+  });
+
   it("is computed once for unchanged chapters and names, again when a name changes", () => {
     const cache = new MappingHitCache();
     const mappings = [mapping("李云", "周衡")];

@@ -401,6 +401,20 @@ export function validateImport(
 const maskChar = "\ue000";
 const maxExamples = 3;
 
+const isLowSurrogate = (code: number) => code >= 0xdc00 && code <= 0xdfff;
+
+/** `at` (at least 0), moved back to the start of the character it falls inside. */
+function wholeStart(text: string, at: number): number {
+  if (at <= 0) return 0;
+  return isLowSurrogate(text.charCodeAt(at)) ? at - 1 : at;
+}
+
+/** `at` (at most the length), moved on to the end of the character it falls inside. */
+function wholeEnd(text: string, at: number): number {
+  if (at >= text.length) return text.length;
+  return isLowSurrogate(text.charCodeAt(at)) ? at + 1 : at;
+}
+
 /** Counts `tokens` in one chapter's text, masking what it counted so no shorter name counts it again. */
 function countInText(
   title: string,
@@ -417,7 +431,7 @@ function countInText(
       stat.count += 1;
       if (stat.examples.length < maxExamples) {
         const excerpt = text
-          .slice(Math.max(0, at - 20), at + token.length + 20)
+          .slice(wholeStart(text, at - 20), wholeEnd(text, at + token.length + 20))
           .replace(/\s+/g, " ");
         stat.examples.push(`${title}：${excerpt}`);
       }
