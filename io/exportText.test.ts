@@ -120,6 +120,12 @@ describe("stripChapterTags", () => {
     expect(stripChapterTags("<p>a<BR />b</p><p>c</p>")).toBe("a\nb\n\nc");
   });
 
+  it("ends a paragraph after a heading, a list item and a quote", () => {
+    expect(
+      stripChapterTags("<h2>序</h2><ol><li>甲</li><li>乙</li></ol><blockquote>信</blockquote>"),
+    ).toBe("序\n\n甲\n\n乙\n\n信");
+  });
+
   it("decodes each reference only once", () => {
     expect(stripChapterTags("&amp;lt;&nbsp;&lt;x&gt;&quot;")).toBe("&lt; <x>&quot;");
   });

@@ -198,10 +198,28 @@ const SIMPLE_ENTITIES: Record<string, string> = {
   "&gt;": ">",
 };
 
+// The closing tags of the blocks the editor writes (a heading, a list item, a
+// quote): each ends a paragraph of the text, or two list items would read as
+// one word.
+const BLOCK_END = /<\/(?:p|h[1-6]|li|blockquote|pre|div)\s*>/gi;
+const PARAGRAPH_END = /<\/p\s*>/gi;
+
 /** Text of chapter HTML by simple tag removal; each reference is decoded once. */
 export function stripChapterTags(html: string): string {
+  return tagsStripped(html, BLOCK_END);
+}
+
+/**
+ * The text `stripChapterTags` gave when only a paragraph's end ended a
+ * paragraph: Markdown mirrors exported then hold their chapters so.
+ */
+export function stripParagraphTags(html: string): string {
+  return tagsStripped(html, PARAGRAPH_END);
+}
+
+function tagsStripped(html: string, blockEnd: RegExp): string {
   return html
-    .replace(/<\/p\s*>/gi, "\n\n")
+    .replace(blockEnd, "\n\n")
     .replace(/<br\s*\/?>/gi, "\n")
     .replace(anyTag, "")
     .replace(/&(?:nbsp|amp|lt|gt);/g, (entity) => SIMPLE_ENTITIES[entity])

@@ -3,7 +3,13 @@
 // program, and the analysis that finds the chapters edited in such a copy.
 import type { Chapter, Novel } from "../store/workspace/types";
 import { notMirrorMessage } from "./exportMessages";
-import { fitFileName, replaceFileNameChars, saveBlob, stripChapterTags } from "./exportText";
+import {
+  fitFileName,
+  replaceFileNameChars,
+  saveBlob,
+  stripChapterTags,
+  stripParagraphTags,
+} from "./exportText";
 import { chaptersInOrder } from "./exportTemplate";
 import { StoredZip } from "./storedZip";
 import { defaultZipLimits, ZipArchive, type ZipLimits } from "./zipArchive";
@@ -352,7 +358,10 @@ export async function analyzeMarkdownMirror(
     const current = comparable(stripChapterTags(chapter.content));
     // An empty chapter is written as the placeholder; reading that back is no change.
     const body = read.body === EMPTY_PLACEHOLDER && current === "" ? "" : comparable(read.body);
-    const textChanged = body !== "" && body !== current;
+    // A mirror exported before headings and list items ended a paragraph holds
+    // the text of an unedited chapter run together.
+    const textChanged =
+      body !== "" && body !== current && body !== comparable(stripParagraphTags(chapter.content));
     if (textChanged || title !== chapter.title) {
       changes.push({
         chapterId: chapter.id,

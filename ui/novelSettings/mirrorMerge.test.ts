@@ -9,6 +9,7 @@ import {
 } from "../../io/markdownMirror";
 import { zipTexts } from "../../io/testing/exportFixtures";
 import { textToParagraphHtml } from "../../io/importText";
+import { chapterHtmlToText } from "../../io/exportText";
 import { mergeMirrorChanges, mirrorMergedMessage, mirrorMergeQuestion } from "./mirrorMerge";
 
 const now = "2026-06-01T00:00:00.000Z";
@@ -111,6 +112,33 @@ describe("an edited mirror merged back", () => {
     const [merged] = (await mergeBack(source, files)).chapters;
     const shown = new DOMParser().parseFromString(merged.content, "text/html").body.textContent;
     expect(shown).toBe(`他说:"快走。"她问:'去哪?'`);
+  });
+
+  it("keeps headings, list items and quotes apart in an edited chapter", async () => {
+    const content =
+      "<h2>序</h2><p>雾起。</p><ul><li>甲</li><li>乙</li></ul><blockquote><p>信</p></blockquote>";
+    const source = novel("n", { chapters: [chapter("c1", 1, { title: "启程", content })] });
+    const files = await mirrorOf(source);
+    files["章节/0001-启程.md"] = files["章节/0001-启程.md"].replace("雾起", "雾散");
+    const [merged] = (await mergeBack(source, files)).chapters;
+    expect(chapterHtmlToText(merged.content).split("\n\n")).toEqual([
+      "序",
+      "雾散。",
+      "甲",
+      "乙",
+      "信",
+    ]);
+  });
+
+  it("finds no change in a mirror written before headings and list items had lines of their own", async () => {
+    const content = "<h2>序</h2><p>雾起。</p><ul><li>甲</li><li>乙</li></ul>";
+    const source = novel("n", { chapters: [chapter("c1", 1, { title: "启程", content })] });
+    const files = await mirrorOf(source);
+    const file = files["章节/0001-启程.md"];
+    const start = file.indexOf("## 正文\n\n") + "## 正文\n\n".length;
+    const end = file.indexOf("\n\n## 章节摘要");
+    files["章节/0001-启程.md"] = `${file.slice(0, start)}序雾起。\n\n甲乙${file.slice(end)}`;
+    await expect(analyzeMarkdownMirror(rezip(files), source)).resolves.toEqual([]);
   });
 
   it("tells apart chapters that share a number, changing each only from its own file", async () => {
