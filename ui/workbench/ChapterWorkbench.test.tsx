@@ -8,6 +8,7 @@ import { editReadyMessage, queueTexts, runnerTexts } from "../../engine/texts/ta
 import { WorkbenchHarness, type HarnessHandle } from "./testing/WorkbenchHarness";
 import { workspaceWith } from "./testing/workspaceFixture";
 import type { AgentSession, Chapter } from "../../store/workspace/types";
+import { writingStyleFields } from "../../store/workspace/recordFields";
 import { applyAgentProposal } from "../../engine/agentApply";
 import { lockedMessage, lockTexts } from "./chapterOps";
 import { flushLiveEdits } from "../root/liveEdits";
@@ -464,16 +465,7 @@ describe("ChapterWorkbench writing actions", () => {
   ])(
     "shows as the chapter's style, for a chapter with %s, the style its runs use",
     (_, styleId, shown) => {
-      const style = (id: string, name: string) => ({
-        id,
-        name,
-        description: "",
-        tropes: "",
-        vocabulary: "",
-        bannedWords: "",
-        dialogueRequirements: "",
-        descriptionPreferences: "",
-      });
+      const style = (id: string, name: string) => ({ ...writingStyleFields, id, name });
       const workspace = workspaceWith([makeChapter(1, { content: startText, styleId })]);
       render(
         <WorkbenchHarness
