@@ -248,6 +248,21 @@ describe("exportPdfDirect", () => {
     expect(alert).toHaveBeenCalledWith(`PDF 已直接导出到：\n/导出/雾港.pdf\n\n${notice}`);
   });
 
+  it("writes one file for a double click, and another once it is done", async () => {
+    const calls = fakeShell({ ok: { path: "/导出/雾港.pdf", missingCharacters: null } });
+    const alert = recordAlerts();
+    const book = novel("n");
+    const [first, second] = [exportPdfDirect(book), exportPdfDirect(book)];
+    await expect(Promise.all([first, second])).resolves.toEqual([
+      "/导出/雾港.pdf",
+      "/导出/雾港.pdf",
+    ]);
+    expect(calls).toHaveLength(1);
+    expect(alert).toHaveBeenCalledTimes(1);
+    await exportPdfDirect(book);
+    expect(calls).toHaveLength(2);
+  });
+
   it("passes the back-end's error text on unchanged", async () => {
     fakeShell({ err: "载入中文字体失败：字体格式不受支持" });
     const alert = recordAlerts();

@@ -16,17 +16,34 @@ interface PdfExportAnswer {
   missingCharacters: string | null;
 }
 
+/** The desktop export under way: its novel's chapters and its answer. */
+let running: { chapters: PdfNovel["chapters"]; answer: Promise<string> } | null = null;
+
 /**
  * Exports the novel as PDF: through the back-end in the desktop program
  * (alerting where the file went, and which characters no installed font has,
  * and answering its path), by printing in a
- * browser (answering null). A back-end error rejects with its text.
+ * browser (answering null). A back-end error rejects with its text. A second
+ * click while the same novel is being typeset (a double click) joins that
+ * export rather than writing a second file.
  */
 export async function exportPdfDirect(novel: PdfNovel): Promise<string | null> {
   if (!isDesktopShell()) {
     printNovelPdfSafely(novel);
     return null;
   }
+  if (running?.chapters === novel.chapters) return running.answer;
+  const answer = typesetPdf(novel);
+  const current = { chapters: novel.chapters, answer };
+  running = current;
+  try {
+    return await answer;
+  } finally {
+    if (running === current) running = null;
+  }
+}
+
+async function typesetPdf(novel: PdfNovel): Promise<string> {
   const { path, missingCharacters } = await invoke<PdfExportAnswer>("export_novel_pdf", {
     request: buildPdfExportRequest(novel),
   });
