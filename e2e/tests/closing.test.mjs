@@ -103,11 +103,14 @@ describe("ending the program", () => {
       stdio: ["pipe", "pipe", "ignore"],
     });
     // The shell answers only once it holds the lock: on a busy machine that
-    // can take longer than the save waits.
+    // can take longer than the save waits. It waits for the lock while the
+    // program's own save or mirror run holds it, where it would go on without.
     const held = new Promise((done) =>
       holder.stdout.on("data", (chunk) => chunk.toString().includes("held") && done()),
     );
-    holder.stdin.write("BEGIN IMMEDIATE; UPDATE novels SET title = title; SELECT 'held';\n");
+    holder.stdin.write(
+      ".timeout 60000\nBEGIN IMMEDIATE; UPDATE novels SET title = title; SELECT 'held';\n",
+    );
     await held;
     await caretToEnd(browser);
     await browser.keys("【锁住时】");
