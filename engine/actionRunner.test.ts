@@ -697,6 +697,17 @@ describe("a thinking model's thoughts before its answer", () => {
     expect(bench.pending?.preview).toMatchObject({ content: polished });
   });
 
+  it("cut off before they close (the model ran out of tokens) are no answer and never a preview", async () => {
+    const cutOff = `<think>用户要续写。${prose(200, 5)}`;
+    const continued = prose(200, 6);
+    const { model, bench } = setUp([{ chunks: [cutOff] }, { content: continued }]);
+    await new FakeRun(bench).run("续写");
+    expect(model.calls).toHaveLength(2);
+    expect(bench.messages.join("")).toContain("续写首次请求未返回可用文本");
+    expect(bench.pending?.preview).toMatchObject({ content: continued });
+    expect(JSON.stringify(bench.workspace)).not.toContain("用户要续写");
+  });
+
   it("do not spoil a story-fact answer", async () => {
     const facts = {
       summary: "沈砚回到雾港。",

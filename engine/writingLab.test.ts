@@ -155,6 +155,7 @@ describe("revision loop", () => {
     ["nothing", ""],
     ["blank lines", "  \n\n \u3000 "],
     ["only a thinking model's thoughts", "<think>先想想怎么改</think>\n"],
+    ["thoughts cut off before they close", "<think>先想想怎么改，第一段要"],
   ])("fails, without a branch or a second review, on a revised copy of %s", async (_, revised) => {
     const model = installFakeModel([
       { content: "初审" },
@@ -237,6 +238,7 @@ describe("publication copy", () => {
     ["nothing", ""],
     ["blank lines", " \n\n\u3000"],
     ["only a thinking model's thoughts", "<think>先列提纲</think>"],
+    ["thoughts cut off before they close", "\n<think>先列提纲：一、简介"],
   ])("fails on an answer of %s rather than saving an empty file", async (_, answer) => {
     installFakeModel([{ content: answer }]);
     await expect(generatePublicationCopy(makeNovel(), first)).rejects.toThrow(labTexts.copyEmpty);

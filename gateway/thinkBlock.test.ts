@@ -6,7 +6,8 @@ describe("a think block at the start of an answer", () => {
     ["a block at the start", "<think>先想想。</think>\n\n雾港的夜。", "雾港的夜。"],
     ["a block after white space", "\n <THINK>嗯</THINK>雾港的夜。", "雾港的夜。"],
     ["a block later in the text", "雾港的夜。<think>嗯</think>", "雾港的夜。<think>嗯</think>"],
-    ["an unclosed block", "<think>还没想完", "<think>还没想完"],
+    ["a block cut off before it closes", "\n<think>还没想完。\n雾港", ""],
+    ["a block cut off after a closed one", "<think>一</think>正文<think>二", "正文<think>二"],
     ["only the first block", "<think>一</think>正文<think>二</think>", "正文<think>二</think>"],
     ["no block", "  雾港的夜。", "  雾港的夜。"],
   ])("%s", (_name, text, expected) => {

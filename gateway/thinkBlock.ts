@@ -1,13 +1,15 @@
 // A thinking model may open its answer with its thoughts in a <think> block.
 // They are not part of the result: a block at the very start of an answer
 // (after white space) is left out, from the whole text and from the stream as
-// it arrives. A <think> anywhere else is the answer's own text.
+// it arrives. A block that never closes (the model ran out of tokens while
+// thinking) is thoughts to the end: such an answer is empty. A <think>
+// anywhere else is the answer's own text.
 
-const leadingBlock = /^\s*<think>[\s\S]*?<\/think>\s*/i;
+const leadingBlock = /^\s*<think>[\s\S]*?(?:<\/think>\s*|$)/i;
 const open = "<think>";
 const close = "</think>";
 
-/** The answer without a think block at its very start. */
+/** The answer without a think block at its very start; nothing when that block never closes. */
 export function withoutLeadingThink(text: string): string {
   return text.replace(leadingBlock, "");
 }
