@@ -128,7 +128,9 @@ export function chapterFingerprint(chapter: Chapter): string {
     goal: chapter.goal ?? "",
     conflict: chapter.conflict ?? "",
     turningPoint: chapter.turningPoint ?? "",
-    pacing: chapter.pacing ?? "",
+    // The load fills a missing pacing with the slow one: a chapter made
+    // without it hashes alike before and after a restart.
+    pacing: chapter.pacing ?? "slow",
     characterIds: chapter.characterIds ?? [],
     plotLineIds: chapter.plotLineIds ?? [],
     foreshadowIds: chapter.foreshadowIds ?? [],
