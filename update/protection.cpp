@@ -22,9 +22,12 @@ namespace {
 
 constexpr std::size_t kProgramCopyBlock = 65536;
 
+// Only a library that is not there yet goes without a snapshot: one reached
+// through a link is the author's library too, and the snapshot's own refusal
+// of it stops the update.
 void snapshot_database(AppHandle& app) {
   std::error_code error;
-  if (!fs::is_regular_file(fs::symlink_status(library_database_path(app), error))) return;
+  if (!fs::is_regular_file(fs::status(library_database_path(app), error))) return;
   try {
     const SnapshotLock lock;
     write_database_snapshot(app, kProtectionSnapshots, lock);

@@ -130,5 +130,22 @@ TEST_F(ProtectionTest, EachFailureStopsWithItsTextAndKeepsWhatEarlierStepsWrote)
   EXPECT_EQ(names_in(rollback()), std::set<std::string>{std::string(kRollbackProgram)});
 }
 
+TEST_F(ProtectionTest, ALibraryReachedThroughALinkIsNotLeftUnprotected) {
+  // The author keeps the library on another disk and links it into the
+  // configuration folder; the program reads and writes it through the link.
+  const auto elsewhere = home().parent_path() / "library-disk";
+  fs::create_directories(elsewhere);
+  {
+    RawDb db(elsewhere / "inkmeadow.db");
+    db.exec("CREATE TABLE novels (id TEXT PRIMARY KEY, title TEXT)");
+  }
+  fs::create_symlink(elsewhere / "inkmeadow.db", database());
+
+  const auto error = error_of([&] { protect_before_update(test_.app()); });
+  EXPECT_TRUE(error.starts_with("更新前数据库保护快照失败：")) << error;
+  // The update stops there: no program copy says a way back was secured.
+  EXPECT_FALSE(fs::exists(rollback()));
+}
+
 }  // namespace
 }  // namespace inkmeadow::update
