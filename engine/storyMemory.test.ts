@@ -60,7 +60,13 @@ describe("text primitives", () => {
   it.each([
     ["paragraphs and breaks", "<p>一</p><p>二<br/>三<BR >四</p>", "一 二 三 四"],
     ["other tags become one space", "<p>雾<strong>港</strong></p>", "雾 港"],
-    ["entities in order, any case", "&NBSP;a&amp;lt;b&Gt;", "a<b>"],
+    ["entities", "&nbsp;a&lt;b&gt;&amp;c", "a<b>&c"],
+    // The editor writes a typed "&lt;" as "&amp;lt;": read back, it is that text again.
+    [
+      "typed entity names stay as typed",
+      "<p>&amp;lt;p&amp;gt;与&amp;amp;nbsp;</p>",
+      "&lt;p&gt;与&amp;nbsp;",
+    ],
     ["whitespace runs collapse", "  a \n\t b  ", "a b"],
     ["empty", "", ""],
   ])("htmlToPlainText: %s", (_name, html, expected) => {
@@ -152,6 +158,7 @@ describe("chapter digests", () => {
     ["outline cut to 220", { outline: ` ${"纲".repeat(300)}` }, "纲".repeat(220)],
     ["text cut to 220", { content: `<p>${"文".repeat(300)}</p>` }, "文".repeat(220)],
     ["nothing", { content: "<p> </p>" }, "暂无有效摘要"],
+    ["text with a typed entity name", { content: "<p>写&amp;lt;br&amp;gt;</p>" }, "写&lt;br&gt;"],
   ])("%s", (_name, fields, expected) => {
     expect(chapterSummaryText(makeChapter(1, fields))).toBe(expected);
   });

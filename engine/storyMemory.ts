@@ -6,7 +6,7 @@ import type { Chapter, ContextSummary, Novel, Volume } from "../store/workspace/
 import { prefixedId } from "./ids";
 import { chapterLine, memoryTexts } from "./prompts/texts";
 import { headText } from "../store/workspace/textCuts";
-import { anyTag } from "../store/htmlTags";
+import { anyTag, decodeTextEntities } from "../store/htmlTags";
 
 export { prefixedId } from "./ids";
 export { normalizeMatchText } from "../store/workspace/matchText";
@@ -16,16 +16,13 @@ export { canonKindLabels } from "./prompts/texts";
 export const MAX_CONTEXT_SUMMARIES = 50;
 const DIGEST_LENGTH = 220;
 
-/** One line of plain text from chapter HTML. */
+/**
+ * The chapter HTML as one line of its text: tags become spaces, the editor's
+ * entities their characters (a typed "&lt;" stays as typed), whitespace runs
+ * one space.
+ */
 export function htmlToPlainText(html: string): string {
-  return html
-    .replace(/<br\s*\/?>/gi, "\n")
-    .replace(/<\/p>/gi, "\n")
-    .replace(anyTag, " ")
-    .replace(/&nbsp;/gi, " ")
-    .replace(/&amp;/gi, "&")
-    .replace(/&lt;/gi, "<")
-    .replace(/&gt;/gi, ">")
+  return decodeTextEntities((html ?? "").replace(anyTag, " "))
     .replace(/\s+/g, " ")
     .trim();
 }
