@@ -22,7 +22,7 @@ import {
 } from "./prompts/auditTexts";
 import { headText } from "../store/workspace/textCuts";
 import { errorText } from "../store/errorText";
-import { chapterPlainText } from "./plainChapter";
+import { htmlToPlainText } from "./storyMemory";
 
 export const auditBatchSize = 30;
 export const auditExcerptChars = 260;
@@ -91,7 +91,7 @@ export function parseBookAudit(
 
 /** The first 260 characters of the chapter's text: tags as spaces, whitespace runs as one. */
 export function auditExcerpt(content: string): string {
-  return headText(chapterPlainText(content), auditExcerptChars);
+  return headText(htmlToPlainText(content), auditExcerptChars);
 }
 
 const byNumber = (chapters: readonly Chapter[]) =>

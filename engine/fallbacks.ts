@@ -18,7 +18,8 @@ import { randomUuid } from "./ids";
 import { headText, tailText } from "../store/workspace/textCuts";
 import { actionTaskTexts, taskPrefix } from "./prompts/texts";
 import { localDraftTexts as D, localReviewTexts as R } from "./texts/results";
-import { chapterPlainText, retryHead } from "./plainChapter";
+import { retryHead } from "./plainChapter";
+import { htmlToPlainText } from "./storyMemory";
 
 /** True when the failure reads like a content-safety refusal of the provider. */
 export function isContentBlocked(error: unknown): boolean {
@@ -70,7 +71,7 @@ export function minimalWritingPrompts(
   const workText = selection
     ? selection
     : action === "continue"
-      ? tailText(chapterPlainText(chapter.content), 5000)
+      ? tailText(htmlToPlainText(chapter.content), 5000)
       : retryHead(chapter.content, retryHeadLimit).text;
   const outline = (chapter.outline ?? "").trim() ? headText(chapter.outline, 4000) : "";
   const parts = [
@@ -109,7 +110,7 @@ export function compactAnalysisPrompt(
   chapter: Chapter,
   action: GenerationAction,
 ): string {
-  const plain = headText(chapterPlainText(chapter.content), 24000);
+  const plain = headText(htmlToPlainText(chapter.content), 24000);
   const task = action === "review" ? actionTaskTexts.review : actionTaskTexts.sync;
   return `作品：${novel.title}\n章节：第${chapter.number}章 ${chapter.title}\n正文：${plain}\n\n${task}`;
 }
@@ -140,7 +141,7 @@ function localItem(fields: Omit<IntelligenceItem, "id" | "selected">): Intellige
 
 /** A story-fact draft from what the novel already knows about the chapter. */
 export function localIntelligenceDraft(novel: Novel, chapter: Chapter): IntelligenceDraft {
-  const plain = chapterPlainText(chapter.content);
+  const plain = htmlToPlainText(chapter.content);
   const plotIds = new Set(chapter.plotLineIds ?? []);
   const foreshadowIds = new Set(chapter.foreshadowIds ?? []);
   const present = novel.characters.filter(
@@ -247,7 +248,7 @@ function repeatedSentences(plain: string): string[] {
 
 /** The six-dimension check without a model: length against the target and repeated sentences. */
 export function localReviewReport(chapter: Chapter): ReviewReport {
-  const plain = chapterPlainText(chapter.content);
+  const plain = htmlToPlainText(chapter.content);
   const repeats = repeatedSentences(plain);
   const short = plain.length < Math.max(500, chapter.targetWords * 0.45);
   const dimensions: ReviewDimension[] = [

@@ -2,16 +2,10 @@
 // chapter that a shortened retry of a whole-text edit works on (as many of
 // its first blocks as fit the retry's limit) with the HTML after that part,
 // which the result leaves as it was.
-import { anyTag, decodeTextEntities } from "../store/htmlTags";
+import { anyTag } from "../store/htmlTags";
 import { headText } from "../store/workspace/textCuts";
 import { textToChapterHtml } from "./outputParsers";
-
-/** The chapter HTML as one line of its text: tags become spaces, whitespace runs one space. */
-export function chapterPlainText(html: string): string {
-  return decodeTextEntities((html ?? "").replace(anyTag, " "))
-    .replace(/\s+/g, " ")
-    .trim();
-}
+import { htmlToPlainText } from "./storyMemory";
 
 export interface RetryHead {
   /** The plain text sent to the model. */
@@ -41,10 +35,10 @@ function topLevelEnds(html: string): number[] {
 }
 
 export function retryHead(html: string, limit: number): RetryHead {
-  const plain = chapterPlainText(html);
+  const plain = htmlToPlainText(html);
   if (plain.length <= limit) return { text: plain, rest: "" };
   const ends = topLevelEnds(html);
-  const fits = (end: number) => chapterPlainText(html.slice(0, end)).length <= limit;
+  const fits = (end: number) => htmlToPlainText(html.slice(0, end)).length <= limit;
   // The plain text of a longer head is never shorter: find the last end that fits.
   let low = 0;
   let high = ends.length;
@@ -55,12 +49,12 @@ export function retryHead(html: string, limit: number): RetryHead {
   }
   if (low > 0) {
     const cut = ends[low - 1];
-    return { text: chapterPlainText(html.slice(0, cut)), rest: html.slice(cut) };
+    return { text: htmlToPlainText(html.slice(0, cut)), rest: html.slice(cut) };
   }
   // Even the first block is longer than the limit: it is cut inside, and what
   // is left of it stays as paragraphs of its text.
   const firstEnd = ends[0] ?? html.length;
-  const first = chapterPlainText(html.slice(0, firstEnd));
+  const first = htmlToPlainText(html.slice(0, firstEnd));
   const text = headText(first, limit).trimEnd();
   return {
     text,
