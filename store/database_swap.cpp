@@ -27,13 +27,17 @@ std::filesystem::path beside(const std::filesystem::path& database, std::string_
   return database.parent_path() / (database.stem().string() + std::string(suffix));
 }
 
+// No entry can have the name: none has it, or a file stands where a folder
+// of its path should be (which the caller opening the database reports).
+bool no_such_entry(int error_number) { return error_number == ENOENT || error_number == ENOTDIR; }
+
 // The file's identity, or nothing when no entry has the name (a link is
 // looked at itself).
 std::optional<struct stat> entry(const std::filesystem::path& path,
                                  const std::string& error_prefix) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0) return info;
-  if (errno != ENOENT) throw_os_error(error_prefix, errno);
+  if (!no_such_entry(errno)) throw_os_error(error_prefix, errno);
   return std::nullopt;
 }
 
@@ -42,7 +46,7 @@ bool same_file(const struct stat& a, const struct stat& b) {
 }
 
 void remove_name(const std::filesystem::path& path, const std::string& error_prefix) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw_os_error(error_prefix, errno);
+  if (::unlink(path.c_str()) != 0 && !no_such_entry(errno)) throw_os_error(error_prefix, errno);
 }
 
 // Renames `from` over `to` when `from` exists.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
 #include "store/sql_error.h"
@@ -347,6 +348,33 @@ TEST(SqlSetup, ConfigurationErrorsStopTheSetup) {
 TEST(SqlSetup, AFailingPreloadRegistersNothing) {
   Bridge bridge;
   EXPECT_THROW(bridge.setup(Json{{"preload", {"sqlite:a.db", "bad"}}}), SqlBridgeError);
+}
+
+// A file where the database's folder should be: the start names the folder
+// that cannot be made, not a replacement of the database that never began.
+TEST(SqlSetup, AFileInPlaceOfTheDatabaseFolderIsNamedAsSuch) {
+  testing::TempDir dir;
+  const auto file = dir.path() / "com.inkmeadow.desktop";
+  std::ofstream(file) << "x";
+  const std::string absolute = "sqlite:" + (file / "inkmeadow.db").string();
+  const struct {
+    std::string url;
+    std::string text;
+  } cases[] = {
+      {"sqlite:inkmeadow.db", "Couldn't create app config dir"},
+      {absolute, "invalid connection url: cannot create absolute SQLite parent for " + absolute +
+                     ": Not a directory"},
+  };
+  for (const auto& [url, text] : cases) {
+    SqlBridge bridge({}, {}, file);
+    try {
+      bridge.preload({url});
+      ADD_FAILURE() << url << ": the start went on";
+    } catch (const std::exception& error) {
+      EXPECT_EQ(error.what(), text) << url;
+    }
+    EXPECT_EQ(testing::read_file(file), "x");
+  }
 }
 
 TEST(SqlSetup, AliasServesTheDefaultUrlFromAnotherFile) {
