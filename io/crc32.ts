@@ -7,6 +7,14 @@ const crcTable = Uint32Array.from({ length: 256 }, (_, index) => {
   return crc >>> 0;
 });
 
+/** `crc` carried on over `bytes`. */
+function carried(crc: number, bytes: Uint8Array): number {
+  for (let at = 0; at < bytes.length; at += 1) {
+    crc = crcTable[(crc ^ bytes[at]) & 0xff] ^ (crc >>> 8);
+  }
+  return crc;
+}
+
 /** Bytes checked between two looks at the clock. */
 const crcSliceBytes = 1 << 20;
 
@@ -19,12 +27,14 @@ export async function crc32(parts: readonly Uint8Array[]): Promise<number> {
   let crc = 0xffffffff;
   for (const bytes of parts) {
     for (let start = 0; start < bytes.length; start += crcSliceBytes) {
-      const end = Math.min(bytes.length, start + crcSliceBytes);
-      for (let at = start; at < end; at += 1) {
-        crc = crcTable[(crc ^ bytes[at]) & 0xff] ^ (crc >>> 8);
-      }
+      crc = carried(crc, bytes.subarray(start, start + crcSliceBytes));
       await slices.pause();
     }
   }
   return (crc ^ 0xffffffff) >>> 0;
+}
+
+/** The CRC-32 of `bytes` at once, for a reader that already works in one go. */
+export function crc32Now(bytes: Uint8Array): number {
+  return (carried(0xffffffff, bytes) ^ 0xffffffff) >>> 0;
 }

@@ -4,6 +4,7 @@ import { describe, expect, it } from "vitest";
 import { pageWorkInPage } from "./pageWorkInPage";
 import { extractRichDocument } from "./richDocument";
 import { fileOf, pngBytes, zipBytes } from "./testing/realFiles";
+import { withDirectoryFields } from "./testing/zipRecords";
 
 const container = (path = "OEBPS/content.opf") =>
   `<?xml version="1.0"?><container xmlns="urn:oasis:names:tc:opendocument:xmlns:container" version="1.0"><rootfiles><rootfile full-path="${path}" media-type="application/oebps-package+xml"/></rootfiles></container>`;
@@ -134,5 +135,23 @@ describe("EPUB reader", () => {
     ],
   ])("refuses an EPUB %s", async (_, files, message) => {
     await expect(extractRichDocument(epub(files), pageWorkInPage())).rejects.toThrow(message);
+  });
+
+  it("refuses an EPUB whose picture declares fewer bytes than it holds, not showing it cut", async () => {
+    const picture = pngBytes();
+    const files = {
+      mimetype: "application/epub+zip",
+      "META-INF/container.xml": container(),
+      "OEBPS/content.opf": opf({ a: "a.xhtml" }, ["a"]),
+      "OEBPS/a.xhtml": page('<p>灯塔<img src="p.png" alt="图"/></p>'),
+      "OEBPS/p.png": picture,
+    };
+    const cut = withDirectoryFields(zipBytes(files, ["mimetype", "OEBPS/p.png"]), "OEBPS/p.png", {
+      compressedSize: picture.length - 12,
+      size: picture.length - 12,
+    });
+    await expect(extractRichDocument(fileOf(cut, "书.epub"), pageWorkInPage())).rejects.toThrow(
+      "压缩包中的“OEBPS/p.png”已损坏（校验和不符）。",
+    );
   });
 });

@@ -343,7 +343,7 @@ describe("archive bounds", () => {
   it("refuses an entry whose declared size is beyond the limit before inflating it", async () => {
     const { ZipArchive } = await import("./zipArchive");
     const bytes = zipBytes({ "project.json": "x".repeat(5000) });
-    const zip = ZipArchive.fromBytes(bytes, {
+    const zip = await ZipArchive.open(fileOf(bytes, "p.zip"), {
       archiveBytes: 1 << 20,
       entries: 10,
       entryBytes: 1000,
@@ -353,14 +353,14 @@ describe("archive bounds", () => {
     const many = zipBytes(
       Object.fromEntries(Array.from({ length: 5 }, (_, i) => [`f${i}.txt`, "x"])),
     );
-    expect(() =>
-      ZipArchive.fromBytes(many, {
+    await expect(
+      ZipArchive.open(fileOf(many, "p.zip"), {
         archiveBytes: 1 << 20,
         entries: 4,
         entryBytes: 10,
         totalBytes: 100,
       }),
-    ).toThrow("压缩包中的文件超过 4 个");
+    ).rejects.toThrow("压缩包中的文件超过 4 个");
   });
 
   it("reads a real package made by the zip tool", async () => {

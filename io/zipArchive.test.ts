@@ -5,6 +5,7 @@ import { join } from "node:path";
 import { strToU8, zipSync } from "fflate";
 import { describe, expect, it } from "vitest";
 import { zipBytes } from "./testing/realFiles";
+import { withDirectoryFields } from "./testing/zipRecords";
 import {
   defaultZipLimits,
   unflaggedEntryName,
@@ -15,6 +16,10 @@ import {
 } from "./zipArchive";
 
 const limits = (changes: Partial<ZipLimits>): ZipLimits => ({ ...defaultZipLimits, ...changes });
+
+/** The archive `bytes` opened as a chosen file. */
+const fromBytes = (bytes: Uint8Array, zipLimits?: ZipLimits) =>
+  ZipArchive.open(new Blob([bytes as BlobPart]), zipLimits);
 
 /** An archive packed by the zip tool from files whose names are the given raw bytes. */
 function zipOfRawNames(files: Array<[name: Uint8Array, text: string]>): Uint8Array {
@@ -48,11 +53,11 @@ function oneNameStored(texts: string[]): Uint8Array {
 
 describe("ZipArchive bounds", () => {
   const archive = () =>
-    ZipArchive.fromBytes(zipBytes({ "a.txt": "甲".repeat(40), "b.txt": "乙".repeat(40) }), small);
+    fromBytes(zipBytes({ "a.txt": "甲".repeat(40), "b.txt": "乙".repeat(40) }), small);
   const small = limits({ totalBytes: 200 });
 
-  it("counts every read against the archive's total, so two reads that each fit can exceed it", () => {
-    const zip = archive();
+  it("counts every read against the archive's total, so two reads that each fit can exceed it", async () => {
+    const zip = await archive();
     expect(zip.text("a.txt")).toBe("甲".repeat(40));
     expect(() => zip.read("b.txt")).toThrow("压缩包解压后超过 200 字节，无法导入。");
   });
@@ -60,24 +65,24 @@ describe("ZipArchive bounds", () => {
   it.each([
     ["the archive's own size", { archiveBytes: 100 }, "文件超过 100 字节，无法导入。"],
     ["the number of entries", { entries: 1 }, "压缩包中的文件超过 1 个，无法导入。"],
-  ])("refuses an archive over %s before reading any entry", (_, changes, message) => {
+  ])("refuses an archive over %s before reading any entry", async (_, changes, message) => {
     const bytes = zipBytes({ "a.txt": "甲".repeat(100), "b.txt": "乙" });
-    expect(() => ZipArchive.fromBytes(bytes, limits(changes))).toThrow(message);
+    await expect(fromBytes(bytes, limits(changes))).rejects.toThrow(message);
   });
 
   it.each([
     ["an entry exactly as large as one entry may be", { entryBytes: 120 }, ["a.txt"]],
     ["two reads that fill the archive's total exactly", { totalBytes: 240 }, ["a.txt", "b.txt"]],
-  ])("reads %s", (_, changes, names) => {
-    const zip = ZipArchive.fromBytes(
+  ])("reads %s", async (_, changes, names) => {
+    const zip = await fromBytes(
       zipBytes({ "a.txt": "甲".repeat(40), "b.txt": "乙".repeat(40) }),
       limits(changes),
     );
     for (const name of names) expect(zip.read(name)).toHaveLength(120);
   });
 
-  it("refuses an entry larger than one entry may be, without inflating it", () => {
-    const zip = ZipArchive.fromBytes(
+  it("refuses an entry larger than one entry may be, without inflating it", async () => {
+    const zip = await fromBytes(
       zipBytes({ "a.txt": "甲".repeat(1000) }),
       limits({ entryBytes: 2 * 1024 }),
     );
@@ -90,40 +95,38 @@ describe("ZipArchive bounds", () => {
     ["the archive's total", { totalBytes: 2 * 1024 }, "压缩包解压后超过 2 KB，无法导入。"],
   ])(
     "counts both copies of a name stored twice against %s: both are inflated",
-    (_, changes, message) => {
+    async (_, changes, message) => {
       // The later copy declares three bytes; the earlier one, inflated with it, 3,000.
-      const zip = ZipArchive.fromBytes(oneNameStored(["甲".repeat(1000), "乙"]), limits(changes));
+      const zip = await fromBytes(oneNameStored(["甲".repeat(1000), "乙"]), limits(changes));
       expect(zip.names()).toEqual(["a.txt"]);
       expect(() => zip.read("a.txt")).toThrow(message);
     },
   );
 
-  it("counts every copy of a name against the number of entries", () => {
-    expect(() =>
-      ZipArchive.fromBytes(oneNameStored(["甲", "乙", "丙"]), limits({ entries: 2 })),
-    ).toThrow("压缩包中的文件超过 2 个，无法导入。");
+  it("counts every copy of a name against the number of entries", async () => {
+    await expect(
+      fromBytes(oneNameStored(["甲", "乙", "丙"]), limits({ entries: 2 })),
+    ).rejects.toThrow("压缩包中的文件超过 2 个，无法导入。");
   });
 
-  it("refuses what is no ZIP archive with a readable text", () => {
-    expect(() => ZipArchive.fromBytes(strToU8("not a zip"))).toThrow(
-      /^文件不是可读取的 ZIP 压缩包/,
-    );
+  it("refuses what is no ZIP archive with a readable text", async () => {
+    await expect(fromBytes(strToU8("not a zip"))).rejects.toThrow(/^文件不是可读取的 ZIP 压缩包/);
   });
 });
 
 describe("ZipArchive entry names", () => {
-  it("reads names with the UTF-8 flag, and UTF-8 names without it as unzip does", () => {
-    const flagged = ZipArchive.fromBytes(zipSync({ "章节/0001-灯塔.md": strToU8("x") }));
+  it("reads names with the UTF-8 flag, and UTF-8 names without it as unzip does", async () => {
+    const flagged = await fromBytes(zipSync({ "章节/0001-灯塔.md": strToU8("x") }));
     expect(flagged.names()).toEqual(["章节/0001-灯塔.md"]);
     // Debian's zip stores the bytes of UTF-8 names and sets no flag.
-    const unflagged = ZipArchive.fromBytes(zipBytes({ "章节/0001-灯塔.md": "灯" }));
+    const unflagged = await fromBytes(zipBytes({ "章节/0001-灯塔.md": "灯" }));
     expect(unflagged.names()).toEqual(["章节/0001-灯塔.md"]);
     expect(unflagged.text("章节/0001-灯塔.md")).toBe("灯");
   });
 
-  it("reads a name that is not UTF-8 in code page 437", () => {
+  it("reads a name that is not UTF-8 in code page 437", async () => {
     const cp437 = new Uint8Array([0x82, 0x74, 0xe1, 0x2e, 0x74, 0x78, 0x74]);
-    const zip = ZipArchive.fromBytes(zipOfRawNames([[cp437, "旧"]]));
+    const zip = await fromBytes(zipOfRawNames([[cp437, "旧"]]));
     expect(zip.names()).toEqual(["étß.txt"]);
     expect(zip.text("étß.txt")).toBe("旧");
     expect(unflaggedEntryName(new Uint8Array([0x41, 0xff, 0xb0]))).toBe("A\u00a0░");
@@ -153,5 +156,41 @@ describe("utf8TextParts", () => {
       expect((await utf8TextParts(arrays)).join(""), name).toBe(utf8Text(bytes));
     }
     expect((await utf8TextParts([long])).length).toBeGreaterThan(2);
+  });
+});
+
+describe("ZipArchive damaged entries", () => {
+  const text = "潮声旧信，雾港灯塔。".repeat(50);
+  const size = strToU8(text).length;
+  const archive = zipBytes({ "stored.txt": text, "deflated.txt": text }, ["stored.txt"]);
+  // The stored entry's text is the only place the text stands in the clear.
+  const flipped = archive.slice();
+  flipped[Buffer.from(archive).indexOf(Buffer.from(text)) + 100] ^= 1;
+
+  it.each([
+    [
+      "stored.txt",
+      "declares fewer bytes than it holds",
+      withDirectoryFields(archive, "stored.txt", { compressedSize: size - 9, size: size - 9 }),
+    ],
+    [
+      "deflated.txt",
+      "declares a smaller size than it inflates to",
+      withDirectoryFields(archive, "deflated.txt", { size: size - 9 }),
+    ],
+    [
+      "deflated.txt",
+      "declares a larger size than it inflates to",
+      withDirectoryFields(archive, "deflated.txt", { size: size + 9 }),
+    ],
+    ["stored.txt", "holds changed bytes", flipped],
+  ])("refuses %s that %s, naming it", async (name, _, bytes) => {
+    const zip = await fromBytes(bytes);
+    expect(() => zip.read(name)).toThrow(`压缩包中的“${name}”已损坏（校验和不符）。`);
+  });
+
+  it("reads both entries of the undamaged archive", async () => {
+    const zip = await fromBytes(archive);
+    expect([zip.text("stored.txt"), zip.text("deflated.txt")]).toEqual([text, text]);
   });
 });

@@ -2,9 +2,13 @@
 // Markdown mirror). An archive is outside input: its size, its number of
 // entries and the declared size of every entry are bounded before anything is
 // inflated, and an entry is only inflated when a reader asks for it (never
-// into more bytes than it declares).
+// into more bytes than it declares). What is inflated must be the size and
+// checksum its directory record names: the inflater alone cuts an entry to the
+// size declared, or stops short of it, without a word.
 import { unzipSync, type UnzipOptions } from "fflate";
+import { crc32Now } from "./crc32";
 import { workSlices } from "./yieldToPage";
+import { damagedEntry, directoryRecords, readDirectory } from "./zipEntry";
 
 export interface ZipLimits {
   /** Size of the archive file itself. */
@@ -64,45 +68,43 @@ export function unflaggedEntryName(bytes: Uint8Array): string {
 
 const entryNames: Pick<UnzipOptions, "filenameDecoder"> = { filenameDecoder: unflaggedEntryName };
 
+/** What the directory record of an entry names: its size and checksum. */
+interface Recorded {
+  size: number;
+  crc: number;
+}
+
 export class ZipArchive {
   /**
    * The size each name declares. A name stored more than once declares the
    * sizes of all its copies together: a read inflates every copy.
    */
   private readonly sizes = new Map<string, number>();
-  private entryCount = 0;
+  /** The record of each name's last copy, the one a read answers. */
+  private readonly recorded = new Map<string, Recorded>();
   private readBytes = 0;
 
   private constructor(
     private readonly bytes: Uint8Array,
+    directory: DataView,
     private readonly limits: ZipLimits,
   ) {
-    try {
-      unzipSync(bytes, {
-        ...entryNames,
-        filter: (entry) => {
-          if (this.entryCount >= limits.entries)
-            throw new Error(`压缩包中的文件超过 ${limits.entries} 个，无法导入。`);
-          this.entryCount += 1;
-          this.sizes.set(entry.name, (this.sizes.get(entry.name) ?? 0) + entry.originalSize);
-          return false;
-        },
-      });
-    } catch (error) {
-      throw zipError(error);
+    let entries = 0;
+    for (const record of directoryRecords(directory)) {
+      if (entries >= limits.entries)
+        throw new Error(`压缩包中的文件超过 ${limits.entries} 个，无法导入。`);
+      entries += 1;
+      const name = record.utf8 ? utf8Text(record.nameBytes) : unflaggedEntryName(record.nameBytes);
+      this.sizes.set(name, (this.sizes.get(name) ?? 0) + record.size);
+      this.recorded.set(name, { size: record.size, crc: record.crc });
     }
   }
 
   static async open(file: FileBytes, limits: ZipLimits = defaultZipLimits): Promise<ZipArchive> {
     if (file.size > limits.archiveBytes)
       throw new Error(`文件超过 ${sizeText(limits.archiveBytes)}，无法导入。`);
-    return new ZipArchive(new Uint8Array(await file.arrayBuffer()), limits);
-  }
-
-  static fromBytes(bytes: Uint8Array, limits: ZipLimits = defaultZipLimits): ZipArchive {
-    if (bytes.length > limits.archiveBytes)
-      throw new Error(`文件超过 ${sizeText(limits.archiveBytes)}，无法导入。`);
-    return new ZipArchive(bytes, limits);
+    const directory = await readDirectory(file);
+    return new ZipArchive(new Uint8Array(await file.arrayBuffer()), directory, limits);
   }
 
   /** Entry names in archive order (folders end with "/"). */
@@ -143,6 +145,11 @@ export class ZipArchive {
       files = unzipSync(this.bytes, { ...entryNames, filter: (entry) => wanted.has(entry.name) });
     } catch (error) {
       throw zipError(error);
+    }
+    for (const [name, bytes] of Object.entries(files)) {
+      const recorded = this.recorded.get(name);
+      if (bytes.length !== recorded?.size || crc32Now(bytes) !== recorded.crc)
+        throw damagedEntry(name);
     }
     return new Map(Object.entries(files));
   }

@@ -129,9 +129,15 @@ function zip64Values(view: DataView, at: number, length: number, record: EntryRe
   }
 }
 
-/** The directory record of `name`, or null. */
-function findRecord(directory: DataView, name: string): EntryRecord | null {
-  const decoder = new TextDecoder();
+/** A record of the central directory, its name still in bytes. */
+export interface DirectoryRecord extends EntryRecord {
+  nameBytes: Uint8Array;
+  /** The name is marked as UTF-8. */
+  utf8: boolean;
+}
+
+/** The records of the central directory `directory`, in order. */
+export function* directoryRecords(directory: DataView): Generator<DirectoryRecord> {
   for (let at = 0; at + 46 <= directory.byteLength;) {
     if (directory.getUint32(at, true) !== directorySignature) throw notAZip("目录记录损坏");
     const nameLength = directory.getUint16(at + 28, true);
@@ -139,23 +145,39 @@ function findRecord(directory: DataView, name: string): EntryRecord | null {
     const commentLength = directory.getUint16(at + 32, true);
     const nameAt = at + 46;
     if (nameAt + nameLength + extraLength > directory.byteLength) throw notAZip("目录记录损坏");
-    const entryName = decoder.decode(
-      new Uint8Array(directory.buffer, directory.byteOffset + nameAt, nameLength),
-    );
-    if (entryName === name) {
-      const record: EntryRecord = {
-        method: directory.getUint16(at + 10, true),
-        crc: directory.getUint32(at + 16, true),
-        compressedSize: directory.getUint32(at + 20, true),
-        size: directory.getUint32(at + 24, true),
-        localOffset: directory.getUint32(at + 42, true),
-      };
-      zip64Values(directory, nameAt + nameLength, extraLength, record);
-      return record;
-    }
+    const record: DirectoryRecord = {
+      nameBytes: new Uint8Array(directory.buffer, directory.byteOffset + nameAt, nameLength),
+      utf8: (directory.getUint16(at + 8, true) & 0x800) !== 0,
+      method: directory.getUint16(at + 10, true),
+      crc: directory.getUint32(at + 16, true),
+      compressedSize: directory.getUint32(at + 20, true),
+      size: directory.getUint32(at + 24, true),
+      localOffset: directory.getUint32(at + 42, true),
+    };
+    zip64Values(directory, nameAt + nameLength, extraLength, record);
+    yield record;
     at = nameAt + nameLength + extraLength + commentLength;
   }
+}
+
+/** The directory record of `name`, or null. */
+function findRecord(directory: DataView, name: string): EntryRecord | null {
+  const decoder = new TextDecoder();
+  for (const record of directoryRecords(directory)) {
+    if (decoder.decode(record.nameBytes) === name) return record;
+  }
   return null;
+}
+
+/** The central directory of `file`, read whole. */
+export async function readDirectory(file: FileSlices): Promise<DataView> {
+  const { offset, size } = await findDirectory(file);
+  return await bytesOf(file, offset, offset + size);
+}
+
+/** The refusal of an entry whose bytes are not those its directory record names. */
+export function damagedEntry(name: string): Error {
+  return new Error(`压缩包中的“${name}”已损坏（校验和不符）。`);
 }
 
 /**
@@ -193,7 +215,7 @@ export async function readZipEntry(
   } else throw notAZip(`不支持的压缩方式 ${record.method}`);
   const length = bytes.reduce((sum, slice) => sum + slice.length, 0);
   if (length !== record.size || (await crc32(bytes)) !== record.crc) {
-    throw new Error(`压缩包中的“${name}”已损坏（校验和不符）。`);
+    throw damagedEntry(name);
   }
   return bytes;
 }
