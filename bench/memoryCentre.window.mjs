@@ -4,7 +4,8 @@
 // centre is laid out, and one edit of a canon entry's evidence note (the
 // novel changes, the counts and issues follow) until the page is laid out.
 // The summaries' source fingerprints read every chapter they cover on each
-// such change. Goal: both under 100 ms (median).
+// such change. Then five clicks of 重建失效摘要, each until the page is laid
+// out. Goal: each under 100 ms (median).
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/memoryCentre.window.mjs
 import { test } from "node:test";
@@ -80,11 +81,27 @@ test("memory and consistency centre, 1,500 chapters", async () => {
       }, run),
     );
   }
-  console.log(`metrics: ${counts}`);
+  // 重建失效摘要 plans a block of five per five written chapters (300 here).
+  const rebuilds = [];
+  for (let run = 0; run < 5; run += 1) {
+    rebuilds.push(
+      await timedClick(browser, ".memory-centre button", "重建失效摘要", ".memory-centre"),
+    );
+  }
+  const rebuilt = await browser.execute(() =>
+    Array.from(
+      document.querySelectorAll(".memory-centre .studio-metric"),
+      (m) => m.textContent,
+    ).join(" "),
+  );
+  console.log(`metrics: ${counts}; after the rebuild: ${rebuilt}`);
   console.log(
     `open 故事圣经: median ${median(open).toFixed(1)} ms [${open.map((v) => v.toFixed(0)).join(" ")}]`,
   );
   console.log(
     `evidence keystroke: median ${median(keys).toFixed(1)} ms [${keys.map((v) => v.toFixed(0)).join(" ")}]`,
+  );
+  console.log(
+    `重建失效摘要: median ${median(rebuilds).toFixed(1)} ms [${rebuilds.map((v) => v.toFixed(0)).join(" ")}]`,
   );
 });

@@ -433,6 +433,24 @@ describe("rebuildStageSummaries", () => {
     expect(rebuilt.contextSummaries).toHaveLength(50);
     expect(rebuilt.contextSummaries!.at(-1)!.toChapter).toBe(2);
   });
+
+  it("settles a tie of ends at the fiftieth place by the first chapter", () => {
+    // 250 written chapters plan 50 blocks of five; the stored 3-5 ends with
+    // the last of them and comes before 1-5.
+    const novel = makeNovel({
+      chapters: Array.from({ length: 250 }, (_, i) =>
+        makeChapter(i + 1, { content: `<p>第${i + 1}章</p>` }),
+      ),
+      contextSummaries: [makeSummary(3, 5)],
+    });
+    const kept = rebuildStageSummaries(novel).contextSummaries!;
+    expect(kept).toHaveLength(50);
+    expect(kept.slice(0, 2).map((s) => `${s.fromChapter}-${s.toChapter}`)).toEqual([
+      "246-250",
+      "241-245",
+    ]);
+    expect(kept.slice(-2).map((s) => `${s.fromChapter}-${s.toChapter}`)).toEqual(["6-10", "3-5"]);
+  });
 });
 
 describe("storing and marking summaries", () => {

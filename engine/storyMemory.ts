@@ -335,7 +335,13 @@ export function rebuildStageSummaries(novel: Novel): Novel {
   const { volumes, bookSummary } = buildVolumeSummaries(novel);
   const existing = novel.contextSummaries ?? [];
   const rebuilt: ContextSummary[] = [];
-  for (const plan of plannedSummaryRanges(novel)) {
+  // A long book plans a block of five per five chapters (300 for 1,500), yet
+  // only the 50 with the highest end are kept: the ranges are built from the
+  // highest end down, and those ending below the 50 built are never built.
+  const plans = plannedSummaryRanges(novel).sort((a, b) => b.toChapter - a.toChapter);
+  for (const plan of plans) {
+    const lowest = rebuilt.at(-1);
+    if (rebuilt.length >= MAX_CONTEXT_SUMMARIES && plan.toChapter < lowest!.toChapter) break;
     const built = buildRangeSummary(novel, plan.toChapter, plan.span);
     if (rebuilt.some((summary) => sameRange(summary, built))) continue;
     const previous = existing.find((summary) => sameRange(summary, built));
