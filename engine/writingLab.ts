@@ -45,6 +45,7 @@ export const labTexts = {
   loopDone: "修稿副本和复审报告已放入“剧情分支”，确认后再合并，不会污染原稿。",
   loopFailed: (text: string) => `修稿闭环失败：${text}`,
   loopNovelGone: (title: string) => `《${title}》已被删除，修稿副本没有保存。`,
+  loopChapterGone: (number: number) => `第${number}章已被删除，修稿副本没有保存。`,
   branchName: (number: number) => `第${number}章自动修稿候选`,
   skillDescription: "创作控制台创建的自定义工作流",
   skillSaved: "自定义工作流已加入 Agent 技能库，所有写入仍需确认。",

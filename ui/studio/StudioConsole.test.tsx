@@ -334,6 +334,29 @@ describe("writing lab", () => {
     expect(deleted.workspace().novels.map((novel) => novel.storyBranches ?? [])).toEqual([[]]);
   });
 
+  it("stores no branch and says so when the loop's chapter was deleted meanwhile", async () => {
+    const held = gate();
+    const model = installFakeModel(replies(held.promise));
+    const view = mount([
+      makeNovel({
+        id: "novel-a",
+        title: "甲书",
+        chapters: [
+          makeChapter(1, { content: "<p>甲的旧稿</p>" }),
+          makeChapter(2, { content: "<p>甲的下一章</p>" }),
+        ],
+      }),
+    ]);
+    showTab("AI 实验室");
+    fireEvent.click(loopButton());
+    await act(() => model.callsReached(1));
+    view.changeNovel((novel) => ({ ...novel, chapters: novel.chapters.slice(1) }));
+    await act(async () => held.open());
+    await waitFor(() => expect(loopButton().textContent).toBe("运行修稿闭环"));
+    expect(loopMessage()).toBe("第1章已被删除，修稿副本没有保存。");
+    expect(view.novel().storyBranches ?? []).toEqual([]);
+  });
+
   it("puts a learnt style first and makes it the active one", () => {
     const [kept] = defaultWritingStyles();
     const view = mount(twoNovels(), {

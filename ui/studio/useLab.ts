@@ -31,6 +31,7 @@ export function useLab({
   updateData,
   say,
   labRuns,
+  recovery,
 }: StudioTabProps) {
   const run = useLabRun(labRuns);
   const busy = run.running !== null;
@@ -94,6 +95,13 @@ export function useLab({
     const progress = (text: string) => labRuns.setLoopMessage(novelId, text);
     try {
       const branch = await runAutoRevisionLoop(novel, chapter, activeProvider, progress, nowIso);
+      // The calls take a while: a branch of a chapter deleted meanwhile could
+      // never be merged, so it is not kept as if it could.
+      const latest = recovery.current().novels.find((item) => item.id === novelId);
+      if (latest && !latest.chapters.some((item) => item.id === chapter.id)) {
+        progress(labTexts.loopChapterGone(chapter.number));
+        return;
+      }
       const stored = updateNovel(
         (current) => ({ ...current, storyBranches: [branch, ...(current.storyBranches ?? [])] }),
         novelId,
