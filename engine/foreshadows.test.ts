@@ -7,6 +7,7 @@ import {
   normalizeForeshadowTitle,
   sameForeshadow,
 } from "../store/workspace/foreshadowMerge";
+import { checkConsistency } from "./consistency";
 import { chapterMemoryDigest, matchChapterReferences } from "./foreshadows";
 
 const foreshadow = (id: string, title: string, changes: Partial<Foreshadow> = {}): Foreshadow => ({
@@ -162,6 +163,43 @@ describe("matchChapterReferences", () => {
       foreshadowIds: ["f2"],
     });
   });
+});
+
+describe("matchChapterReferences and resolved foreshadows", () => {
+  const mention = "<p>他翻出缺失的值班记录。</p>";
+  const chapters = [1, 2, 3].map((number) =>
+    chapter(`c${number}`, number, { content: mention, foreshadowIds: [] }),
+  );
+  const book = (changes: Partial<Foreshadow>) =>
+    novel("n", {
+      chapters,
+      foreshadows: [foreshadow("f", "缺失的值班记录", { status: "已回收", ...changes })],
+    });
+
+  it.each<[string, Partial<Foreshadow>, string[]]>([
+    ["resolved in chapter 2", { latestChapterId: "c2" }, ["c1", "c2"]],
+    ["resolved, its chapter unknown", { latestChapterId: null }, ["c1", "c2", "c3"]],
+    ["resolved in a chapter since deleted", { latestChapterId: "gone" }, ["c1", "c2", "c3"]],
+    [
+      "still open, last advanced in chapter 2",
+      { status: "推进中", latestChapterId: "c2" },
+      ["c1", "c2", "c3"],
+    ],
+  ])(
+    "a foreshadow %s is linked by the chapters that may still advance it",
+    (_, changes, linked) => {
+      const current = book(changes);
+      const matched = current.chapters.map((item) => ({
+        ...item,
+        ...matchChapterReferences(current, item),
+      }));
+      expect(
+        matched.filter((item) => item.foreshadowIds.includes("f")).map((item) => item.id),
+      ).toEqual(linked);
+      // What the match links, the consistency check does not report as resolved yet advanced.
+      expect(checkConsistency({ ...current, chapters: matched })).toEqual([]);
+    },
+  );
 });
 
 describe("chapterMemoryDigest", () => {

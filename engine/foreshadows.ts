@@ -2,7 +2,7 @@
 // chapter changed in the story memory. When two foreshadow titles mean the
 // same foreshadow is the store's rule (store/workspace/foreshadowMerge.ts).
 
-import type { Chapter, Novel } from "../store/workspace/types";
+import type { Chapter, Foreshadow, Novel } from "../store/workspace/types";
 import { titleText } from "../store/workspace/foreshadowMerge";
 import { normalizeMatchText } from "../store/workspace/matchText";
 import { digestTexts } from "./texts/memory";
@@ -44,9 +44,24 @@ export function matchChapterReferences(novel: Novel, chapter: Chapter): ChapterR
       .filter((plotLine) => mentioned(plotLine.name, plotLine.nextEvent, ...(plotLine.clues ?? [])))
       .map((plotLine) => plotLine.id),
     foreshadowIds: novel.foreshadows
-      .filter((foreshadow) => mentioned(titleText(foreshadow.title), foreshadow.plannedResolution))
+      .filter(
+        (foreshadow) =>
+          !resolvedBefore(novel, foreshadow, chapter) &&
+          mentioned(titleText(foreshadow.title), foreshadow.plannedResolution),
+      )
       .map((foreshadow) => foreshadow.id),
   };
+}
+
+/**
+ * A foreshadow resolved in an earlier chapter: a later chapter that names it
+ * looks back at it, and a link would have the consistency check report it
+ * as still advanced after its resolution.
+ */
+function resolvedBefore(novel: Novel, foreshadow: Foreshadow, chapter: Chapter): boolean {
+  if (foreshadow.status !== "已回收" || !foreshadow.latestChapterId) return false;
+  const latest = novel.chapters.find((item) => item.id === foreshadow.latestChapterId);
+  return latest !== undefined && chapter.number > latest.number;
 }
 
 export interface ChapterMemoryDigest {
