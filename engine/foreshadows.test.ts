@@ -165,6 +165,26 @@ describe("matchChapterReferences", () => {
   });
 });
 
+describe("matchChapterReferences and names within names", () => {
+  const book = novel("n", {
+    characters: [
+      character("short", "李明", ""),
+      character("long", "李明月", ""),
+      character("other", "周泊远", ""),
+    ],
+  });
+
+  it.each<[string, string, string[]]>([
+    ["only the longer name", "<p>李明月推门而入，周泊远没有抬头。</p>", ["long", "other"]],
+    ["the longer name many times", "<p>李明月。</p><p>李 明 月！李明月？</p>", ["long"]],
+    ["both names", "<p>李明月推门而入，李明没有抬头。</p>", ["short", "long"]],
+    ["the shorter name before the longer one", "<p>李明说：“李明月来了。”</p>", ["short", "long"]],
+    ["only the shorter name", "<p>李明没有抬头。</p>", ["short"]],
+  ])("a chapter with %s links the person it names", (_, content, linked) => {
+    expect(matchChapterReferences(book, chapter("c", 1, { content })).characterIds).toEqual(linked);
+  });
+});
+
 describe("matchChapterReferences and resolved foreshadows", () => {
   const mention = "<p>他翻出缺失的值班记录。</p>";
   const chapters = [1, 2, 3].map((number) =>

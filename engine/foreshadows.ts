@@ -28,7 +28,11 @@ function chapterMatchText(chapter: Chapter): string {
   return normalizeMatchText(parts.join("\n"));
 }
 
-/** The characters, plot lines and foreshadows whose names occur in the chapter, in the novel's order. */
+/**
+ * The characters, plot lines and foreshadows whose names occur in the
+ * chapter, in the novel's order; a character's name counts only where it is
+ * not part of another character's longer name.
+ */
 export function matchChapterReferences(novel: Novel, chapter: Chapter): ChapterReferences {
   const haystack = chapterMatchText(chapter);
   const mentioned = (...candidates: Array<string | undefined>) =>
@@ -36,9 +40,10 @@ export function matchChapterReferences(novel: Novel, chapter: Chapter): ChapterR
       const needle = normalizeMatchText(candidate ?? "");
       return needle.length >= 2 && haystack.includes(needle);
     });
+  const names = novel.characters.map((character) => normalizeMatchText(character.name ?? ""));
   return {
     characterIds: novel.characters
-      .filter((character) => mentioned(character.name))
+      .filter((_, index) => namedOutside(haystack, names[index], names))
       .map((character) => character.id),
     plotLineIds: novel.plotLines
       .filter((plotLine) => mentioned(plotLine.name, plotLine.nextEvent, ...(plotLine.clues ?? [])))
@@ -51,6 +56,30 @@ export function matchChapterReferences(novel: Novel, chapter: Chapter): ChapterR
       )
       .map((foreshadow) => foreshadow.id),
   };
+}
+
+/**
+ * Whether the name occurs in the text other than as a part of a longer name
+ * of the list: a chapter about 李明月 does not name 李明.
+ */
+function namedOutside(text: string, name: string, names: readonly string[]): boolean {
+  if (name.length < 2 || !text.includes(name)) return false;
+  const longer = names.filter((other) => other.length > name.length && other.includes(name));
+  const withinLonger = (at: number) =>
+    longer.some((other) => {
+      for (
+        let offset = other.indexOf(name);
+        offset >= 0;
+        offset = other.indexOf(name, offset + 1)
+      ) {
+        if (at >= offset && text.startsWith(other, at - offset)) return true;
+      }
+      return false;
+    });
+  for (let at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+    if (!withinLonger(at)) return true;
+  }
+  return false;
 }
 
 /**
