@@ -273,6 +273,53 @@ describe("restoreSnapshotWithChecks", () => {
     expect(reload).not.toHaveBeenCalled();
   });
 
+  // The settings page keeps its buttons busy only while it is shown: the
+  // author can leave it during a restore, come back and start another, or
+  // start one on another screen.
+  it("refuses any other restore while a snapshot replaces the database", async () => {
+    const swaps: Array<() => void> = [];
+    const swapped = () => swaps.splice(0).forEach((swap) => swap());
+    const calls = snapshotShell(
+      "ok",
+      () =>
+        new Promise((resolve) => swaps.push(() => resolve({ filename: "before-restore-1.db" }))),
+    );
+    const count = (command: string) => names(calls).filter((name) => name === command).length;
+    const reload = vi.fn();
+    const settings = recoveryScreen();
+    const first = restoreSnapshotWithChecks(
+      "inkmeadow-1.db",
+      settings.page,
+      runningDocument(),
+      reload,
+    );
+    await vi.waitFor(() => expect(count("restore_database_snapshot")).toBe(1));
+    const again = recoveryScreen();
+    const studio = recoveryScreen();
+    const others = [
+      restoreSnapshotWithChecks("inkmeadow-2.db", again.page, runningDocument(), reload),
+      restoreAutoBackup("auto-1.json", again.page),
+      pullSyncSnapshot(studio.page),
+    ];
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    swapped();
+    await Promise.all([first, ...others]);
+    const refused = "另一项恢复正在进行，请等它结束后再试。";
+    expect(again.statuses).toEqual([refused, refused]);
+    expect(studio.statuses).toEqual([refused]);
+    expect(again.page.confirm).not.toHaveBeenCalled();
+    expect(count("database_snapshot_url")).toBe(1);
+    expect(count("restore_database_snapshot")).toBe(1);
+    expect(reload).toHaveBeenCalledOnce();
+
+    // Once it has ended, the next restore runs.
+    const next = restoreSnapshotWithChecks("inkmeadow-2.db", again.page, runningDocument(), reload);
+    await vi.waitFor(() => expect(count("restore_database_snapshot")).toBe(2));
+    swapped();
+    await next;
+    expect(reload).toHaveBeenCalledTimes(2);
+  });
+
   it("does nothing when the author declines", async () => {
     const calls = snapshotShell("ok");
     const { page, statuses } = recoveryScreen(false);

@@ -26,6 +26,7 @@ import {
 } from "../store/persistence/workspacePersistence";
 import { inspectDatabase, integrityFindingText, missingPiecesText } from "../store/integrity";
 import { parseRestoredBackup } from "./restoredBackup";
+import { restoreRunningText, runRestoreAlone } from "./restoreTurn";
 import { databaseUrl } from "../store/workspace/constants";
 import type { Workspace } from "../store/workspace/types";
 
@@ -92,7 +93,13 @@ export const recoveryTexts = {
   syncPulled: "同步快照已校验并恢复。",
   syncPullFailed: "读取同步快照失败：",
   protectionFailed: protectionFailedText,
+  restoreRunning: restoreRunningText,
 } as const;
+
+/** Runs `restore` unless another restore runs, which the screen is told instead. */
+async function restoreAlone(screen: RecoveryScreen, restore: () => Promise<void>): Promise<void> {
+  if (!(await runRestoreAlone(restore))) screen.setStatus(recoveryTexts.restoreRunning);
+}
 
 /** The three lists of the settings page, loaded together; null when one call fails. */
 export async function refreshSettingsLists(): Promise<SettingsLists | null> {
@@ -191,7 +198,19 @@ export async function restoreSnapshotWithChecks(
   running: RunningDocument,
   reload: () => void = () => window.location.reload(),
 ): Promise<void> {
-  if (!isDesktopShell() || !screen.confirm(recoveryTexts.snapshotRestoreQuestion)) return;
+  if (!isDesktopShell()) return;
+  await restoreAlone(screen, async () => {
+    if (!screen.confirm(recoveryTexts.snapshotRestoreQuestion)) return;
+    await restoreSnapshot(filename, screen, running, reload);
+  });
+}
+
+async function restoreSnapshot(
+  filename: string,
+  screen: RecoveryScreen,
+  running: RunningDocument,
+  reload: () => void,
+): Promise<void> {
   screen.setStatus(recoveryTexts.snapshotChecking);
   let held = false;
   try {
@@ -257,17 +276,19 @@ export async function applyRestoredWorkspace(
 }
 
 export async function restoreAutoBackup(filename: string, screen: RecoveryScreen): Promise<void> {
-  if (!screen.confirm(recoveryTexts.autoRestoreQuestion)) return;
-  try {
-    const parts = await readFileSlices("read_auto_backup", { filename });
-    await applyRestoredWorkspace(
-      await parseRestoredBackup(parts),
-      recoveryTexts.autoRestoreDone,
-      screen,
-    );
-  } catch (error) {
-    screen.setStatus(recoveryTexts.autoRestoreFailed + errorText(error));
-  }
+  await restoreAlone(screen, async () => {
+    if (!screen.confirm(recoveryTexts.autoRestoreQuestion)) return;
+    try {
+      const parts = await readFileSlices("read_auto_backup", { filename });
+      await applyRestoredWorkspace(
+        await parseRestoredBackup(parts),
+        recoveryTexts.autoRestoreDone,
+        screen,
+      );
+    } catch (error) {
+      screen.setStatus(recoveryTexts.autoRestoreFailed + errorText(error));
+    }
+  });
 }
 
 export async function exportWorkspacePackage(screen: RecoveryScreen): Promise<void> {
@@ -280,17 +301,19 @@ export async function exportWorkspacePackage(screen: RecoveryScreen): Promise<vo
 }
 
 export async function restoreWorkspacePackage(file: Blob, screen: RecoveryScreen): Promise<void> {
-  if (!screen.confirm(recoveryTexts.packageRestoreQuestion)) return;
-  try {
-    const parts = await readWorkspaceZipPayload(file);
-    await applyRestoredWorkspace(
-      await parseRestoredBackup(parts),
-      recoveryTexts.packageRestored,
-      screen,
-    );
-  } catch (error) {
-    screen.setStatus(recoveryTexts.packageRestoreFailed + errorText(error));
-  }
+  await restoreAlone(screen, async () => {
+    if (!screen.confirm(recoveryTexts.packageRestoreQuestion)) return;
+    try {
+      const parts = await readWorkspaceZipPayload(file);
+      await applyRestoredWorkspace(
+        await parseRestoredBackup(parts),
+        recoveryTexts.packageRestored,
+        screen,
+      );
+    } catch (error) {
+      screen.setStatus(recoveryTexts.packageRestoreFailed + errorText(error));
+    }
+  });
 }
 
 export async function pushSyncSnapshot(screen: RecoveryScreen): Promise<void> {
@@ -312,7 +335,13 @@ export async function pushSyncSnapshot(screen: RecoveryScreen): Promise<void> {
 
 /** Replaces the workspace with the sync folder's latest push, keeping a protection backup first. */
 export async function pullSyncSnapshot(screen: RecoveryScreen): Promise<void> {
-  if (!isDesktopShell() || !screen.confirm(recoveryTexts.syncPullQuestion)) return;
+  if (!isDesktopShell()) return;
+  await restoreAlone(screen, async () => {
+    if (screen.confirm(recoveryTexts.syncPullQuestion)) await pullSync(screen);
+  });
+}
+
+async function pullSync(screen: RecoveryScreen): Promise<void> {
   let restored: Workspace;
   try {
     const parts = await readFileSlices("read_sync_snapshot", {

@@ -321,3 +321,39 @@ describe("restoring automatic backups from the settings page's list", () => {
     expect(replaced).toEqual([]);
   });
 });
+
+describe("one restore at a time", () => {
+  const backupsNow = () => (existsSync(backupsFolder()) ? backupFiles() : []);
+  // Each screen keeps its own controls busy only while it is shown: the
+  // author can leave a screen whose restore runs and start another elsewhere.
+  it.each(entryPoints)(
+    "%s is refused while a restore started on another screen runs, and changes nothing",
+    async (_, restore) => {
+      const other = workspace([novel("n3", { title: "另一份备份", chapters: [] })]);
+      const otherReplaced: Workspace[] = [];
+      let letGo = () => {};
+      const protection = new Promise<void>((resolve) => (letGo = resolve));
+      let first: Promise<boolean> | null = null;
+      let before: string[] = [];
+      const { told, replaced } = await restore(async () => {
+        // The library's restore, still writing its protection backup.
+        first = page.library.restoreWithProtection({
+          current: () => shown,
+          next: other,
+          fileName: "另一份.json",
+          confirm: () => true,
+          alert: () => {},
+          writeProtection: () => protection,
+          apply: (next) => void otherReplaced.push(next),
+        });
+        before = backupsNow();
+      });
+      expect(told).toEqual(["另一项恢复正在进行，请等它结束后再试。"]);
+      expect(replaced).toEqual([]);
+      expect(backupsNow()).toEqual(before);
+      letGo();
+      expect(await first).toBe(true);
+      expect(otherReplaced).toEqual([other]);
+    },
+  );
+});

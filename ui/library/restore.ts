@@ -5,6 +5,7 @@ import { maxStoredDocumentBytes } from "../../store/workspace/constants";
 import type { Workspace } from "../../store/workspace/types";
 import { errorText } from "../../store/errorText";
 import { protectionFailedText, replaceAfterProtection } from "../../store/persistence/backupNow";
+import { restoreRunningText, runRestoreAlone } from "../../backup/restoreTurn";
 
 /**
  * The largest backup file the library reads: as large as any backup the
@@ -39,6 +40,15 @@ export function restoreQuestion(
 
 /** Answers whether the workspace was replaced. */
 export async function restoreWithProtection(request: RestoreRequest): Promise<boolean> {
+  let replaced = false;
+  const ran = await runRestoreAlone(async () => {
+    replaced = await restore(request);
+  });
+  if (!ran) request.alert(restoreRunningText);
+  return replaced;
+}
+
+async function restore(request: RestoreRequest): Promise<boolean> {
   const { current, next, writeProtection } = request;
   if (!request.confirm(restoreQuestion(request.fileName, next, writeProtection !== null)))
     return false;

@@ -25,6 +25,7 @@ import {
   type RecoveryScreen,
 } from "../../backup/recovery";
 import { BackupPictureTooLargeError } from "../../backup/restoredBackup";
+import { restoreRunningText, runRestoreAlone } from "../../backup/restoreTurn";
 import { useCardAnswer } from "../common/useCardAnswer";
 
 const backupSucceeded = (text: string) =>
@@ -74,6 +75,16 @@ export async function restoreEncryptedBackup(
   limits?: EncryptedBackupLimits,
 ): Promise<void> {
   if (!passphraseAccepted(passphrase)) return;
+  const ran = await runRestoreAlone(() => restoreEncrypted(file, passphrase, screen, limits));
+  if (!ran) screen.setStatus(restoreRunningText);
+}
+
+async function restoreEncrypted(
+  file: Blob,
+  passphrase: string,
+  screen: RecoveryScreen,
+  limits?: EncryptedBackupLimits,
+): Promise<void> {
   let bytes: EncryptedBackupBytes;
   try {
     // Read before asking: the question then comes after the file choice's
