@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/json_limits.h"
+#include "frame/utf8.h"
 
 namespace inkmeadow::update {
 
@@ -14,8 +15,18 @@ namespace {
 // Manifests are flat: a few levels are all they use.
 constexpr std::size_t kMaxDepth = 32;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kExcerptCharacters = 64;
+// The JSON reader's own message, which ends with the token it read last.
+constexpr std::size_t kReaderMessageCharacters = 240;
+
+std::string cut_text(std::string_view text, std::size_t characters) {
+  const auto head = utf8_head(text, characters);
+  return head.size() == text.size() ? std::string(text) : std::string(head) + "…";
+}
 
 }  // namespace
+
+std::string manifest_excerpt(std::string_view text) { return cut_text(text, kExcerptCharacters); }
 
 Json parse_manifest_json(std::string_view text) {
   // The JSON library would skip a byte-order mark silently.
@@ -39,7 +50,7 @@ Json parse_manifest_json(std::string_view text) {
       case Json::parse_event_t::key: {
         const auto& key = parsed.get_ref<const std::string&>();
         if (!open.back()->insert(key).second) {
-          throw ManifestSyntaxError("duplicate key `" + key + "`");
+          throw ManifestSyntaxError("duplicate key `" + manifest_excerpt(key) + "`");
         }
         break;
       }
@@ -53,7 +64,7 @@ Json parse_manifest_json(std::string_view text) {
   } catch (const JsonLimitError& error) {
     throw ManifestSyntaxError(error.what());
   } catch (const Json::exception& error) {
-    throw ManifestSyntaxError(error.what());
+    throw ManifestSyntaxError(cut_text(error.what(), kReaderMessageCharacters));
   }
 }
 

@@ -22,7 +22,13 @@ class ManifestSyntaxError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Parses one manifest text. Throws ManifestSyntaxError.
+// Parses one manifest text. Throws ManifestSyntaxError, whose message quotes
+// only short pieces of the text.
 Json parse_manifest_json(std::string_view text);
+
+// A text taken from a manifest as a message quotes it: its first 64
+// characters, and "…" where it was cut. A message of a broken manifest
+// reaches the settings page's status line.
+std::string manifest_excerpt(std::string_view text);
 
 }  // namespace inkmeadow::update

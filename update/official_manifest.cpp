@@ -1,6 +1,7 @@
 #include "update/official_manifest.h"
 
 #include "update/installer_name.h"
+#include "update/manifest_json.h"
 #include "update/sha256.h"
 
 namespace inkmeadow::update {
@@ -26,8 +27,8 @@ OfficialInstallerIntegrity verify_official_manifest(const Json& manifest,
   }
   const auto expected_name = official_installer_name(offered_version);
   if (name != expected_name) {
-    throw CommandError("官方更新安装包与清单版本不一致：expected=" + expected_name +
-                       " actual=" + name);
+    throw CommandError("官方更新安装包与清单版本不一致：expected=" +
+                       manifest_excerpt(expected_name) + " actual=" + manifest_excerpt(name));
   }
 
   const auto sha = block->find("sha256");

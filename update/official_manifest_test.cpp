@@ -61,6 +61,10 @@ TEST(OfficialManifestTest, RefusesEachFaultWithItsTextInOrder) {
       {manifest_with(block("\"Inkmeadow_1.4.9_x64-setup.exe\"", sha, "1")).dump(),
        "官方更新安装包与清单版本不一致：expected=Inkmeadow_1.5.0_x64-setup.exe "
        "actual=Inkmeadow_1.4.9_x64-setup.exe"},
+      // A long name is quoted in part.
+      {manifest_with(block("\"" + std::string(100000, 'x') + ".exe\"", sha, "1")).dump(),
+       "官方更新安装包与清单版本不一致：expected=Inkmeadow_1.5.0_x64-setup.exe actual=" +
+           std::string(64, 'x') + "…"},
       // A bad name is reported before a missing digest.
       {manifest_with(block("\"a/b.exe\"", "", "1")).dump(), "官方更新安装包文件名不安全"},
       {manifest_with(block(name, "", "1")).dump(), "官方更新清单缺少 SHA256"},

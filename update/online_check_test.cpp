@@ -110,6 +110,13 @@ TEST_F(OnlineCheckTest, AnOfferedVersionThatIsNoVersionFailsTheCheck) {
               "检查公网更新失败：the update manifest's version `" + version + "` is not a version")
         << version;
   }
+  // A long one is quoted in part.
+  auto manifest = release_->publish("1.5.0", "#!/bin/sh\n");
+  manifest["version"] = "1.5.0-" + std::string(100000, '_');
+  release_->serve_manifest("long-version.json", manifest);
+  EXPECT_EQ(check_error(release_->updates("/files/long-version.json")),
+            "检查公网更新失败：the update manifest's version `1.5.0-" + std::string(58, '_') +
+                "…` is not a version");
 }
 
 TEST_F(OnlineCheckTest, ManifestsReadApartByTwoReadersAreRefused) {

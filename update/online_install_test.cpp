@@ -105,6 +105,9 @@ TEST_F(OnlineInstallTest, AChangedOrWithdrawnReleaseIsNotDownloaded) {
   const auto downloads_before = downloads();
   EXPECT_EQ(install_error(serving(release_->publish("1.5.1", kInstaller))),
             "公网更新版本已变化：expected=1.5.0 actual=1.5.1");
+  const std::string long_version = "1.5.1-" + std::string(194, 'a');
+  EXPECT_EQ(install_error(serving(release_->publish(long_version, kInstaller))),
+            "公网更新版本已变化：expected=1.5.0 actual=" + long_version.substr(0, 64) + "…");
   EXPECT_EQ(install_error(serving(release_->publish("1.4.5", kInstaller))),
             "公网更新已变化或当前已是最新版，请重新检查更新");
 

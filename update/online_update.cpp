@@ -1,6 +1,7 @@
 #include "update/online_update.h"
 
 #include "update/installer_name.h"
+#include "update/manifest_json.h"
 #include "update/official_manifest.h"
 #include "update/protection.h"
 #include "update/sha256.h"
@@ -91,8 +92,8 @@ void OnlineUpdates::install(AppHandle& app, const std::string& expected_version)
   }
   if (!record) throw CommandError("公网更新已变化或当前已是最新版，请重新检查更新");
   if (record->version != expected_version) {
-    throw CommandError("公网更新版本已变化：expected=" + expected_version +
-                       " actual=" + record->version);
+    throw CommandError("公网更新版本已变化：expected=" + manifest_excerpt(expected_version) +
+                       " actual=" + manifest_excerpt(record->version));
   }
   if (!is_https_url(record->download_url)) throw CommandError("官方更新安装包地址必须使用 HTTPS");
   const auto integrity = verify_official_manifest(record->manifest, record->version);

@@ -40,7 +40,8 @@ std::optional<UpdateRecord> Updater::check() const {
   if (!manifest.is_object()) throw std::runtime_error("the update manifest is not a JSON object");
   auto version = text_member(manifest, "version", "");
   if (!is_version_text(version)) {
-    throw std::runtime_error("the update manifest's version `" + version + "` is not a version");
+    throw std::runtime_error("the update manifest's version `" + manifest_excerpt(version) +
+                             "` is not a version");
   }
   if (!is_newer_version(version, current_version_)) return std::nullopt;
 

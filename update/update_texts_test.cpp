@@ -5,7 +5,9 @@
 #include <fstream>
 
 #include "frame/testing/test_app.h"
+#include "frame/utf8.h"
 #include "update/installer_name.h"
+#include "update/local_update.h"
 #include "update/manifest_json.h"
 #include "update/sha256.h"
 #include "update/version.h"
@@ -159,6 +161,31 @@ TEST(ManifestJsonTest, RefusesWhatTwoReadersCouldReadApart) {
       EXPECT_NE(std::string(error.what()).find(c.message_part), std::string::npos) << error.what();
     }
   }
+}
+
+TEST(ManifestJsonTest, MessagesQuoteOnlyAShortPieceOfTheText) {
+  // A message reaches the settings page's status line: a manifest of a
+  // megabyte must not turn into a message of a megabyte.
+  const std::string long_text(100000, 'k');
+  const std::string refused[] = {
+      "{\"" + long_text + "\": 1, \"" + long_text + "\": 2}",
+      "{\"version\": \"" + long_text,
+      "{\"version\": \"" + long_text + "\u0001\"}",
+      "{\"version\": " + long_text + "}",
+  };
+  for (const auto& text : refused) {
+    try {
+      parse_manifest_json(text);
+      ADD_FAILURE() << "accepted: " << text.substr(0, 60);
+    } catch (const ManifestSyntaxError& error) {
+      EXPECT_LT(std::string(error.what()).size(), 400u) << std::string(error.what()).substr(0, 200);
+      EXPECT_TRUE(is_valid_utf8(error.what())) << text.substr(0, 60);
+    }
+  }
+  // A key is quoted up to 64 characters, cut between characters.
+  const auto key = std::string(63, 'x') + "版本号";
+  EXPECT_EQ(error_of([&] { parse_local_manifest("{\"" + key + "\": 1, \"" + key + "\": 2}"); }),
+            "本地更新清单格式错误：duplicate key `" + std::string(63, 'x') + "版…`");
 }
 
 }  // namespace
