@@ -72,7 +72,8 @@ export function UpdateControls({
           disabled={busy}
           onClick={() => void run(installUpdate)}
         >
-          <Download size={14} /> {updateTexts.install(status.latestVersion)}
+          <Download size={14} />
+          <span className="update-install-label">{updateTexts.install(status.latestVersion)}</span>
         </button>
       ) : null}
     </div>

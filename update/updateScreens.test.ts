@@ -299,3 +299,32 @@ describe("installUpdate", () => {
     expect(state.stored).toBe(0);
   });
 });
+
+describe("a long version from a broken manifest", () => {
+  // Surrogate pairs at the cut: it falls between characters.
+  const version = "1.6.0-" + "𠮷".repeat(5000);
+  const shown = "1.6.0-" + "𠮷".repeat(58) + "…";
+
+  it("is shown cut in the messages and the question, and installed whole", async () => {
+    answering({
+      check_online_update: unconfigured,
+      check_local_update: { ...localOffer, latestVersion: version, currentVersion: version },
+    });
+    const local = page();
+    await checkForUpdates(local.screen);
+    expect(local.state.messages).toEqual(["正在检查安全更新……", `发现本地验收更新 ${shown}`]);
+    answering({
+      check_online_update: unconfigured,
+      check_local_update: { ...localOffer, available: false, currentVersion: version },
+    });
+    await checkForUpdates(local.screen);
+    expect(local.state.messages.at(-1)).toBe(`当前已是最新版 ${shown}`);
+
+    invoke.mockReset();
+    answering({ install_online_update: null });
+    const online = page({ ...offeredOnline, latestVersion: version });
+    await installUpdate(online.screen);
+    expect(online.state.questions[0].split("\n\n")[0]).toBe(`即将安全升级到 ${shown}。`);
+    expect(invoke.mock.calls).toEqual([["install_online_update", { expectedVersion: version }]]);
+  });
+});

@@ -102,6 +102,36 @@ describe("update buttons in the real window", () => {
     });
   });
 
+  it("shows a manifest's long version cut, within its column, in both themes at both sizes", async () => {
+    writeFileSync(join(updates, appImage), installer);
+    const sha256 = createHash("sha256").update(installer).digest("hex");
+    const version = `1.5.0-${"rc".repeat(3000)}`;
+    writeFileSync(
+      join(updates, "latest.json"),
+      JSON.stringify({ version, installer: appImage, sha256 }),
+    );
+    await click("检查更新");
+    await waitForText(browser, status, `发现本地验收更新 ${version.slice(0, 64)}…`);
+    const layout = () =>
+      browser.execute(() => {
+        const line = document.querySelector(".app-settings-message").getBoundingClientRect();
+        const column = document.querySelector(".update-controls").getBoundingClientRect();
+        const install = document.querySelector(".update-controls .primary-button");
+        return {
+          lineHeight: line.height,
+          installRight: install.getBoundingClientRect().right,
+          columnRight: column.right,
+        };
+      });
+    await everyLook(browser, "updates-long-version", async (width) => {
+      assert.equal(await horizontalOverflow(browser), 0, `wider than ${width}`);
+      const { lineHeight, installRight, columnRight } = await layout();
+      assert.ok(lineHeight < 120, `a status line ${lineHeight} px tall at ${width}`);
+      assert.ok(installRight <= columnRight + 0.5, `the install button runs out at ${width}`);
+      assert.ok(await showUpdateControls(), `the update buttons are cut at ${width}`);
+    });
+  });
+
   it("offers a verified local installer, in both themes at both sizes", async () => {
     writeFileSync(join(updates, appImage), installer);
     const sha256 = createHash("sha256").update(installer).digest("hex");
