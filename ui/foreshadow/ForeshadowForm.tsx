@@ -4,23 +4,34 @@ import { ChapterPicker } from "../common/ChapterPicker";
 import { RecordField } from "../common/RecordField";
 import { textOptions } from "../common/SelectField";
 import { chapterById } from "../common/chapterChoices";
+import { sameForeshadow } from "../../store/workspace/foreshadowMerge";
 import { foreshadowTexts } from "./texts";
 
 export const foreshadowStatuses: ForeshadowStatus[] = ["待推进", "推进中", "已回收"];
 const statusOptions = textOptions(foreshadowStatuses);
 
-/** The detail form of the selected foreshadow; every control patches it at once. */
+/**
+ * The detail form of the selected foreshadow; every control patches it at
+ * once. A title that the load takes for the same foreshadow as another's is
+ * kept as typed, with a note: at the next load the two become one.
+ */
 export function ForeshadowForm({
   foreshadow,
+  foreshadows,
   chapters,
   onPatch,
   onOpen,
 }: {
   foreshadow: Foreshadow;
+  /** Every foreshadow of the novel. */
+  foreshadows: readonly Foreshadow[];
   chapters: readonly Chapter[];
   onPatch: (patch: Partial<Foreshadow>) => void;
   onOpen: (chapterId: string) => void;
 }) {
+  const mergesWith = foreshadows.find(
+    (other) => other.id !== foreshadow.id && sameForeshadow(other.title, foreshadow.title),
+  );
   const introduced = chapterById(chapters, foreshadow.introducedChapterId);
   const latest = chapterById(chapters, foreshadow.latestChapterId);
   const field = { record: foreshadow, onPatch };
@@ -33,6 +44,11 @@ export function ForeshadowForm({
         <RecordField {...field} field="title" label="伏笔名称" />
         <RecordField {...field} field="status" label="状态" options={statusOptions} />
       </div>
+      {mergesWith && (
+        <p className="foreshadow-merge-note" role="status">
+          {foreshadowTexts.mergesWith(mergesWith.title)}
+        </p>
+      )}
       <RecordField {...field} field="description" label="伏笔内容" multiline />
       <div className="field-row">
         <ChapterPicker

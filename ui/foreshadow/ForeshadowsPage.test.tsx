@@ -67,6 +67,19 @@ describe("ForeshadowsPage", () => {
     ]);
   });
 
+  it("says which foreshadow a renamed one will be merged into at the next load", () => {
+    const page = mount();
+    fireEvent.click(screen.getByText("f3", { selector: ".foreshadow-card strong" }));
+    const note = () => document.querySelector(".foreshadow-merge-note")?.textContent ?? null;
+    expect(note()).toBeNull();
+    fireEvent.change(screen.getByLabelText("伏笔名称"), { target: { value: " F1伏笔回收" } });
+    expect(note()).toBe("与伏笔“f1”视为同一伏笔，重新打开作品时两条会合并为一条。");
+    // What the note warns of: the load keeps one of them.
+    expect(normalizeNovel(page.novel()).foreshadows.map((each) => each.id)).toEqual(["f1", "f2"]);
+    fireEvent.change(screen.getByLabelText("伏笔名称"), { target: { value: "f4" } });
+    expect(note()).toBeNull();
+  });
+
   it("keeps a foreshadow selected when a status change takes it out of the filter", () => {
     const page = mount();
     fireEvent.click(screen.getByRole("button", { name: "已回收 1" }));

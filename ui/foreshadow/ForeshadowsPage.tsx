@@ -97,6 +97,7 @@ export function ForeshadowsPage({ novel, updateNovel, onOpen }: ForeshadowsPageP
           <ForeshadowForm
             key={selected.id}
             foreshadow={selected}
+            foreshadows={list.records}
             chapters={novel.chapters}
             onPatch={list.patch}
             onOpen={onOpen}

@@ -8,4 +8,5 @@ export const foreshadowTexts = {
   emptyTitle: "还没有伏笔",
   emptyText: "点击「新建伏笔」记录埋下的线索，并跟踪它的推进与回收。",
   emptyFilter: "当前筛选下没有伏笔。",
+  mergesWith: (title: string) => `与伏笔“${title}”视为同一伏笔，重新打开作品时两条会合并为一条。`,
 };
