@@ -12,9 +12,11 @@ export interface ExportActionsProps {
   novel: Novel;
   onStatus: (status: string) => void;
   onMirrorChosen: (file: File) => void;
+  /** A mirror is being read or merged: no second one is taken meanwhile. */
+  mirrorBusy: boolean;
 }
 
-export function ExportActions({ novel, onStatus, onMirrorChosen }: ExportActionsProps) {
+export function ExportActions({ novel, onStatus, onMirrorChosen, mirrorBusy }: ExportActionsProps) {
   return (
     <div className="settings-actions">
       <small className="autosave-hint">
@@ -55,6 +57,7 @@ export function ExportActions({ novel, onStatus, onMirrorChosen }: ExportActions
         className="secondary-button small"
         accept=".zip,application/zip"
         onFile={onMirrorChosen}
+        disabled={mirrorBusy}
       >
         <GitMerge size={14} /> 合并镜像
       </FileButton>

@@ -1,6 +1,9 @@
 import { act, cleanup, fireEvent, screen, waitFor } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { novel } from "../../store/workspace/testing/fixtures";
+import { strToU8, zipSync } from "fflate";
+import { chapter, novel } from "../../store/workspace/testing/fixtures";
+import { buildMarkdownMirrorBlob } from "../../io/markdownMirror";
+import { zipTexts } from "../../io/testing/exportFixtures";
 import { renderNovelPage } from "../testing/novelPageHarness";
 import { coverCropRegion, maxCoverBytes } from "./cover";
 import { NovelSettingsPage } from "./NovelSettingsPage";
@@ -175,5 +178,44 @@ describe("NovelSettingsPage", () => {
     } finally {
       delete window.__INKMEADOW_IPC__;
     }
+  });
+});
+
+describe("merging an edited Markdown mirror", () => {
+  const confirm = vi.fn(() => true);
+  beforeEach(() => {
+    window.confirm = confirm;
+  });
+  afterEach(() => confirm.mockClear());
+
+  it("merges one mirror at a time: a second file chosen while the first is read is refused", async () => {
+    const page = mount(undefined, {
+      chapters: [chapter("c1", 1, { title: "灯塔", content: "<p>雾从海上来。</p>" })],
+    });
+    const files = await zipTexts(await buildMarkdownMirrorBlob(page.novel()));
+    files["章节/0001-灯塔.md"] = files["章节/0001-灯塔.md"].replace("雾从海上来。", "雾散了。");
+    const zip = zipSync(Object.fromEntries(Object.entries(files).map(([k, v]) => [k, strToU8(v)])));
+    const input = document.querySelector(
+      '.settings-actions input[type="file"]',
+    ) as HTMLInputElement;
+    const choose = () =>
+      fireEvent.change(input, { target: { files: [new File([zip], "mirror.zip")] } });
+    choose();
+    choose();
+    await waitFor(
+      () => expect(alert).toHaveBeenCalledWith("已安全合并 1 个章节，可从版本历史恢复。"),
+      patient,
+    );
+    // Whatever the second choice would have done has had its time.
+    await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    expect(confirm).toHaveBeenCalledTimes(1);
+    expect(alert).toHaveBeenCalledTimes(1);
+    const [merged] = page.novel().chapters;
+    expect(merged.content).toBe("<p>雾散了。</p>");
+    expect(merged.versions.map((version) => version.content)).toEqual(["<p>雾从海上来。</p>"]);
+    // Once the merge is over, the next file is read again.
+    choose();
+    await waitFor(() => expect(alert).toHaveBeenCalledTimes(2), patient);
+    expect(alert).toHaveBeenLastCalledWith("镜像中的章节与当前作品一致，没有需要合并的变化。");
   });
 });

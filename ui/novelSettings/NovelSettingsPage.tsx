@@ -1,6 +1,6 @@
 // The novel settings page: exports, the cover, the novel's basic fields and an
 // explicit save.
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { nowIso } from "../../store/clock";
 import { newId } from "../../store/workspace/constants";
 import type { Id, Novel } from "../../store/workspace/types";
@@ -49,7 +49,22 @@ export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsP
     />
   );
 
+  // One mirror at a time: a second file chosen while the first is read would
+  // be merged again over the first merge.
+  const [mirrorBusy, setMirrorBusy] = useState(false);
+  const mirrorRunning = useRef(false);
   const mergeMirror = async (file: File) => {
+    if (mirrorRunning.current) return;
+    mirrorRunning.current = true;
+    setMirrorBusy(true);
+    try {
+      await mergeMirrorFile(file);
+    } finally {
+      mirrorRunning.current = false;
+      setMirrorBusy(false);
+    }
+  };
+  const mergeMirrorFile = async (file: File) => {
     let changes: MirrorChange[];
     try {
       const { analyzeMarkdownMirror } = await import("../../io/markdownMirror");
@@ -84,6 +99,7 @@ export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsP
           novel={novel}
           onStatus={setStatus}
           onMirrorChosen={(file) => void mergeMirror(file)}
+          mirrorBusy={mirrorBusy}
         />
       }
     >
