@@ -118,6 +118,7 @@ describe("analyzeMarkdownMirror", () => {
         oldLength: 13,
         newLength: 13,
         textChanged: false,
+        moved: false,
       },
       {
         chapterId: "c2",
@@ -127,6 +128,7 @@ describe("analyzeMarkdownMirror", () => {
         oldLength: 5,
         newLength: 8,
         textChanged: true,
+        moved: false,
       },
       {
         chapterId: "c4",
@@ -136,6 +138,7 @@ describe("analyzeMarkdownMirror", () => {
         oldLength: 3,
         newLength: 3,
         textChanged: true,
+        moved: false,
       },
     ]);
   });

@@ -11,6 +11,7 @@ import {
   stripParagraphTags,
 } from "./exportText";
 import { chaptersInOrder } from "./exportTemplate";
+import { CHAPTER_ENTRY, CHAPTER_FOLDER, renumberedSince } from "./mirrorNumbering";
 import { StoredZip } from "./storedZip";
 import { defaultZipLimits, ZipArchive, type ZipLimits } from "./zipArchive";
 
@@ -47,14 +48,16 @@ export interface MirrorChange {
   newLength: number;
   /** Whether the file holds another text (not only another title). */
   textChanged: boolean;
+  /**
+   * Whether the chapters were renumbered since the file was written, so that
+   * it may hold another chapter than the one of its number now: such a file
+   * is named to the author and never merged.
+   */
+  moved: boolean;
 }
 
-const CHAPTER_FOLDER = "章节";
 const README = "README.md";
 const SETTINGS = "作品设定.md";
-// Four digits (numbers below 10000 are padded to four) or the plain number
-// from 10000 on; the title part may be empty.
-const CHAPTER_ENTRY = /^章节\/(\d{4}|[1-9]\d{4,9})-.*\.md$/s;
 /**
  * What the analysis reads: the two marker files and the chapter files, each
  * bounded, so a hostile archive cannot exhaust memory; an archive that holds a
@@ -307,22 +310,32 @@ function comparable(text: string): string {
  * Which chapter a file of the mirror holds: the chapter whose file has that
  * path, else the one chapter of its number, else, among chapters that share
  * the number, the one of the file's title; none when that is still unclear.
+ * A file found by its number alone is marked moved when the chapters were
+ * renumbered since it was written.
  */
 function chapterFinder<T extends MirrorChapter>(
   chapters: readonly T[],
-): (path: string, number: number, title: string | null) => T | undefined {
-  const byPath = new Map(chapterFiles(chapters));
+  mirrorPaths: readonly string[],
+): (
+  path: string,
+  number: number,
+  title: string | null,
+) => { chapter: T; moved: boolean } | undefined {
+  const files = chapterFiles(chapters);
+  const byPath = new Map(files);
+  const pathOf = new Map(files.map(([path, chapter]) => [chapter, path]));
+  const renumbered = renumberedSince(pathOf.values(), mirrorPaths);
   const byNumber = new Map<number, T[]>();
   for (const chapter of chapters) {
     byNumber.set(chapter.number, [...(byNumber.get(chapter.number) ?? []), chapter]);
   }
   return (path, number, title) => {
     const own = byPath.get(path);
-    if (own) return own;
+    if (own) return { chapter: own, moved: false };
     const sharing = byNumber.get(number) ?? [];
-    if (sharing.length === 1) return sharing[0];
     const titled = sharing.filter((chapter) => chapter.title.trim() === title);
-    return titled.length === 1 ? titled[0] : undefined;
+    const chapter = sharing.length === 1 ? sharing[0] : titled.length === 1 ? titled[0] : undefined;
+    return chapter && { chapter, moved: renumbered(path, pathOf.get(chapter) ?? "") };
   };
 }
 
@@ -338,20 +351,22 @@ export async function analyzeMarkdownMirror(
   const zip = await ZipArchive.open(file, limits);
   if (!zip.has(README) || !zip.has(SETTINGS)) throw new Error(notMirrorMessage);
   const numbers = new Set(novel.chapters.map((chapter) => chapter.number));
+  const chapterEntries = zip.names().filter((name) => CHAPTER_ENTRY.test(name));
   const entries = zip.readMany(
-    zip.names().filter((name) => numbers.has(Number(CHAPTER_ENTRY.exec(name)?.[1] ?? NaN))),
+    chapterEntries.filter((name) => numbers.has(Number(CHAPTER_ENTRY.exec(name)?.[1]))),
   );
 
   const decoder = new TextDecoder("utf-8");
-  const chapterOf = chapterFinder(novel.chapters);
+  const chapterOf = chapterFinder(novel.chapters, chapterEntries);
   const changes: MirrorChange[] = [];
   for (const [name, data] of entries) {
     const match = CHAPTER_ENTRY.exec(name);
     if (!match) continue;
     const number = Number(match[1]);
     const read = readChapterFile(decoder.decode(data));
-    const chapter = chapterOf(name, number, read.title);
-    if (!chapter) continue;
+    const found = chapterOf(name, number, read.title);
+    if (!found) continue;
+    const { chapter, moved } = found;
     // The title is read trimmed: one stored with spaces around it is unchanged.
     const title =
       read.title !== null && read.title !== chapter.title.trim() ? read.title : chapter.title;
@@ -371,6 +386,7 @@ export async function analyzeMarkdownMirror(
         oldLength: textLength(current),
         newLength: textLength(textChanged ? body : current),
         textChanged,
+        moved,
       });
     }
   }

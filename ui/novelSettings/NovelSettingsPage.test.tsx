@@ -218,4 +218,34 @@ describe("merging an edited Markdown mirror", () => {
     await waitFor(() => expect(alert).toHaveBeenCalledTimes(2), patient);
     expect(alert).toHaveBeenLastCalledWith("镜像中的章节与当前作品一致，没有需要合并的变化。");
   });
+
+  it("merges nothing and says why when the chapters were renumbered since the mirror", async () => {
+    const page = mount(undefined, {
+      chapters: [
+        chapter("c1", 1, { title: "灯塔", content: "<p>雾从海上来。</p>" }),
+        chapter("c2", 2, { title: "潮汐", content: "<p>潮水退去。</p>" }),
+      ],
+    });
+    const written = page.novel();
+    const files = await zipTexts(await buildMarkdownMirrorBlob(written));
+    const zip = zipSync(Object.fromEntries(Object.entries(files).map(([k, v]) => [k, strToU8(v)])));
+    // A chapter put in front of both after the mirror was written.
+    const before = chapter("c0", 1, { title: "序", content: "<p>序章。</p>" });
+    const [first, second] = written.chapters;
+    const renumbered = [before, { ...first, number: 2 }, { ...second, number: 3 }];
+    cleanup();
+    const now = mount(undefined, { chapters: renumbered });
+    const input = document.querySelector(
+      '.settings-actions input[type="file"]',
+    ) as HTMLInputElement;
+    fireEvent.change(input, { target: { files: [new File([zip], "mirror.zip")] } });
+    await waitFor(() => expect(alert).toHaveBeenCalled(), patient);
+    expect(alert.mock.calls).toEqual([
+      [
+        "没有合并任何章节：镜像导出后章节已重新编号，2 个章节文件可能属于相邻章节。请重新导出镜像后再修改。\n\n第1章《灯塔》\n第2章《潮汐》",
+      ],
+    ]);
+    expect(confirm).not.toHaveBeenCalled();
+    expect(now.novel().chapters).toEqual(renumbered);
+  });
 });

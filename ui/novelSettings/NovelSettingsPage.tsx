@@ -12,7 +12,12 @@ import { announceDroppedResult } from "../common/ResultNotice";
 import { CoverManager } from "./CoverManager";
 import { ExportActions } from "./ExportActions";
 import type { MirrorChange } from "../../io/markdownMirror";
-import { mergeMirrorChanges, mirrorMergedMessage, mirrorMergeQuestion } from "./mirrorMerge";
+import {
+  mergeMirrorChanges,
+  mirrorMergedMessage,
+  mirrorMergeQuestion,
+  mirrorOnlyMovedMessage,
+} from "./mirrorMerge";
 import { SaveFooter } from "./SaveFooter";
 import { settingsTexts } from "./texts";
 import "../common/storyPages.css";
@@ -75,6 +80,10 @@ export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsP
     }
     if (changes.length === 0) {
       window.alert(settingsTexts.mirrorUnchanged);
+      return;
+    }
+    if (changes.every((change) => change.moved)) {
+      window.alert(mirrorOnlyMovedMessage(changes));
       return;
     }
     if (!window.confirm(mirrorMergeQuestion(changes))) return;

@@ -25,6 +25,7 @@ const change = (chapterNumber: number, content = "新的一段"): MirrorChange =
   oldLength: 2,
   newLength: content.length,
   textChanged: true,
+  moved: false,
 });
 
 const book = novel("n", {
@@ -139,6 +140,44 @@ describe("an edited mirror merged back", () => {
     const end = file.indexOf("\n\n## 章节摘要");
     files["章节/0001-启程.md"] = `${file.slice(0, start)}序雾起。\n\n甲乙${file.slice(end)}`;
     await expect(analyzeMarkdownMirror(rezip(files), source)).resolves.toEqual([]);
+  });
+
+  describe("after the chapters were renumbered since the mirror was written", () => {
+    const written = novel("n", {
+      chapters: [
+        chapter("a", 1, { title: "甲", content: "<p>甲文。</p>" }),
+        chapter("b", 2, { title: "乙", content: "<p>乙文。</p>" }),
+        chapter("c", 3, { title: "丙", content: "<p>丙文。</p>" }),
+      ],
+    });
+    const [a, b, c] = written.chapters;
+    const inserted = chapter("x", 2, { title: "新章", content: "<p>新文。</p>" });
+    const renumberings: Array<[string, Novel["chapters"]]> = [
+      ["a chapter inserted", [a, inserted, { ...b, number: 3 }, { ...c, number: 4 }]],
+      ["a chapter deleted", [a, { ...c, number: 2 }]],
+      ["two chapters swapped", [a, { ...c, number: 2 }, { ...b, number: 3 }]],
+    ];
+
+    it.each(renumberings)("gives no chapter its neighbour's text: %s", async (_name, chapters) => {
+      const files = await mirrorOf(written);
+      files["章节/0002-乙.md"] = files["章节/0002-乙.md"].replace("乙文。", "乙文改过。");
+      const now = { ...written, chapters };
+      const shown = (book: Novel) => book.chapters.map((item) => [item.title, item.content]);
+      expect(shown(await mergeBack(now, files))).toEqual(shown(now));
+      // Each file it would have changed is named to the author instead.
+      const changes = await analyzeMarkdownMirror(rezip(files), now);
+      expect(changes.length).toBeGreaterThan(0);
+      expect(changes.every((found) => found.moved)).toBe(true);
+      expect(mirrorMergeQuestion(changes)).toContain("第2章《乙》");
+    });
+
+    it("still merges a file whose chapter was only renamed in the program", async () => {
+      const files = await mirrorOf(written);
+      files["章节/0002-乙.md"] = files["章节/0002-乙.md"].replace("乙文。", "乙文改过。");
+      const renamed = { ...written, chapters: [a, { ...b, title: "乙之二" }, c] };
+      const [merged] = (await mergeBack(renamed, files)).chapters.filter((item) => item.id === "b");
+      expect(merged).toMatchObject({ title: "乙", content: "<p>乙文改过。</p>" });
+    });
   });
 
   it("tells apart chapters that share a number, changing each only from its own file", async () => {

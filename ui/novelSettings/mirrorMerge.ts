@@ -4,6 +4,7 @@ import { textToChapterHtml } from "../../engine/outputParsers";
 import { basicEntities } from "../../io/importText";
 import type { MirrorChange } from "../../io/markdownMirror";
 import type { Id, Novel } from "../../store/workspace/types";
+import { settingsTexts } from "./texts";
 
 const listedChanges = 20;
 
@@ -16,21 +17,45 @@ function withQuotes(text: string): string {
   return text.replace(quoteReferences, (reference) => basicEntities[reference]);
 }
 
-/** The question before a merge: the first 20 changes, one a line. */
+/** The files of chapters renumbered since the mirror was written: the first 20, one a line. */
+function movedLines(changes: readonly MirrorChange[]): string[] {
+  const moved = changes.filter((change) => change.moved);
+  return moved
+    .slice(0, listedChanges)
+    .map((change) => settingsTexts.mirrorMovedFile(change.chapterNumber, change.title));
+}
+
+/**
+ * The question before a merge: the first 20 changes, one a line, and the
+ * files that are not merged because the chapters were renumbered since.
+ */
 export function mirrorMergeQuestion(changes: readonly MirrorChange[]): string {
-  const lines = changes
+  const merged = changes.filter((change) => !change.moved);
+  const lines = merged
     .slice(0, listedChanges)
     .map(
       (change) =>
         `第${change.chapterNumber}章《${change.title}》：${change.oldLength} → ${change.newLength} 字`,
     );
+  const moved = movedLines(changes);
+  const movedPart =
+    moved.length > 0
+      ? ["", settingsTexts.mirrorMovedBeside(changes.length - merged.length), ...moved]
+      : [];
   return [
-    `检测到 ${changes.length} 个章节变化：`,
+    `检测到 ${merged.length} 个章节变化：`,
     "",
     ...lines,
+    ...movedPart,
     "",
     "合并前会为每章建立历史版本。确定应用吗？",
   ].join("\n");
+}
+
+/** What the author is told when every file found changed is of a renumbered chapter. */
+export function mirrorOnlyMovedMessage(changes: readonly MirrorChange[]): string {
+  const count = changes.filter((change) => change.moved).length;
+  return [settingsTexts.mirrorOnlyMoved(count), "", ...movedLines(changes)].join("\n");
 }
 
 export interface MirrorMergeResult {
@@ -55,7 +80,10 @@ export function mergeMirrorChanges(
   now: string,
   newId: () => Id,
 ): MirrorMergeResult {
-  const byChapter = new Map(changes.map((change) => [change.chapterId, change]));
+  // A file of a renumbered chapter may hold a neighbour's text: never merged.
+  const byChapter = new Map(
+    changes.filter((change) => !change.moved).map((change) => [change.chapterId, change]),
+  );
   let applied = 0;
   let skippedLocked = 0;
   const chapters = novel.chapters.map((chapter) => {

@@ -13,6 +13,11 @@ export const settingsTexts = {
   exportFailed: (kind: string, reason: string) => `${kind} 导出失败：${reason}`,
   mirrorUnchanged: "镜像中的章节与当前作品一致，没有需要合并的变化。",
   mirrorAnalysisFailed: (reason: string) => `Markdown 镜像分析失败：${reason}`,
+  mirrorMovedBeside: (count: number) =>
+    `另有 ${count} 个章节文件不会合并：镜像导出后章节已重新编号，这些文件可能属于相邻章节。`,
+  mirrorOnlyMoved: (count: number) =>
+    `没有合并任何章节：镜像导出后章节已重新编号，${count} 个章节文件可能属于相邻章节。请重新导出镜像后再修改。`,
+  mirrorMovedFile: (number: number, title: string) => `第${number}章《${title}》`,
   novelGone: (title: string) => `《${title}》已被删除，这次的更改没有保存。`,
   mirrorTooltip: "导出可搜索、可版本管理的只读 Markdown 工程镜像",
 };
