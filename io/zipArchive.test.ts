@@ -2,10 +2,12 @@ import { execFileSync } from "node:child_process";
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { crc32 } from "node:zlib";
 import { strToU8, zipSync } from "fflate";
 import { describe, expect, it } from "vitest";
 import { zipBytes } from "./testing/realFiles";
-import { withDirectoryFields } from "./testing/zipRecords";
+import { oneDeflatedEntry, oneLongBlock, withDirectoryFields } from "./testing/zipRecords";
+import { readZipEntry } from "./zipEntry";
 import {
   defaultZipLimits,
   unflaggedEntryName,
@@ -192,5 +194,35 @@ describe("ZipArchive damaged entries", () => {
   it("reads both entries of the undamaged archive", async () => {
     const zip = await fromBytes(archive);
     expect([zip.text("stored.txt"), zip.text("deflated.txt")]).toEqual([text, text]);
+  });
+});
+
+describe("entries that inflate to more than they declare", () => {
+  const text = "潮声旧信，雾港灯塔。".repeat(50);
+  const size = strToU8(text).length;
+  const declared = size - 9;
+  // The checksum of the part declared: only the length inflated shows the damage.
+  const cut = withDirectoryFields(zipBytes({ "a.txt": text }), "a.txt", {
+    size: declared,
+    crc: crc32(strToU8(text).subarray(0, declared)),
+  });
+  // A megabyte that inflates to 166 MB, declaring the checksum of its first 1,000 bytes.
+  const bomb = oneDeflatedEntry(
+    "a.txt",
+    oneLongBlock(645_000),
+    1000,
+    crc32(new Uint8Array(1000).fill(0x61)),
+  );
+  const damaged = "压缩包中的“a.txt”已损坏（校验和不符）。";
+
+  it.each([
+    ["declaring fewer bytes and their checksum", cut],
+    ["declaring 1,000 bytes of a 166 MB block", bomb],
+  ])("are refused by both readers: %s", async (_, bytes) => {
+    const zip = await fromBytes(bytes);
+    expect(() => zip.read("a.txt")).toThrow(damaged);
+    await expect(
+      readZipEntry(new Blob([bytes as BlobPart]), "a.txt", { entryBytes: 1 << 20 }),
+    ).rejects.toThrow(damaged);
   });
 });

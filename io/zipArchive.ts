@@ -2,13 +2,19 @@
 // Markdown mirror). An archive is outside input: its size, its number of
 // entries and the declared size of every entry are bounded before anything is
 // inflated, and an entry is only inflated when a reader asks for it (never
-// into more bytes than it declares). What is inflated must be the size and
-// checksum its directory record names: the inflater alone cuts an entry to the
-// size declared, or stops short of it, without a word.
-import { unzipSync, type UnzipOptions } from "fflate";
+// into more bytes than it declares). What is read must be the size and
+// checksum its directory record names, or the entry is refused as damaged.
 import { crc32Now } from "./crc32";
 import { workSlices } from "./yieldToPage";
-import { damagedEntry, directoryRecords, readDirectory } from "./zipEntry";
+import {
+  damagedEntry,
+  directoryRecords,
+  entryBytes,
+  joined,
+  readDirectory,
+  storedData,
+  type EntryRecord,
+} from "./zipEntry";
 
 export interface ZipLimits {
   /** Size of the archive file itself. */
@@ -66,22 +72,14 @@ export function unflaggedEntryName(bytes: Uint8Array): string {
   }
 }
 
-const entryNames: Pick<UnzipOptions, "filenameDecoder"> = { filenameDecoder: unflaggedEntryName };
-
-/** What the directory record of an entry names: its size and checksum. */
-interface Recorded {
-  size: number;
-  crc: number;
-}
-
 export class ZipArchive {
   /**
    * The size each name declares. A name stored more than once declares the
    * sizes of all its copies together: a read inflates every copy.
    */
   private readonly sizes = new Map<string, number>();
-  /** The record of each name's last copy, the one a read answers. */
-  private readonly recorded = new Map<string, Recorded>();
+  /** The records of each name's copies, in archive order. */
+  private readonly copies = new Map<string, EntryRecord[]>();
   private readBytes = 0;
 
   private constructor(
@@ -96,7 +94,7 @@ export class ZipArchive {
       entries += 1;
       const name = record.utf8 ? utf8Text(record.nameBytes) : unflaggedEntryName(record.nameBytes);
       this.sizes.set(name, (this.sizes.get(name) ?? 0) + record.size);
-      this.recorded.set(name, { size: record.size, crc: record.crc });
+      this.copies.set(name, [...(this.copies.get(name) ?? []), record]);
     }
   }
 
@@ -122,8 +120,8 @@ export class ZipArchive {
   }
 
   /**
-   * Inflates the named entries in one pass over the archive; names that are
-   * not in it are left out of the answer.
+   * Reads the named entries, each checked against its directory record;
+   * names that are not in the archive are left out of the answer.
    */
   readMany(names: Iterable<string>): Map<string, Uint8Array> {
     const wanted = new Set<string>();
@@ -140,18 +138,16 @@ export class ZipArchive {
     if (this.readBytes + declared > this.limits.totalBytes)
       throw new Error(`压缩包解压后超过 ${sizeText(this.limits.totalBytes)}，无法导入。`);
     this.readBytes += declared;
-    let files: Record<string, Uint8Array>;
-    try {
-      files = unzipSync(this.bytes, { ...entryNames, filter: (entry) => wanted.has(entry.name) });
-    } catch (error) {
-      throw zipError(error);
+    const files = new Map<string, Uint8Array>();
+    for (const name of wanted) {
+      // Every copy is read, as counted above; the last one answers.
+      for (const record of this.copies.get(name) ?? []) {
+        const bytes = joined(entryBytes([storedData(this.bytes, record)], record, name));
+        if (crc32Now(bytes) !== record.crc) throw damagedEntry(name);
+        files.set(name, bytes);
+      }
     }
-    for (const [name, bytes] of Object.entries(files)) {
-      const recorded = this.recorded.get(name);
-      if (bytes.length !== recorded?.size || crc32Now(bytes) !== recorded.crc)
-        throw damagedEntry(name);
-    }
-    return new Map(Object.entries(files));
+    return files;
   }
 
   read(name: string): Uint8Array | undefined {
@@ -192,10 +188,4 @@ export async function utf8TextParts(bytes: readonly Uint8Array[]): Promise<strin
   }
   parts.push(decoder.decode());
   return parts;
-}
-
-function zipError(error: unknown): Error {
-  if (error instanceof Error && /[\u4e00-\u9fff]/.test(error.message)) return error;
-  const cause = error instanceof Error ? error.message : String(error);
-  return new Error(`文件不是可读取的 ZIP 压缩包（${cause}）。`);
 }

@@ -4,8 +4,9 @@
 // JSON document beside readable copies of every chapter, so a package is
 // about twice the library; only the document is ever read back. ZIP64
 // archives (over 65,535 entries or 4 GiB) are read too, as the package
-// writer makes them.
-import { inflateSync } from "fflate";
+// writer makes them. The directory records and the checked reading of an
+// entry's data serve the readers of whole archives (zipArchive.ts) too.
+import { Inflate } from "fflate";
 import { crc32 } from "./crc32";
 
 export interface ZipEntryLimits {
@@ -57,7 +58,7 @@ async function bytesInSlices(file: FileSlices, from: number, to: number): Promis
 }
 
 /** The slices' bytes in one array. */
-function joined(slices: readonly Uint8Array[]): Uint8Array {
+export function joined(slices: readonly Uint8Array[]): Uint8Array {
   const bytes = new Uint8Array(slices.reduce((sum, slice) => sum + slice.length, 0));
   let at = 0;
   for (const slice of slices) {
@@ -100,7 +101,7 @@ async function findDirectory(file: FileSlices): Promise<Directory> {
   return { size: u64(record, 40), offset: u64(record, 48) };
 }
 
-interface EntryRecord {
+export interface EntryRecord {
   method: number;
   crc: number;
   compressedSize: number;
@@ -180,6 +181,71 @@ export function damagedEntry(name: string): Error {
   return new Error(`压缩包中的“${name}”已损坏（校验和不符）。`);
 }
 
+/** Compressed bytes handed to the inflater at once. */
+const inflateInputBytes = 1 << 14;
+
+/**
+ * What the deflated `raw` (consecutive slices) inflates to, refused as
+ * damaged as soon as it passes `size`. The inflater works through a whole
+ * deflate block before it looks at the room left, and one block of a few
+ * megabytes may stand for gigabytes: fed 16 KB at a time, it stops within
+ * about 16 MB of the size.
+ */
+function inflated(raw: readonly Uint8Array[], size: number, name: string): Uint8Array[] {
+  const out: Uint8Array[] = [];
+  let length = 0;
+  const inflater = new Inflate((chunk) => {
+    length += chunk.length;
+    if (length > size) throw damagedEntry(name);
+    out.push(chunk);
+  });
+  try {
+    for (const slice of raw) {
+      for (let at = 0; at < slice.length; at += inflateInputBytes) {
+        inflater.push(slice.subarray(at, at + inflateInputBytes));
+      }
+    }
+    inflater.push(new Uint8Array(0), true);
+  } catch (error) {
+    if (length > size) throw damagedEntry(name);
+    throw notAZip(error instanceof Error ? error.message : String(error));
+  }
+  return out;
+}
+
+/** Where the data of the entry of `record` begins, from its local header `local` (30 bytes). */
+function dataOffset(record: EntryRecord, local: DataView): number {
+  if (local.getUint32(0, true) !== localSignature) throw notAZip("文件记录损坏");
+  return record.localOffset + 30 + local.getUint16(26, true) + local.getUint16(28, true);
+}
+
+/** The data of the entry of `record` as stored in `archive`, an archive held whole. */
+export function storedData(archive: Uint8Array, record: EntryRecord): Uint8Array {
+  const at = record.localOffset;
+  if (at + 30 > archive.length) throw notAZip("记录超出文件");
+  const dataAt = dataOffset(record, new DataView(archive.buffer, archive.byteOffset + at, 30));
+  if (dataAt + record.compressedSize > archive.length) throw notAZip("记录超出文件");
+  return archive.subarray(dataAt, dataAt + record.compressedSize);
+}
+
+/**
+ * The bytes of the entry `name` of `record` from its data `raw` as stored
+ * (consecutive slices): as they are, or inflated. Bytes that are not as many
+ * as the record declares are refused as damaged; the caller checks the checksum.
+ */
+export function entryBytes(
+  raw: readonly Uint8Array[],
+  record: EntryRecord,
+  name: string,
+): Uint8Array[] {
+  let bytes: readonly Uint8Array[];
+  if (record.method === 0) bytes = raw;
+  else if (record.method === 8) bytes = inflated(raw, record.size, name);
+  else throw notAZip(`不支持的压缩方式 ${record.method}`);
+  if (bytes.reduce((sum, slice) => sum + slice.length, 0) !== record.size) throw damagedEntry(name);
+  return [...bytes];
+}
+
 /**
  * The bytes of the entry `name` of the ZIP archive `file`, in consecutive
  * slices, or undefined when it holds no such entry. An entry (or a directory) larger than
@@ -201,21 +267,9 @@ export async function readZipEntry(
     throw new Error(`压缩包中的“${name}”超过 ${mebibytes(limits.entryBytes)} MB，无法读取。`);
   }
   const local = await bytesOf(file, record.localOffset, record.localOffset + 30);
-  if (local.getUint32(0, true) !== localSignature) throw notAZip("文件记录损坏");
-  const dataAt = record.localOffset + 30 + local.getUint16(26, true) + local.getUint16(28, true);
+  const dataAt = dataOffset(record, local);
   const raw = await bytesInSlices(file, dataAt, dataAt + record.compressedSize);
-  let bytes: Uint8Array[];
-  if (record.method === 0) bytes = raw;
-  else if (record.method === 8) {
-    try {
-      bytes = [inflateSync(joined(raw), { out: new Uint8Array(record.size) })];
-    } catch (error) {
-      throw notAZip(error instanceof Error ? error.message : String(error));
-    }
-  } else throw notAZip(`不支持的压缩方式 ${record.method}`);
-  const length = bytes.reduce((sum, slice) => sum + slice.length, 0);
-  if (length !== record.size || (await crc32(bytes)) !== record.crc) {
-    throw damagedEntry(name);
-  }
+  const bytes = entryBytes(raw, record, name);
+  if ((await crc32(bytes)) !== record.crc) throw damagedEntry(name);
   return bytes;
 }
