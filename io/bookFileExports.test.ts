@@ -1,38 +1,13 @@
 import { describe, expect, it, vi } from "vitest";
 import { chapter } from "../store/workspace/testing/fixtures";
-import { buildBookFile, type ExportWorker } from "./bookFileExports";
+import { buildBookFile } from "./bookFileExports";
 import { buildDocxBlob } from "./docxExport";
 import { buildEpubBlob } from "./epubExport";
 import { emptyEpubMessage, exportWorkerFailedMessage } from "./exportMessages";
-import { exportWorkerJob, type ExportAnswer, type ExportRequest } from "./exportWorkerJob";
 import { sampleNovel, zipTexts } from "./testing/exportFixtures";
+import { inProcessWorker } from "./testing/inProcessWorker";
 
 const NOW = new Date("2026-03-04T05:06:07.890Z");
-
-/**
- * A worker run in-process: each message is copied as postMessage copies it and
- * delivered on a later turn, each way.
- */
-function inProcessWorker(): ExportWorker & { requests: ExportRequest[]; terminated: boolean } {
-  const worker = {
-    requests: [] as ExportRequest[],
-    terminated: false,
-    onmessage: null as ((event: { data: ExportAnswer }) => void) | null,
-    onerror: null as ((event: { message?: string }) => void) | null,
-    postMessage(request: ExportRequest) {
-      const copy = structuredClone(request);
-      worker.requests.push(copy);
-      setTimeout(() => handle(copy), 0);
-    },
-    terminate() {
-      worker.terminated = true;
-    },
-  };
-  const handle = exportWorkerJob((answer) =>
-    setTimeout(() => worker.onmessage?.({ data: answer }), 0),
-  );
-  return worker;
-}
 
 /** Every entry's name in archive order, and its text (the DOCX's creation time left out). */
 async function entries(blob: Blob): Promise<[string, string][]> {

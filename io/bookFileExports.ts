@@ -3,6 +3,7 @@
 // which writes the file; the page stays free to paint and take keys.
 import { frontMatter, prepareChapters, type ExportNovel } from "./exportBook";
 import { emptyEpubMessage, exportWorkerFailedMessage } from "./exportMessages";
+import { exportOnce } from "./exportOnce";
 import { exportFileName, saveBlob } from "./exportText";
 import { blobInPieces } from "./yieldToPage";
 import type { BookFileFormat, ExportAnswer, ExportRequest } from "./exportWorkerJob";
@@ -50,9 +51,11 @@ export async function buildBookFile(
   }
 }
 
-async function download(format: BookFileFormat, novel: ExportNovel): Promise<string> {
-  const blob = await buildBookFile(format, novel);
-  return saveBlob(exportFileName(novel.title, format, "Inkmeadow-作品"), blob);
+function download(format: BookFileFormat, novel: ExportNovel): Promise<string> {
+  return exportOnce(format, novel.chapters, async () => {
+    const blob = await buildBookFile(format, novel);
+    return saveBlob(exportFileName(novel.title, format, "Inkmeadow-作品"), blob);
+  });
 }
 
 /** Downloads the novel's EPUB and answers the name of the file saved. */

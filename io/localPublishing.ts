@@ -3,6 +3,7 @@
 // a model or the network.
 import type { Chapter, Novel } from "../store/workspace/types";
 import { chaptersInOrder } from "./exportTemplate";
+import { exportOnce } from "./exportOnce";
 import { saveBlob } from "./exportText";
 import { sanitizeHtml } from "./htmlSanitizer";
 import { escapeXml } from "./xmlText";
@@ -106,8 +107,10 @@ ${sections}
 
 /** Downloads the phone-reading page and answers the name of the file saved. */
 export function exportMobileReadingPage(novel: ReadingNovel): Promise<string> {
-  return saveBlob(
-    `${novel.title}-手机阅读版.html`,
-    new Blob([buildMobileReadingPage(novel)], { type: "text/html;charset=utf-8" }),
+  return exportOnce("reading", novel.chapters, () =>
+    saveBlob(
+      `${novel.title}-手机阅读版.html`,
+      new Blob([buildMobileReadingPage(novel)], { type: "text/html;charset=utf-8" }),
+    ),
   );
 }

@@ -10,6 +10,7 @@ import {
   stripChapterTags,
   stripParagraphTags,
 } from "./exportText";
+import { exportOnce } from "./exportOnce";
 import { chaptersInOrder } from "./exportTemplate";
 import { CHAPTER_ENTRY, CHAPTER_FOLDER, renumberedSince } from "./mirrorNumbering";
 import { StoredZip } from "./storedZip";
@@ -272,9 +273,11 @@ export async function buildMarkdownMirrorBlob(novel: MirrorNovel, now = new Date
 }
 
 /** Downloads the mirror and answers the name of the file saved. */
-export async function exportMarkdownMirror(novel: MirrorNovel): Promise<string> {
-  const blob = await buildMarkdownMirrorBlob(novel);
-  return saveBlob(`${replaceFileNameChars(novel.title)}-Markdown镜像.zip`, blob);
+export function exportMarkdownMirror(novel: MirrorNovel): Promise<string> {
+  return exportOnce("mirror", novel.chapters, async () => {
+    const blob = await buildMarkdownMirrorBlob(novel);
+    return saveBlob(`${replaceFileNameChars(novel.title)}-Markdown镜像.zip`, blob);
+  });
 }
 
 /** Length as the comparison counts it: non-white-space UTF-16 code units. */

@@ -15,6 +15,7 @@ import {
   stripChapterTags,
   uniqueZipPath,
 } from "./exportText";
+import { exportOnce } from "./exportOnce";
 import { packageMessages } from "./importMessages";
 import type { PageWork } from "./pageWork";
 import { base64Bytes } from "./coverImage";
@@ -128,9 +129,11 @@ export async function buildProjectZipBlob(
 }
 
 /** Downloads the novel's project package and answers the name of the file saved. */
-export async function exportProjectZip(novel: Novel): Promise<string> {
-  const blob = await buildProjectZipBlob(novel);
-  return saveBlob(exportFileName(`${novel.title}-工程包`, "zip", "Inkmeadow-工程包"), blob);
+export function exportProjectZip(novel: Novel): Promise<string> {
+  return exportOnce("project", novel.chapters, async () => {
+    const blob = await buildProjectZipBlob(novel);
+    return saveBlob(exportFileName(`${novel.title}-工程包`, "zip", "Inkmeadow-工程包"), blob);
+  });
 }
 
 export async function buildWorkspaceZipBlob(

@@ -9,15 +9,13 @@ import { invoke } from "../frame/ipc";
 import { buildPdfExportRequest, type PdfNovel } from "./pdfRequest";
 import { printNovelPdfSafely } from "./printPages";
 import { pdfSavedMessage } from "./exportMessages";
+import { exportOnce } from "./exportOnce";
 
 /** The back-end's answer: where the file went, and which characters show as boxes. */
 interface PdfExportAnswer {
   path: string;
   missingCharacters: string | null;
 }
-
-/** The desktop export under way: its novel's chapters and its answer. */
-let running: { chapters: PdfNovel["chapters"]; answer: Promise<string> } | null = null;
 
 /**
  * Exports the novel as PDF: through the back-end in the desktop program
@@ -32,15 +30,7 @@ export async function exportPdfDirect(novel: PdfNovel): Promise<string | null> {
     printNovelPdfSafely(novel);
     return null;
   }
-  if (running?.chapters === novel.chapters) return running.answer;
-  const answer = typesetPdf(novel);
-  const current = { chapters: novel.chapters, answer };
-  running = current;
-  try {
-    return await answer;
-  } finally {
-    if (running === current) running = null;
-  }
+  return await exportOnce("pdf", novel.chapters, () => typesetPdf(novel));
 }
 
 async function typesetPdf(novel: PdfNovel): Promise<string> {

@@ -2,6 +2,7 @@
 // shows. The export modules load on first use.
 import { buildPlainTextExport } from "../../io/exportText";
 import { downloadedMessage } from "../../io/exportMessages";
+import { exportOnce } from "../../io/exportOnce";
 import type { Novel } from "../../store/workspace/types";
 import { errorText } from "../../store/errorText";
 import { downloadText } from "../textHelpers";
@@ -45,9 +46,12 @@ export async function exportPlainText(
   format: "txt" | "md",
   label: string,
 ): Promise<string> {
-  const file = buildPlainTextExport(novel, format);
   try {
-    return downloadedMessage(label, await downloadText(file.filename, file.content, file.mimeType));
+    const name = await exportOnce(format, novel.chapters, () => {
+      const file = buildPlainTextExport(novel, format);
+      return downloadText(file.filename, file.content, file.mimeType);
+    });
+    return downloadedMessage(label, name);
   } catch (error) {
     return settingsTexts.exportFailed(label, errorText(error));
   }

@@ -1,0 +1,90 @@
+// A double click on an export saves one file: the second click, while the
+// first click's file is still being made or saved, joins that export.
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { exportDocx, exportEpub } from "../../io/bookFileExports";
+import { exportMobileReadingPage } from "../../io/localPublishing";
+import { exportMarkdownMirror } from "../../io/markdownMirror";
+import { exportProjectZip } from "../../io/packages";
+import { sampleNovel } from "../../io/testing/exportFixtures";
+import { inProcessWorker } from "../../io/testing/inProcessWorker";
+import type { Novel } from "../../store/workspace/types";
+import { exportPlainText } from "./exports";
+
+/**
+ * The desktop shell saving downloads: each offered file is saved under a free
+ * name, and the page is told once `release` has been called.
+ */
+function heldShell() {
+  const offered: string[] = [];
+  const waiting: Array<() => void> = [];
+  let released = false;
+  let made = 0;
+  URL.createObjectURL = vi.fn(() => `blob:app://localhost/${++made}`);
+  URL.revokeObjectURL = vi.fn();
+  vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(function (
+    this: HTMLAnchorElement,
+  ) {
+    const { href: uri, download } = this;
+    const dot = download.lastIndexOf(".");
+    const taken = offered.filter((name) => name.startsWith(download.slice(0, dot))).length;
+    const name =
+      taken === 0 ? download : `${download.slice(0, dot)} (${taken})${download.slice(dot)}`;
+    offered.push(name);
+    const tell = () =>
+      window.dispatchEvent(
+        new CustomEvent("inkmeadow:download-saved", { detail: { uri, path: `/下载/${name}` } }),
+      );
+    if (released) queueMicrotask(tell);
+    else waiting.push(tell);
+  });
+  window.__INKMEADOW_IPC__ = {
+    invoke: async () => ({ err: "no commands here", sent: {} }),
+    registerChannel: () => undefined,
+    unregisterChannel: () => undefined,
+  };
+  return {
+    offered,
+    release() {
+      released = true;
+      for (const tell of waiting.splice(0)) tell();
+    },
+  };
+}
+
+beforeEach(() => {
+  vi.stubGlobal("Worker", function Worker() {
+    return inProcessWorker();
+  });
+});
+
+afterEach(() => {
+  delete window.__INKMEADOW_IPC__;
+  vi.restoreAllMocks();
+  vi.unstubAllGlobals();
+});
+
+describe("a double click on an export", () => {
+  it.each<[string, (novel: Novel) => Promise<string>, string]>([
+    ["TXT", (novel) => exportPlainText(novel, "txt", "TXT"), "雾港夜雨.txt"],
+    ["Markdown", (novel) => exportPlainText(novel, "md", "Markdown"), "雾港夜雨.md"],
+    ["DOCX", exportDocx, "雾港夜雨.docx"],
+    ["EPUB", exportEpub, "雾港夜雨.epub"],
+    ["工程包", exportProjectZip, "雾港夜雨-工程包.zip"],
+    ["Markdown 镜像", exportMarkdownMirror, "雾港夜雨-Markdown镜像.zip"],
+    ["导出手机阅读版", exportMobileReadingPage, "雾港夜雨-手机阅读版.html"],
+  ])("%s saves one file, and a later click another", async (_, run, name) => {
+    const shell = heldShell();
+    const novel = sampleNovel();
+    const first = run(novel);
+    // The second click comes while the first click's file waits to be saved.
+    await vi.waitFor(() => expect(shell.offered).toHaveLength(1), { timeout: 10_000 });
+    const second = run(novel);
+    shell.release();
+    const answers = await Promise.all([first, second]);
+    expect(shell.offered).toEqual([name]);
+    expect(answers[0]).toBe(answers[1]);
+    expect(answers[0]).toContain(name);
+    await run(novel);
+    expect(shell.offered).toHaveLength(2);
+  });
+});
