@@ -14,6 +14,7 @@ import {
   topUpPassTarget,
 } from "./actionPrompts";
 import { chapterContextText } from "./contextBuilder";
+import { htmlToLines } from "./studioText";
 import {
   makeChapter,
   makeCharacter,
@@ -240,6 +241,29 @@ describe("buildChapterPrompts", () => {
     });
     expect(sections(userPrompt)[0]).toBe(chapterContextText(full, chapter).split("\n\n---\n\n")[0]);
     expect(userPrompt.startsWith(chapterContextText(full, chapter))).toBe(true);
+  });
+});
+
+describe("a chapter imported from a text file", () => {
+  // What a text import stores for 他说："走吧。"'别回头'。 (quotes as references).
+  const imported = "<p>他说：&quot;走吧。&quot;&#39;别回头&#39;。&amp;quot;照写</p>";
+  const asRead = "他说：\"走吧。\"'别回头'。&quot;照写";
+
+  it.each([
+    ["the current text", (chapter: Chapter) => prompts("continue", chapter).userPrompt],
+    ["the context's 正文", (chapter: Chapter) => chapterContextText(novel, chapter)],
+    [
+      "an earlier chapter's digest",
+      (chapter: Chapter) =>
+        chapterContextText(
+          { ...novel, chapters: [makeChapter(2, { content: chapter.content }), chapter] },
+          makeChapter(3),
+        ),
+    ],
+    ["the studio's lines", (chapter: Chapter) => htmlToLines(chapter.content)],
+  ])("shows the model its quotes, not their references, in %s", (_where, read) => {
+    const text = read(chapterWith({ content: imported }));
+    expect(text).toContain(asRead);
   });
 });
 

@@ -5,7 +5,7 @@ describe("studio text helpers", () => {
   it("turns breaks and paragraph ends into lines and decodes the editor's text entities", () => {
     expect(
       htmlToLines("<p>甲<BR/>乙<br >丙</P><p>A&amp;B&nbsp;C&lt;D&gt;E&amp;lt;F&quot;</p>"),
-    ).toBe("甲\n乙\n丙\nA&B C<D>E&lt;F&quot;\n");
+    ).toBe('甲\n乙\n丙\nA&B C<D>E&lt;F"\n');
   });
 
   it("makes one escaped paragraph per non-empty line", () => {

@@ -4,9 +4,9 @@ import { anyTag, decodeTextEntities } from "../store/htmlTags";
 
 /**
  * Plain text with line breaks: every `<br>` and `</p>` becomes a line feed,
- * other tags are removed, and the entities the editor writes into text are
- * decoded: `&nbsp;`, `&lt;`, `&gt;` and, last, `&amp;` (so that a typed
- * "&lt;" stays as typed). The lines are what the author reads: what the
+ * other tags are removed, and the entities the editor and a text import
+ * write into text are decoded (`decodeTextEntities`: a typed "&lt;" stays as
+ * typed). The lines are what the author reads: what the
  * checks look at, what read-aloud speaks and what the revision loop shows the
  * model, whose copy `linesToParagraphHtml` escapes again.
  */

@@ -10,15 +10,18 @@ export const anyTag = /<[^<>]*>/g;
 
 /**
  * The characters behind the entities the editor writes into a text: `&nbsp;`
- * (a space), `&lt;`, `&gt;` and, last, `&amp;`, so that a typed "&lt;" stays
- * as typed. Text for a reader (the author or a model), not for HTML.
+ * (a space), `&lt;`, `&gt;`, the quotes a text import writes (`&quot;`,
+ * `&#39;`) and, last, `&amp;`, so that a typed "&lt;" stays as typed. Text
+ * for a reader (the author or a model), not for HTML.
  */
 export function decodeTextEntities(text: string): string {
-  // Most chapter text holds none: the four passes below are then skipped.
+  // Most chapter text holds none: the passes below are then skipped.
   if (!text.includes("&")) return text;
   return text
     .replace(/&nbsp;/g, " ")
     .replace(/&lt;/g, "<")
     .replace(/&gt;/g, ">")
+    .replace(/&quot;/g, '"')
+    .replace(/&#39;/g, "'")
     .replace(/&amp;/g, "&");
 }
