@@ -287,6 +287,30 @@ describe("the chapter workbench's writing actions", () => {
     await clickButton(browser, "放弃");
   });
 
+  it("takes thoughts cut off before they close for no answer and retries, never previewing them", async () => {
+    const { browser } = app;
+    const thoughts = "嗯，作者要润色这一章，我先理一理人物关系和场景顺序。".repeat(6);
+    let calls = 0;
+    reply = () => ((calls += 1) === 1 ? `<think>${thoughts}` : polished);
+    await openChapter(browser, 1);
+    await clickButton(browser, "润色");
+    const lines = [];
+    await waitForText(
+      browser,
+      async () => {
+        lines.push((await message(browser)) ?? "");
+        return previewText(browser);
+      },
+      polished,
+      30000,
+    );
+    reply = () => polished;
+    assert.equal(calls, 2);
+    const shown = lines.filter((line) => line.includes("think") || line.includes("理一理"));
+    assert.deepEqual(shown, [], "the thoughts were shown");
+    await clickButton(browser, "放弃");
+  });
+
   it("keeps the chapter title readable in a window of the least size", async () => {
     const { browser } = app;
     const heading = () =>
