@@ -219,6 +219,32 @@ describe("merging an edited Markdown mirror", () => {
     expect(alert).toHaveBeenLastCalledWith("镜像中的章节与当前作品一致，没有需要合并的变化。");
   });
 
+  it("merges one mirror at a time across leaving the page and coming back", async () => {
+    const book = {
+      chapters: [chapter("c1", 1, { title: "灯塔", content: "<p>雾从海上来。</p>" })],
+    };
+    const files = await zipTexts(await buildMarkdownMirrorBlob(novel("n", book)));
+    files["章节/0001-灯塔.md"] = files["章节/0001-灯塔.md"].replace("雾从海上来。", "雾散了。");
+    const zip = zipSync(Object.fromEntries(Object.entries(files).map(([k, v]) => [k, strToU8(v)])));
+    const choose = () =>
+      fireEvent.change(document.querySelector('.settings-actions input[type="file"]')!, {
+        target: { files: [new File([zip], "mirror.zip")] },
+      });
+    const first = mount(undefined, book);
+    choose();
+    // The page left and opened again (on the same novel) while the first file is read.
+    first.unmount();
+    const again = mount(undefined, book);
+    choose();
+    await waitFor(() => expect(alert).toHaveBeenCalled(), patient);
+    await act(() => new Promise((resolve) => setTimeout(resolve, 200)));
+    expect(confirm).toHaveBeenCalledTimes(1);
+    expect(again.novel().chapters[0].versions).toHaveLength(0);
+    // Once the first merge is over, the page reopened reads a file again.
+    choose();
+    await waitFor(() => expect(confirm).toHaveBeenCalledTimes(2), patient);
+  });
+
   it("merges nothing and says why when the chapters were renumbered since the mirror", async () => {
     const page = mount(undefined, {
       chapters: [

@@ -1,6 +1,6 @@
 // The novel settings page: exports, the cover, the novel's basic fields and an
 // explicit save.
-import { useRef, useState } from "react";
+import { useState, useSyncExternalStore } from "react";
 import { nowIso } from "../../store/clock";
 import { newId } from "../../store/workspace/constants";
 import type { Id, Novel } from "../../store/workspace/types";
@@ -39,6 +39,22 @@ export function targetWordsFrom(text: string): number {
   return Number.isFinite(value) ? value : 0;
 }
 
+// One mirror merge at a time: a file chosen while another is read (on this
+// page, or on the page left and opened again meanwhile) would be merged again
+// over the first merge.
+let mirrorMergeRunning = false;
+const mirrorMergeWatchers = new Set<() => void>();
+
+function setMirrorMergeRunning(running: boolean) {
+  mirrorMergeRunning = running;
+  for (const watcher of mirrorMergeWatchers) watcher();
+}
+
+function watchMirrorMerge(watcher: () => void): () => void {
+  mirrorMergeWatchers.add(watcher);
+  return () => mirrorMergeWatchers.delete(watcher);
+}
+
 export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsPageProps) {
   const [status, setStatus] = useState("");
   // Every change names this novel: a cover or a mirror merge arrives after a
@@ -54,19 +70,14 @@ export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsP
     />
   );
 
-  // One mirror at a time: a second file chosen while the first is read would
-  // be merged again over the first merge.
-  const [mirrorBusy, setMirrorBusy] = useState(false);
-  const mirrorRunning = useRef(false);
+  const mirrorBusy = useSyncExternalStore(watchMirrorMerge, () => mirrorMergeRunning);
   const mergeMirror = async (file: File) => {
-    if (mirrorRunning.current) return;
-    mirrorRunning.current = true;
-    setMirrorBusy(true);
+    if (mirrorMergeRunning) return;
+    setMirrorMergeRunning(true);
     try {
       await mergeMirrorFile(file);
     } finally {
-      mirrorRunning.current = false;
-      setMirrorBusy(false);
+      setMirrorMergeRunning(false);
     }
   };
   const mergeMirrorFile = async (file: File) => {
