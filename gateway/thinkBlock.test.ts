@@ -20,6 +20,11 @@ describe("a think block at the start of an answer", () => {
       ["<thi", "nk>先想", "想。</th", "ink>\n\n雾港", "的夜。"],
       "雾港的夜。",
     ],
+    [
+      "a close cut over three deltas, in capitals",
+      ["\n<th", "ink>嗯", "</", "TH", "INK>正文"],
+      "正文",
+    ],
     ["no block, first delta short", ["<", "p>雾港"], "<p>雾港"],
     ["no block", ["雾", "港"], "雾港"],
     ["white space after the block", ["<think>嗯</think>", "\n", "\n雾港", " 夜"], "雾港 夜"],

@@ -20,7 +20,12 @@ export function withoutLeadingThink(text: string): string {
  * it is known not to be one or once the block has closed.
  */
 export function leadingThinkFilter(): (delta: string) => string {
-  let held = "";
+  // The deltas held while the start may be a think block. Once it is one, each
+  // delta is searched for the block's close only with the few characters
+  // before it that a close may start in (`tail`): a long stream of thoughts
+  // costs time in step with its length.
+  const held: string[] = [];
+  let tail: string | null = null;
   let state: "start" | "afterBlock" | "passing" = "start";
   return (delta) => {
     if (state === "passing") return delta;
@@ -30,15 +35,21 @@ export function leadingThinkFilter(): (delta: string) => string {
       if (text) state = "passing";
       return text;
     }
-    held += delta;
-    const start = held.trimStart();
-    if (start.length < open.length && open.startsWith(start.toLowerCase())) return "";
-    if (!start.toLowerCase().startsWith(open)) {
-      state = "passing";
-      return held;
+    held.push(delta);
+    if (tail === null) {
+      const start = held.join("").trimStart();
+      if (start.length < open.length && open.startsWith(start.toLowerCase())) return "";
+      if (!start.toLowerCase().startsWith(open)) {
+        state = "passing";
+        return held.join("");
+      }
+      tail = start.slice(open.length);
+    } else tail += delta;
+    if (!tail.toLowerCase().includes(close)) {
+      tail = tail.slice(-(close.length - 1));
+      return "";
     }
-    if (!held.toLowerCase().includes(close)) return "";
-    const text = withoutLeadingThink(held);
+    const text = withoutLeadingThink(held.join(""));
     state = text ? "passing" : "afterBlock";
     return text;
   };
