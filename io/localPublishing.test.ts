@@ -1,6 +1,6 @@
 // @vitest-environment jsdom
 // jsdom, because the reading page runs chapter HTML through the sanitiser.
-import { describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { chapter } from "../store/workspace/testing/fixtures";
 import {
   buildCoverDataUrl,
@@ -52,8 +52,8 @@ describe("cover", () => {
 });
 
 describe("buildMobileReadingPage", () => {
-  it("holds every chapter in order, cleaned, with the titles escaped", () => {
-    const html = buildMobileReadingPage(
+  it("holds every chapter in order, cleaned, with the titles escaped", async () => {
+    const html = await buildMobileReadingPage(
       sampleNovel({
         title: "<雾港>",
         author: "",
@@ -84,13 +84,32 @@ describe("buildMobileReadingPage", () => {
   });
 });
 
+describe("the reading page of a long book", () => {
+  afterEach(() => vi.restoreAllMocks());
+
+  it("gives the page back to paint between chapters, making the same page", async () => {
+    const novel = sampleNovel({
+      chapters: Array.from({ length: 40 }, (_, i) =>
+        chapter(`c${i}`, i + 1, { content: `<p>${"潮声旧信。".repeat(200)}${i}</p>` }),
+      ),
+    });
+    const whole = await buildMobileReadingPage(novel);
+    // A clock on which every chapter uses up a slice of the page's time.
+    let now = 0;
+    vi.spyOn(performance, "now").mockImplementation(() => (now += 30));
+    const frames = vi.spyOn(window, "requestAnimationFrame");
+    expect(await buildMobileReadingPage(novel)).toBe(whole);
+    expect(frames.mock.calls.length).toBeGreaterThanOrEqual(39);
+  });
+});
+
 describe("a chapter number that is no number", () => {
   // A project package's or restored backup's JSON may hold any value there,
   // and the store keeps it as it is.
   const hostile = '1"><img src=x onerror="steal()"><i id="x' as unknown as number;
 
-  it("stays text in the reading page", () => {
-    const html = buildMobileReadingPage(
+  it("stays text in the reading page", async () => {
+    const html = await buildMobileReadingPage(
       sampleNovel({ chapters: [chapter("a", hostile, { title: "一", content: "<p>正文</p>" })] }),
     );
     const doc = new DOMParser().parseFromString(html, "text/html");

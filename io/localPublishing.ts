@@ -7,6 +7,7 @@ import { exportOnce } from "./exportOnce";
 import { saveBlob } from "./exportText";
 import { sanitizeHtml } from "./htmlSanitizer";
 import { escapeXml } from "./xmlText";
+import { workSlices } from "./yieldToPage";
 
 export const COVER_PALETTE = ["#203d3c", "#6b3131", "#28344f", "#5b4934", "#443653"] as const;
 
@@ -77,15 +78,23 @@ function escapeText(text: string): string {
 // The page runs nothing and loads nothing but embedded pictures.
 const READING_PAGE_POLICY = "default-src 'none'; img-src data: https:; style-src 'unsafe-inline'";
 
-/** The phone-reading page: the whole novel, chapter HTML cleaned to the editor's schema. */
-export function buildMobileReadingPage(novel: ReadingNovel): string {
-  const sections = chaptersInOrder(novel.chapters)
-    .map((chapter) => {
-      // A number read from a package or backup may be any text.
-      const number = escapeText(String(chapter.number));
-      return `<section id="c${number}"><h2>第${number}章 ${escapeText(chapter.title)}</h2>${sanitizeHtml(chapter.content)}</section>`;
-    })
-    .join("\n");
+/**
+ * The phone-reading page: the whole novel, chapter HTML cleaned to the
+ * editor's schema. Cleaning a long book's chapters takes seconds: the page is
+ * given back between chapters.
+ */
+export async function buildMobileReadingPage(novel: ReadingNovel): Promise<string> {
+  const slices = workSlices();
+  const parts: string[] = [];
+  for (const chapter of chaptersInOrder(novel.chapters)) {
+    // A number read from a package or backup may be any text.
+    const number = escapeText(String(chapter.number));
+    parts.push(
+      `<section id="c${number}"><h2>第${number}章 ${escapeText(chapter.title)}</h2>${sanitizeHtml(chapter.content)}</section>`,
+    );
+    await slices.pause();
+  }
+  const sections = parts.join("\n");
   return `<!doctype html>
 <html lang="zh-CN"><head><meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="${READING_PAGE_POLICY}">
@@ -107,10 +116,10 @@ ${sections}
 
 /** Downloads the phone-reading page and answers the name of the file saved. */
 export function exportMobileReadingPage(novel: ReadingNovel): Promise<string> {
-  return exportOnce("reading", novel.chapters, () =>
+  return exportOnce("reading", novel.chapters, async () =>
     saveBlob(
       `${novel.title}-手机阅读版.html`,
-      new Blob([buildMobileReadingPage(novel)], { type: "text/html;charset=utf-8" }),
+      new Blob([await buildMobileReadingPage(novel)], { type: "text/html;charset=utf-8" }),
     ),
   );
 }
