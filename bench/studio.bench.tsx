@@ -70,19 +70,30 @@ describe("studio console over 1,500 chapters", () => {
     },
     options,
   );
+  // Each chapter record keeps its last count: every run counts fresh copies.
+  const fresh = (chapters: Novel["chapters"]) => chapters.map((chapter) => ({ ...chapter }));
   bench(
     "find a word that occurs",
-    () => timed("find (hits)", () => countInBook(novel.chapters, "灯塔")),
+    () => {
+      const chapters = fresh(novel.chapters);
+      timed("find (hits)", () => countInBook(chapters, "灯塔"));
+    },
     options,
   );
   bench(
     "find a word that does not",
-    () => timed("find (no hit)", () => countInBook(novel.chapters, "不存在的词")),
+    () => {
+      const chapters = fresh(novel.chapters);
+      timed("find (no hit)", () => countInBook(chapters, "不存在的词"));
+    },
     options,
   );
   bench(
     "find in chapters with entities",
-    () => timed("find (entities)", () => countInBook(withEntities, "灯塔")),
+    () => {
+      const chapters = fresh(withEntities);
+      timed("find (entities)", () => countInBook(chapters, "灯塔"));
+    },
     options,
   );
   bench(

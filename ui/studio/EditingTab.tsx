@@ -1,4 +1,4 @@
-import { useMemo } from "react";
+import { useMemo, useState } from "react";
 import { randomUuid } from "../../engine/ids";
 import { nowIso } from "../../store/clock";
 import {
@@ -10,7 +10,8 @@ import {
 import type { Chapter, Id } from "../../store/workspace/types";
 import { ProgressiveList } from "../toolPages/ProgressiveList";
 import { ChapterSelect } from "./ChapterSelect";
-import { countInBook, replaceAcrossBook } from "./findReplace";
+import { countInBook } from "./findReplace";
+import { replaceInSlices } from "./replaceInSlices";
 import { useEditingChapter } from "./useChapterChoices";
 import { useDebouncedValue } from "./useDebouncedValue";
 import { useStudioMemory } from "./studioMemory";
@@ -31,7 +32,7 @@ export function EditingTab(props: StudioTabProps) {
   );
 }
 
-function FindReplace({ novel, updateNovel, say }: StudioTabProps) {
+function FindReplace({ novel, updateNovel, say, currentWorkspace }: StudioTabProps) {
   const [find, setFind] = useStudioMemory("editing.find", "");
   const [replacement, setReplacement] = useStudioMemory("editing.replacement", "");
   const settledFind = useDebouncedValue(find, findDelayMs);
@@ -40,19 +41,28 @@ function FindReplace({ novel, updateNovel, say }: StudioTabProps) {
     () => countInBook(novel.chapters, settledFind),
     [novel.chapters, settledFind],
   );
-  const ready = find === settledFind && count > 0;
+  const [replacing, setReplacing] = useState(false);
+  const ready = find === settledFind && count > 0 && !replacing;
 
-  const replace = () => {
+  const replace = async () => {
     if (!find || !ready || !window.confirm(texts.replaceQuestion(count, find, replacement))) return;
-    const now = nowIso();
-    // The book is walked once: the novel shown is, but for a change in between, the one stored.
-    const result = replaceAcrossBook(novel, find, replacement, now, randomUuid);
-    updateNovel((current) =>
-      current === novel
-        ? result.novel
-        : replaceAcrossBook(current, find, replacement, now, randomUuid).novel,
-    );
-    say(texts.replaced(result.replaced, result.chapters));
+    setReplacing(true);
+    try {
+      const novelId = novel.id;
+      const result = await replaceInSlices(
+        {
+          current: () => currentWorkspace().novels.find((item) => item.id === novelId),
+          update: (change) => updateNovel(change, novelId),
+        },
+        find,
+        replacement,
+        nowIso(),
+        randomUuid,
+      );
+      if (result) say(texts.replaced(result.replaced, result.chapters));
+    } finally {
+      setReplacing(false);
+    }
   };
 
   return (
@@ -69,7 +79,12 @@ function FindReplace({ novel, updateNovel, say }: StudioTabProps) {
         </label>
       </div>
       <p className="muted-line studio-count">{texts.found(find === settledFind ? count : 0)}</p>
-      <button type="button" className="primary-button" disabled={!ready} onClick={replace}>
+      <button
+        type="button"
+        className="primary-button"
+        disabled={!ready}
+        onClick={() => void replace()}
+      >
         {texts.replaceButton}
       </button>
     </section>

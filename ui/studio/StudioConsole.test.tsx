@@ -95,10 +95,42 @@ describe("studio console", () => {
     expect(window.confirm).toHaveBeenCalledWith(
       "将在 3 处把“潮声”替换为“$&”，并为受影响章节建立版本。继续吗？",
     );
+    await waitFor(() => expect(message()).toBe("已替换 1 处，涉及 1 章；锁定章节未改动。"));
     const [locked, open] = novel().chapters;
     expect(locked.content).toBe("<p>潮声，潮声</p>");
     expect(open.content).toBe("<p>$&amp;</p>");
     expect(novel().chapters.flatMap((chapter) => chapter.versions)).toHaveLength(1);
+  });
+
+  it("gives the page back before it writes the replacement, and replaces the text the author wrote meanwhile", async () => {
+    const { novel, changeNovel } = mount(book());
+    showTab("编辑工具");
+    fireEvent.change(field("查找"), { target: { value: "潮声" } });
+    fireEvent.change(field("替换为"), { target: { value: "浪声" } });
+    await waitFor(() => expect(screen.getByText("找到 3 处；锁定章节会自动跳过。")).toBeTruthy());
+    window.confirm = vi.fn(() => true);
+    const button = screen.getByRole("button", { name: "预览数量并确认替换" });
+    fireEvent.click(button);
+    expect(button).toHaveProperty("disabled", true);
+    // An edit handed over and a lock, before the replacement is written.
+    changeNovel((current) => ({
+      ...current,
+      chapters: current.chapters.map((chapter) =>
+        chapter.number === 3
+          ? { ...chapter, content: "<p>潮声又起</p>" }
+          : chapter.number === 2
+            ? { ...chapter, locked: true }
+            : chapter,
+      ),
+    }));
+    await waitFor(() => expect(message()).toBe("已替换 1 处，涉及 1 章；锁定章节未改动。"));
+    const [, locked, edited] = novel().chapters;
+    expect(locked).toMatchObject({ content: "<p>潮声</p>", versions: [] });
+    expect(edited.content).toBe("<p>浪声又起</p>");
+    expect(edited.versions.map((version) => [version.label, version.content])).toEqual([
+      ["批量替换前：潮声", "<p>潮声又起</p>"],
+    ]);
+    expect(window.confirm).toHaveBeenCalledTimes(1);
   });
 
   it("takes a speed of 0 as 0.1 in the travel calculator", () => {

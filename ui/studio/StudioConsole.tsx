@@ -159,6 +159,7 @@ function ConsoleBody({
           updateNovel={updateNovel}
           updateData={updateData}
           openChapter={openChapter}
+          currentWorkspace={currentWorkspace}
           patchChapter={patchChapter}
           say={say}
           recovery={recovery}

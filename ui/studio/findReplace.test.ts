@@ -178,6 +178,20 @@ describe("find and replace across the book", () => {
     },
   );
 
+  it.each([
+    ["灯塔", "灯楼", "<p>灯塔</p>", 0],
+    ["哈", "哈哈", "<p>哈</p>", 2],
+    ["ab", "a", "<p>abb</p>", 1],
+  ])(
+    "%s replaced by %s in %s: the count shown after it reads the replaced text (%i)",
+    (find, replacement, content, after) => {
+      const before = novel("n", { chapters: [chapter("c", 1, { content, versions: [] })] });
+      expect(countInBook(before.chapters, find)).toBe(1);
+      const replaced = replaceAcrossBook(before, find, replacement, now, makeId).novel;
+      expect(countInBook(replaced.chapters, find)).toBe(after);
+    },
+  );
+
   it("an empty find text finds nothing and changes nothing", () => {
     const before = book();
     expect(countInBook(before.chapters, "")).toBe(0);

@@ -4,6 +4,7 @@
 // as the author reads it, entities read as the characters they stand for),
 // never inside a tag, an attribute or an entity, nor across a paragraph or a
 // line break. The replacement is literal: "$&", "$1" and "$$" stay as typed.
+import { finish, type Steps } from "../../store/workspace/steps";
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
 import { editingTexts } from "./texts";
 
@@ -251,14 +252,24 @@ function replaceFound(html: string, find: string, replacement: string): string {
   return result;
 }
 
+/**
+ * Each chapter record's count of the find text counted in it last. Records are
+ * never changed in place: a book counted again, after an edit or a
+ * replacement, reads only its new records.
+ */
+const counted = new WeakMap<Chapter, { find: string; count: number }>();
+
 /** Occurrences in one chapter: title, outline and text. */
 export function countInChapter(chapter: Chapter, find: string): number {
   if (find === "") return 0;
-  return (
+  const kept = counted.get(chapter);
+  if (kept?.find === find) return kept.count;
+  const count =
     countOccurrences(chapter.title, find) +
     countOccurrences(chapter.outline, find) +
-    countInHtml(chapter.content, find)
-  );
+    countInHtml(chapter.content, find);
+  counted.set(chapter, { find, count });
+  return count;
 }
 
 /** Occurrences in every chapter, locked ones included. */
@@ -274,6 +285,86 @@ export interface ReplaceResult {
   chapters: number;
 }
 
+/** A chapter with every occurrence replaced and its text kept as a version, or null: nothing to replace. */
+interface ReplacedChapter {
+  chapter: Chapter;
+  count: number;
+}
+
+/**
+ * What a walk made of each chapter record it read. Records are never changed
+ * in place: a walk of a novel changed meanwhile takes its unchanged chapters
+ * from here and reads only the new records.
+ */
+export type WalkedChapters = WeakMap<Chapter, ReplacedChapter | null>;
+
+function replaceInChapter(
+  chapter: Chapter,
+  find: string,
+  replacement: string,
+  now: string,
+  makeId: () => Id,
+): ReplacedChapter | null {
+  if (chapter.locked) return null;
+  // Most often counted already, for the count the author confirmed.
+  const count = countInChapter(chapter, find);
+  if (count === 0) return null;
+  const inText = countInHtml(chapter.content, find);
+  const swap = (text: string) => text.split(find).join(replacement);
+  const replaced: Chapter = {
+    ...chapter,
+    title: swap(chapter.title),
+    outline: swap(chapter.outline),
+    content: inText > 0 ? replaceFound(chapter.content, find, replacement) : chapter.content,
+    updatedAt: now,
+    versions: [
+      {
+        id: makeId(),
+        label: editingTexts.versionLabel(find),
+        content: chapter.content,
+        createdAt: now,
+      },
+      ...(chapter.versions ?? []),
+    ],
+  };
+  // Counted here, a slice at a time, rather than all at once by the page that
+  // shows the count right after.
+  countInChapter(replaced, find);
+  return { count, chapter: replaced };
+}
+
+/**
+ * `replaceAcrossBook` a chapter at a time, yielding after each chapter it
+ * reads; chapters already in `walked` are taken from there.
+ */
+export function* replaceSteps(
+  novel: Novel,
+  find: string,
+  replacement: string,
+  now: string,
+  makeId: () => Id,
+  walked: WalkedChapters = new WeakMap(),
+): Steps<ReplaceResult> {
+  let replaced = 0;
+  let changed = 0;
+  const chapters: Chapter[] = [];
+  for (const chapter of novel.chapters) {
+    let done = walked.get(chapter);
+    if (done === undefined) {
+      done = replaceInChapter(chapter, find, replacement, now, makeId);
+      walked.set(chapter, done);
+      yield;
+    }
+    chapters.push(done?.chapter ?? chapter);
+    if (done) {
+      replaced += done.count;
+      changed += 1;
+    }
+  }
+  if (changed === 0) return { novel, replaced: 0, chapters: 0 };
+  return { novel: { ...novel, chapters, updatedAt: now }, replaced, chapters: changed };
+}
+
 /**
  * Replaces in every unlocked chapter that holds the find text; each such
  * chapter first keeps its text as a version. Chapters without a match are
@@ -286,34 +377,5 @@ export function replaceAcrossBook(
   now: string,
   makeId: () => Id,
 ): ReplaceResult {
-  let replaced = 0;
-  let changed = 0;
-  const chapters = novel.chapters.map((chapter) => {
-    if (chapter.locked) return chapter;
-    const inText = countInHtml(chapter.content, find);
-    const count =
-      countOccurrences(chapter.title, find) + countOccurrences(chapter.outline, find) + inText;
-    if (count === 0) return chapter;
-    replaced += count;
-    changed += 1;
-    const swap = (text: string) => text.split(find).join(replacement);
-    return {
-      ...chapter,
-      title: swap(chapter.title),
-      outline: swap(chapter.outline),
-      content: inText > 0 ? replaceFound(chapter.content, find, replacement) : chapter.content,
-      updatedAt: now,
-      versions: [
-        {
-          id: makeId(),
-          label: editingTexts.versionLabel(find),
-          content: chapter.content,
-          createdAt: now,
-        },
-        ...(chapter.versions ?? []),
-      ],
-    };
-  });
-  if (changed === 0) return { novel, replaced: 0, chapters: 0 };
-  return { novel: { ...novel, chapters, updatedAt: now }, replaced, chapters: changed };
+  return finish(replaceSteps(novel, find, replacement, now, makeId));
 }

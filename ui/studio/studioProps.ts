@@ -10,6 +10,8 @@ export interface StudioTabProps {
   updateNovel: (updater: (novel: Novel) => Novel, novelId?: Id) => boolean;
   updateData: (updater: (workspace: Workspace) => Workspace) => void;
   openChapter: (chapterId: Id) => void;
+  /** The latest workspace, not a render's copy. */
+  currentWorkspace: () => Workspace;
   /** The console's shared chapter update; false (with the console message) for a locked chapter. */
   patchChapter: (chapterId: Id, patch: Partial<Chapter>) => boolean;
   /** Replaces the console's message line. */
