@@ -34,7 +34,7 @@ listed=$("$invoke" list_database_snapshots '{}')
 # A text file under a snapshot's name is listed but cannot be opened.
 printf 'plain text, not a database' >"$snapshots/inkmeadow-1.db"
 expect 1 '^err: 文件不是有效 SQLite 3 数据库$' database_snapshot_url '{"filename":"inkmeadow-1.db"}'
-expect 0 "^ok: \"sqlite:$snapshots/before-restore-1\\.db\"$" \
+expect 0 "^ok: \"sqlite:$snapshots/before-restore-1\\.db\\?mode=ro&immutable=1\"$" \
   database_snapshot_url '{"filename":"before-restore-1.db"}'
 rm "$snapshots/inkmeadow-1.db"
 

@@ -13,6 +13,7 @@
 #include "backup/sqlite_file.h"
 #include "frame/config_dir.h"
 #include "frame/os_error.h"
+#include "store/database_url.h"
 
 namespace inkmeadow {
 
@@ -85,7 +86,9 @@ std::filesystem::path validate_snapshot_name(AppHandle& app, const std::string& 
 }
 
 std::string database_snapshot_url(AppHandle& app, const std::string& filename) {
-  return sqlite_url(validate_snapshot_name(app, filename));
+  // The page only reads a snapshot: it must stay as it is, and a snapshot
+  // deleted meanwhile must not come back as an empty database.
+  return sqlite_url(validate_snapshot_name(app, filename)) + std::string(kReadOnlyUrlOptions);
 }
 
 }  // namespace inkmeadow

@@ -51,7 +51,8 @@ OrderedJson list_database_snapshots(AppHandle& app);
 // with the SQLite header.
 std::filesystem::path validate_snapshot_name(AppHandle& app, const std::string& filename);
 
-// "sqlite:" + the absolute path of a valid snapshot, for the SQL bridge.
+// "sqlite:" + the absolute path of a valid snapshot + the read-only options
+// (store/database_url.h), for the SQL bridge.
 std::string database_snapshot_url(AppHandle& app, const std::string& filename);
 
 }  // namespace inkmeadow

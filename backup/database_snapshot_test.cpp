@@ -186,10 +186,10 @@ TEST_F(DatabaseSnapshotTest, SnapshotNamesThePageMayOpen) {
   make_library(database());
   const auto entry = snapshot();
   const auto url = database_snapshot_url(app(), entry.filename);
-  EXPECT_EQ(url, "sqlite:" + (folder() / entry.filename).string());
+  EXPECT_EQ(url, "sqlite:" + (folder() / entry.filename).string() + "?mode=ro&immutable=1");
   fs::copy_file(folder() / entry.filename, folder() / "before-restore-1.db");
   EXPECT_EQ(database_snapshot_url(app(), "before-restore-1.db"),
-            "sqlite:" + (folder() / "before-restore-1.db").string());
+            "sqlite:" + (folder() / "before-restore-1.db").string() + "?mode=ro&immutable=1");
 
   std::ofstream(folder() / "inkmeadow-1.db") << "plain text, not a database";
   fs::create_symlink(folder() / entry.filename, folder() / "inkmeadow-2.db");

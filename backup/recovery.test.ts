@@ -1,4 +1,4 @@
-import { copyFileSync, mkdirSync, writeFileSync } from "node:fs";
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { buildWorkspaceZipBlob } from "../io/packages";
@@ -271,6 +271,50 @@ describe("restoreSnapshotWithChecks", () => {
     expect(statuses.at(-1)).toBe(`SQLite 恢复失败：快照完整性检查失败：${reason}`);
     expect(root.hold).not.toHaveBeenCalled();
     expect(reload).not.toHaveBeenCalled();
+  });
+
+  // A snapshot must stay byte for byte what it was; opened for reading and
+  // writing, it had a log and an index beside it while it was checked, and
+  // one deleted after it was named (by the retention of an update's
+  // protection copy) was created anew as an empty database, then listed.
+  it("checks a snapshot without writing to it or beside it, and never makes one that is gone", async () => {
+    const bridge = new RealSqlBridge();
+    db = bridge;
+    const folder = join(bridge.configFolder, "database-snapshots");
+    const name = "inkmeadow-1700000000000.db";
+    let goneOnceNamed = false;
+    const recorder = installBridgeShell(bridge, {
+      database_snapshot_url: async (args) => {
+        const url = await bridge.callApp<string>("database_snapshot_url", args);
+        if (goneOnceNamed) rmSync(join(folder, name));
+        return url;
+      },
+      restore_database_snapshot: () => ({ filename: "before-restore-1.db" }),
+      list_database_snapshots: () => bridge.callApp("list_database_snapshots"),
+      write_diagnostic_log: () => null,
+    });
+    await (await openDatabase(databaseUrl)).execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    mkdirSync(folder, { recursive: true });
+    copyFileSync(join(bridge.folder, "inkmeadow.db"), join(folder, name));
+    const bytes = readFileSync(join(folder, name));
+    const beside = new Set<string>();
+    recorder.before = () => {
+      for (const file of readdirSync(folder)) beside.add(file);
+    };
+    const reload = vi.fn();
+    const { page, statuses } = recoveryScreen();
+
+    await restoreSnapshotWithChecks(name, page, runningDocument(), reload);
+    expect(reload).toHaveBeenCalledOnce();
+    expect([...beside]).toEqual([name]);
+    expect(readFileSync(join(folder, name)).equals(bytes)).toBe(true);
+
+    resumeSaves();
+    goneOnceNamed = true;
+    await restoreSnapshotWithChecks(name, page, runningDocument(), reload);
+    expect(statuses.at(-1)).toBe("SQLite 恢复失败：无法打开数据库文件");
+    expect(readdirSync(folder)).toEqual([]);
+    expect(await bridge.callApp("list_database_snapshots")).toEqual([]);
   });
 
   // The settings page keeps its buttons busy only while it is shown: the

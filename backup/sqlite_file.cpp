@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "frame/file_descriptor.h"
 #include "frame/os_error.h"
 #include "store/database_swap.h"
+#include "store/sqlite_connection.h"
 #include "store/stored_document.h"
 
 namespace inkmeadow {
@@ -41,29 +41,11 @@ struct Statement {
   ~Statement() { sqlite3_finalize(statement); }
 };
 
-// A "file:" URI for `path`, so that query options can follow: every byte but
-// the unreserved ones and "/" is percent-encoded ("?", "#" and "%" included).
-std::string file_uri(const std::filesystem::path& path, std::string_view query) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string uri = "file:";
-  for (const unsigned char c : path.native()) {
-    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-      uri.push_back(static_cast<char>(c));
-    } else {
-      uri.push_back('%');
-      uri.push_back(kDigits[c >> 4]);
-      uri.push_back(kDigits[c & 0x0F]);
-    }
-  }
-  if (!query.empty()) uri += "?" + std::string(query);
-  return uri;
-}
-
 // Opens an existing database file; links are not followed. Answers the
 // SQLite result code, `db` holding the handle (also on failure, for its text).
 int open_database(const std::filesystem::path& path, int flags, std::string_view query,
                   Database& db) {
-  const int code = sqlite3_open_v2(file_uri(path, query).c_str(), &db.db,
+  const int code = sqlite3_open_v2(sqlite_file_uri(path.native(), query).c_str(), &db.db,
                                    flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (code == SQLITE_OK) {
     // Snapshots come from outside: nothing in one may run code or reach files.

@@ -13,7 +13,7 @@ ConnectionPool::~ConnectionPool() = default;
 
 std::shared_ptr<ConnectionPool> ConnectionPool::open(std::string file, PoolOptions options) {
   std::shared_ptr<ConnectionPool> pool(new ConnectionPool(std::move(file), options));
-  auto first = std::make_unique<SqliteConnection>(pool->file_);
+  auto first = std::make_unique<SqliteConnection>(pool->file_, options.read_only);
   pool->open_ = 1;
   pool->idle_.push_back({std::move(first), SqliteConnection::Clock::now()});
   return pool;
@@ -87,7 +87,7 @@ ConnectionPool::Lease ConnectionPool::acquire() {
     stale.clear();
     if (!connection) {
       try {
-        connection = std::make_unique<SqliteConnection>(file_);
+        connection = std::make_unique<SqliteConnection>(file_, options_.read_only);
       } catch (...) {
         forget(1);
         throw;

@@ -23,6 +23,8 @@ struct PoolOptions {
   std::chrono::milliseconds acquire_timeout = std::chrono::seconds(30);
   std::chrono::milliseconds idle_timeout = std::chrono::seconds(600);
   std::chrono::milliseconds max_lifetime = std::chrono::seconds(1800);
+  // Connections only read the file, which nothing changes while it is open.
+  bool read_only = false;
 };
 
 class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {

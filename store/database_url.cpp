@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::string_view kScheme = "sqlite";
 
+bool is_read_only(const std::string& url) { return url.ends_with(kReadOnlyUrlOptions); }
+
 // The path after "sqlite:", or InvalidDbUrl. A control character would end
 // the path early where the text becomes a C string ("a\0b.db" opening "a"),
 // so a URL holding one is refused, as is a path past the system's limits.
@@ -29,7 +31,9 @@ std::string url_path(const std::string& url) {
     throw SqlBridgeError::invalid_db_url(
         "the database path is longer than the system allows (4095 bytes in all, 255 a name)");
   }
-  return url.substr(colon + 1);
+  auto path = url.substr(colon + 1);
+  if (is_read_only(url)) path.resize(path.size() - kReadOnlyUrlOptions.size());
+  return path;
 }
 
 }  // namespace
@@ -55,6 +59,9 @@ std::filesystem::path database_file(const ConfigFolder& base, const std::string&
 }
 
 std::shared_ptr<ConnectionPool> connect_pool(const ConfigFolder& base, const std::string& url) {
+  if (is_read_only(url)) {
+    return ConnectionPool::open(database_file(base, url).string(), PoolOptions{.read_only = true});
+  }
   const std::filesystem::path path(url_path(url));
   std::filesystem::path file;
   if (path.is_absolute()) {

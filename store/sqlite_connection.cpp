@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+
 #include "store/sql_error.h"
 
 namespace inkmeadow {
@@ -38,8 +40,10 @@ sqlite3* open_handle(const std::string& file, int flags) {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::string& file)
-    : db_(open_handle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX)),
+SqliteConnection::SqliteConnection(const std::string& file, bool read_only)
+    : db_(read_only ? open_handle(sqlite_file_uri(file, "mode=ro&immutable=1"),
+                                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX)
+                    : open_handle(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX)),
       opened_at_(Clock::now()) {
   try {
     set_flag(db_, SQLITE_DBCONFIG_ENABLE_FKEY, 1);
@@ -130,6 +134,22 @@ void SqliteConnection::create_file(const std::string& file) {
     throw error;
   }
   sqlite3_close_v2(db);
+}
+
+std::string sqlite_file_uri(const std::string& path, std::string_view query) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri.push_back(static_cast<char>(c));
+    } else {
+      uri.push_back('%');
+      uri.push_back(kDigits[c >> 4]);
+      uri.push_back(kDigits[c & 0x0F]);
+    }
+  }
+  if (!query.empty()) uri += "?" + std::string(query);
+  return uri;
 }
 
 void step_to_end(sqlite3* db, sqlite3_stmt* statement) {

@@ -19,8 +19,10 @@ class SqliteConnection {
  public:
   using Clock = std::chrono::steady_clock;
 
-  // Opens an existing file for reading and writing. Throws SqlBridgeError.
-  explicit SqliteConnection(const std::string& file);
+  // Opens an existing file for reading and writing; with `read_only`, for
+  // reading only, as a file that nothing changes while it is open (no locks,
+  // no side files beside it). Throws SqlBridgeError.
+  explicit SqliteConnection(const std::string& file, bool read_only = false);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -56,6 +58,11 @@ class SqliteConnection {
   std::unordered_map<std::string, CachedStatement> cache_;
   std::list<std::string> ages_;  // most recently used first
 };
+
+// A "file:" URI for `path`, so that SQLite's query options can follow: every
+// byte but the unreserved ones and "/" is percent-encoded ("?", "#" and "%"
+// included). `query` (without its "?") is appended when not empty.
+std::string sqlite_file_uri(const std::string& path, std::string_view query);
 
 // Steps `statement` to the end, discarding rows. Throws SqlBridgeError.
 void step_to_end(sqlite3* db, sqlite3_stmt* statement);
