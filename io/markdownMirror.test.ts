@@ -189,6 +189,25 @@ describe("analyzeMarkdownMirror", () => {
     expect(change.content).toBe("雾从海上来。\n\n## 章节摘要\n\n他留下了。");
   });
 
+  it("keeps the outline and summary out of the text when they hold the heading lines themselves", async () => {
+    // A model's outline or summary kept with its own Markdown headings.
+    const marked = sampleNovel({
+      chapters: [
+        chapter("c1", 1, {
+          title: "灯塔",
+          outline: "## 正文\n雾中相见",
+          content: "<p>雾从海上来。</p>",
+          summary: "## 章节摘要\n相见。",
+        }),
+      ],
+    });
+    const mirror = await zipTexts(await buildMarkdownMirrorBlob(marked, NOW));
+    await expect(analyzeMarkdownMirror(rezip(mirror), marked)).resolves.toEqual([]);
+    mirror["章节/0001-灯塔.md"] = mirror["章节/0001-灯塔.md"].replace("雾从海上来。", "雾散了。");
+    const changes = await analyzeMarkdownMirror(rezip(mirror), marked);
+    expect(changes.map((change) => change.content)).toEqual(["雾散了。"]);
+  });
+
   it("never empties a chapter whose text part was deleted", async () => {
     const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
     mirror["章节/0001-灯塔.md"] = "# 第1章 灯塔\n\n## 正文\n\n\n## 章节摘要\n\n暂无\n";

@@ -13,6 +13,7 @@ import {
 import { exportOnce } from "./exportOnce";
 import { chaptersInOrder } from "./exportTemplate";
 import { CHAPTER_ENTRY, CHAPTER_FOLDER, renumberedSince } from "./mirrorNumbering";
+import { readBody, readTitle } from "./mirrorChapterFile";
 import { StoredZip } from "./storedZip";
 import { defaultZipLimits, ZipArchive, type ZipLimits } from "./zipArchive";
 
@@ -285,26 +286,6 @@ function textLength(text: string): number {
   return text.replace(/\s/g, "").length;
 }
 
-const TITLE_LINE = /^#[^\S\n]+第\d+章[^\S\n](.*)$/m;
-// The headings around the text part are whole lines: an outline may hold a
-// heading that begins with "## 正文" and the text a line "## 章节摘要" (a
-// model's draft often ends with one). The text part runs to the last summary
-// heading, which the file writes after it.
-const BODY_START = /^## 正文[^\S\n]*$/m;
-const BODY_END = /\n## 章节摘要[^\S\n]*(?=\n|$)/g;
-
-function readChapterFile(text: string): { title: string | null; body: string } {
-  const titleMatch = TITLE_LINE.exec(text);
-  const title = titleMatch ? titleMatch[1].trim() : "";
-  const start = BODY_START.exec(text);
-  if (!start) return { title: title || null, body: "" };
-  // The end is sought before the white space after the heading is skipped,
-  // so an emptied text part ends at the summary heading, not inside it.
-  const rest = text.slice(start.index + start[0].length);
-  const end = Array.from(rest.matchAll(BODY_END)).at(-1);
-  return { title: title || null, body: (end ? rest.slice(0, end.index) : rest).trim() };
-}
-
 function comparable(text: string): string {
   return text.replace(/\r\n/g, "\n").trim();
 }
@@ -366,16 +347,18 @@ export async function analyzeMarkdownMirror(
     const match = CHAPTER_ENTRY.exec(name);
     if (!match) continue;
     const number = Number(match[1]);
-    const read = readChapterFile(decoder.decode(data));
-    const found = chapterOf(name, number, read.title);
+    const text = decoder.decode(data).replace(/\r\n/g, "\n");
+    const fileTitle = readTitle(text);
+    const found = chapterOf(name, number, fileTitle);
     if (!found) continue;
     const { chapter, moved } = found;
     // The title is read trimmed: one stored with spaces around it is unchanged.
     const title =
-      read.title !== null && read.title !== chapter.title.trim() ? read.title : chapter.title;
+      fileTitle !== null && fileTitle !== chapter.title.trim() ? fileTitle : chapter.title;
     const current = comparable(stripChapterTags(chapter.content));
+    const read = readBody(text, chapter);
     // An empty chapter is written as the placeholder; reading that back is no change.
-    const body = read.body === EMPTY_PLACEHOLDER && current === "" ? "" : comparable(read.body);
+    const body = read === EMPTY_PLACEHOLDER && current === "" ? "" : comparable(read);
     // A mirror exported before headings and list items ended a paragraph holds
     // the text of an unedited chapter run together.
     const textChanged =
