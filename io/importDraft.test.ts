@@ -4,6 +4,7 @@ import { describe, expect, it } from "vitest";
 import { pageWorkInPage } from "./pageWorkInPage";
 import { createSampleNovel } from "../store/workspace/sampleNovel";
 import { buildDraftNovel, readImportFile } from "./importDraft";
+import { buildOutputNovel } from "./importOutput";
 import { buildProjectZipBlob } from "./packages";
 import { blobBytes, fileOf, fixtureBytes, iconvBytes } from "./testing/realFiles";
 
@@ -131,6 +132,43 @@ describe("readImportFile", () => {
       warnings: [],
     });
     expect(draft.chapters.map((chapter) => chapter.title)).toEqual(["风起", "小节", "夜谈"]);
+  });
+});
+
+describe("a text file whose volumes each number their chapters from 1", () => {
+  const text = [
+    "第一卷 南港",
+    "第1章 风起",
+    "甲",
+    "第2章 夜谈",
+    "乙",
+    "第二卷 北境",
+    "第1章 出海",
+    "丙",
+    "第二章 归来",
+    "丁",
+    "番外 旧梦",
+    "戊",
+  ].join("\n");
+
+  it("is written volume by volume in the file's order, numbered through", async () => {
+    const draft = await readImportFile(fileOf(text, "两卷.txt"), pageWorkInPage());
+    expect(draft.chapters.map((chapter) => chapter.number)).toEqual([1, 2, 1, 2, 5]);
+    const novel = buildOutputNovel(draft);
+    const volumeOf = new Map(novel.volumes.map((volume) => [volume.id, volume.title]));
+    expect(
+      novel.chapters.map((chapter) => [
+        chapter.number,
+        chapter.title,
+        volumeOf.get(chapter.volumeId!),
+      ]),
+    ).toEqual([
+      [1, "风起", "第1卷 南港"],
+      [2, "夜谈", "第1卷 南港"],
+      [3, "出海", "第2卷 北境"],
+      [4, "归来", "第2卷 北境"],
+      [5, "番外 旧梦", "第2卷 北境"],
+    ]);
   });
 });
 

@@ -28,11 +28,9 @@ import {
 } from "./entityMapping";
 import type { ImportDraft } from "./importDraftTypes";
 import { mappingMessages } from "./importMessages";
+import { importVolumeTitle, inImportOrder } from "./importOrder";
 
 export type ImportMode = "direct" | "remix";
-
-const firstVolume = "第一卷";
-const volumeTitleOf = (title: string) => title.trim() || firstVolume;
 
 /**
  * The source novel reduced to the included chapters, in the order the wizard
@@ -40,16 +38,14 @@ const volumeTitleOf = (title: string) => title.trim() || firstVolume;
  */
 function* outputNovelSteps(draft: ImportDraft): Steps<Novel> {
   const source = yield* normalizeNovelSteps(draft.sourceNovel);
-  const chosen = draft.chapters
-    .filter((chapter) => chapter.include)
-    .sort((a, b) => a.number - b.number || a.sourceIndex - b.sourceIndex);
+  const chosen = inImportOrder(draft.chapters.filter((chapter) => chapter.include));
   const sourceChapters = new Map(source.chapters.map((chapter) => [chapter.id, chapter]));
   const sourceVolumes = new Map(source.volumes.map((volume) => [volume.id, volume]));
 
   const volumes: Volume[] = [];
   const volumeIds = new Map<string, string>();
   for (const chapter of chosen) {
-    const title = volumeTitleOf(chapter.volumeTitle);
+    const title = importVolumeTitle(chapter.volumeTitle);
     if (volumeIds.has(title)) continue;
     const template =
       sourceVolumes.get(sourceChapters.get(chapter.sourceChapterId)?.volumeId ?? "") ??
@@ -75,7 +71,7 @@ function* outputNovelSteps(draft: ImportDraft): Steps<Novel> {
       number: index + 1,
       title: chapter.title.trim() || `第${index + 1}章`,
       content: chapter.html,
-      volumeId: volumeIds.get(volumeTitleOf(chapter.volumeTitle)) ?? volumes[0]?.id ?? null,
+      volumeId: volumeIds.get(importVolumeTitle(chapter.volumeTitle)) ?? volumes[0]?.id ?? null,
       updatedAt: now,
     };
   });

@@ -168,6 +168,22 @@ describe("the dialog", () => {
     );
   });
 
+  it("keeps each volume's chapters together when every volume numbers its chapters from 1", async () => {
+    install();
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    const text = "第一卷\n第1章 风起\n甲\n第2章 夜谈\n乙\n第二卷\n第1章 出海\n丙\n第2章 归来\n丁";
+    await choose(fileOf(text, "两卷.txt"));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("上一步"));
+    expect(
+      (within(dialog()).getAllByRole("textbox", { name: "章节标题" }) as HTMLInputElement[]).map(
+        (input) => input.value,
+      ),
+    ).toEqual(["风起", "夜谈", "出海", "归来"]);
+  });
+
   it("walks a GB18030 novel through the four steps and writes it once confirmed", async () => {
     install();
     render(library());

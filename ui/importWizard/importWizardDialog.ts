@@ -9,6 +9,7 @@ import { makePageInert } from "../common/useInertPage";
 import { newEntityMapping, validateImport } from "../../io/entityMapping";
 import type { ImportRead } from "../../io/importDraft";
 import type { ImportDraft } from "../../io/importDraftTypes";
+import { inImportOrder } from "../../io/importOrder";
 import { wizardTexts as t } from "./texts";
 import type { WizardServices } from "../../io/importServices";
 import { MappingHitCache } from "../../io/mappingHitCache";
@@ -273,7 +274,7 @@ export class ImportWizardDialog {
     const draft = this.state.draft!;
     if (draft.title.trim() === "") return this.setStatus(t.titleRequired);
     if (this.state.step === 2) {
-      draft.chapters.sort((a, b) => a.number - b.number || a.sourceIndex - b.sourceIndex);
+      draft.chapters = inImportOrder(draft.chapters);
       if (!draft.chapters.some((chapter) => chapter.include))
         return this.setStatus(t.chapterRequired);
     }
