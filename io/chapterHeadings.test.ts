@@ -88,6 +88,14 @@ describe("detectTitleAuthor", () => {
     expect(detectTitleAuthor("正文开始", "文件名")).toEqual({ title: "文件名", author: "" });
   });
 
+  it.each([
+    ["carriage returns", "书名：雾港来信\r作者：林深\r\r第一章 风起\r正文"],
+    ["mixed line ends", "书名：雾港来信\r作者：林深\r\n\n第一章 风起\n正文"],
+    ["paragraph separators", "书名：雾港来信\u2029作者：林深\u2028第一章 风起"],
+  ])("reads the labelled lines of a file with %s, as the chapter split does", (_, text) => {
+    expect(detectTitleAuthor(text, "文件名")).toEqual({ title: "雾港来信", author: "林深" });
+  });
+
   it("looks at the first 30 lines only", () => {
     expect(detectTitleAuthor(`${"行\n".repeat(30)}作者：迟到`, "f").author).toBe("");
   });

@@ -56,6 +56,12 @@ export function parseChineseNumber(text: string): number | null {
   return total + section + digit;
 }
 
+/**
+ * What ends a line of an imported text: a line feed, a carriage return with or
+ * without one, and the Unicode line and paragraph separators.
+ */
+const lineEnds = /\r\n?|\n|[\u2028\u2029]/;
+
 export interface ChapterHeading {
   number: number | null;
   title: string;
@@ -119,14 +125,16 @@ export function detectTitleAuthor(
   text: string,
   fallback: string,
 ): { title: string; author: string } {
+  // Lines end where the chapter split ends them: a lone carriage return too.
   const lines: string[] = [];
+  const lineEnd = new RegExp(lineEnds.source, "g");
   let start = 0;
   for (let count = 0; count < 30 && start <= text.length; count += 1) {
-    const end = text.indexOf("\n", start);
-    const line = text.slice(start, end === -1 ? text.length : end).trim();
+    const end = lineEnd.exec(text);
+    const line = text.slice(start, end ? end.index : text.length).trim();
     if (line !== "") lines.push(line);
-    if (end === -1) break;
-    start = end + 1;
+    if (!end) break;
+    start = lineEnd.lastIndex;
   }
   const labelled = (pattern: RegExp) => {
     for (const line of lines) {
@@ -201,7 +209,7 @@ export function splitImportChapters(text: string): {
   // U+2028 and U+2029 end lines too: left inside a line, where a heading's
   // title cannot span them, they made its match try every split of the
   // spaces before them (minutes for a line of 20,000).
-  const lines = text.replace(/\r\n?|[\u2028\u2029]/g, "\n").split("\n");
+  const lines = text.split(lineEnds);
   const chapters: SplitChapter[] = [];
   const warnings: string[] = [];
   let volume = "第一卷";
