@@ -26,6 +26,11 @@ describe("exportFileName", () => {
     ["extension cleaned", "书", ".E-PUB!", "书.epub"],
     ["empty extension", "书", "..", "书.dat"],
     ["control characters", "a\u0085b\u0001", "txt", "a_b_.txt"],
+    // A direction override would show "雾港\u202Etxt.exe" + ".txt" as "雾港txt.exe.txt"
+    // turned round: a file that looks like another kind than it is.
+    ["direction override", "报告\u202Egpj.exe", "txt", "报告gpj.exe.txt"],
+    ["direction marks and isolates", "\u200f雾\u2067港\u2069\u061c\u200e", "md", "雾港.md"],
+    ["direction controls only", "\u202d\u202a\u202b\u202c", "txt", "Inkmeadow-作品.txt"],
   ])("%s", (_name, title, extension, expected) => {
     expect(exportFileName(title, extension, "Inkmeadow-作品")).toBe(expected);
   });

@@ -10,6 +10,10 @@ const DEFAULT_FALLBACK = "Inkmeadow-导出";
 const FORBIDDEN_CHARS = /[\u0000-\u001f\u0080-\u009f<>:"/\\|?*]/g;
 const RESERVED_NAME = /^(con|prn|aux|nul|com[1-9]|lpt[1-9])(\..*)?$/i;
 const TRAILING_DOTS_AND_SPACES = /[. ]+$/;
+// Marks, embeddings, overrides and isolates of the writing direction: kept in
+// a name, they turn its end round on screen ("报告\u202Egpj.exe.txt" reads
+// as a picture's name), so the file looks like another kind than it is.
+const DIRECTION_CONTROLS = /[\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/g;
 
 /** Code points, so a character outside the Basic Multilingual Plane counts once. */
 function codePoints(text: string): string[] {
@@ -19,6 +23,7 @@ function codePoints(text: string): string[] {
 function cleanName(text: string): string {
   return text
     .normalize("NFKC")
+    .replace(DIRECTION_CONTROLS, "")
     .replace(FORBIDDEN_CHARS, "_")
     .replace(/\s+/g, " ")
     .trim()

@@ -91,6 +91,26 @@ TEST(UniqueDownloadPath, ControlCharactersAndLeadingDotsNeverReachTheName) {
   }
 }
 
+// A direction override in a title turns the end of the name round in the
+// file manager: "报告" U+202E "gpj.exe.txt" shows as a picture named
+// "报告txt.exe.jpg". Marks, embeddings, overrides and isolates are dropped.
+TEST(UniqueDownloadPath, DirectionControlsNeverReachTheName) {
+  TempDir folder;
+  const struct {
+    std::string suggested;
+    std::string expected;
+  } cases[] = {
+      {"报告\u202Egpj.exe.txt", "报告gpj.exe.txt"},
+      {"\u200F雾\u2067港\u2069\u061C\u200E.md", "雾港.md"},
+      {"\u202A\u202B\u202C\u202D\u2066\u2068", "download"},
+      {"\u202E.hidden", "hidden"},
+  };
+  for (const auto& item : cases) {
+    EXPECT_EQ(unique_download_path(folder.path(), item.suggested), folder.path() / item.expected)
+        << ::testing::PrintToString(item.suggested);
+  }
+}
+
 // A test run's downloads stay inside its isolated data root, whatever the
 // user's own downloads folder is.
 TEST(DownloadFolder, AnIsolatedDataRootKeepsTheDownloadsInside) {
