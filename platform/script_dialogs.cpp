@@ -10,6 +10,10 @@ namespace {
 constexpr const char* kLeavePageMessage = "确定要离开此页面吗？";
 // A long message wraps at about this many characters.
 constexpr int kMessageWidthChars = 46;
+// A longer message scrolls within this height (logical pixels): the buttons
+// stay on the screen whatever the page asks (a question holding a title of
+// thousands of characters).
+constexpr int kMessageMaxHeight = 360;
 
 // One look for the dialogs in each theme, in the page's own colours.
 void install_dialog_styles() {
@@ -166,7 +170,23 @@ GtkWidget* make_script_dialog(GtkWindow* parent, ScriptDialogKind kind, const st
   gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
   gtk_label_set_max_width_chars(GTK_LABEL(label), kMessageWidthChars);
   gtk_label_set_xalign(GTK_LABEL(label), 0);
-  gtk_box_pack_start(GTK_BOX(content), label, FALSE, FALSE, 0);
+  gtk_label_set_yalign(GTK_LABEL(label), 0);
+  GtkWidget* scroller = gtk_scrolled_window_new(nullptr, nullptr);
+  gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(scroller), TRUE);
+  gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scroller), TRUE);
+  gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(scroller), kMessageMaxHeight);
+  gtk_container_add(GTK_CONTAINER(scroller), label);
+  gtk_box_pack_start(GTK_BOX(content), scroller, FALSE, FALSE, 0);
+  // A scroll bar only for a message that needs one: its least height would
+  // leave a gap under a short message.
+  int width = 0;
+  int height = 0;
+  gtk_widget_show(label);  // a hidden widget measures nothing
+  gtk_widget_get_preferred_width(label, nullptr, &width);
+  gtk_widget_get_preferred_height_for_width(label, width, nullptr, &height);
+  gtk_scrolled_window_set_policy(
+      GTK_SCROLLED_WINDOW(scroller), GTK_POLICY_NEVER,
+      height > kMessageMaxHeight ? GTK_POLICY_AUTOMATIC : GTK_POLICY_NEVER);
 
   GtkWidget* entry = nullptr;
   if (kind == ScriptDialogKind::kPrompt) {

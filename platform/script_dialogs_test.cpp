@@ -68,6 +68,17 @@ class ScriptDialogsTest : public ::testing::Test {
     return found;
   }
 
+  // The label showing the page's message, however deep in the content area.
+  static GtkLabel* message_label(GtkWidget* dialog) {
+    GtkWidget* widget = gtk_dialog_get_content_area(GTK_DIALOG(dialog));
+    while (widget != nullptr && !GTK_IS_LABEL(widget)) {
+      GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+      widget = children != nullptr ? GTK_WIDGET(children->data) : nullptr;
+      g_list_free(children);
+    }
+    return widget != nullptr ? GTK_LABEL(widget) : nullptr;
+  }
+
   static std::vector<std::string> button_labels(GtkWidget* dialog) {
     std::vector<std::string> labels;
     // The buttons' own box: GTK 3 has no other way to it than the one it deprecated.
@@ -125,11 +136,9 @@ TEST_F(ScriptDialogsTest, AConfirmIsTheProgramsModalDialogWithChineseButtons) {
   EXPECT_EQ(gtk_window_get_transient_for(GTK_WINDOW(shown)), GTK_WINDOW(window_));
   EXPECT_EQ(button_labels(shown), (std::vector<std::string>{"取消", "确定"}));
   // The page's message, whole.
-  GList* children =
-      gtk_container_get_children(GTK_CONTAINER(gtk_dialog_get_content_area(GTK_DIALOG(shown))));
-  ASSERT_NE(children, nullptr);
-  EXPECT_STREQ(gtk_label_get_text(GTK_LABEL(children->data)), "确定删除第 3 章？");
-  g_list_free(children);
+  GtkLabel* message = message_label(shown);
+  ASSERT_NE(message, nullptr);
+  EXPECT_STREQ(gtk_label_get_text(message), "确定删除第 3 章？");
   EXPECT_TRUE(gtk_style_context_has_class(gtk_widget_get_style_context(shown), "inkmeadow-dark"));
   press(shown, GDK_KEY_Return);
   ASSERT_TRUE(run_until([this] { return title().starts_with("answer:"); }));
@@ -175,6 +184,22 @@ TEST_F(ScriptDialogsTest, APromptAnswersWhatWasTypedAndAnAlertHasOnlyOk) {
   EXPECT_EQ(script_dialog_entry(shown), nullptr);
   press(shown, GDK_KEY_Return);
   ASSERT_TRUE(run_until([this] { return title() == "answer:undefined"; })) << title();
+}
+
+// Deleting a novel asks with its whole title in the question. A title of
+// thousands of characters (pasted, or from an imported file) must not make
+// the dialog taller than the screen, with 确定 and 取消 beyond its edge.
+TEST_F(ScriptDialogsTest, AVeryLongMessageKeepsTheButtonsOnTheScreen) {
+  start("confirm('确定删除《' + 'A'.repeat(20000) + '》吗？此操作不可撤销。')");
+  GtkWidget* shown = dialog();
+  ASSERT_NE(shown, nullptr);
+  int height = 0;
+  gtk_widget_get_preferred_height(shown, nullptr, &height);
+  EXPECT_LE(height, 600);
+  // The message is all there, to be scrolled through.
+  EXPECT_EQ(std::string(gtk_label_get_text(message_label(shown))).size(), 20000u + 48u);
+  press(shown, GDK_KEY_Escape);
+  ASSERT_TRUE(run_until([this] { return title() == "answer:false"; })) << title();
 }
 
 TEST_F(ScriptDialogsTest, AWindowClosedUnderAnOpenDialogLeavesNothingWaiting) {
