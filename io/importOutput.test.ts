@@ -194,6 +194,32 @@ describe("buildImportOutput", () => {
     expect(novel.chapters[2].volumeId).toBe(novel.volumes[1].id);
   });
 
+  it("keeps a project's reading order by number where its volumes interleave", () => {
+    const draft = buildImportDraft(
+      "书.zip",
+      "zip",
+      "Inkmeadow 工程包",
+      makeNovel({
+        volumes: [
+          { id: "v1", title: "上卷", outline: "", order: 1 },
+          { id: "v2", title: "下卷", outline: "", order: 2 },
+        ],
+        chapters: [
+          chapter("a", 1, { title: "甲", content: "<p>一</p>", volumeId: "v1" }),
+          chapter("b", 2, { title: "乙", content: "<p>二</p>", volumeId: "v2" }),
+          chapter("c", 3, { title: "丙", content: "<p>三</p>", volumeId: "v1" }),
+        ],
+      }),
+      [],
+    );
+    const novel = buildOutputNovel(draft);
+    expect(novel.chapters.map((item) => [item.number, item.title])).toEqual([
+      [1, "甲"],
+      [2, "乙"],
+      [3, "丙"],
+    ]);
+  });
+
   it("adds mapped people as characters with the drafted relationships", () => {
     const draft = draftOf(linkedNovel());
     const a = person("李云", "周衡");

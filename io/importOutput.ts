@@ -38,7 +38,10 @@ export type ImportMode = "direct" | "remix";
  */
 function* outputNovelSteps(draft: ImportDraft): Steps<Novel> {
   const source = yield* normalizeNovelSteps(draft.sourceNovel);
-  const chosen = inImportOrder(draft.chapters.filter((chapter) => chapter.include));
+  const chosen = inImportOrder(
+    draft.format,
+    draft.chapters.filter((chapter) => chapter.include),
+  );
   const sourceChapters = new Map(source.chapters.map((chapter) => [chapter.id, chapter]));
   const sourceVolumes = new Map(source.volumes.map((volume) => [volume.id, volume]));
 

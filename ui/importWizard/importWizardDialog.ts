@@ -274,7 +274,7 @@ export class ImportWizardDialog {
     const draft = this.state.draft!;
     if (draft.title.trim() === "") return this.setStatus(t.titleRequired);
     if (this.state.step === 2) {
-      draft.chapters = inImportOrder(draft.chapters);
+      draft.chapters = inImportOrder(draft.format, draft.chapters);
       if (!draft.chapters.some((chapter) => chapter.include))
         return this.setStatus(t.chapterRequired);
     }
