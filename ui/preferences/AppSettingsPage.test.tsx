@@ -189,6 +189,20 @@ describe("AppSettingsPage", () => {
     expect(screen.getByText("12")).toBeDefined();
   });
 
+  it("shows an error's time as stored when it is no time, never as Invalid Date", () => {
+    renderPage({
+      ...base,
+      generationTasks: [
+        { ...task("t1", "n1"), status: "failed", error: "甲", updatedAt: "昨天下午" },
+        { ...task("t2", "n1"), status: "failed", error: "乙", updatedAt: "" },
+      ],
+    });
+    const times = Array.from(document.querySelectorAll(".error-centre small")).map(
+      (time) => time.textContent,
+    );
+    expect(times).toEqual(["昨天下午", ""]);
+  });
+
   it("says so when there are no backups, snapshots or errors", () => {
     renderPage();
     for (const text of [

@@ -2,7 +2,7 @@
 // update controls, the error centre and the diagnostic log.
 import { CircleAlert, DatabaseZap, Layers, RefreshCw, ShieldCheck } from "lucide-react";
 import type { ErrorCentreEntry } from "./preferenceFields";
-import { formatDateTime } from "./preferenceFields";
+import { formatDateTime } from "../textHelpers";
 import { UpdateControls } from "../../update/UpdateControls";
 import { flushRoot } from "../root/session";
 import { appSettingsTexts as texts } from "./texts";
@@ -73,7 +73,7 @@ export function DiagnosticsColumn(props: DiagnosticsColumnProps) {
               <span>
                 <strong>{entry.type}</strong>
                 <span className="error-message">{entry.message}</span>
-                <small>{formatDateTime(Date.parse(entry.time))}</small>
+                <small>{formatDateTime(entry.time)}</small>
               </span>
             </li>
           ))}
