@@ -473,6 +473,93 @@ describe("undoing an apply", () => {
     expect(undone.novel.characters[0]).toEqual({ ...novel.characters[0], age: "29" });
   });
 
+  describe("keeps a created record the author has since added work to", () => {
+    const cases: Array<[string, string, (novel: Novel) => Novel, (novel: Novel) => unknown]> = [
+      [
+        "scene cards in the new chapter",
+        "第4章",
+        (novel) => ({
+          ...novel,
+          chapters: novel.chapters.map((chapter) =>
+            chapter.number === 4
+              ? {
+                  ...chapter,
+                  sceneCards: [
+                    {
+                      id: "scene-1",
+                      title: "码头夜谈",
+                      location: "",
+                      time: "",
+                      viewpoint: "",
+                      goal: "",
+                      conflict: "",
+                      outcome: "",
+                      order: 1,
+                    },
+                  ],
+                }
+              : chapter,
+          ),
+        }),
+        (novel) => novel.chapters.find((chapter) => chapter.number === 4)?.sceneCards,
+      ],
+      [
+        "an annotation in the new chapter",
+        "第4章",
+        (novel) => ({
+          ...novel,
+          chapters: novel.chapters.map((chapter) =>
+            chapter.number === 4
+              ? {
+                  ...chapter,
+                  annotations: [
+                    { id: "a1", text: "再想想", quote: "", resolved: false, createdAt: undoTime },
+                  ],
+                }
+              : chapter,
+          ),
+        }),
+        (novel) => novel.chapters.find((chapter) => chapter.number === 4)?.annotations,
+      ],
+      [
+        "a memory of the new character",
+        "人物“哑巴船夫”",
+        (novel) => ({
+          ...novel,
+          characters: novel.characters.map((character) =>
+            character.name === "哑巴船夫"
+              ? {
+                  ...character,
+                  memories: [
+                    { id: "m1", chapterId: null, text: "他见过沉船", createdAt: undoTime },
+                  ],
+                }
+              : character,
+          ),
+        }),
+        (novel) => novel.characters.find((character) => character.name === "哑巴船夫")?.memories,
+      ],
+      [
+        "turning points of the new plot line",
+        "剧情线“海难真相”",
+        (novel) => ({
+          ...novel,
+          plotLines: novel.plotLines.map((plotLine) =>
+            plotLine.name === "海难真相" ? { ...plotLine, turningPoints: ["船长自首"] } : plotLine,
+          ),
+        }),
+        (novel) => novel.plotLines.find((plotLine) => plotLine.name === "海难真相")?.turningPoints,
+      ],
+    ];
+    it.each(cases)("%s", (_, label, addWork, workOf) => {
+      const { after, snapshot } = applied();
+      const worked = addWork(after);
+      const undone = undoAgentChanges(worked, snapshot, undoTime);
+      expect(undone.kept).toEqual([{ label, reason: keptReasons.changed }]);
+      expect(workOf(undone.novel)).toEqual(workOf(worked));
+    });
+  });
+
   it("keeps a created character that a relationship names, and unlinks a removed plot line", () => {
     const { after, snapshot } = applied();
     const boatman = after.characters.find((item) => item.name === "哑巴船夫")!;

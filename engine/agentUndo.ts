@@ -93,11 +93,40 @@ function inUse(novel: Novel, change: AgentRecordChange): boolean {
   );
 }
 
+/**
+ * The fields in which a record gathers the author's work after it was made
+ * (scene cards, notes, memories, story beats): a record the apply created
+ * starts with them empty and, once they hold something, is no longer the
+ * apply's alone to remove.
+ */
+const laterWork: Partial<Record<AgentRecordKind, readonly string[]>> = {
+  chapter: [
+    "versions",
+    "annotations",
+    "sceneCards",
+    "reviewReport",
+    "intelligenceDraft",
+    "dependencyIds",
+  ],
+  character: ["memories"],
+  plotLine: ["completedEvents", "pendingEvents", "turningPoints", "climax", "truthReveals"],
+  foreshadow: ["introducedChapterId", "latestChapterId"],
+};
+
+/** Empty as a new record leaves it (a load fills absent lists in as empty ones). */
+const isBlank = (value: unknown) =>
+  value === undefined ||
+  value === null ||
+  value === "" ||
+  (Array.isArray(value) && value.length === 0);
+
 /** Why undo must leave the record as it is, or null when it may put it back. */
 function keptReason(novel: Novel, change: AgentRecordChange, record: Fields | undefined) {
   if (!record) return keptReasons.deleted;
   if (change.kind === "chapter" && record.locked === true) return keptReasons.locked;
   if (!change.fields.every((field) => sameValue(record[field], change.after[field])))
+    return keptReasons.changed;
+  if (change.created && (laterWork[change.kind] ?? []).some((field) => !isBlank(record[field])))
     return keptReasons.changed;
   if (change.created && inUse(novel, change)) return keptReasons.inUse;
   return null;
