@@ -106,6 +106,39 @@ describe("applyBookPlan", () => {
     ["第一章 holding text but no outline", true, { content: "<p>雾从海上来。</p>" }],
     ["第一章 holding an outline but no text", true, { outline: "雾港开篇" }],
     ["an empty chapter of another title", true, { title: "楔子" }],
+    // Emptied text whose versions still hold what was written, and the
+    // author's other work on the chapter, go only with the chapter.
+    [
+      "第一章 emptied but holding its earlier text as a version",
+      true,
+      { versions: [{ id: "v1", label: "手动保存", content: "<p>旧稿</p>", createdAt: now }] },
+    ],
+    ["第一章 holding a summary", true, { summary: "主角醒来" }],
+    [
+      "第一章 holding a scene card",
+      true,
+      {
+        sceneCards: [
+          {
+            id: "s1",
+            title: "醒来",
+            location: "",
+            time: "",
+            viewpoint: "",
+            goal: "",
+            conflict: "",
+            outcome: "",
+            order: 1,
+          },
+        ],
+      },
+    ],
+    [
+      "第一章 holding a note",
+      true,
+      { annotations: [{ id: "a1", text: "开头要冷", quote: "", resolved: false, createdAt: now }] },
+    ],
+    ["a locked 第一章", true, { locked: true }],
   ])("a lone chapter, %s, is kept before the plan's: %s", (_, kept, changes) => {
     const fresh = createNovel();
     const lone = { ...fresh.chapters[0], ...changes };

@@ -21,14 +21,23 @@ function isBlank(html: string): boolean {
   return html.replace(anyTag, "").trim() === "";
 }
 
-/** A new novel's single empty chapter, which the planned chapters replace. */
+/**
+ * A new novel's single empty chapter, which the planned chapters replace. One
+ * that holds anything of the author's besides (its earlier text as versions,
+ * a summary, scene cards, notes) or that the author locked is theirs to keep.
+ */
 function isDefaultChapter(chapters: readonly Chapter[]): boolean {
   if (chapters.length !== 1) return false;
   const [chapter] = chapters;
   return (
     isBlank(chapter.content) &&
     chapter.outline.trim() === "" &&
-    defaultChapterTitle.test(chapter.title.trim())
+    defaultChapterTitle.test(chapter.title.trim()) &&
+    chapter.summary.trim() === "" &&
+    chapter.versions.length === 0 &&
+    (chapter.sceneCards ?? []).length === 0 &&
+    (chapter.annotations ?? []).length === 0 &&
+    chapter.locked !== true
   );
 }
 
