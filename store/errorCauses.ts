@@ -142,6 +142,13 @@ export const causeRules: readonly CauseRule[] = [
       /invalid zip data|^\s*(?:unexpected EOF|invalid block type|invalid length\/literal|invalid distance)\s*$/,
     phrase: p.damaged,
   },
+  // The archive reader's own words for an archive cut short or with broken
+  // records (io/zipEntry.ts): exact, but not the author's.
+  {
+    pattern:
+      /^\s*(?:找不到目录结尾|记录超出文件|目录记录损坏|缺少 ZIP64 目录结尾|ZIP64 目录结尾损坏)\s*$/,
+    phrase: p.damaged,
+  },
   // The network library's (curl's) words.
   { pattern: /Could(?:n't| not) resolve proxy/, phrase: p.proxyUnknown },
   { pattern: /Could(?:n't| not) resolve host/, phrase: p.hostUnknown },

@@ -98,6 +98,14 @@ describe("a raw cause becomes its phrase", () => {
       "文件不是可读取的 ZIP 压缩包（invalid block type）。",
       `文件不是可读取的 ZIP 压缩包（${p.damaged}）。`,
     ],
+    [
+      "文件不是可读取的 ZIP 压缩包（找不到目录结尾）。",
+      `文件不是可读取的 ZIP 压缩包（${p.damaged}）。`,
+    ],
+    [
+      "导入工程包失败：文件不是可读取的 ZIP 压缩包（记录超出文件）。",
+      `导入工程包失败：文件不是可读取的 ZIP 压缩包（${p.damaged}）。`,
+    ],
     // The network library and the keyring.
     [
       "连接模型接口失败：Failed to connect to 127.0.0.1 port 9 after 0 ms: Couldn't connect to server",
