@@ -206,7 +206,8 @@ export function AgentTaskPanel(props: AgentTaskPanelProps) {
                         </p>
                         <p>
                           <b>修改后：</b>
-                          {change.outline || "暂无章纲"}
+                          {/* An update without an outline keeps the chapter's. */}
+                          {change.outline || before}
                         </p>
                       </details>
                     )}

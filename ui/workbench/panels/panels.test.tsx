@@ -507,6 +507,24 @@ describe("safe agent tab", () => {
     expect(screen.queryByRole("button", { name: "撤销本次修改" })).toBeNull();
   });
 
+  it("shows an update that leaves the outline alone keeping it, as the apply does", async () => {
+    // A rewrite of the text alone.
+    installFakeModel([
+      plan,
+      answer({ changes: [{ operation: "update", chapterNumber: 1, content: "改写的正文。" }] }),
+    ]);
+    const handle = mountAgent();
+    await propose(handle);
+    const diff = () => document.querySelector(".agent-diff") as HTMLElement;
+    const after = () => within(diff()).getByText("修改后：").parentElement as HTMLElement;
+    expect(after().textContent).toBe("修改后：旧的第一章章纲");
+    fireEvent.click(screen.getByRole("button", { name: "确认应用" }));
+    await waitFor(() =>
+      expect(handle.current.workspace().agentSessions[0].status).toBe("completed"),
+    );
+    expect(handle.current.novel().chapters[0].outline).toBe("旧的第一章章纲");
+  });
+
   it("keeps confirm disabled while no item is ticked, and discards", async () => {
     installFakeModel([
       plan,
