@@ -606,6 +606,21 @@ describe("closing the window", () => {
   });
 });
 
+describe("the library's workspace backup", () => {
+  it("saves one file for a double click, and a new one for a later click", async () => {
+    await mount("");
+    let saved!: (name: string) => void;
+    fakes.downloadText.mockImplementation(() => new Promise((resolve) => (saved = resolve)));
+    const backup = () => fireEvent.click(screen.getByRole("button", { name: "备份工作区" }));
+    backup();
+    backup();
+    expect(fakes.downloadText).toHaveBeenCalledOnce();
+    await act(async () => saved("墨甸工作区备份.json"));
+    backup();
+    expect(fakes.downloadText).toHaveBeenCalledTimes(2);
+  });
+});
+
 describe("after a failed load", () => {
   it("writes no backup of the empty library shown in place of the unread one", async () => {
     vi.spyOn(console, "error").mockImplementation(() => {});

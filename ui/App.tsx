@@ -15,6 +15,7 @@ import { afterNextPaint } from "./common/afterNextPaint";
 import { DownloadNotice } from "./DownloadNotice";
 import { ResultNotice } from "./common/ResultNotice";
 import { errorText } from "../store/errorText";
+import { exportOnce } from "../io/exportOnce";
 import { LibraryPage } from "./library/LibraryPage";
 import { restoreWithProtection } from "./library/restore";
 import {
@@ -673,13 +674,13 @@ export function App() {
           }}
           onAdd={createBlankNovel}
           onBackup={() =>
-            services
-              .downloadText(
+            exportOnce("workspace backup", workspace, () =>
+              services.downloadText(
                 `墨甸工作区备份-${services.nowIso().slice(0, 10)}.json`,
                 JSON.stringify(workspace, null, 2),
                 "application/json;charset=utf-8",
-              )
-              .catch((error: unknown) => window.alert(errorText(error)))
+              ),
+            ).catch((error: unknown) => window.alert(errorText(error)))
           }
           onRestore={(next, fileName) =>
             restoreWithProtection({
