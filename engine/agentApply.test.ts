@@ -216,8 +216,31 @@ describe("applying a proposal", () => {
     expect(result.skipped).toEqual([
       { label: "人物“新人”", reason: skipReasons.nameTaken },
       { label: "人物“沈砚”", reason: skipReasons.missingRecord },
-      { label: "作品设定", reason: skipReasons.emptySetting },
+      { label: "作品设定", reason: skipReasons.nothingToWrite },
     ]);
+  });
+
+  it("skips an update that names its record and nothing to write, and counts it nowhere", () => {
+    const novel = novelFixture();
+    const result = apply(
+      novel,
+      proposalOf(novel, {
+        characterChanges: [{ operation: "update", name: "林照" }],
+        plotLineChanges: [{ operation: "update", name: "旧信之谜", type: "?", clues: [] }],
+        foreshadowChanges: [{ operation: "update", title: "炎虎符", status: "埋下" }],
+        timelineChanges: [{ operation: "update", title: "灯塔熄灭", chapterNumber: 99 }],
+      }),
+    );
+    expect(result.applied).toBe(0);
+    expect(result.skipped).toEqual(
+      ["人物“林照”", "剧情线“旧信之谜”", "伏笔“炎虎符”", "时间线“灯塔熄灭”"].map((label) => ({
+        label,
+        reason: skipReasons.nothingToWrite,
+      })),
+    );
+    expect(result.snapshot.changes).toEqual([]);
+    expect(result.novel.characters).toEqual(novel.characters);
+    expect(result.novel.timeline).toEqual(novel.timeline);
   });
 
   // Every list of a proposal, with one item that would change the novel.

@@ -44,7 +44,7 @@ export const skipReasons = {
   missingChapter: "章节不存在",
   missingRecord: "记录不存在",
   nameTaken: "同名记录已存在",
-  emptySetting: "没有可写入的内容",
+  nothingToWrite: "没有可写入的内容",
 } as const;
 
 type Fields = Record<string, unknown>;
@@ -238,8 +238,8 @@ interface MemoryKind<R extends { id: Id }, I> {
 
 /**
  * The ticked items of one memory kind against a copy of the records, matched
- * by exact name: an update of a missing name and a create of a taken one are
- * skipped. Counts what it applied on the context.
+ * by exact name: an update of a missing name or with nothing to write and a
+ * create of a taken one are skipped. Counts what it applied on the context.
  */
 function applyMemoryChanges<
   R extends { id: Id },
@@ -263,6 +263,11 @@ function applyMemoryChanges<
       }
       const old = list[index];
       const patch = kind.patch(item, old);
+      // Named and given nothing to write: not an applied change.
+      if (Object.keys(patch).length === 0) {
+        context.skipped.push({ label, reason: skipReasons.nothingToWrite });
+        continue;
+      }
       list[index] = { ...old, ...patch };
       context.log.record(kind.kind, old.id, false, old, list[index], Object.keys(patch));
     } else {
@@ -441,7 +446,7 @@ export function applyAgentProposal(
     if (settingItem.outline) setting.outline = settingItem.outline;
     const fields = Object.keys(setting);
     if (fields.length === 0) {
-      skipped.push({ label: "作品设定", reason: skipReasons.emptySetting });
+      skipped.push({ label: "作品设定", reason: skipReasons.nothingToWrite });
     } else {
       log.record("setting", novel.id, false, novel, setting, fields);
       applied += 1;
