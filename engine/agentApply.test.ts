@@ -168,6 +168,22 @@ describe("applying a proposal", () => {
     expect(result.snapshot.createdChapterIds).toEqual([fourth.id, fifth.id]);
   });
 
+  it("reads a title the author blanked in the card as none: the chapter's own, or 第N章", () => {
+    const novel = novelFixture();
+    const proposal = proposalOf(novel, {
+      changes: [
+        { operation: "update", chapterNumber: 1, title: "新题", outline: "新纲一" },
+        { operation: "create", title: "新港", outline: "纲四" },
+      ],
+    });
+    const blanked = {
+      ...proposal,
+      changes: proposal.changes.map((change) => ({ ...change, title: " \n " })),
+    };
+    const chapters = apply(novel, blanked).novel.chapters;
+    expect([chapters[0].title, chapters[3].title]).toEqual(["雨夜", "第4章"]);
+  });
+
   it("changes only the fields the model gave on characters, plot lines and foreshadows", () => {
     const novel = novelFixture();
     const result = apply(

@@ -158,6 +158,8 @@ function applyChapterChanges(
   for (const item of items) {
     if (!item.selected) continue;
     const links = chapterLinks(novel, item);
+    // The author may have blanked the title in the card.
+    const title = item.title.trim();
     if (item.operation === "update") {
       const label = `第${item.chapterNumber ?? "?"}章`;
       const aimed = aimedChapter(chapters, item);
@@ -175,7 +177,7 @@ function applyChapterChanges(
         context.previousChapters.push(structuredClone(old));
       }
       const patch: Partial<Chapter> = {};
-      if (item.title) patch.title = item.title;
+      if (title) patch.title = title;
       if (item.goal) patch.goal = item.goal;
       if (item.conflict) patch.conflict = item.conflict;
       if (item.turningPoint) patch.turningPoint = item.turningPoint;
@@ -202,7 +204,7 @@ function applyChapterChanges(
     const created: Chapter = {
       id: context.makeId(),
       number,
-      title: item.title || `第${number}章`,
+      title: title || `第${number}章`,
       status: "draft",
       targetWords: defaultChapterTargetWords,
       outline: item.outline,
