@@ -1,38 +1,21 @@
 // A story-fact draft applied, saved, mirrored and loaded again through the
 // program's own SQL bridge on a real SQLite file.
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { installBridgeShell } from "../store/persistence/testing/bridgeShell";
-import { removeFakeShell } from "../store/persistence/testing/fakeShell";
+import { describe, expect, it } from "vitest";
 import {
   freshStoreModules,
+  realStorePage,
   saveAndMirror,
-  type StoreModules,
 } from "../store/persistence/testing/storePage";
-import { RealSqlBridge } from "../store/testing/realSqlBridge";
 import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
 import { localIntelligenceDraft } from "./fallbacks";
 import { applyIntelligenceDraft } from "./storyFactDraft";
 
-let store: StoreModules;
-let db: RealSqlBridge;
+const page = realStorePage();
 
 const noDiagnostics = async () =>
-  expect(await db.select("SELECT name FROM sqlite_master WHERE name = 'sync_diagnostics'")).toEqual(
-    [],
-  );
-
-beforeEach(async () => {
-  vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
-  store = await freshStoreModules();
-  db = new RealSqlBridge();
-  installBridgeShell(db, { write_auto_backup: () => ({}), write_diagnostic_log: () => null });
-});
-
-afterEach(async () => {
-  vi.useRealTimers();
-  removeFakeShell();
-  await db.stop();
-});
+  expect(
+    await page.db.select("SELECT name FROM sqlite_master WHERE name = 'sync_diagnostics'"),
+  ).toEqual([]);
 
 describe("a story-fact draft on a real database", () => {
   it("saves and reloads a chapter whose summary cut falls inside an emoji", async () => {
@@ -50,11 +33,11 @@ describe("a story-fact draft on a real database", () => {
       makeId: () => "new-record",
     });
 
-    await store.persistence.loadWorkspace(workspace([]));
-    await saveAndMirror(store, workspace([applied!.novel]));
+    await page.store.persistence.loadWorkspace(workspace([]));
+    await saveAndMirror(page.store, workspace([applied!.novel]));
     await noDiagnostics();
-    store = await freshStoreModules();
-    const reloaded = await store.persistence.loadWorkspace(workspace([]));
+    page.store = await freshStoreModules();
+    const reloaded = await page.store.persistence.loadWorkspace(workspace([]));
     expect(reloaded.novels[0].chapters[0].summary).toBe("雾".repeat(219));
   }, 20_000);
 });

@@ -1,36 +1,19 @@
 // Stage summaries saved and loaded again through the program's own SQL bridge
 // on a real SQLite file: what the load fills into a record the page made
 // without it must not count as a change of the summary's source.
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { installBridgeShell } from "../store/persistence/testing/bridgeShell";
-import { removeFakeShell } from "../store/persistence/testing/fakeShell";
+import { describe, expect, it } from "vitest";
 import {
   freshStoreModules,
+  realStorePage,
   saveAndMirror,
-  type StoreModules,
 } from "../store/persistence/testing/storePage";
-import { RealSqlBridge } from "../store/testing/realSqlBridge";
 import { createSampleNovel } from "../store/workspace/sampleNovel";
 import { workspace } from "../store/workspace/testing/fixtures";
 import { buildLongformContext } from "./contextBuilder";
 import { memoryHealthCounts } from "./consistency";
 import { rebuildStageSummaries } from "./storyMemory";
 
-let store: StoreModules;
-let db: RealSqlBridge;
-
-beforeEach(async () => {
-  vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
-  store = await freshStoreModules();
-  db = new RealSqlBridge();
-  installBridgeShell(db, { write_auto_backup: () => ({}), write_diagnostic_log: () => null });
-});
-
-afterEach(async () => {
-  vi.useRealTimers();
-  removeFakeShell();
-  await db.stop();
-});
+const page = realStorePage();
 
 describe("stage summaries across a restart", () => {
   it("stay fresh when nothing changed, for chapters made without a pacing", async () => {
@@ -41,10 +24,10 @@ describe("stage summaries across a restart", () => {
     expect(made.chapters.every((chapter) => chapter.pacing === undefined)).toBe(true);
     expect(memoryHealthCounts(made)).toMatchObject({ freshSummaries: 1, staleSummaries: 0 });
 
-    await store.persistence.loadWorkspace(workspace([]));
-    await saveAndMirror(store, workspace([made]));
-    store = await freshStoreModules();
-    const [loaded] = (await store.persistence.loadWorkspace(workspace([]))).novels;
+    await page.store.persistence.loadWorkspace(workspace([]));
+    await saveAndMirror(page.store, workspace([made]));
+    page.store = await freshStoreModules();
+    const [loaded] = (await page.store.persistence.loadWorkspace(workspace([]))).novels;
 
     expect(loaded.chapters.map((chapter) => chapter.pacing)).toEqual(["slow", "slow", "slow"]);
     expect(memoryHealthCounts(loaded)).toMatchObject({

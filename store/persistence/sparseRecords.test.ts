@@ -2,29 +2,12 @@
 // of another type, is mirrored whole through the real SQL bridge: no run fails
 // and every record reaches its table.
 
-import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { RealSqlBridge } from "../testing/realSqlBridge";
+import { describe, expect, it } from "vitest";
 import { readWorkspaceValue } from "../workspace/backup";
 import { novel, workspace } from "../workspace/testing/fixtures";
-import { installBridgeShell } from "./testing/bridgeShell";
-import { removeFakeShell } from "./testing/fakeShell";
-import { freshStoreModules, saveAndMirror, type StoreModules } from "./testing/storePage";
+import { realStorePage, saveAndMirror } from "./testing/storePage";
 
-let store: StoreModules;
-let db: RealSqlBridge;
-
-beforeEach(async () => {
-  vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
-  store = await freshStoreModules();
-  db = new RealSqlBridge();
-  installBridgeShell(db, { write_auto_backup: () => ({}), write_diagnostic_log: () => null });
-});
-
-afterEach(async () => {
-  vi.useRealTimers();
-  removeFakeShell();
-  await db.stop();
-});
+const page = realStorePage();
 
 type Loose = Record<string, unknown>;
 
@@ -134,16 +117,16 @@ describe("a restored document with sparse or mistyped records", () => {
     "mirrors %s",
     async (_name, stored, table) => {
       const restored = readWorkspaceValue(stored);
-      await store.persistence.loadWorkspace(workspace([]));
-      await saveAndMirror(store, restored);
-      const recorded = await db.select(
+      await page.store.persistence.loadWorkspace(workspace([]));
+      await saveAndMirror(page.store, restored);
+      const recorded = await page.db.select(
         "SELECT name FROM sqlite_master WHERE name = 'sync_diagnostics'",
       );
       const failures = recorded.length
-        ? await db.select("SELECT error_text FROM sync_diagnostics")
+        ? await page.db.select("SELECT error_text FROM sync_diagnostics")
         : [];
       expect(failures).toEqual([]);
-      expect(await db.select(`SELECT count(*) AS n FROM ${table}`)).toEqual([{ n: 1 }]);
+      expect(await page.db.select(`SELECT count(*) AS n FROM ${table}`)).toEqual([{ n: 1 }]);
     },
     20_000,
   );
