@@ -63,6 +63,26 @@ const answer = (body) => {
 };
 
 const message = async (browser) => (await assistantMessage(browser))?.text;
+
+/**
+ * Polishes chapter 1 until the preview shows the polished text; answers the
+ * assistant's messages meanwhile that showed the model's thoughts.
+ */
+async function polishShowingThoughts(browser) {
+  await openChapter(browser, 1);
+  await clickButton(browser, "润色");
+  const lines = [];
+  await waitForText(
+    browser,
+    async () => {
+      lines.push((await message(browser)) ?? "");
+      return previewText(browser);
+    },
+    polished,
+    30000,
+  );
+  return lines.filter((line) => line.includes("think") || line.includes("理一理"));
+}
 const storedChapter = (profile, number) => {
   const workspace = storedWorkspace(profile);
   const novel = workspace.novels.find((item) => item.id === workspace.activeNovelId);
@@ -269,20 +289,8 @@ describe("the chapter workbench's writing actions", () => {
     const { browser } = app;
     const thoughts = "嗯，作者要润色这一章，我先理一理人物关系和场景顺序。".repeat(3);
     reply = () => ({ text: `<think>${thoughts}</think>\n\n${polished}`, chunkDelayMs: 60 });
-    await openChapter(browser, 1);
-    await clickButton(browser, "润色");
-    const lines = [];
-    await waitForText(
-      browser,
-      async () => {
-        lines.push((await message(browser)) ?? "");
-        return previewText(browser);
-      },
-      polished,
-      30000,
-    );
+    const shown = await polishShowingThoughts(browser);
     reply = () => polished;
-    const shown = lines.filter((line) => line.includes("think") || line.includes("理一理"));
     assert.deepEqual(shown, [], "the thoughts were shown while the answer streamed");
     await clickButton(browser, "放弃");
   });
@@ -292,21 +300,9 @@ describe("the chapter workbench's writing actions", () => {
     const thoughts = "嗯，作者要润色这一章，我先理一理人物关系和场景顺序。".repeat(6);
     let calls = 0;
     reply = () => ((calls += 1) === 1 ? `<think>${thoughts}` : polished);
-    await openChapter(browser, 1);
-    await clickButton(browser, "润色");
-    const lines = [];
-    await waitForText(
-      browser,
-      async () => {
-        lines.push((await message(browser)) ?? "");
-        return previewText(browser);
-      },
-      polished,
-      30000,
-    );
+    const shown = await polishShowingThoughts(browser);
     reply = () => polished;
     assert.equal(calls, 2);
-    const shown = lines.filter((line) => line.includes("think") || line.includes("理一理"));
     assert.deepEqual(shown, [], "the thoughts were shown");
     await clickButton(browser, "放弃");
   });
