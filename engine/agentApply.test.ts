@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { AgentProposal, Novel } from "../store/workspace/types";
+import type { AgentProposal, Chapter, Novel } from "../store/workspace/types";
 import { deleteChapter } from "../store/workspace/library";
 import { normalizeNovel } from "../store/workspace/normalize";
 import { agentVersionLabel, applyAgentProposal, skipReasons } from "./agentApply";
@@ -15,6 +15,7 @@ import {
   makeSummary,
   makeTimelineEvent,
 } from "./testing/novelFixture";
+import { sceneCard } from "../store/workspace/testing/fixtures";
 
 const applyTime = "2026-03-03T03:03:03.000Z";
 const undoTime = "2026-04-04T04:04:04.000Z";
@@ -513,52 +514,32 @@ describe("undoing an apply", () => {
   });
 
   describe("keeps a created record the author has since added work to", () => {
+    // The chapter the proposal created, and the novel with fields of it changed.
+    const newChapter = (novel: Novel) => novel.chapters.find((chapter) => chapter.number === 4);
+    const withNewChapter =
+      (fields: Partial<Chapter>) =>
+      (novel: Novel): Novel => ({
+        ...novel,
+        chapters: novel.chapters.map((chapter) =>
+          chapter.number === 4 ? { ...chapter, ...fields } : chapter,
+        ),
+      });
     const cases: Array<[string, string, (novel: Novel) => Novel, (novel: Novel) => unknown]> = [
       [
         "scene cards in the new chapter",
         "第4章",
-        (novel) => ({
-          ...novel,
-          chapters: novel.chapters.map((chapter) =>
-            chapter.number === 4
-              ? {
-                  ...chapter,
-                  sceneCards: [
-                    {
-                      id: "scene-1",
-                      title: "码头夜谈",
-                      location: "",
-                      time: "",
-                      viewpoint: "",
-                      goal: "",
-                      conflict: "",
-                      outcome: "",
-                      order: 1,
-                    },
-                  ],
-                }
-              : chapter,
-          ),
-        }),
-        (novel) => novel.chapters.find((chapter) => chapter.number === 4)?.sceneCards,
+        withNewChapter({ sceneCards: [sceneCard("scene-1", { title: "码头夜谈" })] }),
+        (novel) => newChapter(novel)?.sceneCards,
       ],
       [
         "an annotation in the new chapter",
         "第4章",
-        (novel) => ({
-          ...novel,
-          chapters: novel.chapters.map((chapter) =>
-            chapter.number === 4
-              ? {
-                  ...chapter,
-                  annotations: [
-                    { id: "a1", text: "再想想", quote: "", resolved: false, createdAt: undoTime },
-                  ],
-                }
-              : chapter,
-          ),
+        withNewChapter({
+          annotations: [
+            { id: "a1", text: "再想想", quote: "", resolved: false, createdAt: undoTime },
+          ],
         }),
-        (novel) => novel.chapters.find((chapter) => chapter.number === 4)?.annotations,
+        (novel) => newChapter(novel)?.annotations,
       ],
       [
         "a memory of the new character",

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { createNovel } from "../../store/workspace/newNovel";
-import { chapter, character, novel } from "../../store/workspace/testing/fixtures";
+import { chapter, character, novel, sceneCard } from "../../store/workspace/testing/fixtures";
 import { applyBookPlan, chaptersReplacedByPlan } from "./applyBookPlan";
 import { parseBookPlan, parseChapterCatalogue } from "./parseBookPlan";
 import { catalogueAnswer, skeletonAnswer } from "./testing/planAnswers";
@@ -118,19 +118,7 @@ describe("applyBookPlan", () => {
       "第一章 holding a scene card",
       true,
       {
-        sceneCards: [
-          {
-            id: "s1",
-            title: "醒来",
-            location: "",
-            time: "",
-            viewpoint: "",
-            goal: "",
-            conflict: "",
-            outcome: "",
-            order: 1,
-          },
-        ],
+        sceneCards: [sceneCard("s1", { title: "醒来" })],
       },
     ],
     [
