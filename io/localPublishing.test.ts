@@ -7,9 +7,20 @@ import {
   buildCoverSvg,
   buildMobileReadingPage,
   coverColour,
+  exportMobileReadingPage,
   coverTitleLines,
 } from "./localPublishing";
 import { sampleNovel } from "./testing/exportFixtures";
+
+/** A Blob's bytes, read as jsdom's Blob allows. */
+function blobBytes(blob: Blob): Promise<ArrayBuffer> {
+  return new Promise((resolve, reject) => {
+    const reader = new FileReader();
+    reader.onload = () => resolve(reader.result as ArrayBuffer);
+    reader.onerror = () => reject(reader.error);
+    reader.readAsArrayBuffer(blob);
+  });
+}
 
 function decodeDataUrl(url: string): string {
   const base64 = url.replace(/^data:image\/svg\+xml;base64,/, "");
@@ -100,6 +111,26 @@ describe("the reading page of a long book", () => {
     const frames = vi.spyOn(window, "requestAnimationFrame");
     expect(await buildMobileReadingPage(novel)).toBe(whole);
     expect(frames.mock.calls.length).toBeGreaterThanOrEqual(39);
+  });
+
+  it("saves the same page, made in pieces with the page given back between them", async () => {
+    const novel = sampleNovel({
+      chapters: Array.from({ length: 40 }, (_, i) =>
+        chapter(`c${i}`, i + 1, { content: `<p>${"潮声旧信。".repeat(200)}${i}</p>` }),
+      ),
+    });
+    const whole = await buildMobileReadingPage(novel);
+    const saved: Blob[] = [];
+    URL.createObjectURL = vi.fn((blob: Blob) => (saved.push(blob), "blob:reading-page"));
+    vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(() => undefined);
+    let now = 0;
+    vi.spyOn(performance, "now").mockImplementation(() => (now += 30));
+    const frames = vi.spyOn(window, "requestAnimationFrame");
+    await exportMobileReadingPage(novel);
+    // Every chapter cleaned, then every piece of the page encoded, gives the page back.
+    expect(frames.mock.calls.length).toBeGreaterThanOrEqual(2 * 40);
+    expect(saved).toHaveLength(1);
+    expect(new TextDecoder().decode(await blobBytes(saved[0]))).toBe(whole);
   });
 });
 

@@ -7,7 +7,7 @@ import { exportOnce } from "./exportOnce";
 import { saveBlob } from "./exportText";
 import { sanitizeHtml } from "./htmlSanitizer";
 import { escapeXml } from "./xmlText";
-import { workSlices } from "./yieldToPage";
+import { textBlobInPieces, workSlices } from "./yieldToPage";
 
 export const COVER_PALETTE = ["#203d3c", "#6b3131", "#28344f", "#5b4934", "#443653"] as const;
 
@@ -79,23 +79,14 @@ function escapeText(text: string): string {
 const READING_PAGE_POLICY = "default-src 'none'; img-src data: https:; style-src 'unsafe-inline'";
 
 /**
- * The phone-reading page: the whole novel, chapter HTML cleaned to the
- * editor's schema. Cleaning a long book's chapters takes seconds: the page is
- * given back between chapters.
+ * The phone-reading page in pieces, which joined are the page: the whole
+ * novel, chapter HTML cleaned to the editor's schema. Cleaning a long book's
+ * chapters takes seconds: the page is given back between chapters.
  */
-export async function buildMobileReadingPage(novel: ReadingNovel): Promise<string> {
+async function readingPageParts(novel: ReadingNovel): Promise<string[]> {
   const slices = workSlices();
-  const parts: string[] = [];
-  for (const chapter of chaptersInOrder(novel.chapters)) {
-    // A number read from a package or backup may be any text.
-    const number = escapeText(String(chapter.number));
-    parts.push(
-      `<section id="c${number}"><h2>第${number}章 ${escapeText(chapter.title)}</h2>${sanitizeHtml(chapter.content)}</section>`,
-    );
-    await slices.pause();
-  }
-  const sections = parts.join("\n");
-  return `<!doctype html>
+  const parts = [
+    `<!doctype html>
 <html lang="zh-CN"><head><meta charset="utf-8">
 <meta http-equiv="Content-Security-Policy" content="${READING_PAGE_POLICY}">
 <meta name="viewport" content="width=device-width,initial-scale=1">
@@ -109,17 +100,34 @@ p{text-indent:2em;margin:.75em 0}
 </style></head><body>
 <h1>${escapeText(novel.title)}</h1>
 <p style="text-align:center;text-indent:0">${escapeText(novel.author || "未署名")}</p>
-${sections}
-</body></html>
-`;
+`,
+  ];
+  for (const [index, chapter] of chaptersInOrder(novel.chapters).entries()) {
+    // A number read from a package or backup may be any text.
+    const number = escapeText(String(chapter.number));
+    parts.push(
+      `${index > 0 ? "\n" : ""}<section id="c${number}"><h2>第${number}章 ${escapeText(chapter.title)}</h2>${sanitizeHtml(chapter.content)}</section>`,
+    );
+    await slices.pause();
+  }
+  parts.push("\n</body></html>\n");
+  return parts;
 }
 
-/** Downloads the phone-reading page and answers the name of the file saved. */
+/** The phone-reading page (see `readingPageParts`). */
+export async function buildMobileReadingPage(novel: ReadingNovel): Promise<string> {
+  return (await readingPageParts(novel)).join("");
+}
+
+/**
+ * Downloads the phone-reading page and answers the name of the file saved.
+ * The file is made a piece at a time: a long book's page is tens of megabytes.
+ */
 export function exportMobileReadingPage(novel: ReadingNovel): Promise<string> {
   return exportOnce("reading", novel.chapters, async () =>
     saveBlob(
       `${novel.title}-手机阅读版.html`,
-      new Blob([await buildMobileReadingPage(novel)], { type: "text/html;charset=utf-8" }),
+      await textBlobInPieces(await readingPageParts(novel), "text/html;charset=utf-8"),
     ),
   );
 }

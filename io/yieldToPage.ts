@@ -67,3 +67,15 @@ export async function blobInPieces(parts: readonly Uint8Array[], type: string): 
   flush();
   return new Blob(pieces, { type });
 }
+
+/** A Blob of the UTF-8 of `texts`, encoded a text at a time and made in pieces (`blobInPieces`). */
+export async function textBlobInPieces(texts: readonly string[], type: string): Promise<Blob> {
+  const slices = workSlices();
+  const encoder = new TextEncoder();
+  const bytes: Uint8Array[] = [];
+  for (const text of texts) {
+    bytes.push(encoder.encode(text));
+    await slices.pause();
+  }
+  return blobInPieces(bytes, type);
+}
