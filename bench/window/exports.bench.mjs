@@ -8,7 +8,7 @@
 import { it } from "node:test";
 import { existsSync } from "node:fs";
 import { join } from "node:path";
-import { useOwnDownloadsFolder } from "../../e2e/lib/session.mjs";
+import { downloadsFolder } from "../../e2e/lib/session.mjs";
 import { showSection } from "../../e2e/lib/pages.mjs";
 import { openNovel } from "../../e2e/lib/workbench.mjs";
 import { poll, sampleTitle } from "../../e2e/lib/workspace.mjs";
@@ -80,11 +80,9 @@ function measureWhile(browser, label, idleMs) {
 }
 
 it("EPUB and DOCX export of a 1,500-chapter novel", { timeout: 900_000 }, async () => {
-  let downloads;
-  const app = await openGrownSample(grow, (profile) => {
-    downloads = useOwnDownloadsFolder(profile);
-  });
+  const app = await openGrownSample(grow);
   const { browser } = app;
+  const downloads = downloadsFolder(app.profile);
   try {
     await openNovel(browser, sampleTitle);
     await showSection(browser, "作品设定", "作品设定");
