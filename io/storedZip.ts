@@ -66,9 +66,12 @@ export class StoredZip {
 
   /** Adds one large file from its pieces, giving the page back between them. */
   async addPieces(path: string, pieces: readonly ZipEntryData[]): Promise<void> {
-    const bytes = pieces.map((piece) =>
-      typeof piece === "string" ? this.encoder.encode(piece) : piece,
-    );
+    // Encoded a piece at a time: a library's document is tens of megabytes.
+    const bytes: Uint8Array[] = [];
+    for (const piece of pieces) {
+      bytes.push(typeof piece === "string" ? this.encoder.encode(piece) : piece);
+      await this.slices.pause();
+    }
     this.addParentFolders(path);
     this.write(path, bytes, await crc32(bytes), FILE_ATTRIBUTES);
     await this.slices.pause();
