@@ -20,7 +20,7 @@ const shelfShows = (browser) =>
 /**
  * Loads the page again and answers the milliseconds from the navigation to
  * the novel on the shelf (a poll's length late at most), with the page's own
- * account of its load.
+ * account of its load of the whole document (`end`: when it was loaded).
  */
 export async function openLibrary(browser) {
   await browser.url("app://localhost/index.html");
@@ -30,10 +30,18 @@ export async function openLibrary(browser) {
     await saveScreenshot(browser, "bench-large-novel-opening.png");
     throw error;
   }
-  return browser.execute(() => {
-    const load = performance.getEntriesByName("workspace load").at(-1);
-    return { shown: performance.now(), load: load && { start: load.startTime, ...load.detail } };
+  const shown = await browser.execute(() => performance.now());
+  // The shelf shows from a light read; the load of the whole document, which
+  // records its own account, ends after it.
+  await browser.waitUntil(
+    () => browser.execute(() => performance.getEntriesByName("workspace load").length > 0),
+    { timeout: 60000, interval: 20, timeoutMsg: "the whole document was not loaded" },
+  );
+  const load = await browser.execute(() => {
+    const entry = performance.getEntriesByName("workspace load").at(-1);
+    return { start: entry.startTime, end: entry.startTime + entry.duration, ...entry.detail };
   });
+  return { shown, load };
 }
 
 /** The opening rows, from `runs` page loads of the library `app` shows. */
@@ -57,6 +65,7 @@ export async function openingRows({ browser, profile }, runs) {
       ms(median(openings.map((opening) => opening.shown))),
       "goal under 1,500 ms",
     ],
+    ["  whole document loaded", ms(part("end")), "the page goes on reading after the shelf shows"],
     [
       "  of which: page start / read, parsed as it arrives / normalise / match",
       ["start", "readMs", "parsedMs", "adoptedMs"].map((key) => ms(part(key))).join(" / "),
