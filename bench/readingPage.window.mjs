@@ -43,9 +43,7 @@ test("the phone-reading page of a 1,500-chapter novel", { timeout: 900_000 }, as
     await new Promise((done) => setTimeout(done, 3000));
     results.push(
       await browser.executeAsync(async (done) => {
-        const idle = await window.__holding(
-          () => new Promise((next) => setTimeout(() => next({}), 1000)),
-        );
+        const floor = await window.__idleHold(1000);
         const message = () => document.querySelector(".studio-message")?.textContent ?? "";
         const before = message();
         const button = Array.from(document.querySelectorAll("button")).find(
@@ -54,17 +52,10 @@ test("the phone-reading page of a 1,500-chapter novel", { timeout: 900_000 }, as
         const timing = await window.__holding(async () => {
           const start = performance.now();
           button.click();
-          await new Promise((resolve) => {
-            const watch = new MutationObserver(() => {
-              if (message() === before) return;
-              watch.disconnect();
-              resolve();
-            });
-            watch.observe(document.body, { subtree: true, childList: true, characterData: true });
-          });
+          await window.__textChanged(".studio-message", before);
           return { said: performance.now() - start };
         });
-        done({ ...timing, floor: idle.held, message: message() });
+        done({ ...timing, floor, message: message() });
       }),
     );
   }

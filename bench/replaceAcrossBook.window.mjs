@@ -74,9 +74,7 @@ test("replacing a word over a 1,500-chapter novel", { timeout: 900_000 }, async 
     // The click, with the page's thread watched until the console says what it did.
     const { floor, before } = await browser.executeAsync(async (done) => {
       window.confirm = () => true;
-      const idle = await window.__holding(
-        () => new Promise((next) => setTimeout(() => next({}), 1000)),
-      );
+      const floor = await window.__idleHold(1000);
       const before = document.querySelector(".studio-message")?.textContent ?? "";
       const button = Array.from(document.querySelectorAll("button")).find(
         (item) => item.textContent.trim() === "预览数量并确认替换",
@@ -85,19 +83,12 @@ test("replacing a word over a 1,500-chapter novel", { timeout: 900_000 }, async 
         const start = performance.now();
         button.click();
         const click = performance.now() - start;
-        const said = await new Promise((resolve) => {
-          const watch = new MutationObserver(() => {
-            const message = document.querySelector(".studio-message")?.textContent ?? "";
-            if (message === before) return;
-            watch.disconnect();
-            resolve(performance.now() - start);
-          });
-          watch.observe(document.body, { subtree: true, childList: true, characterData: true });
-        });
+        await window.__textChanged(".studio-message", before);
+        const said = performance.now() - start;
         const painted = (await window.__afterPaint()) - start;
         return { click, said, painted };
       });
-      done({ floor: idle.held, before });
+      done({ floor, before });
     });
     const timing = await browser.executeAsync((done) => window.__replaced.then(done));
     timing.floor = floor;

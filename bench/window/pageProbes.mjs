@@ -5,10 +5,12 @@
 /**
  * Installs in the page `__afterPaint()`, which resolves with the time just
  * after the next frame was painted (a task queued from the frame's animation
- * callback runs once the frame is out), and `__holding(work)`, which runs
- * `work` with a heartbeat of messages the window posts to itself and answers
- * the longest gap between two of its turns: the longest the page's thread was
- * held meanwhile.
+ * callback runs once the frame is out); `__holding(work)`, which runs `work`
+ * with a heartbeat of messages the window posts to itself and answers the
+ * longest gap between two of its turns: the longest the page's thread was
+ * held meanwhile; `__idleHold(ms)`, that longest hold over `ms` of the page
+ * left idle (a benchmark's floor); and `__textChanged(selector, before)`,
+ * which resolves once the text of `selector` is no longer `before`.
  */
 export function installProbes(browser) {
   return browser.execute(() => {
@@ -41,6 +43,18 @@ export function installProbes(browser) {
         window.removeEventListener("message", turn);
       }
     };
+    window.__idleHold = async (ms) =>
+      (await window.__holding(() => new Promise((next) => setTimeout(() => next({}), ms)))).held;
+    window.__textChanged = (selector, before) =>
+      new Promise((resolve) => {
+        const text = () => document.querySelector(selector)?.textContent ?? "";
+        const watch = new MutationObserver(() => {
+          if (text() === before) return;
+          watch.disconnect();
+          resolve();
+        });
+        watch.observe(document.body, { subtree: true, childList: true, characterData: true });
+      });
   });
 }
 
