@@ -5,23 +5,15 @@
 // meanwhile would replace the workspace (or the database) under the first,
 // both would report success and only one would stay, and a snapshot restore
 // that failed would let saves in while another was replacing the database.
+import { oneAtATime } from "../frame/oneAtATime";
 
 export const restoreRunningText = "另一项恢复正在进行，请等它结束后再试。";
 
-let running = false;
+const restores = oneAtATime();
 
 /**
  * Runs `restore` and answers true when no other restore runs; answers false
- * at once, having run nothing, while one does. The turn is taken before
- * `restore` asks anything, and given back however it ends.
+ * at once, having run nothing, while one does.
  */
-export async function runRestoreAlone(restore: () => Promise<unknown>): Promise<boolean> {
-  if (running) return false;
-  running = true;
-  try {
-    await restore();
-  } finally {
-    running = false;
-  }
-  return true;
-}
+export const runRestoreAlone = (restore: () => Promise<unknown>): Promise<boolean> =>
+  restores.run(restore);

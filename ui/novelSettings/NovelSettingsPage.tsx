@@ -4,6 +4,7 @@ import { useState, useSyncExternalStore } from "react";
 import { nowIso } from "../../store/clock";
 import { newId } from "../../store/workspace/constants";
 import type { Id, Novel } from "../../store/workspace/types";
+import { oneAtATime } from "../../frame/oneAtATime";
 import { PageFrame } from "../PageFrame";
 import { FormField } from "../FormField";
 import { NumberField } from "../NumberField";
@@ -42,18 +43,7 @@ export function targetWordsFrom(text: string): number {
 // One mirror merge at a time: a file chosen while another is read (on this
 // page, or on the page left and opened again meanwhile) would be merged again
 // over the first merge.
-let mirrorMergeRunning = false;
-const mirrorMergeWatchers = new Set<() => void>();
-
-function setMirrorMergeRunning(running: boolean) {
-  mirrorMergeRunning = running;
-  for (const watcher of mirrorMergeWatchers) watcher();
-}
-
-function watchMirrorMerge(watcher: () => void): () => void {
-  mirrorMergeWatchers.add(watcher);
-  return () => mirrorMergeWatchers.delete(watcher);
-}
+const mirrorMerges = oneAtATime();
 
 export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsPageProps) {
   const [status, setStatus] = useState("");
@@ -70,16 +60,8 @@ export function NovelSettingsPage({ novel, updateNovel, onSave }: NovelSettingsP
     />
   );
 
-  const mirrorBusy = useSyncExternalStore(watchMirrorMerge, () => mirrorMergeRunning);
-  const mergeMirror = async (file: File) => {
-    if (mirrorMergeRunning) return;
-    setMirrorMergeRunning(true);
-    try {
-      await mergeMirrorFile(file);
-    } finally {
-      setMirrorMergeRunning(false);
-    }
-  };
+  const mirrorBusy = useSyncExternalStore(mirrorMerges.watch, mirrorMerges.running);
+  const mergeMirror = (file: File) => mirrorMerges.run(() => mergeMirrorFile(file));
   const mergeMirrorFile = async (file: File) => {
     let changes: MirrorChange[];
     try {
