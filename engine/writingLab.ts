@@ -178,7 +178,9 @@ export function canRunRevisionLoop(
 /**
  * Review, revised copy and second review of one chapter, one after the other.
  * Answers the new branch; the chapter itself is never changed. Throws the
- * failure of any call.
+ * failure of any call. Each call takes a while and costs the author: when
+ * `chapterKept` says the chapter (or its novel) was deleted meanwhile, no
+ * further call is made and the answer is null.
  */
 export async function runAutoRevisionLoop(
   novel: Novel,
@@ -186,7 +188,8 @@ export async function runAutoRevisionLoop(
   provider: Provider,
   progress: (message: string) => void,
   now: () => string,
-): Promise<StoryBranch> {
+  chapterKept: () => boolean = () => true,
+): Promise<StoryBranch | null> {
   const text = htmlToLines(chapter.content);
   progress(labTexts.loopReviewing);
   const review = await callModel(
@@ -197,6 +200,7 @@ export async function runAutoRevisionLoop(
     undefined,
     labLimits.reviewTokens,
   );
+  if (!chapterKept()) return null;
   progress(labTexts.loopRevising);
   const canon = (novel.canonEntries ?? [])
     .map((entry) => `${entry.title}:${entry.content}`)
@@ -218,6 +222,7 @@ export async function runAutoRevisionLoop(
   // thoughts) is no revised copy: as a branch it would empty the chapter on merge.
   const content = linesToParagraphHtml(revised.content);
   if (content === "") throw new Error(previewErrors.emptyDraft);
+  if (!chapterKept()) return null;
   progress(labTexts.loopSecondReview);
   const second = await callModel(
     provider,

@@ -364,9 +364,11 @@ describe("writing lab", () => {
     expect(notice.querySelector("p")?.textContent).toBe("《甲书》已被删除，修稿副本没有保存。");
     expect(loopMessage()).toBe("");
     expect(deleted.workspace().novels.map((novel) => novel.storyBranches ?? [])).toEqual([[]]);
+    // The revision and the second review of a deleted novel are not asked for (nor paid).
+    expect(model.calls).toHaveLength(1);
   });
 
-  it("stores no branch and says so when the loop's chapter was deleted meanwhile", async () => {
+  it("stops calling the model and says so when the loop's chapter was deleted meanwhile", async () => {
     const held = gate();
     const model = installFakeModel(replies(held.promise));
     const view = mount([
@@ -387,6 +389,7 @@ describe("writing lab", () => {
     await waitFor(() => expect(loopButton().textContent).toBe("运行修稿闭环"));
     expect(loopMessage()).toBe("第1章已被删除，修稿副本没有保存。");
     expect(view.novel().storyBranches ?? []).toEqual([]);
+    expect(model.calls).toHaveLength(1);
   });
 
   it("puts a learnt style first and makes it the active one", () => {

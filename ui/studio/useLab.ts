@@ -93,19 +93,32 @@ export function useLab({
     }
     if (!labRuns.begin(novel)) return;
     const progress = (text: string) => labRuns.setLoopMessage(novelId, text);
+    const latestNovel = () => recovery.current().novels.find((item) => item.id === novelId);
+    const chapterKept = () =>
+      latestNovel()?.chapters.some((item) => item.id === chapter.id) ?? false;
     try {
-      const branch = await runAutoRevisionLoop(novel, chapter, activeProvider, progress, nowIso);
-      // The calls take a while: a branch of a chapter deleted meanwhile could
-      // never be merged, so it is not kept as if it could.
-      const latest = recovery.current().novels.find((item) => item.id === novelId);
-      if (latest && !latest.chapters.some((item) => item.id === chapter.id)) {
+      // The calls take a while: once the chapter is deleted, the calls still
+      // to come are not made, and a branch of it could never be merged, so
+      // none is kept as if it could.
+      const branch = await runAutoRevisionLoop(
+        novel,
+        chapter,
+        activeProvider,
+        progress,
+        nowIso,
+        chapterKept,
+      );
+      const latest = latestNovel();
+      if (latest && (!branch || !chapterKept())) {
         progress(labTexts.loopChapterGone(chapter.number));
         return;
       }
-      const stored = updateNovel(
-        (current) => ({ ...current, storyBranches: [branch, ...(current.storyBranches ?? [])] }),
-        novelId,
-      );
+      const stored =
+        branch &&
+        updateNovel(
+          (current) => ({ ...current, storyBranches: [branch, ...(current.storyBranches ?? [])] }),
+          novelId,
+        );
       // A novel deleted meanwhile took its console with it: the window says so.
       if (stored) progress(labTexts.loopDone);
       else announceDroppedResult(labTexts.loopNovelGone(title));
