@@ -13,6 +13,7 @@ import { applyAgentProposal } from "../../engine/agentApply";
 import { lockedMessage, lockTexts } from "./chapterOps";
 import { flushLiveEdits } from "../root/liveEdits";
 import { pngDeclaring } from "../../io/testing/pictures";
+import { heldShell } from "../../frame/testing/heldShell";
 import { pictureRefusedMessage, pictureWithheldMessage } from "./pastedPictures";
 
 const startText = `<p>${prose(120)}</p>`;
@@ -166,6 +167,31 @@ describe("ChapterWorkbench editor", () => {
     fireEvent.change(screen.getByLabelText("章节标题"), { target: { value: "新标题" } });
     expect(handle.current.chapter().title).toBe("标题1");
     expect(message()).toBe(lockedMessage);
+  });
+});
+
+describe("ChapterWorkbench chapter export", () => {
+  afterEach(() => {
+    delete window.__INKMEADOW_IPC__;
+    vi.restoreAllMocks();
+  });
+
+  it("saves one file for a double click on 导出, and the text typed since for a later click", async () => {
+    const shell = heldShell();
+    mount();
+    const exportButton = screen.getByRole("button", { name: "导出" });
+    // The second click comes while the first click's file waits to be saved.
+    fireEvent.click(exportButton);
+    fireEvent.click(exportButton);
+    shell.release();
+    // Each file the page offered is let go once the shell has saved it.
+    await waitFor(() => expect(URL.revokeObjectURL).toHaveBeenCalledTimes(shell.offered.length));
+    expect(shell.offered).toEqual(["雾港-第1章.md"]);
+    typeText("雨夜");
+    fireEvent.click(exportButton);
+    await waitFor(() => expect(shell.offered).toHaveLength(2));
+    const saved = await (vi.mocked(URL.createObjectURL).mock.calls.at(-1)![0] as Blob).text();
+    expect(saved).toContain("雨夜");
   });
 });
 

@@ -9,6 +9,7 @@ import { dropPendingPreviewFor, pendingPreviewFor } from "../../engine/taskQueue
 import { textToChapterHtml } from "../../engine/outputParsers";
 import { saveStageSummary } from "../../engine/storyMemory";
 import { stageSummarySavedMessage } from "../../engine/texts/memory";
+import { exportOnce } from "../../io/exportOnce";
 import { downloadText } from "../textHelpers";
 import { editorPlainText } from "./editorAdapter";
 import {
@@ -126,11 +127,15 @@ export function useChapterActions(
     show(stageSummarySavedMessage(summary.fromChapter, summary.toChapter));
   };
 
+  // A second click while the file is still being saved (a double click)
+  // joins that export. The text typed up to now is handed over first, so a
+  // click after more typing reads a new chapter and saves a new file.
   const exportChapter = () => {
-    const file = chapterMarkdown(novel, chapter, text.currentEditorHtml());
-    downloadText(file.filename, file.text, "text/markdown;charset=utf-8").catch((error: unknown) =>
-      show(errorText(error)),
-    );
+    const shown = storedChapter();
+    exportOnce("chapter", shown, () => {
+      const file = chapterMarkdown(novel, shown, text.currentEditorHtml());
+      return downloadText(file.filename, file.text, "text/markdown;charset=utf-8");
+    }).catch((error: unknown) => show(errorText(error)));
   };
 
   return {
