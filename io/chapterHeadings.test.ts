@@ -23,7 +23,17 @@ describe("parseChineseNumber", () => {
     ["一万零一", 10001],
   ])("%s is %d", (text, value) => expect(parseChineseNumber(text)).toBe(value));
 
-  it.each(["", "十二章", "１２", "abc"])("%j is no number", (text) => {
+  // Beyond the integers a number holds exactly, a numeral read as a number
+  // would be shown and ordered as 1e+23.
+  it.each([
+    "",
+    "十二章",
+    "１２",
+    "abc",
+    "100000000000000000000000",
+    "9007199254740993",
+    "九九九九九九九九九九九九九九九九九九九九",
+  ])("%j is no number", (text) => {
     expect(parseChineseNumber(text)).toBeNull();
   });
 });
@@ -44,6 +54,8 @@ describe("parseChapterHeading", () => {
     ["第十回　夜谈", 10, "夜谈"],
     ["第三节", 3, "第3章"],
     ["  第零章  ", 0, "第零章"],
+    ["第100000000000000000000000章", null, "第100000000000000000000000章"],
+    ["Chapter 100000000000000000000000", null, "Chapter 100000000000000000000000"],
   ])("%j is chapter %s titled %j", (line, number, title) => {
     expect(parseChapterHeading(line)).toEqual({ number, title });
   });
@@ -68,6 +80,7 @@ describe("parseVolumeHeading", () => {
     ["第零卷", "第零卷"],
     ["# 第十卷：终局", "第10卷 终局"],
     ["卷零 序", "卷零 序"],
+    ["第100000000000000000000000卷 远方", "第100000000000000000000000卷 远方"],
   ])("%j names the volume %j", (line, title) => expect(parseVolumeHeading(line)).toBe(title));
 
   it.each(["第二卷轴", "卷帘门", "第二章 北境"])("%j is no volume heading", (line) => {
@@ -155,6 +168,17 @@ describe("splitImportChapters", () => {
       "第10章 甲\n正文\n第3章 回看\n正文\n楔子\n正文\n第2章 又回\n正文\n尾声\n正文",
     );
     expect(chapters.map((chapter) => chapter.number)).toEqual([10, 3, 12, 2, 14]);
+  });
+
+  it("counts on past a heading whose number is past exact integers, as past one without a number", () => {
+    const { chapters } = splitImportChapters(
+      "第1章 甲\n正文\n第100000000000000000000000章\n正文\n楔子\n正文",
+    );
+    expect(chapters.map((chapter) => [chapter.number, chapter.title])).toEqual([
+      [1, "甲"],
+      [2, "第100000000000000000000000章"],
+      [3, "楔子"],
+    ]);
   });
 
   it("keeps repeated numbers and names them in a warning", () => {

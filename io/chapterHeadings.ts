@@ -28,8 +28,17 @@ const digitValues: Record<string, number> = {
 };
 const unitValues: Record<string, number> = { 十: 10, 百: 100, 千: 1000 };
 
-/** The value of a numeral in ASCII digits or Chinese characters, or null. */
+/**
+ * The value of a numeral in ASCII digits or Chinese characters, or null. A
+ * value past the integers a number holds exactly is none: read, it would be
+ * shown as "1e+23" and counted on from wrongly.
+ */
 export function parseChineseNumber(text: string): number | null {
+  const value = numeralValue(text);
+  return value !== null && Number.isSafeInteger(value) ? value : null;
+}
+
+function numeralValue(text: string): number | null {
   const compact = text.replace(/\s+/g, "");
   if (/^[0-9]+$/.test(compact)) return Number(compact);
   if (compact === "" || !wholeNumeral.test(compact)) return null;
@@ -92,7 +101,11 @@ export function parseChapterHeading(line: string): ChapterHeading | null {
     return { number, title };
   }
   match = englishPattern.exec(cleaned);
-  if (match) return { number: Number(match[1]), title: match[2].trim() || `Chapter ${match[1]}` };
+  if (match)
+    return {
+      number: parseChineseNumber(match[1]),
+      title: match[2].trim() || `Chapter ${match[1]}`,
+    };
   match = keywordPattern.exec(cleaned);
   if (match) {
     const rest = match[2].trim();

@@ -25,6 +25,16 @@ describe("importFileToLibrary", () => {
     );
   });
 
+  it("numbers a heading whose number is past exact integers by its position", async () => {
+    const imported = await importFileToLibrary(
+      fileOf("第1章 甲\n一。\n第100000000000000000000000章 乙\n二。", "远.txt"),
+    );
+    expect(imported.chapters.map((item) => [item.number, item.title])).toEqual([
+      [1, "甲"],
+      [2, "乙"],
+    ]);
+  });
+
   it("imports text without headings as one chapter", async () => {
     const imported = await importFileToLibrary(fileOf("一段。\n\n两段。", ".md"));
     expect(imported.title).toBe("导入作品");

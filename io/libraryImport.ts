@@ -5,6 +5,7 @@ import { nowIso } from "../store/clock";
 import { textToChapterHtml } from "../engine/outputParsers";
 import { createNovel, newId } from "../store/workspace";
 import type { Chapter, Novel } from "../store/workspace/types";
+import { parseChineseNumber } from "./chapterHeadings";
 import { textImportMessages } from "./importMessages";
 import { decodeImportText, maxTextFileBytes } from "./importText";
 import { readProjectNovel } from "./packages";
@@ -29,7 +30,7 @@ function textChapters(text: string, template: Chapter, now: string): Chapter[] {
   return starts.map((start, index) => {
     const match = headingLine.exec(lines[start])!;
     const position = index + 1;
-    const number = Number(match[1]) || position;
+    const number = parseChineseNumber(match[1]) || position;
     const body = lines.slice(start + 1, starts[index + 1] ?? lines.length).join("\n");
     return {
       ...template,
