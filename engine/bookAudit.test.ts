@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import type { Id, Novel, Provider } from "../store/workspace/types";
+import { deleteChapter } from "../store/workspace/library";
 import { auditExcerpt, auditTexts, parseBookAudit, runBookAudit } from "./bookAudit";
 import { installFakeModel, removeFakeModel, type ModelReply } from "./testing/fakeModel";
 import { makeChapter, makeNovel, makeTimelineEvent } from "./testing/novelFixture";
@@ -40,6 +41,7 @@ async function audit(
   replies: ModelReply[],
   chosen: Provider | null = provider,
   novelThere = () => true,
+  current = novel,
 ) {
   const model = installFakeModel(replies);
   const statuses: string[] = [];
@@ -50,7 +52,7 @@ async function audit(
     provider: chosen,
     updateNovel: (update, novelId) => {
       if (!novelThere()) return false;
-      stored.push({ novelId, novel: update(novel) });
+      stored.push({ novelId, novel: update(current) });
       return true;
     },
     setStatus: (text) => statuses.push(text),
@@ -157,6 +159,44 @@ describe("the audit run", () => {
     expect(statuses).toEqual([auditTexts.noProvider]);
     expect(running).toEqual([]);
     expect(model.calls).toHaveLength(0);
+  });
+});
+
+describe("an audit while the author deletes, moves or inserts chapters", () => {
+  // The model read chapters 1 to 4 and names them by those numbers; 9 names none.
+  const audited = makeNovel({ chapters: [1, 2, 3, 4].map((number) => makeChapter(number)) });
+  const answer = {
+    content: JSON.stringify({
+      summary: "",
+      issues: [1, 2, 3, 4, 9].map((number) => ({ title: `${number}`, chapterNumbers: [number] })),
+    }),
+  };
+  /** The audited novel with its chapters in this order, numbered 1 to n. */
+  const reordered = (ids: string[]): Novel => ({
+    ...audited,
+    chapters: ids.map((id, index) => ({
+      ...(audited.chapters.find((chapter) => chapter.id === id) ?? makeChapter(0, { id })),
+      number: index + 1,
+    })),
+  });
+
+  it.each([
+    ["the second deleted", deleteChapter(audited, "chapter-2"), [[1], [], [2], [3], [9]]],
+    [
+      "the last two swapped",
+      reordered(["chapter-1", "chapter-2", "chapter-4", "chapter-3"]),
+      [[1], [2], [4], [3], [9]],
+    ],
+    [
+      "one inserted after the first",
+      reordered(["chapter-1", "inserted", "chapter-2", "chapter-3", "chapter-4"]),
+      [[1], [3], [4], [5], [9]],
+    ],
+  ])("with %s, each issue names its chapter by its number now", async (_, current, numbers) => {
+    const { stored } = await audit(audited, [answer], provider, () => true, current);
+    const issues = stored[0].novel.bookAuditReport?.issues ?? [];
+    expect(issues.map((issue) => issue.chapterNumbers)).toEqual(numbers);
+    expect(stored[0].novel.chapters).toBe(current.chapters);
   });
 });
 

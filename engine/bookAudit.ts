@@ -152,6 +152,38 @@ export function auditBatches(novel: Novel) {
   return batches.length > 0 ? batches : [[]];
 }
 
+/**
+ * The report with its chapter numbers as the chapters of `current` are
+ * numbered: the model named them as they were numbered in `audited`, and a
+ * chapter deleted, moved or inserted while the audit ran renumbers the
+ * others. A number of a chapter deleted meanwhile is dropped; one that named
+ * no chapter stays as it is.
+ */
+export function renumberedReport(
+  report: BookAuditReport,
+  audited: Novel,
+  current: Novel,
+): BookAuditReport {
+  const auditedIds = new Map<number, Id>();
+  for (const chapter of audited.chapters) {
+    if (!auditedIds.has(chapter.number)) auditedIds.set(chapter.number, chapter.id);
+  }
+  const numberNow = new Map(current.chapters.map((chapter) => [chapter.id, chapter.number]));
+  const now = (number: number): number[] => {
+    const id = auditedIds.get(number);
+    if (id === undefined) return [number];
+    const renumbered = numberNow.get(id);
+    return renumbered === undefined ? [] : [renumbered];
+  };
+  return {
+    ...report,
+    issues: report.issues.map((issue) => ({
+      ...issue,
+      chapterNumbers: issue.chapterNumbers.flatMap(now),
+    })),
+  };
+}
+
 export interface BookAuditRun {
   novel: Novel;
   provider: Provider | null;
@@ -227,7 +259,11 @@ export async function runBookAudit(run: BookAuditRun): Promise<void> {
     if (latestAudits.get(novel.id) !== audit) return;
     const time = now();
     const stored = run.updateNovel(
-      (current) => ({ ...current, bookAuditReport: result, updatedAt: time }),
+      (current) => ({
+        ...current,
+        bookAuditReport: renumberedReport(result, novel, current),
+        updatedAt: time,
+      }),
       novel.id,
     );
     setStatus(stored ? auditTexts.done(result.issues.length) : auditTexts.novelGone(novel.title));
