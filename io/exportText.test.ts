@@ -185,6 +185,26 @@ describe("buildPlainTextExport", () => {
     expect(result.mimeType).toBe("text/markdown;charset=utf-8");
   });
 
+  // A title may hold line breaks (an imported e-book's heading, a package
+  // written elsewhere): a heading split over two lines reads as a heading and
+  // a paragraph, and the file imported again loses part of its title.
+  it.each(["\n", "\r\n", " \r ", "\u2028", "\n\n"])(
+    "writes a title holding %j on its own single line, in TXT and Markdown",
+    (lineBreak) => {
+      const broken = {
+        title: `雾港${lineBreak}夜雨`,
+        author: "林",
+        chapters: [{ number: 1, title: `卷一${lineBreak}风起`, content: "<p>一</p>" }],
+      };
+      expect(buildPlainTextExport(broken, "txt").content).toBe(
+        "雾港 夜雨\n作者：林\n\n第1章 卷一 风起\n\n一",
+      );
+      expect(buildPlainTextExport(broken, "md").content).toBe(
+        "# 雾港 夜雨\n\n作者：林\n\n## 第1章 卷一 风起\n\n一",
+      );
+    },
+  );
+
   it("ends without a line feed when the last chapter has no text", () => {
     const result = buildPlainTextExport(
       { title: "", author: "a", chapters: [{ number: 1, title: "空", content: "" }] },

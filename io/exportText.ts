@@ -252,17 +252,27 @@ export type PlainTextNovel = Pick<Novel, "title" | "author"> & {
   chapters: ReadonlyArray<Pick<Chapter, "number" | "title" | "content">>;
 };
 
+/** Runs of line breaks, with the spaces and tabs around them. */
+const LINE_BREAKS = /[ \t]*(?:[\n\r\v\f\u0085\u2028\u2029][ \t]*)+/g;
+
+/**
+ * A title as the one line a heading is: each run of line breaks in it (an
+ * imported e-book's heading may hold them) becomes one space.
+ */
+export function titleLine(title: string): string {
+  return title.replace(LINE_BREAKS, " ");
+}
+
 /** The TXT or Markdown export of a whole novel. */
 export function buildPlainTextExport(novel: PlainTextNovel, kind: PlainTextKind): PlainTextExport {
   const markdown = kind === "md";
   const author = novel.author || "未署名";
-  const header = markdown
-    ? `# ${novel.title}\n\n作者：${author}\n\n`
-    : `${novel.title}\n作者：${author}\n\n`;
+  const title = titleLine(novel.title);
+  const header = markdown ? `# ${title}\n\n作者：${author}\n\n` : `${title}\n作者：${author}\n\n`;
   const chapters = [...novel.chapters]
     .sort((a, b) => a.number - b.number)
     .map((chapter) => {
-      const heading = `${markdown ? "## " : ""}第${chapter.number}章 ${chapter.title}`;
+      const heading = `${markdown ? "## " : ""}第${chapter.number}章 ${titleLine(chapter.title)}`;
       return `${heading}\n\n${chapterHtmlToText(chapter.content)}`;
     });
   return {

@@ -171,6 +171,18 @@ describe("analyzeMarkdownMirror", () => {
     await expect(analyzeMarkdownMirror(blob, spaced)).resolves.toEqual([]);
   });
 
+  it("finds nothing in an unchanged mirror of a title holding a line break, written on one line", async () => {
+    const broken = sampleNovel({
+      title: "雾港\n夜雨",
+      chapters: [chapter("c1", 1, { title: "卷一\n风起", content: "<p>雾。</p>" })],
+    });
+    const blob = await buildMarkdownMirrorBlob(broken, NOW);
+    const texts = await zipTexts(blob);
+    const file = Object.entries(texts).find(([name]) => name.startsWith("章节/0001"))![1];
+    expect(file.split("\n")[0]).toBe("# 第1章 卷一 风起");
+    await expect(analyzeMarkdownMirror(blob, broken)).resolves.toEqual([]);
+  });
+
   it("takes the text part between the whole heading lines, whatever the outline and text hold", async () => {
     const marked = sampleNovel({
       chapters: [

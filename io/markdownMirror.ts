@@ -9,6 +9,7 @@ import {
   saveBlob,
   stripChapterTags,
   stripParagraphTags,
+  titleLine,
 } from "./exportText";
 import { exportOnce } from "./exportOnce";
 import { chaptersInOrder } from "./exportTemplate";
@@ -190,7 +191,7 @@ function summariesFile(novel: MirrorNovel): string {
 
 function chapterFile(chapter: MirrorNovel["chapters"][number]): string {
   return lines(
-    `# 第${chapter.number}章 ${chapter.title}`,
+    `# 第${chapter.number}章 ${titleLine(chapter.title)}`,
     "",
     `> 状态：${chapter.status} · 目标字数：${chapter.targetWords}`,
     "",
@@ -229,7 +230,7 @@ export async function buildMarkdownMirrorBlob(novel: MirrorNovel, now = new Date
   await zip.add(
     README,
     lines(
-      `# ${novel.title} · Markdown 工程镜像`,
+      `# ${titleLine(novel.title)} · Markdown 工程镜像`,
       "",
       "这是从墨甸 AI 小说工作台导出的只读、安全镜像。你可以查看、搜索和版本管理这些 Markdown 文件；修改文件不会自动覆盖应用数据库。",
       "",
@@ -239,7 +240,7 @@ export async function buildMarkdownMirrorBlob(novel: MirrorNovel, now = new Date
   await zip.add(
     SETTINGS,
     lines(
-      `# ${novel.title}`,
+      `# ${titleLine(novel.title)}`,
       "",
       `- 作者：${novel.author || "未署名"}`,
       `- 题材：${novel.genre || "未设置"}`,
@@ -291,6 +292,15 @@ function comparable(text: string): string {
 }
 
 /**
+ * The title as its chapter file's title line reads back: on one line and
+ * trimmed, so a title stored with spaces around it or line breaks inside is
+ * unchanged.
+ */
+function writtenTitle(chapter: Pick<Chapter, "title">): string {
+  return titleLine(chapter.title).trim();
+}
+
+/**
  * Which chapter a file of the mirror holds: the chapter whose file has that
  * path, else the one chapter of its number, else, among chapters that share
  * the number, the one of the file's title; none when that is still unclear.
@@ -317,7 +327,7 @@ function chapterFinder<T extends MirrorChapter>(
     const own = byPath.get(path);
     if (own) return { chapter: own, moved: false };
     const sharing = byNumber.get(number) ?? [];
-    const titled = sharing.filter((chapter) => chapter.title.trim() === title);
+    const titled = sharing.filter((chapter) => writtenTitle(chapter) === title);
     const chapter = sharing.length === 1 ? sharing[0] : titled.length === 1 ? titled[0] : undefined;
     return chapter && { chapter, moved: renumbered(path, pathOf.get(chapter) ?? "") };
   };
@@ -352,9 +362,8 @@ export async function analyzeMarkdownMirror(
     const found = chapterOf(name, number, fileTitle);
     if (!found) continue;
     const { chapter, moved } = found;
-    // The title is read trimmed: one stored with spaces around it is unchanged.
     const title =
-      fileTitle !== null && fileTitle !== chapter.title.trim() ? fileTitle : chapter.title;
+      fileTitle !== null && fileTitle !== writtenTitle(chapter) ? fileTitle : chapter.title;
     const current = comparable(stripChapterTags(chapter.content));
     const read = readBody(text, chapter);
     // An empty chapter is written as the placeholder; reading that back is no change.

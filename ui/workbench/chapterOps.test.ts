@@ -202,6 +202,12 @@ describe("chapter export", () => {
       "<p>一</p><p>二 &amp; 三</p>",
     );
     expect(file.text).toBe("# 第3章 钟楼\n\n一\n\n二 & 三");
+    const broken = chapterMarkdown(
+      { title: "雾港" },
+      { number: 3, title: "钟楼\r\n夜" },
+      "<p>一</p>",
+    );
+    expect(broken.text).toBe("# 第3章 钟楼 夜\n\n一");
     expect(file.filename).toMatch(/\.md$/);
     expect(file.filename).not.toMatch(/[/:]/);
     expect(file.filename).toContain("第3章");

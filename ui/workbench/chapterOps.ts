@@ -14,7 +14,7 @@ import { copyChapter } from "../../store/workspace/library";
 import { defaultChapterTargetWords } from "../../store/workspace/constants";
 import { sortByOrder } from "../../store/workspace/ordering";
 import { listedVolumeOf } from "../../store/workspace/volumes";
-import { chapterHtmlToText, exportFileName } from "../../io/exportText";
+import { chapterHtmlToText, exportFileName, titleLine } from "../../io/exportText";
 import { anyTag, decodeTextEntities } from "../../store/htmlTags";
 
 export const lockedMessage = "本章已锁定，正文、章纲和元数据均未被修改。";
@@ -226,7 +226,7 @@ export function chapterMarkdown(
 ): { filename: string; text: string } {
   return {
     filename: exportFileName(`${novel.title}-第${chapter.number}章`, "md"),
-    text: `# 第${chapter.number}章 ${chapter.title}\n\n${chapterHtmlToText(editorHtml)}`,
+    text: `# 第${chapter.number}章 ${titleLine(chapter.title)}\n\n${chapterHtmlToText(editorHtml)}`,
   };
 }
 
