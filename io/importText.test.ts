@@ -62,6 +62,28 @@ describe("decodeImportText", () => {
     expect(decoded.text.startsWith("A")).toBe(true);
   });
 
+  // A downloaded novel often holds one damaged byte: read as UTF-8, the whole
+  // book would be mojibake for it.
+  it.each([
+    ["GB18030", "GB18030/GBK", "文件不是有效 UTF-8，已按 GB18030/GBK 解码，请在预览中核对文字。"],
+    ["UTF-8", "UTF-8（容错）", "无法可靠识别文件编码，已使用 UTF-8 容错解码，请重点检查乱码。"],
+  ])(
+    "reads a %s book with one damaged byte as %s, the byte replaced",
+    (encoding, label, warning) => {
+      const half = novelText.repeat(10);
+      const bytes = new Uint8Array([
+        ...iconvBytes(half, encoding),
+        0xff,
+        ...iconvBytes(half, encoding),
+      ]);
+      expect(decodeImportText(bytes)).toEqual({
+        text: `${half}\ufffd${half}`,
+        encoding: label,
+        warnings: [warning],
+      });
+    },
+  );
+
   it("reads an odd-length UTF-16 file without failing", () => {
     const bytes = new Uint8Array([...iconvBytes(novelText, "UTF-16LE"), 0x41]);
     const decoded = decodeImportText(bytes);

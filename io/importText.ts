@@ -127,14 +127,29 @@ export function decodeImportText(bytes: Uint8Array): DecodedText {
   return decodeWithoutUtf8(bytes);
 }
 
-/** Bytes that are not valid UTF-8: GB18030 when they are valid there, else UTF-8 read leniently. */
+function replacements(text: string): number {
+  let count = 0;
+  for (let at = text.indexOf("\ufffd"); at >= 0; at = text.indexOf("\ufffd", at + 1)) count += 1;
+  return count;
+}
+
+/**
+ * Bytes that are not valid UTF-8: GB18030 when they are valid there, or when
+ * all but a few of them are (a damaged byte in a GB18030 book: at most one
+ * character in a hundred replaced, and fewer than UTF-8 would replace), else
+ * UTF-8 read leniently.
+ */
 function decodeWithoutUtf8(bytes: Uint8Array): DecodedText {
-  const gb = tryDecode("gb18030", bytes);
-  if (gb !== null)
-    return { text: gb, encoding: "GB18030/GBK", warnings: [textImportMessages.gb18030] };
-  return {
-    text: decode("utf-8", bytes),
-    encoding: "UTF-8（容错）",
-    warnings: [textImportMessages.lenientUtf8],
-  };
+  const gbText = (text: string): DecodedText => ({
+    text,
+    encoding: "GB18030/GBK",
+    warnings: [textImportMessages.gb18030],
+  });
+  const strict = tryDecode("gb18030", bytes);
+  if (strict !== null) return gbText(strict);
+  const gb = decode("gb18030", bytes);
+  const utf8 = decode("utf-8", bytes);
+  const damaged = replacements(gb);
+  if (damaged * 100 <= gb.length && damaged < replacements(utf8)) return gbText(gb);
+  return { text: utf8, encoding: "UTF-8（容错）", warnings: [textImportMessages.lenientUtf8] };
 }
