@@ -30,7 +30,9 @@ import {
   storeContextSummary,
   summarySourceFingerprint,
 } from "./storyMemory";
-import type { Novel } from "../store/workspace/types";
+import type { Chapter, Novel } from "../store/workspace/types";
+import { deleteChapter } from "../store/workspace/library";
+import { buildLongformContext } from "./contextBuilder";
 
 function referenceFnv(text: string): string {
   let hash = 2166136261n;
@@ -362,6 +364,68 @@ describe("volume and book summaries", () => {
       "第一卷：\n第1章：甲\n第2章：乙\n\n第二卷：\n旧二\n\n第三卷：\n第4章：丙",
     );
     expect(novel.volumes[0].summary).toBe("旧一");
+  });
+
+  // The stored summaries as the workbench keeps them: built from the chapters.
+  const kept = (novel: Novel): Novel => {
+    const built = buildVolumeSummaries(novel);
+    return { ...novel, volumes: built.volumes, summary: built.bookSummary };
+  };
+  const twoVolumes = () =>
+    kept(
+      makeNovel({
+        volumes: [
+          { id: "v1", title: "第一卷", outline: "", order: 1 },
+          { id: "v2", title: "第二卷", outline: "", order: 2 },
+        ],
+        chapters: [
+          makeChapter(1, { id: "c1", volumeId: "v1", summary: "旧甲" }),
+          makeChapter(2, { id: "c2", volumeId: "v1", summary: "旧乙" }),
+          makeChapter(3, { id: "c3", volumeId: "v2", summary: "丙" }),
+        ],
+      }),
+    );
+  const firstTwo = (novel: Novel, change: (chapter: Chapter) => Chapter): Novel => ({
+    ...novel,
+    chapters: novel.chapters.map((chapter) => (chapter.number <= 2 ? change(chapter) : chapter)),
+  });
+
+  it.each([
+    ["deleted", deleteChapter(deleteChapter(twoVolumes(), "c1"), "c2"), "第二卷：\n第1章：丙"],
+    [
+      "moved to the next volume",
+      firstTwo(twoVolumes(), (chapter) => ({ ...chapter, volumeId: "v2" })),
+      "第二卷：\n第1章：旧甲\n第2章：旧乙\n第3章：丙",
+    ],
+    [
+      "emptied",
+      firstTwo(twoVolumes(), (chapter) => ({ ...chapter, summary: "", content: "" })),
+      "第二卷：\n第3章：丙",
+    ],
+  ])("drops a volume's lines of chapters it no longer holds (%s)", (_, novel, book) => {
+    const result = buildVolumeSummaries(novel);
+    expect(result.volumes.map((volume) => volume.summary)).toEqual([
+      "",
+      expect.stringContaining("丙"),
+    ]);
+    expect(result.bookSummary).toBe(book);
+    const context = buildLongformContext(novel, novel.chapters.at(-1)!);
+    const hierarchy = context.sections.find((section) => section.key === "hierarchy")!;
+    // What the model reads of the book: no block of the emptied first volume.
+    expect(hierarchy.text).toContain(book);
+    expect(hierarchy.text).not.toContain("第一卷：");
+  });
+
+  it("drops the book summary built from chapters that all lost their text", () => {
+    const novel = kept(
+      makeNovel({ chapters: [makeChapter(1, { summary: "旧甲" }), makeChapter(2)] }),
+    );
+    expect(novel.summary).toContain("旧甲");
+    const emptied = { ...novel, chapters: novel.chapters.map((c) => ({ ...c, summary: "" })) };
+    expect(buildVolumeSummaries(emptied)).toMatchObject({
+      bookSummary: "",
+      volumes: [{ summary: "" }],
+    });
   });
 
   it("keeps the stored book summary when no volume has one", () => {

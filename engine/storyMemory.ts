@@ -227,6 +227,18 @@ export interface HierarchicalSummaries {
   bookSummary: string;
 }
 
+// Stored summaries in the form built below: a volume's starts with a chapter
+// line, the book's with a volume's heading over one. When no chapter gives
+// them a line any more (all deleted, moved to another volume or emptied),
+// such a text only speaks of chapters that are gone from there, under numbers
+// that may name other chapters now: it is dropped. Text of another form stays.
+const builtVolumeSummary = /^第\d+章：/;
+const builtBookSummary = /^[^\n]*：\n第\d+章：/;
+
+function storedUnlessBuilt(stored: string | undefined, built: RegExp): string {
+  return stored && !built.test(stored) ? stored : "";
+}
+
 /** Volume summaries from their chapters' digests and the book summary from the volumes. */
 export function buildVolumeSummaries(novel: Novel): HierarchicalSummaries {
   const byVolume = new Map<string, Chapter[]>();
@@ -243,7 +255,7 @@ export function buildVolumeSummaries(novel: Novel): HierarchicalSummaries {
         ? chapters
             .map((chapter) => chapterLine(chapter.number, chapterSummaryText(chapter)))
             .join("\n")
-        : (volume.summary ?? "");
+        : storedUnlessBuilt(volume.summary, builtVolumeSummary);
     return { ...volume, summary };
   });
   const blocks = volumes
@@ -251,7 +263,8 @@ export function buildVolumeSummaries(novel: Novel): HierarchicalSummaries {
     .map((volume) => `${volume.title}：\n${volume.summary}`);
   return {
     volumes,
-    bookSummary: blocks.length > 0 ? blocks.join("\n\n") : (novel.summary ?? ""),
+    bookSummary:
+      blocks.length > 0 ? blocks.join("\n\n") : storedUnlessBuilt(novel.summary, builtBookSummary),
   };
 }
 
