@@ -1,4 +1,4 @@
-import { memo, useCallback, useLayoutEffect, useRef, useState } from "react";
+import { memo, useCallback, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { Copy, Lock, Plus, Trash2 } from "lucide-react";
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
 import { WindowedList, type WindowedListHandle } from "../common/WindowedList";
@@ -97,7 +97,13 @@ export function ChapterListColumn(props: ChapterListColumnProps) {
   const { novel, chapter, busy, collapsed } = props;
   const [query, setQuery] = useState("");
   const searching = query.trim() !== "";
-  const groups = volumeGroups(novel, query);
+  // Filtered again only when the chapters, the volumes or the query change:
+  // the workbench renders on every streamed piece of a running generation.
+  const { chapters, volumes } = novel;
+  const groups = useMemo(
+    () => volumeGroups({ chapters, volumes }, query),
+    [chapters, volumes, query],
+  );
   const toggle = (id: Id) => {
     const next = new Set(collapsed);
     if (next.has(id)) next.delete(id);

@@ -150,6 +150,24 @@ describe("chapter list and side cards", () => {
     expect(volumeGroups(novel, query).map((group) => group.chapters.length)).toEqual([1]);
   });
 
+  it("searches a chapter by its text as saved last, not as it was first searched", () => {
+    const novel = three();
+    expect(volumeGroups(novel, "灯下")).toHaveLength(1);
+    const edited = {
+      ...novel,
+      chapters: novel.chapters.map((c, i) =>
+        i === 0 ? { ...c, title: "雾港", content: "<p>潮声未停</p>" } : c,
+      ),
+    };
+    expect(volumeGroups(edited, "灯下")).toEqual([]);
+    expect(volumeGroups(edited, "潮声").map((group) => group.chapters[0].id)).toEqual([
+      "chapter-1",
+    ]);
+    expect(volumeGroups(edited, "雾港").map((group) => group.chapters[0].id)).toEqual([
+      "chapter-1",
+    ]);
+  });
+
   it("lists a chapter whose volume is gone under the first volume", () => {
     const novel = three();
     const orphan = {

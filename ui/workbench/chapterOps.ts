@@ -147,13 +147,28 @@ export function deleteChapterQuestion(chapter: Chapter, dropsPreview: boolean): 
 // ---------------------------------------------------------------------------
 // Chapter list
 
+/**
+ * A chapter's title, outline and text (tags removed, entities decoded) as the
+ * search compares them, lower-cased; made once per chapter record. A save
+ * replaces only the changed chapter's record, so a key in the search box looks
+ * through 1,500 texts without taking the tags out of each again.
+ */
+const searchableParts = new WeakMap<Chapter, readonly string[]>();
+
+function searchablePartsOf(chapter: Chapter): readonly string[] {
+  let parts = searchableParts.get(chapter);
+  if (parts === undefined) {
+    const text = decodeTextEntities((chapter.content ?? "").replace(anyTag, ""));
+    parts = [chapter.title, chapter.outline ?? "", text].map((part) => part.toLowerCase());
+    searchableParts.set(chapter, parts);
+  }
+  return parts;
+}
+
 export function chapterMatches(chapter: Chapter, query: string): boolean {
   const needle = query.trim().toLowerCase();
   if (needle === "") return true;
-  const text = decodeTextEntities((chapter.content ?? "").replace(anyTag, ""));
-  return [chapter.title, chapter.outline ?? "", text].some((part) =>
-    part.toLowerCase().includes(needle),
-  );
+  return searchablePartsOf(chapter).some((part) => part.includes(needle));
 }
 
 export interface VolumeGroup {
@@ -162,7 +177,10 @@ export interface VolumeGroup {
 }
 
 /** Volumes by order with their matching chapters; without a query every volume is kept. */
-export function volumeGroups(novel: Novel, query: string): VolumeGroup[] {
+export function volumeGroups(
+  novel: Pick<Novel, "chapters" | "volumes">,
+  query: string,
+): VolumeGroup[] {
   const searching = query.trim() !== "";
   const ordered = sortByOrder(novel.volumes);
   const listedVolume = listedVolumeOf(ordered);
