@@ -8,7 +8,7 @@ import {
   maxPicturePixels,
   textHoldsTooManyPixels,
 } from "./imageSize";
-import { pngDeclaring } from "./testing/pictures";
+import { pngDeclaring, rleBmpDeclaring } from "./testing/pictures";
 
 const fixture = (name: string) =>
   new Uint8Array(readFileSync(join(__dirname, "testing", "fixtures", name)));
@@ -21,6 +21,7 @@ const bytes = (...parts: Array<string | number[]>) =>
 const be16 = (n: number) => [n >> 8, n & 0xff];
 const le16 = (n: number) => [n & 0xff, n >> 8];
 const le24 = (n: number) => [n & 0xff, (n >> 8) & 0xff, n >> 16];
+const le32 = (n: number) => [...le16(n & 0xffff), ...le16((n >>> 16) & 0xffff)];
 
 const webp = (chunk: string, ...data: number[][]) =>
   bytes("RIFF", [0, 0, 0, 0], "WEBP", chunk, [0, 0, 0, 0], ...data, new Array(8).fill(0));
@@ -66,6 +67,25 @@ describe("declaredImageSize", () => {
       "a GIF",
       bytes("GIF89a", le16(65_535), le16(65_535), [0xf7, 0, 0]),
       { width: 65_535, height: 65_535 },
+    ],
+    // The web view shows a BMP under any image type (a picture named .png):
+    // its header is read as the others are.
+    ["a run-length coded BMP", rleBmpDeclaring(20_000, 10_000), { width: 20_000, height: 10_000 }],
+    ["a BMP stored top-down", rleBmpDeclaring(300, -200), { width: 300, height: 200 }],
+    [
+      "an OS/2 BMP",
+      bytes(
+        "BM",
+        le32(30),
+        [0, 0, 0, 0],
+        le32(26),
+        le32(12),
+        le16(65_535),
+        le16(2_000),
+        le16(1),
+        le16(24),
+      ),
+      { width: 65_535, height: 2_000 },
     ],
   ])("reads %s", (_name, file, size) => {
     expect(declaredImageSize(file)).toEqual(size);
@@ -116,6 +136,11 @@ describe("declaredImageSize", () => {
     [
       "percent-encoded",
       `data:image/png,${Array.from(pngDeclaring(10_001, 10_000), (byte) => `%${byte.toString(16).padStart(2, "0")}`).join("")}`,
+      true,
+    ],
+    [
+      "of a BMP named as a PNG",
+      `data:image/png;base64,${btoa(String.fromCharCode(...rleBmpDeclaring(12_000, 9_000)))}`,
       true,
     ],
     ["of a picture within the bound", `data:image/png;base64,${png64(10_000)}`, false],

@@ -1,6 +1,8 @@
-// The size a PNG, JPEG, GIF or WebP file declares in its header, read from
-// its bytes without decoding it: a decoder allocates the pixels the header
-// declares, so a small file can declare gigabytes of them.
+// The size a PNG, JPEG, GIF, WebP or BMP file declares in its header, read
+// from its bytes without decoding it: a decoder allocates the pixels the
+// header declares, so a small file can declare gigabytes of them. The web
+// view tells the formats apart by their bytes, not by the image type a data
+// URL names (a BMP named .png shows as the BMP it is).
 
 import type { Steps } from "../store/workspace/steps";
 
@@ -25,6 +27,7 @@ const u32be = (bytes: Uint8Array, at: number) =>
 const u16le = (bytes: Uint8Array, at: number) => bytes[at] | (bytes[at + 1] << 8);
 const u24le = (bytes: Uint8Array, at: number) =>
   bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16);
+const i32le = (bytes: Uint8Array, at: number) => u24le(bytes, at) | (bytes[at + 3] << 24);
 
 function pngSize(bytes: Uint8Array): ImageSize | null {
   if (bytes.length < 24 || bytes[0] !== 0x89 || !ascii(bytes, 1, "PNG\r\n\x1a\n")) return null;
@@ -85,9 +88,20 @@ function webpSize(bytes: Uint8Array): ImageSize | null {
   return null;
 }
 
-/** The width and height `bytes` declare, or null when they are none of the four formats. */
+/**
+ * A BMP: the OS/2 header of 12 bytes holds 16-bit sizes, every later one
+ * 32-bit signed sizes (a negative height is a picture stored top-down).
+ */
+function bmpSize(bytes: Uint8Array): ImageSize | null {
+  if (bytes.length < 26 || !ascii(bytes, 0, "BM")) return null;
+  if (i32le(bytes, 14) === 12) return { width: u16le(bytes, 18), height: u16le(bytes, 20) };
+  if (bytes.length < 30) return null;
+  return { width: Math.abs(i32le(bytes, 18)), height: Math.abs(i32le(bytes, 22)) };
+}
+
+/** The width and height `bytes` declare, or null when they are none of the five formats. */
 export function declaredImageSize(bytes: Uint8Array): ImageSize | null {
-  return pngSize(bytes) ?? jpegSize(bytes) ?? gifSize(bytes) ?? webpSize(bytes);
+  return pngSize(bytes) ?? jpegSize(bytes) ?? gifSize(bytes) ?? webpSize(bytes) ?? bmpSize(bytes);
 }
 
 /** Whether `bytes` declare more than `maxPicturePixels`. */

@@ -17,3 +17,30 @@ export function pngDeclaring(width: number, height: number): Uint8Array<ArrayBuf
     0,
   ]);
 }
+
+const le16 = (n: number) => [n & 0xff, (n >> 8) & 0xff];
+const le32 = (n: number) => [...le16(n & 0xffff), ...le16((n >>> 16) & 0xffff)];
+
+/**
+ * A whole BMP of `width` x `height` run-length coded lines that holds only
+ * its end (60 bytes, whatever it declares): the web view decodes it into all
+ * the pixels it declares, under any image type. A negative height is a
+ * picture stored top-down.
+ */
+export function rleBmpDeclaring(width: number, height: number): Uint8Array<ArrayBuffer> {
+  return Uint8Array.from([
+    ...Array.from("BM", (c) => c.charCodeAt(0)),
+    ...le32(56),
+    ...[0, 0, 0, 0],
+    ...le32(54),
+    ...le32(40),
+    ...le32(width),
+    ...le32(height),
+    ...le16(1),
+    ...le16(8),
+    ...le32(1),
+    ...le32(2),
+    ...new Array(16).fill(0),
+    ...[0, 1],
+  ]);
+}
