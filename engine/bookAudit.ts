@@ -134,8 +134,22 @@ export function auditCommonMaterial(novel: Novel) {
 }
 
 /** The chapters in number order, cut into batches of thirty; one empty batch without chapters. */
-export function auditBatches(novel: Novel) {
-  const chapters = byNumber(novel.chapters).map((chapter) => ({
+export function auditBatches(novel: Novel): Chapter[][] {
+  const chapters = byNumber(novel.chapters);
+  const batches: Chapter[][] = [];
+  for (let start = 0; start < chapters.length; start += auditBatchSize) {
+    batches.push(chapters.slice(start, start + auditBatchSize));
+  }
+  return batches.length > 0 ? batches : [[]];
+}
+
+/**
+ * A chapter as a batch sends it. Made for one batch at a time, just before
+ * its call: the excerpts of a whole 1,500-chapter book held the page for a
+ * third of a second after the click.
+ */
+function auditChapter(chapter: Chapter) {
+  return {
     number: chapter.number,
     title: chapter.title,
     summary: chapter.summary,
@@ -144,12 +158,7 @@ export function auditBatches(novel: Novel) {
     conflict: chapter.conflict,
     turningPoint: chapter.turningPoint,
     excerpt: auditExcerpt(chapter.content ?? ""),
-  }));
-  const batches: (typeof chapters)[] = [];
-  for (let start = 0; start < chapters.length; start += auditBatchSize) {
-    batches.push(chapters.slice(start, start + auditBatchSize));
-  }
-  return batches.length > 0 ? batches : [[]];
+  };
 }
 
 /**
@@ -226,7 +235,7 @@ export async function runBookAudit(run: BookAuditRun): Promise<void> {
     const reports: BookAuditReport[] = [];
     for (const [index, chapters] of batches.entries()) {
       setStatus(auditTexts.batch(index + 1, batches.length));
-      const material = JSON.stringify({ ...common, chapters });
+      const material = JSON.stringify({ ...common, chapters: chapters.map(auditChapter) });
       const answer = await callModel(
         provider,
         makeId(),
