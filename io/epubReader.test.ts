@@ -82,6 +82,24 @@ describe("EPUB reader", () => {
     ]);
   });
 
+  it("takes titles laid out over several source lines as the one line they show", async () => {
+    const document = await extractRichDocument(
+      epub({
+        "META-INF/container.xml": container(),
+        "OEBPS/content.opf": opf(
+          { a: "a.xhtml", b: "b.xhtml" },
+          ["a", "b"],
+          "<dc:title>\n  雾港\n  夜雨\n</dc:title><dc:creator>林\r\n深</dc:creator>",
+        ),
+        "OEBPS/a.xhtml": page("<h1>\n  <span>卷一</span>\n  <span>风起</span>\n</h1><p>雾。</p>"),
+        "OEBPS/b.xhtml": page("<p>散。</p>", "第二章\n  夜谈\n  之后"),
+      }),
+      pageWorkInPage(),
+    );
+    expect([document.title, document.author]).toEqual(["雾港 夜雨", "林 深"]);
+    expect(document.chapters.map((chapter) => chapter.title)).toEqual(["卷一 风起", "夜谈 之后"]);
+  });
+
   it("reads an XHTML page's self-closed elements as closed, so an empty title keeps the page's text", async () => {
     const xhtml = (head: string, body: string) =>
       `<?xml version="1.0" encoding="UTF-8"?><html xmlns="http://www.w3.org/1999/xhtml"><head>${head}</head><body>${body}</body></html>`;

@@ -5,7 +5,7 @@
 import { ArchiveImages, folderOf, resolveArchivePath } from "./archivePaths";
 import { richDocumentMessages } from "./importMessages";
 import type { EpubPage, PageWork, PictureSource } from "./pageWork";
-import type { RichChapter, RichDocument } from "./richChapter";
+import { shownLine, type RichChapter, type RichDocument } from "./richChapter";
 import type { ReadBudget } from "./readBudget";
 import { descendants, namespaces, parseXml } from "./xmlParts";
 import type { XmlDocument } from "./xmlReader";
@@ -16,7 +16,7 @@ function dublinCore(opf: XmlDocument, name: string): string {
     (candidate) =>
       candidate.namespaceURI === namespaces.dublinCore || candidate.tagName === `dc:${name}`,
   );
-  return element?.textContent.trim() ?? "";
+  return shownLine(element?.textContent ?? "");
 }
 
 export async function readEpub(

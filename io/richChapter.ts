@@ -22,9 +22,18 @@ export interface RichDocument {
 export const chapterPattern =
   /^第[零〇一二三四五六七八九十百千万两0-9]+(?:[章卷]|[节回](?=$|[\s：:、.．\-—]))/;
 
+/**
+ * A text as the one line a page shows it: each run of ASCII white space
+ * (line breaks and indents of the source among them) as one space, trimmed.
+ * An ideographic space stays.
+ */
+export function shownLine(text: string): string {
+  return text.replace(/[\t\n\f\r ]+/g, " ").trim();
+}
+
 /** The title a heading text gives its chapter: the text without its "第…章" and the space after it. */
 export function chapterTitleOf(text: string, position: number): string {
-  return text.replace(chapterPattern, "").trim() || `第${position}章`;
+  return shownLine(text).replace(chapterPattern, "").trim() || `第${position}章`;
 }
 
 /** Text without markup, white space runs as one space. */
