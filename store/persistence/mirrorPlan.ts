@@ -23,6 +23,7 @@ import {
   columnsOf,
   fullRebuildScript,
   keyColumns,
+  mirrorWriteOrder,
   slotName,
   updateScript,
   type MirrorScript,
@@ -331,36 +332,96 @@ function noChanges(): Changes {
 }
 
 /**
+ * The columns whose row, once deleted, takes the row along (ON DELETE
+ * CASCADE), with its table.
+ */
+const cascadingParents: Partial<Record<RecordTable, ReadonlyArray<[string, RecordTable]>>> = {
+  volumes: [["novel_id", "novels"]],
+  chapters: [["novel_id", "novels"]],
+  chapter_versions: [["chapter_id", "chapters"]],
+  characters: [["novel_id", "novels"]],
+  character_memories: [["character_id", "characters"]],
+  character_relationships: [
+    ["novel_id", "novels"],
+    ["source_character_id", "characters"],
+    ["target_character_id", "characters"],
+  ],
+  relationship_history: [["relationship_id", "character_relationships"]],
+  plot_lines: [["novel_id", "novels"]],
+  timeline_events: [["novel_id", "novels"]],
+  foreshadows: [["novel_id", "novels"]],
+  context_summaries: [["novel_id", "novels"]],
+  canon_entries: [["novel_id", "novels"]],
+  agent_sessions: [
+    ["novel_id", "novels"],
+    ["chapter_id", "chapters"],
+  ],
+  agent_steps: [["session_id", "agent_sessions"]],
+  agent_tool_calls: [["session_id", "agent_sessions"]],
+};
+
+/**
+ * Whether a row of `table` as the tables hold it goes when the rows that
+ * `leaving` names leave their tables; null when none of its parents loses one.
+ */
+function takenAlongBy(
+  table: RecordTable,
+  leaving: Map<RecordTable, Set<string>>,
+): ((row: SqlValue[]) => boolean) | null {
+  const names = columnsOf(table);
+  const checks: Array<[number, Set<string>]> = [];
+  for (const [column, parent] of cascadingParents[table] ?? []) {
+    const gone = leaving.get(parent);
+    if (gone && gone.size > 0) checks.push([names.indexOf(column), gone]);
+  }
+  return checks.length === 0
+    ? null
+    : (row) => checks.some(([index, gone]) => gone.has(String(row[index])));
+}
+
+/**
  * The changes from `previous` (the rows the tables hold) to `next`. Given
  * `every`, the digests of all rows go along, changed or not: for tables whose
- * digests were never kept.
+ * digests were never kept. The run deletes rows before it writes, and the
+ * database deletes along with a row every row that still names it: a record
+ * that the same run moves away from a deleted one (a relationship turned from
+ * a deleted character to another) is written whole again, and so are its own.
  */
 function* changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests): Steps<Changes> {
   const changes = noChanges();
   if (every) changes.digests = digestList(every);
-  for (const table of Object.keys(next.tables) as RecordTable[]) {
+  /** The keys of the rows that leave each table: deleted, or taken along. */
+  const leaving = new Map<RecordTable, Set<string>>();
+  for (const table of mirrorWriteOrder) {
+    if (table === "chapter_search_texts") continue;
     const now: TableRows = next.tables[table];
     const before: TableRows = previous.tables[table];
+    const gone = new Set<string>();
+    const deletions: string[] = [];
+    for (const [key, row] of before.byKey) {
+      yield;
+      if (now.byKey.has(key)) continue;
+      gone.add(key);
+      deletions.push(keyJson(table, row));
+      changes.digestDeletions.push(digestKey(table, key));
+    }
+    const takenAlong = takenAlongBy(table, leaving);
     const written: SqlValue[][] = [];
     const changed = new Map<string, ChangedRows>();
     for (const [key, row] of now.byKey) {
       yield;
       const old = before.byKey.get(key);
-      if (old && sameRow(old, row)) continue;
+      const held = old && takenAlong?.(old) ? undefined : old;
+      if (old && !held) gone.add(key);
+      if (held && sameRow(held, row)) continue;
       if (!every) changes.digests.push(digestEntry(table, key, rowDigest(row)));
-      if (old) addChangedRow(changed, table, old, row);
+      if (held) addChangedRow(changed, table, held, row);
       else written.push(row);
       if (table !== "chapters") continue;
-      if (old && old[2] !== row[2]) changes.parkedChapters.push(jsonValue(row[0]));
+      if (held && held[2] !== row[2]) changes.parkedChapters.push(jsonValue(row[0]));
       changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
     }
-    const deletions: string[] = [];
-    for (const [key, row] of before.byKey) {
-      yield;
-      if (now.byKey.has(key)) continue;
-      deletions.push(keyJson(table, row));
-      changes.digestDeletions.push(digestKey(table, key));
-    }
+    leaving.set(table, gone);
     changes.rows.set(table, written);
     changes.changed.set(table, changed);
     changes.deletions.set(table, deletions);

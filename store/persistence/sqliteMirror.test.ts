@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { checkDatabaseIntegrity } from "../integrity";
 import { RealSqlBridge } from "../testing/realSqlBridge";
 import { deleteChapter } from "../workspace/library";
+import { deleteCharacter } from "../workspace/storyRecords";
 import { readWorkspaceValue } from "../workspace/backup";
 import { chapter, character, novel, workspace } from "../workspace/testing/fixtures";
 import type { Novel, Workspace } from "../workspace/types";
@@ -691,6 +692,48 @@ describe("a mirror update", () => {
     );
     expect(row).toEqual({ updated_at: updatedAt, n: 20_000 });
   }, 60_000);
+
+  it("keeps a relationship turned away from a character that the same run deletes, with its history", async () => {
+    const time = "2026-01-01T00:00:00.000Z";
+    const relationship = {
+      id: "r1",
+      sourceCharacterId: "a",
+      targetCharacterId: "c",
+      label: "旧识",
+      closeness: 50,
+      note: "",
+      updatedAt: time,
+      history: [
+        {
+          id: "h1",
+          chapterId: null,
+          text: "初识",
+          closenessBefore: 40,
+          closenessAfter: 50,
+          createdAt: time,
+        },
+      ],
+    };
+    const cast = [character("a", "甲"), character("b", "乙"), character("c", "丙")];
+    const before = workspace([novel("n1", { characters: cast, relationships: [relationship] })]);
+    // Within one run's wait the author turns 人物 A of the relationship to 乙, then deletes 甲.
+    const turned = {
+      ...before.novels[0],
+      relationships: [{ ...relationship, sourceCharacterId: "b" }],
+    };
+    const after = { ...before, novels: [deleteCharacter(turned, "a")] };
+    await persistence.loadWorkspace(before);
+    await saveAndMirror(before);
+    await saveAndMirror(after);
+    await noDiagnostics();
+    expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
+    const updated = await tables(db);
+    expect(updated.character_relationships).toMatchObject([
+      { id: "r1", source_character_id: "b", target_character_id: "c" },
+    ]);
+    expect(updated.relationship_history).toMatchObject([{ id: "h1", relationship_id: "r1" }]);
+    expect(updated).toEqual(await rebuiltElsewhere(after));
+  }, 120_000);
 
   it("after a new page load, updates tables that mirror the stored document", async () => {
     const document = richWorkspace();
