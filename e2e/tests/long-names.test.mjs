@@ -8,13 +8,25 @@ import { openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
 import { passWelcome, sampleTitle } from "../lib/workspace.mjs";
 
 let app;
+const unbroken = "Lighthouse".repeat(30);
 before(async () => {
   const profile = freshProfile();
   const first = await openApp({ profile });
   await passWelcome(first.browser);
   await first.close();
   rewriteStoredWorkspace(profile, (workspace) => {
-    workspace.novels[0].volumes[0].title = "归潮之卷".repeat(38);
+    const [book] = workspace.novels;
+    book.volumes[0].title = "归潮之卷".repeat(38);
+    // Story records whose texts have no place to break: a name, a label, a
+    // next event, a date, a plot line named on an event, a chapter title.
+    const [shen] = book.characters;
+    shen.name = unbroken;
+    book.relationships[0].label = unbroken;
+    book.plotLines[0].name = unbroken;
+    book.plotLines[0].nextEvent = unbroken;
+    book.timeline[0].date = unbroken;
+    book.chapters[2].title = unbroken;
+    book.foreshadows[0].introducedChapterId = book.chapters[2].id;
     return workspace;
   });
   app = await openApp({ profile });
@@ -37,4 +49,28 @@ it("keeps the volume detail of a 152-character volume name from scrolling sidewa
     });
     assert.equal(sideways, 0, `the volume detail scrolls sideways at ${width} ${theme}`);
   });
+});
+
+it("keeps the story pages' cards and forms inside the page when a name, date or label has no place to break", async () => {
+  const { browser } = app;
+  const pages = [
+    ["人物角色", "人物档案", "characters"],
+    ["人物关系", "人物关系", "relations"],
+    ["剧情线", "剧情线", "plots"],
+    ["时间线", "时间线", "timeline"],
+    ["伏笔管理", "伏笔管理", "foreshadow"],
+  ];
+  for (const [label, title, name] of pages) {
+    await showSection(browser, label, title);
+    await everyLook(browser, `long-names-${name}`, async (width, theme) => {
+      assert.equal(await horizontalOverflow(browser), 0, `${title} at ${width} ${theme}`);
+      // The list and the form each scroll only up and down.
+      const sideways = await browser.execute(() =>
+        Array.from(document.querySelectorAll(".record-list, .record-detail"))
+          .filter((box) => box.scrollWidth > box.clientWidth)
+          .map((box) => box.className),
+      );
+      assert.deepEqual(sideways, [], `${title} at ${width} ${theme}`);
+    });
+  }
 });
