@@ -308,6 +308,23 @@ describe("AiSettingsPage providers", () => {
     expect(screen.getByRole("heading", { name: "OpenAI" })).toBeTruthy();
   });
 
+  it("deletes one provider and one key on a double click of 删除供应商", async () => {
+    const shell = installShell({ keys: ["deepseek", "openai"] });
+    const holder = mount();
+    const button = screen.getByRole("button", { name: "删除供应商" });
+    // A double click: the second click lands once the next provider is shown.
+    await act(async () => fireEvent.click(button, { detail: 1 }));
+    await act(async () => fireEvent.click(button, { detail: 2 }));
+    expect(holder.workspace.aiProviders.map((provider) => provider.id)).toEqual([
+      "openai",
+      "local",
+    ]);
+    expect(shell.sent.filter((call) => call.cmd === "delete_api_key")).toEqual([
+      { cmd: "delete_api_key", args: { providerId: "deepseek" } },
+    ]);
+    expect([...shell.keys.keys()]).toEqual(["openai"]);
+  });
+
   it("disables deleting the last provider", () => {
     mount([defaultProviders()[0]]);
     expect((screen.getByRole("button", { name: "删除供应商" }) as HTMLButtonElement).disabled).toBe(

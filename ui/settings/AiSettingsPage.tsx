@@ -309,7 +309,11 @@ export function AiSettingsPage({
                   type="button"
                   className="secondary-button danger"
                   disabled={providers.length <= 1}
-                  onClick={deleteProvider}
+                  onClick={(event) => {
+                    // The second click of a double click would land on the
+                    // provider selected in place of the deleted one.
+                    if (event.detail <= 1) deleteProvider();
+                  }}
                 >
                   删除供应商
                 </button>
