@@ -1,10 +1,11 @@
 // Provider records on the model settings page in the real window: a double
-// click on 删除供应商.
+// click on 删除供应商, and names and addresses far longer than any real one.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { after, before, it } from "node:test";
 import { freshProfile, invokeInPage, openApp } from "../lib/session.mjs";
-import { startAtModelSettings, waitForStored } from "../lib/workbench.mjs";
+import { everyLook, horizontalOverflow } from "../lib/pages.mjs";
+import { rewriteStoredWorkspace, startAtModelSettings, waitForStored } from "../lib/workbench.mjs";
 
 const profile = freshProfile();
 let app;
@@ -40,4 +41,48 @@ it("deletes one provider on a double click of 删除供应商 and keeps the next
   assert.deepEqual(ids, ["openai", "local"]);
   const kept = await invokeInPage(browser, "has_api_key", { providerId: "openai" });
   assert.equal(kept.ok, true, "OpenAI's key is kept");
+});
+
+it("keeps providers with 10,000-character names and addresses within the page", async () => {
+  const closing = app;
+  app = null;
+  await closing.close();
+  const long = (id, name) => ({
+    id,
+    name,
+    baseUrl: `https://example.com/${"v".repeat(10000)}`,
+    model: "m".repeat(10000),
+    temperature: 0.75,
+    maxTokens: 4096,
+    requiresApiKey: true,
+    protocol: "openai",
+  });
+  rewriteStoredWorkspace(profile, (workspace) => {
+    workspace.aiProviders.push(long("latin", "N".repeat(10000)), long("cjk", "名".repeat(10000)));
+    workspace.activeProviderId = "latin";
+    return workspace;
+  });
+  app = await openApp({ profile });
+  const { browser } = app;
+  await browser.url("app://localhost/index.html?screen=workspace&section=ai-settings");
+  for (const id of ["latin", "cjk"]) {
+    const entry = await browser.$(
+      `//aside[contains(@class,"provider-list")]//button[.//b[starts-with(text(),"${id === "latin" ? "NNN" : "名名名"}")]]`,
+    );
+    await entry.waitForExist({ timeout: 15000 });
+    await entry.click();
+    await everyLook(browser, `provider-long-name-${id}`, async (width, theme) => {
+      const look = `${id} at ${width} ${theme}`;
+      assert.equal(await horizontalOverflow(browser), 0, `the page scrolls sideways: ${look}`);
+      const heights = await browser.execute(() => ({
+        entry: document.querySelector(".provider-list button.selected").offsetHeight,
+        // From the top of the form to its buttons: the name above them.
+        title:
+          document.querySelector(".provider-actions").getBoundingClientRect().top -
+          document.querySelector(".provider-form").getBoundingClientRect().top,
+      }));
+      assert.ok(heights.entry < 100, `the list entry is ${heights.entry} px tall: ${look}`);
+      assert.ok(heights.title < 200, `the buttons are ${heights.title} px down: ${look}`);
+    });
+  }
 });
