@@ -77,15 +77,43 @@ export function defaultProviders(): Provider[] {
 
 const loopbackBaseUrl = /^https?:\/\/(localhost|127\.0\.0\.1)/i;
 
+const protocols: readonly unknown[] = [
+  "openai",
+  "anthropic",
+  "gemini",
+] satisfies ProviderProtocol[];
+
+/** An output limit within the settings page's range, in whole tokens. */
+export function wholeMaxTokens(value: number): number {
+  return Math.round(Math.min(32768, Math.max(128, value)));
+}
+
+/** What `generate_text` takes as an output limit: a whole number that fits 32 bits. */
+const isWholeCount = (value: number) =>
+  Number.isInteger(value) && value >= 0 && value <= 0xffffffff;
+
 /**
- * Fills the two defaults of a stored provider: the protocol, and whether a key
- * is needed (not for an endpoint on this machine). Returns the input itself
- * when both are present.
+ * Fills the two defaults of a stored provider (its `maxTokens` a number): the
+ * protocol, and whether a key is needed (not for an endpoint on this machine).
+ * A value of another type counts as absent, as `generate_text` would refuse it;
+ * so would an output limit that is no whole count, which is brought into the
+ * settings page's range. Returns the input itself when all is sound.
  */
 export function normalizeProvider(provider: Provider): Provider {
-  const protocol = provider.protocol ?? "openai";
+  const protocol = protocols.includes(provider.protocol) ? provider.protocol : "openai";
   const requiresApiKey =
-    provider.requiresApiKey ?? !loopbackBaseUrl.test(String(provider.baseUrl ?? ""));
-  if (protocol === provider.protocol && requiresApiKey === provider.requiresApiKey) return provider;
-  return { ...provider, protocol, requiresApiKey };
+    typeof provider.requiresApiKey === "boolean"
+      ? provider.requiresApiKey
+      : !loopbackBaseUrl.test(String(provider.baseUrl ?? ""));
+  const maxTokens = isWholeCount(provider.maxTokens)
+    ? provider.maxTokens
+    : wholeMaxTokens(provider.maxTokens);
+  if (
+    protocol === provider.protocol &&
+    requiresApiKey === provider.requiresApiKey &&
+    maxTokens === provider.maxTokens
+  ) {
+    return provider;
+  }
+  return { ...provider, protocol, requiresApiKey, maxTokens };
 }

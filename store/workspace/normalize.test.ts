@@ -465,6 +465,87 @@ describe("workspace level", () => {
     expect(provider).toMatchObject({ requiresApiKey: true, protocol: "gemini" });
   });
 
+  it("reads a restored provider's fields of other types as the settings page and generate_text take them", () => {
+    const [provider] = normalizeWorkspace(
+      workspaceOf({
+        aiProviders: [
+          {
+            id: "p",
+            name: "P",
+            baseUrl: "https://api.example.com/v1",
+            model: "m",
+            // generate_text refuses a request whose key flag is no flag, whose
+            // protocol is no text or whose output limit is no whole number.
+            requiresApiKey: "false",
+            protocol: 5,
+            maxTokens: 4096.5,
+            inputPricePerMillion: "abc",
+            outputPricePerMillion: "2.5",
+            systemPromptSuffix: 7,
+            // The settings page lists the versions: a text there stopped it.
+            promptHistory: "x",
+          },
+        ],
+      }),
+      now,
+    ).aiProviders;
+    expect(provider).toEqual({
+      id: "p",
+      name: "P",
+      baseUrl: "https://api.example.com/v1",
+      model: "m",
+      temperature: 0.75,
+      maxTokens: 4097,
+      requiresApiKey: true,
+      protocol: "openai",
+      outputPricePerMillion: 2.5,
+      systemPromptSuffix: "7",
+    });
+  });
+
+  it.each([
+    [1e12, 32768],
+    [-5, 128],
+    [0.4, 128],
+    [0, 0],
+    [100000, 100000],
+  ])("reads a stored output limit of %s as %s", (maxTokens, expected) => {
+    const [provider] = normalizeWorkspace(
+      workspaceOf({ aiProviders: [{ id: "p", maxTokens }] }),
+    ).aiProviders;
+    expect(provider.maxTokens).toBe(expected);
+  });
+
+  it("keeps the prompt versions of a restored provider that are records, with sound fields", () => {
+    const saved = "2025-05-05T05:05:05.000Z";
+    const [provider] = normalizeWorkspace(
+      workspaceOf({
+        aiProviders: [
+          {
+            id: "p",
+            promptHistory: [
+              null,
+              "旧",
+              { id: "v1", createdAt: saved, label: "版本 2", content: "展开场景" },
+              { id: "v1", createdAt: 3, label: 1, content: ["x"] },
+            ],
+          },
+        ],
+      }),
+      now,
+    ).aiProviders;
+    const history = provider.promptHistory ?? [];
+    expect(history).toHaveLength(2);
+    expect(history[0]).toEqual({
+      id: "v1",
+      createdAt: saved,
+      label: "版本 2",
+      content: "展开场景",
+    });
+    expect(history[1]).toMatchObject({ createdAt: now, label: "1", content: "" });
+    expect(history[1].id).not.toBe("v1");
+  });
+
   it("restores styles and the active style", () => {
     const workspace = normalizeWorkspace(
       workspaceOf({

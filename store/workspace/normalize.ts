@@ -8,10 +8,11 @@
 // large document can be normalised a slice at a time.
 
 import { nowIso } from "../clock";
-import { defaultProviders, normalizeProvider } from "../../gateway/providers";
+import { defaultProviders } from "../../gateway/providers";
 import { loadAgentSession } from "./agentSessionLoad";
 import { activeIdIn, loadAgentSkills, loadWritingStyles } from "./builtinSkills";
 import { consolidateForeshadows } from "./foreshadowMerge";
+import { loadProvider } from "./providerLoad";
 import { recoverTaskAfterRestart } from "./taskRecovery";
 import {
   normalizeAnnotations,
@@ -46,7 +47,6 @@ import {
   novelOptionalFields,
   percent,
   plotLineFields,
-  providerFields,
   recordsIn,
   relationshipChangeFields,
   relationshipFields,
@@ -534,7 +534,7 @@ export function* normalizeWorkspaceSteps(
   const storedProviders = nonEmptyRecordsOf<Provider>(stored.aiProviders, "workspace.aiProviders");
   const aiProviders = withUniqueIds(
     (storedProviders.length > 0 ? storedProviders : defaultProviders()).map((provider) =>
-      normalizeProvider(withSoundFields(provider, providerFields)),
+      loadProvider(provider, now),
     ),
     new Set(),
     newId,

@@ -246,6 +246,18 @@ export const providerFields = {
   maxTokens: 4096,
 } as const satisfies RecordFields;
 
+/** Fields a provider may lack, and keeps lacking: absent prices count as 0. */
+export const providerOptionalFields = {
+  inputPricePerMillion: 0,
+  outputPricePerMillion: 0,
+  systemPromptSuffix: "",
+} as const satisfies RecordFields;
+
+export const promptVersionFields = {
+  label: "",
+  content: "",
+} as const satisfies RecordFields;
+
 export const agentSkillFields = {
   name: "",
   description: "",

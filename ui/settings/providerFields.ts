@@ -1,5 +1,6 @@
 // How the AI settings page turns field texts into provider values, and its
 // whole-list operations on providers. Every function is pure.
+import { wholeMaxTokens } from "../../gateway/providers";
 import type { PromptVersion, Provider, ProviderProtocol } from "../../gateway/providers";
 
 function numberOr(text: string, fallback: number): number {
@@ -19,8 +20,7 @@ export function temperatureFrom(text: string): number {
  */
 export function maxTokensFrom(text: string): number {
   const value = numberOr(text, 0);
-  if (value === 0) return 128;
-  return Math.round(Math.min(32768, Math.max(128, value)));
+  return value === 0 ? 128 : wholeMaxTokens(value);
 }
 
 /** At least 0; an empty or non-numeric text gives 0. */
