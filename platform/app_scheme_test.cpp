@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "frame/shell.h"
+#include "platform/testing/web_view_wait.h"
 
 namespace inkmeadow::platform {
 namespace {
+
+using testing::run_until;
 
 std::string compressed(const std::string& text) {
   std::size_t size = BrotliEncoderMaxCompressedSize(text.size());
@@ -101,20 +104,11 @@ class AppSchemeTest : public ::testing::Test {
   void TearDown() override { gtk_widget_destroy(window_); }
 
   // Runs the main loop until `done` holds, for 20 s at most.
-  template <typename Done>
-  bool run_until(Done done) {
-    const gint64 deadline = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
-    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
-    return done();
-  }
 
   // Opens the page and fetches `paths` from it, all at once.
   Json fetch_all(const std::vector<std::string>& paths) {
     webkit_web_view_load_uri(view_, "app://localhost/");
-    const auto title = [this] {
-      const char* text = webkit_web_view_get_title(view_);
-      return std::string(text == nullptr ? "" : text);
-    };
+    const auto title = [this] { return testing::page_title(view_); };
     EXPECT_TRUE(run_until([&] { return title() == "scheme"; })) << "the page did not load";
     GVariantDict dict;
     g_variant_dict_init(&dict, nullptr);

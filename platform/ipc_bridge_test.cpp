@@ -14,9 +14,12 @@
 
 #include "frame/utf8.h"
 #include "gateway/provider_records.h"
+#include "platform/testing/web_view_wait.h"
 
 namespace inkmeadow::platform {
 namespace {
+
+using testing::run_until;
 
 // Calls "probe" with the argument text `args` as the page's own modules do, and
 // shows how it settled in the title.
@@ -52,19 +55,10 @@ class IpcBridgeTest : public ::testing::Test {
   }
 
   // Runs the main loop until `done` holds, for 20 s at most.
-  template <typename Done>
-  bool run_until(Done done) {
-    const gint64 deadline = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
-    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, TRUE);
-    return done();
-  }
 
   // How the page's call settled, once it has.
   std::string settled() {
-    const auto title = [this] {
-      const char* text = webkit_web_view_get_title(view_);
-      return std::string(text == nullptr ? "" : text);
-    };
+    const auto title = [this] { return testing::page_title(view_); };
     run_until([&] { return title().starts_with("resolved") || title().starts_with("rejected"); });
     return title();
   }

@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "platform/navigation_policy.h"
+#include "platform/testing/web_view_wait.h"
 
 namespace inkmeadow::platform {
 namespace {
+
+using testing::run_until;
 
 class NavigationMenuTest : public ::testing::Test {
  protected:
@@ -40,17 +43,7 @@ class NavigationMenuTest : public ::testing::Test {
 
   void TearDown() override { gtk_widget_destroy(window_); }
 
-  template <typename Done>
-  bool run_until(Done done, int seconds = 20) {
-    const gint64 deadline = g_get_monotonic_time() + seconds * G_USEC_PER_SEC;
-    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, FALSE);
-    return done();
-  }
-
-  std::string title() const {
-    const char* text = webkit_web_view_get_title(view_);
-    return text == nullptr ? "" : text;
-  }
+  std::string title() const { return testing::page_title(view_); }
 
   static gboolean record_menu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*,
                               WebKitHitTestResult*, gpointer self) {

@@ -13,9 +13,12 @@
 #include <string>
 
 #include "platform/navigation_policy.h"
+#include "platform/testing/web_view_wait.h"
 
 namespace inkmeadow::platform {
 namespace {
+
+using testing::run_until;
 
 // The page: a hidden, sandboxed frame whose document is written into it, and
 // whose print dialog opens once it has loaded. The page's title tells how far
@@ -73,17 +76,7 @@ class PagePrintTest : public ::testing::Test {
 
   void TearDown() override { gtk_widget_destroy(window_); }
 
-  template <typename Done>
-  bool run_until(Done done, int seconds = 30) {
-    const gint64 deadline = g_get_monotonic_time() + seconds * G_USEC_PER_SEC;
-    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, FALSE);
-    return done();
-  }
-
-  std::string title() const {
-    const char* text = webkit_web_view_get_title(view_);
-    return text == nullptr ? "" : text;
-  }
+  std::string title() const { return testing::page_title(view_); }
 
   void run_script(const std::string& script) {
     webkit_web_view_evaluate_javascript(view_, script.c_str(), -1, nullptr, nullptr, nullptr,

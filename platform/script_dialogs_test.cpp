@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/web_view_wait.h"
+
 namespace inkmeadow::platform {
 namespace {
+
+using testing::run_until;
 
 class ScriptDialogsTest : public ::testing::Test {
  protected:
@@ -31,17 +35,7 @@ class ScriptDialogsTest : public ::testing::Test {
 
   void TearDown() override { gtk_widget_destroy(window_); }
 
-  template <typename Done>
-  bool run_until(Done done) {
-    const gint64 deadline = g_get_monotonic_time() + 20 * G_USEC_PER_SEC;
-    while (!done() && g_get_monotonic_time() < deadline) g_main_context_iteration(nullptr, FALSE);
-    return done();
-  }
-
-  std::string title() const {
-    const char* text = webkit_web_view_get_title(view_);
-    return text == nullptr ? "" : text;
-  }
+  std::string title() const { return testing::page_title(view_); }
 
   // Runs `call` in the page (after the script that starts it has returned)
   // and sets the page's title to the JSON of what it returned.
