@@ -16,7 +16,7 @@ import {
   pixelDocxBytes,
   spineEpubBytes,
 } from "./testing/hostileFiles.mjs";
-import { pngDeclaring, rleBmpDeclaring } from "./testing/pictures";
+import { avifDeclaring, pngDeclaring, rleBmpDeclaring } from "./testing/pictures";
 import { fileOf, pngBytes, zipBytes } from "./testing/realFiles";
 
 const limits = (changes: Partial<ReadLimits>): ReadLimits => ({ ...defaultReadLimits, ...changes });
@@ -143,21 +143,27 @@ describe("references counted against the read's output", () => {
     );
   });
 
-  it("refuses the DOCX whose picture named .png is a 60-byte BMP of 108 M pixels", async () => {
-    const docx = (bmp: Uint8Array) =>
-      fileOf(
-        docxBytes(picture("rId1"), {
-          "word/_rels/document.xml.rels": relationshipsXml({ rId1: "media/p.png" }),
-          "word/media/p.png": bmp,
-        }),
-        "图.docx",
-      );
-    const read = await extractRichDocument(docx(rleBmpDeclaring(300, 200)), pageWorkInPage());
-    expect(read.chapters[0].html).toMatch(/<img src="data:image\/png;base64,/);
-    await expect(
-      extractRichDocument(docx(rleBmpDeclaring(12_000, 9_000)), pageWorkInPage()),
-    ).rejects.toThrow(readLimitMessages.picturePixels("word/media/p.png"));
-  });
+  it.each([
+    ["a BMP", rleBmpDeclaring],
+    ["an AVIF", avifDeclaring],
+  ])(
+    "refuses the DOCX whose picture named .png is %s header of 108 M pixels",
+    async (_, declaring) => {
+      const docx = (image: Uint8Array) =>
+        fileOf(
+          docxBytes(picture("rId1"), {
+            "word/_rels/document.xml.rels": relationshipsXml({ rId1: "media/p.png" }),
+            "word/media/p.png": image,
+          }),
+          "图.docx",
+        );
+      const read = await extractRichDocument(docx(declaring(300, 200)), pageWorkInPage());
+      expect(read.chapters[0].html).toMatch(/<img src="data:image\/png;base64,/);
+      await expect(
+        extractRichDocument(docx(declaring(12_000, 9_000)), pageWorkInPage()),
+      ).rejects.toThrow(readLimitMessages.picturePixels("word/media/p.png"));
+    },
+  );
 
   const base64 = (bytes: Uint8Array) => btoa(String.fromCharCode(...bytes));
   const percent = (bytes: Uint8Array) =>

@@ -8,7 +8,8 @@ import {
   maxPicturePixels,
   textHoldsTooManyPixels,
 } from "./imageSize";
-import { pngDeclaring, rleBmpDeclaring } from "./testing/pictures";
+import { avifDeclaring, pngDeclaring, rleBmpDeclaring } from "./testing/pictures";
+import { avifBytes } from "./testing/realFiles";
 
 const fixture = (name: string) =>
   new Uint8Array(readFileSync(join(__dirname, "testing", "fixtures", name)));
@@ -87,6 +88,13 @@ describe("declaredImageSize", () => {
       ),
       { width: 65_535, height: 2_000 },
     ],
+    // And an AVIF (the size property of its picture).
+    ["an AVIF ImageMagick wrote", avifBytes(300, 200), { width: 300, height: 200 }],
+    [
+      "an AVIF declaring 20,000 x 10,000",
+      avifDeclaring(20_000, 10_000),
+      { width: 20_000, height: 10_000 },
+    ],
   ])("reads %s", (_name, file, size) => {
     expect(declaredImageSize(file)).toEqual(size);
   });
@@ -141,6 +149,11 @@ describe("declaredImageSize", () => {
     [
       "of a BMP named as a PNG",
       `data:image/png;base64,${btoa(String.fromCharCode(...rleBmpDeclaring(12_000, 9_000)))}`,
+      true,
+    ],
+    [
+      "of an AVIF named as a PNG",
+      `data:image/png;base64,${btoa(String.fromCharCode(...avifDeclaring(12_000, 9_000)))}`,
       true,
     ],
     ["of a picture within the bound", `data:image/png;base64,${png64(10_000)}`, false],

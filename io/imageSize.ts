@@ -1,8 +1,8 @@
-// The size a PNG, JPEG, GIF, WebP or BMP file declares in its header, read
-// from its bytes without decoding it: a decoder allocates the pixels the
+// The size a PNG, JPEG, GIF, WebP, BMP or AVIF file declares in its header,
+// read from its bytes without decoding it: a decoder allocates the pixels the
 // header declares, so a small file can declare gigabytes of them. The web
 // view tells the formats apart by their bytes, not by the image type a data
-// URL names (a BMP named .png shows as the BMP it is).
+// URL names (a BMP or AVIF named .png shows as what it is).
 
 import type { Steps } from "../store/workspace/steps";
 
@@ -99,9 +99,65 @@ function bmpSize(bytes: Uint8Array): ImageSize | null {
   return { width: Math.abs(i32le(bytes, 18)), height: Math.abs(i32le(bytes, 22)) };
 }
 
-/** The width and height `bytes` declare, or null when they are none of the five formats. */
+/**
+ * The boxes of an ISO media file between `start` and `end`, as its type and
+ * the start and end of its content; a box that runs past the end ends the walk.
+ */
+function* isoBoxes(bytes: Uint8Array, start: number, end: number) {
+  let at = start;
+  while (at + 8 <= end) {
+    const size = u32be(bytes, at);
+    const boxEnd = size === 0 ? end : at + size;
+    if ((size !== 0 && size < 8) || boxEnd > end) return;
+    const type = String.fromCharCode(...bytes.subarray(at + 4, at + 8));
+    yield { type, start: at + 8, end: boxEnd };
+    at = boxEnd;
+  }
+}
+
+interface Span {
+  start: number;
+  end: number;
+}
+
+function childBox(bytes: Uint8Array, parent: Span, type: string): Span | null {
+  for (const child of isoBoxes(bytes, parent.start, parent.end)) {
+    if (child.type === type) return child;
+  }
+  return null;
+}
+
+/**
+ * An AVIF still picture: the largest of the size properties (ispe) of its
+ * items (a grid's own among them), in meta / iprp / ipco.
+ */
+function avifSize(bytes: Uint8Array): ImageSize | null {
+  if (bytes.length < 16 || !ascii(bytes, 4, "ftyp")) return null;
+  const meta = childBox(bytes, { start: 0, end: bytes.length }, "meta");
+  // The meta box begins with its version and flags.
+  const iprp = meta && childBox(bytes, { start: meta.start + 4, end: meta.end }, "iprp");
+  const ipco = iprp && childBox(bytes, iprp, "ipco");
+  if (!ipco) return null;
+  let largest: ImageSize | null = null;
+  for (const property of isoBoxes(bytes, ipco.start, ipco.end)) {
+    if (property.type !== "ispe" || property.start + 12 > property.end) continue;
+    const width = u32be(bytes, property.start + 4);
+    const height = u32be(bytes, property.start + 8);
+    if (!largest || width * height > largest.width * largest.height) largest = { width, height };
+  }
+  return largest;
+}
+
+/** The width and height `bytes` declare, or null when they are none of the six formats. */
 export function declaredImageSize(bytes: Uint8Array): ImageSize | null {
-  return pngSize(bytes) ?? jpegSize(bytes) ?? gifSize(bytes) ?? webpSize(bytes) ?? bmpSize(bytes);
+  return (
+    pngSize(bytes) ??
+    jpegSize(bytes) ??
+    gifSize(bytes) ??
+    webpSize(bytes) ??
+    bmpSize(bytes) ??
+    avifSize(bytes)
+  );
 }
 
 /** Whether `bytes` declare more than `maxPicturePixels`. */

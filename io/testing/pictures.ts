@@ -44,3 +44,33 @@ export function rleBmpDeclaring(width: number, height: number): Uint8Array<Array
     ...[0, 1],
   ]);
 }
+
+/** An ISO media box: its size, its type and what it holds. */
+const box = (type: string, ...content: number[][]) => {
+  const body = content.flat();
+  return [...be32(8 + body.length), ...Array.from(type, (c) => c.charCodeAt(0)), ...body];
+};
+const fullBoxHead = [0, 0, 0, 0];
+
+/**
+ * The boxes of an AVIF still picture of `width` x `height` up to its size
+ * property (no coded frame): all a decoder reads before it allocates the
+ * pixels.
+ */
+export function avifDeclaring(width: number, height: number): Uint8Array<ArrayBuffer> {
+  const brands = Array.from("avif\0\0\0\0avifmif1", (c) => c.charCodeAt(0));
+  return Uint8Array.from([
+    ...box("ftyp", brands),
+    ...box(
+      "meta",
+      fullBoxHead,
+      box(
+        "hdlr",
+        fullBoxHead,
+        new Array(4).fill(0),
+        Array.from("pict", (c) => c.charCodeAt(0)),
+      ),
+      box("iprp", box("ipco", box("ispe", fullBoxHead, be32(width), be32(height)))),
+    ),
+  ]);
+}

@@ -13,6 +13,13 @@ export function iconvBytes(text: string, encoding: string): Uint8Array {
   return new Uint8Array(execFileSync("iconv", ["-f", "UTF-8", "-t", encoding], { input: text }));
 }
 
+/** An AVIF picture of one colour encoded by ImageMagick. */
+export function avifBytes(width: number, height: number): Uint8Array {
+  return new Uint8Array(
+    execFileSync("convert", ["-size", `${width}x${height}`, "xc:#c05030", "avif:-"]),
+  );
+}
+
 /** A tiny PNG drawn by ImageMagick. */
 export function pngBytes(color = "#c05030"): Uint8Array {
   return new Uint8Array(execFileSync("convert", ["-size", "4x3", `xc:${color}`, "png:-"]));
