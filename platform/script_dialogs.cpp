@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace inkmeadow::platform {
 
@@ -221,6 +222,24 @@ void handle_script_dialogs(WebKitWebView* view, std::function<WindowTheme()> the
       view, "script-dialog", G_CALLBACK(on_script_dialog), handler,
       +[](gpointer data, GClosure*) { delete static_cast<Handler*>(data); },
       static_cast<GConnectFlags>(0));
+}
+
+void dismiss_script_dialogs(GtkWindow* window) {
+  // Found first: an answer destroys its dialog.
+  std::vector<GtkWidget*> open;
+  GList* toplevels = gtk_window_list_toplevels();
+  for (GList* node = toplevels; node != nullptr; node = node->next) {
+    auto* dialog = static_cast<GtkWindow*>(node->data);
+    if (gtk_window_get_transient_for(dialog) == window &&
+        g_object_get_data(G_OBJECT(dialog), "inkmeadow-pending") != nullptr) {
+      open.push_back(GTK_WIDGET(g_object_ref(dialog)));
+    }
+  }
+  g_list_free(toplevels);
+  for (GtkWidget* dialog : open) {
+    gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    g_object_unref(dialog);
+  }
 }
 
 }  // namespace inkmeadow::platform

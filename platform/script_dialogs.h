@@ -38,4 +38,10 @@ GtkEntry* script_dialog_entry(GtkWidget* dialog);
 void handle_script_dialogs(WebKitWebView* view, std::function<WindowTheme()> theme,
                            bool own_under_automation);
 
+// Answers the dialogs of handle_script_dialogs still open over `window` with
+// 取消 (an alert is just closed), so that its page goes on: a page waiting for
+// an answer runs nothing else, not even the storing of its last change before
+// its window closes, and the modal dialog keeps the window from closing.
+void dismiss_script_dialogs(GtkWindow* window);
+
 }  // namespace inkmeadow::platform

@@ -1,7 +1,8 @@
 // Ending the program must not lose what the author has just typed: closing the
 // window or a termination signal first stores the change still waiting out
-// the 400 ms pause, a save that fails keeps the window open once and says why,
-// and a second copy of the program never runs on the same data folder (it says
+// the 400 ms pause (a question of the page still open on the screen is
+// answered 取消 first), a save that fails keeps the window open once and says
+// why, and a second copy of the program never runs on the same data folder (it says
 // why on standard error, in a dialog and in the diagnostic log).
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
@@ -34,8 +35,11 @@ function programOf(profile) {
   throw new Error("the program of this profile is not running");
 }
 
-/** The X id of the message dialog of a failed start, or null while there is none. */
-function fatalDialog() {
+/**
+ * The X id of a dialog of the program (a question of the page, the message of
+ * a failed start), or null while there is none.
+ */
+function programDialog() {
   try {
     return execFileSync("xdotool", ["search", "--onlyvisible", "--name", "^Inkmeadow$"], {
       encoding: "utf8",
@@ -130,6 +134,38 @@ describe("ending the program", () => {
     assert.ok(storedText(profile).includes("【锁住时】"));
   });
 
+  it("answers a question still open with 取消 on SIGTERM, stores the text typed before it and ends", async () => {
+    await app?.close().catch(() => {});
+    // The program's own dialogs, as the author meets them.
+    const asking = freshProfile();
+    app = await openApp({ profile: asking, env: { INKMEADOW_TEST_OWN_DIALOGS: "1" } });
+    const { browser } = app;
+    await passWelcome(browser);
+    await openNovelText(browser, sampleTitle);
+    const chapters = storedNovel(asking, sampleTitle).chapters.length;
+    await caretToEnd(browser);
+    // The question comes right after the last key, inside the save's 400 ms
+    // pause, which cannot run out while the page waits for the answer.
+    await browser.execute(() => {
+      const editor = document.querySelector(".ProseMirror");
+      const ask = () => {
+        if (!editor.textContent.includes("【提问时】")) return;
+        editor.removeEventListener("input", ask);
+        setTimeout(() => document.querySelector('button[title="删除当前章节"]').click(), 0);
+      };
+      editor.addEventListener("input", ask);
+    });
+    await browser.keys("【提问时】");
+    await poll(() => programDialog() !== null, { timeout: 15000, message: "the question shown" });
+    // As when the author logs out with the question on the screen.
+    const program = programOf(asking);
+    process.kill(program, "SIGTERM");
+    await poll(() => !isRunning(program), { timeout: 60000, message: "the program ends" });
+    const stored = storedNovel(asking, sampleTitle);
+    assert.equal(stored.chapters.length, chapters, "the chapter was deleted");
+    assert.ok(stored.chapters.some((chapter) => chapter.content.includes("【提问时】")));
+  });
+
   it("refuses a second copy on the same data folder", async () => {
     const browser = await start();
     const second = spawn(join(buildDir, "inkmeadow-test"), [], {
@@ -146,7 +182,7 @@ describe("ending the program", () => {
     const exited = new Promise((done) => second.on("exit", done));
     // A copy started from the desktop has no terminal: it says why in a
     // dialog, which the author closes.
-    const dialog = await poll(() => fatalDialog(), { timeout: 20000, message: "the dialog" });
+    const dialog = await poll(() => programDialog(), { timeout: 20000, message: "the dialog" });
     execFileSync("import", ["-window", dialog, join(artifactsDir, "start-refused-dialog.png")]);
     execFileSync("wmctrl", ["-i", "-c", dialog]);
     assert.equal(await exited, 101);
