@@ -1,6 +1,7 @@
 // Local similarity search over a novel's chapters: character-bigram vectors
 // compared by cosine similarity. Nothing leaves the machine.
 import type { Chapter } from "../store/workspace/types";
+import { finish, type Steps } from "../store/workspace/steps";
 import { htmlToLines } from "./studioText";
 
 export interface SimilarityHit {
@@ -16,18 +17,15 @@ function compact(text: string): string {
   return text.toLowerCase().replace(/\s/g, "");
 }
 
-function pairCounts(compacted: string): Map<string, number> {
+/** Counts of every two adjacent characters of the text, lower-cased and without whitespace. */
+export function bigramVector(text: string): Map<string, number> {
+  const compacted = compact(text);
   const vector = new Map<string, number>();
   for (let index = 0; index + 1 < compacted.length; index += 1) {
     const piece = compacted.slice(index, index + 2);
     vector.set(piece, (vector.get(piece) ?? 0) + 1);
   }
   return vector;
-}
-
-/** Counts of every two adjacent characters of the text, lower-cased and without whitespace. */
-export function bigramVector(text: string): Map<string, number> {
-  return pairCounts(compact(text));
 }
 
 function squaredLength(vector: ReadonlyMap<unknown, number>): number {
@@ -48,9 +46,22 @@ export function cosineSimilarity(
   return dot / Math.sqrt(norms);
 }
 
-/** Two adjacent UTF-16 units of the text as one number. */
-const pairKey = (text: string, at: number) =>
-  text.charCodeAt(at) * 0x10000 + text.charCodeAt(at + 1);
+/**
+ * Two adjacent UTF-16 units of the text as one 32-bit integer: the window's
+ * script engine keeps such keys in a map several times faster than larger
+ * numbers or two-character strings.
+ */
+const pairKey = (text: string, at: number) => (text.charCodeAt(at) << 16) | text.charCodeAt(at + 1);
+
+/** The counts of the text's pairs by `pairKey`. */
+function pairKeyCounts(compacted: string): Map<number, number> {
+  const counts = new Map<number, number>();
+  for (let at = 0; at + 1 < compacted.length; at += 1) {
+    const key = pairKey(compacted, at);
+    counts.set(key, (counts.get(key) ?? 0) + 1);
+  }
+  return counts;
+}
 
 /** The query's pairs, with a mark on every unit that starts one. */
 interface QueryPairs {
@@ -59,14 +70,9 @@ interface QueryPairs {
 }
 
 function queryPairs(compacted: string): QueryPairs {
-  const counts = new Map<number, number>();
   const starts = new Uint8Array(0x10000);
-  for (let at = 0; at + 1 < compacted.length; at += 1) {
-    const key = pairKey(compacted, at);
-    counts.set(key, (counts.get(key) ?? 0) + 1);
-    starts[compacted.charCodeAt(at)] = 1;
-  }
-  return { counts, starts };
+  for (let at = 0; at + 1 < compacted.length; at += 1) starts[compacted.charCodeAt(at)] = 1;
+  return { counts: pairKeyCounts(compacted), starts };
 }
 
 /**
@@ -95,25 +101,38 @@ function documentOf(chapter: Chapter): string {
 // queries then only pass once over each chapter's text, counting no pairs.
 const documentLengths = new WeakMap<Chapter, number>();
 
+/** Whether the query is long enough to search by. */
+export const isSearchQuery = (query: string) => query.trim().length >= similarityLimits.minQuery;
+
 /** The chapters most like the query, best first (ties keep the chapter order), at most 12. */
 export function semanticSearchResults(
   query: string,
   chapters: readonly Chapter[],
 ): SimilarityHit[] {
-  if (query.trim().length < similarityLimits.minQuery) return [];
+  return finish(semanticSearchSteps(query, chapters));
+}
+
+/** semanticSearchResults, yielding after each chapter. */
+export function* semanticSearchSteps(
+  query: string,
+  chapters: readonly Chapter[],
+): Steps<SimilarityHit[]> {
+  if (!isSearchQuery(query)) return [];
   const pairs = queryPairs(compact(query));
   const queryLength = squaredLength(pairs.counts);
   const hits: SimilarityHit[] = [];
   for (const chapter of chapters) {
     const document = documentOf(chapter);
     const dot = dotWithQuery(document, pairs);
-    if (dot === 0) continue;
-    let documentLength = documentLengths.get(chapter);
-    if (documentLength === undefined) {
-      documentLength = squaredLength(pairCounts(document));
-      documentLengths.set(chapter, documentLength);
+    if (dot > 0) {
+      let documentLength = documentLengths.get(chapter);
+      if (documentLength === undefined) {
+        documentLength = squaredLength(pairKeyCounts(document));
+        documentLengths.set(chapter, documentLength);
+      }
+      hits.push({ chapter, score: dot / Math.sqrt(queryLength * documentLength) });
     }
-    hits.push({ chapter, score: dot / Math.sqrt(queryLength * documentLength) });
+    yield;
   }
   // Array sort is stable: equal scores keep the chapter order.
   return hits.sort((a, b) => b.score - a.score).slice(0, similarityLimits.results);

@@ -1,8 +1,6 @@
 import { errorText } from "../../store/errorText";
-import { useMemo } from "react";
 import { labTexts } from "../../engine/writingLab";
 import { useAnswerLine } from "../common/useCardAnswer";
-import { semanticSearchResults } from "../../engine/similarity";
 import { htmlToLines } from "../../engine/studioText";
 import { headText } from "../../store/workspace/textCuts";
 import { addOllamaProvider } from "../../store/workspace/ollamaProvider";
@@ -14,6 +12,7 @@ import {
 import type { Preferences } from "../../store/workspace/types";
 import { ChapterSelect } from "./ChapterSelect";
 import { useDebouncedValue } from "./useDebouncedValue";
+import { useSimilaritySearch } from "./useSimilaritySearch";
 import { useLab } from "./useLab";
 import { useSceneEditor } from "./useChapterChoices";
 import { useStudioMemory } from "./studioMemory";
@@ -38,10 +37,7 @@ export function ExtensionsTab(props: StudioTabProps) {
 function Search({ novel, openChapter }: StudioTabProps) {
   const [query, setQuery] = useStudioMemory("extensions.query", "");
   const settled = useDebouncedValue(query, searchDelayMs);
-  const hits = useMemo(
-    () => semanticSearchResults(settled, novel.chapters),
-    [settled, novel.chapters],
-  );
+  const hits = useSimilaritySearch(settled, novel.chapters);
   return (
     <section className="studio-card studio-wide">
       <h2>{texts.searchHeading}</h2>
