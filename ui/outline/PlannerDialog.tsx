@@ -5,6 +5,7 @@ import { Sparkles, Square, X } from "lucide-react";
 import type { BookPlan } from "../../engine/planner/bookPlan";
 import { useEscapeToClose } from "../common/useEscapeToClose";
 import { useInertPage } from "../common/useInertPage";
+import { onFirstClick } from "../common/firstClick";
 import type { BookPlanner } from "./useBookPlanner";
 
 function DraftPreview({ draft }: { draft: BookPlan }) {
@@ -102,9 +103,7 @@ export function PlannerDialog({ planner }: { planner: BookPlanner }) {
               className="secondary-button"
               // It takes the place of 生成策划 as the run starts: the second
               // click of a double click on that button is no press of this one.
-              onClick={(event) => {
-                if (event.detail < 2) planner.stop();
-              }}
+              onClick={onFirstClick(planner.stop)}
             >
               <Square size={14} /> 停止生成
             </button>

@@ -5,6 +5,7 @@ import { nowIso } from "../../store/clock";
 import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
 import { plainErrorText } from "../../store/errorText";
+import { onFirstClick } from "../common/firstClick";
 import "./toolPages.css";
 
 export interface AgentTaskCenterPageProps {
@@ -96,7 +97,8 @@ export function AgentTaskCenterPage({
                   <button
                     type="button"
                     className="secondary-button"
-                    onClick={() => onOpen(session)}
+                    // It takes the place of 放弃方案 or 撤销修改 once either acted.
+                    onClick={onFirstClick(() => onOpen(session))}
                   >
                     打开章节
                   </button>

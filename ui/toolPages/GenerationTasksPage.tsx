@@ -19,6 +19,7 @@ import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
 import "./toolPages.css";
 import { ProgressiveList } from "./ProgressiveList";
+import { onFirstClick } from "../common/firstClick";
 import { formatDateTime } from "../textHelpers";
 import { grouped } from "../workbench/numbers";
 import { batchOutcomeText } from "./texts";
@@ -236,7 +237,8 @@ export function GenerationTasksPage({
                     <button
                       type="button"
                       className="secondary-button"
-                      onClick={() => openIfThere(task, onOpen)}
+                      // It takes the place of 取消 once the task is cancelled.
+                      onClick={onFirstClick(() => openIfThere(task, onOpen))}
                     >
                       打开章节
                     </button>
