@@ -99,6 +99,39 @@ describe("chapter rules", () => {
     expect(titles(novel)).toEqual(["info:第1章出场人物未登记：沈砚"]);
   });
 
+  // Names found in one pass over each chapter, kept with the chapter record
+  // while the cast's names stay the same.
+  it.each([
+    ["林晚汐来了", ["林晚", "林晚汐", "晚汐"], ["林晚", "林晚汐", "晚汐"]],
+    ["林林晚", ["林晚", "林晚汐"], ["林晚"]],
+    ["𠀋字辈的𠀋一", ["𠀋一", "𠀋二"], ["𠀋一"]],
+    ["沈砚、沈砚", ["沈砚", "沈砚", "沈"], ["沈砚", "沈砚", "沈"]],
+    ["<p>p</p>", ["p", "/p"], ["p", "/p"]],
+    ["无人", ["林晚"], []],
+  ])("in %j, of %j, names %j", (content, names, found) => {
+    const novel = makeNovel({
+      chapters: [makeChapter(1, { outline: "纲", content })],
+      characters: names.map((name, index) => makeCharacter(`c${index}`, { name })),
+    });
+    const unlisted = (novel: Novel) =>
+      titles(novel).filter((title) => title.includes("出场人物未登记"));
+    const expected = found.map((name) => `info:第1章出场人物未登记：${name}`);
+    expect(unlisted(novel)).toEqual(expected);
+    expect(unlisted(novel)).toEqual(expected);
+    const renamed = {
+      ...novel,
+      characters: novel.characters.map((character) => ({
+        ...character,
+        name: `${character.name}甲`,
+      })),
+    };
+    expect(unlisted(renamed)).toEqual(
+      found
+        .filter((name) => content.includes(`${name}甲`))
+        .map((name) => `info:第1章出场人物未登记：${name}甲`),
+    );
+  });
+
   it("checks an edited chapter record on its new text, not on what it read before", () => {
     const line = "雾港的灯塔在夜里忽明忽暗地闪烁着";
     const before = makeChapter(1, {

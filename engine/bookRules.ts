@@ -72,6 +72,52 @@ interface ChapterTextFacts {
   duplicate: string | null;
   /** Counted when a rule first asks. */
   length?: number;
+  /** The character names the text holds, of the names listed in `key`. */
+  names?: { key: string; found: Set<string> };
+}
+
+/** The names to look for in every chapter, by the unit each begins with. */
+interface NameIndex {
+  /** The names, as one text: a chapter's findings hold while it is the same. */
+  key: string;
+  starts: Uint8Array;
+  byStart: Map<number, string[]>;
+}
+
+function nameIndex(names: readonly string[]): NameIndex {
+  const starts = new Uint8Array(0x10000);
+  const byStart = new Map<number, string[]>();
+  for (const name of new Set(names)) {
+    const start = name.charCodeAt(0);
+    starts[start] = 1;
+    byStart.set(start, [...(byStart.get(start) ?? []), name]);
+  }
+  return { key: JSON.stringify(names), starts, byStart };
+}
+
+/**
+ * The names of the index that occur in the text: one pass over the text, a
+ * position tried against the names beginning with its unit. Looking for each
+ * name in turn read a 1,500-chapter book once per character.
+ */
+function namesIn(text: string, index: NameIndex): Set<string> {
+  const found = new Set<string>();
+  for (let at = 0; at < text.length; at += 1) {
+    const unit = text.charCodeAt(at);
+    if (index.starts[unit] === 0) continue;
+    for (const name of index.byStart.get(unit) as string[]) {
+      if (text.startsWith(name, at)) found.add(name);
+    }
+  }
+  return found;
+}
+
+/** The names of the index in the chapter's text, kept with the chapter record. */
+function namesInChapter(chapter: Chapter, facts: ChapterTextFacts, index: NameIndex): Set<string> {
+  if (facts.names?.key !== index.key) {
+    facts.names = { key: index.key, found: namesIn(chapter.content ?? "", index) };
+  }
+  return facts.names.found;
 }
 
 // What the rules read from each chapter record's text. An edit replaces a
@@ -93,6 +139,7 @@ export function localBookIssues(novel: Novel): BookRuleIssue[] {
   const issues: BookRuleIssue[] = [];
   // Characters without a name would be "found" in every chapter.
   const named = novel.characters.filter((character) => character.name !== "");
+  const castNames = nameIndex(named.map((character) => character.name));
 
   for (const chapter of novel.chapters) {
     const add = (level: BookRuleLevel, title: string, detail: string) =>
@@ -125,8 +172,9 @@ export function localBookIssues(novel: Novel): BookRuleIssue[] {
       }
     }
     const listed = new Set(chapter.characterIds ?? []);
+    const found = named.length > 0 ? namesInChapter(chapter, facts, castNames) : null;
     for (const character of named) {
-      if (!listed.has(character.id) && content.includes(character.name)) {
+      if (!listed.has(character.id) && found?.has(character.name)) {
         add(
           "info",
           `第${number}章出场人物未登记：${character.name}`,
