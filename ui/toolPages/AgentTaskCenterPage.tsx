@@ -33,10 +33,8 @@ export function AgentTaskCenterPage({
   const planning = sessions.filter((session) => session.status === "planning").length;
   const waiting = sessions.filter((session) => session.status === "awaiting_confirmation").length;
 
-  const chapterLabel = (session: AgentSession) => {
-    const chapter = novel.chapters.find((item) => item.id === session.chapterId);
-    return chapter ? `第${chapter.number}章 ${chapter.title}` : "章节已不存在";
-  };
+  const chapterOf = (session: AgentSession) =>
+    novel.chapters.find((item) => item.id === session.chapterId);
 
   return (
     <PageFrame
@@ -60,6 +58,7 @@ export function AgentTaskCenterPage({
         <div className="task-list">
           {sorted.map((session) => {
             const changes = session.proposal?.changes ?? [];
+            const chapter = chapterOf(session);
             return (
               <article
                 key={session.id}
@@ -70,7 +69,9 @@ export function AgentTaskCenterPage({
                     <strong className="agent-request">{session.request}</strong>
                     <span className="task-status">{agentStatusLabel(session)}</span>
                   </div>
-                  <small className="task-meta">{chapterLabel(session)}</small>
+                  <small className="task-meta">
+                    {chapter ? `第${chapter.number}章 ${chapter.title}` : "章节已不存在"}
+                  </small>
                   <ol className="agent-steps">
                     {session.steps.map((step) => (
                       <li key={step.id} className={`step-${step.status}`}>
@@ -97,6 +98,8 @@ export function AgentTaskCenterPage({
                   <button
                     type="button"
                     className="secondary-button"
+                    // Opening a deleted chapter would show the novel's first one.
+                    disabled={!chapter}
                     // It takes the place of 放弃方案 or 撤销修改 once either acted.
                     onClick={onFirstClick(() => onOpen(session))}
                   >

@@ -351,6 +351,28 @@ describe("agent task centre", () => {
       "连接模型接口失败：无法连接到服务器",
     );
   });
+
+  it("opens the chapter of a record, and none for a record whose chapter was deleted", () => {
+    const onOpen = vi.fn();
+    const kept = { ...agentSession("a1", "chapter-1"), createdAt: "2026-01-02T00:00:00.000Z" };
+    const orphan = { ...agentSession("a2", "chapter-gone"), createdAt: "2026-01-01T00:00:00.000Z" };
+    render(
+      <AgentTaskCenterPage
+        sessions={[kept, orphan]}
+        novel={makeNovel({ chapters: [makeChapter(1)] })}
+        onOpen={onOpen}
+        onUpdate={() => {}}
+        onUndo={() => null}
+      />,
+    );
+    const cards = Array.from(document.querySelectorAll(".agent-session-card"));
+    expect(cards.map((card) => card.querySelector(".task-meta")?.textContent)).toEqual([
+      "第1章 标题1",
+      "章节已不存在",
+    ]);
+    for (const card of cards) fireEvent.click(within(card as HTMLElement).getByText("打开章节"));
+    expect(onOpen.mock.calls).toEqual([[kept]]);
+  });
 });
 
 describe("progressive list", () => {
