@@ -1,10 +1,10 @@
 import type { MouseEvent } from "react";
 
 /**
- * A click handler that leaves out the second click of a double click. A
- * button that takes the place of another as the first click changes the page
- * (停止生成 for 生成策划, 打开章节 for 取消) would otherwise take the second
- * click as a press of its own.
+ * A click handler that leaves out the second click of a double click: the
+ * first click may change what the button under the pointer does (停止生成
+ * takes the place of 生成策划, 打开章节 that of 取消, and 删除供应商 then
+ * names the next provider).
  */
 export const onFirstClick =
   (action: () => void) =>

@@ -18,6 +18,7 @@ import { errorText } from "../../store/errorText";
 import { PageFrame } from "../PageFrame";
 import { FormField } from "../FormField";
 import { NumberField } from "../NumberField";
+import { onFirstClick } from "../common/firstClick";
 import {
   maxTokensFrom,
   newProvider,
@@ -309,11 +310,9 @@ export function AiSettingsPage({
                   type="button"
                   className="secondary-button danger"
                   disabled={providers.length <= 1}
-                  onClick={(event) => {
-                    // The second click of a double click would land on the
-                    // provider selected in place of the deleted one.
-                    if (event.detail <= 1) deleteProvider();
-                  }}
+                  // The second click of a double click would land on the
+                  // provider selected in place of the deleted one.
+                  onClick={onFirstClick(deleteProvider)}
                 >
                   删除供应商
                 </button>
