@@ -23,6 +23,7 @@ import {
 import { headText } from "../store/workspace/textCuts";
 import { errorText } from "../store/errorText";
 import { htmlToPlainText } from "./storyMemory";
+import { renumberedReport } from "../store/workspace/auditNumbers";
 
 export const auditBatchSize = 30;
 export const auditExcerptChars = 260;
@@ -158,38 +159,6 @@ function auditChapter(chapter: Chapter) {
     conflict: chapter.conflict,
     turningPoint: chapter.turningPoint,
     excerpt: auditExcerpt(chapter.content ?? ""),
-  };
-}
-
-/**
- * The report with its chapter numbers as the chapters of `current` are
- * numbered: the model named them as they were numbered in `audited`, and a
- * chapter deleted, moved or inserted while the audit ran renumbers the
- * others. A number of a chapter deleted meanwhile is dropped; one that named
- * no chapter stays as it is.
- */
-export function renumberedReport(
-  report: BookAuditReport,
-  audited: Novel,
-  current: Novel,
-): BookAuditReport {
-  const auditedIds = new Map<number, Id>();
-  for (const chapter of audited.chapters) {
-    if (!auditedIds.has(chapter.number)) auditedIds.set(chapter.number, chapter.id);
-  }
-  const numberNow = new Map(current.chapters.map((chapter) => [chapter.id, chapter.number]));
-  const now = (number: number): number[] => {
-    const id = auditedIds.get(number);
-    if (id === undefined) return [number];
-    const renumbered = numberNow.get(id);
-    return renumbered === undefined ? [] : [renumbered];
-  };
-  return {
-    ...report,
-    issues: report.issues.map((issue) => ({
-      ...issue,
-      chapterNumbers: issue.chapterNumbers.flatMap(now),
-    })),
   };
 }
 

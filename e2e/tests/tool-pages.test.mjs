@@ -444,4 +444,64 @@ describe("quality, style, agent and task pages", () => {
     );
     await screenshots(sections.slice(1));
   });
+
+  it("opens a finding of the last audit on its chapter after an earlier chapter was deleted", async () => {
+    const base = storedWorkspace(app.profile);
+    const sample = base.novels.find((novel) => novel.id === base.activeNovelId);
+    const [, second, third] = [...sample.chapters].sort((a, b) => a.number - b.number);
+    await rewriteWhileClosed((workspace) => ({
+      ...workspace,
+      novels: workspace.novels.map((novel) =>
+        novel.id === sample.id
+          ? {
+              ...novel,
+              bookAuditReport: {
+                id: "audit-before-delete",
+                createdAt: "2026-01-05T08:00:00.000Z",
+                summary: "删除章节前的审稿",
+                issues: [
+                  {
+                    category: "时间线",
+                    severity: "warning",
+                    title: `第3章《${third.title}》时间不清`,
+                    detail: "",
+                    chapterNumbers: [3],
+                    evidence: "",
+                    suggestion: "",
+                  },
+                ],
+              },
+            }
+          : novel,
+      ),
+      activeNovelId: sample.id,
+      activeChapterId: second.id,
+    }));
+    await reload("?screen=workspace&section=quality", "质量检查");
+    await openChapter(browser, 2);
+    await (await browser.$('button[title="删除当前章节"]')).click();
+    await browser.acceptAlert();
+    await waitForStored(
+      browser,
+      app.profile,
+      (workspace) =>
+        workspace.novels
+          .find((novel) => novel.id === sample.id)
+          ?.chapters.every((chapter) => chapter.id !== second.id),
+      "the chapter was not deleted",
+    );
+
+    await showSection(browser, "质量检查", "质量检查");
+    await (await browser.$(".audit-report .finding")).click();
+    // The chapter the finding is about, numbered 2 now; not the one after it.
+    await browser
+      .$(`//span[@class="chapter-number"][normalize-space(.)="第2章"]`)
+      .waitForExist({ timeout: 10000 });
+    await waitForStored(
+      browser,
+      app.profile,
+      (workspace) => workspace.activeChapterId === third.id,
+      "the finding opened another chapter",
+    );
+  });
 });

@@ -6,6 +6,7 @@
 import { nowIso } from "../clock";
 import type { Chapter, Id, Novel, Workspace } from "./types";
 import { listedVolumeOf, volumesByOrder } from "./volumes";
+import { withAuditFollowingChapters } from "./auditNumbers";
 
 /** The active novel (else the first) and its active chapter (else its first), or the input itself. */
 export function repairActiveIds(workspace: Workspace): Workspace {
@@ -92,7 +93,8 @@ export function deleteVolume(novel: Novel, volumeId: Id, updatedAt: string = now
  * Deletes a chapter: the others are renumbered 1 to n in number order, lose
  * their dependency on it, and memories, relationship changes, timeline events,
  * foreshadows and story-bible entries that named it name no chapter (as a
- * load of the novel would leave them). The caller removes the
+ * load of the novel would leave them), and the last audit's findings follow
+ * the chapters' new numbers. The caller removes the
  * chapter's generation tasks and picks the next active chapter.
  */
 export function deleteChapter(novel: Novel, chapterId: Id, updatedAt: string = nowIso()): Novel {
@@ -101,7 +103,7 @@ export function deleteChapter(novel: Novel, chapterId: Id, updatedAt: string = n
     .sort((a, b) => a.number - b.number);
   const remainingIds = new Set(remaining.map((chapter) => chapter.id));
   const unlink = (id: Id | null | undefined) => (id === chapterId ? null : (id ?? null));
-  return {
+  return withAuditFollowingChapters(novel, {
     ...novel,
     updatedAt,
     chapters: remaining.map((chapter, index) => {
@@ -147,7 +149,7 @@ export function deleteChapter(novel: Novel, chapterId: Id, updatedAt: string = n
           : entry,
       ),
     }),
-  };
+  });
 }
 
 /**

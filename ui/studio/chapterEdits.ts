@@ -2,6 +2,7 @@
 // lock, the board's drag and drop, the batch move to a volume and the
 // dependency rows.
 import type { Chapter, Id, Novel } from "../../store/workspace/types";
+import { withAuditFollowingChapters } from "../../store/workspace/auditNumbers";
 
 /**
  * The novel with one chapter patched and both stamped `now`; null when the
@@ -43,12 +44,12 @@ export function moveChapterOnBoard(novel: Novel, draggedId: Id, targetId: Id): N
   const chapters = [...novel.chapters];
   const [dragged] = chapters.splice(from, 1);
   chapters.splice(to, 0, dragged);
-  return {
+  return withAuditFollowingChapters(novel, {
     ...novel,
     chapters: chapters.map((chapter, index) =>
       chapter.number === index + 1 ? chapter : { ...chapter, number: index + 1 },
     ),
-  };
+  });
 }
 
 /** Puts every selected chapter that is not locked into the volume. */

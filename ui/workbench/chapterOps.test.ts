@@ -1,5 +1,7 @@
 import { describe, expect, it } from "vitest";
-import type { Chapter } from "../../store/workspace/types";
+import type { Chapter, Novel } from "../../store/workspace/types";
+import { deleteChapter } from "../../store/workspace/library";
+import { moveChapterOnBoard } from "../studio/chapterEdits";
 import {
   makeChapter,
   makeNovel,
@@ -109,6 +111,42 @@ describe("chapter and volume handlers", () => {
     expect(next.updatedAt).toBe("now");
     const empty = { ...novel.chapters[1], workflowStatus: "review" as const };
     expect(duplicateChapter(novel, empty, "copy", "now").copy.workflowStatus).toBe("planned");
+  });
+
+  it.each<[string, (novel: Novel) => Novel, number[][]]>([
+    ["moved down", (novel) => moveChapter(novel, "chapter-1", 1), [[2], [1], [3]]],
+    [
+      "dragged on the board",
+      (novel) => moveChapterOnBoard(novel, "chapter-3", "chapter-1"),
+      [[2], [3], [1]],
+    ],
+    [
+      "copied",
+      (novel) => duplicateChapter(novel, novel.chapters[0], "copy", "now").novel,
+      [[1], [3], [4]],
+    ],
+    ["deleted", (novel) => deleteChapter(novel, "chapter-2", "now"), [[1], [], [2]]],
+  ])("keeps the last audit's findings on their chapters when one is %s", (_, change, numbers) => {
+    // One finding about each chapter, by the numbers the chapters had then.
+    const novel: Novel = {
+      ...three(),
+      bookAuditReport: {
+        id: "audit",
+        createdAt: "t",
+        summary: "",
+        issues: [1, 2, 3].map((number) => ({
+          category: "时间线",
+          severity: "warning",
+          title: `第${number}章`,
+          detail: "",
+          chapterNumbers: [number],
+          evidence: "",
+          suggestion: "",
+        })),
+      },
+    };
+    const issues = change(novel).bookAuditReport?.issues ?? [];
+    expect(issues.map((issue) => issue.chapterNumbers)).toEqual(numbers);
   });
 
   it("picks the next chapter after a delete, else the one before", () => {

@@ -14,6 +14,7 @@ import { copyChapter } from "../../store/workspace/library";
 import { defaultChapterTargetWords } from "../../store/workspace/constants";
 import { sortByOrder } from "../../store/workspace/ordering";
 import { listedVolumeOf } from "../../store/workspace/volumes";
+import { withAuditFollowingChapters } from "../../store/workspace/auditNumbers";
 import { chapterHtmlToText, exportFileName, titleLine } from "../../io/exportText";
 import { anyTag, decodeTextEntities } from "../../store/htmlTags";
 
@@ -98,7 +99,7 @@ export function moveChapter(novel: Novel, chapterId: Id, step: -1 | 1): Novel {
   const target = index + step;
   if (index < 0 || target < 0 || target >= chapters.length) return novel;
   [chapters[index], chapters[target]] = [chapters[target], chapters[index]];
-  return { ...novel, chapters: renumber(chapters) };
+  return withAuditFollowingChapters(novel, { ...novel, chapters: renumber(chapters) });
 }
 
 /**
@@ -127,7 +128,7 @@ export function duplicateChapter(
   chapters.splice(at + 1, 0, copy);
   const renumbered = renumber(chapters);
   return {
-    novel: { ...novel, updatedAt: now, chapters: renumbered },
+    novel: withAuditFollowingChapters(novel, { ...novel, updatedAt: now, chapters: renumbered }),
     copy: renumbered[at + 1],
   };
 }
