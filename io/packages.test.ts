@@ -9,7 +9,7 @@ import { pageWorkInPage } from "./pageWorkInPage";
 import { createSampleNovel } from "../store/workspace/sampleNovel";
 import { chapter, novel, workspace } from "../store/workspace/testing/fixtures";
 import type { Novel } from "../store/workspace/types";
-import { zipSync } from "fflate";
+import { strFromU8, unzipSync, zipSync } from "fflate";
 import {
   buildProjectZipBlob,
   buildWorkspaceZipBlob,
@@ -157,6 +157,19 @@ describe("project package", () => {
     ],
   ])("refuses %s", async (_, files, message) => {
     await expect(importProjectZip(fileOf(zipBytes(files), "p.zip"))).rejects.toThrow(message);
+  });
+
+  it("writes titles holding line breaks on one line in the readable copies of both packages", async () => {
+    const broken = novel("a", {
+      title: "雾港\n夜雨",
+      chapters: [chapter("a1", 1, { title: "卷一\n风起", content: "<p>甲</p>" })],
+    });
+    const project = await blobBytes(await buildProjectZipBlob(broken));
+    expect(unzipText(project, "chapters/0001-卷一_风起.md")).toBe("# 第1章 卷一 风起\n\n甲");
+    expect(unzipText(project, "README.txt").split("\n")[1]).toBe("作品：雾港 夜雨");
+    const whole = unzipSync(await blobBytes(await buildWorkspaceZipBlob(workspace([broken]))));
+    const copy = Object.keys(whole).find((name) => name.endsWith(".md"))!;
+    expect(strFromU8(whole[copy])).toBe("# 第1章 卷一 风起\n\n甲");
   });
 
   it("exports a novel whose stored cover is no base64, keeping it in project.json alone", async () => {

@@ -13,6 +13,7 @@ import {
   replaceFileNameChars,
   saveBlob,
   stripChapterTags,
+  titleLine,
   uniqueZipPath,
 } from "./exportText";
 import { exportOnce } from "./exportOnce";
@@ -106,7 +107,7 @@ export async function buildProjectZipBlob(
   await zip.addPieces("project.json", document);
   await zip.add(
     "README.txt",
-    `墨甸 AI 小说工程包\n作品：${novel.title}\n导出时间：${localTime()}\n`,
+    `墨甸 AI 小说工程包\n作品：${titleLine(novel.title)}\n导出时间：${localTime()}\n`,
   );
   const used = new Set(["project.json", "readme.txt"]);
   const chapters = byNumber(novel.chapters);
@@ -120,7 +121,7 @@ export async function buildProjectZipBlob(
     );
     await zip.add(
       path,
-      `# 第${chapter.number}章 ${chapter.title}\n\n${chapterHtmlToText(chapter.content)}`,
+      `# 第${chapter.number}章 ${titleLine(chapter.title)}\n\n${chapterHtmlToText(chapter.content)}`,
     );
   }
   const cover = coverFile(novel.coverDataUrl);
@@ -158,7 +159,7 @@ export async function buildWorkspaceZipBlob(
       used.add(path.toLowerCase());
       await zip.add(
         path,
-        `# 第${chapter.number}章 ${chapter.title}\n\n${stripChapterTags(chapter.content)}`,
+        `# 第${chapter.number}章 ${titleLine(chapter.title)}\n\n${stripChapterTags(chapter.content)}`,
       );
     }
   }
