@@ -581,6 +581,35 @@ describe("workspace restores", () => {
     expect(replaced[0].novels[0].chapters[0].content).toBe(longContent);
   });
 
+  it("keeps this machine's sync folder when it pulls a push made on another machine", async () => {
+    storingShell({
+      write_sync_snapshot: (args) => db!.callApp("write_sync_snapshot", args),
+      read_sync_snapshot: (args) => db!.callApp("read_sync_snapshot", args),
+    });
+    const folder = join(db!.configFolder, "云盘");
+    const elsewhere = {
+      ...other,
+      preferences: { ...other.preferences, syncDirectory: "D:\\坚果云\\墨甸" },
+    };
+    await db!.callApp("write_sync_snapshot", {
+      directory: folder,
+      payload: JSON.stringify(elsewhere),
+    });
+    const here = { ...current, preferences: { ...current.preferences, syncDirectory: folder } };
+    const { page, statuses, replaced } = recoveryScreen();
+    page.current = () => here;
+    await pullSyncSnapshot(page);
+    expect(replaced[0].novels[0].title).toBe("备份里的作品");
+    expect(replaced[0].preferences.syncDirectory).toBe(folder);
+    // The next push goes where the author pulled from.
+    page.current = () => replaced[0];
+    await pushSyncSnapshot(page);
+    expect(statuses).toEqual([
+      "同步快照已校验并恢复。",
+      `同步快照已原子写入：${folder}/inkmeadow-sync-latest.json`,
+    ]);
+  });
+
   // A few bytes that declare 23,000 x 23,000 pixels: gigabytes once decoded.
   const hugePicture = () =>
     `data:image/png;base64,${Buffer.from(pngDeclaring(23_000, 23_000)).toString("base64")}`;

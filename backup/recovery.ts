@@ -344,10 +344,14 @@ export async function pullSyncSnapshot(screen: RecoveryScreen): Promise<void> {
 async function pullSync(screen: RecoveryScreen): Promise<void> {
   let restored: Workspace;
   try {
-    const parts = await readFileSlices("read_sync_snapshot", {
-      directory: screen.current().preferences.syncDirectory ?? "",
-    });
-    restored = await parseRestoredBackup(parts);
+    const directory = screen.current().preferences.syncDirectory ?? "";
+    const pulled = await parseRestoredBackup(
+      await readFileSlices("read_sync_snapshot", { directory }),
+    );
+    // The push names the folder as the pushing machine reaches it (another
+    // drive, another home); this machine keeps the folder it pulled from, or
+    // its next push would go to a folder that no sync tool carries.
+    restored = { ...pulled, preferences: { ...pulled.preferences, syncDirectory: directory } };
   } catch (error) {
     screen.setStatus(recoveryTexts.syncPullFailed + errorText(error));
     return;
