@@ -6,10 +6,11 @@
 //   next frame painted, and the longest the page's thread was held meanwhile
 //   (floor: the search page before a query, a page with almost nothing in it);
 //   the characters page also the first time it opens after the program starts;
-// - keys typed into the selected volume's title and outline, each from its
-//   input event to its frame painted: the key's own task and the longest hold
-//   of the page's thread (floor: keys into the book's structure on the outline
-//   page, the same re-render of the root and the same save);
+// - keys typed into the selected volume's title and outline, and into the
+//   selected relationship's label, each from its input event to its frame
+//   painted: the key's own task and the longest hold of the page's thread
+//   (floor: keys into the book's structure on the outline page, the same
+//   re-render of the root and the same save);
 // - the timeline's chapter choice from the click to its list painted (floor:
 //   one painted frame after a click that changes nothing);
 // - the search page from the end of the 220 ms pause after typing to its
@@ -134,6 +135,12 @@ it("story pages on a 1,500-chapter novel", { timeout: 1_500_000 }, async () => {
       ],
       ["the volume's outline", "分卷管理", ".volume-chapters li", ".volume-detail textarea"],
       ["the volume's title", "分卷管理", ".volume-chapters li", ".volume-title-field input"],
+      [
+        "a relationship's label (its graph of 50 people and 200 lines drawn again)",
+        "人物关系",
+        ".graph-node",
+        ".relation-detail input:not([type])",
+      ],
     ];
     for (const [name, label, selector, field] of fields) {
       await openSectionTimed(browser, label, selector);

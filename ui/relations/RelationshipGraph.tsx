@@ -15,7 +15,14 @@ import {
 import type { Character, Relationship } from "../../store/workspace/types";
 import { avatarLetter } from "../characters/Avatar";
 import { useAfterFirstPaint } from "../common/useAfterFirstPaint";
-import { defaultGraphArea, graphCharacterLimit, graphLayout, zoomBy } from "./graphLayout";
+import {
+  defaultGraphArea,
+  graphCharacterLimit,
+  graphLayout,
+  zoomBy,
+  type GraphEdge,
+  type GraphNode,
+} from "./graphLayout";
 import { nameGap, type GraphArea } from "./ringPlacement";
 
 const buttonStep = 0.15;
@@ -178,47 +185,72 @@ export function RelationshipGraph({
 
 /**
  * The lines with their labels, then the people over them; drawn again only
- * for a new layout, not on every step of a zoom or a drag.
+ * for a new layout, not on every step of a zoom or a drag. Within a new
+ * layout only what changed is drawn again: an edit of one relationship keeps
+ * the people and the other lines as they are.
  */
 const GraphDrawing = memo(function GraphDrawing({ layout }: { layout: GraphLayout }) {
   return (
     <>
       {layout.edges.map((edge) => (
-        <g key={edge.relationship.id} className="graph-edge">
-          <title>
-            {edge.from.character.name} → {edge.to.character.name}：{edge.relationship.label}
-          </title>
-          <line
-            x1={edge.from.x}
-            y1={edge.from.y}
-            x2={edge.to.x}
-            y2={edge.to.y}
-            stroke="#cfc4b9"
-            strokeWidth={edge.width}
-          />
-          {edge.labelShown && (
-            <text
-              x={(edge.from.x + edge.to.x) / 2}
-              y={(edge.from.y + edge.to.y) / 2 + edge.labelOffset}
-              textAnchor="middle"
-            >
-              {edge.label}
-            </text>
-          )}
-        </g>
+        <GraphEdgeView key={edge.relationship.id} edge={edge} />
       ))}
-      {layout.nodes.map((node) => (
+      <GraphNodes nodes={layout.nodes} radius={layout.nodeRadius} />
+    </>
+  );
+});
+
+/** Edges that draw the same: one relationship between the same two placed people, labelled alike. */
+const sameEdge = ({ edge: a }: { edge: GraphEdge }, { edge: b }: { edge: GraphEdge }) =>
+  a.relationship === b.relationship &&
+  a.from === b.from &&
+  a.to === b.to &&
+  a.labelShown === b.labelShown &&
+  a.labelOffset === b.labelOffset;
+
+const GraphEdgeView = memo(function GraphEdgeView({ edge }: { edge: GraphEdge }) {
+  return (
+    <g className="graph-edge">
+      <title>
+        {edge.from.character.name} → {edge.to.character.name}：{edge.relationship.label}
+      </title>
+      <line
+        x1={edge.from.x}
+        y1={edge.from.y}
+        x2={edge.to.x}
+        y2={edge.to.y}
+        stroke="#cfc4b9"
+        strokeWidth={edge.width}
+      />
+      {edge.labelShown && (
+        <text
+          x={(edge.from.x + edge.to.x) / 2}
+          y={(edge.from.y + edge.to.y) / 2 + edge.labelOffset}
+          textAnchor="middle"
+        >
+          {edge.label}
+        </text>
+      )}
+    </g>
+  );
+}, sameEdge);
+
+const GraphNodes = memo(function GraphNodes({
+  nodes,
+  radius,
+}: {
+  nodes: readonly GraphNode[];
+  radius: number;
+}) {
+  return (
+    <>
+      {nodes.map((node) => (
         <g key={node.character.id} className="graph-node">
-          <circle cx={node.x} cy={node.y} r={layout.nodeRadius} fill={node.character.color} />
+          <circle cx={node.x} cy={node.y} r={radius} fill={node.character.color} />
           <text x={node.x} y={node.y + 4} textAnchor="middle" className="node-letter">
             {avatarLetter(node.character.name)}
           </text>
-          <text
-            x={node.x}
-            y={node.y + layout.nodeRadius + nameGap}
-            textAnchor="middle"
-            className="node-name"
-          >
+          <text x={node.x} y={node.y + radius + nameGap} textAnchor="middle" className="node-name">
             {node.character.name}
           </text>
         </g>

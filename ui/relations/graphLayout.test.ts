@@ -134,6 +134,20 @@ describe("graphLayout", () => {
     });
   });
 
+  it("keeps the people where it placed them while only the relationships change", () => {
+    // A label typed or the closeness slider moved gives a new list of relationships.
+    const cast = people(50, names.numbered);
+    const [area] = pageAreas;
+    const first = graphLayout(cast, [relation("ab", "k0", "k1")], area);
+    const relabelled = graphLayout(cast, [{ ...relation("ab", "k0", "k1"), label: "旧识" }], area);
+    expect(relabelled.nodes).toBe(first.nodes);
+    expect(relabelled.edges[0].label).toBe("旧识");
+    // A renamed person, or another box, places them anew.
+    const renamed = cast.map((person, i) => (i === 3 ? { ...person, name: "新名字" } : person));
+    expect(graphLayout(renamed, [], area).nodes[3].character.name).toBe("新名字");
+    expect(graphLayout(renamed, [], pageAreas[1]).width).toBe(pageAreas[1].width);
+  });
+
   it("keeps the zoom within its limits without float drift", () => {
     let zoom = 1;
     for (let i = 0; i < 3; i += 1) zoom = zoomBy(zoom, 0.1);

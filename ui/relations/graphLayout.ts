@@ -50,12 +50,30 @@ const labelAbove = -4;
 /** The reverse direction of a pair shares the line: its label goes under it. */
 const labelBelow = 11;
 
-export function graphLayout(
-  characters: readonly Character[],
-  relationships: readonly Relationship[],
-  area: GraphArea = defaultGraphArea,
-) {
-  const shown = characters.slice(0, graphCharacterLimit);
+interface PlacedPeople {
+  shown: readonly Character[];
+  area: GraphArea;
+  nodes: GraphNode[];
+  radius: number;
+  height: number;
+}
+
+/**
+ * The people last placed. An edit of the relationships alone (a label typed,
+ * the closeness slider moved) draws the lines again but keeps the people
+ * where they are: placing 50 people takes tens of milliseconds.
+ */
+let lastPlaced: PlacedPeople | null = null;
+
+function placedPeople(shown: readonly Character[], area: GraphArea): PlacedPeople {
+  const kept = lastPlaced;
+  if (
+    kept?.area.width === area.width &&
+    kept.area.height === area.height &&
+    kept.shown.length === shown.length &&
+    kept.shown.every((character, index) => character === shown[index])
+  )
+    return kept;
   const placement = placeNodes(
     shown.map((character) => character.name),
     area,
@@ -64,6 +82,17 @@ export function graphLayout(
     character,
     ...placement.points[index],
   }));
+  lastPlaced = { shown, area, nodes, radius: placement.radius, height: placement.height };
+  return lastPlaced;
+}
+
+export function graphLayout(
+  characters: readonly Character[],
+  relationships: readonly Relationship[],
+  area: GraphArea = defaultGraphArea,
+) {
+  const placement = placedPeople(characters.slice(0, graphCharacterLimit), area);
+  const { nodes } = placement;
   const byId = new Map(nodes.map((node) => [node.character.id, node]));
   const edges: GraphEdge[] = [];
   const drawnPairs = new Set<string>();
