@@ -180,18 +180,21 @@ describe("ChapterWorkbench chapter export", () => {
     const shell = heldShell();
     mount();
     const exportButton = screen.getByRole("button", { name: "导出" });
-    // The second click comes while the first click's file waits to be saved.
+    const savedText = () => (vi.mocked(URL.createObjectURL).mock.calls.at(-1)![0] as Blob).text();
+    // The first click hands over the text still held; the second comes while
+    // the first click's file waits to be saved.
+    typeText("晨");
     fireEvent.click(exportButton);
     fireEvent.click(exportButton);
     shell.release();
     // Each file the page offered is let go once the shell has saved it.
     await waitFor(() => expect(URL.revokeObjectURL).toHaveBeenCalledTimes(shell.offered.length));
     expect(shell.offered).toEqual(["雾港-第1章.md"]);
+    expect(await savedText()).toContain("晨");
     typeText("雨夜");
     fireEvent.click(exportButton);
     await waitFor(() => expect(shell.offered).toHaveLength(2));
-    const saved = await (vi.mocked(URL.createObjectURL).mock.calls.at(-1)![0] as Blob).text();
-    expect(saved).toContain("雨夜");
+    expect(await savedText()).toContain("晨雨夜");
   });
 });
 
