@@ -21,9 +21,9 @@ vi.mock("../ui/studio/findReplace", async (importOriginal) => {
   const original = await importOriginal<typeof import("../ui/studio/findReplace")>();
   return {
     ...original,
-    countInBook: (...args: Parameters<typeof original.countInBook>) => {
+    countSteps: (...args: Parameters<typeof original.countSteps>) => {
       counted.runs += 1;
-      return original.countInBook(...args);
+      return original.countSteps(...args);
     },
   };
 });

@@ -1,4 +1,4 @@
-import { useMemo, useState } from "react";
+import { useState } from "react";
 import { randomUuid } from "../../engine/ids";
 import { nowIso } from "../../store/clock";
 import {
@@ -10,9 +10,9 @@ import {
 import type { Chapter, Id } from "../../store/workspace/types";
 import { ProgressiveList } from "../toolPages/ProgressiveList";
 import { ChapterSelect } from "./ChapterSelect";
-import { countInBook } from "./findReplace";
 import { replaceInSlices } from "./replaceInSlices";
 import { useEditingChapter } from "./useChapterChoices";
+import { useBookCount } from "./useBookCount";
 import { useDebouncedValue } from "./useDebouncedValue";
 import { useStudioMemory } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
@@ -37,12 +37,12 @@ function FindReplace({ novel, updateNovel, say, currentWorkspace }: StudioTabPro
   const [replacement, setReplacement] = useStudioMemory("editing.replacement", "");
   const settledFind = useDebouncedValue(find, findDelayMs);
   // Counted once per settled find text and chapter list, not on every key.
-  const count = useMemo(
-    () => countInBook(novel.chapters, settledFind),
-    [novel.chapters, settledFind],
-  );
+  const counted = useBookCount(novel.chapters, settledFind);
+  // The last count of the text in the field; one of an older book only until
+  // the book is counted again, and never offered for a replacement.
+  const count = counted?.find === find ? counted.count : 0;
   const [replacing, setReplacing] = useState(false);
-  const ready = find === settledFind && count > 0 && !replacing;
+  const ready = counted?.chapters === novel.chapters && count > 0 && !replacing;
 
   const replace = async () => {
     if (!find || !ready || !window.confirm(texts.replaceQuestion(count, find, replacement))) return;
@@ -78,7 +78,7 @@ function FindReplace({ novel, updateNovel, say, currentWorkspace }: StudioTabPro
           <input value={replacement} onChange={(event) => setReplacement(event.target.value)} />
         </label>
       </div>
-      <p className="muted-line studio-count">{texts.found(find === settledFind ? count : 0)}</p>
+      <p className="muted-line studio-count">{texts.found(count)}</p>
       <button
         type="button"
         className="primary-button"

@@ -272,11 +272,20 @@ export function countInChapter(chapter: Chapter, find: string): number {
   return count;
 }
 
+/** Occurrences in every chapter, locked ones included; yields after each chapter it had to read. */
+export function* countSteps(chapters: readonly Chapter[], find: string): Steps<number> {
+  let count = 0;
+  for (const chapter of chapters) {
+    const read = counted.get(chapter)?.find !== find;
+    count += countInChapter(chapter, find);
+    if (read) yield;
+  }
+  return count;
+}
+
 /** Occurrences in every chapter, locked ones included. */
 export function countInBook(chapters: readonly Chapter[], find: string): number {
-  let count = 0;
-  for (const chapter of chapters) count += countInChapter(chapter, find);
-  return count;
+  return finish(countSteps(chapters, find));
 }
 
 export interface ReplaceResult {
