@@ -988,10 +988,10 @@ describe("deleting a novel", () => {
     const confirm = vi.fn(() => false);
     window.confirm = confirm;
     fireEvent.click(screen.getAllByRole("button", { name: /删除/ })[1]);
-    expect(confirm).toHaveBeenLastCalledWith("确定删除《另一本》吗？此操作不可撤销。");
+    expect(confirm).toHaveBeenLastCalledWith("确定删除《\u2068另一本\u2069》吗？此操作不可撤销。");
     fireEvent.click(screen.getAllByRole("button", { name: /删除/ })[0]);
     expect(confirm).toHaveBeenLastCalledWith(
-      `确定删除《${owner.title}》吗？此操作会同时放弃该作品尚未确认的 AI 预览，且不可撤销。`,
+      `确定删除《\u2068${owner.title}\u2069》吗？此操作会同时放弃该作品尚未确认的 AI 预览，且不可撤销。`,
     );
     expect(screen.getByText("2 部作品")).toBeTruthy();
     expect(() => assertAiCallAllowed()).toThrow();

@@ -110,7 +110,7 @@ describe("story pages in the real window", () => {
       await browser.$("//button[contains(@class,'character-card')][.//strong[text()='周泊远']]")
     ).click();
     await clickButton(browser, "删除人物");
-    assert.equal(await browser.getAlertText(), "删除人物“周泊远”并清理所有引用吗？");
+    assert.equal(await browser.getAlertText(), "删除人物“\u2068周泊远\u2069”并清理所有引用吗？");
     await browser.acceptAlert();
     const mentions = (book) =>
       book.relationships.filter(
@@ -138,7 +138,7 @@ describe("story pages in the real window", () => {
     // The sample's three chapters and the one added with a long title.
     assert.equal(
       await browser.getAlertText(),
-      "确定删除分卷《卷一 · 归潮》吗？其中 4 章将移动到《第2卷》。",
+      "确定删除分卷《\u2068卷一 · 归潮\u2069》吗？其中 4 章将移动到《\u2068第2卷\u2069》。",
     );
     await browser.acceptAlert();
     const book = await poll(
@@ -309,7 +309,10 @@ describe("story pages in the real window", () => {
       timeout: 10000,
       timeoutMsg: "no question before the merge",
     });
-    assert.match(await browser.getAlertText(), /^检测到 1 个章节变化：\n\n第1章《潮声里的旧信》：/);
+    assert.match(
+      await browser.getAlertText(),
+      /^检测到 1 个章节变化：\n\n第1章《\u2068潮声里的旧信\u2069》：/,
+    );
     await browser.acceptAlert();
     await browser.waitUntil(async () => (await browser.getAlertText().catch(() => null)) !== null, {
       timeout: 10000,

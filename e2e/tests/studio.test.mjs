@@ -102,7 +102,10 @@ describe("studio console", () => {
     // The branch is edited as text paragraphs: what is typed is text, never markup.
     await typeInto(browser, editor, "沈砚在灯塔下守夜。");
     await clickButton(browser, "合并到正式稿");
-    assert.equal(await browser.getAlertText(), "把分支“雾夜试写”合并到第2章？合并前会建立版本。");
+    assert.equal(
+      await browser.getAlertText(),
+      "把分支“\u2068雾夜试写\u2069”合并到第2章？合并前会建立版本。",
+    );
     await browser.acceptAlert();
     const merged = await waitForStored(
       browser,

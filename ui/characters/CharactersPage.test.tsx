@@ -65,7 +65,7 @@ describe("CharactersPage", () => {
     const confirm = vi.fn().mockReturnValueOnce(false).mockReturnValueOnce(true);
     window.confirm = confirm;
     fireEvent.click(screen.getByRole("button", { name: "删除人物" }));
-    expect(confirm).toHaveBeenCalledWith("删除人物“林照”并清理所有引用吗？");
+    expect(confirm).toHaveBeenCalledWith("删除人物“\u2068林照\u2069”并清理所有引用吗？");
     expect(page.novel().characters).toHaveLength(2);
     fireEvent.click(screen.getByRole("button", { name: "删除人物" }));
     expect(page.novel().characters.map((item) => item.id)).toEqual(["b"]);

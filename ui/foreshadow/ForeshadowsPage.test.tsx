@@ -122,7 +122,7 @@ describe("ForeshadowsPage", () => {
     expect(onOpen.mock.calls).toEqual([["c1"], ["c1"]]);
     window.confirm = vi.fn(() => true);
     fireEvent.click(screen.getByRole("button", { name: "删除伏笔" }));
-    expect(window.confirm).toHaveBeenCalledWith("删除伏笔“f1”并清理章节引用吗？");
+    expect(window.confirm).toHaveBeenCalledWith("删除伏笔“\u2068f1\u2069”并清理章节引用吗？");
     expect(page.novel().chapters[0].foreshadowIds).toEqual(["f2"]);
     expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("f2");
     expect(screen.queryByRole("button", { name: "跳转首次出现" })).toBeNull();

@@ -1,7 +1,8 @@
 // What the foreshadow page says to the author.
+import { isolated } from "../common/isolated";
 
 export const foreshadowTexts = {
-  confirmDelete: (title: string) => `删除伏笔“${title}”并清理章节引用吗？`,
+  confirmDelete: (title: string) => `删除伏笔“${isolated(title)}”并清理章节引用吗？`,
   noDescription: "暂无说明",
   introducedIn: (title: string | undefined) => `首次出现：${title ?? "未设置"}`,
   unlinkedChapter: "未关联章节",

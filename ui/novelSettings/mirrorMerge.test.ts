@@ -64,7 +64,7 @@ describe("Markdown mirror merge", () => {
     const changes = Array.from({ length: 25 }, (_, i) => change(i + 1));
     const lines = mirrorMergeQuestion(changes).split("\n");
     expect(lines[0]).toBe("检测到 25 个章节变化：");
-    expect(lines[2]).toBe("第1章《新题1》：2 → 4 字");
+    expect(lines[2]).toBe("第1章《\u2068新题1\u2069》：2 → 4 字");
     expect(lines.filter((line) => line.startsWith("第"))).toHaveLength(20);
     expect(lines.at(-1)).toBe("合并前会为每章建立历史版本。确定应用吗？");
   });

@@ -5,6 +5,7 @@ import { basicEntities } from "../../io/importText";
 import type { MirrorChange } from "../../io/markdownMirror";
 import type { Id, Novel } from "../../store/workspace/types";
 import { settingsTexts } from "./texts";
+import { isolated } from "../common/isolated";
 
 const listedChanges = 20;
 
@@ -35,7 +36,7 @@ export function mirrorMergeQuestion(changes: readonly MirrorChange[]): string {
     .slice(0, listedChanges)
     .map(
       (change) =>
-        `第${change.chapterNumber}章《${change.title}》：${change.oldLength} → ${change.newLength} 字`,
+        `第${change.chapterNumber}章《${isolated(change.title)}》：${change.oldLength} → ${change.newLength} 字`,
     );
   const moved = movedLines(changes);
   const movedPart =

@@ -83,7 +83,9 @@ describe("PlotLinesPage", () => {
     fireEvent.click(screen.getAllByRole("button", { name: /记忆交易/ })[0]);
     window.confirm = vi.fn(() => true);
     fireEvent.click(screen.getByRole("button", { name: "删除剧情线" }));
-    expect(window.confirm).toHaveBeenCalledWith("删除剧情线“记忆交易”并清理章节与时间线引用吗？");
+    expect(window.confirm).toHaveBeenCalledWith(
+      "删除剧情线“\u2068记忆交易\u2069”并清理章节与时间线引用吗？",
+    );
     expect(page.novel().chapters[0].plotLineIds).toEqual(["p2"]);
     expect(page.novel().timeline[0].plotLineIds).toEqual([]);
     expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("港口");

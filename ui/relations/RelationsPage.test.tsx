@@ -121,7 +121,7 @@ describe("RelationsPage", () => {
   it("asks before deleting and names a missing character 未知人物", () => {
     const page = mount([relation("ax", "a", "x"), relation("ab", "a", "b")]);
     fireEvent.click(screen.getByRole("button", { name: "删除关系" }));
-    expect(confirm).toHaveBeenCalledWith("删除“林照 × 未知人物”关系吗？");
+    expect(confirm).toHaveBeenCalledWith("删除“\u2068林照\u2069 × \u2068未知人物\u2069”关系吗？");
     expect(page.novel().relationships.map((item) => item.id)).toEqual(["ab"]);
     expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("林照 与 周沉");
   });

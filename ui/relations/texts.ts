@@ -1,9 +1,11 @@
 // What the relationship page says to the author.
+import { isolated } from "../common/isolated";
 
 export const relationTexts = {
   unknownCharacter: "未知人物",
   noFreePair: "没有可新增的同方向人物关系。",
-  confirmDelete: (source: string, target: string) => `删除“${source} × ${target}”关系吗？`,
+  confirmDelete: (source: string, target: string) =>
+    `删除“${isolated(source)} × ${isolated(target)}”关系吗？`,
   samePerson: "人物关系的双方不能是同一人物。",
   duplicate: "相同方向的人物关系已存在。",
   emptyTitle: "还没有人物关系",

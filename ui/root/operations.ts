@@ -9,6 +9,7 @@ import type {
   Novel,
   Workspace,
 } from "../../store/workspace/types";
+import { isolated } from "../common/isolated";
 
 export const agentSessionCap = 100;
 
@@ -94,8 +95,8 @@ export function novelProgress(card: Pick<NovelCard, "chapterCount" | "doneCount"
 
 export function deleteNovelQuestion(title: string, dropsPreview: boolean): string {
   return dropsPreview
-    ? `确定删除《${title}》吗？此操作会同时放弃该作品尚未确认的 AI 预览，且不可撤销。`
-    : `确定删除《${title}》吗？此操作不可撤销。`;
+    ? `确定删除《${isolated(title)}》吗？此操作会同时放弃该作品尚未确认的 AI 预览，且不可撤销。`
+    : `确定删除《${isolated(title)}》吗？此操作不可撤销。`;
 }
 
 /** Whether the workbench of the task's chapter is what the root shows now. */

@@ -93,7 +93,7 @@ describe("studio console", () => {
     window.confirm = vi.fn(() => true);
     fireEvent.click(button);
     expect(window.confirm).toHaveBeenCalledWith(
-      "将在 3 处把“潮声”替换为“$&”，并为受影响章节建立版本。继续吗？",
+      "将在 3 处把“\u2068潮声\u2069”替换为“\u2068$&\u2069”，并为受影响章节建立版本。继续吗？",
     );
     await waitFor(() => expect(message()).toBe("已替换 1 处，涉及 1 章；锁定章节未改动。"));
     const [locked, open] = novel().chapters;

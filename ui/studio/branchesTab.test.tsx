@@ -39,7 +39,9 @@ describe("branch sandbox", () => {
     );
     window.confirm = vi.fn(() => true);
     fireEvent.click(screen.getByRole("button", { name: "合并到正式稿" }));
-    expect(window.confirm).toHaveBeenCalledWith("把分支“夜航”合并到第2章？合并前会建立版本。");
+    expect(window.confirm).toHaveBeenCalledWith(
+      "把分支“\u2068夜航\u2069”合并到第2章？合并前会建立版本。",
+    );
     const chapter = novel().chapters[1];
     expect(chapter.content).toBe("<p>新稿 &lt;b&gt;夜航</p><p>第二段 &amp; 潮声</p>");
     expect(chapter.versions[0]).toMatchObject({

@@ -1,4 +1,5 @@
 // The author-facing texts of the studio console and its tabs.
+import { isolated } from "../common/isolated";
 
 export const studioTexts = {
   kicker: "专业创作增强",
@@ -105,7 +106,7 @@ export const branchTexts = {
   textHint: "按段落编辑：每段一行，段与段之间空一行。",
   formattingDropped: "编辑后按纯文本段落保存：本章的加粗、斜体、标题、列表和图片等格式不会保留。",
   mergeQuestion: (name: string, number: number) =>
-    `把分支“${name}”合并到第${number}章？合并前会建立版本。`,
+    `把分支“${isolated(name)}”合并到第${number}章？合并前会建立版本。`,
   mergeVersionLabel: (name: string) => `合并分支前：${name}`,
 } as const;
 
@@ -116,7 +117,7 @@ export const editingTexts = {
   found: (count: number) => `找到 ${count} 处；锁定章节会自动跳过。`,
   replaceButton: "预览数量并确认替换",
   replaceQuestion: (count: number, find: string, replacement: string) =>
-    `将在 ${count} 处把“${find}”替换为“${replacement}”，并为受影响章节建立版本。继续吗？`,
+    `将在 ${count} 处把“${isolated(find)}”替换为“${isolated(replacement)}”，并为受影响章节建立版本。继续吗？`,
   versionLabel: (find: string) => `批量替换前：${find}`,
   replaced: (count: number, chapters: number) =>
     `已替换 ${count} 处，涉及 ${chapters} 章；锁定章节未改动。`,

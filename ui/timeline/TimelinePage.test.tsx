@@ -83,7 +83,7 @@ describe("TimelinePage", () => {
     });
     window.confirm = vi.fn(() => true);
     fireEvent.click(screen.getByRole("button", { name: "删除事件" }));
-    expect(window.confirm).toHaveBeenCalledWith("删除时间线事件“新时间线事件”吗？");
+    expect(window.confirm).toHaveBeenCalledWith("删除时间线事件“\u2068新时间线事件\u2069”吗？");
     expect(order(page)).toEqual(["e1", "e2", "e3"]);
     expect(screen.getByRole("heading", { level: 2 }).textContent).toBe("e1");
   });

@@ -1,7 +1,8 @@
 // What the timeline page says to the author.
+import { isolated } from "../common/isolated";
 
 export const timelineTexts = {
-  confirmDelete: (title: string) => `删除时间线事件“${title}”吗？`,
+  confirmDelete: (title: string) => `删除时间线事件“${isolated(title)}”吗？`,
   noDescription: "暂无事件说明",
   backgroundEvent: "全书背景事件",
   linkedChapter: (number: number | "-") => `关联第 ${number} 章`,

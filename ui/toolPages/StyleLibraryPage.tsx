@@ -6,6 +6,7 @@ import { FormField } from "../FormField";
 import { PageFrame } from "../PageFrame";
 import { LibraryList, patchEntry } from "./LibraryList";
 import "./toolPages.css";
+import { styleDeleteQuestion } from "./texts";
 
 export interface StyleLibraryPageProps {
   styles: WritingStyle[];
@@ -90,8 +91,7 @@ export function StyleLibraryPage({ styles, activeStyleId, updateData }: StyleLib
   const remove = () => {
     const replacement = styles.find((style) => style.id !== selectedId);
     if (!selected || !replacement) return;
-    const question = `确定删除文风“${selected.name}”吗？使用它的章节将改用“${replacement.name}”。`;
-    if (!window.confirm(question)) return;
+    if (!window.confirm(styleDeleteQuestion(selected.name, replacement.name))) return;
     updateData((workspace) => deleteWritingStyle(workspace, selected.id, replacement.id));
     setSelectedId(replacement.id);
   };

@@ -229,7 +229,7 @@ describe("style library page", () => {
     expect(read().activeStyleId).toBe(read().writingStyles[2].id);
     fireEvent.click(screen.getByRole("button", { name: "删除" }));
     expect(confirm).toHaveBeenCalledWith(
-      "确定删除文风“新文风”吗？使用它的章节将改用“克制电影感”。",
+      "确定删除文风“\u2068新文风\u2069”吗？使用它的章节将改用“\u2068克制电影感\u2069”。",
     );
     expect(read().writingStyles).toHaveLength(2);
     expect(read().activeStyleId).toBe("cinematic");

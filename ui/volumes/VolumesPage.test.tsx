@@ -80,7 +80,7 @@ describe("VolumesPage", () => {
     window.confirm = vi.fn(() => true);
     fireEvent.click(screen.getByRole("button", { name: "删除" }));
     expect(window.confirm).toHaveBeenCalledWith(
-      "确定删除分卷《雾起》吗？其中 2 章将移动到《潮涌》。",
+      "确定删除分卷《\u2068雾起\u2069》吗？其中 2 章将移动到《\u2068潮涌\u2069》。",
     );
     expect(page.novel().chapters.map((item) => item.volumeId)).toEqual(["v2", "v2", "v2"]);
     expect((screen.getByLabelText("分卷名称") as HTMLInputElement).value).toBe("潮涌");
@@ -98,7 +98,7 @@ describe("VolumesPage", () => {
     window.confirm = vi.fn(() => true);
     fireEvent.click(screen.getByRole("button", { name: "删除" }));
     expect(window.confirm).toHaveBeenCalledWith(
-      "确定删除分卷《雾起》吗？其中 3 章将移动到《潮涌》。",
+      "确定删除分卷《\u2068雾起\u2069》吗？其中 3 章将移动到《\u2068潮涌\u2069》。",
     );
     expect(page.novel().chapters.map((item) => item.volumeId)).toEqual(["v2", "v2", "v2", "v2"]);
   });

@@ -17,6 +17,7 @@ import { listedVolumeOf } from "../../store/workspace/volumes";
 import { withAuditFollowingChapters } from "../../store/workspace/auditNumbers";
 import { chapterHtmlToText, exportFileName, titleLine } from "../../io/exportText";
 import { anyTag, decodeTextEntities } from "../../store/htmlTags";
+import { isolated } from "../common/isolated";
 
 export const lockedMessage = "本章已锁定，正文、章纲和元数据均未被修改。";
 
@@ -141,7 +142,7 @@ export function nextChapterAfterDelete(novel: Novel, chapterId: Id): Id | null {
 }
 
 export function deleteChapterQuestion(chapter: Chapter, dropsPreview: boolean): string {
-  const base = `确定删除第${chapter.number}章《${chapter.title}》吗？`;
+  const base = `确定删除第${chapter.number}章《${isolated(chapter.title)}》吗？`;
   return dropsPreview ? `${base}此操作会同时放弃本章尚未确认的 AI 预览。` : base;
 }
 
