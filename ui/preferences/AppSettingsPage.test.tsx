@@ -6,6 +6,7 @@ import { chapter, novel, task, workspace } from "../../store/workspace/testing/f
 import type { AgentSession, Workspace } from "../../store/workspace/types";
 import { AppSettingsPage } from "./AppSettingsPage";
 import { offeredRelease } from "../../update/testing/offeredRelease";
+import { gate } from "../../engine/testing/fakeModel";
 
 const base = workspace([novel("n1", { title: "雾港来信", chapters: [chapter("c1", 1)] })]);
 
@@ -101,6 +102,59 @@ describe("AppSettingsPage", () => {
     desktop({ integrity: "row 3 missing from index", snapshots: 2 });
     renderPage();
     await screen.findByRole("button", { name: "校验并恢复最近快照" }, patient);
+  });
+
+  // A check or a listing that began before another one and answers after it
+  // tells of the database or the folders as they were: the newer answer stays.
+  it("keeps the newer self-check's answer when the older one answers last", async () => {
+    const older = gate();
+    let checks = 0;
+    desktop(
+      {},
+      {
+        "plugin:sql|select": async ({ query }) => {
+          if (!String(query).startsWith("PRAGMA"))
+            return [{ count: String(query).includes("'parts'") ? 0 : 1 }];
+          checks += 1;
+          if (checks > 1) return [{ integrity_check: "ok" }];
+          await older.promise;
+          return [{ integrity_check: "row 3 missing from index" }];
+        },
+      },
+    );
+    renderPage();
+    await waitFor(() => expect(checks).toBe(1), patient);
+    fireEvent.click(screen.getByRole("button", { name: "重新检查" }));
+    await waitFor(() => expect(screen.getByText("数据库完整，核心表正常")).toBeDefined(), patient);
+    await act(async () => older.open());
+    await act(() => new Promise((next) => setTimeout(next, 50)));
+    expect(screen.getByText("数据库完整，核心表正常")).toBeDefined();
+    expect(screen.getByRole("status").textContent).toBe("数据库自检通过。");
+  });
+
+  it("keeps the newer listing when the older one answers last", async () => {
+    const older = gate();
+    let listings = 0;
+    desktop(
+      {},
+      {
+        list_auto_backups: async () => {
+          listings += 1;
+          if (listings > 1)
+            return [{ filename: "auto-2.json", size: 5120, modifiedAt: 1_767_225_660 }];
+          await older.promise;
+          return [{ filename: "auto-1.json", size: 2560, modifiedAt: 1_767_225_600 }];
+        },
+      },
+    );
+    renderPage();
+    await waitFor(() => expect(listings).toBe(1), patient);
+    fireEvent.click(screen.getByRole("button", { name: "刷新日志" }));
+    await waitFor(() => expect(screen.getByText("5.0 KB")).toBeDefined(), patient);
+    await act(async () => older.open());
+    await act(() => new Promise((next) => setTimeout(next, 50)));
+    expect(screen.getByText("5.0 KB")).toBeDefined();
+    expect(screen.queryByText("2.5 KB")).toBeNull();
   });
 
   it("stores the theme and the backup fields as the rules say", () => {

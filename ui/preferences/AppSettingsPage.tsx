@@ -2,7 +2,7 @@
 // automatic backup settings, backups and snapshots with their restores, the
 // database self-check, updates, the error centre and the diagnostic log. The
 // sync folder and the encrypted backups are the studio console's.
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import {
   createAutoBackupNow,
   createDatabaseSnapshot,
@@ -54,14 +54,28 @@ export function AppSettingsPage({
   const [health, setHealth] = useState<string>(integrityNotCheckedText);
   const [busy, setBusy] = useState(false);
 
+  // A listing or a self-check begun before another may answer after it: it
+  // tells of the folders or the database as they were, so only the newest
+  // one of each shows.
+  const listings = useRef(0);
+  const checks = useRef(0);
   const refresh = useCallback(async () => {
+    const mine = ++listings.current;
     const next = await refreshSettingsLists();
-    if (next) setLists(next);
+    if (next && mine === listings.current) setLists(next);
   }, []);
-  const recheck = useCallback(
-    () => checkDatabaseIntegrity({ setHealthText: setHealth, setStatusLine: setMessage }),
-    [],
-  );
+  const recheck = useCallback(() => {
+    const mine = ++checks.current;
+    const newest = () => mine === checks.current;
+    return checkDatabaseIntegrity({
+      setHealthText: (text) => {
+        if (newest()) setHealth(text);
+      },
+      setStatusLine: (text) => {
+        if (newest()) setMessage(text);
+      },
+    });
+  }, []);
   // The self-check that runs as the page opens writes the status line; an
   // update's message waiting to be shown comes after it.
   const [selfChecked, setSelfChecked] = useState(false);
