@@ -123,6 +123,16 @@ export function replaceFileNameChars(text: string): string {
   return text.replace(/[\\/:*?"<>|]/g, "_");
 }
 
+const CONTROL_CHARS = /[\u0000-\u001f\u007f-\u009f]/g;
+
+/**
+ * A name made safe for a path inside an archive: the characters Windows
+ * refuses, control characters among them (a line feed of a title), as "_".
+ */
+export function archiveName(text: string): string {
+  return replaceFileNameChars(text).replace(CONTROL_CHARS, "_");
+}
+
 const SKIPPED_ELEMENTS = new Set([
   "script",
   "style",

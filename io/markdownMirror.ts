@@ -4,6 +4,7 @@
 import type { Chapter, Novel } from "../store/workspace/types";
 import { notMirrorMessage } from "./exportMessages";
 import {
+  archiveName,
   fitFileName,
   replaceFileNameChars,
   saveBlob,
@@ -73,12 +74,6 @@ export const mirrorZipLimits: ZipLimits = {
 };
 
 const EMPTY_PLACEHOLDER = "暂无";
-const CONTROL_CHARS = /[\u0000-\u001f\u007f-\u009f]/g;
-
-/** A name made safe for a path inside the archive. */
-function safeName(text: string): string {
-  return replaceFileNameChars(text).replace(CONTROL_CHARS, "_");
-}
 
 /**
  * Paths unique in one archive (letter case ignored): " (2)" and on before
@@ -219,7 +214,7 @@ type MirrorChapter = MirrorNovel["chapters"][number];
 function chapterFiles<T extends MirrorChapter>(chapters: readonly T[]): Array<[string, T]> {
   const path = uniquePaths();
   return chaptersInOrder(chapters).map((chapter) => [
-    path(CHAPTER_FOLDER, safeName(`${paddedNumber(chapter.number)}-${chapter.title}`)),
+    path(CHAPTER_FOLDER, archiveName(`${paddedNumber(chapter.number)}-${chapter.title}`)),
     chapter,
   ]);
 }
@@ -258,11 +253,11 @@ export async function buildMarkdownMirrorBlob(novel: MirrorNovel, now = new Date
   await zip.add("全书大纲.md", lines("# 全书大纲", "", novel.outline || "暂无"));
   zip.addFolder("人物");
   for (const character of novel.characters) {
-    await zip.add(path("人物", safeName(character.name)), characterFile(character));
+    await zip.add(path("人物", archiveName(character.name)), characterFile(character));
   }
   zip.addFolder("剧情线");
   for (const plot of novel.plotLines) {
-    await zip.add(path("剧情线", safeName(plot.name)), plotLineFile(plot));
+    await zip.add(path("剧情线", archiveName(plot.name)), plotLineFile(plot));
   }
   await zip.add("伏笔.md", foreshadowFile(novel));
   await zip.add("时间线.md", timelineFile(novel));

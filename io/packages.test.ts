@@ -168,8 +168,10 @@ describe("project package", () => {
     expect(unzipText(project, "chapters/0001-卷一_风起.md")).toBe("# 第1章 卷一 风起\n\n甲");
     expect(unzipText(project, "README.txt").split("\n")[1]).toBe("作品：雾港 夜雨");
     const whole = unzipSync(await blobBytes(await buildWorkspaceZipBlob(workspace([broken]))));
-    const copy = Object.keys(whole).find((name) => name.endsWith(".md"))!;
-    expect(strFromU8(whole[copy])).toBe("# 第1章 卷一 风起\n\n甲");
+    // Its names hold no control character, which no Windows folder takes.
+    expect(Object.keys(whole)).toContain("novels/001-雾港_夜雨/chapters/0001-卷一_风起.md");
+    const copy = whole["novels/001-雾港_夜雨/chapters/0001-卷一_风起.md"];
+    expect(strFromU8(copy)).toBe("# 第1章 卷一 风起\n\n甲");
   });
 
   it("exports a novel whose stored cover is no base64, keeping it in project.json alone", async () => {

@@ -7,10 +7,10 @@ import { parseOutsideJson } from "../store/workspace/jsonText";
 import { finish } from "../store/workspace/steps";
 import type { Novel, Workspace } from "../store/workspace/types";
 import {
+  archiveName,
   chapterHtmlToText,
   exportFileName,
   fitFileName,
-  replaceFileNameChars,
   saveBlob,
   stripChapterTags,
   titleLine,
@@ -145,14 +145,14 @@ export async function buildWorkspaceZipBlob(
   const zip = new StoredZip();
   await zip.addPieces("workspace.json", document);
   for (const [index, novel] of workspace.novels.entries()) {
-    const folder = `novels/${fitFileName(`${pad(index + 1, 3)}-${replaceFileNameChars(novel.title)}`, "")}`;
+    const folder = `novels/${fitFileName(`${pad(index + 1, 3)}-${archiveName(novel.title)}`, "")}`;
     await zip.addPieces(`${folder}/project.json`, await prettyJsonParts(novel));
     // Chapters with equal numbers and titles get a numbered path each, so no
     // readable copy hides another.
     const used = new Set<string>();
     for (const chapter of novel.chapters) {
       // The number too: a package's or backup's JSON may hold any text there.
-      const name = replaceFileNameChars(`${pad(chapter.number, 4)}-${chapter.title}`);
+      const name = archiveName(`${pad(chapter.number, 4)}-${chapter.title}`);
       const named = (ending: string) => `${folder}/chapters/${fitFileName(name, ending)}${ending}`;
       let path = named(".md");
       for (let n = 2; used.has(path.toLowerCase()); n += 1) path = named(` (${n}).md`);
