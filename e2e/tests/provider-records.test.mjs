@@ -86,3 +86,37 @@ it("keeps providers with 10,000-character names and addresses within the page", 
     });
   }
 });
+
+it("keeps the studio's model ranking of those providers within the page", async () => {
+  const { browser } = app;
+  await browser.url("app://localhost/index.html?screen=workspace&section=studio");
+  await browser.waitUntil(
+    () =>
+      browser.execute(() =>
+        Array.from(document.querySelectorAll(".studio-table td")).some((cell) =>
+          cell.textContent.startsWith("NNN"),
+        ),
+      ),
+    { timeout: 15000, timeoutMsg: "the ranking does not list the providers" },
+  );
+  await browser.execute(() =>
+    document.querySelector(".studio-table").scrollIntoView({ block: "center" }),
+  );
+  await everyLook(browser, "studio-ranking-long-names", async (width, theme) => {
+    assert.equal(
+      await horizontalOverflow(browser),
+      0,
+      `the page scrolls sideways at ${width} ${theme}`,
+    );
+    const tallest = await browser.execute(() =>
+      Math.max(
+        ...Array.from(document.querySelectorAll(".studio-table tr"), (row) => row.offsetHeight),
+      ),
+    );
+    assert.ok(tallest < 100, `a ranking row is ${tallest} px tall at ${width} ${theme}`);
+    const headings = await browser.execute(() =>
+      Array.from(document.querySelectorAll(".studio-table th"), (cell) => cell.offsetHeight),
+    );
+    assert.ok(Math.max(...headings) < 50, `a heading breaks: ${headings} at ${width} ${theme}`);
+  });
+});

@@ -106,7 +106,9 @@ export function DashboardTab({ workspace, novel, updateNovel, updateData }: Stud
           <tbody>
             {ranking.map((row) => (
               <tr key={row.provider.id}>
-                <td>{providerLabel(row.provider)}</td>
+                <td>
+                  <span className="studio-table-name">{providerLabel(row.provider)}</span>
+                </td>
                 <td>{row.tasks}</td>
                 <td>{`${row.success}%`}</td>
                 <td>{groupDigits(row.tokens)}</td>
