@@ -8,7 +8,7 @@
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/bookAudit.window.mjs
 import { test } from "node:test";
-import { startModelServer } from "../e2e/lib/model-server.mjs";
+import { localProviderRecord, startModelServer } from "../e2e/lib/model-server.mjs";
 import { median } from "./largeNovel/median.mjs";
 import { largeChapter } from "./window/largeChapter.mjs";
 import { installProbes } from "./window/pageProbes.mjs";
@@ -31,18 +31,9 @@ test("whole-book audit, 1,500 chapters", { timeout: 3_600_000 }, async () => {
         const grown = withFirstNovel(workspace, {
           chapters: Array.from({ length: 1500 }, (_, i) => largeChapter(i, volumeId)),
         });
-        grown.aiProviders.push({
-          id: "bench-model",
-          name: "本机测试模型",
-          baseUrl: server.baseUrl,
-          model: "inkmeadow-bench",
-          temperature: 0.75,
-          maxTokens: 4096,
-          requiresApiKey: false,
-          inputPricePerMillion: 0,
-          outputPricePerMillion: 0,
-          protocol: "openai",
-        });
+        grown.aiProviders.push(
+          localProviderRecord(server, { id: "bench-model", model: "inkmeadow-bench" }),
+        );
         grown.activeProviderId = "bench-model";
         return grown;
       },

@@ -6,6 +6,26 @@ const defaultText =
   "雾港的汽笛在黄昏里响了三声。林照把那封旧信压在掌心，沿着潮湿的石阶一路走向灯塔，海风把纸角吹得簌簌作响。她知道，今晚必须弄清楚写信人是谁，否则码头上的每一个人都会被卷进这场迟到了十年的风暴。";
 
 /**
+ * A provider record of the stored document that calls `server` (free, no key),
+ * for a library written before the program starts; `useLocalProvider` in
+ * e2e/lib/pages.mjs sets one up through the settings page instead.
+ */
+export function localProviderRecord(server, { id, model }) {
+  return {
+    id,
+    name: "本机测试模型",
+    baseUrl: server.baseUrl,
+    model,
+    temperature: 0.75,
+    maxTokens: 4096,
+    requiresApiKey: false,
+    inputPricePerMillion: 0,
+    outputPricePerMillion: 0,
+    protocol: "openai",
+  };
+}
+
+/**
  * Starts the server. `answer(requestBody)` decides the reply (default: a fixed
  * Chinese paragraph):
  * - a text: streamed (or sent whole when the request does not stream);

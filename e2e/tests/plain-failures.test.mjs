@@ -10,7 +10,7 @@ import assert from "node:assert/strict";
 import { mkdirSync, utimesSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
-import { startModelServer } from "../lib/model-server.mjs";
+import { localProviderRecord, startModelServer } from "../lib/model-server.mjs";
 import { openAppSettings, screenshotViews, showSection } from "../lib/pages.mjs";
 import { freshProfile, invokeInPage, openApp } from "../lib/session.mjs";
 import {
@@ -111,18 +111,9 @@ describe("failures and records in plain words in the real window", () => {
         },
       ];
       // A model on this machine, the one the agent calls.
-      workspace.aiProviders.push({
-        id: "e2e-model",
-        name: "本机测试模型",
-        baseUrl: server.baseUrl,
-        model: "inkmeadow-e2e",
-        temperature: 0.75,
-        maxTokens: 4096,
-        requiresApiKey: false,
-        inputPricePerMillion: 0,
-        outputPricePerMillion: 0,
-        protocol: "openai",
-      });
+      workspace.aiProviders.push(
+        localProviderRecord(server, { id: "e2e-model", model: "inkmeadow-e2e" }),
+      );
       workspace.activeProviderId = "e2e-model";
       return workspace;
     });
