@@ -392,6 +392,8 @@ function* changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests):
   if (every) changes.digests = digestList(every);
   /** The keys of the rows that leave each table: deleted, or taken along. */
   const leaving = new Map<RecordTable, Set<string>>();
+  /** The full-text rows of chapters and versions taken along: they go with them. */
+  const searchRows: SqlValue[][] = [];
   for (const table of mirrorWriteOrder) {
     if (table === "chapter_search_texts") continue;
     const now: TableRows = next.tables[table];
@@ -412,7 +414,11 @@ function* changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests):
       yield;
       const old = before.byKey.get(key);
       const held = old && takenAlong?.(old) ? undefined : old;
-      if (old && !held) gone.add(key);
+      if (old && !held) {
+        gone.add(key);
+        const text = searchRowOf(next, table, row);
+        if (text) searchRows.push(text);
+      }
       if (held && sameRow(held, row)) continue;
       if (!every) changes.digests.push(digestEntry(table, key, rowDigest(row)));
       if (held) addChangedRow(changed, table, held, row);
@@ -426,7 +432,11 @@ function* changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests):
     changes.changed.set(table, changed);
     changes.deletions.set(table, deletions);
   }
-  changes.rows.set("chapter_search_texts", yield* searchChanges(next.chapters, previous.chapters));
+  const taken = new Set(searchRows.map((row) => JSON.stringify(row.slice(0, 2))));
+  for (const row of yield* searchChanges(next.chapters, previous.chapters)) {
+    if (!taken.has(JSON.stringify(row.slice(0, 2)))) searchRows.push(row);
+  }
+  changes.rows.set("chapter_search_texts", searchRows);
   return changes;
 }
 
@@ -461,6 +471,8 @@ function* searchChanges(
  * `next`: a row whose digest differs is written whole (the full-text row of
  * its text anew, a chapter parked first, since its number may be another), a
  * row without a digest is new, and a digest without a row is a row to delete.
+ * A row written where the run deletes rows of its parent's table may have
+ * been taken along by them first, so its own rows are written again as well.
  */
 function* changesFromDigests(
   next: MirrorRows,
@@ -469,23 +481,17 @@ function* changesFromDigests(
 ): Steps<Changes> {
   const changes = noChanges();
   const searchRows: SqlValue[][] = [];
-  for (const table of Object.keys(next.tables) as RecordTable[]) {
+  /** Tables that lose rows. */
+  const shrinking = new Set<RecordTable>();
+  /**
+   * Rows written that the run's deletions may have taken along first (what
+   * their parents were is not known): their own rows are written again too.
+   */
+  const rewritten = new Map<RecordTable, Set<string>>();
+  for (const table of mirrorWriteOrder) {
+    if (table === "chapter_search_texts") continue;
     const heldOfTable = held.get(table) ?? new Map<string, string>();
     const ofTable = digests.get(table);
-    const written: SqlValue[][] = [];
-    for (const [key, row] of next.tables[table].byKey) {
-      yield;
-      const digest = ofTable?.get(key) ?? rowDigest(row);
-      const heldDigest = heldOfTable.get(wellFormed(key));
-      if (heldDigest === digest) continue;
-      changes.digests.push(digestEntry(table, key, digest));
-      written.push(row);
-      const text = searchRowOf(next, table, row);
-      if (text) searchRows.push(text);
-      if (table !== "chapters") continue;
-      changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
-      if (heldDigest !== undefined) changes.parkedChapters.push(jsonValue(row[0]));
-    }
     const deletions: string[] = [];
     const present = new Set([...next.tables[table].byKey.keys()].map(wellFormed));
     for (const key of heldOfTable.keys()) {
@@ -495,6 +501,32 @@ function* changesFromDigests(
       deletions.push(table === "memory_issue_resolutions" ? key : jsonValue(key));
       changes.digestDeletions.push(digestKey(table, key));
     }
+    if (deletions.length > 0) shrinking.add(table);
+    const names = columnsOf(table);
+    const parents = (cascadingParents[table] ?? []).map(
+      ([column, parent]) => [names.indexOf(column), parent] as const,
+    );
+    const mayLoseParent = parents.some(([, parent]) => shrinking.has(parent));
+    const atRisk = new Set<string>();
+    const written: SqlValue[][] = [];
+    for (const [key, row] of next.tables[table].byKey) {
+      yield;
+      const digest = ofTable?.get(key) ?? rowDigest(row);
+      const heldDigest = heldOfTable.get(wellFormed(key));
+      const parentRewritten = parents.some(([index, parent]) =>
+        rewritten.get(parent)?.has(String(row[index])),
+      );
+      if (heldDigest === digest && !parentRewritten) continue;
+      if (heldDigest !== undefined && (mayLoseParent || parentRewritten)) atRisk.add(key);
+      changes.digests.push(digestEntry(table, key, digest));
+      written.push(row);
+      const text = searchRowOf(next, table, row);
+      if (text) searchRows.push(text);
+      if (table !== "chapters") continue;
+      changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
+      if (heldDigest !== undefined) changes.parkedChapters.push(jsonValue(row[0]));
+    }
+    rewritten.set(table, atRisk);
     changes.rows.set(table, written);
     changes.changed.set(table, new Map());
     changes.deletions.set(table, deletions);

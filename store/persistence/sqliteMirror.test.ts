@@ -693,7 +693,11 @@ describe("a mirror update", () => {
     expect(row).toEqual({ updated_at: updatedAt, n: 20_000 });
   }, 60_000);
 
-  it("keeps a relationship turned away from a character that the same run deletes, with its history", async () => {
+  /**
+   * A relationship with its history between 甲 and 丙, and the document after
+   * the author turned its 人物 A to 乙 and deleted 甲 (within one run's wait).
+   */
+  function turnedRelationship() {
     const time = "2026-01-01T00:00:00.000Z";
     const relationship = {
       id: "r1",
@@ -715,16 +719,18 @@ describe("a mirror update", () => {
       ],
     };
     const cast = [character("a", "甲"), character("b", "乙"), character("c", "丙")];
-    const before = workspace([novel("n1", { characters: cast, relationships: [relationship] })]);
-    // Within one run's wait the author turns 人物 A of the relationship to 乙, then deletes 甲.
+    const before = readWorkspaceValue(
+      workspace([novel("n1", { characters: cast, relationships: [relationship] })]),
+    );
+    const [book] = before.novels;
     const turned = {
-      ...before.novels[0],
-      relationships: [{ ...relationship, sourceCharacterId: "b" }],
+      ...book,
+      relationships: [{ ...book.relationships[0], sourceCharacterId: "b" }],
     };
-    const after = { ...before, novels: [deleteCharacter(turned, "a")] };
-    await persistence.loadWorkspace(before);
-    await saveAndMirror(before);
-    await saveAndMirror(after);
+    return { before, after: { ...before, novels: [deleteCharacter(turned, "a")] } };
+  }
+
+  async function expectTurnedRelationship(after: Workspace): Promise<void> {
     await noDiagnostics();
     expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
     const updated = await tables(db);
@@ -733,6 +739,51 @@ describe("a mirror update", () => {
     ]);
     expect(updated.relationship_history).toMatchObject([{ id: "h1", relationship_id: "r1" }]);
     expect(updated).toEqual(await rebuiltElsewhere(after));
+  }
+
+  it("keeps a relationship turned away from a character that the same run deletes, with its history", async () => {
+    const { before, after } = turnedRelationship();
+    await persistence.loadWorkspace(before);
+    await saveAndMirror(before);
+    await saveAndMirror(after);
+    await expectTurnedRelationship(after);
+  }, 120_000);
+
+  it("keeps the rows and search texts of a chapter that leaves a deleted novel for another", async () => {
+    const kept = chapter("c9", 1, {
+      content: "<p>雾港的灯塔</p>",
+      versions: [{ id: "v9", label: "旧稿", content: "<p>潮声旧信</p>", createdAt: "t" }],
+    });
+    const before = readWorkspaceValue(workspace([novel("n1", { chapters: [kept] }), novel("n2")]));
+    const [, second] = before.novels;
+    const after = {
+      ...before,
+      novels: [
+        {
+          ...second,
+          chapters: [...second.chapters, { ...before.novels[0].chapters[0], number: 3 }],
+        },
+      ],
+    };
+    await persistence.loadWorkspace(before);
+    await saveAndMirror(before);
+    await saveAndMirror(after);
+    await noDiagnostics();
+    expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
+    expect(await tables(db)).toEqual(await rebuiltElsewhere(after));
+  }, 120_000);
+
+  it("keeps such a relationship with its history when the next page load catches the tables up", async () => {
+    const { before, after } = turnedRelationship();
+    await persistence.loadWorkspace(before);
+    await saveAndMirror(before);
+    // The program ends before the run of this save.
+    await persistence.saveWorkspace(after);
+    await freshPage();
+    const later = await persistence.loadWorkspace(before);
+    await vi.advanceTimersByTimeAsync(3500);
+    await mirror.mirrorRunsSettled();
+    await expectTurnedRelationship(later);
   }, 120_000);
 
   it("after a new page load, updates tables that mirror the stored document", async () => {
