@@ -3,8 +3,10 @@
 // list equal to the folder after each; a backup removed behind the list's back
 // is named as gone; the studio's encrypted backup exports a file that
 // another AES-GCM implementation opens, refuses a changed file and restores
-// after keeping the replaced workspace; screenshots of the settings page and
-// the studio's delivery tab at both sizes in both themes.
+// after keeping the replaced workspace; the studio's sync folder takes a push
+// and gives back another machine's, keeping this machine's folder; screenshots
+// of the settings page and the studio's delivery tab at both sizes in both
+// themes.
 import assert from "node:assert/strict";
 import { createDecipheriv, pbkdf2Sync } from "node:crypto";
 import { existsSync, readdirSync, readFileSync, renameSync, writeFileSync } from "node:fs";
@@ -182,6 +184,46 @@ describe("backups and restores in the real window", () => {
     await waitForText(browser, message, "加密备份认证通过并已恢复。", 30000);
     // The workspace it replaced is kept as a protection backup first.
     assert.equal(protections().length, before + 1, "no protection backup was written");
+  });
+
+  it("pushes to the sync folder and pulls another machine's push, keeping this machine's folder", async () => {
+    await showSection(browser, "创作控制台", "创作控制台");
+    await (await waitForElement(browser, buttonXPath("质量与场景"))).click();
+    const message = () =>
+      browser.execute(() => document.querySelector(".studio-message")?.textContent ?? "");
+    const folder = join(profile.run, "云盘同步");
+    const latest = join(folder, "inkmeadow-sync-latest.json");
+    const input = await waitForElement(browser, ".sync-folder-card input");
+    await input.setValue(folder);
+    await (await waitForElement(browser, buttonXPath("推送当前工作区"))).click();
+    await waitForText(browser, message, `同步快照已原子写入：${latest}`, 30000);
+    // Another machine pushes its library, which names that machine's folder.
+    const pushed = JSON.parse(readFileSync(latest, "utf8"));
+    pushed.novels[0].title = "另一台电脑上的作品";
+    pushed.preferences.syncDirectory = "D:\\坚果云\\墨甸";
+    writeFileSync(latest, JSON.stringify(pushed));
+    await (await waitForElement(browser, buttonXPath("从同步目录恢复"))).click();
+    await browser.waitUntil(async () => (await browser.getAlertText().catch(() => null)) !== null, {
+      timeout: 10000,
+      timeoutMsg: "no question before the pull",
+    });
+    assert.equal(await browser.getAlertText(), "从同步文件夹恢复会替换当前工作区，继续吗？");
+    await browser.acceptAlert();
+    await waitForText(browser, message, "同步快照已校验并恢复。", 30000);
+    assert.equal(await (await browser.$(".sync-folder-card input")).getValue(), folder);
+    await (await waitForElement(browser, buttonXPath("推送当前工作区"))).click();
+    // The push writes the pulled library back into the folder it came from.
+    await poll(
+      () => {
+        const again = JSON.parse(readFileSync(latest, "utf8"));
+        return (
+          again.novels[0].title === "另一台电脑上的作品" &&
+          again.preferences.syncDirectory === folder
+        );
+      },
+      { timeout: 30000, message: "the pulled library pushed back to the same folder" },
+    );
+    await (await waitForElement(browser, buttonXPath("交付与备份"))).click();
   });
 
   it("refuses a template's font size of 0 at its field and keeps the stored one", async () => {
