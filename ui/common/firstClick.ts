@@ -4,7 +4,7 @@ import type { MouseEvent } from "react";
  * A click handler that leaves out the second click of a double click: the
  * first click may change what the button under the pointer does (停止生成
  * takes the place of 生成策划, 打开章节 that of 取消, and 删除供应商 then
- * names the next provider).
+ * names the next provider), or that repeats it (新增供应商 would add two).
  */
 export const onFirstClick =
   (action: () => void) =>

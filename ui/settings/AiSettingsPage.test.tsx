@@ -325,6 +325,20 @@ describe("AiSettingsPage providers", () => {
     expect([...shell.keys.keys()]).toEqual(["openai"]);
   });
 
+  it("adds one provider on a double click of 新增供应商", async () => {
+    installShell();
+    const holder = mount();
+    const button = screen.getByRole("button", { name: /新增供应商/ });
+    await act(async () => fireEvent.click(button, { detail: 1 }));
+    await act(async () => fireEvent.click(button, { detail: 2 }));
+    expect(holder.workspace.aiProviders.map((provider) => provider.name)).toEqual([
+      "DeepSeek",
+      "OpenAI",
+      expect.any(String),
+      "新模型供应商",
+    ]);
+  });
+
   it("disables deleting the last provider", () => {
     mount([defaultProviders()[0]]);
     expect((screen.getByRole("button", { name: "删除供应商" }) as HTMLButtonElement).disabled).toBe(

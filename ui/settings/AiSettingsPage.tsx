@@ -279,7 +279,7 @@ export function AiSettingsPage({
               {provider.id === activeProviderId && <em>使用中</em>}
             </button>
           ))}
-          <button type="button" className="add-provider" onClick={addProvider}>
+          <button type="button" className="add-provider" onClick={onFirstClick(addProvider)}>
             <Plus size={18} />
             <span>
               <b>新增供应商</b>
