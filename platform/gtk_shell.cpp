@@ -362,10 +362,9 @@ void GtkShell::on_terminate_signal() {
   terminating_ = true;
   std::vector<GtkWidget*> open;
   for (auto& [label, window] : windows_) {
-    // A question of the page still open would hold both the close (GTK gives
-    // no window under a modal dialog its close request) and the page, which
-    // runs nothing while it waits for the answer: it is answered 取消 first.
-    dismiss_script_dialogs(GTK_WINDOW(window->gtk_window));
+    // A dialog still open (a question of the page, the file chooser) would
+    // hold the close: it is answered 取消 first.
+    dismiss_dialogs_over(GTK_WINDOW(window->gtk_window));
     open.push_back(window->gtk_window);
   }
   for (GtkWidget* widget : open) gtk_window_close(GTK_WINDOW(widget));

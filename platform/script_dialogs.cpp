@@ -224,14 +224,14 @@ void handle_script_dialogs(WebKitWebView* view, std::function<WindowTheme()> the
       static_cast<GConnectFlags>(0));
 }
 
-void dismiss_script_dialogs(GtkWindow* window) {
+void dismiss_dialogs_over(GtkWindow* window) {
   // Found first: an answer destroys its dialog.
   std::vector<GtkWidget*> open;
   GList* toplevels = gtk_window_list_toplevels();
   for (GList* node = toplevels; node != nullptr; node = node->next) {
     auto* dialog = static_cast<GtkWindow*>(node->data);
-    if (gtk_window_get_transient_for(dialog) == window &&
-        g_object_get_data(G_OBJECT(dialog), "inkmeadow-pending") != nullptr) {
+    if (GTK_IS_DIALOG(dialog) && gtk_window_get_transient_for(dialog) == window &&
+        gtk_widget_get_visible(GTK_WIDGET(dialog))) {
       open.push_back(GTK_WIDGET(g_object_ref(dialog)));
     }
   }

@@ -38,10 +38,11 @@ GtkEntry* script_dialog_entry(GtkWidget* dialog);
 void handle_script_dialogs(WebKitWebView* view, std::function<WindowTheme()> theme,
                            bool own_under_automation);
 
-// Answers the dialogs of handle_script_dialogs still open over `window` with
-// 取消 (an alert is just closed), so that its page goes on: a page waiting for
-// an answer runs nothing else, not even the storing of its last change before
-// its window closes, and the modal dialog keeps the window from closing.
-void dismiss_script_dialogs(GtkWindow* window);
+// Answers every dialog still open over `window` with 取消: the page's
+// questions of handle_script_dialogs (an alert is just closed) and WebKit's
+// own file chooser and print dialog. A window under a modal dialog gets no
+// close request from GTK, and a page waiting for an answer runs nothing else,
+// not even the storing of its last change before its window closes.
+void dismiss_dialogs_over(GtkWindow* window);
 
 }  // namespace inkmeadow::platform

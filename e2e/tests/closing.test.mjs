@@ -1,18 +1,20 @@
 // Ending the program must not lose what the author has just typed: closing the
 // window or a termination signal first stores the change still waiting out
-// the 400 ms pause (a question of the page still open on the screen is
-// answered 取消 first), a save that fails keeps the window open once and says
-// why, and a second copy of the program never runs on the same data folder (it says
-// why on standard error, in a dialog and in the diagnostic log).
+// the 400 ms pause (a question of the page or a file chooser still open on the
+// screen is answered 取消 first), a save that fails keeps the window open once
+// and says why, and a second copy of the program never runs on the same data
+// folder (it says why on standard error, in a dialog and in the diagnostic log).
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
+import { geometry, property, windowId } from "../lib/x11.mjs";
 import { artifactsDir, buildDir, freshProfile, isRunning, openApp } from "../lib/session.mjs";
 import {
   caretToEnd,
   databaseFile,
+  firstStoredLibrary,
   editorText,
   openNovelText,
   passWelcome,
@@ -33,6 +35,26 @@ function programOf(profile) {
     }
   }
   throw new Error("the program of this profile is not running");
+}
+
+/** The X ids of the visible windows whose dialogs belong to the window `main`. */
+function dialogsOver(main) {
+  let ids = [];
+  try {
+    ids = execFileSync("xdotool", ["search", "--onlyvisible", "--name", "."], {
+      encoding: "utf8",
+    }).split("\n");
+  } catch {
+    return []; // xdotool exits 1 when nothing matches
+  }
+  return ids.filter(Boolean).filter((id) => {
+    try {
+      const owner = /window id # (0x[0-9a-f]+)/.exec(property("WM_TRANSIENT_FOR", id));
+      return owner !== null && Number(owner[1]) === Number(main);
+    } catch {
+      return false; // gone meanwhile
+    }
+  });
 }
 
 /**
@@ -164,6 +186,69 @@ describe("ending the program", () => {
     const stored = storedNovel(asking, sampleTitle);
     assert.equal(stored.chapters.length, chapters, "the chapter was deleted");
     assert.ok(stored.chapters.some((chapter) => chapter.content.includes("【提问时】")));
+  });
+
+  it("closes on SIGTERM while the file chooser of 恢复备份 is open", async () => {
+    // WebKit shows no file chooser to a view that WebDriver controls: the
+    // button's place is read through WebDriver, then the program runs alone
+    // and is clicked from the desktop, as the author clicks it.
+    await app?.close().catch(() => {});
+    const choosing = freshProfile();
+    app = await openApp({ profile: choosing });
+    const { browser } = app;
+    await passWelcome(browser);
+    await firstStoredLibrary(choosing);
+    const button = await browser.execute(() => {
+      const restore = [...document.querySelectorAll("label.file-button")].find((label) =>
+        label.textContent.includes("恢复备份"),
+      );
+      const box = restore.getBoundingClientRect();
+      return { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) };
+    });
+    await app.close();
+    app = undefined;
+    const alone = spawn(join(buildDir, "inkmeadow-test"), [], {
+      env: {
+        ...process.env,
+        INKMEADOW_DATA_ROOT: choosing.dataRoot,
+        INKMEADOW_WEBVIEW_DATA_ROOT: choosing.webviewRoot,
+        XDG_CONFIG_HOME: choosing.configHome,
+      },
+      stdio: "ignore",
+    });
+    const ended = new Promise((done) => alone.on("exit", (code, signal) => done({ code, signal })));
+    try {
+      const main = await poll(
+        () => {
+          try {
+            return windowId();
+          } catch {
+            return null; // not shown yet
+          }
+        },
+        { timeout: 30000, message: "the window" },
+      );
+      // Clicked again until the chooser shows: the library may still be read.
+      const chooser = await poll(
+        async () => {
+          const origin = geometry(main);
+          execFileSync("xdotool", ["mousemove", origin.x + button.x, origin.y + button.y]);
+          execFileSync("xdotool", ["click", "1"]);
+          await new Promise((done) => setTimeout(done, 1000));
+          return dialogsOver(main)[0] ?? null;
+        },
+        { timeout: 40000, message: "the file chooser" },
+      );
+      assert.match(property("_NET_WM_STATE", chooser), /_NET_WM_STATE_MODAL/);
+      process.kill(alone.pid, "SIGTERM");
+      const end = await Promise.race([
+        ended,
+        new Promise((done) => setTimeout(() => done(null), 60000)),
+      ]);
+      assert.deepEqual(end, { code: 0, signal: null }, "the program did not end on SIGTERM");
+    } finally {
+      if (alone.exitCode === null && alone.signalCode === null) alone.kill("SIGKILL");
+    }
   });
 
   it("refuses a second copy on the same data folder", async () => {
