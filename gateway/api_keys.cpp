@@ -45,7 +45,9 @@ bool has_api_key(CredentialStore& store, const std::string& provider_id) {
 
 void save_api_key(CredentialStore& store, const std::string& provider_id,
                   const std::string& api_key, const std::optional<std::string>& base_url) {
-  const std::string key = trim_white_space(api_key);
+  // A key copied from a web page may carry a zero-width space at an end; sent
+  // along, the provider would refuse the key as wrong.
+  const std::string key = trim_invisible(api_key);
   if (key.empty()) throw CommandError("API 密钥不能为空");
   // A line break or NUL inside a pasted key would end its request header.
   if (has_control_character(key)) throw CommandError("API 密钥不能包含换行、空字符等控制字符");

@@ -176,6 +176,23 @@ TEST_F(GenerateTextTest, TheKeyNeverAppearsInAnErrorText) {
   }
 }
 
+TEST_F(GenerateTextTest, AKeyIsSavedWithoutTheInvisibleCharactersAroundIt) {
+  // As copied from a web page: white space, a zero-width space, a byte-order
+  // mark or a word joiner at either end.
+  for (const std::string& pasted :
+       {std::string(" sk-abc\n"), std::string("\u200bsk-abc"), std::string("sk-abc\u200b \t"),
+        std::string("\ufeffsk-abc\u2060"), std::string("\u200d \u200csk-abc")}) {
+    save_api_key(store, "provider-1", pasted);
+    EXPECT_EQ(store.read_key("provider-1"), "sk-abc") << pasted;
+  }
+  // Inside the key such a character is the author's to see and mend.
+  save_api_key(store, "provider-1", "sk-a\u200bbc");
+  EXPECT_EQ(store.read_key("provider-1"), "sk-a\u200bbc");
+  EXPECT_EQ(
+      inkmeadow::testing::error_of([&] { save_api_key(store, "provider-1", "\u200b\ufeff"); }),
+      "API 密钥不能为空");
+}
+
 TEST_F(GenerateTextTest, AKeyWithAControlCharacterIsNeverSavedNorSent) {
   for (const std::string& key : {std::string("abc\r\nx-injected: yes"), std::string("abc\ndef"),
                                  std::string("abc\0def", 7), std::string("a\tb")}) {

@@ -7,11 +7,15 @@
 
 namespace inkmeadow::gateway {
 
-std::string trim_white_space(std::string_view text) {
+namespace {
+
+// `text` without the characters at both ends for which `drop` holds.
+template <typename Drop>
+std::string trim_where(std::string_view text, Drop drop) {
   std::optional<std::size_t> first;
   std::size_t end = 0;
   for_each_code_point(text, [&](std::size_t at, std::size_t length, char32_t c) {
-    if (!is_white_space(c)) {
+    if (!drop(c)) {
       if (!first) first = at;
       end = at + length;
     }
@@ -19,6 +23,22 @@ std::string trim_white_space(std::string_view text) {
   });
   if (!first) return {};
   return std::string(text.substr(*first, end - *first));
+}
+
+// Characters that take no room: zero-width space, non-joiner and joiner, word
+// joiner, and the byte-order mark.
+bool is_zero_width(char32_t c) {
+  return c == 0x200B || c == 0x200C || c == 0x200D || c == 0x2060 || c == 0xFEFF;
+}
+
+}  // namespace
+
+std::string trim_white_space(std::string_view text) {
+  return trim_where(text, [](char32_t c) { return is_white_space(c); });
+}
+
+std::string trim_invisible(std::string_view text) {
+  return trim_where(text, [](char32_t c) { return is_white_space(c) || is_zero_width(c); });
 }
 
 bool is_blank(std::string_view text) { return trim_white_space(text).empty(); }

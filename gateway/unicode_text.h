@@ -10,6 +10,9 @@ namespace inkmeadow::gateway {
 
 // Removes Unicode White_Space characters at both ends.
 std::string trim_white_space(std::string_view text);
+// Removes white space and characters that take no room (a zero-width space, a
+// byte-order mark) at both ends: what a text copied from a web page may carry.
+std::string trim_invisible(std::string_view text);
 // True when the text holds nothing but Unicode White_Space characters.
 bool is_blank(std::string_view text);
 // True when `text` contains a Unicode White_Space character anywhere.
