@@ -114,17 +114,33 @@ describe("DesktopTitleBar", () => {
     expect(getCurrentWindow).toHaveBeenCalledOnce();
   });
 
-  it("drags from the bar's own surface only and maximises on a double press", async () => {
+  it("drags from the bar's own surface only, once the pressed mouse moves, and maximises on a double press", async () => {
     const calls = installFakeShell();
     const { container } = render(<DesktopTitleBar title="墨甸" />);
     const bar = container.querySelector(".desktop-topbar")!;
+    // A click: the press is released where it was.
     fireEvent.mouseDown(bar, { button: 0, detail: 1 });
+    fireEvent.mouseUp(bar, { button: 0 });
+    fireEvent.mouseMove(bar, { buttons: 0 });
     fireEvent.mouseDown(bar, { button: 0, detail: 2 });
+    fireEvent.mouseDown(bar, { button: 0, detail: 1 });
+    fireEvent.mouseMove(bar, { buttons: 1 });
+    fireEvent.mouseMove(bar, { buttons: 1 });
+    // The third press of a quick series presses anew, the fourth ends a
+    // second double click.
+    fireEvent.mouseDown(bar, { button: 0, detail: 3 });
+    fireEvent.mouseUp(bar, { button: 0 });
+    fireEvent.mouseDown(bar, { button: 0, detail: 4 });
     fireEvent.mouseDown(bar, { button: 2, detail: 1 });
-    fireEvent.mouseDown(container.querySelector(".top-home strong")!, { button: 0, detail: 1 });
-    fireEvent.mouseDown(container.querySelector(".top-home")!, { button: 0, detail: 2 });
+    fireEvent.mouseMove(bar, { buttons: 2 });
+    for (const child of [".top-home strong", ".top-home"]) {
+      fireEvent.mouseDown(container.querySelector(child)!, { button: 0, detail: 1 });
+      fireEvent.mouseMove(bar, { buttons: 1 });
+      fireEvent.mouseDown(container.querySelector(child)!, { button: 0, detail: 2 });
+    }
     await settle();
     expect(calls.map((call) => call.cmd)).toEqual([
+      "plugin:window|internal_toggle_maximize",
       "plugin:window|start_dragging",
       "plugin:window|internal_toggle_maximize",
     ]);

@@ -29,14 +29,36 @@ function withWindow(operation: (win: AppWindow) => Promise<void>): void {
   void windowModule.then((module) => operation(module.getCurrentWindow()));
 }
 
-/** Only the bar's own surface is a drag region, never its buttons or labels. */
+/** Ends the wait for the pressed mouse to move (a move or a release). */
+let stopWaitingForMove: (() => void) | undefined;
+
+/**
+ * Only the bar's own surface is a drag region, never its buttons or labels.
+ * The window is moved once the pressed mouse moves, never on the press alone:
+ * while the window manager moves a window it keeps the release, and the
+ * page would never see the second press of a double click as one.
+ */
 function onBarMouseDown(event: MouseEvent<HTMLElement>): void {
   if (event.button !== 0 || event.target !== event.currentTarget) return;
-  if (event.detail >= 2) {
+  stopWaitingForMove?.();
+  // Presses come in a series while they follow quickly: each second one ends
+  // a double click (two quick double clicks maximise and restore).
+  if (event.detail % 2 === 0) {
     withWindow((win) => win.internalToggleMaximize());
-  } else {
-    withWindow((win) => win.startDragging());
+    return;
   }
+  const onMove = (move: globalThis.MouseEvent) => {
+    stop();
+    if ((move.buttons & 1) !== 0) withWindow((win) => win.startDragging());
+  };
+  const stop = () => {
+    window.removeEventListener("mousemove", onMove);
+    window.removeEventListener("mouseup", stop);
+    stopWaitingForMove = undefined;
+  };
+  window.addEventListener("mousemove", onMove);
+  window.addEventListener("mouseup", stop);
+  stopWaitingForMove = stop;
 }
 
 export function DesktopTitleBar({

@@ -103,6 +103,46 @@ describe("desktop shell", () => {
     assert.ok(await x11.waitFor(() => !x11.isMaximized()), "restored");
   });
 
+  it("maximises and restores on a double click of the bar with the mouse, and moves with it", async () => {
+    const { browser } = app;
+    // A point of the bar's own surface, not of its buttons or labels.
+    const spot = await browser.execute(() => {
+      const bar = document.querySelector(".desktop-topbar");
+      const box = bar.getBoundingClientRect();
+      const y = Math.round(box.y + box.height / 2);
+      for (let x = Math.round(box.x + box.width / 2); x < box.right; x += 4) {
+        if (document.elementFromPoint(x, y) === bar) return { x, y };
+      }
+      return null;
+    });
+    assert.ok(spot, "the bar has no free surface");
+    const xdotool = (...args) => spawnSync("xdotool", args.map(String));
+    const doubleClick = () => {
+      const { x, y } = x11.geometry();
+      xdotool("mousemove", x + spot.x, y + spot.y);
+      xdotool("click", "--repeat", 2, "--delay", 100, 1);
+    };
+    doubleClick();
+    assert.ok(await x11.waitFor(() => x11.isMaximized()), "a double click did not maximise");
+    doubleClick();
+    assert.ok(await x11.waitFor(() => !x11.isMaximized()), "a double click did not restore");
+
+    // The pressed mouse is moved on, in small steps as a hand moves it, until
+    // the window follows (the page first hears of the move, then asks for it).
+    const start = x11.geometry();
+    xdotool("mousemove", start.x + spot.x, start.y + spot.y);
+    xdotool("mousedown", 1);
+    let moved = false;
+    for (let step = 1; step <= 50 && !moved; step += 1) {
+      xdotool("mousemove", start.x + spot.x - 4 * step, start.y + spot.y + 4 * step);
+      await new Promise((done) => setTimeout(done, 200));
+      const now = x11.geometry();
+      moved = now.x < start.x && now.y > start.y;
+    }
+    xdotool("mouseup", 1);
+    assert.ok(moved, "the window did not move with the pressed mouse");
+  });
+
   it("checks plugin commands against the permission list before they run", async () => {
     const { browser } = app;
     const granted = await invokeInPage(browser, "plugin:sql|execute", {
