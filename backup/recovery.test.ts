@@ -8,7 +8,7 @@ import { closeAllDatabases, closeDatabase, openDatabase } from "../store/persist
 import { setWorkspaceLoadStatus } from "../store/persistence/loadStatus";
 import { flushMirrorSync } from "../store/persistence/mirror";
 import { readStoredText } from "../store/persistence/storedDocument";
-import { resumeSaves } from "../store/persistence/workspacePersistence";
+import { holdSavesForReplacement, resumeSaves } from "../store/persistence/workspacePersistence";
 import { installBridgeShell } from "../store/persistence/testing/bridgeShell";
 import {
   installFakeShell,
@@ -650,6 +650,30 @@ describe("workspace restores", () => {
     await pullSyncSnapshot(page);
     expect(statuses).toEqual([`读取同步快照失败：${reason}`]);
     expect(replaced).toEqual([]);
+  });
+
+  it("pulls nothing while saving is refused, where the pulled library would never be stored", async () => {
+    const { calls } = storingShell({
+      read_sync_snapshot: () => ({ text: JSON.stringify(other), next: null, file: "1:2" }),
+    });
+    const { page, statuses, replaced } = recoveryScreen();
+    for (const [refuse, reason] of [
+      [
+        () => setWorkspaceLoadStatus({ state: "failed", message: "database is locked" }),
+        "数据库中的工作区尚未成功读取，为保护已保存的数据，暂不保存。",
+      ],
+      [
+        () => holdSavesForReplacement(),
+        "数据库正在从快照恢复，此时不写入数据库；页面重新载入后请再试。",
+      ],
+    ] as const) {
+      await refuse();
+      await pullSyncSnapshot(page);
+      expect(statuses.at(-1)).toBe(`恢复失败：${reason}`);
+    }
+    resumeSaves();
+    expect(replaced).toEqual([]);
+    expect(calls.filter((call) => call.cmd === "write_auto_backup")).toEqual([]);
   });
 
   it("sends the workspace's text to the preferred folder while saving is refused, and reports the back-end's text", async () => {

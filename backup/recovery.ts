@@ -17,12 +17,14 @@ import {
   writeProtectionBackup,
 } from "../store/persistence/backupNow";
 import { errorText } from "../store/errorText";
+import { getWorkspaceLoadStatus } from "../store/persistence/loadStatus";
 import { forgetMirroredTables, resumeMirror, suspendMirror } from "../store/persistence/mirror";
 import {
   checkStoredWorkspace,
   holdSavesForReplacement,
   resumeSaves,
   saveWorkspace,
+  savesRefusedReason,
 } from "../store/persistence/workspacePersistence";
 import { inspectDatabase, integrityFindingText, missingPiecesText } from "../store/integrity";
 import { parseRestoredBackup } from "./restoredBackup";
@@ -241,6 +243,19 @@ async function restoreSnapshot(
 }
 
 /**
+ * The screen's status line told why a restore that only replaces the running
+ * workspace (and leaves it to the automatic saves) cannot go on: no save
+ * would store it, and the restore would show as done. True when it may go on.
+ */
+export function restoreMayReplace(screen: RecoveryScreen): boolean {
+  // Before the first load has ended no screen offers a restore.
+  const loading = getWorkspaceLoadStatus().state === "pending";
+  const refused = isDesktopShell() && !loading ? savesRefusedReason() : null;
+  if (refused !== null) screen.setStatus(recoveryTexts.autoRestoreFailed + refused);
+  return refused === null;
+}
+
+/**
  * The tail of the settings page's workspace restores: the protection backup,
  * the restored workspace written to the database at once, then shown.
  * Rejects before anything is replaced when the protection or the write fails.
@@ -356,6 +371,7 @@ async function pullSync(screen: RecoveryScreen): Promise<void> {
     screen.setStatus(recoveryTexts.syncPullFailed + errorText(error));
     return;
   }
+  if (!restoreMayReplace(screen)) return;
   try {
     // The workspace as it is now: the author may have written on while the file was read.
     await replaceAfterProtection(

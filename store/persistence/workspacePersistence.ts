@@ -372,9 +372,20 @@ export const loadMeasureName = "workspace load";
 /** The User Timing entry of every save (from serialising to stored), for profiling. */
 export const saveMeasureName = "workspace save";
 
+/**
+ * Why no save may store a document now (the database is being replaced, or
+ * the stored document was never read), or null. A screen that replaces the
+ * running workspace asks first: the replacement would never be stored.
+ */
+export function savesRefusedReason(): string | null {
+  if (replacingDatabase) return databaseReplacedMessage;
+  if (getWorkspaceLoadStatus().state !== "loaded") return notLoadedWorkspaceMessage;
+  return null;
+}
+
 async function writeWorkspace(workspace: Workspace): Promise<void> {
-  if (replacingDatabase) throw databaseReplacedMessage;
-  if (getWorkspaceLoadStatus().state !== "loaded") throw notLoadedWorkspaceMessage;
+  const refused = savesRefusedReason();
+  if (refused !== null) throw refused;
   const started = performance.now();
   const handle = await openDatabase(databaseUrl);
   // A save does not wait for the mirror: a run's short transaction delays the

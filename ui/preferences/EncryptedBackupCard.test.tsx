@@ -1,5 +1,6 @@
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { setWorkspaceLoadStatus } from "../../store/persistence/loadStatus";
 import { installFakeShell, removeFakeShell } from "../../store/persistence/testing/fakeShell";
 import { chapter, novel, workspace } from "../../store/workspace/testing/fixtures";
 import type { Workspace } from "../../store/workspace/types";
@@ -63,6 +64,7 @@ const slow = { timeout: 20_000 };
 afterEach(() => {
   cleanup();
   removeFakeShell();
+  setWorkspaceLoadStatus({ state: "pending", message: null });
 });
 
 describe("EncryptedBackupCard", () => {
@@ -161,6 +163,24 @@ describe("EncryptedBackupCard", () => {
     await waitFor(() => expect(declined.page.confirm).toHaveBeenCalled(), slow);
     expect(declined.statuses).toEqual([]);
     expect(declined.replaced).toEqual([]);
+  });
+
+  it("restores nothing while saving is refused, where the restored library would never be stored", async () => {
+    const calls = installFakeShell({ write_auto_backup: () => ({}) });
+    setWorkspaceLoadStatus({ state: "failed", message: "database is locked" });
+    const { page, statuses, replaced } = recoveryScreen();
+    render(<EncryptedBackupCard screen={page} />);
+    typePassphrase("12345678");
+    chooseFile(await encryptedText(stored, "12345678"));
+    await waitFor(
+      () =>
+        expect(statuses).toEqual([
+          "恢复失败：数据库中的工作区尚未成功读取，为保护已保存的数据，暂不保存。",
+        ]),
+      slow,
+    );
+    expect(replaced).toEqual([]);
+    expect(calls).toEqual([]);
   });
 
   it("names a size beyond the bounds, at export and at restore, never as a wrong passphrase", async () => {

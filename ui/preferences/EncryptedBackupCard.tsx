@@ -21,6 +21,7 @@ import {
 import {
   recoveryTexts,
   replaceAfterProtection,
+  restoreMayReplace,
   writeProtectionBackup,
   type RecoveryScreen,
 } from "../../backup/recovery";
@@ -102,6 +103,7 @@ async function restoreEncrypted(
     screen.setStatus(openFailure(error));
     return;
   }
+  if (!restoreMayReplace(screen)) return;
   const replace = () => screen.replace(restored);
   if (isDesktopShell()) {
     try {
