@@ -136,6 +136,21 @@ export async function useLocalProvider(browser, { baseUrl, model }) {
   );
 }
 
+/**
+ * On a first start of `app`: the model settings, the local provider calling
+ * the model server `server` made the current model, and stored.
+ */
+export async function startWithLocalModel(app, server) {
+  await startAtModelSettings(app.browser);
+  await useLocalProvider(app.browser, { baseUrl: server.baseUrl, model: "inkmeadow-e2e" });
+  await waitForStored(
+    app.browser,
+    app.profile,
+    (workspace) => workspace.activeProviderId === "local",
+    "the provider was not stored",
+  );
+}
+
 // --- chapter workbench ----------------------------------------------------
 
 export const assistantMessage = (browser) =>

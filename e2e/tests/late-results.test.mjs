@@ -17,11 +17,10 @@ import {
   openChapter,
   openNovel,
   rewriteStoredWorkspace,
-  startAtModelSettings,
+  startWithLocalModel,
   storedWorkspace,
   typeInto,
   typeIntoField,
-  useLocalProvider,
   waitForStored,
   waitForText,
 } from "../lib/workbench.mjs";
@@ -107,14 +106,7 @@ describe("runs that outlive their page", () => {
   before(async () => {
     server = await startModelServer({ answer });
     const first = await openApp();
-    await startAtModelSettings(first.browser);
-    await useLocalProvider(first.browser, { baseUrl: server.baseUrl, model: "inkmeadow-e2e" });
-    await waitForStored(
-      first.browser,
-      first.profile,
-      (workspace) => workspace.activeProviderId === "local",
-      "the provider was not stored",
-    );
+    await startWithLocalModel(first, server);
     await first.close();
     rewriteStoredWorkspace(first.profile, (stored) => ({
       ...stored,

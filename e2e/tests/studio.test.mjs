@@ -12,11 +12,10 @@ import {
   chooseChapter,
   clickButton,
   selectProvider,
-  startAtModelSettings,
+  startWithLocalModel,
   storedWorkspace,
   typeInto,
   typeIntoField,
-  useLocalProvider,
   waitForStored,
   waitForText,
 } from "../lib/workbench.mjs";
@@ -56,14 +55,7 @@ describe("studio console", () => {
     });
     app = await openApp();
     ({ browser } = app);
-    await startAtModelSettings(browser);
-    await useLocalProvider(browser, { baseUrl: server.baseUrl, model: "inkmeadow-e2e" });
-    await waitForStored(
-      browser,
-      app.profile,
-      (workspace) => workspace.activeProviderId === "local",
-      "the provider was not stored",
-    );
+    await startWithLocalModel(app, server);
     await showSection(browser, "创作控制台", "创作控制台");
   });
   after(async () => {

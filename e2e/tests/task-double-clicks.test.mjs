@@ -12,10 +12,9 @@ import {
   assistantMessage,
   clickButton,
   openChapter,
-  startAtModelSettings,
+  startWithLocalModel,
   storedWorkspace,
   typeInto,
-  useLocalProvider,
   waitForStored,
   waitForText,
 } from "../lib/workbench.mjs";
@@ -46,14 +45,7 @@ describe("task pages, double clicks", () => {
     });
     app = await openApp();
     ({ browser } = app);
-    await startAtModelSettings(browser);
-    await useLocalProvider(browser, { baseUrl: server.baseUrl, model: "inkmeadow-e2e" });
-    await waitForStored(
-      browser,
-      app.profile,
-      (workspace) => workspace.activeProviderId === "local",
-      "the provider was not stored",
-    );
+    await startWithLocalModel(app, server);
   });
   after(async () => {
     await app?.close();

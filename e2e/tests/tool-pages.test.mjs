@@ -14,10 +14,9 @@ import {
   editorText,
   openChapter,
   rewriteStoredWorkspace,
-  startAtModelSettings,
+  startWithLocalModel,
   storedWorkspace,
   typeInto,
-  useLocalProvider,
   versionLabels,
   waitForStored,
   waitForText,
@@ -91,14 +90,7 @@ describe("quality, style, agent and task pages", () => {
     server = await startModelServer({ answer });
     app = await openApp();
     ({ browser } = app);
-    await startAtModelSettings(browser);
-    await useLocalProvider(browser, { baseUrl: server.baseUrl, model: "inkmeadow-e2e" });
-    await waitForStored(
-      browser,
-      app.profile,
-      (workspace) => workspace.activeProviderId === "local",
-      "the provider was not stored",
-    );
+    await startWithLocalModel(app, server);
   });
   after(async () => {
     await app?.close();
