@@ -12,7 +12,12 @@ import { median } from "./largeNovel/median.mjs";
 import { largeChapter } from "./window/largeChapter.mjs";
 import { installProbes } from "./window/pageProbes.mjs";
 import { sampleText } from "./window/sampleText.mjs";
-import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
+import {
+  showGrown,
+  storedSampleApp,
+  withFirstNovel,
+  showStudioTab,
+} from "./window/storedSample.mjs";
 
 const rounds = 3;
 
@@ -35,11 +40,7 @@ test(
       "studio",
       ".studio-tabs",
     );
-    await browser.execute(() =>
-      Array.from(document.querySelectorAll(".studio-tabs button"))
-        .find((button) => button.textContent.trim() === "编辑工具")
-        .click(),
-    );
+    await showStudioTab(browser, "编辑工具");
     await installProbes(browser);
     const loadBefore = loadavg()[0];
     // A word in about half the chapters, one in every chapter, one in none.

@@ -12,7 +12,12 @@ import { test } from "node:test";
 import { median } from "./largeNovel/median.mjs";
 import { largeChapter } from "./window/largeChapter.mjs";
 import { installProbes } from "./window/pageProbes.mjs";
-import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
+import {
+  showGrown,
+  storedSampleApp,
+  withFirstNovel,
+  showStudioTab,
+} from "./window/storedSample.mjs";
 
 const runs = 3;
 
@@ -30,11 +35,7 @@ test("the phone-reading page of a 1,500-chapter novel", { timeout: 900_000 }, as
     "studio",
     ".studio-tabs",
   );
-  await browser.execute(() =>
-    Array.from(document.querySelectorAll(".studio-tabs button"))
-      .find((button) => button.textContent.trim() === "扩展能力")
-      .click(),
-  );
+  await showStudioTab(browser, "扩展能力");
   await installProbes(browser);
   const loadBefore = loadavg()[0];
   const results = [];

@@ -16,7 +16,12 @@ import { median } from "./largeNovel/median.mjs";
 import { largeChapter, largeVersions } from "./window/largeChapter.mjs";
 import { installProbes } from "./window/pageProbes.mjs";
 import { sampleText } from "./window/sampleText.mjs";
-import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
+import {
+  showGrown,
+  storedSampleApp,
+  withFirstNovel,
+  showStudioTab,
+} from "./window/storedSample.mjs";
 
 const rounds = 3;
 
@@ -40,11 +45,7 @@ test("replacing a word over a 1,500-chapter novel", { timeout: 900_000 }, async 
     "studio",
     ".studio-tabs",
   );
-  await browser.execute(() =>
-    Array.from(document.querySelectorAll(".studio-tabs button"))
-      .find((button) => button.textContent.trim() === "编辑工具")
-      .click(),
-  );
+  await showStudioTab(browser, "编辑工具");
   await installProbes(browser);
   const loadBefore = loadavg()[0];
   const runs = { 灯塔: [], 雾: [] };

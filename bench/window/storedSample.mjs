@@ -44,3 +44,14 @@ export function withFirstNovel(workspace, fields) {
     novels: [{ ...novel, ...fields }, ...others],
   };
 }
+
+/** Switches the studio console shown to its tab `label`. */
+export function showStudioTab(browser, label) {
+  return browser.execute(
+    (label) =>
+      Array.from(document.querySelectorAll(".studio-tabs button"))
+        .find((button) => button.textContent.trim() === label)
+        .click(),
+    label,
+  );
+}
