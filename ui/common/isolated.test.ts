@@ -10,6 +10,8 @@ import { timelineTexts } from "../timeline/texts";
 import { styleDeleteQuestion } from "../toolPages/texts";
 import { volumeTexts } from "../volumes/texts";
 import { deleteChapterQuestion } from "../workbench/chapterOps";
+import { castLine } from "../workbench/OutlineView";
+
 import { makeChapter } from "../../engine/testing/novelFixture";
 import type { MirrorChange } from "../../io/markdownMirror";
 
@@ -73,5 +75,18 @@ describe("questions that quote an author's title", () => {
     const own = Array.from(question).filter((char, at) => marks[at] && !"甲乙丙".includes(char));
     expect(own).toEqual([]);
     expect(question).toContain("甲乙丙");
+  });
+});
+
+describe("a line of the author's names", () => {
+  it("keeps the names after one that holds an override in their own direction", () => {
+    const line = castLine([{ name: rtl }, { name: "丁戊" }, { name: "己" }]);
+    const marks = governed(line);
+    // Only the name with the override reads right to left.
+    expect(Array.from(line).filter((char, at) => marks[at] && !"甲乙丙".includes(char))).toEqual(
+      [],
+    );
+    expect(line.replace(/[\u2068\u2069]/g, "")).toBe(`${rtl}、丁戊、己`);
+    expect(castLine([])).toBe("尚未选择");
   });
 });

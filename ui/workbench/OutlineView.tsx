@@ -1,4 +1,5 @@
-import type { Chapter, Novel } from "../../store/workspace/types";
+import type { Chapter, Character, Novel } from "../../store/workspace/types";
+import { isolated } from "../common/isolated";
 import { ChapterPlanEditor } from "./panels/ChapterPlanEditor";
 
 export interface OutlineViewProps {
@@ -6,6 +7,17 @@ export interface OutlineViewProps {
   chapter: Chapter;
   updateChapter: (patch: Partial<Chapter>) => boolean;
   openPlotLines: () => void;
+}
+
+/**
+ * The chapter's cast as one line of names. Each name keeps its direction to
+ * itself: one holding a right-to-left override would turn the names after it
+ * round.
+ */
+export function castLine(characters: ReadonlyArray<Pick<Character, "name">>): string {
+  return characters.length > 0
+    ? characters.map((item) => isolated(item.name)).join("、")
+    : "尚未选择";
 }
 
 /** The 章纲 view: the chapter brief at a glance over the plan editor. */
@@ -32,9 +44,7 @@ export function OutlineView({ novel, chapter, updateChapter, openPlotLines }: Ou
                 {Array.from(item.name).at(-1)}
               </span>
             ))}
-            {linkedCharacters.length > 0
-              ? linkedCharacters.map((item) => item.name).join("、")
-              : "尚未选择"}
+            {castLine(linkedCharacters)}
           </p>
         </div>
         <div>
