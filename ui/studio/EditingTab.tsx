@@ -8,11 +8,12 @@ import {
   updateAnnotation,
 } from "../../store/workspace/annotations";
 import type { Chapter, Id } from "../../store/workspace/types";
+import { useSlicedRun } from "../common/useSlicedRun";
 import { ProgressiveList } from "../toolPages/ProgressiveList";
 import { ChapterSelect } from "./ChapterSelect";
+import { countSteps } from "./findReplace";
 import { replaceInSlices } from "./replaceInSlices";
 import { useEditingChapter } from "./useChapterChoices";
-import { useBookCount } from "./useBookCount";
 import { useDebouncedValue } from "./useDebouncedValue";
 import { useStudioMemory } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
@@ -36,13 +37,14 @@ function FindReplace({ novel, updateNovel, say, currentWorkspace }: StudioTabPro
   const [find, setFind] = useStudioMemory("editing.find", "");
   const [replacement, setReplacement] = useStudioMemory("editing.replacement", "");
   const settledFind = useDebouncedValue(find, findDelayMs);
-  // Counted once per settled find text and chapter list, not on every key.
-  const counted = useBookCount(novel.chapters, settledFind);
+  // Counted once per settled find text and chapter list, not on every key,
+  // in slices: a long book's text at once held the page after each word.
+  const counted = useSlicedRun(countSteps, [novel.chapters, settledFind] as const);
   // The last count of the text in the field; one of an older book only until
   // the book is counted again, and never offered for a replacement.
-  const count = counted?.find === find ? counted.count : 0;
+  const count = counted?.inputs[1] === find ? counted.value : 0;
   const [replacing, setReplacing] = useState(false);
-  const ready = counted?.chapters === novel.chapters && count > 0 && !replacing;
+  const ready = counted?.inputs[0] === novel.chapters && count > 0 && !replacing;
 
   const replace = async () => {
     if (!find || !ready || !window.confirm(texts.replaceQuestion(count, find, replacement))) return;

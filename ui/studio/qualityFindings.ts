@@ -3,16 +3,16 @@
 // one chapter checks that chapter again and no other. A novel whose chapters
 // are mostly unchecked (just opened, pulled or restored) is checked in slices
 // that give the page back.
-import { useEffect, useMemo, useState } from "react";
+import { useMemo } from "react";
 import {
   bannedWordsOf,
   chapterQualityFindings,
   qualityIssueSteps,
   type QualityFinding,
 } from "../../engine/qualityRules";
-import { runInSlices } from "../../store/persistence/slices";
-import { finish } from "../../store/workspace/steps";
+import { finish, type Steps } from "../../store/workspace/steps";
 import type { Chapter, Id, Novel, WritingStyle } from "../../store/workspace/types";
+import { useSlicedRun, valueFor } from "../common/useSlicedRun";
 
 /** Banned words hold no whitespace: joined by a space they stay apart. */
 const wordsKey = (bannedWords: readonly string[]) => bannedWords.join(" ");
@@ -40,12 +40,12 @@ function uncheckedMoreThan(novel: Novel, bannedWords: readonly string[], limit: 
   return false;
 }
 
-interface Checked {
-  novel: Novel;
-  styles: WritingStyle[];
-  activeStyleId: Id | null;
-  findings: QualityFinding[];
-}
+/** The novel's findings, keeping each chapter's by its record. */
+const findingSteps = (
+  novel: Novel,
+  styles: WritingStyle[],
+  activeStyleId: Id | null,
+): Steps<QualityFinding[]> => qualityIssueSteps(novel, styles, activeStyleId, keptFindings);
 
 /**
  * The findings of localQualityIssues for the novel, or null while its chapters are checked in
@@ -59,25 +59,12 @@ export function useQualityFindings(
   const atOnce = useMemo(() => {
     const bannedWords = bannedWordsOf(styles, activeStyleId);
     if (uncheckedMoreThan(novel, bannedWords, checkedAtOnce)) return null;
-    return finish(qualityIssueSteps(novel, styles, activeStyleId, keptFindings));
+    return finish(findingSteps(novel, styles, activeStyleId));
   }, [novel, styles, activeStyleId]);
-  const [checked, setChecked] = useState<Checked | null>(null);
-  useEffect(() => {
-    if (atOnce !== null) return;
-    let current = true;
-    void runInSlices(qualityIssueSteps(novel, styles, activeStyleId, keptFindings)).then(
-      ({ value }) => {
-        if (current) setChecked({ novel, styles, activeStyleId, findings: value });
-      },
-    );
-    return () => {
-      current = false;
-    };
-  }, [atOnce, novel, styles, activeStyleId]);
-  if (atOnce !== null) return atOnce;
-  const same =
-    checked?.novel === novel &&
-    checked.styles === styles &&
-    checked.activeStyleId === activeStyleId;
-  return same ? checked.findings : null;
+  const checked = useSlicedRun(atOnce === null ? findingSteps : null, [
+    novel,
+    styles,
+    activeStyleId,
+  ] as const);
+  return atOnce ?? valueFor(checked, [novel, styles, activeStyleId]);
 }
