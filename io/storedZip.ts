@@ -8,7 +8,7 @@
 // funzip, e-readers): a stored entry whose sizes follow its data in a
 // descriptor cannot be read that way, its end being unknown.
 import { crc32 } from "./crc32";
-import { blobInPieces, workSlices } from "./yieldToPage";
+import { blobInPieces, encodedPieces, workSlices } from "./yieldToPage";
 
 // Entries are marked as made on Unix with ordinary permissions: unzip reads
 // the names of archives made on MS-DOS in the DOS code page and garbles
@@ -66,12 +66,7 @@ export class StoredZip {
 
   /** Adds one large file from its pieces, giving the page back between them. */
   async addPieces(path: string, pieces: readonly ZipEntryData[]): Promise<void> {
-    // Encoded a piece at a time: a library's document is tens of megabytes.
-    const bytes: Uint8Array[] = [];
-    for (const piece of pieces) {
-      bytes.push(typeof piece === "string" ? this.encoder.encode(piece) : piece);
-      await this.slices.pause();
-    }
+    const bytes = await encodedPieces(pieces, this.slices);
     this.addParentFolders(path);
     this.write(path, bytes, await crc32(bytes), FILE_ATTRIBUTES);
     await this.slices.pause();

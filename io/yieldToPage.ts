@@ -68,14 +68,24 @@ export async function blobInPieces(parts: readonly Uint8Array[], type: string): 
   return new Blob(pieces, { type });
 }
 
-/** A Blob of the UTF-8 of `texts`, encoded a text at a time and made in pieces (`blobInPieces`). */
-export async function textBlobInPieces(texts: readonly string[], type: string): Promise<Blob> {
-  const slices = workSlices();
+/**
+ * The pieces as bytes, each text encoded as UTF-8 on its own, with the page
+ * given back between them: a long book's text is tens of megabytes.
+ */
+export async function encodedPieces(
+  pieces: readonly (string | Uint8Array)[],
+  slices = workSlices(),
+): Promise<Uint8Array[]> {
   const encoder = new TextEncoder();
   const bytes: Uint8Array[] = [];
-  for (const text of texts) {
-    bytes.push(encoder.encode(text));
+  for (const piece of pieces) {
+    bytes.push(typeof piece === "string" ? encoder.encode(piece) : piece);
     await slices.pause();
   }
-  return blobInPieces(bytes, type);
+  return bytes;
+}
+
+/** A Blob of the UTF-8 of `texts` (`encodedPieces`), made in pieces (`blobInPieces`). */
+export async function textBlobInPieces(texts: readonly string[], type: string): Promise<Blob> {
+  return blobInPieces(await encodedPieces(texts), type);
 }
