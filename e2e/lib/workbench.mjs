@@ -161,6 +161,22 @@ export const assistantMessage = (browser) =>
       : null;
   });
 
+/**
+ * In the open chapter: asks the safe agent for `request` and waits for its
+ * proposal to be ready for confirmation.
+ */
+export async function planWithAgent(browser, request) {
+  await clickButton(browser, "安全 Agent", '//*[contains(@class,"assistant-tabs")]');
+  await typeInto(browser, await browser.$(".agent-panel textarea"), request);
+  await clickButton(browser, "制定执行方案");
+  await waitForText(
+    browser,
+    async () => (await assistantMessage(browser))?.text,
+    "Agent 方案已生成，确认前不会修改章节和数据库。",
+    30000,
+  );
+}
+
 export const editorText = (browser) =>
   browser.execute(
     () => document.querySelector(".chapter-editor .ProseMirror")?.textContent ?? null,

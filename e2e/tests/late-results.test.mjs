@@ -19,7 +19,7 @@ import {
   rewriteStoredWorkspace,
   startWithLocalModel,
   storedWorkspace,
-  typeInto,
+  planWithAgent,
   typeIntoField,
   waitForStored,
   waitForText,
@@ -244,15 +244,7 @@ describe("runs that outlive their page", () => {
     await openNovel(browser, sampleTitle);
     const before = novelTitled(storedWorkspace(app.profile), sampleTitle);
     await openChapter(browser, 1);
-    await clickButton(browser, "安全 Agent", '//*[contains(@class,"assistant-tabs")]');
-    await typeInto(browser, await browser.$(".agent-panel textarea"), "调整第一章并新增一章");
-    await clickButton(browser, "制定执行方案");
-    await waitForText(
-      browser,
-      async () => (await assistantMessage(browser))?.text,
-      "Agent 方案已生成，确认前不会修改章节和数据库。",
-      30000,
-    );
+    await planWithAgent(browser, "调整第一章并新增一章");
     await clickButton(browser, "确认应用");
     const applied = await waitForStored(
       browser,

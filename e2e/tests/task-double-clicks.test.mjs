@@ -14,7 +14,7 @@ import {
   openChapter,
   startWithLocalModel,
   storedWorkspace,
-  typeInto,
+  planWithAgent,
   waitForStored,
   waitForText,
 } from "../lib/workbench.mjs";
@@ -115,15 +115,7 @@ describe("task pages, double clicks", () => {
 
   it("discards an agent proposal with a double click on 放弃方案 and stays on the page", async () => {
     await openChapter(browser, 1);
-    await clickButton(browser, "安全 Agent", '//*[contains(@class,"assistant-tabs")]');
-    await typeInto(browser, await browser.$(".agent-panel textarea"), "给第一章补一句结尾");
-    await clickButton(browser, "制定执行方案");
-    await waitForText(
-      browser,
-      async () => (await assistantMessage(browser))?.text,
-      "Agent 方案已生成，确认前不会修改章节和数据库。",
-      30000,
-    );
+    await planWithAgent(browser, "给第一章补一句结尾");
     await showSection(browser, "Agent 任务", "Agent 任务中心");
     const discard = await browser.$(
       "//*[contains(@class,'agent-session-card')]//button[normalize-space(.)='放弃方案']",

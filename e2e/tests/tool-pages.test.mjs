@@ -16,7 +16,7 @@ import {
   rewriteStoredWorkspace,
   startWithLocalModel,
   storedWorkspace,
-  typeInto,
+  planWithAgent,
   versionLabels,
   waitForStored,
   waitForText,
@@ -221,16 +221,7 @@ describe("quality, style, agent and task pages", () => {
     const before = sampleOf(storedWorkspace(app.profile));
     const first = before.chapters.find((chapter) => chapter.number === 1);
     await openChapter(browser, 1);
-    await clickButton(browser, "安全 Agent", '//*[contains(@class,"assistant-tabs")]');
-    const request = await browser.$(".agent-panel textarea");
-    await typeInto(browser, request, "改写第一章结尾，再规划一章夜访灯塔");
-    await clickButton(browser, "制定执行方案");
-    await waitForText(
-      browser,
-      async () => (await assistantMessage(browser))?.text,
-      "Agent 方案已生成，确认前不会修改章节和数据库。",
-      30000,
-    );
+    await planWithAgent(browser, "改写第一章结尾，再规划一章夜访灯塔");
     const [plan, proposal] = server.requests.slice(-2).map((item) => item.body);
     assert.equal(plan.max_tokens, 800);
     assert.ok(proposal.messages.at(-1).content.includes("补充读取第2章《退潮后的路》"));
