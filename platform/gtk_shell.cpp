@@ -3,10 +3,12 @@
 #include <glib-unix.h>
 #include <pthread.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -50,6 +52,22 @@ void set_icon(GtkWindow* window, const AppContext& context) {
       context.icon_width, context.icon_height, context.icon_width * 4, nullptr, nullptr);
   gtk_window_set_icon(window, pixbuf);
   g_object_unref(pixbuf);
+}
+
+// The screen's room for windows, in the window's own pixels (a scale of 2
+// halves it), or nothing where no monitor is known.
+std::optional<GdkRectangle> screen_work_area() {
+  GdkDisplay* display = gdk_display_get_default();
+  if (display == nullptr) return std::nullopt;
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+  if (monitor == nullptr && gdk_display_get_n_monitors(display) > 0) {
+    monitor = gdk_display_get_monitor(display, 0);
+  }
+  if (monitor == nullptr) return std::nullopt;
+  GdkRectangle area{};
+  gdk_monitor_get_workarea(monitor, &area);
+  if (area.width <= 0 || area.height <= 0) return std::nullopt;
+  return area;
 }
 
 // How long a close request waits for the page before the window goes anyway,
@@ -202,15 +220,32 @@ void GtkShell::create_window(const WindowConfig& config) {
   window->gtk_window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   auto* gtk_window = GTK_WINDOW(window->gtk_window);
   gtk_window_set_title(gtk_window, config.title.c_str());
-  gtk_window_set_default_size(gtk_window, config.width, config.height);
+  // A window larger than the screen hides its edges where the author cannot
+  // reach them (a small screen, or a scale of 2 on a 1920 x 1080 one): its
+  // size and its least size give way to the screen's room, and the page is
+  // drawn smaller so that it still has the least size its layout is made for.
+  int width = config.width, height = config.height;
+  int min_width = config.min_width, min_height = config.min_height;
+  if (const auto area = screen_work_area()) {
+    width = std::min(width, area->width);
+    height = std::min(height, area->height);
+    if (min_width > area->width || min_height > area->height) {
+      webkit_web_view_set_zoom_level(
+          window->view, std::min(static_cast<double>(area->width) / std::max(min_width, 1),
+                                 static_cast<double>(area->height) / std::max(min_height, 1)));
+    }
+    min_width = std::min(min_width, area->width);
+    min_height = std::min(min_height, area->height);
+  }
+  gtk_window_set_default_size(gtk_window, width, height);
   gtk_window_set_decorated(gtk_window, config.decorations);
   gtk_window_set_resizable(gtk_window, config.resizable);
   gtk_window_set_deletable(gtk_window, config.closable);
   if (config.center) gtk_window_set_position(gtk_window, GTK_WIN_POS_CENTER);
-  if (config.min_width > 0 || config.min_height > 0) {
+  if (min_width > 0 || min_height > 0) {
     GdkGeometry hints{};
-    hints.min_width = config.min_width;
-    hints.min_height = config.min_height;
+    hints.min_width = min_width;
+    hints.min_height = min_height;
     gtk_window_set_geometry_hints(gtk_window, nullptr, &hints, GDK_HINT_MIN_SIZE);
   }
   set_icon(gtk_window, context_);
