@@ -41,6 +41,12 @@ const incomplete = (cause: string) =>
   new UnjoinableDocumentError(`存储的工作区数据不完整：${cause}`);
 
 /**
+ * The bridge reads a text that is not UTF-8 (another tool may store one) as
+ * null; in a column that is never NULL it is such a text, not a missing one.
+ */
+const notUtf8 = (what: string) => incomplete(`${what} is not UTF-8 text`);
+
+/**
  * The longest text a stored document may join into, in UTF-16 units: as many
  * as the bytes the back-end joins at most (store/stored_document.h), so that
  * whatever it can back up also loads. Its parts may name one piece again and
@@ -145,7 +151,8 @@ async function readWhole(
       version.updatedAt,
       version.generation,
     ]);
-    if (typeof row?.text !== "string") throw new ChangedMeanwhile();
+    if (row === undefined) throw new ChangedMeanwhile();
+    if (typeof row.text !== "string") throw notUtf8(`the text from character ${start}`);
     return row.text;
   });
   return slices.join("");
@@ -191,7 +198,8 @@ async function readPieces(
   const takeRows = (rows: PieceRow[]) => {
     for (const { id, text } of rows) {
       const times = typeof id === "number" ? named.get(id) : undefined;
-      if (times === undefined || typeof text !== "string" || arrived.has(id as number)) continue;
+      if (times === undefined || arrived.has(id as number)) continue;
+      if (typeof text !== "string") throw notUtf8(`piece ${id}`);
       arrived.add(id as number);
       length += text.length * times;
       if (length > maxCharacters) throw tooLarge(maxCharacters);
@@ -351,6 +359,9 @@ async function readRow<T>(
     }>(selectRowSql);
     if (!row) return null;
     try {
+      if (typeof row.updated_at !== "string") throw notUtf8("the time of its save");
+      // Only a document stored whole has a length, and only one in pieces parts.
+      if (row.parts === null && row.length === null) throw notUtf8("the list of its parts");
       const version = { updatedAt: String(row.updated_at), generation: Number(row.generation) };
       const result: T | StoredText =
         row.parts === null

@@ -294,6 +294,53 @@ describe("loadWorkspace", () => {
     },
   );
 
+  // Another tool may store text that is not UTF-8, which the bridge reads as
+  // null: the load must not take it for a missing value.
+  it.each([
+    [
+      "stored whole",
+      "UPDATE workspace_state SET payload = CAST(CAST(payload AS BLOB) || x'ff' AS TEXT), parts = NULL",
+      "SELECT r.payload = s.payload AS kept FROM workspace_state_rejected r, workspace_state s",
+    ],
+    [
+      "listing its parts",
+      "UPDATE workspace_state SET parts = CAST(CAST(parts AS BLOB) || x'ff' AS TEXT)",
+      "SELECT json_extract(r.payload, '$.parts') = s.parts AS kept FROM workspace_state_rejected r, workspace_state s",
+    ],
+    [
+      "in a piece",
+      "UPDATE workspace_pieces SET text = CAST(CAST(text AS BLOB) || x'ff' AS TEXT) WHERE id = (SELECT max(id) FROM workspace_pieces)",
+      "SELECT json_extract(r.payload, '$.pieces.' || p.id) = p.text AS kept FROM workspace_state_rejected r, workspace_pieces p WHERE p.id = (SELECT max(id) FROM workspace_pieces)",
+    ],
+  ])(
+    "keeps a document with bytes that are not UTF-8 %s aside as they are, saying so, before a save may replace it",
+    async (_case, damage, keptAsItWas) => {
+      await persistence.loadWorkspace(titled("初始"));
+      await persistence.saveWorkspace(
+        workspace([novel("n1", { title: "第一部" }), novel("n2", { title: "第二部" })]),
+      );
+      if (damage.includes("parts = NULL")) {
+        // As an earlier version stored it: the whole document in `payload`.
+        await db.execute("UPDATE workspace_state SET payload = $1", [(await storedText()) ?? ""]);
+      }
+      await db.execute(damage);
+
+      vi.resetModules();
+      persistence = await import("./workspacePersistence");
+      await expect(persistence.loadWorkspace(titled("初始"))).rejects.toMatch(
+        /^数据库中的工作区数据无法读取，原始数据已另存，自动保存已暂停：存储的工作区数据不完整：.*not UTF-8/,
+      );
+      expect(await db.select(keptAsItWas)).toEqual([{ kept: 1 }]);
+
+      persistence.allowReplacingStoredWorkspace();
+      await persistence.saveWorkspace(titled("备份"));
+      expect(await storedTitle()).toBe("备份");
+      expect(await db.select("SELECT count(*) AS n FROM workspace_state_rejected")).toEqual([
+        { n: 1 },
+      ]);
+    },
+  );
+
   it("tells listeners when loading fails, and a later successful load lets saves through", async () => {
     const seen: string[] = [];
     loadStatus.subscribeWorkspaceLoadStatus((status) => seen.push(status.state));

@@ -32,12 +32,14 @@ const createRejectedTableSql =
 const keepRejectedSql =
   "INSERT INTO workspace_state_rejected (payload, error_text, rejected_at) SELECT $1, $2, $3 WHERE NOT EXISTS (SELECT 1 FROM workspace_state_rejected WHERE payload = $1)";
 /**
- * Keeps a document stored in pieces that cannot be joined aside as it is: its
- * list of parts (as text, even when it is not JSON) and every stored piece.
- * One statement, so that nothing written meanwhile can be mixed in.
+ * Keeps a stored document that cannot be read into one text aside as it is:
+ * one stored whole as its text, one in pieces as its list of parts (as text,
+ * even when it is not JSON) and every stored piece. One statement, so that
+ * nothing written meanwhile can be mixed in.
  */
 const keepRejectedPiecesSql = `WITH kept (payload) AS (
-  SELECT json_object('parts', parts, 'pieces', (SELECT json_group_object(id, text) FROM workspace_pieces))
+  SELECT CASE WHEN parts IS NULL THEN payload ELSE
+    json_object('parts', parts, 'pieces', (SELECT json_group_object(id, text) FROM workspace_pieces)) END
   FROM workspace_state WHERE id = 1)
 INSERT INTO workspace_state_rejected (payload, error_text, rejected_at)
 SELECT payload, $1, $2 FROM kept
