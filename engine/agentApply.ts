@@ -19,6 +19,7 @@ import type {
 } from "../store/workspace/types";
 import { defaultChapterTargetWords, newId } from "../store/workspace/constants";
 import { sortByOrder } from "../store/workspace/ordering";
+import { nextChapterNumber } from "../store/workspace/uniqueIds";
 import { textToChapterHtml } from "./outputParsers";
 import { markSummariesStale } from "./storyMemory";
 
@@ -200,7 +201,7 @@ function applyChapterChanges(
       applied += 1;
       continue;
     }
-    const number = chapters.reduce((highest, chapter) => Math.max(highest, chapter.number), 0) + 1;
+    const number = nextChapterNumber(chapters);
     const created: Chapter = {
       id: context.makeId(),
       number,

@@ -2,6 +2,7 @@
 // characters, plot lines and chapters the novel does not have yet, and the
 // plan's premise, world and outline.
 import { defaultChapterTargetWords } from "../../store/workspace/constants";
+import { nextChapterNumber } from "../../store/workspace/uniqueIds";
 import type { Chapter, Character, Id, Novel, PlotLine, Volume } from "../../store/workspace/types";
 import { matchChapterReferences } from "../foreshadows";
 import { plannedCharacterColors, type BookPlan } from "./bookPlan";
@@ -124,9 +125,7 @@ export function applyBookPlan(novel: Novel, plan: BookPlan, now: string, newId: 
   const references = { ...novel, characters, plotLines };
   const replaceDefault = isDefaultChapter(existingChapters);
   const kept = replaceDefault ? [] : existingChapters;
-  // After the highest number rather than the count: a stored novel may skip
-  // numbers, and counting on from the count gave two chapters one number.
-  const firstNumber = kept.reduce((highest, chapter) => Math.max(highest, chapter.number), 0) + 1;
+  const firstNumber = nextChapterNumber(kept);
   const planned: Chapter[] = plan.chapters.map((item, index) => {
     const volumeId =
       volumes.find((volume) => volume.title === item.volumeTitle)?.id ?? volumes[0]?.id ?? null;

@@ -80,8 +80,8 @@ const sparse: Array<[string, Loose, string]> = [
   ],
 ];
 
-/** Values of another type than the record's fields hold. */
-const mistyped: Array<[string, Loose, string]> = [
+/** Values of another type than the record's fields hold (and the rows of the table, when not 1). */
+const mistyped: Array<[string, Loose, string, number?]> = [
   [
     "a character with numbers for texts",
     { novels: [storedNovel({ characters: [{ id: "x1", name: 7, age: 29, bio: ["a"] }] })] },
@@ -102,6 +102,21 @@ const mistyped: Array<[string, Loose, string]> = [
     "chapters",
   ],
   [
+    "two chapters of one number too large to count on from",
+    {
+      novels: [
+        storedNovel({
+          chapters: [
+            { id: "c8", number: 1e300 },
+            { id: "c9", number: 1e300 },
+          ],
+        }),
+      ],
+    },
+    "chapters",
+    2,
+  ],
+  [
     "a summary with texts for its lists",
     {
       novels: [
@@ -115,7 +130,7 @@ const mistyped: Array<[string, Loose, string]> = [
 describe("a restored document with sparse or mistyped records", () => {
   it.each([...sparse, ...mistyped])(
     "mirrors %s",
-    async (_name, stored, table) => {
+    async (_name, stored, table, rows = 1) => {
       const restored = readWorkspaceValue(stored);
       await page.store.persistence.loadWorkspace(workspace([]));
       await saveAndMirror(page.store, restored);
@@ -126,7 +141,7 @@ describe("a restored document with sparse or mistyped records", () => {
         ? await page.db.select("SELECT error_text FROM sync_diagnostics")
         : [];
       expect(failures).toEqual([]);
-      expect(await page.db.select(`SELECT count(*) AS n FROM ${table}`)).toEqual([{ n: 1 }]);
+      expect(await page.db.select(`SELECT count(*) AS n FROM ${table}`)).toEqual([{ n: rows }]);
     },
     20_000,
   );

@@ -776,6 +776,15 @@ describe("records that repeat an id", () => {
     const numbers = normalizeNovel(storedNovel({ chapters })).chapters.map((c) => c.number);
     expect(numbers).toEqual([1, 2, 6, 5, 7]);
   });
+
+  it("a repeated number too large to count on from gives its chapter one that no chapter has", () => {
+    const numbers = (stored: number[]) =>
+      normalizeNovel(
+        storedNovel({ chapters: stored.map((number, index) => ({ id: `c${index}`, number })) }),
+      ).chapters.map((c) => c.number);
+    expect(numbers([1e300, 1e300, 1])).toEqual([1e300, 2, 1]);
+    expect(numbers([2 ** 53, 2 ** 53, 2 ** 53])).toEqual([2 ** 53, 1, 2]);
+  });
 });
 
 describe("normalising twice changes nothing more", () => {

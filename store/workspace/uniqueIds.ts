@@ -61,6 +61,30 @@ export function withUniqueChildIds<P, K extends keyof P>(
 }
 
 /**
+ * One past `highest`, or, past the whole numbers a double holds exactly (a
+ * hand-edited document), where one more is `highest` itself, the lowest whole
+ * number above 0 that is not `taken`.
+ */
+function numberAfter(highest: number, taken: ReadonlySet<number>): number {
+  if (highest + 1 > highest) return highest + 1;
+  let free = 1;
+  while (taken.has(free)) free += 1;
+  return free;
+}
+
+const highestOf = (chapters: readonly { number: number }[]) =>
+  chapters.reduce((most, chapter) => Math.max(most, chapter.number), 0);
+
+/**
+ * The number of a chapter added after `chapters`: past the highest rather
+ * than the count, since a stored novel may skip numbers, and counting on from
+ * the count gave two chapters one number.
+ */
+export function nextChapterNumber(chapters: readonly { number: number }[]): number {
+  return numberAfter(highestOf(chapters), new Set(chapters.map((chapter) => chapter.number)));
+}
+
+/**
  * The chapters with numbers of their own: a chapter whose number an earlier
  * chapter of the novel has (a hand-edited or merged document) is numbered
  * after the highest, in list order, so that no other chapter changes. The
@@ -70,18 +94,18 @@ export function withUniqueChildIds<P, K extends keyof P>(
 export function withUniqueChapterNumbers<C extends { number: number }>(
   chapters: readonly C[],
 ): C[] {
+  const taken = new Set(chapters.map((chapter) => chapter.number));
+  if (taken.size === chapters.length) return chapters as C[];
   const seen = new Set<number>();
-  let highest = chapters.reduce((most, chapter) => Math.max(most, chapter.number), 0);
-  let changed = false;
-  const out = chapters.map((chapter) => {
+  let highest = highestOf(chapters);
+  return chapters.map((chapter) => {
     if (!seen.has(chapter.number)) {
       seen.add(chapter.number);
       return chapter;
     }
-    changed = true;
-    highest += 1;
-    seen.add(highest);
-    return { ...chapter, number: highest };
+    const number = numberAfter(highest, taken);
+    taken.add(number);
+    highest = Math.max(highest, number);
+    return { ...chapter, number };
   });
-  return changed ? out : (chapters as C[]);
 }

@@ -62,6 +62,22 @@ describe("chapter and volume handlers", () => {
     expect(newChapter(novel, undefined, "n", "t").volumeId).toBe("volume-1");
   });
 
+  it.each([
+    [[1, 3], 4],
+    [[2, 5, 9], 10],
+    [[3, 1], 4],
+    // Past the whole numbers a double holds, one more is the same number.
+    [[1, 2 ** 53], 2],
+  ])(
+    "numbers a new chapter of a novel numbered %j with %d, which no chapter has",
+    (numbers, next) => {
+      // A restored or hand-edited document keeps the numbers it was stored with.
+      const novel = makeNovel({ chapters: numbers.map((number) => makeChapter(number)) });
+      const chapter = newChapter(novel, novel.chapters[0], "new", "t");
+      expect([chapter.number, chapter.title]).toEqual([next, `第${next}章`]);
+    },
+  );
+
   it("orders a new volume after the largest order", () => {
     expect(newVolume(three(), "v")).toEqual({ id: "v", title: "第4卷", outline: "", order: 4 });
     expect(newVolume(makeNovel({ volumes: [] }), "v").order).toBe(1);

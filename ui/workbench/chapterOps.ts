@@ -13,6 +13,7 @@ import type {
 import { copyChapter } from "../../store/workspace/library";
 import { defaultChapterTargetWords } from "../../store/workspace/constants";
 import { sortByOrder } from "../../store/workspace/ordering";
+import { nextChapterNumber } from "../../store/workspace/uniqueIds";
 import { listedVolumeOf } from "../../store/workspace/volumes";
 import { withAuditFollowingChapters } from "../../store/workspace/auditNumbers";
 import { chapterHtmlToText, exportFileName, titleLine } from "../../io/exportText";
@@ -61,7 +62,7 @@ export function newChapter(
   id: Id,
   now: string,
 ): Chapter {
-  const number = novel.chapters.length + 1;
+  const number = nextChapterNumber(novel.chapters);
   const firstVolume = sortByOrder(novel.volumes)[0];
   return {
     id,
