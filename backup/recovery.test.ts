@@ -249,6 +249,11 @@ describe("restoreSnapshotWithChecks", () => {
       "ALTER TABLE workspace_state DROP COLUMN generation; UPDATE workspace_state SET parts = NULL, payload = '[]'",
       "工作区数据无法读取：不是有效的工作区备份（缺少作品列表）",
     ],
+    [
+      "a document of an earlier version whose text is not UTF-8",
+      "ALTER TABLE workspace_state DROP COLUMN generation; UPDATE workspace_state SET parts = NULL, payload = CAST(CAST(payload AS BLOB) || x'ff' AS TEXT)",
+      "工作区数据无法读取：存储的工作区数据不完整：the document is not UTF-8 text",
+    ],
   ])("restores nothing from a snapshot holding %s", async (_what, damage, reason) => {
     storingShell({
       database_snapshot_url: () => snapshotUrl,

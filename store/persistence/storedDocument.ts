@@ -44,7 +44,7 @@ const incomplete = (cause: string) =>
  * The bridge reads a text that is not UTF-8 (another tool may store one) as
  * null; in a column that is never NULL it is such a text, not a missing one.
  */
-const notUtf8 = (what: string) => incomplete(`${what} is not UTF-8 text`);
+export const notUtf8 = (what: string) => incomplete(`${what} is not UTF-8 text`);
 
 /**
  * The longest text a stored document may join into, in UTF-16 units: as many
@@ -152,7 +152,7 @@ async function readWhole(
       version.generation,
     ]);
     if (row === undefined) throw new ChangedMeanwhile();
-    if (typeof row.text !== "string") throw notUtf8(`the text from character ${start}`);
+    if (typeof row.text !== "string") throw notUtf8("the document");
     return row.text;
   });
   return slices.join("");

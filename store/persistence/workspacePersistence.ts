@@ -20,6 +20,7 @@ import { shelfText } from "./shelf";
 import { runInSlices } from "./slices";
 import { takeWriteTurn } from "./writeTurns";
 import {
+  notUtf8,
   readStoredDocument,
   UnjoinableDocumentError,
   type ParsedDocument,
@@ -115,7 +116,8 @@ export async function checkStoredWorkspace(handle: SqlHandle): Promise<void> {
     stored = await readStoredOrUnreadable(handle);
   } else {
     const [row] = await handle.select<{ payload?: unknown }>(selectWholeDocumentSql);
-    stored = row ? { text: String(row.payload ?? ""), updatedAt: "" } : null;
+    if (row && typeof row.payload !== "string") throw notUtf8("the document");
+    stored = row ? { text: row.payload as string, updatedAt: "" } : null;
   }
   if (stored !== null) await normaliseStored(stored);
 }
