@@ -233,6 +233,28 @@ describe("parsing an audit answer", () => {
     });
   });
 
+  it("keeps of a hostile answer 500 findings, each naming at most 200 chapters once", () => {
+    // Millions of numbers in one finding: the quality page compared each
+    // chapter with every one of them and stood still.
+    const numbers = [
+      ...Array.from({ length: 200_000 }, () => 7),
+      ...Array.from({ length: 1000 }, (_, index) => index + 1),
+    ];
+    const answer = JSON.stringify({
+      summary: "",
+      issues: [
+        { title: "多", chapterNumbers: numbers },
+        ...Array.from({ length: 2000 }, (_, index) => ({ title: `${index}` })),
+      ],
+    });
+    const [first, ...rest] = parseBookAudit(answer).issues;
+    expect(first.chapterNumbers).toEqual([
+      7,
+      ...Array.from({ length: 199 }, (_, index) => (index < 6 ? index + 1 : index + 2)),
+    ]);
+    expect(rest).toHaveLength(499);
+  });
+
   it.each([
     ['{"summary":"没有问题"}', auditTexts.noIssues],
     ["没有 JSON", auditTexts.noJson],

@@ -23,10 +23,12 @@ import {
 import { headText } from "../store/workspace/textCuts";
 import { errorText } from "../store/errorText";
 import { htmlToPlainText } from "./storyMemory";
-import { renumberedReport } from "../store/workspace/auditNumbers";
+import { auditChapterNumbers, renumberedReport } from "../store/workspace/auditNumbers";
 
 export const auditBatchSize = 30;
 export const auditExcerptChars = 260;
+/** Findings kept of one answer: a real one lists a few dozen. */
+export const auditIssueLimit = 500;
 const auditMinTokens = 8192;
 
 export const auditTexts = {
@@ -67,6 +69,7 @@ export function parseBookAudit(
       (item): item is Record<string, unknown> =>
         typeof item === "object" && item !== null && !Array.isArray(item),
     )
+    .slice(0, auditIssueLimit)
     .map((item) => ({
       category: textOf(item.category) || auditTexts.defaultCategory,
       severity: severities.includes(item.severity as BookAuditSeverity)
@@ -75,9 +78,7 @@ export function parseBookAudit(
       title: textOf(item.title) || auditTexts.defaultTitle,
       detail: textOf(item.detail),
       chapterNumbers: Array.isArray(item.chapterNumbers)
-        ? item.chapterNumbers
-            .map((value) => Number(value))
-            .filter((value) => Number.isFinite(value))
+        ? auditChapterNumbers(item.chapterNumbers, Number)
         : [],
       evidence: textOf(item.evidence),
       suggestion: textOf(item.suggestion),

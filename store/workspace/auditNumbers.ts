@@ -4,6 +4,27 @@
 import type { BookAuditReport, Id, Novel } from "./types";
 
 /**
+ * How many chapters one finding names at most. An answer may list millions
+ * (the model's own or a hostile one): opening the page then compared every
+ * chapter with each of them, and the window stood still.
+ */
+export const auditIssueChapterLimit = 200;
+
+/** The finite numbers `read` makes of `values`, each once, the first 200 in their order. */
+export function auditChapterNumbers(
+  values: readonly unknown[],
+  read: (value: unknown) => number,
+): number[] {
+  const kept = new Set<number>();
+  for (const value of values) {
+    if (kept.size === auditIssueChapterLimit) break;
+    const number = read(value);
+    if (Number.isFinite(number)) kept.add(number);
+  }
+  return [...kept];
+}
+
+/**
  * The report with its chapter numbers as the chapters of `now` are numbered,
  * when they named the chapters of `then`. The number of a chapter that is
  * gone is dropped; one that named no chapter stays as it is.

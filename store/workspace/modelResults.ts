@@ -5,6 +5,7 @@
 // it is stored.
 
 import { isRecord, recordsIn, withSoundFields, withTimes } from "./recordFields";
+import { auditChapterNumbers } from "./auditNumbers";
 import type { BookAuditReport, IntelligenceDraft, ReviewReport } from "./types";
 
 type Loose = Record<string, unknown>;
@@ -57,13 +58,13 @@ export function soundAuditReport(value: unknown, time: string): BookAuditReport 
       suggestion: "",
     });
     const numbers = sound.chapterNumbers;
-    return Array.isArray(numbers) && numbers.every((number) => Number.isFinite(number))
+    const kept = Array.isArray(numbers)
+      ? auditChapterNumbers(numbers, (value) => (typeof value === "number" ? value : NaN))
+      : [];
+    return Array.isArray(numbers) &&
+      kept.length === numbers.length &&
+      kept.every((number, index) => number === numbers[index])
       ? sound
-      : {
-          ...sound,
-          chapterNumbers: Array.isArray(numbers)
-            ? numbers.filter((number) => Number.isFinite(number))
-            : [],
-        };
+      : { ...sound, chapterNumbers: kept };
   }) as unknown as BookAuditReport;
 }

@@ -1014,7 +1014,14 @@ describe("records that lack fields or hold values of another type", () => {
         },
         { id: "c2", reviewReport: "坏", intelligenceDraft: null },
       ],
-      bookAuditReport: { id: "q", issues: [{ title: "断线", chapterNumbers: [2, "x"] }] },
+      bookAuditReport: {
+        id: "q",
+        issues: [
+          { title: "断线", chapterNumbers: [2, "x"] },
+          // A restored report naming 100,000 chapters is cut as an answer is.
+          { title: "多", chapterNumbers: Array.from({ length: 100_000 }, (_, index) => index) },
+        ],
+      },
     });
     const [first, second] = novel.chapters;
     expect(first.reviewReport).toEqual({
@@ -1036,6 +1043,10 @@ describe("records that lack fields or hold values of another type", () => {
         suggestion: "",
         chapterNumbers: [2],
       },
+      expect.objectContaining({
+        title: "多",
+        chapterNumbers: Array.from({ length: 200 }, (_, index) => index),
+      }),
     ]);
   });
 

@@ -29,9 +29,9 @@ const levelLabels: Record<BookRuleLevel, string> = { error: "严重", warning: "
 
 /** The chapter an audit issue opens: the first, in the novel's order, among its numbers. */
 export function auditIssueChapter(novel: Novel, issue: BookAuditIssue): Id | null {
-  return (
-    novel.chapters.find((chapter) => issue.chapterNumbers.includes(chapter.number))?.id ?? null
-  );
+  if (issue.chapterNumbers.length === 0) return null;
+  const named = new Set(issue.chapterNumbers);
+  return novel.chapters.find((chapter) => named.has(chapter.number))?.id ?? null;
 }
 
 /** The local book rules and the AI whole-book audit of the open novel. */
