@@ -294,6 +294,42 @@ describe("a run from request to proposal", () => {
     expect(host.running).toBe(false);
   });
 
+  it.each([
+    ["while the reading plan is asked for", 0, 1],
+    ["while the proposal streams in", 1, 2],
+  ])(
+    "records the run as failed, not waiting, once its chapter is deleted %s",
+    async (_, during, calls) => {
+      let remove = () => {};
+      const replies: Array<() => ModelReply> = [() => plan([]), () => proposalReply()];
+      const reply = replies[during];
+      replies[during] = () => {
+        remove();
+        return reply();
+      };
+      const { model, host, runner } = setUp(replies);
+      remove = () => {
+        host.workspace = {
+          ...host.workspace,
+          novels: [
+            {
+              ...host.novel,
+              chapters: host.novel.chapters.filter((chapter) => chapter.id !== "chapter-1"),
+            },
+          ],
+        };
+      };
+      await runner.runAgentTask("规划");
+      const gone = agentRunnerTexts.chapterGone(1, "第1回");
+      expect(model.calls).toHaveLength(calls);
+      expect(host.sessions[0]).toMatchObject({ status: "failed", error: gone });
+      expect(host.sessions[0].proposal).toBeUndefined();
+      expect(host.sessions[0].steps.map((step) => step.status)).not.toContain("running");
+      expect(host.dropped).toEqual([gone]);
+      expect(host.running).toBe(false);
+    },
+  );
+
   it("drops text that streams in after a stop", async () => {
     const held = gate();
     const { model, host, runner } = setUp([

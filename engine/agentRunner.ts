@@ -63,6 +63,8 @@ export const agentRunnerTexts = {
     skipped > 0 ? `已应用 ${applied} 项，跳过 ${skipped} 项` : `已应用 ${applied} 项`,
   stopping: "正在停止 Agent 任务…",
   novelGone: (title: string) => `《${title}》已被删除，Agent 任务已停止，方案没有保存。`,
+  chapterGone: (number: number, title: string) =>
+    `第${number}章《${title}》已被删除，Agent 任务已停止，方案作废。`,
   planSkipped: "当前技能未启用历史章节读取",
   readChapterPlanned: (number: number) => `按需补充读取第${number}章完整内容`,
   proposalRecorded: (count: number) => `提出 ${count} 项结构化变化，尚未写入数据库`,
@@ -97,6 +99,9 @@ const stoppedRuns = new Set<Id>();
 
 /** Thrown inside a run to end it as the back-end ends a cancelled call. */
 class RunEnded extends Error {}
+
+/** Thrown inside a run whose chapter was deleted: its proposal could never be confirmed. */
+class ChapterGone extends Error {}
 
 /** What the runner needs of the chapter workbench and its agent tab. */
 export interface AgentHost {
@@ -272,7 +277,9 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
       if (replaced()) throw new RunEnded();
       // A string, as the back-end rejects a cancelled call.
       if (stoppedRuns.has(session.id)) throw gatewayCancelledText;
-      if (!host.getWorkspace().novels.some((item) => item.id === novelId)) throw new RunEnded();
+      const current = host.getWorkspace().novels.find((item) => item.id === novelId);
+      if (!current) throw new RunEnded();
+      if (!current.chapters.some((item) => item.id === chapterId)) throw new ChapterGone();
     };
 
     try {
@@ -361,16 +368,21 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
         host.resultDropped(agentRunnerTexts.novelGone(novel.title));
         return;
       }
-      const text = failureText(error);
+      const gone = error instanceof ChapterGone;
+      const text = gone
+        ? agentRunnerTexts.chapterGone(chapter.number, chapter.title)
+        : failureText(error);
       patchSession(session.id, (current) => ({
         ...current,
         // Told by the failure's own words, which the plain text may have replaced.
-        status: isCancellation(rawErrorText(error)) ? "cancelled" : "failed",
+        status: !gone && isCancellation(rawErrorText(error)) ? "cancelled" : "failed",
         error: text,
         steps: failRunningSteps(current.steps),
         updatedAt: now(),
       }));
-      host.showMessage(agentRunnerTexts.failed(text));
+      // The workbench of a deleted chapter is gone with it: the window says so.
+      if (gone) host.resultDropped(text);
+      else host.showMessage(agentRunnerTexts.failed(text));
     } finally {
       busy = false;
       runningId = null;
