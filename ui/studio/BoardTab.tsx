@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import type { Chapter, ChapterWorkflowStatus, Id } from "../../store/workspace/types";
 import { dependencyRows, moveChapterOnBoard, moveChaptersToVolume } from "./chapterEdits";
 import { ProgressiveList } from "../toolPages/ProgressiveList";
@@ -10,7 +10,13 @@ const dragType = "text/chapter";
 
 /** "大纲看板": chapter cards to sort by dragging, batch moves to a volume, the dependency map. */
 export function BoardTab({ novel, updateNovel, openChapter, patchChapter }: StudioTabProps) {
-  const [selected, setSelected] = useStudioMemory<Id[]>("board.selected", []);
+  const [chosen, setSelected] = useStudioMemory<Id[]>("board.selected", []);
+  // The chapters still in the novel: a pull, a restore or a deletion elsewhere
+  // may have taken chosen ones away since.
+  const selected = useMemo(() => {
+    const present = new Set(novel.chapters.map((chapter) => chapter.id));
+    return chosen.filter((id) => present.has(id));
+  }, [chosen, novel.chapters]);
   const [dropTarget, setDropTarget] = useState<Id | null>(null);
   const volumes = [...novel.volumes].sort((a, b) => a.order - b.order);
   const rows = dependencyRows(novel.chapters);

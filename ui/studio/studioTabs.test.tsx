@@ -120,6 +120,28 @@ describe("board", () => {
     expect(screen.getByLabelText("选择第1章")).toHaveProperty("checked", false);
     expect(move).toHaveProperty("disabled", true);
   });
+
+  it("counts and moves only the selected chapters a sync pull left in the novel", () => {
+    const second = { id: "volume-2", title: "第二卷", outline: "", order: 2 };
+    const { novel, changeNovel } = mount(
+      makeNovel({
+        volumes: [{ id: "volume-1", title: "第一卷", outline: "", order: 1 }, second],
+        chapters: [1, 2, 3].map((number) => makeChapter(number, { volumeId: "volume-1" })),
+      }),
+    );
+    showTab("大纲看板");
+    for (const number of [1, 3]) fireEvent.click(screen.getByLabelText(`选择第${number}章`));
+    expect(screen.getByText("已选 2 章")).toBeTruthy();
+    // The pulled document no longer holds chapter 3.
+    changeNovel((current) => ({ ...current, chapters: current.chapters.slice(0, 2) }));
+    expect(screen.getByText("已选 1 章")).toBeTruthy();
+    changeNovel((current) => ({ ...current, chapters: current.chapters.slice(1) }));
+    expect(screen.getByText("已选 0 章")).toBeTruthy();
+    const move = screen.getByRole("button", { name: "移到 第二卷" });
+    expect(move).toHaveProperty("disabled", true);
+    fireEvent.click(move);
+    expect(novel().chapters.map((chapter) => chapter.volumeId)).toEqual(["volume-1"]);
+  });
 });
 
 describe("story bible", () => {
