@@ -112,6 +112,20 @@ class PushLock {
   bool locked_ = false;
 };
 
+// What stands under the latest file's name when it is no plain file (a link,
+// a folder another tool made), in words for the author; empty otherwise. A
+// push or pull cannot go on until the author moves it away.
+std::string latest_in_the_way(int folder_fd) {
+  struct stat info {};
+  if (::fstatat(folder_fd, kLatest, &info, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(info.st_mode)) {
+    return {};
+  }
+  const char* what = S_ISLNK(info.st_mode)   ? "是符号链接，不是同步文件"
+                     : S_ISDIR(info.st_mode) ? "是文件夹，不是同步文件"
+                                             : "不是普通文件";
+  return std::string("同步目录中的 ") + kLatest + " " + what + "；请把它移出同步目录或改名后再试";
+}
+
 bool same_file(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -201,6 +215,9 @@ std::string write_sync_snapshot_with(const std::string& directory, const SyncTex
   const int fd = folder.fd.get();
   const PushLock lock(fd);
   remove_abandoned_temporary_files_at(fd, is_sync_temporary_name, kTempStaleAfter);
+  if (const auto problem = latest_in_the_way(fd); !problem.empty()) {
+    throw CommandError(kPreviousError + problem);
+  }
 
   TemporaryFile latest = create_sync_temporary(fd, kLatestStem, kWriteError);
   write(latest.fd(), kWriteError);
@@ -243,6 +260,12 @@ void check_sync_text(const std::string& text) {
   if (!is_valid_utf8(text)) throw CommandError("stream did not contain valid UTF-8");
 }
 
+// A failed pull, in plain words when something else stands under the latest name.
+[[noreturn]] void throw_read_error(int folder_fd, const CommandError& error) {
+  const auto problem = latest_in_the_way(folder_fd);
+  throw CommandError(kReadError + (problem.empty() ? std::string(error.what()) : problem));
+}
+
 }  // namespace
 
 std::string read_sync_snapshot(const std::string& directory) {
@@ -252,7 +275,7 @@ std::string read_sync_snapshot(const std::string& directory) {
     check_sync_text(text);
     return text;
   } catch (const CommandError& error) {
-    throw CommandError(kReadError + std::string(error.what()));
+    throw_read_error(folder.fd.get(), error);
   }
 }
 
@@ -263,7 +286,7 @@ FileSlice read_sync_snapshot_slice(const std::string& directory, std::uint64_t f
     return read_file_slice_at(folder.fd.get(), kLatest, from, file, kMaxWorkspaceFileBytes,
                               check_sync_text);
   } catch (const CommandError& error) {
-    throw CommandError(kReadError + std::string(error.what()));
+    throw_read_error(folder.fd.get(), error);
   }
 }
 

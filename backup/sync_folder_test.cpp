@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <thread>
 
@@ -19,6 +20,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing::error_of;
 using testing::read_file;
+
+const std::string kLatestIsLink =
+    "同步目录中的 inkmeadow-sync-latest.json "
+    "是符号链接，不是同步文件；请把它移出同步目录或改名后再试";
+const std::string kLatestIsFolder =
+    "同步目录中的 inkmeadow-sync-latest.json "
+    "是文件夹，不是同步文件；请把它移出同步目录或改名后再试";
+const std::string kLatestIsOther =
+    "同步目录中的 inkmeadow-sync-latest.json 不是普通文件；请把它移出同步目录或改名后再试";
 
 class SyncFolderTest : public ::testing::Test {
  protected:
@@ -99,9 +109,9 @@ TEST_F(SyncFolderTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
   fs::remove(latest());
   fs::create_symlink(target, latest());
   EXPECT_EQ(error_of([&] { write_sync_snapshot(folder().string(), "三"); }),
-            "保存上一版同步快照失败：Too many levels of symbolic links");
+            "保存上一版同步快照失败：" + kLatestIsLink);
   EXPECT_EQ(error_of([&] { read_sync_snapshot(folder().string()); }),
-            "读取同步快照失败：Too many levels of symbolic links");
+            "读取同步快照失败：" + kLatestIsLink);
   EXPECT_EQ(read_file(target), "keep");
   EXPECT_EQ(read_file(previous()), "一");
   // The failed push left no temporary file; the planted links stay links.
@@ -109,6 +119,41 @@ TEST_F(SyncFolderTest, LinksPlantedInTheFolderAreNeverWrittenThrough) {
             (std::set<std::string>{"inkmeadow-sync-latest.json", "inkmeadow-sync-previous.json",
                                    "inkmeadow-sync-latest.tmp", "inkmeadow-sync-previous.tmp"}));
   EXPECT_TRUE(fs::is_symlink(folder() / "inkmeadow-sync-latest.tmp"));
+}
+
+// Something else under the latest file's name (a link, a folder) stops every
+// push and pull until it goes: the author is told what is in the way and what
+// to do, and nothing in the folder changes.
+TEST_F(SyncFolderTest, SomethingElseUnderTheLatestNameIsNamedInPlainWords) {
+  const auto target = root() / "victim.txt";
+  std::ofstream(target) << "keep";
+  const struct {
+    const char* what;
+    std::function<void()> plant;
+    const std::string& text;
+  } cases[] = {
+      {"a link", [&] { fs::create_symlink(target, latest()); }, kLatestIsLink},
+      {"a folder", [&] { fs::create_directories(latest() / "inner"); }, kLatestIsFolder},
+      {"a pipe", [&] { ASSERT_EQ(::mkfifo(latest().c_str(), 0600), 0); }, kLatestIsOther},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(folder());
+    fs::create_directories(folder());
+    c.plant();
+    EXPECT_EQ(error_of([&] { write_sync_snapshot(folder().string(), "新"); }),
+              "保存上一版同步快照失败：" + c.text)
+        << c.what;
+    EXPECT_EQ(error_of([&] { read_sync_snapshot(folder().string()); }),
+              "读取同步快照失败：" + c.text)
+        << c.what;
+    EXPECT_EQ(testing::names_in(folder()), std::set<std::string>{"inkmeadow-sync-latest.json"})
+        << c.what;
+    // Once the author has moved it away, the push goes through.
+    fs::remove_all(latest());
+    write_sync_snapshot(folder().string(), "新");
+    EXPECT_EQ(read_file(latest()), "新") << c.what;
+  }
+  EXPECT_EQ(read_file(target), "keep");
 }
 
 // Two pushes into one folder at once (a shared network folder, two profiles):
@@ -177,7 +222,7 @@ TEST_F(SyncFolderTest, APipeUnderTheLatestNameAnswersAtOnce) {
   ASSERT_EQ(::mkfifo(latest().c_str(), 0600), 0);
   const auto start = std::chrono::steady_clock::now();
   EXPECT_EQ(error_of([&] { read_sync_snapshot(folder().string()); }),
-            "读取同步快照失败：Invalid argument");
+            "读取同步快照失败：" + kLatestIsOther);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
