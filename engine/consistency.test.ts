@@ -259,7 +259,7 @@ describe("checkConsistency", () => {
         severity: "error",
         title: "时间线顺序倒退",
         detail: "后续章节的故事日从第3天倒退到第1天。",
-        evidence: "前 → 后",
+        evidence: "\u2068前\u2069 → \u2068后\u2069",
         chapterId: "chapter-5",
         objectId: "late",
       }),

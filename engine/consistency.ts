@@ -12,6 +12,7 @@ import { consistencyTexts as M } from "./texts/memory";
 import { normalizeMatchText } from "../store/workspace/matchText";
 import { isSummaryFresh, summarySourceFingerprint } from "./storyMemory";
 import { headText } from "../store/workspace/textCuts";
+import { isolated } from "../store/isolated";
 
 export type ConsistencySeverity = "error" | "warning";
 export type ConsistencyCategory =
@@ -250,7 +251,8 @@ function timelineOrderIssues(novel: Novel, chapterById: Map<string, Chapter>): C
         category: "timeline",
         title: M.timelineRegressionTitle,
         detail: M.timelineRegressionDetail(earlier.day, later.day),
-        evidence: `${earlier.event.title} → ${later.event.title}`,
+        // A title holding a right-to-left override would turn the arrow and the other around.
+        evidence: `${isolated(earlier.event.title)} → ${isolated(later.event.title)}`,
         chapterId: later.chapter.id,
         objectId: later.event.id,
       }),

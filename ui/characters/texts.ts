@@ -1,5 +1,5 @@
 // What the character page says to the author.
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 export const characterTexts = {
   confirmDelete: (name: string) => `删除人物“${isolated(name)}”并清理所有引用吗？`,

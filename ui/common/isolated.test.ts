@@ -12,7 +12,8 @@ import { volumeTexts } from "../volumes/texts";
 import { deleteChapterQuestion } from "../workbench/chapterOps";
 import { castLine } from "../workbench/OutlineView";
 
-import { makeChapter } from "../../engine/testing/novelFixture";
+import { checkConsistency } from "../../engine/consistency";
+import { makeChapter, makeNovel, makeTimelineEvent } from "../../engine/testing/novelFixture";
 import type { MirrorChange } from "../../io/markdownMirror";
 
 const opening = new Set(["\u202a", "\u202b", "\u202d", "\u202e"]);
@@ -88,5 +89,24 @@ describe("a line of the author's names", () => {
     );
     expect(line.replace(/[\u2068\u2069]/g, "")).toBe(`${rtl}、丁戊、己`);
     expect(castLine([])).toBe("尚未选择");
+  });
+});
+
+describe("a line of two timeline titles", () => {
+  it("keeps the later event after the earlier one when the earlier title holds an override", () => {
+    const novel = makeNovel({
+      chapters: [makeChapter(1), makeChapter(2)],
+      timeline: [
+        makeTimelineEvent("early", { title: rtl, date: "第3天", chapterId: "chapter-1" }),
+        makeTimelineEvent("late", { title: "丁戊", date: "第1天", chapterId: "chapter-2" }),
+      ],
+    });
+    const [regression] = checkConsistency(novel);
+    const line = regression.evidence;
+    const marks = governed(line);
+    expect(Array.from(line).filter((char, at) => marks[at] && !"甲乙丙".includes(char))).toEqual(
+      [],
+    );
+    expect(line.replace(/[\u2068\u2069]/g, "")).toBe(`${rtl} → 丁戊`);
   });
 });

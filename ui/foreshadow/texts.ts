@@ -1,5 +1,5 @@
 // What the foreshadow page says to the author.
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 export const foreshadowTexts = {
   confirmDelete: (title: string) => `删除伏笔“${isolated(title)}”并清理章节引用吗？`,

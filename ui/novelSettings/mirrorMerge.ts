@@ -5,7 +5,7 @@ import { basicEntities } from "../../io/importText";
 import type { MirrorChange } from "../../io/markdownMirror";
 import type { Id, Novel } from "../../store/workspace/types";
 import { settingsTexts } from "./texts";
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 const listedChanges = 20;
 

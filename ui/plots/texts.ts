@@ -1,5 +1,5 @@
 // What the plot line page says to the author.
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 export const plotTexts = {
   confirmDelete: (name: string) => `删除剧情线“${isolated(name)}”并清理章节与时间线引用吗？`,

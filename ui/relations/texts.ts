@@ -1,5 +1,5 @@
 // What the relationship page says to the author.
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 export const relationTexts = {
   unknownCharacter: "未知人物",

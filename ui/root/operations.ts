@@ -9,7 +9,7 @@ import type {
   Novel,
   Workspace,
 } from "../../store/workspace/types";
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 export const agentSessionCap = 100;
 

@@ -1,5 +1,5 @@
 // The author-facing texts of the studio console and its tabs.
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 export const studioTexts = {
   kicker: "专业创作增强",

@@ -1,5 +1,5 @@
 // What the timeline page says to the author.
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 export const timelineTexts = {
   confirmDelete: (title: string) => `删除时间线事件“${isolated(title)}”吗？`,

@@ -1,5 +1,5 @@
 // What the tool pages say to the author about their own operations.
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 /** The answer of a batch button of the tasks page: how many chapters got a task, or why none. */
 export function batchOutcomeText(action: "outline" | "review", created: number | null): string {

@@ -1,6 +1,6 @@
 // What the volumes page says to the author.
 import { grouped } from "../workbench/numbers";
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 export const volumeTexts = {
   confirmDelete: (removed: string, count: number, fallback: string) =>

@@ -1,5 +1,5 @@
 import type { Chapter, Character, Novel } from "../../store/workspace/types";
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 import { ChapterPlanEditor } from "./panels/ChapterPlanEditor";
 
 export interface OutlineViewProps {

@@ -18,7 +18,7 @@ import { listedVolumeOf } from "../../store/workspace/volumes";
 import { withAuditFollowingChapters } from "../../store/workspace/auditNumbers";
 import { chapterHtmlToText, exportFileName, titleLine } from "../../io/exportText";
 import { anyTag, decodeTextEntities } from "../../store/htmlTags";
-import { isolated } from "../common/isolated";
+import { isolated } from "../../store/isolated";
 
 export const lockedMessage = "本章已锁定，正文、章纲和元数据均未被修改。";
 
