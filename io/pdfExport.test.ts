@@ -263,6 +263,27 @@ describe("exportPdfDirect", () => {
     expect(calls).toHaveLength(2);
   });
 
+  it("gives the page back between chapters while it makes the request, and sends the same", async () => {
+    const calls = fakeShell({ ok: { path: "/导出/雾港.pdf", missingCharacters: null } });
+    recordAlerts();
+    const book = novel("n", {
+      chapters: Array.from({ length: 40 }, (_, i) =>
+        chapter(`c${i}`, i + 1, {
+          title: `第${i + 1}回`,
+          content: `<p>${"潮声旧信。".repeat(200)}</p>`,
+        }),
+      ),
+    });
+    const request = buildPdfExportRequest(book);
+    // A clock on which every chapter uses up a slice of the page's time.
+    let now = 0;
+    vi.spyOn(performance, "now").mockImplementation(() => (now += 30));
+    const turns = vi.spyOn(window, "postMessage");
+    await expect(exportPdfDirect(book)).resolves.toBe("/导出/雾港.pdf");
+    expect(turns.mock.calls.length).toBeGreaterThanOrEqual(39);
+    expect(calls).toEqual([{ cmd: "export_novel_pdf", args: { request } }]);
+  });
+
   it("passes the back-end's error text on unchanged", async () => {
     fakeShell({ err: "载入中文字体失败：字体格式不受支持" });
     const alert = recordAlerts();

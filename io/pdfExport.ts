@@ -5,8 +5,9 @@
 // buildPdfExportRequest, exportPdfDirect, buildPdfPrintHtml,
 // printNovelPdfSafely and printNovel.
 import { isDesktopShell } from "../frame/desktop";
-import { invoke } from "../frame/ipc";
-import { buildPdfExportRequest, type PdfNovel } from "./pdfRequest";
+import { invokeJson } from "../frame/ipc";
+import { afterTurn, runInSlices, sliceMs } from "../store/persistence/slices";
+import { pdfExportArgsSteps, type PdfNovel } from "./pdfRequest";
 import { printNovelPdfSafely } from "./printPages";
 import { pdfSavedMessage } from "./exportMessages";
 import { exportOnce } from "./exportOnce";
@@ -33,10 +34,20 @@ export async function exportPdfDirect(novel: PdfNovel): Promise<string | null> {
   return await exportOnce("pdf", novel.chapters, () => typesetPdf(novel));
 }
 
+/**
+ * The request of a long book is made a chapter at a time, with the page
+ * given back between slices: parsing 1,500 chapters at once held it for
+ * seconds.
+ */
 async function typesetPdf(novel: PdfNovel): Promise<string> {
-  const { path, missingCharacters } = await invoke<PdfExportAnswer>("export_novel_pdf", {
-    request: buildPdfExportRequest(novel),
-  });
+  const started = performance.now();
+  const { value: argsJson } = await runInSlices(pdfExportArgsSteps(novel));
+  // Handing a long text to the window takes a while of its own.
+  if (performance.now() - started >= sliceMs) await afterTurn();
+  const { path, missingCharacters } = await invokeJson<PdfExportAnswer>(
+    "export_novel_pdf",
+    argsJson,
+  );
   window.alert(pdfSavedMessage(path, missingCharacters));
   return path;
 }

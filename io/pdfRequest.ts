@@ -2,6 +2,7 @@
 // chapters in order as plain text, the template's values clamped to what its
 // pages hold.
 import type { Chapter, Novel } from "../store/workspace/types";
+import { finish, mapSteps, type Steps } from "../store/workspace/steps";
 import { chapterHtmlToText } from "./exportText";
 import { chaptersInOrder, templateValues } from "./exportTemplate";
 
@@ -35,9 +36,17 @@ function requestNumber(stored: number, position: number): number {
   return Math.min(position, MAX_CHAPTER_NUMBER);
 }
 
-/** The book as the back-end's PDF renderer takes it. */
-export function buildPdfExportRequest(novel: PdfNovel): PdfExportRequest {
+/** The request, yielding after each chapter (each is parsed as HTML). */
+function* pdfExportRequestSteps(novel: PdfNovel): Steps<PdfExportRequest> {
   const values = templateValues(novel);
+  const chapters = yield* mapSteps(chaptersInOrder(novel.chapters), (chapter, index) => {
+    const number = requestNumber(chapter.number, index + 1);
+    return {
+      number,
+      title: chapter.title.trim() || `第${number}章`,
+      content: chapterHtmlToText(chapter.content),
+    };
+  });
   return {
     title: novel.title.trim() || "未命名小说",
     author: novel.author.trim(),
@@ -45,13 +54,26 @@ export function buildPdfExportRequest(novel: PdfNovel): PdfExportRequest {
     fontSize: values.fontSize,
     lineHeight: values.lineHeight,
     paragraphIndent: values.paragraphIndent,
-    chapters: chaptersInOrder(novel.chapters).map((chapter, index) => {
-      const number = requestNumber(chapter.number, index + 1);
-      return {
-        number,
-        title: chapter.title.trim() || `第${number}章`,
-        content: chapterHtmlToText(chapter.content),
-      };
-    }),
+    chapters,
   };
+}
+
+/** The book as the back-end's PDF renderer takes it. */
+export function buildPdfExportRequest(novel: PdfNovel): PdfExportRequest {
+  return finish(pdfExportRequestSteps(novel));
+}
+
+/**
+ * The JSON text of export_novel_pdf's arguments, `{ request }`, made a
+ * chapter at a time: a long book's text is tens of megabytes.
+ */
+export function* pdfExportArgsSteps(novel: PdfNovel): Steps<string> {
+  const { chapters, ...book } = yield* pdfExportRequestSteps(novel);
+  const parts = [`{"request":${JSON.stringify(book).slice(0, -1)},"chapters":[`];
+  for (let index = 0; index < chapters.length; index += 1) {
+    parts.push((index > 0 ? "," : "") + JSON.stringify(chapters[index]));
+    yield;
+  }
+  parts.push("]}}");
+  return parts.join("");
 }
