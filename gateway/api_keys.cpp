@@ -56,7 +56,10 @@ void save_api_key(CredentialStore& store, const std::string& provider_id,
     throw CommandError("保存 API 密钥失败：" + limit_text("password", kMaxKeyBytes));
   }
   std::optional<Origin> origin;
-  if (base_url) origin = validate_base_url(*base_url).origin;
+  // A base URL not typed in yet binds nothing: the key is bound at its first use.
+  if (base_url) {
+    if (const auto checked = read_base_url(*base_url)) origin = checked->origin;
+  }
   KeyLedger& ledger = store.ledger();
   std::lock_guard lock(ledger.mutex);
   try {

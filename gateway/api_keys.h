@@ -23,8 +23,9 @@ void check_credential_entry(const std::string& provider_id);
 bool has_api_key(CredentialStore& store, const std::string& provider_id);
 // Stores the key without its surrounding white space. With `base_url` (the
 // settings page passes its provider's) the key is bound to that URL's origin
-// at once, and a base URL that `validate_base_url` refuses refuses the save;
-// without it the key is bound to the origin of its first use.
+// at once, and a URL that may not be used refuses the save; without it, or
+// while the field holds no URL yet (a new provider's "https://"), the key is
+// bound to the origin of its first use.
 void save_api_key(CredentialStore& store, const std::string& provider_id,
                   const std::string& api_key,
                   const std::optional<std::string>& base_url = std::nullopt);

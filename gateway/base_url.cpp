@@ -410,17 +410,17 @@ bool Origin::is_loopback() const {
          (host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string::npos);
 }
 
-CheckedBaseUrl validate_base_url(const std::string& base_url) {
+std::optional<CheckedBaseUrl> read_base_url(const std::string& base_url) {
   std::string text = trim_white_space(base_url);
   while (!text.empty() && text.back() == '/') text.pop_back();
   // What is sent must be what was checked: characters that parsers treat
   // differently (backslashes, controls, blanks inside) are refused outright.
   if (text.find('\\') != std::string::npos || has_control_character(text) ||
       contains_white_space(text)) {
-    throw CommandError(kNotValid);
+    return std::nullopt;
   }
   const auto url = parse_url(text);
-  if (!url) throw CommandError(kNotValid);
+  if (!url) return std::nullopt;
   if (url->has_username || url->has_password) throw CommandError(kCredentials);
   if (url->has_query || url->has_fragment) throw CommandError(kQueryOrFragment);
   const bool loopback =
@@ -430,7 +430,13 @@ CheckedBaseUrl validate_base_url(const std::string& base_url) {
     throw CommandError(kHttpsOnly);
   }
   Origin origin{url->scheme, url->host, url->port.value_or(*default_port(url->scheme))};
-  return {text, origin};
+  return CheckedBaseUrl{text, origin};
+}
+
+CheckedBaseUrl validate_base_url(const std::string& base_url) {
+  auto checked = read_base_url(base_url);
+  if (!checked) throw CommandError(kNotValid);
+  return std::move(*checked);
 }
 
 ConfirmedUrl confirm_request_url(const std::string& url, const Origin& origin) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -33,6 +34,11 @@ struct CheckedBaseUrl {
 
 // Answers the checked base URL or throws CommandError with the user's text.
 CheckedBaseUrl validate_base_url(const std::string& base_url);
+
+// The same check, answering nothing where validate_base_url finds no URL at
+// all (an empty field, a new provider's lone "https://"); a URL that may not
+// be used still throws CommandError.
+std::optional<CheckedBaseUrl> read_base_url(const std::string& base_url);
 
 // A URL as the HTTP client parsed it; the client is handed this very handle.
 struct ConfirmedUrl {

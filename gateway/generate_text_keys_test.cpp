@@ -122,6 +122,25 @@ TEST_F(GenerateTextTest, AKeySavedWithItsBaseUrlIsBoundBeforeItsFirstUse) {
   EXPECT_EQ(store.read_origin("provider-1"), origin_of(server));
 }
 
+TEST_F(GenerateTextTest, AKeySavedBeforeTheBaseUrlIsFilledInIsBoundAtItsFirstUse) {
+  server.on_request(answer_hello);
+  // A new provider's field reads "https://" until the author types the rest;
+  // an emptied or half-typed field is no address yet either.
+  for (const std::string& field :
+       {std::string("https://"), std::string(""), std::string("  "), std::string("https:// ")}) {
+    ASSERT_EQ(inkmeadow::testing::error_of(
+                  [&] { save_api_key(store, "provider-1", "secret-key-123", field); }),
+              "(no error)")
+        << field;
+    EXPECT_EQ(store.read_key("provider-1"), "secret-key-123");
+    EXPECT_EQ(store.read_origin("provider-1"), std::nullopt);
+  }
+  auto first = request("openai");
+  first.api_key_required = true;
+  ASSERT_TRUE(call(first).ok);
+  EXPECT_EQ(store.read_origin("provider-1"), origin_of(server));
+}
+
 TEST_F(GenerateTextTest, TwoFirstCallsToDifferentOriginsNeverBothSendTheKey) {
   save_api_key(store, "provider-1", "secret-key-123");
   server.on_request([&](const httplib::Request&, httplib::Response& response) {

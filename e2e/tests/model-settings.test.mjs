@@ -1,7 +1,8 @@
 // The model settings page against providers on this machine that speak the
 // Anthropic and Gemini protocols: keys sent in each protocol's header and
-// replaced, the providers' refusals as the author reads them, refused base
-// URLs, and closing the window while a provider never answers.
+// replaced, a key saved before its provider's address, the providers'
+// refusals as the author reads them, refused base URLs, and closing the
+// window while a provider never answers.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { existsSync } from "node:fs";
@@ -30,7 +31,7 @@ async function addProvider(browser, { name, protocol, model, baseUrl }) {
   await select.selectByAttribute("value", protocol);
   await typeIntoField(browser, "显示名称", name);
   await typeIntoField(browser, "模型名称", model);
-  await typeIntoField(browser, "API 基础地址", baseUrl);
+  if (baseUrl) await typeIntoField(browser, "API 基础地址", baseUrl);
 }
 
 async function saveKey(browser, key) {
@@ -156,6 +157,23 @@ describe("model settings against providers on this machine", () => {
         encoding: "utf8",
       });
       assert.equal(grep.stdout, "", "no file of the profile holds the key");
+    }
+  });
+
+  it("keeps a key saved before the base URL is typed and sends it to the address typed next", async () => {
+    const { browser } = app;
+    const openai = await startProviderServer({ protocol: "openai" });
+    try {
+      // The new provider's address field still reads "https://".
+      await addProvider(browser, { name: "先填密钥", protocol: "openai", model: "gpt-e2e" });
+      keyIds.push(await storedProviderId(app, "先填密钥"));
+      const key = `sk-e2e-${process.pid}-first`;
+      await saveKey(browser, key);
+      await typeIntoField(browser, "API 基础地址", openai.baseUrl);
+      await testConnection(browser, "连接测试成功：连接成功");
+      assert.equal(openai.requests.at(-1).headers.authorization, `Bearer ${key}`);
+    } finally {
+      await openai.close();
     }
   });
 
