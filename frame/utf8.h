@@ -44,6 +44,12 @@ bool has_control_character(std::string_view text);
 // A Unicode White_Space character.
 bool is_white_space(char32_t c);
 
+// A mark, embedding, override or isolate of the writing direction. Kept in a
+// file name, one turns the end of the name round in the file manager
+// ("报告" U+202E "gpj.exe" shows as "报告exe.jpg"), so the file looks like
+// another kind.
+bool is_direction_control(char32_t c);
+
 // The number of characters of valid UTF-8 text.
 std::size_t utf8_length(std::string_view text);
 

@@ -71,6 +71,7 @@ std::string path_text(const fs::path& path) {
 
 std::string pdf_base_name(std::string_view title) {
   std::u32string codes = utf8_decode_lossy(sanitize_file_name(title));
+  std::erase_if(codes, is_direction_control);
   for (char32_t& c : codes) {
     if (is_control(c)) c = U'_';
   }

@@ -14,9 +14,10 @@
 namespace inkmeadow::io {
 
 // The file-name base of a book: the title with the characters that file
-// systems refuse (and control characters) made "_", trimmed, without
-// leading full stops (which hide a file) or trailing ones, at most 80 characters and 230 bytes (so
-// that the longest name made from it stays within 255 bytes); "未命名小说" when nothing is left.
+// systems refuse (and control characters) made "_", without direction marks,
+// trimmed, without leading full stops (which hide a file) or trailing ones, at
+// most 80 characters and 230 bytes (so that the longest name made from it
+// stays within 255 bytes); "未命名小说" when nothing is left.
 std::string pdf_base_name(std::string_view title);
 
 // The folder PDF books go to, created when missing: the configuration

@@ -82,6 +82,11 @@ TEST(PdfBaseName, MakesEveryTitleAUsableFileName) {
       {eighty + "yz", eighty},
       // 80 four-byte characters would pass the file system's 255 bytes.
       {emoji, emoji.substr(0, 57 * 4)},
+      // Direction marks go: an override turns the end of the name round in
+      // the file manager: "报告" U+202E "gpj" + ".pdf" shows as "报告fdp.jpg".
+      {"报告\u202Egpj", "报告gpj"},
+      {"\u2067雾港\u2069\u200F \u061C书\u202A\u202C", "雾港 书"},
+      {" \u202E\u202C ", "未命名小说"},
   };
   for (const auto& [title, base] : cases) {
     EXPECT_EQ(pdf_base_name(title), base) << ::testing::PrintToString(title);

@@ -22,14 +22,6 @@ constexpr std::size_t kMaxNameBytes =
 // Longer "extensions" are part of the name (a title with a full stop in it).
 constexpr std::size_t kMaxExtensionBytes = 16;
 
-// Marks, embeddings, overrides and isolates of the writing direction: kept,
-// they turn the end of a name round in the file manager ("报告" U+202E
-// "gpj.exe.txt" shows as a picture), so the file looks like another kind.
-bool direction_control(char32_t c) {
-  return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069);
-}
-
 // A control character (C0, DEL, C1) becomes an underscore too, direction
 // controls and leading dots go: the author finds the file, in the file
 // manager, by the name the page shows.
@@ -39,7 +31,7 @@ std::string plain_name(std::string_view suggested) {
   name.reserve(sanitized.size());
   for_each_code_point(sanitized, [&](std::size_t at, std::size_t length, char32_t c) {
     const bool control = c <= 0x1F || (c >= 0x7F && c <= 0x9F);
-    if (direction_control(c)) return true;
+    if (is_direction_control(c)) return true;
     if (control) {
       name += '_';
     } else if (c != U'.' || !name.empty()) {
