@@ -1,4 +1,12 @@
-import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import {
+  copyFileSync,
+  mkdirSync,
+  readFileSync,
+  readdirSync,
+  rmSync,
+  symlinkSync,
+  writeFileSync,
+} from "node:fs";
 import { join } from "node:path";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { buildWorkspaceZipBlob } from "../io/packages";
@@ -24,6 +32,7 @@ import {
   createDatabaseSnapshot,
   pullSyncSnapshot,
   pushSyncSnapshot,
+  refreshSettingsLists,
   restoreAutoBackup,
   restoreSnapshotWithChecks,
   restoreWorkspacePackage,
@@ -375,6 +384,38 @@ describe("restoreSnapshotWithChecks", () => {
     await restoreSnapshotWithChecks("inkmeadow-1.db", page, runningDocument(), vi.fn());
     expect(calls).toEqual([]);
     expect(statuses).toEqual([]);
+  });
+});
+
+describe("refreshSettingsLists", () => {
+  // Whatever keeps one of the three from being read, the others are shown:
+  // a log that cannot be read must not hide the backups to restore from.
+  const brokenLogs: Array<[string, (logs: string) => void]> = [
+    [
+      "the log replaced by a link",
+      (logs) => symlinkSync("/etc/hostname", join(logs, "inkmeadow.log")),
+    ],
+    ["a folder in the log's place", (logs) => mkdirSync(join(logs, "inkmeadow.log"))],
+  ];
+  it.each(brokenLogs)("lists the backups and snapshots with %s", async (_, breakLog) => {
+    const bridge = new RealSqlBridge();
+    db = bridge;
+    const backup = await bridge.callApp<{ filename: string }>("write_auto_backup", {
+      payload: JSON.stringify(current),
+      maxBackups: 10,
+    });
+    const logs = join(bridge.configFolder, "logs");
+    mkdirSync(logs, { recursive: true });
+    breakLog(logs);
+    installBridgeShell(
+      bridge,
+      bridge.appCommands(["list_auto_backups", "list_database_snapshots", "read_diagnostic_log"]),
+    );
+    await expect(bridge.callApp("read_diagnostic_log")).rejects.toContain("inkmeadow.log");
+    const lists = await refreshSettingsLists();
+    expect(lists?.autoBackups?.map((entry) => entry.filename)).toEqual([backup.filename]);
+    expect(lists?.snapshots).toEqual([]);
+    expect(lists?.log).toBeNull();
   });
 });
 

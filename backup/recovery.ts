@@ -57,6 +57,9 @@ export interface SettingsLists {
   log: string;
 }
 
+/** The lists as one reading found them: null for one that could not be read. */
+export type SettingsListsRead = { [K in keyof SettingsLists]: SettingsLists[K] | null };
+
 /** What an operation needs of the screen that runs it. */
 export interface RecoveryScreen {
   /** The workspace as it is now (the latest, not a render's copy). */
@@ -103,19 +106,20 @@ async function restoreAlone(screen: RecoveryScreen, restore: () => Promise<void>
   if (!(await runRestoreAlone(restore))) screen.setStatus(recoveryTexts.restoreRunning);
 }
 
-/** The three lists of the settings page, loaded together; null when one call fails. */
-export async function refreshSettingsLists(): Promise<SettingsLists | null> {
+/**
+ * The three lists of the settings page, loaded together; null outside the
+ * desktop application. Each stands on its own: a log that cannot be read (a
+ * link or a folder in its place) must not hide the backups to restore from.
+ */
+export async function refreshSettingsLists(): Promise<SettingsListsRead | null> {
   if (!isDesktopShell()) return null;
-  try {
-    const [autoBackups, snapshots, log] = await Promise.all([
-      invoke<BackupFileEntry[]>("list_auto_backups"),
-      invoke<BackupFileEntry[]>("list_database_snapshots"),
-      invoke<string>("read_diagnostic_log"),
-    ]);
-    return { autoBackups, snapshots, log };
-  } catch {
-    return null;
-  }
+  const read = <T>(command: string) => invoke<T>(command).catch(() => null);
+  const [autoBackups, snapshots, log] = await Promise.all([
+    read<BackupFileEntry[]>("list_auto_backups"),
+    read<BackupFileEntry[]>("list_database_snapshots"),
+    read<string>("read_diagnostic_log"),
+  ]);
+  return { autoBackups, snapshots, log };
 }
 
 export { replaceAfterProtection, writeProtectionBackup };

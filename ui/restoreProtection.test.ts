@@ -301,7 +301,7 @@ describe("restoring automatic backups from the settings page's list", () => {
       expect(statuses.at(-1)).toBe("备份已校验、保护并立即写入 SQLite。");
       // The save of the restored workspace has run, with any backup it writes.
       await page.persistence.saveWorkspace(restored);
-      const listed = (await page.recovery.refreshSettingsLists())!.autoBackups;
+      const listed = (await page.recovery.refreshSettingsLists())!.autoBackups!;
       expect(listed.map((entry) => entry.filename).sort()).toEqual(backupFiles().sort());
     }
     const now = backupFiles();

@@ -157,6 +157,30 @@ describe("AppSettingsPage", () => {
     expect(screen.queryByText("2.5 KB")).toBeNull();
   });
 
+  it("shows each list it could read, and keeps one it could not as it was", async () => {
+    let reads = 0;
+    desktop(
+      { snapshots: 1 },
+      {
+        read_diagnostic_log: () => {
+          reads += 1;
+          if (reads === 1) throw "logs/inkmeadow.log is not a regular file";
+          return "[1767225600] [ERROR] 日志可读了\n";
+        },
+        list_auto_backups: () => {
+          if (reads > 1) throw "Permission denied";
+          return [{ filename: "auto-1.json", size: 2560, modifiedAt: 1_767_225_600 }];
+        },
+      },
+    );
+    renderPage();
+    await waitFor(() => expect(screen.getByText("2.5 KB")).toBeDefined(), patient);
+    expect(screen.getByText("3.50 MB · inkmeadow-1.db")).toBeDefined();
+    fireEvent.click(screen.getByRole("button", { name: "刷新日志" }));
+    await waitFor(() => expect(screen.getByText(/日志可读了/)).toBeDefined(), patient);
+    expect(screen.getByText("2.5 KB")).toBeDefined();
+  });
+
   it("stores the theme and the backup fields as the rules say", () => {
     const latest = renderPage();
     fireEvent.click(screen.getByRole("radio", { name: "深色" }));

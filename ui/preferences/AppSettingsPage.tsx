@@ -62,7 +62,14 @@ export function AppSettingsPage({
   const refresh = useCallback(async () => {
     const mine = ++listings.current;
     const next = await refreshSettingsLists();
-    if (next && mine === listings.current) setLists(next);
+    // A list that could not be read stays as it was.
+    if (next && mine === listings.current) {
+      setLists((old) => ({
+        autoBackups: next.autoBackups ?? old.autoBackups,
+        snapshots: next.snapshots ?? old.snapshots,
+        log: next.log ?? old.log,
+      }));
+    }
   }, []);
   const recheck = useCallback(() => {
     const mine = ++checks.current;
