@@ -48,6 +48,21 @@ TEST_F(ConfigDirTest, UnresolvableOrUncreatableConfigFolderIsReported) {
               "cannot resolve Inkmeadow config directory: could not determine the configuration "
               "folder: HOME is not set");
   }
+  {
+    // A relative home would put the library wherever the program is started
+    // from: started elsewhere, it would open another, empty one.
+    TempDir cwd;
+    const fs::path before = fs::current_path();
+    fs::current_path(cwd.path());
+    ScopedEnv relative_xdg("XDG_CONFIG_HOME", "config");
+    ScopedEnv relative_home("HOME", "home");
+    const auto error = error_of([&] { app_subdir(test_.app(), "logs"); });
+    fs::current_path(before);
+    EXPECT_EQ(error,
+              "cannot resolve Inkmeadow config directory: could not determine the configuration "
+              "folder: HOME is not an absolute path");
+    EXPECT_TRUE(fs::is_empty(cwd.path()));
+  }
   TempDir scratch;
   const fs::path file = scratch.path() / "plain-file";
   std::ofstream(file) << "x";

@@ -16,6 +16,11 @@ std::filesystem::path platform_config_dir_for(const std::string& identifier) {
     if (home == nullptr || *home == '\0') {
       throw CommandError("could not determine the configuration folder: HOME is not set");
     }
+    // A relative one would place the library wherever the program is started.
+    if (!std::filesystem::path(home).is_absolute()) {
+      throw CommandError(
+          "could not determine the configuration folder: HOME is not an absolute path");
+    }
     base = std::filesystem::path(home) / ".config";
   }
   return base / identifier;

@@ -14,7 +14,7 @@
 namespace inkmeadow {
 
 // $XDG_CONFIG_HOME when it is absolute, else $HOME/.config, joined with the
-// identifier.
+// identifier. Throws CommandError when HOME is unset, empty or relative.
 std::filesystem::path platform_config_dir_for(const std::string& identifier);
 
 class HeadlessApp : public AppHandle {
