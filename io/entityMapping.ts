@@ -2,6 +2,7 @@
 // imported novel by literal text substitution, the name candidates the wizard
 // proposes, the hit counts it shows and the checks before anything is written.
 import { newId } from "../store/workspace";
+import { finish, type Steps } from "../store/workspace/steps";
 import type { ImportDraft, ImportChapterDraft } from "./importDraftTypes";
 import { importHtmlToText } from "./importText";
 import { mappingMessages } from "./importMessages";
@@ -456,12 +457,13 @@ export function hitTextsOf(draft: ImportDraft): HitTexts {
 /**
  * Occurrences of each mapping in the included chapters. Enabled mappings are
  * counted together, longest name first, so a name inside a longer counted
- * name does not count; a disabled mapping is counted by itself.
+ * name does not count; a disabled mapping is counted by itself. Yields after
+ * each pass over a chapter: a long book is counted a slice at a time.
  */
-export function countMappingHitsIn(
+export function* countMappingHitsSteps(
   texts: HitTexts,
   mappings: readonly EntityMapping[],
-): MappingHitStat[] {
+): Steps<MappingHitStat[]> {
   const stats = new Map(
     mappings.map((mapping) => [
       mapping.id,
@@ -471,12 +473,27 @@ export function countMappingHitsIn(
   const enabled = mappingTokens(mappings);
   const disabled = mappings
     .filter((mapping) => !mapping.enabled)
-    .map((mapping) => mappingTokens([{ ...mapping, enabled: true }]));
+    .map((mapping) => mappingTokens([{ ...mapping, enabled: true }]))
+    .filter((tokens) => tokens.length > 0);
   for (const { title, text } of texts) {
-    countInText(title, text, enabled, stats);
-    for (const tokens of disabled) countInText(title, text, tokens, stats);
+    if (enabled.length > 0) {
+      countInText(title, text, enabled, stats);
+      yield;
+    }
+    for (const tokens of disabled) {
+      countInText(title, text, tokens, stats);
+      yield;
+    }
   }
   return mappings.map((mapping) => stats.get(mapping.id)!);
+}
+
+/** `countMappingHitsSteps` at once. */
+export function countMappingHitsIn(
+  texts: HitTexts,
+  mappings: readonly EntityMapping[],
+): MappingHitStat[] {
+  return finish(countMappingHitsSteps(texts, mappings));
 }
 
 export function countMappingHits(

@@ -1,9 +1,12 @@
 // The wizard's hit counts, kept between renders: the included chapters' plain
 // texts are made once per chapter text, and the counts are recomputed only
 // when the included chapters or the mappings' names change, never on a render
-// that changed neither.
+// that changed neither. The wizard counts a slice at a time (`counted`), so a
+// long book's mapping step opens, and takes ticks and typing, while it counts.
+import { afterTurn, sliceMs } from "../store/persistence/slices";
+import { finish, type Steps } from "../store/workspace/steps";
 import {
-  countMappingHitsIn,
+  countMappingHitsSteps,
   tokensOf,
   type EntityMapping,
   type HitTexts,
@@ -12,48 +15,86 @@ import {
 import type { ImportChapterDraft } from "./importDraftTypes";
 import { importHtmlToText } from "./importText";
 
+/** A chapter as the counts saw it: what they depend on. */
+interface SeenChapter {
+  chapter: ImportChapterDraft;
+  include: boolean;
+  title: string;
+}
+
+const seenOf = (chapters: readonly ImportChapterDraft[]): SeenChapter[] =>
+  chapters.map((chapter) => ({ chapter, include: chapter.include, title: chapter.title }));
+
+function sameChapters(seen: readonly SeenChapter[], chapters: readonly ImportChapterDraft[]) {
+  return (
+    chapters.length === seen.length &&
+    chapters.every((chapter, index) => {
+      const before = seen[index];
+      return (
+        before.chapter === chapter &&
+        before.include === chapter.include &&
+        before.title === chapter.title
+      );
+    })
+  );
+}
+
+/** What the counts of `mappings` depend on. */
+const mappingsKey = (mappings: readonly EntityMapping[]) =>
+  JSON.stringify(mappings.map((mapping) => [mapping.id, mapping.enabled, tokensOf(mapping)]));
+
+/** The mappings as they are now: typing in the wizard changes its own records. */
+const snapshotOf = (mappings: readonly EntityMapping[]): EntityMapping[] =>
+  mappings.map((mapping) => ({ ...mapping, aliases: [...mapping.aliases] }));
+
 export class MappingHitCache {
   private readonly plainTexts = new Map<string, { html: string; text: string }>();
   /** The chapters the texts were made from, with what the counts depend on. */
-  private seen: Array<{ chapter: ImportChapterDraft; include: boolean; title: string }> = [];
+  private seen: SeenChapter[] = [];
   private texts: HitTexts = [];
   private statsKey = "";
   private stats: MappingHitStat[] = [];
+  /** The count under way in slices, and what it counts. */
+  private running: {
+    seen: SeenChapter[];
+    key: string;
+    answer: Promise<MappingHitStat[] | null>;
+  } | null = null;
+  /** Bumped to give up the count under way. */
+  private generation = 0;
   /** How often the counts were computed (for the benchmark and the tests). */
   computations = 0;
 
-  private unchanged(chapters: readonly ImportChapterDraft[]): boolean {
-    return (
-      chapters.length === this.seen.length &&
-      chapters.every((chapter, index) => {
-        const seen = this.seen[index];
-        return (
-          seen.chapter === chapter &&
-          seen.include === chapter.include &&
-          seen.title === chapter.title
-        );
-      })
-    );
-  }
-
-  private textsOf(chapters: readonly ImportChapterDraft[]): HitTexts {
-    if (this.unchanged(chapters)) return this.texts;
-    const included = chapters.filter((chapter) => chapter.include);
-    this.texts = included.map((chapter) => {
+  private *textsSteps(seen: readonly SeenChapter[]): Steps<HitTexts> {
+    const chapters = seen.map(({ chapter }) => chapter);
+    if (sameChapters(this.seen, chapters)) return this.texts;
+    const texts: Array<{ title: string; text: string }> = [];
+    for (const { chapter, include, title } of seen) {
+      if (!include) continue;
       let cached = this.plainTexts.get(chapter.id);
       if (!cached || cached.html !== chapter.html) {
         cached = { html: chapter.html, text: importHtmlToText(chapter.html) };
         this.plainTexts.set(chapter.id, cached);
+        yield;
       }
-      return { title: chapter.title, text: cached.text };
-    });
-    this.seen = chapters.map((chapter) => ({
-      chapter,
-      include: chapter.include,
-      title: chapter.title,
-    }));
+      texts.push({ title, text: cached.text });
+    }
+    this.texts = texts;
+    this.seen = [...seen];
     this.statsKey = "";
-    return this.texts;
+    return texts;
+  }
+
+  private *countSteps(seen: SeenChapter[], mappings: EntityMapping[]): Steps<MappingHitStat[]> {
+    const texts = yield* this.textsSteps(seen);
+    const key = mappingsKey(mappings);
+    if (key !== this.statsKey) {
+      const stats = yield* countMappingHitsSteps(texts, mappings);
+      this.stats = stats;
+      this.statsKey = key;
+      this.computations += 1;
+    }
+    return this.stats;
   }
 
   /** The same answer as `countMappingHits` of the draft's chapters and the mappings. */
@@ -61,15 +102,58 @@ export class MappingHitCache {
     chapters: readonly ImportChapterDraft[],
     mappings: readonly EntityMapping[],
   ): MappingHitStat[] {
-    const texts = this.textsOf(chapters);
-    const key = JSON.stringify(
-      mappings.map((mapping) => [mapping.id, mapping.enabled, tokensOf(mapping)]),
-    );
-    if (key !== this.statsKey) {
-      this.stats = countMappingHitsIn(texts, mappings);
-      this.statsKey = key;
-      this.computations += 1;
-    }
-    return this.stats;
+    return finish(this.countSteps(seenOf(chapters), snapshotOf(mappings)));
+  }
+
+  /** The counts when they are known without counting; null when they must be counted. */
+  known(
+    chapters: readonly ImportChapterDraft[],
+    mappings: readonly EntityMapping[],
+  ): MappingHitStat[] | null {
+    return sameChapters(this.seen, chapters) && mappingsKey(mappings) === this.statsKey
+      ? this.stats
+      : null;
+  }
+
+  /**
+   * `count`, a slice at a time with the page given a turn in between. Asked
+   * again for the same chapters and names while it counts, it answers the
+   * same count; a count for other ones gives the earlier up, which answers null.
+   */
+  counted(
+    chapters: readonly ImportChapterDraft[],
+    mappings: readonly EntityMapping[],
+  ): Promise<MappingHitStat[] | null> {
+    const key = mappingsKey(mappings);
+    const running = this.running;
+    if (running && running.key === key && sameChapters(running.seen, chapters))
+      return running.answer;
+    const generation = ++this.generation;
+    const seen = seenOf(chapters);
+    const steps = this.countSteps(seen, snapshotOf(mappings));
+    const answer = (async () => {
+      let sliceStart = performance.now();
+      for (;;) {
+        const step = steps.next();
+        if (step.done) return step.value;
+        if (performance.now() - sliceStart >= sliceMs) {
+          await afterTurn();
+          if (generation !== this.generation) return null;
+          sliceStart = performance.now();
+        }
+      }
+    })();
+    const entry = { seen, key, answer };
+    this.running = entry;
+    void answer.finally(() => {
+      if (this.running === entry) this.running = null;
+    });
+    return answer;
+  }
+
+  /** Gives up the count under way (the wizard closed or read another file). */
+  stop(): void {
+    this.generation += 1;
+    this.running = null;
   }
 }

@@ -266,6 +266,51 @@ describe("the dialog", () => {
     expect(imported.characters.map((character) => character.name)).toContain("周衡");
   });
 
+  it("opens the mapping step of a long book at once and fills in its counts, the newest ones winning", async () => {
+    install();
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    const names = ["沈砚", "林晚汐", "周衡", "韩越", "顾川", "苏禾"];
+    const filler = "雨夜灯塔潮声旧信码头北岸风雾".repeat(60);
+    const chapters = Array.from({ length: 1500 }, (_, index) => {
+      const name = names[index % names.length];
+      return `第${index + 1}章 潮声\n${name}说道：“走吧。”${filler}\n林晚汐点头。`;
+    });
+    await choose(fileOf(chapters.join("\n"), "长卷.txt"));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("下一步"));
+
+    // The step is on screen while its counts are still being made, and the
+    // page gets its turns meanwhile.
+    const hitCells = () => Array.from(dialog().querySelectorAll(".qv1ia-mappings .qv1ia-hits"));
+    expect(hitCells().length).toBeGreaterThan(0);
+    expect(hitCells().every((cell) => cell.textContent === "统计中…")).toBe(true);
+    await new Promise((turn) => setTimeout(turn, 0));
+    expect(hitCells().every((cell) => cell.textContent === "统计中…")).toBe(true);
+
+    // A mapping enabled while they are counted: the counts shown are the newest.
+    const row = (source: string) =>
+      within(dialog())
+        .getAllByRole("textbox", { name: "原名称" })
+        .find((input) => (input as HTMLInputElement).value === source)!
+        .closest("tr")!;
+    fireEvent.click(within(row("林晚汐")).getByRole("checkbox"));
+    await waitFor(
+      () => expect(hitCells().every((cell) => cell.textContent !== "统计中…")).toBe(true),
+      { timeout: 30_000 },
+    );
+    expect(within(row("林晚汐")).getByRole("checkbox")).toHaveProperty("checked", true);
+    // 250 speakers and 1,500 nods.
+    expect(row("林晚汐").querySelector(".qv1ia-hits")!.textContent).toBe("1750 处");
+    expect(row("沈砚").querySelector(".qv1ia-hits")!.textContent).toBe("250 处");
+    expect(row("林晚汐").querySelector(".qv1ia-hits")!.getAttribute("title")).toContain("潮声：");
+
+    // Back and forth: the counts are known and show at once.
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("上一步"));
+    expect(row("林晚汐").querySelector(".qv1ia-hits")!.textContent).toBe("1750 处");
+  }, 60_000);
+
   it("keeps 确认写入 disabled while the check lists issues, and shows a failed write", async () => {
     install({ writeImport: () => Promise.reject(new Error("磁盘已满")) });
     render(library());

@@ -62,6 +62,7 @@ export class ImportWizardDialog {
     const reading = new AbortController();
     this.reading = reading;
     this.state = initialState();
+    this.hits.stop();
     this.hits = new MappingHitCache();
     this.show(
       this.frame(
@@ -97,6 +98,7 @@ export class ImportWizardDialog {
     this.overlay = null;
     this.releasePage?.();
     this.releasePage = null;
+    this.hits.stop();
     this.state = initialState();
   }
 

@@ -53,6 +53,7 @@ export const wizardTexts = {
   targetPlaceholder: "新名称",
   aliasPlaceholder: "别名用、分隔",
   hits: (count: number) => `${count} 处`,
+  hitsCounting: "统计中…",
   remove: "删除",
   noMappings: "暂无候选，请手动添加映射。",
   relationshipNote: "人物关系只引用已启用的“人物”映射。",

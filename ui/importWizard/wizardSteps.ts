@@ -9,6 +9,7 @@ import {
   type EntityKind,
   type EntityMapping,
   type ImportRelationshipDraft,
+  type MappingHitStat,
 } from "../../io/entityMapping";
 import type { ImportChapterDraft, ImportDraft } from "../../io/importDraftTypes";
 import { wizardTexts as t } from "./texts";
@@ -232,12 +233,13 @@ function textCell(
   return h("td", {}, field({ value, placeholder, "aria-label": label }, onInput));
 }
 
-function mappingRow(
-  mapping: EntityMapping,
-  context: StepContext,
-  count: number,
-  examples: string[],
-): HTMLElement {
+/** A mapping's hit cell: its count with the examples as tooltip, or a note while they are counted. */
+function showHits(cell: HTMLElement, stat: MappingHitStat | null): void {
+  cell.textContent = stat ? t.hits(stat.count) : t.hitsCounting;
+  cell.title = stat ? stat.examples.join("\n") : "";
+}
+
+function mappingRow(mapping: EntityMapping, context: StepContext, hits: HTMLElement): HTMLElement {
   const { state, render } = context;
   const enabled = checkBox(
     mapping.enabled,
@@ -294,7 +296,7 @@ function mappingRow(
       t.mappingColumns[4],
       (value) => (mapping.aliases = splitAliases(value)),
     ),
-    h("td", { className: "qv1ia-hits", title: examples.join("\n") }, t.hits(count)),
+    hits,
     h("td", { className: "qv1ia-row-action" }, remove),
   );
 }
@@ -390,7 +392,20 @@ function relationshipRow(
 
 export function mappingStep(context: StepContext): HTMLElement {
   const { state, draft, hits, render } = context;
-  const stats = hits.count(draft.chapters, state.mappings);
+  // Known counts show at once; others are counted a slice at a time and
+  // filled in, so a long book's step opens and takes edits meanwhile.
+  const known = hits.known(draft.chapters, state.mappings);
+  const hitCells = state.mappings.map((_, index) => {
+    const cell = h("td", { className: "qv1ia-hits" });
+    showHits(cell, known?.[index] ?? null);
+    return cell;
+  });
+  if (!known && hitCells.length > 0)
+    void hits.counted(draft.chapters, state.mappings).then((stats) => {
+      // A dialog rebuilt meanwhile counts for its own rows.
+      if (!stats || !hitCells[0].isConnected) return;
+      hitCells.forEach((cell, index) => showHits(cell, stats[index]));
+    });
   const addMapping = button(t.addMapping, () => {
     state.mappings = [...state.mappings, newEntityMapping("", true)];
     render();
@@ -416,9 +431,7 @@ export function mappingStep(context: StepContext): HTMLElement {
     table(
       "qv1ia-mappings",
       t.mappingColumns,
-      state.mappings.map((mapping, index) =>
-        mappingRow(mapping, context, stats[index].count, stats[index].examples),
-      ),
+      state.mappings.map((mapping, index) => mappingRow(mapping, context, hitCells[index])),
       t.noMappings,
     ),
     h("div", { className: "qv1ia-toolbar" }, h("p", {}, t.relationshipNote), addRelationship),
