@@ -3,6 +3,7 @@
 // author's resolutions are, and a resolution hides an issue only while the
 // issue says exactly the same thing.
 import type {
+  CanonEntry,
   Chapter,
   MemoryIssueResolution,
   Novel,
@@ -69,12 +70,35 @@ function summaryIssues(novel: Novel, chapterByNumber: Map<number, Chapter>): Con
     });
 }
 
+/**
+ * Each canon entry record's normalised title and content. Records are never
+ * changed in place: after an edit only the new record is normalised again,
+ * not every entry of a long story bible (one of them may hold a megabyte).
+ */
+const normalisedEntries = new WeakMap<CanonEntry, { title: string; content: string }>();
+
+function normalisedEntry(entry: CanonEntry): { title: string; content: string } {
+  let forms = normalisedEntries.get(entry);
+  if (!forms) {
+    forms = { title: normalizeMatchText(entry.title), content: normalizeMatchText(entry.content) };
+    normalisedEntries.set(entry, forms);
+  }
+  return forms;
+}
+
 function knowledgeIssues(novel: Novel, chapterIds: Set<string>): ConsistencyIssue[] {
   const entries = novel.canonEntries ?? [];
-  const normalised = entries.map((entry) => ({
-    title: normalizeMatchText(entry.title),
-    content: normalizeMatchText(entry.content),
-  }));
+  const normalised = entries.map(normalisedEntry);
+  // The entries of each non-empty title, in the novel's order: only these
+  // are compared, so a story bible of thousands of distinct titles is not
+  // compared pair by pair.
+  const byTitle = new Map<string, number[]>();
+  normalised.forEach(({ title }, index) => {
+    if (!title) return;
+    const same = byTitle.get(title);
+    if (same) same.push(index);
+    else byTitle.set(title, [index]);
+  });
   const issues: ConsistencyIssue[] = [];
   entries.forEach((entry, index) => {
     const sources = [entry.sourceChapterId, ...(entry.sourceChapterIds ?? [])].filter(
@@ -96,10 +120,11 @@ function knowledgeIssues(novel: Novel, chapterIds: Set<string>): ConsistencyIssu
     }
     const own = normalised[index];
     if (!own.title) return;
-    for (let later = index + 1; later < entries.length; later += 1) {
+    const same = byTitle.get(own.title)!;
+    for (let at = same.indexOf(index) + 1; at < same.length; at += 1) {
+      const later = same[at];
       const other = entries[later];
-      if (normalised[later].title !== own.title || normalised[later].content === own.content)
-        continue;
+      if (normalised[later].content === own.content) continue;
       const ids = [entry.id, other.id].sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
       issues.push(
         issue({
@@ -352,10 +377,13 @@ export interface MemoryHealthCounts {
   warnings: number;
 }
 
-export function memoryHealthCounts(novel: Novel): MemoryHealthCounts {
+/** `open`: the novel's open issues, when the caller has them already. */
+export function memoryHealthCounts(
+  novel: Novel,
+  open: readonly ConsistencyIssue[] = openConsistencyIssues(novel),
+): MemoryHealthCounts {
   const summaries = novel.contextSummaries ?? [];
   const freshSummaries = summaries.filter((summary) => isSummaryFresh(novel, summary)).length;
-  const open = openConsistencyIssues(novel);
   return {
     knowledgeEntries: (novel.canonEntries ?? []).length,
     freshSummaries,

@@ -13,6 +13,7 @@ import {
 } from "./canon";
 import { ChapterSelect } from "./ChapterSelect";
 import { MemoryConsistencyCenter } from "./MemoryConsistencyCenter";
+import { ProgressiveList } from "../toolPages/ProgressiveList";
 import { useStudioMemory } from "./studioMemory";
 import type { StudioTabProps } from "./studioProps";
 import { canonTexts as texts } from "./texts";
@@ -79,72 +80,78 @@ export function CanonTab({ novel, updateNovel, openChapter }: StudioTabProps) {
         {entries.length === 0 ? (
           <p className="studio-empty">{texts.empty}</p>
         ) : (
-          entries.map((entry) => {
-            const history = entry.history ?? [];
-            const change = (update: Parameters<typeof patchCanonEntry>[2]) =>
-              updateNovel((current) => patchCanonEntry(current, entry.id, update));
-            return (
-              <article key={entry.id} className="studio-entry" data-canon-entry={entry.id}>
-                <strong>{entry.title}</strong>
-                <small>{`${entry.category} · ${entry.locked ? texts.locked : texts.evolving}`}</small>
-                <textarea
-                  aria-label={`${entry.title} ${texts.content}`}
-                  rows={3}
-                  disabled={entry.locked}
-                  value={entry.content}
-                  onChange={(event) => change({ content: event.target.value, updatedAt: nowIso() })}
-                />
-                <div className="page-actions start">
-                  <button
-                    type="button"
-                    className="secondary-button small"
-                    onClick={() => {
-                      const id = randomUuid();
-                      const now = nowIso();
-                      updateNovel((current) => snapshotCanonEntry(current, entry.id, id, now));
-                    }}
-                  >
-                    {texts.snapshot}
-                  </button>
-                  <button
-                    type="button"
-                    className="secondary-button small"
-                    onClick={() => change({ locked: !entry.locked })}
-                  >
-                    {entry.locked ? texts.unlock : texts.lock}
-                  </button>
-                  <button
-                    type="button"
-                    className="secondary-button small danger"
-                    onClick={() => updateNovel((current) => deleteCanonEntry(current, entry.id))}
-                  >
-                    {texts.remove}
-                  </button>
-                </div>
-                {history.length > 0 && (
-                  <details className="studio-fold">
-                    <summary>{texts.history(history.length)}</summary>
-                    {history.map((item) => (
-                      <button
-                        key={item.id}
-                        type="button"
-                        className="link-button"
-                        onClick={() => {
-                          const keptId = randomUuid();
-                          const now = nowIso();
-                          updateNovel((current) =>
-                            restoreCanonVersion(current, entry.id, item.id, keptId, now),
-                          );
-                        }}
-                      >
-                        {`${texts.restore} ${formatDateTime(item.createdAt)}`}
-                      </button>
-                    ))}
-                  </details>
-                )}
-              </article>
-            );
-          })
+          <ProgressiveList
+            className="studio-entry-list"
+            items={entries}
+            renderItem={(entry) => {
+              const history = entry.history ?? [];
+              const change = (update: Parameters<typeof patchCanonEntry>[2]) =>
+                updateNovel((current) => patchCanonEntry(current, entry.id, update));
+              return (
+                <article key={entry.id} className="studio-entry" data-canon-entry={entry.id}>
+                  <strong>{entry.title}</strong>
+                  <small>{`${entry.category} · ${entry.locked ? texts.locked : texts.evolving}`}</small>
+                  <textarea
+                    aria-label={`${entry.title} ${texts.content}`}
+                    rows={3}
+                    disabled={entry.locked}
+                    value={entry.content}
+                    onChange={(event) =>
+                      change({ content: event.target.value, updatedAt: nowIso() })
+                    }
+                  />
+                  <div className="page-actions start">
+                    <button
+                      type="button"
+                      className="secondary-button small"
+                      onClick={() => {
+                        const id = randomUuid();
+                        const now = nowIso();
+                        updateNovel((current) => snapshotCanonEntry(current, entry.id, id, now));
+                      }}
+                    >
+                      {texts.snapshot}
+                    </button>
+                    <button
+                      type="button"
+                      className="secondary-button small"
+                      onClick={() => change({ locked: !entry.locked })}
+                    >
+                      {entry.locked ? texts.unlock : texts.lock}
+                    </button>
+                    <button
+                      type="button"
+                      className="secondary-button small danger"
+                      onClick={() => updateNovel((current) => deleteCanonEntry(current, entry.id))}
+                    >
+                      {texts.remove}
+                    </button>
+                  </div>
+                  {history.length > 0 && (
+                    <details className="studio-fold">
+                      <summary>{texts.history(history.length)}</summary>
+                      {history.map((item) => (
+                        <button
+                          key={item.id}
+                          type="button"
+                          className="link-button"
+                          onClick={() => {
+                            const keptId = randomUuid();
+                            const now = nowIso();
+                            updateNovel((current) =>
+                              restoreCanonVersion(current, entry.id, item.id, keptId, now),
+                            );
+                          }}
+                        >
+                          {`${texts.restore} ${formatDateTime(item.createdAt)}`}
+                        </button>
+                      ))}
+                    </details>
+                  )}
+                </article>
+              );
+            }}
+          />
         )}
       </section>
     </div>

@@ -32,7 +32,7 @@ export function MemoryConsistencyCenter({
   openChapter,
 }: MemoryConsistencyCenterProps) {
   const issues = useMemo(() => openConsistencyIssues(novel), [novel]);
-  const counts = useMemo(() => memoryHealthCounts(novel), [novel]);
+  const counts = useMemo(() => memoryHealthCounts(novel, issues), [novel, issues]);
   const entries = novel.canonEntries ?? [];
 
   const patch = (id: Id, fields: Partial<CanonEntry>) => {
@@ -70,8 +70,10 @@ export function MemoryConsistencyCenter({
       {entries.length === 0 ? (
         <p className="studio-empty">{texts.noEntries}</p>
       ) : (
-        <div className="studio-entry-grid">
-          {entries.map((entry) => (
+        <ProgressiveList
+          className="studio-entry-grid"
+          items={entries}
+          renderItem={(entry) => (
             <article key={entry.id} className="studio-entry" data-canon-id={entry.id}>
               <strong>{entry.title}</strong>
               <small>{`${entry.category} · ${entry.locked ? canonTexts.locked : canonTexts.evolving}`}</small>
@@ -109,8 +111,8 @@ export function MemoryConsistencyCenter({
                 />
               </label>
             </article>
-          ))}
-        </div>
+          )}
+        />
       )}
 
       <h3>{texts.issuesHeading}</h3>

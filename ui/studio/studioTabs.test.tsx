@@ -192,6 +192,37 @@ describe("story bible", () => {
   });
 });
 
+describe("a long story bible", () => {
+  it("shows its entries a page at a time in both lists; an entry further down is reached and edited", () => {
+    const canonEntries = Array.from({ length: 120 }, (_, i) => ({
+      id: `entry-${i}`,
+      category: "允许演化" as const,
+      title: `设定${i}`,
+      content: `内容${i}`,
+      sourceChapterId: null,
+      locked: false,
+      updatedAt: "2026-01-01T00:00:00.000Z",
+      history: [],
+    }));
+    // The first and the last share a title with different contents: one conflict.
+    canonEntries[119].title = "设定0";
+    const { novel } = mount(makeNovel({ chapters: [makeChapter(1)], canonEntries }));
+    showTab("故事圣经");
+    const evidenceCards = () => document.querySelectorAll("[data-canon-id]");
+    const listed = () => document.querySelectorAll("[data-canon-entry]");
+    expect([evidenceCards().length, listed().length]).toEqual([50, 50]);
+    expect(screen.getByText("120 条")).toBeTruthy();
+    expect(screen.getByText("⛔ 权威知识冲突：设定0")).toBeTruthy();
+
+    const list = card("权威设定");
+    fireEvent.click(within(list).getByRole("button", { name: "显示更多（还有 70 项）" }));
+    fireEvent.click(within(list).getByRole("button", { name: "显示更多（还有 20 项）" }));
+    expect([evidenceCards().length, listed().length]).toEqual([50, 120]);
+    fireEvent.change(screen.getByLabelText("设定110 内容"), { target: { value: "改过" } });
+    expect(novel().canonEntries![110].content).toBe("改过");
+  });
+});
+
 describe("extension tab", () => {
   it("finds a chapter by meaning, adds the local model once, and keeps the access settings", () => {
     const speak = vi.fn();
