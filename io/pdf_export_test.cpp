@@ -378,6 +378,16 @@ TEST(PdfBookFont, WindowsFolderWhenWindirIsSetElseTheFirstInstalledChineseFont) 
   // The face the lookup names, not the collection's first.
   EXPECT_STREQ(load_book_font(FixedFontLookup({{kZenHei, 1}}, {}))->face()->family_name,
                "WenQuanYi Zen Hei Mono");
+  // So is one that no longer reads as a font (or cannot be read); when no
+  // other is left, its own cause is the error.
+  write_file(dir.path() / "damaged.ttc", "no font any more");
+  const FixedFontLookup damaged_first({{dir.path() / "damaged.ttc", 0}, {kUming, 0}}, {});
+  EXPECT_STREQ(load_book_font(damaged_first)->face()->family_name, "AR PL UMing CN");
+  EXPECT_EQ(error_of([&] {
+              load_book_font(FixedFontLookup(
+                  {{dir.path() / "gone.ttc", 0}, {dir.path() / "damaged.ttc", 0}}, {}));
+            }),
+            "载入中文字体失败：字体格式不受支持");
   EXPECT_EQ(error_of([&] {
               load_book_font(FixedFontLookup({{dir.path() / "gone.ttc", 0}}, {}));
             }),

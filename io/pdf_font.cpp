@@ -94,11 +94,19 @@ FontHandle load_book_font(const FontLookup& fonts) {
   if (windir != nullptr && is_valid_utf8(windir)) {
     return load_font(find_windows_font(windows_font_candidates(windir)));
   }
-  const auto faces = fonts.chinese_fonts();
-  for (const auto& face : faces) {
+  // A listed font that is gone, or no longer reads as a font, is passed over
+  // for the next: one damaged file must not stop every book.
+  std::optional<CommandError> unreadable;
+  for (const auto& face : fonts.chinese_fonts()) {
     std::error_code error;
-    if (std::filesystem::is_regular_file(face.file, error)) return load_font(face.file, face.index);
+    if (!std::filesystem::is_regular_file(face.file, error)) continue;
+    try {
+      return load_font(face.file, face.index);
+    } catch (const CommandError& failure) {
+      if (!unreadable) unreadable = failure;
+    }
   }
+  if (unreadable) throw *unreadable;
   throw CommandError(
       "未找到可用的中文字体，无法生成中文 PDF（请安装中文字体，例如 fonts-noto-cjk、"
       "fonts-arphic-uming 或 fonts-wqy-zenhei）");

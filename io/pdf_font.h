@@ -50,7 +50,8 @@ FontHandle load_font(const std::filesystem::path& file, int index = 0);
 
 // The book's main font: with WINDIR set, the first Windows candidate found
 // there; otherwise the first of the installed Chinese fonts that `fonts`
-// names. Throws CommandError when there is none.
+// names that loads. Throws CommandError when there is none (the first
+// listed font's load error when fonts were found but none loaded).
 FontHandle load_book_font(const FontLookup& fonts);
 
 // Whether a character is drawn at all: controls and the invisible format
