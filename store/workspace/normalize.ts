@@ -414,7 +414,11 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
       withTimes(withSoundFields(summary, contextSummaryFields), ["createdAt"], novelTime),
     ),
     canonEntries,
-    storyBranches: recordsIn<StoryBranch>(stored.storyBranches).map((branch) =>
+    storyBranches: withUniqueIds(
+      recordsIn<StoryBranch>(stored.storyBranches),
+      new Set(),
+      newId,
+    ).map((branch) =>
       withTimes(withSoundFields(branch, storyBranchFields), ["createdAt", "updatedAt"], novelTime),
     ),
     memoryIssueResolutions: recordsIn<MemoryIssueResolution>(

@@ -6,6 +6,7 @@
 import { cleanup, fireEvent, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
+import { normalizeNovel } from "../../store/workspace/normalize";
 import { field, mount, pickChapter, showTab } from "./testing/studioHarness";
 
 afterEach(cleanup);
@@ -87,6 +88,43 @@ describe("branch sandbox", () => {
     );
     expect((screen.getByLabelText("开着的 正文") as HTMLTextAreaElement).readOnly).toBe(true);
     expect(current().chapters[2].content).toBe("<p>无关</p>");
+  });
+
+  it("two stored branches that share an id stay two: editing, merging or abandoning one leaves the other", () => {
+    const stored = book();
+    const twin = (name: string, content: string) => ({
+      id: "same",
+      name,
+      fromChapterId: stored.chapters[1].id,
+      targetChapterId: stored.chapters[1].id,
+      premise: "",
+      content,
+      status: "试验中" as const,
+      createdAt: "2026-01-01T00:00:00.000Z",
+      updatedAt: "2026-01-01T00:00:00.000Z",
+    });
+    // As a document kept by hand, a sync folder or an older program may hold them.
+    const { novel } = mount(
+      normalizeNovel({
+        ...stored,
+        storyBranches: [twin("甲稿", "<p>甲</p>"), twin("乙稿", "<p>乙</p>")],
+      }),
+    );
+    showTab("分支沙盘");
+    fireEvent.change(screen.getByLabelText("乙稿 正文"), { target: { value: "乙改" } });
+    expect(novel().storyBranches!.map((item) => item.content)).toEqual([
+      "<p>甲</p>",
+      "<p>乙改</p>",
+    ]);
+    window.confirm = vi.fn(() => true);
+    const card = (name: string) =>
+      screen.getByLabelText(`${name} 正文`).closest("article") as HTMLElement;
+    fireEvent.click(within(card("甲稿")).getByRole("button", { name: "合并到正式稿" }));
+    expect(novel().storyBranches!.map((item) => item.status)).toEqual(["已采用", "试验中"]);
+    expect(novel().chapters[1].content).toBe("<p>甲</p>");
+    fireEvent.click(within(card("甲稿")).getByRole("button", { name: "放弃" }));
+    expect(novel().storyBranches!.map((item) => item.status)).toEqual(["已放弃", "试验中"]);
+    expect((screen.getByLabelText("乙稿 正文") as HTMLTextAreaElement).value).toBe("乙改");
   });
 
   it("says before an edit that the text drops the chapter's formatting, and merges an old branch's markup cleaned", () => {
