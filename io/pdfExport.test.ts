@@ -95,6 +95,17 @@ describe("buildPdfExportRequest", () => {
       { number: 3, title: "三", content: "" },
     ]);
   });
+
+  it("sets titles holding line breaks on one line, as the other exports do", () => {
+    const request = buildPdfExportRequest(
+      novel("n", {
+        title: "雾港\n来信 ",
+        chapters: [chapter("a", 1, { title: "Part\r\n  Two" }), chapter("b", 2, { title: " \n " })],
+      }),
+    );
+    expect(request.title).toBe("雾港 来信");
+    expect(request.chapters.map((each) => each.title)).toEqual(["Part Two", "第2章"]);
+  });
 });
 
 describe("buildPdfPrintHtml", () => {

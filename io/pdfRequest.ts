@@ -1,9 +1,9 @@
 // The book as the back-end's PDF renderer takes it (export_novel_pdf): the
-// chapters in order as plain text, the template's values clamped to what its
-// pages hold.
+// chapters in order as plain text, each title on one line, the template's
+// values clamped to what its pages hold.
 import type { Chapter, Novel } from "../store/workspace/types";
 import { finish, mapSteps, type Steps } from "../store/workspace/steps";
-import { chapterHtmlToText } from "./exportText";
+import { chapterHtmlToText, titleLine } from "./exportText";
 import { chaptersInOrder, templateValues } from "./exportTemplate";
 
 export interface PdfChapter {
@@ -43,12 +43,12 @@ function* pdfExportRequestSteps(novel: PdfNovel): Steps<PdfExportRequest> {
     const number = requestNumber(chapter.number, index + 1);
     return {
       number,
-      title: chapter.title.trim() || `第${number}章`,
+      title: titleLine(chapter.title).trim() || `第${number}章`,
       content: chapterHtmlToText(chapter.content),
     };
   });
   return {
-    title: novel.title.trim() || "未命名小说",
+    title: titleLine(novel.title).trim() || "未命名小说",
     author: novel.author.trim(),
     pageSize: values.pageSize,
     fontSize: values.fontSize,
