@@ -22,7 +22,7 @@ const NOW = new Date("2026-03-04T05:06:07.890Z");
 /** The sample with a cover, and one novel with every edge that once broke the package. */
 const CHECKED_NOVELS = {
   sample: sampleNovel({ coverDataUrl: PNG_COVER }),
-  'edges: one chapter with a blank title, characters XML forbids, a font family with " and ;':
+  'edges: chapters with blank titles, characters XML forbids, a font family with " and ;':
     sampleNovel({
       title: "雾\u0001港\uffff",
       author: "沈\u0008砚",
@@ -34,6 +34,7 @@ const CHECKED_NOVELS = {
           title: " \u000b ",
           content: "<p>雾\u0000从\u001f海上来\ufffe。\ud800</p>",
         }),
+        chapter("b", 2, { title: "\u0001 \u0001", content: "<p>潮声。</p>" }),
       ],
     }),
   "a title and an author of blanks only": sampleNovel({ title: "  ", author: " \t " }),

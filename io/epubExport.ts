@@ -23,8 +23,16 @@ export function cssString(text: string): string {
   return `"${body}"`;
 }
 
+/**
+ * Whether `text` shows nothing once the characters XML forbids are left out:
+ * an element of the package or a page title may not be empty.
+ */
+function blank(text: string): boolean {
+  return dropXmlForbidden(text).trim() === "";
+}
+
 function chapterLabel(number: number, title: string): string {
-  return title.trim() ? `第${number}章 ${title}` : `第${number}章`;
+  return blank(title) ? `第${number}章` : `第${number}章 ${title}`;
 }
 
 function modifiedStamp(now: Date): string {
@@ -80,8 +88,8 @@ export async function writeEpub(novel: ExportBook, now = new Date()): Promise<Ui
   if (cover) await zip.add(`OEBPS/cover.${cover.kind}`, base64Bytes(cover.base64));
 
   // A blank title or author is none: the package's elements may not be empty.
-  const title = escapeXml(novel.title).trim() ? escapeXml(novel.title) : "未命名小说";
-  const author = escapeXml(novel.author).trim() ? escapeXml(novel.author) : "未署名";
+  const title = blank(novel.title) ? "未命名小说" : escapeXml(novel.title);
+  const author = blank(novel.author) ? "未署名" : escapeXml(novel.author);
   const identifier = UUID.test(novel.id)
     ? `urn:uuid:${novel.id.toLowerCase()}`
     : `urn:inkmeadow:novel:${escapeXml(novel.id)}`;
@@ -137,7 +145,9 @@ ${cover ? '    <meta name="cover" content="cover-image"/>\n' : ""}  </metadata>
     const paragraphs = chapter.paragraphs
       .map((text) => `<p>${escapeXml(text).replace(/\n/g, "<br/>")}</p>`)
       .join("\n");
-    const pageTitle = escapeXml(chapter.title.trim()) || escapeXml(`第${chapter.number}章`);
+    const pageTitle = escapeXml(
+      blank(chapter.title) ? `第${chapter.number}章` : chapter.title.trim(),
+    );
     await zip.add(
       `OEBPS/chapter-${index + 1}.xhtml`,
       xhtmlPage(
