@@ -9,6 +9,7 @@ import { buildPlainTextExport } from "./exportText";
 import { buildCoverDataUrl } from "./localPublishing";
 import {
   colourBox,
+  MISLABELLED_COVERS,
   PNG_COVER,
   readPpm,
   runTool,
@@ -207,6 +208,15 @@ describe("buildDocxBlob", () => {
     );
     expect(Object.keys(withSvg).filter((name) => name.startsWith("word/media/"))).toEqual([]);
   });
+
+  it.each(Object.entries(MISLABELLED_COVERS))(
+    "leaves out a cover that is not the picture it says: %s",
+    async (_, coverDataUrl) => {
+      const parts = await zipTexts(await buildDocxBlob(sampleNovel({ coverDataUrl })));
+      expect(Object.keys(parts).filter((name) => name.startsWith("word/media/"))).toEqual([]);
+      expect(parts["word/document.xml"]).not.toContain("<w:drawing>");
+    },
+  );
 
   it("gives an empty chapter its heading only and never writes empty paragraphs", async () => {
     const xml = await zipTexts(

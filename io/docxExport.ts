@@ -18,7 +18,7 @@ import {
   Paragraph,
   TextRun,
 } from "docx";
-import { base64Bytes, rasterCover } from "./coverImage";
+import { rasterCover } from "./coverImage";
 import {
   prepareExportBook,
   type ExportBook,
@@ -109,7 +109,7 @@ async function frontMatterPackage(
         children: [
           new ImageRun({
             type: cover.kind,
-            data: base64Bytes(cover.base64),
+            data: cover.bytes,
             transformation: { width: COVER_WIDTH_PX, height: COVER_HEIGHT_PX },
             altText: { title, description: `${title}封面`, name: "cover" },
           }),

@@ -6,6 +6,7 @@ import { buildEpubBlob, cssString, epubStyleSheet } from "./epubExport";
 import { buildCoverDataUrl } from "./localPublishing";
 import {
   epubcheck,
+  MISLABELLED_COVERS,
   PNG_COVER,
   runTool,
   sampleNovel,
@@ -38,6 +39,9 @@ const CHECKED_NOVELS = {
       ],
     }),
   "a title and an author of blanks only": sampleNovel({ title: "  ", author: " \t " }),
+  "a cover that is no PNG though its data URL says so": sampleNovel({
+    coverDataUrl: "data:image/png;base64,AAAA",
+  }),
 };
 
 describe("buildEpubBlob", () => {
@@ -147,6 +151,15 @@ describe("buildEpubBlob", () => {
     );
     expect(Object.keys(svg).some((name) => name.includes("cover"))).toBe(false);
   });
+
+  it.each(Object.entries(MISLABELLED_COVERS))(
+    "leaves out a cover that is not the picture it says: %s",
+    async (_, coverDataUrl) => {
+      const entries = await zipTexts(await buildEpubBlob(sampleNovel({ coverDataUrl }), NOW));
+      expect(Object.keys(entries).filter((name) => name.includes("cover"))).toEqual([]);
+      expect(entries["OEBPS/content.opf"]).not.toContain("cover");
+    },
+  );
 
   it("refuses a novel without chapters", async () => {
     await expect(buildEpubBlob(sampleNovel({ chapters: [] }))).rejects.toThrow(

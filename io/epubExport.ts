@@ -1,7 +1,7 @@
 // The novel as an EPUB 3 e-book: one XHTML page per chapter, a navigation
 // page, a style sheet from the active export template and, when the novel
 // has a JPEG or PNG cover, that cover.
-import { base64Bytes, rasterCover } from "./coverImage";
+import { rasterCover } from "./coverImage";
 import { prepareExportBook, type ExportBook, type ExportNovel } from "./exportBook";
 import { emptyEpubMessage } from "./exportMessages";
 import { storedTemplateValues, type TemplateNovel } from "./exportTemplate";
@@ -85,7 +85,7 @@ export async function writeEpub(novel: ExportBook, now = new Date()): Promise<Ui
   await zip.add("META-INF/container.xml", CONTAINER);
 
   const cover = rasterCover(novel.coverDataUrl);
-  if (cover) await zip.add(`OEBPS/cover.${cover.kind}`, base64Bytes(cover.base64));
+  if (cover) await zip.add(`OEBPS/cover.${cover.kind}`, cover.bytes);
 
   // A blank title or author is none: the package's elements may not be empty.
   const title = blank(novel.title) ? "未命名小说" : escapeXml(novel.title);

@@ -29,7 +29,7 @@ const u24le = (bytes: Uint8Array, at: number) =>
   bytes[at] | (bytes[at + 1] << 8) | (bytes[at + 2] << 16);
 const i32le = (bytes: Uint8Array, at: number) => u24le(bytes, at) | (bytes[at + 3] << 24);
 
-function pngSize(bytes: Uint8Array): ImageSize | null {
+export function pngSize(bytes: Uint8Array): ImageSize | null {
   if (bytes.length < 24 || bytes[0] !== 0x89 || !ascii(bytes, 1, "PNG\r\n\x1a\n")) return null;
   if (!ascii(bytes, 12, "IHDR")) return null;
   return { width: u32be(bytes, 16), height: u32be(bytes, 20) };
@@ -39,7 +39,7 @@ function pngSize(bytes: Uint8Array): ImageSize | null {
 const isFrameMarker = (marker: number) =>
   marker >= 0xc0 && marker <= 0xcf && marker !== 0xc4 && marker !== 0xc8 && marker !== 0xcc;
 
-function jpegSize(bytes: Uint8Array): ImageSize | null {
+export function jpegSize(bytes: Uint8Array): ImageSize | null {
   if (bytes[0] !== 0xff || bytes[1] !== 0xd8) return null;
   let at = 2;
   while (at + 4 <= bytes.length) {

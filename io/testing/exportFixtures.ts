@@ -14,6 +14,13 @@ import type { Novel } from "../../store/workspace/types";
 export const PNG_COVER =
   "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAIAAAD91JpzAAAAEElEQVR4nGP4z8AARAwQCgAf7gP9i18U1AAAAABJRU5ErkJggg==";
 
+/** Covers whose bytes are not the picture their data URL names (a package may hold any). */
+export const MISLABELLED_COVERS = {
+  empty: "data:image/png;base64,",
+  "no picture": "data:image/png;base64,AAAA",
+  "a PNG named JPEG": PNG_COVER.replace("image/png", "image/jpeg"),
+};
+
 export function sampleNovel(changes: Partial<Novel> = {}): Novel {
   return novel("8b1f0c3e-2f6a-4c1d-9d7e-0a5b6c7d8e9f", {
     title: "雾港夜雨",
