@@ -405,6 +405,21 @@ void GtkShell::on_terminate_signal() {
   for (GtkWidget* widget : open) gtk_window_close(GTK_WINDOW(widget));
 }
 
+void GtkShell::on_display_event(GdkEvent* event) {
+  if (event->type == GDK_DELETE) {
+    for (auto& [label, window] : windows_) {
+      if (gtk_widget_get_window(window->gtk_window) != event->any.window) continue;
+      // The window manager's close of a window under a dialog (a question of
+      // the page, the file chooser): GTK drops it while the dialog holds the
+      // grab, and the close did nothing. The dialog is answered 取消 first, as
+      // on a termination signal, and the close goes on as any other.
+      dismiss_dialogs_over(GTK_WINDOW(window->gtk_window));
+      break;
+    }
+  }
+  gtk_main_do_event(event);
+}
+
 void GtkShell::handle_call(Window& window, const std::string& command, Json args,
                            ResponderPtr responder) {
   constexpr std::string_view kPluginPrefix = "plugin:";
@@ -629,9 +644,16 @@ int GtkShell::run(AppContext context, AppBuilder app) {
   const guint sigterm_source = g_unix_signal_add(SIGTERM, on_signal, this);
   const guint sigint_source = g_unix_signal_add(SIGINT, on_signal, this);
 
+  gdk_event_handler_set(
+      +[](GdkEvent* event, gpointer self) {
+        static_cast<GtkShell*>(self)->on_display_event(event);
+      },
+      this, nullptr);
   loop_running_ = true;
   gtk_main();
   loop_running_ = false;
+  gdk_event_handler_set(
+      +[](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr, nullptr);
   g_source_remove(sigterm_source);
   g_source_remove(sigint_source);
   if (plugin_setup_.joinable()) plugin_setup_.join();

@@ -83,6 +83,8 @@ class GtkShell : public Shell, private AppHandle {
   void close_confirmed(Window& window);
   Window* find_window(const std::string& label);
   void on_terminate_signal();
+  // Every event of the display, before GTK handles it.
+  void on_display_event(GdkEvent* event);
 
   ShellOptions options_;
   AppContext context_;

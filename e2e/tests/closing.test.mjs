@@ -1,7 +1,7 @@
 // Ending the program must not lose what the author has just typed: closing the
 // window or a termination signal first stores the change still waiting out
 // the 400 ms pause (a question of the page or a file chooser still open on the
-// screen is answered 取消 first), a save that fails keeps the window open once
+// screen is answered 取消 first, also when the window manager closes it), a save that fails keeps the window open once
 // and says why, and a second copy of the program never runs on the same data
 // folder (it says why on standard error, in a dialog and in the diagnostic log).
 import assert from "node:assert/strict";
@@ -186,6 +186,30 @@ describe("ending the program", () => {
     const stored = storedNovel(asking, sampleTitle);
     assert.equal(stored.chapters.length, chapters, "the chapter was deleted");
     assert.ok(stored.chapters.some((chapter) => chapter.content.includes("【提问时】")));
+  });
+
+  it("answers a question still open with 取消 when the window manager closes the window, and ends", async () => {
+    await app?.close().catch(() => {});
+    const asking = freshProfile();
+    app = await openApp({ profile: asking, env: { INKMEADOW_TEST_OWN_DIALOGS: "1" } });
+    const { browser } = app;
+    await passWelcome(browser);
+    await openNovelText(browser, sampleTitle);
+    const chapters = storedNovel(asking, sampleTitle).chapters.length;
+    await caretToEnd(browser);
+    await browser.keys("【提问前】");
+    await browser.execute(() =>
+      setTimeout(() => document.querySelector('button[title="删除当前章节"]').click(), 0),
+    );
+    await poll(() => programDialog() !== null, { timeout: 15000, message: "the question shown" });
+    // As when the author closes the window from the window manager (Alt+F4,
+    // the task bar): GTK dropped that close while the question held the window.
+    const program = programOf(asking);
+    execFileSync("wmctrl", ["-i", "-c", windowId()]);
+    await poll(() => !isRunning(program), { timeout: 60000, message: "the program ends" });
+    const stored = storedNovel(asking, sampleTitle);
+    assert.equal(stored.chapters.length, chapters, "the chapter was deleted");
+    assert.ok(stored.chapters.some((chapter) => chapter.content.includes("【提问前】")));
   });
 
   it("closes on SIGTERM while the file chooser of 恢复备份 is open", async () => {
