@@ -1,4 +1,4 @@
-import { useEffect, useRef, useState } from "react";
+import { useEffect, useMemo, useRef, useState } from "react";
 import { randomUuid } from "../../engine/ids";
 import { sanitizeHtml } from "../../io/htmlSanitizer";
 import { nowIso } from "../../store/clock";
@@ -90,7 +90,31 @@ function BranchCard({
 }) {
   const open = branch.status === "试验中";
   const target = novel.chapters.find((chapter) => chapter.id === branch.targetChapterId);
-  const rows = paragraphDiff(target?.content ?? "", branch.content);
+  // The comparison is built only while its fold is open, and again only when
+  // one of its two texts changes: a long chapter has thousands of paragraphs,
+  // and every branch card redrew them all on each key typed anywhere.
+  const [diffOpen, setDiffOpen] = useState(false);
+  const before = target?.content ?? "";
+  const diff = useMemo(
+    () =>
+      diffOpen && (
+        <div className="studio-diff">
+          {paragraphDiff(before, branch.content).map((row, index) => (
+            <div key={index} className={row.changed ? "changed" : "same"}>
+              <p>
+                <small>{texts.before}</small>
+                {row.before || texts.emptyBefore}
+              </p>
+              <p>
+                <small>{texts.after}</small>
+                {row.after || texts.emptyAfter}
+              </p>
+            </div>
+          ))}
+        </div>
+      ),
+    [diffOpen, before, branch.content],
+  );
 
   const merge = () => {
     const ready = mergeTarget(novel, branch.id);
@@ -143,22 +167,9 @@ function BranchCard({
         <summary>{texts.premiseFold}</summary>
         <pre className="studio-pre">{branch.premise}</pre>
       </details>
-      <details className="studio-fold">
+      <details className="studio-fold" onToggle={(event) => setDiffOpen(event.currentTarget.open)}>
         <summary>{texts.diffFold}</summary>
-        <div className="studio-diff">
-          {rows.map((row, index) => (
-            <div key={index} className={row.changed ? "changed" : "same"}>
-              <p>
-                <small>{texts.before}</small>
-                {row.before || texts.emptyBefore}
-              </p>
-              <p>
-                <small>{texts.after}</small>
-                {row.after || texts.emptyAfter}
-              </p>
-            </div>
-          ))}
-        </div>
+        {diff}
       </details>
       <div className="page-actions start">
         <button

@@ -3,7 +3,7 @@
 // stored as chapter HTML through the sanitiser, merged after a version of the
 // old text, or abandoned. In jsdom, whose HTML parser (the sanitiser's)
 // follows the standard.
-import { cleanup, fireEvent, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { makeChapter, makeNovel } from "../../engine/testing/novelFixture";
 import { normalizeNovel } from "../../store/workspace/normalize";
@@ -88,6 +88,49 @@ describe("branch sandbox", () => {
     );
     expect((screen.getByLabelText("开着的 正文") as HTMLTextAreaElement).readOnly).toBe(true);
     expect(current().chapters[2].content).toBe("<p>无关</p>");
+  });
+
+  it("builds the paragraph comparison only while its fold is open; a deleted target leaves every paragraph against （空）", () => {
+    const stored = book();
+    const { changeNovel } = mount({
+      ...stored,
+      storyBranches: [
+        {
+          id: "b",
+          name: "续写",
+          fromChapterId: stored.chapters[1].id,
+          targetChapterId: stored.chapters[1].id,
+          premise: "",
+          content: "<p>潮声</p><p>夜航</p>",
+          status: "试验中",
+          createdAt: "2026-01-01T00:00:00.000Z",
+          updatedAt: "2026-01-01T00:00:00.000Z",
+        },
+      ],
+    });
+    showTab("分支沙盘");
+    const rows = () =>
+      Array.from(document.querySelectorAll(".studio-diff > div"), (row) => [
+        row.className,
+        row.textContent,
+      ]);
+    // Folded, a chapter of thousands of paragraphs costs nothing.
+    expect(rows()).toEqual([]);
+    const fold = screen.getByText("逐段修改对比").closest("details")!;
+    act(() => {
+      fold.open = true;
+      fold.dispatchEvent(new Event("toggle"));
+    });
+    expect(rows()).toEqual([
+      ["same", "原稿潮声候选潮声"],
+      ["changed", "原稿（空）候选夜航"],
+    ]);
+    changeNovel((novel) => ({ ...novel, chapters: novel.chapters.filter((_, i) => i !== 1) }));
+    expect(rows()).toEqual([
+      ["changed", "原稿（空）候选潮声"],
+      ["changed", "原稿（空）候选夜航"],
+    ]);
+    expect(screen.getByRole("button", { name: "合并到正式稿" })).toHaveProperty("disabled", true);
   });
 
   it("two stored branches that share an id stay two: editing, merging or abandoning one leaves the other", () => {
