@@ -119,7 +119,8 @@ void set_aside_write_ahead_log(const DatabaseSwapFiles& files, bool had_database
 
 BackupFileEntry restore_database_snapshot(AppHandle& app, const std::string& filename,
                                           const SnapshotLock& lock) {
-  const auto database = library_database_path(app);
+  // A library linked in from another disk is replaced there: the link stays.
+  const auto database = linked_database_file(library_database_path(app));
   const auto snapshot = validate_snapshot_name(app, filename);
   const auto snapshots = app_subdir(app, kSnapshotFolder);
   is_sqlite_file(snapshot);

@@ -182,6 +182,34 @@ TEST_F(SnapshotRestoreTest, WithoutADatabaseNoSafetyCopyIsWritten) {
   EXPECT_EQ(titles(), "唯一;");
 }
 
+TEST_F(SnapshotRestoreTest, ALibraryLinkedFromAnotherDiskIsRestoredWhereItLies) {
+  // The author keeps the library on another disk and links it into the
+  // configuration folder; the bridge reads and writes it through the link.
+  add_novel("n1", "快照");
+  const auto name = snapshot();
+  add_novel("n2", "快照之后");
+  bridge_.ok("close", {{"db", testing::kAppDb}});
+  const auto elsewhere = config().parent_path() / "library-disk";
+  fs::create_directories(elsewhere);
+  fs::rename(database(), elsewhere / "inkmeadow.db");
+  fs::create_symlink(elsewhere / "inkmeadow.db", database());
+
+  restore(name);
+  for (const auto& left : testing::names_in(elsewhere)) {
+    EXPECT_EQ(left, "inkmeadow.db") << "nothing of the restore is left beside the library";
+  }
+  expect_no_side_files();
+  // The link still leads to the library, which now holds the snapshot, and
+  // the library it replaced was kept first.
+  EXPECT_TRUE(fs::is_symlink(database()));
+  EXPECT_EQ(titles(), "快照;");
+  ASSERT_EQ(safety_copies().size(), 1u);
+  {
+    RawDb kept(snapshots() / *safety_copies().begin(), false);
+    EXPECT_EQ(kept.text("SELECT count(*) FROM novels"), "2");
+  }
+}
+
 TEST_F(SnapshotRestoreTest, ADamagedDatabaseIsKeptByteForByteBeforeItIsReplaced) {
   add_novel("n1", "快照");
   const auto name = snapshot();

@@ -91,6 +91,12 @@ void put_back_old_file(const DatabaseSwapFiles& files, const std::string& error_
 
 }  // namespace
 
+std::filesystem::path linked_database_file(const std::filesystem::path& path) {
+  std::error_code ignored;
+  auto canonical = std::filesystem::weakly_canonical(path, ignored);
+  return ignored ? path.lexically_normal() : canonical;
+}
+
 DatabaseSwapFiles::DatabaseSwapFiles(const std::filesystem::path& database)
     : database(database),
       wal(with_suffix(database, "-wal")),

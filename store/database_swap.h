@@ -26,6 +26,11 @@
 
 namespace inkmeadow {
 
+// The file that a database path names, links resolved as SQLite resolves them
+// when it opens the file: a library linked in from another disk is swapped,
+// and its side files found, beside the file itself.
+std::filesystem::path linked_database_file(const std::filesystem::path& path);
+
 struct DatabaseSwapFiles {
   explicit DatabaseSwapFiles(const std::filesystem::path& database);
 

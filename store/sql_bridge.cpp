@@ -14,12 +14,6 @@ namespace inkmeadow {
 
 namespace {
 
-std::filesystem::path identity(const std::filesystem::path& file) {
-  std::error_code ignored;
-  auto canonical = std::filesystem::weakly_canonical(file, ignored);
-  return ignored ? file.lexically_normal() : canonical;
-}
-
 // Runs every statement of `query` on one connection, binding `values` to
 // each; `on_row` sees each row of every statement. A call never leaves behind
 // a transaction that it began and then failed in: the connection goes back to
@@ -113,7 +107,7 @@ const std::string& SqlBridge::target_of(const std::string& url) const {
 }
 
 std::filesystem::path SqlBridge::file_of(const std::string& url) const {
-  return identity(database_file(base_, target_of(url)));
+  return linked_database_file(database_file(base_, target_of(url)));
 }
 
 std::shared_ptr<ConnectionPool> SqlBridge::open_and_migrate(const std::string& db) {
@@ -161,7 +155,7 @@ void SqlBridge::preload(const std::vector<std::string>& urls) {
 
 void SqlBridge::migrate_replacement(const std::filesystem::path& database,
                                     const std::filesystem::path& replacement) {
-  const auto target = identity(database);
+  const auto target = linked_database_file(database);
   const std::vector<MigrationDefinition>* list = nullptr;
   for (const auto& [url, definitions] : registered_) {
     try {
@@ -317,7 +311,7 @@ SqlBridge::Suspension SqlBridge::suspend(const std::string& url) {
   Suspension suspension(this, file);
   std::shared_lock read(instances_lock_);
   for (auto& [key, pool] : instances_) {
-    if (identity(pool->file()) == file) pool->close();
+    if (linked_database_file(pool->file()) == file) pool->close();
   }
   return suspension;
 }
