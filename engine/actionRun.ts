@@ -136,6 +136,8 @@ export class ActionRun {
   /** The chapter HTML a shortened 润色 left out, which its result keeps after it. */
   private keptAfter = "";
   private lastSave: number | null = null;
+  /** A message of the stream waits for the end of the current delivery. */
+  private streamMessageQueued = false;
   /** The run belongs to the document it started in. */
   private readonly replacementsAtStart = workspaceReplacements();
 
@@ -173,7 +175,7 @@ export class ActionRun {
         ? this.storeAnalysis(answer, first.degraded)
         : this.leavePreview(answer);
       if (message === null) return;
-      this.workbench.showMessage(message);
+      this.show(message);
       const usage = taskUsage(answer, segments, this.start.novel, this.start.chapter);
       this.workbench.updateTask(this.task.id, {
         status: "completed",
@@ -220,12 +222,34 @@ export class ActionRun {
   private onChunk(delta: string): void {
     if (!delta || !this.isTaskWanted()) return;
     this.partial += delta;
-    this.workbench.showMessage(tailText(this.partial, 5000));
+    this.queueStreamMessage();
     const time = this.deps.clock();
     if (this.lastSave === null || time - this.lastSave > 1000) {
       this.workbench.updateTask(this.task.id, { partialOutput: this.partial });
       this.lastSave = time;
     }
+  }
+
+  /**
+   * Shows the output's last 5,000 characters once the deltas delivered
+   * together are all in. The shell hands the page every chunk of a frame in
+   * one call, and cutting the tail afresh for each delta copies the whole
+   * output each time: 50,000 tiny pieces held the window for many seconds.
+   */
+  private queueStreamMessage(): void {
+    if (this.streamMessageQueued) return;
+    this.streamMessageQueued = true;
+    queueMicrotask(() => {
+      if (!this.streamMessageQueued) return;
+      this.streamMessageQueued = false;
+      if (this.isTaskWanted()) this.workbench.showMessage(tailText(this.partial, 5000));
+    });
+  }
+
+  /** A message of the run itself, which a stream message still queued does not overwrite. */
+  private show(text: string): void {
+    this.streamMessageQueued = false;
+    this.workbench.showMessage(text);
   }
 
   /** A streamed call of the chapter writer, its answer without a leading think block. */
@@ -285,7 +309,7 @@ export class ActionRun {
     const { label, provider, selected } = this.start;
     const analysis = this.analysis;
     const blocked = isContentBlocked(firstError);
-    this.workbench.showMessage(
+    this.show(
       analysis ? analysisRetryMessage(label, blocked) : writingRetryMessage(label, blocked),
     );
     const retry = (on: Provider) =>
@@ -322,7 +346,7 @@ export class ActionRun {
       this.stopIfUnwanted(secondError);
       const fallback = fallbackProviderFor(this.workbench.getWorkspace().aiProviders, provider.id);
       if (fallback) {
-        this.workbench.showMessage(
+        this.show(
           analysis
             ? analysisSwitchMessage(provider, fallback)
             : writingSwitchMessage(provider, fallback),
@@ -361,9 +385,7 @@ export class ActionRun {
       });
     }
     this.workbench.showView("intel");
-    this.workbench.showMessage(
-      localResultMessage(label, this.action as "sync" | "review", fallbackTried),
-    );
+    this.show(localResultMessage(label, this.action as "sync" | "review", fallbackTried));
     this.workbench.updateTask(this.task.id, {
       status: "completed",
       promptTokens: 0,
@@ -389,7 +411,7 @@ export class ActionRun {
     let current = lengthOf(answer);
     while (needsTopUp(current, chapter.targetWords, passes)) {
       passes += 1;
-      this.workbench.showMessage(topUpMessage(current, minimum, passes));
+      this.show(topUpMessage(current, minimum, passes));
       const passTarget = topUpPassTarget(current, chapter.targetWords);
       // The pass streams after the draft so far, which a shortened retry wrote
       // without streaming it: a resume after a restart goes on from both.
@@ -509,7 +531,7 @@ export class ActionRun {
       this.task;
     const decision = requeueAfterFailure(stored, this.start.label, errorText(error), this.partial);
     this.workbench.updateTask(this.task.id, decision.patch);
-    this.workbench.showMessage(decision.message);
+    this.show(decision.message);
   }
 }
 

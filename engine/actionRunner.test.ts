@@ -431,9 +431,34 @@ describe("partial output while streaming", () => {
     const running = runner.runAiAction("润色");
     await model.callsReached(1);
     expect(saved).toEqual(["一", "一二三四"]);
+    await Promise.resolve();
     expect(bench.lastMessage).toBe("一二三四五");
     runner.cancelRunningTask();
     await running;
+  });
+
+  it("shows the stream's last 5,000 characters once per delivered batch, not once per delta", async () => {
+    // 20,000 deltas of one character arrive in one delivery, as the shell
+    // hands the page every chunk of a frame at once. Cutting the message
+    // afresh for each delta copied the whole output each time: a stream of
+    // 50,000 tiny pieces held the window for over 15 seconds.
+    const deltas = Array.from(prose(20_000, 3).slice(0, 20_000));
+    const hold = gate();
+    const model = installFakeModel([{ chunks: deltas, hold: hold.promise }]);
+    const bench = new FakeWorkbench(
+      workspaceWith([makeChapter(1, { content: startText })]),
+      "novel-1",
+      "chapter-1",
+    );
+    const runner = createActionRunner(bench);
+    const running = runner.runAiAction("润色");
+    await model.callsReached(1);
+    await Promise.resolve();
+    const streamed = bench.messages.slice(1);
+    expect(streamed).toEqual([deltas.slice(-5000).join("")]);
+    runner.cancelRunningTask();
+    await running;
+    expect(bench.lastMessage).toBe("生成任务已取消；后续晚到结果将被忽略。");
   });
 });
 
