@@ -1,4 +1,3 @@
-import { useState } from "react";
 import { randomUuid } from "../../engine/ids";
 import { nowIso } from "../../store/clock";
 import {
@@ -43,7 +42,9 @@ function FindReplace({ novel, updateNovel, say, currentWorkspace }: StudioTabPro
   // The last count of the text in the field; one of an older book only until
   // the book is counted again, and never offered for a replacement.
   const count = counted?.inputs[1] === find ? counted.value : 0;
-  const [replacing, setReplacing] = useState(false);
+  // In page memory: a replacement still walking the book when the author
+  // comes back from another tab keeps the button disabled until it ends.
+  const [replacing, setReplacing] = useStudioMemory("editing.replacing", false);
   const ready = counted?.inputs[0] === novel.chapters && count > 0 && !replacing;
 
   const replace = async () => {

@@ -133,6 +133,41 @@ describe("studio console", () => {
     expect(window.confirm).toHaveBeenCalledTimes(1);
   });
 
+  it("keeps 预览数量并确认替换 disabled while a replacement runs, across a visit to another tab", async () => {
+    const chapters = Array.from({ length: 30 }, (_, i) =>
+      makeChapter(i + 1, { content: "<p>潮声</p>" }),
+    );
+    const { novel } = mount(makeNovel({ chapters }));
+    showTab("编辑工具");
+    fireEvent.change(field("查找"), { target: { value: "潮声" } });
+    fireEvent.change(field("替换为"), { target: { value: "潮声起" } });
+    await waitFor(() => expect(screen.getByText("找到 30 处；锁定章节会自动跳过。")).toBeTruthy());
+    // Every chapter a slice of its own: the replacement gives the page many turns.
+    let clock = 0;
+    const now = vi.spyOn(performance, "now").mockImplementation(() => (clock += 50));
+    try {
+      window.confirm = vi.fn(() => true);
+      fireEvent.click(screen.getByRole("button", { name: "预览数量并确认替换" }));
+      showTab("故事圣经");
+      showTab("编辑工具");
+      // The book counted again (its chapters as they were) while the walk goes on.
+      await waitFor(() =>
+        expect(screen.getByText("找到 30 处；锁定章节会自动跳过。")).toBeTruthy(),
+      );
+      const button = screen.getByRole("button", { name: "预览数量并确认替换" });
+      expect(novel().chapters[0].content).toBe("<p>潮声</p>");
+      // A second click would replace the first replacement's text again.
+      expect(button).toHaveProperty("disabled", true);
+      fireEvent.click(button);
+      await waitFor(() => expect(message()).toBe("已替换 30 处，涉及 30 章；锁定章节未改动。"));
+    } finally {
+      now.mockRestore();
+    }
+    expect(novel().chapters[0].content).toBe("<p>潮声起</p>");
+    expect(novel().chapters[0].versions).toHaveLength(1);
+    expect(window.confirm).toHaveBeenCalledTimes(1);
+  });
+
   it("takes a speed of 0 as 0.1 in the travel calculator", () => {
     mount(book());
     showTab("质量与场景");
