@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "frame/command.h"
@@ -12,10 +13,23 @@ namespace inkmeadow::platform {
 
 namespace {
 
-gboolean decide_destination(WebKitDownload* download, const char* suggested, gpointer app) {
+constexpr const char* kDownloadsKey = "inkmeadow-downloads";
+
+// The downloads of a web context: where they go, and those under way (each
+// held until it has finished) with a file in the folder.
+struct Downloads {
+  const AppHandle* app;
+  std::set<WebKitDownload*> under_way;
+  ~Downloads() {
+    for (WebKitDownload* download : under_way) g_object_unref(download);
+  }
+};
+
+gboolean decide_destination(WebKitDownload* download, const char* suggested, gpointer data) {
+  auto* downloads = static_cast<Downloads*>(data);
   std::filesystem::path folder;
   try {
-    folder = download_folder(*static_cast<const AppHandle*>(app));
+    folder = download_folder(*downloads->app);
   } catch (const std::exception&) {
     webkit_download_cancel(download);
     return TRUE;
@@ -31,7 +45,12 @@ gboolean decide_destination(WebKitDownload* download, const char* suggested, gpo
   webkit_download_set_allow_overwrite(download, FALSE);
   webkit_download_set_destination(download, uri);
   g_free(uri);
+  if (downloads->under_way.insert(download).second) g_object_ref(download);
   return TRUE;
+}
+
+void forget_finished(WebKitDownload* download, gpointer data) {
+  if (static_cast<Downloads*>(data)->under_way.erase(download) > 0) g_object_unref(download);
 }
 
 // Marks a download that failed: "finished" follows "failed" too.
@@ -84,10 +103,11 @@ void report_failure(WebKitDownload* download, GError* error, gpointer) {
             {{"uri", source_uri(download)}, {"error", std::string(reason)}});
 }
 
-void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer app) {
-  g_signal_connect(download, "decide-destination", G_CALLBACK(decide_destination), app);
+void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer downloads) {
+  g_signal_connect(download, "decide-destination", G_CALLBACK(decide_destination), downloads);
   g_signal_connect(download, "failed", G_CALLBACK(report_failure), nullptr);
   g_signal_connect(download, "finished", G_CALLBACK(announce_saved), nullptr);
+  g_signal_connect(download, "finished", G_CALLBACK(forget_finished), downloads);
 }
 
 }  // namespace
@@ -101,8 +121,34 @@ bool is_app_blob_uri(const char* uri) {
 }
 
 void save_downloads_to_user_folder(WebKitWebContext* web_context, const AppHandle& app) {
-  g_signal_connect(web_context, "download-started", G_CALLBACK(on_download_started),
-                   const_cast<AppHandle*>(&app));
+  auto* downloads = new Downloads{&app, {}};
+  g_object_set_data_full(
+      G_OBJECT(web_context), kDownloadsKey, downloads,
+      +[](gpointer data) { delete static_cast<Downloads*>(data); });
+  g_signal_connect(web_context, "download-started", G_CALLBACK(on_download_started), downloads);
+}
+
+void discard_unfinished_downloads(WebKitWebContext* web_context) {
+  auto* downloads =
+      static_cast<Downloads*>(g_object_get_data(G_OBJECT(web_context), kDownloadsKey));
+  if (downloads == nullptr) return;
+  // Taken first: a cancel may report the end of its download at once.
+  const std::set<WebKitDownload*> unfinished = std::move(downloads->under_way);
+  downloads->under_way.clear();
+  for (WebKitDownload* download : unfinished) {
+    const char* destination = webkit_download_get_destination(download);
+    gchar* path =
+        destination != nullptr ? g_filename_from_uri(destination, nullptr, nullptr) : nullptr;
+    webkit_download_cancel(download);
+    if (path != nullptr) {
+      // The file itself or WebKit's "<name>.wkdownload", as it writes it.
+      std::error_code ignored;
+      std::filesystem::remove(path, ignored);
+      std::filesystem::remove(std::string(path) + ".wkdownload", ignored);
+      g_free(path);
+    }
+    g_object_unref(download);
+  }
 }
 
 }  // namespace inkmeadow::platform

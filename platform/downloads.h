@@ -18,4 +18,9 @@ bool is_app_blob_uri(const char* uri);
 // context.
 void save_downloads_to_user_folder(WebKitWebContext* web_context, const AppHandle& app);
 
+// At the program's end: stops the downloads of `web_context` still under way
+// and removes what they wrote, which would pass for the whole file under its
+// name (or stay behind as "<name>.wkdownload").
+void discard_unfinished_downloads(WebKitWebContext* web_context);
+
 }  // namespace inkmeadow::platform

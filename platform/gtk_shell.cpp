@@ -652,6 +652,7 @@ int GtkShell::run(AppContext context, AppBuilder app) {
   loop_running_ = true;
   gtk_main();
   loop_running_ = false;
+  discard_unfinished_downloads(web_context_);
   gdk_event_handler_set(
       +[](GdkEvent* event, gpointer) { gtk_main_do_event(event); }, nullptr, nullptr);
   g_source_remove(sigterm_source);

@@ -6,11 +6,18 @@
 // folder (it says why on standard error, in a dialog and in the diagnostic log).
 import assert from "node:assert/strict";
 import { execFileSync, spawn } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { existsSync, readFileSync, readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { after, describe, it } from "node:test";
 import { geometry, property, windowId } from "../lib/x11.mjs";
-import { artifactsDir, buildDir, freshProfile, isRunning, openApp } from "../lib/session.mjs";
+import {
+  artifactsDir,
+  buildDir,
+  downloadsFolder,
+  freshProfile,
+  isRunning,
+  openApp,
+} from "../lib/session.mjs";
 import {
   caretToEnd,
   databaseFile,
@@ -273,6 +280,36 @@ describe("ending the program", () => {
     } finally {
       if (alone.exitCode === null && alone.signalCode === null) alone.kill("SIGKILL");
     }
+  });
+
+  it("leaves no cut-short file of a download that the program's end interrupts", async () => {
+    await app?.close().catch(() => {});
+    const saving = freshProfile();
+    app = await openApp({ profile: saving });
+    const { browser } = app;
+    await passWelcome(browser);
+    const folder = downloadsFolder(saving);
+    const size = 600 * 1024 * 1024;
+    await browser.execute((bytes) => {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([new Uint8Array(bytes)]));
+      link.download = "大文件.bin";
+      link.click();
+    }, size);
+    // The program ends as soon as the file has begun.
+    await poll(() => existsSync(folder) && readdirSync(folder).length > 0, {
+      timeout: 30000,
+      message: "the download begins",
+    });
+    const program = programOf(saving);
+    process.kill(program, "SIGTERM");
+    await poll(() => !isRunning(program), { timeout: 60000, message: "the program ends" });
+    // Under the download's name, a part of it would pass for the whole file.
+    const left = readdirSync(folder).map((name) => [name, statSync(join(folder, name)).size]);
+    assert.deepEqual(
+      left.filter(([name, bytes]) => name !== "大文件.bin" || bytes !== size),
+      [],
+    );
   });
 
   it("refuses a second copy on the same data folder", async () => {
