@@ -1,5 +1,6 @@
-// The import wizard's mapping step for a 10 MB GB18030 text (about 5 M
-// characters in 3,000 chapters, encoded by iconv) in the real window: from
+// The import wizard's chapter and mapping steps for a 10 MB GB18030 text
+// (about 5 M characters in 3,000 chapters, encoded by iconv) in the real
+// window: the chapter step's table shown and scrolled to its end; from
 // "下一步" on the chapter step to the mapping step on screen and to its hit
 // counts filled in (30 names offered, each counted over the whole book), and
 // the same for ticking one name; for each the longest hold of the page's
@@ -59,21 +60,34 @@ it("the wizard's mapping step for a 10 MB GB18030 text", { timeout: 900_000 }, a
     await browser.waitUntil(async () => (await stepTitle(browser)).startsWith("1."), {
       timeout: 300_000,
     });
-    await (
-      await browser.$(
-        "//section[contains(@class,'qv1ia-dialog')]//button[normalize-space(.)='下一步']",
-      )
-    ).click();
-    // The chapter step's rows all in place before the step is left.
-    await browser.waitUntil(
-      () =>
-        browser.execute(
-          (count) => document.querySelectorAll(".qv1ia-chapters tbody tr").length === count,
-          chapters,
-        ),
-      { timeout: 300_000, interval: 200 },
-    );
     const ms = (value) => `${value.toFixed(0)} ms`;
+    // The chapter step: its table shown, then scrolled to its end after four
+    // seconds, and four seconds more; the longest hold over those eight.
+    const chapterStep = await browser.executeAsync(async (done) => {
+      const dialog = () => document.querySelector(".qv1ia-dialog");
+      const timing = await window.__holding(async () => {
+        const start = performance.now();
+        Array.from(dialog().querySelectorAll("button"))
+          .find((button) => button.textContent.trim() === "下一步")
+          .click();
+        dialog().getBoundingClientRect();
+        const shown = performance.now() - start;
+        await new Promise((next) => setTimeout(next, 4000));
+        const body = dialog().querySelector(".qv1ia-body");
+        body.scrollTop = body.scrollHeight;
+        await new Promise((next) => setTimeout(next, 4000));
+        return { shown };
+      });
+      done(timing);
+    });
+    const chapterIdle = await browser.executeAsync(async (done) =>
+      done(await window.__idleHold(2000)),
+    );
+    console.log(
+      `下一步 to the chapter step: shown after ${ms(chapterStep.shown)}; page's thread held at most ${ms(chapterStep.held)} over eight seconds, scrolled to the end after four (idle page: ${ms(chapterIdle)}; goal: under 100 ms); load average ${loadavg()
+        .map((value) => value.toFixed(1))
+        .join(" ")}`,
+    );
     for (const act of ["next", "tick"]) {
       const timing = await timedCounts(browser, act);
       const idle = await browser.executeAsync(async (done) => done(await window.__idleHold(2000)));

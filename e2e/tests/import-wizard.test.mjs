@@ -223,6 +223,56 @@ describe("import wizard in the real window", () => {
     });
   });
 
+  it("builds a long book's chapter rows near the view only, every row reachable, its edits kept", async () => {
+    const file = join(profile.run, "三千章.txt");
+    const chapters = 3000;
+    writeFileSync(
+      file,
+      Array.from({ length: chapters }, (_, i) => `第${i + 1}章 回声${i + 1}\n雨落在港口。`).join(
+        "\n",
+      ),
+    );
+    await browser.url(page());
+    await browser.waitUntil(async () => (await launcherCount()) === 1, { timeout: 15000 });
+    await choose(file);
+    await wizardButton("下一步");
+    const rows = () =>
+      browser.execute(() =>
+        Array.from(document.querySelectorAll(".qv1ia-chapters tbody tr:not(.qv1ia-spacer)")).map(
+          (row) => row.querySelector("input[aria-label='章节标题']").value,
+        ),
+      );
+    const scrollTo = async (where) => {
+      await browser.execute((where) => {
+        const body = document.querySelector(".qv1ia-body");
+        body.scrollTop = where === "end" ? body.scrollHeight : 0;
+      }, where);
+      await new Promise((done) => setTimeout(done, 500));
+    };
+    const first = await rows();
+    assert.ok(first.length < 300, `${first.length} rows built of ${chapters}`);
+    await scrollTo("end");
+    const last = await rows();
+    assert.ok(last.length < 300, `${last.length} rows built of ${chapters} at the end`);
+    assert.equal(last.at(-1), `回声${chapters}`);
+    const renamed = await browser.execute(() => {
+      const fields = document.querySelectorAll(".qv1ia-chapters input[aria-label='章节标题']");
+      const field = fields[fields.length - 1];
+      field.value = "终章";
+      field.dispatchEvent(new Event("input", { bubbles: true }));
+      const body = document.querySelector(".qv1ia-body");
+      // The last row ends where the table's body does: no empty room below it.
+      return body.scrollHeight - body.scrollTop - body.clientHeight;
+    });
+    assert.ok(renamed <= 40, `${renamed} px left below the last row`);
+    await scrollTo("start");
+    assert.equal((await rows())[0], "回声1");
+    await scrollTo("end");
+    assert.equal((await rows()).at(-1), "终章");
+    await saveScreenshot(browser, "import-wizard-2-chapters-long-end.png");
+    await browser.execute(() => document.querySelector(".qv1ia-close").click());
+  });
+
   it("stores a remix as two new novels: the locked reference and the re-creation", async () => {
     const before = storedWorkspace(profile).novels.length;
     await choose(textFile);

@@ -16,6 +16,7 @@ import { wizardTexts as t } from "./texts";
 import type { ImportMode } from "../../io/importOutput";
 import type { MappingHitCache } from "../../io/mappingHitCache";
 import { button, checkBox, field, h, previewSnippet, splitAliases } from "./wizardDom";
+import { windowedRows } from "./windowedRows";
 
 export interface WizardState {
   draft: ImportDraft | null;
@@ -57,28 +58,6 @@ function table(
       body,
     ),
   );
-}
-
-/** Rows shown at once; the rest follow in batches, so a long book's table opens without a freeze. */
-const firstRows = 120;
-const rowBatch = 240;
-
-/** Appends `count` rows built by `build` to `body`: the first ones now, the others batch by batch. */
-function appendRows(body: HTMLElement, count: number, build: (index: number) => Node): void {
-  let next = 0;
-  const add = (until: number) => {
-    const fragment = document.createDocumentFragment();
-    for (; next < Math.min(until, count); next += 1) fragment.append(build(next));
-    body.append(fragment);
-  };
-  add(firstRows);
-  const more = () => {
-    // A dialog rebuilt meanwhile has rows of its own.
-    if (next >= count || !body.isConnected) return;
-    add(next + rowBatch);
-    setTimeout(more, 0);
-  };
-  if (next < count) setTimeout(more, 0);
 }
 
 function card(title: string, ...children: Node[]): HTMLElement {
@@ -206,7 +185,7 @@ export function chapterStep({ draft }: StepContext): HTMLElement {
   updateCount();
   const rows = table("qv1ia-chapters", t.chapterColumns, []);
   const chapters = [...draft.chapters];
-  appendRows(rows.querySelector("tbody")!, chapters.length, (index) =>
+  windowedRows(rows.querySelector("tbody")!, chapters.length, (index) =>
     chapterRow(chapters[index], updateCount),
   );
   return h(
