@@ -1,5 +1,6 @@
 import { abResultLine } from "../../engine/writingLab";
 import { providerLabel, unknownProviderName } from "../../gateway/providers";
+import { onFirstClick } from "../common/firstClick";
 import { ChapterSelect } from "./ChapterSelect";
 import { useLab } from "./useLab";
 import type { StudioTabProps } from "./studioProps";
@@ -83,7 +84,7 @@ export function LabTab(props: StudioTabProps) {
             onChange={(event) => lab.setSample(event.target.value)}
           />
         </label>
-        <button type="button" className="primary-button" onClick={lab.learnStyle}>
+        <button type="button" className="primary-button" onClick={onFirstClick(lab.learnStyle)}>
           {texts.learn}
         </button>
       </section>

@@ -427,14 +427,18 @@ describe("writing lab", () => {
     expect(model.calls).toHaveLength(1);
   });
 
-  it("puts a learnt style first and makes it the active one", () => {
+  it("puts a learnt style first and makes it the active one, one card for a double click", () => {
     const [kept] = defaultWritingStyles();
     const view = mount(twoNovels(), {
       workspace: { writingStyles: [kept], activeStyleId: kept.id },
     });
     showTab("AI 实验室");
     fireEvent.change(field("写作样本"), { target: { value: "雾从海面爬上石阶。".repeat(25) } });
-    fireEvent.click(screen.getByRole("button", { name: "分析并创建文风卡" }));
+    // The sample stays in its field: the second click of a double click would learn it again.
+    const learn = screen.getByRole("button", { name: "分析并创建文风卡" });
+    fireEvent.click(learn, { detail: 1 });
+    fireEvent.click(learn, { detail: 2 });
+    expect(view.workspace().writingStyles).toHaveLength(2);
     const [learnt, old] = view.workspace().writingStyles;
     expect(old.id).toBe(kept.id);
     expect(learnt.name.startsWith("学习文风 ")).toBe(true);
