@@ -10,7 +10,7 @@ import { test } from "node:test";
 import { median } from "./largeNovel/median.mjs";
 import { chapterHtml, largeChapter } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
-import { timedClick } from "./window/timedClick.mjs";
+import { timedClick, timedKey, timedTabOpenings } from "./window/timedClick.mjs";
 import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
 
 const program = storedSampleApp();
@@ -45,24 +45,10 @@ test("branch sandbox of a 200,000-character chapter", { timeout: 900_000 }, asyn
     ".chapter-workbench",
   );
   await timedClick(browser, ".sidebar button", "创作控制台", ".studio-tabs");
-  const open = [];
-  for (let run = 0; run < 3; run += 1) {
-    await timedClick(browser, ".studio-tabs button", "统计与预算", ".studio-trend");
-    open.push(await timedClick(browser, ".studio-tabs button", "分支沙盘", ".studio-branch"));
-  }
+  const open = await timedTabOpenings(browser, "分支沙盘", ".studio-branch", 3);
   const keys = [];
   for (let run = 0; run < 7; run += 1) {
-    keys.push(
-      await browser.execute((run) => {
-        const area = document.querySelector(".studio-branch textarea");
-        const setter = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value").set;
-        const started = performance.now();
-        setter.call(area, `${run % 10}${area.value}`);
-        area.dispatchEvent(new Event("input", { bubbles: true }));
-        void document.body.offsetHeight;
-        return performance.now() - started;
-      }, run),
-    );
+    keys.push(await timedKey(browser, ".studio-branch textarea", `${run % 10}`, "start"));
   }
   const rows = await browser.execute(() => document.querySelectorAll(".studio-diff > div").length);
   const line = (label, values) =>

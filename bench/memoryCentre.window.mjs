@@ -12,7 +12,7 @@ import { test } from "node:test";
 import { median } from "./largeNovel/median.mjs";
 import { largeChapter } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
-import { timedClick } from "./window/timedClick.mjs";
+import { timedClick, timedKey, timedTabOpenings } from "./window/timedClick.mjs";
 import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
 
 const program = storedSampleApp();
@@ -56,11 +56,7 @@ test("memory and consistency centre, 1,500 chapters", async () => {
     ".chapter-workbench",
   );
   await timedClick(browser, ".sidebar button", "创作控制台", ".studio-tabs");
-  const open = [];
-  for (let run = 0; run < 5; run += 1) {
-    await timedClick(browser, ".studio-tabs button", "统计与预算", ".studio-trend");
-    open.push(await timedClick(browser, ".studio-tabs button", "故事圣经", ".memory-centre"));
-  }
+  const open = await timedTabOpenings(browser, "故事圣经", ".memory-centre", 5);
   const counts = await browser.execute(() =>
     Array.from(
       document.querySelectorAll(".memory-centre .studio-metric"),
@@ -69,17 +65,7 @@ test("memory and consistency centre, 1,500 chapters", async () => {
   );
   const keys = [];
   for (let run = 0; run < 9; run += 1) {
-    keys.push(
-      await browser.execute((run) => {
-        const area = document.querySelector(".memory-centre textarea");
-        const setter = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, "value").set;
-        const started = performance.now();
-        setter.call(area, "证".repeat(run + 1));
-        area.dispatchEvent(new Event("input", { bubbles: true }));
-        void document.body.offsetHeight;
-        return performance.now() - started;
-      }, run),
-    );
+    keys.push(await timedKey(browser, ".memory-centre textarea", "证".repeat(run + 1), "whole"));
   }
   // 重建失效摘要 plans a block of five per five written chapters (300 here).
   const rebuilds = [];

@@ -12,7 +12,7 @@ import { test } from "node:test";
 import { median } from "./largeNovel/median.mjs";
 import { largeChapter } from "./window/largeChapter.mjs";
 import { sampleText } from "./window/sampleText.mjs";
-import { timedClick } from "./window/timedClick.mjs";
+import { timedClick, timedKey, timedTabOpenings } from "./window/timedClick.mjs";
 import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
 
 const entryCount = 10_000;
@@ -45,34 +45,12 @@ test("story bible of 10,000 entries, 1,500 chapters", { timeout: 900_000 }, asyn
     ".chapter-workbench",
   );
   await timedClick(browser, ".sidebar button", "创作控制台", ".studio-tabs");
-  const open = [];
-  for (let run = 0; run < 3; run += 1) {
-    await timedClick(browser, ".studio-tabs button", "统计与预算", ".studio-trend");
-    open.push(await timedClick(browser, ".studio-tabs button", "故事圣经", ".memory-centre"));
-  }
-  const type = (selector, run) =>
-    browser.execute(
-      (selector, run) => {
-        const field = document.querySelector(selector);
-        const prototype =
-          field instanceof HTMLInputElement
-            ? HTMLInputElement.prototype
-            : HTMLTextAreaElement.prototype;
-        const setter = Object.getOwnPropertyDescriptor(prototype, "value").set;
-        const started = performance.now();
-        setter.call(field, `${field.value}${run % 10}`);
-        field.dispatchEvent(new Event("input", { bubbles: true }));
-        void document.body.offsetHeight;
-        return performance.now() - started;
-      },
-      selector,
-      run,
-    );
+  const open = await timedTabOpenings(browser, "故事圣经", ".memory-centre", 3);
   const formKeys = [];
   const entryKeys = [];
   for (let run = 0; run < 7; run += 1) {
-    formKeys.push(await type(".studio-tab-canon .form-field input", run));
-    entryKeys.push(await type("[data-canon-entry] textarea", run));
+    formKeys.push(await timedKey(browser, ".studio-tab-canon .form-field input", `${run % 10}`));
+    entryKeys.push(await timedKey(browser, "[data-canon-entry] textarea", `${run % 10}`));
   }
   const shown = await browser.execute(() => ({
     metrics: Array.from(
