@@ -23,6 +23,14 @@ std::string refused_origin_text(const std::string& bound, const std::string& wan
          "。如确认要改用新地址，请在模型设置中重新保存 API 密钥。";
 }
 
+std::optional<std::string> bound_origin(CredentialStore& store, const std::string& provider_id) {
+  try {
+    return store.read_origin(provider_id);
+  } catch (const CredentialFailure& failure) {
+    throw CommandError(std::string("读取 API 密钥失败：") + failure.what());
+  }
+}
+
 }  // namespace
 
 void check_credential_entry(const std::string& provider_id) {
@@ -100,48 +108,33 @@ KeyOriginClaim::KeyOriginClaim(CredentialStore& store, std::string provider_id,
     : store_(store), provider_id_(std::move(provider_id)), origin_(origin.text()) {
   KeyLedger& ledger = store_.ledger();
   std::lock_guard lock(ledger.mutex);
-  std::optional<std::string> bound;
-  try {
-    bound = store_.read_origin(provider_id_);
-  } catch (const CredentialFailure& failure) {
-    throw CommandError(std::string("读取 API 密钥失败：") + failure.what());
-  }
-  if (bound) {
+  if (const auto bound = bound_origin(store_, provider_id_)) {
     if (*bound != origin_) throw CommandError(refused_origin_text(*bound, origin_));
-    return;  // bound to this origin already: nothing to write
+    done_ = true;  // bound to this origin already: nothing to write
+    return;
   }
-  auto& pending = ledger.pending[provider_id_];
-  if (pending.claims > 0 && pending.origin != origin_) {
-    throw CommandError(refused_origin_text(pending.origin, origin_));
-  }
-  pending.origin = origin_;
-  ++pending.claims;
-  pending_ = true;
   saves_seen_ = ledger.saves[provider_id_];
 }
 
-KeyOriginClaim::~KeyOriginClaim() {
-  if (!pending_) return;
-  KeyLedger& ledger = store_.ledger();
-  std::lock_guard lock(ledger.mutex);
-  const auto found = ledger.pending.find(provider_id_);
-  if (found != ledger.pending.end() && --found->second.claims == 0) ledger.pending.erase(found);
-}
-
 void KeyOriginClaim::commit() {
-  if (!pending_ || committed_) return;
+  if (done_) return;
   KeyLedger& ledger = store_.ledger();
   std::lock_guard lock(ledger.mutex);
   // A key saved or deleted since the claim is not the key this request
   // carries: the new one is bound by its own first use.
   if (ledger.saves[provider_id_] == saves_seen_) {
-    try {
-      store_.write_origin(provider_id_, origin_);
-    } catch (const CredentialFailure& failure) {
-      throw CommandError(std::string("保存 API 密钥失败：") + failure.what());
+    // Another call may have got through first, and bound the key elsewhere.
+    if (const auto bound = bound_origin(store_, provider_id_)) {
+      if (*bound != origin_) throw CommandError(refused_origin_text(*bound, origin_));
+    } else {
+      try {
+        store_.write_origin(provider_id_, origin_);
+      } catch (const CredentialFailure& failure) {
+        throw CommandError(std::string("保存 API 密钥失败：") + failure.what());
+      }
     }
   }
-  committed_ = true;
+  done_ = true;
 }
 
 }  // namespace inkmeadow::gateway

@@ -35,21 +35,22 @@ void delete_api_key(CredentialStore& store, const std::string& provider_id);
 std::string read_api_key(CredentialStore& store, const std::string& provider_id);
 
 // The right of one generation to send a provider's key to one origin. Taking
-// it refuses an origin other than the one the key is bound to, or is being
-// bound to by a generation in flight; so two first calls to different origins
-// can never both send the key. The binding itself is written by commit(),
-// when the request is about to leave; a claim dropped before that binds
-// nothing.
+// it refuses an origin other than the one the key is bound to. The binding
+// itself is written by commit(), once the connection stands and the request
+// is about to leave, and there the origin is checked again: of two first
+// calls to different origins only the first to get through sends the key,
+// and a call that never gets through holds no other origin back.
 class KeyOriginClaim {
  public:
   // Throws CommandError with the author's text when the origin is refused.
   KeyOriginClaim(CredentialStore& store, std::string provider_id, const Origin& origin);
-  ~KeyOriginClaim();
   KeyOriginClaim(const KeyOriginClaim&) = delete;
   KeyOriginClaim& operator=(const KeyOriginClaim&) = delete;
 
   // Binds the key to the claimed origin unless it is bound already or was
-  // saved again meanwhile. Throws CommandError when the store fails.
+  // saved again meanwhile. Throws CommandError with the author's text when
+  // another call bound the key to another origin meanwhile, or when the store
+  // fails.
   void commit();
 
  private:
@@ -57,8 +58,7 @@ class KeyOriginClaim {
   std::string provider_id_;
   std::string origin_;
   std::uint64_t saves_seen_ = 0;
-  bool pending_ = false;  // this claim holds the provider's pending origin
-  bool committed_ = false;
+  bool done_ = false;  // bound to the origin, or committed
 };
 
 }  // namespace inkmeadow::gateway

@@ -3,7 +3,6 @@
 // was first sent to. Implemented on the platform side; never in the database.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -28,16 +27,10 @@ class CredentialFailure : public std::runtime_error {
 };
 
 // What this process keeps beside a store (gateway/api_keys.cpp): every key
-// write and origin binding happens under `mutex`; `pending` holds the origin
-// that generations in flight are about to bind a provider's key to, and
-// `saves` counts each provider's saves and deletes.
+// write and origin binding happens under `mutex`, and `saves` counts each
+// provider's saves and deletes.
 struct KeyLedger {
-  struct Pending {
-    std::string origin;
-    std::size_t claims = 0;
-  };
   std::mutex mutex;
-  std::map<std::string, Pending> pending;
   std::map<std::string, std::uint64_t> saves;
 };
 

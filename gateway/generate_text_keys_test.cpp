@@ -1,6 +1,11 @@
 // What generate_text does with a provider's API key: where it may go, that it
 // goes out only in a clean header, and that it never comes back in a text.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -29,6 +34,40 @@ int closed_port() {
   ProviderServer gone;
   return gone.port();
 }
+
+// A TCP port on 127.0.0.1 that takes connections and never says a word: an
+// https call to it hangs before its request leaves, as a call to an address
+// that never answers hangs while it connects.
+class SilentPort {
+ public:
+  SilentPort() {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(fd_, 8) != 0 ||
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      ADD_FAILURE() << "no listening socket";
+    }
+    port_ = ntohs(address.sin_port);
+  }
+  ~SilentPort() { ::close(fd_); }
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+
+  std::string base_url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/v1"; }
+  // Whether a connection came in within a generous wait.
+  bool wait_for_connection() const {
+    pollfd waiting{fd_, POLLIN, 0};
+    return ::poll(&waiting, 1, 30000) == 1;
+  }
+
+ private:
+  int fd_ = -1;
+  int port_ = 0;
+};
 
 // A store whose key reads wait until the test lets them go on, as the
 // desktop's store does while it asks the author to unlock it.
@@ -161,6 +200,56 @@ TEST_F(GenerateTextTest, TwoFirstCallsToDifferentOriginsNeverBothSendTheKey) {
   ASSERT_EQ(running.wait_for(10s), std::future_status::ready);
   EXPECT_TRUE(running.get().ok);
   EXPECT_EQ(store.read_origin("provider-1"), origin_of(server));
+}
+
+TEST_F(GenerateTextTest, ACallThatNeverGetsThroughHoldsNoOtherAddressBack) {
+  // The author tests a mistyped address that never answers, mends it and
+  // tests again while the first test still hangs, then cancels it.
+  save_api_key(store, "provider-1", "secret-key-123");
+  server.on_request(answer_hello);
+  SilentPort silent;
+  auto stuck = request("openai", silent.base_url());
+  stuck.api_key_required = true;
+  auto hanging = call_async(stuck, "stuck");
+  ASSERT_TRUE(silent.wait_for_connection());
+  auto mended = request("openai");
+  mended.api_key_required = true;
+  const Outcome outcome = call(mended, "mended");
+  EXPECT_TRUE(outcome.ok) << outcome.error;
+  EXPECT_EQ(server.requests().size(), 1u);
+  EXPECT_EQ(store.read_origin("provider-1"), origin_of(server));
+  state.cancel("stuck");
+  ASSERT_EQ(hanging.wait_for(30s), std::future_status::ready);
+  EXPECT_EQ(hanging.get().error, testing::kCancelled);
+  EXPECT_EQ(store.read_origin("provider-1"), origin_of(server));
+
+  // A hanging first call that is cancelled leaves the key unbound.
+  save_api_key(store, "provider-1", "secret-key-123");
+  SilentPort again;
+  auto second_stuck = request("openai", again.base_url());
+  second_stuck.api_key_required = true;
+  hanging = call_async(second_stuck, "stuck");
+  ASSERT_TRUE(again.wait_for_connection());
+  state.cancel("stuck");
+  ASSERT_EQ(hanging.wait_for(30s), std::future_status::ready);
+  EXPECT_EQ(hanging.get().error, testing::kCancelled);
+  EXPECT_EQ(store.read_origin("provider-1"), std::nullopt);
+  EXPECT_TRUE(call(mended).ok);
+}
+
+TEST(KeyOriginClaimTest, OfTwoFirstCallsOnlyTheFirstToGetThroughBindsTheKey) {
+  testing::MemoryCredentialStore store;
+  save_api_key(store, "provider-1", "secret-key-123");
+  const Origin first{"https", "first.example", 443};
+  const Origin second{"https", "second.example", 443};
+  KeyOriginClaim slow(store, "provider-1", first);
+  KeyOriginClaim quick(store, "provider-1", second);
+  quick.commit();
+  EXPECT_EQ(store.read_origin("provider-1"), second.text());
+  EXPECT_EQ(inkmeadow::testing::error_of([&] { slow.commit(); }),
+            "该供应商的 API 密钥只发送给 " + second.text() + "，当前接口地址指向 " + first.text() +
+                "。如确认要改用新地址，请在模型设置中重新保存 API 密钥。");
+  EXPECT_EQ(store.read_origin("provider-1"), second.text());
 }
 
 TEST_F(GenerateTextTest, TheKeyNeverAppearsInAnErrorText) {
