@@ -19,9 +19,12 @@ namespace {
 
 constexpr char kCancelled[] = "生成任务已取消";
 
-// Generous bounds on what a provider may send: a whole answer (or a whole
-// stream), the body of a failure status, and one line of a stream.
+// Generous bounds on what a provider may send: a whole answer (and the text
+// of a stream), a whole stream, the body of a failure status, and one line of
+// a stream. A stream wraps each token of text or thinking in an event of a few
+// hundred bytes: a reasoning model's long answer takes some 30 MB.
 constexpr std::size_t kMaxAnswerBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxStreamBytes = 64 * 1024 * 1024;
 constexpr std::size_t kMaxErrorBodyBytes = 1024 * 1024;
 constexpr std::size_t kMaxEventLineBytes = 1024 * 1024;
 
@@ -119,7 +122,7 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
                            const std::shared_ptr<Channel>& on_chunk) {
   Streamed streamed;
   EventStreamReader reader(kMaxEventLineBytes);
-  sent.exchange->limit_body(kMaxAnswerBytes);
+  sent.exchange->limit_body(kMaxStreamBytes);
   while (true) {
     std::vector<StreamEvent> events;
     // A read that ends in a fault may still complete events before it: they
@@ -151,6 +154,10 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
       if (parsed.input_tokens) streamed.input_tokens = parsed.input_tokens;
       if (parsed.output_tokens) streamed.output_tokens = parsed.output_tokens;
       if (!parsed.text.empty()) {
+        if (streamed.text.size() + parsed.text.size() > kMaxAnswerBytes) {
+          throw CommandError(std::string("读取流式响应失败：") +
+                             HttpBodyTooLarge(kMaxAnswerBytes).what());
+        }
         streamed.text += parsed.text;
         forward(on_chunk, parsed.text);
       }

@@ -1,6 +1,7 @@
-// What a provider may send is bounded: a whole answer or stream at 16 MB, the
-// body of a failure status at its first megabyte, one stream line at 1 MB,
-// and nesting at 256 levels. Cancelling stays immediate at any size.
+// What a provider may send is bounded: a whole answer or the text of a stream
+// at 16 MB, a whole stream at 64 MB, the body of a failure status at its first
+// megabyte, one stream line at 1 MB, and nesting at 256 levels. Cancelling stays immediate at any
+// size.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -47,16 +48,52 @@ TEST_F(GenerateTextTest, AnEndlessWholeAnswerStopsAtSixteenMegabytes) {
   EXPECT_EQ(state.size(), 0u);
 }
 
-TEST_F(GenerateTextTest, AnEndlessStreamStopsAtSixteenMegabytes) {
-  std::string events;
-  while (events.size() < 64 * 1024) events += openai_event("字");
-  server.on_request([events](const httplib::Request&, httplib::Response& response) {
-    answer_endlessly(response, 200, "text/event-stream", "", events);
+TEST_F(GenerateTextTest, AnEndlessStreamStopsAtSixteenMegabytesOfTextOrSixtyFourInAll) {
+  std::string small_events;
+  while (small_events.size() < 64 * 1024) small_events += openai_event("字");
+  const struct {
+    std::string events;
+    std::string error;
+  } cases[] = {
+      {openai_event(std::string(64 * 1024, 'a')), kTooLarge},
+      {small_events, "返回的数据超过 64 MB 上限，已停止读取"},
+  };
+  for (const auto& c : cases) {
+    server.on_request([&](const httplib::Request&, httplib::Response& response) {
+      answer_endlessly(response, 200, "text/event-stream", "", c.events);
+    });
+    channel = std::make_shared<testing::CollectingChannel>();
+    const Outcome outcome = call(request("openai"));
+    EXPECT_EQ(outcome.error, "读取流式响应失败：" + c.error);
+    EXPECT_FALSE(chunks().empty());  // what came before the cut stays with the page
+    EXPECT_EQ(state.size(), 0u);
+  }
+}
+
+// One event of a reasoning model's thinking, as large as providers send
+// them (id, model, time stamps and nulls around one token): it adds nothing
+// to the answer.
+std::string thinking_event() {
+  return R"(data: {"id":"chatcmpl-0b6f4a52-6d1e-4c89-9a57-2f1de0c3b7a4","object":)"
+         R"("chat.completion.chunk","created":1718000000,"model":"reasoning-model",)"
+         R"("system_fingerprint":null,"choices":[{"index":0,"delta":{"content":null,)"
+         R"("reasoning_content":"想"},"logprobs":null,"finish_reason":null}],"usage":null})"
+         "\n\n";
+}
+
+TEST_F(GenerateTextTest, ALongReasoningModelsAnswerIsKeptWhole) {
+  // About 80,000 events of thinking (20 MB) before a short answer.
+  std::string body;
+  while (body.size() < 20 * 1024 * 1024) body += thinking_event();
+  for (int i = 0; i < 1000; ++i) body += openai_event("字");
+  server.on_request([body](const httplib::Request&, httplib::Response& response) {
+    response.set_content(body, "text/event-stream");
   });
   const Outcome outcome = call(request("openai"));
-  EXPECT_EQ(outcome.error, std::string("读取流式响应失败：") + kTooLarge);
-  EXPECT_FALSE(chunks().empty());  // what came before the cut stays with the page
-  EXPECT_EQ(state.size(), 0u);
+  ASSERT_TRUE(outcome.ok) << outcome.error;
+  std::string expected;
+  for (int i = 0; i < 1000; ++i) expected += "字";
+  EXPECT_EQ(outcome.result.content, expected);
 }
 
 TEST_F(GenerateTextTest, AStreamLineWithoutEndStopsAtOneMegabyte) {
