@@ -170,8 +170,13 @@ std::string read_diagnostic_log(const AppHandle& app) {
   const auto log = open_log_file(folder, kLogFileName, O_RDONLY);
   std::string text = log ? read_tail(*log, kTailBytes) : std::string();
   // Just after a rotation the log is short: its tail goes on in the file
-  // before it.
-  if (utf8_length(text) < kLogTailCharacters) {
+  // before it. Anything but a file under that name (a folder, a link, a pipe)
+  // is no older log, and is left out.
+  struct stat previous_info {};
+  const bool has_previous =
+      ::fstatat(folder.get(), kPreviousLogFileName, &previous_info, AT_SYMLINK_NOFOLLOW) == 0 &&
+      S_ISREG(previous_info.st_mode);
+  if (has_previous && utf8_length(text) < kLogTailCharacters) {
     if (const auto previous = open_log_file(folder, kPreviousLogFileName, O_RDONLY)) {
       text = read_tail(*previous, kTailBytes) + text;
     }

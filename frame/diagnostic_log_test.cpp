@@ -175,6 +175,35 @@ bool ends_in_time(std::function<void()> action) {
   return ended.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
 }
 
+TEST_F(DiagnosticLogTest, AnOlderLogThatIsNoFileIsLeftOutOfTheTail) {
+  // Something other than a file under the older log's name: the log is read
+  // without it, and nothing is read through a link or waited for on a pipe.
+  const fs::path previous = log_file().parent_path() / "inkmeadow.log.1";
+  testing::TempDir elsewhere;
+  const fs::path target = elsewhere.path() / "target.txt";
+  std::ofstream(target) << "private\n";
+  const std::function<void()> obstacles[] = {
+      [&] { fs::create_directories(previous / "inside"); },
+      [&] { fs::create_symlink(target, previous); },
+      [&] { ASSERT_EQ(::mkfifo(previous.c_str(), 0600), 0); },
+  };
+  for (const auto& obstacle : obstacles) {
+    fs::remove_all(log_file().parent_path());
+    fs::create_directories(log_file().parent_path());
+    obstacle();
+    write_diagnostic_log(test_.app(), "E", "short log");
+    std::string read;
+    ASSERT_TRUE(ends_in_time([&] {
+      try {
+        read = read_diagnostic_log(test_.app());
+      } catch (const CommandError& error) {
+        read = error.what();
+      }
+    }));
+    EXPECT_TRUE(std::regex_match(read, std::regex(R"(\[\d+\] \[E\] short log\n)"))) << read;
+  }
+}
+
 TEST_F(DiagnosticLogTest, OnlyARegularFileOfItsOwnFolderIsUsed) {
   const std::string refused =
       "logs/inkmeadow.log is not a regular file (a link, a pipe or a device is in its place)";
