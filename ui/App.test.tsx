@@ -650,6 +650,10 @@ describe("after a failed load", () => {
 describe("theme", () => {
   const root = document.documentElement;
   const look = () => [root.getAttribute("data-theme"), root.style.getPropertyValue("zoom")];
+  // A window with room for the scales used here.
+  const room = { innerWidth: window.innerWidth, innerHeight: window.innerHeight };
+  beforeEach(() => Object.assign(window, { innerWidth: 1920, innerHeight: 1080 }));
+  afterEach(() => Object.assign(window, room));
 
   it("starts in the look remembered from the last start, then applies and remembers the stored one", async () => {
     rememberAppearance({ theme: "dark", uiScale: 1.25, focusMode: false });

@@ -20,6 +20,7 @@ import { LibraryPage } from "./library/LibraryPage";
 import { restoreWithProtection } from "./library/restore";
 import {
   applyAppearance,
+  applyScale,
   rememberAppearance,
   rememberedAppearance,
   shownTheme,
@@ -340,6 +341,13 @@ export function App() {
     if (loaded)
       applyAppearance(document.documentElement, { theme, uiScale, focusMode }, systemPrefersDark);
   }, [loaded, theme, uiScale, focusMode]);
+  // The zoom follows the window's room as it is resized.
+  useEffect(() => {
+    if (!loaded) return;
+    const rescale = () => applyScale(document.documentElement, uiScale);
+    window.addEventListener("resize", rescale);
+    return () => window.removeEventListener("resize", rescale);
+  }, [loaded, uiScale]);
   // Once the frame is out: the storage may take a moment.
   useEffect(() => {
     if (!loaded) return;

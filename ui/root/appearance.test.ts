@@ -43,16 +43,23 @@ describe("the remembered appearance", () => {
 });
 
 describe("the applied appearance", () => {
+  const roomy = { width: 1920, height: 1080 };
   // A restored or imported document may hold any number: the page stays usable.
   it.each([
-    [1.1, "1.1"],
-    [undefined, "1"],
-    [40, "1"],
-    [0, "1"],
-    [0.01, "1"],
-  ])("zooms the page for a stored scale of %s to %s", (uiScale, zoom) => {
+    [1.1, roomy, "1.1"],
+    [undefined, roomy, "1"],
+    [40, roomy, "1"],
+    [0, roomy, "1"],
+    [0.01, roomy, "1"],
+    // A scale above 100 % only as far as the window holds the layout's least
+    // room (1100 x 650): else the page's right side is drawn outside it.
+    [1.2, { width: 1100, height: 650 }, "1"],
+    [1.2, { width: 1280, height: 760 }, "1.163"],
+    [1.2, { width: 1600, height: 700 }, "1.076"],
+    [0.9, { width: 1100, height: 650 }, "0.9"],
+  ])("zooms the page for a stored scale of %s in %o to %s", (uiScale, room, zoom) => {
     const root = document.createElement("html");
-    applyAppearance(root, { theme: "dark", uiScale, focusMode: true }, () => false);
+    applyAppearance(root, { theme: "dark", uiScale, focusMode: true }, () => false, room);
     expect(root.style.getPropertyValue("zoom")).toBe(zoom);
     expect(root.getAttribute("data-theme")).toBe("dark");
     expect(root.getAttribute("data-focus")).toBe("true");

@@ -13,12 +13,51 @@ export function shownTheme(theme: ThemePreference, prefersDark: () => boolean): 
 }
 
 /**
- * The page's zoom for a stored scale: the settings offer 90 % to 120 %, and a
- * restored or imported document's number outside 50 % to 300 % (a page too
- * small to read or too large to reach its settings) zooms to 100 %.
+ * The stored scale as the page may use it: the settings offer 90 % to 120 %,
+ * and a restored or imported document's number outside 50 % to 300 % (a page
+ * too small to read or too large to reach its settings) counts as 100 %.
  */
-function shownScale(uiScale: unknown): number {
+function soundScale(uiScale: unknown): number {
   return typeof uiScale === "number" && uiScale >= 0.5 && uiScale <= 3 ? uiScale : 1;
+}
+
+/**
+ * The least room the page's layout is made for, in CSS pixels at 100 %: the
+ * window's least size (ui/app_context.cpp) and the body's least width.
+ */
+const leastLayout = { width: 1100, height: 650 };
+
+/** The window's room for the page, in CSS pixels at 100 %. */
+export interface PageRoom {
+  width: number;
+  height: number;
+}
+
+function roomOf(root: HTMLElement): PageRoom | null {
+  const view = root.ownerDocument.defaultView;
+  return view ? { width: view.innerWidth, height: view.innerHeight } : null;
+}
+
+/**
+ * The page's zoom: the stored scale, enlarged only as far as the window still
+ * holds the layout's least room. Beyond it the page's right side (the
+ * window's own controls among it) would be drawn outside the window, where
+ * nothing can reach it; the window draws it at the largest scale that fits.
+ */
+function shownScale(uiScale: unknown, room: PageRoom | null): number {
+  const scale = soundScale(uiScale);
+  if (scale <= 1 || !room) return scale;
+  const fits = Math.min(room.width / leastLayout.width, room.height / leastLayout.height);
+  return Math.min(scale, Math.max(1, Math.floor(fits * 1000) / 1000));
+}
+
+/** The zoom of the document's root element for the stored scale, in the window's room now. */
+export function applyScale(
+  root: HTMLElement,
+  uiScale: unknown,
+  room: PageRoom | null = roomOf(root),
+): void {
+  root.style.setProperty("zoom", String(shownScale(uiScale, room)));
 }
 
 /** Theme, zoom and focus mode of the document's root element. */
@@ -26,9 +65,10 @@ export function applyAppearance(
   root: HTMLElement,
   preferences: Appearance,
   prefersDark: () => boolean,
+  room: PageRoom | null = roomOf(root),
 ): void {
   root.setAttribute("data-theme", shownTheme(preferences.theme, prefersDark));
-  root.style.setProperty("zoom", String(shownScale(preferences.uiScale)));
+  applyScale(root, preferences.uiScale, room);
   root.setAttribute("data-focus", preferences.focusMode ? "true" : "false");
 }
 
@@ -82,7 +122,7 @@ export function rememberedAppearance(storage?: Storage): Appearance {
     theme: themePreferences.includes(theme as ThemePreference)
       ? (theme as ThemePreference)
       : defaultAppearance.theme,
-    uiScale: shownScale(uiScale),
+    uiScale: soundScale(uiScale),
     focusMode: typeof focusMode === "boolean" ? focusMode : defaultAppearance.focusMode,
   };
 }
