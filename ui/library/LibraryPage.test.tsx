@@ -45,6 +45,23 @@ describe("library cards", () => {
   });
 });
 
+describe("a double click on a card's action", () => {
+  // The second click of 复制 copied the novel a second time; that of 归档
+  // took the archiving back, so the card looked as if nothing had happened.
+  it.each([
+    ["复制", "onDuplicate"],
+    ["归档", "onArchive"],
+  ] as const)("on %s acts once", (label, handler) => {
+    const props = libraryPageProps({ novels: [novelCard(makeNovel({ id: "novel-1" }))] });
+    render(<LibraryPage {...props} />);
+    const button = screen.getByRole("button", { name: label });
+    fireEvent.click(button, { detail: 1 });
+    fireEvent.click(button, { detail: 2 });
+    expect(props[handler]).toHaveBeenCalledTimes(1);
+    expect(props[handler]).toHaveBeenCalledWith("novel-1");
+  });
+});
+
 describe("a library shown from its shelf while the document is read", () => {
   it("opens a novel through its id and leaves everything that would change the library disabled", () => {
     const novels = [makeNovel({ id: "n1", title: "长夜" }), makeNovel({ id: "n2", title: "短篇" })];

@@ -18,6 +18,7 @@ import { novelProgress } from "../root/operations";
 import { errorText } from "../../store/errorText";
 import { formatDate } from "../textHelpers";
 import { BackupPictureTooLargeError } from "../../backup/restoredBackup";
+import { onFirstClick } from "../common/firstClick";
 import { readFileTextParts } from "./fileText";
 import { backupTooLargeMessage, maxBackupFileBytes } from "./restore";
 
@@ -100,11 +101,20 @@ const BookCard = memo(function BookCard(props: {
         </div>
       </button>
       <div className="book-actions">
-        <button type="button" disabled={reading} onClick={() => actions.onDuplicate(novel.id)}>
+        {/* The second click of a double click would copy the novel again, or take its archiving back. */}
+        <button
+          type="button"
+          disabled={reading}
+          onClick={onFirstClick(() => actions.onDuplicate(novel.id))}
+        >
           <Copy size={13} />
           复制
         </button>
-        <button type="button" disabled={reading} onClick={() => actions.onArchive(novel.id)}>
+        <button
+          type="button"
+          disabled={reading}
+          onClick={onFirstClick(() => actions.onArchive(novel.id))}
+        >
           {novel.archived ? <ArchiveRestore size={13} /> : <Archive size={13} />}
           {novel.archived ? "取消归档" : "归档"}
         </button>
