@@ -11,3 +11,19 @@ export const onFirstClick =
   (event: MouseEvent): void => {
     if (event.detail < 2) action();
   };
+
+/**
+ * Leaves out the rest of a double click whose first click has just replaced
+ * the page under the pointer (a library card opens its novel): the second
+ * click would land on whatever the new page shows there, such as 同步进展,
+ * which sends the chapter to the model.
+ */
+export function dropRestOfDoubleClick(): void {
+  const drop = (event: globalThis.MouseEvent) => {
+    if (event.detail < 2) return;
+    event.preventDefault();
+    event.stopPropagation();
+  };
+  document.addEventListener("click", drop, true);
+  window.setTimeout(() => document.removeEventListener("click", drop, true), 1000);
+}

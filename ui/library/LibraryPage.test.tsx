@@ -62,6 +62,24 @@ describe("a double click on a card's action", () => {
   });
 });
 
+describe("a double click on a card", () => {
+  const onPageClick = vi.fn();
+  // The first click opens the novel; the second landed on what the opened
+  // page shows under the pointer, such as 同步进展.
+  it("opens the novel once and leaves the second click out of the page shown in its place", () => {
+    const props = libraryPageProps({ novels: [novelCard(makeNovel({ id: "novel-1" }))] });
+    render(<LibraryPage {...props} />);
+    fireEvent.click(document.querySelector(".book-card")!, { detail: 1 });
+    const { getByRole } = render(<button onClick={onPageClick}>同步进展</button>);
+    fireEvent.click(getByRole("button", { name: "同步进展" }), { detail: 2 });
+    expect(props.onOpen).toHaveBeenCalledTimes(1);
+    expect(onPageClick).not.toHaveBeenCalled();
+    // A click of its own is the author's.
+    fireEvent.click(getByRole("button", { name: "同步进展" }), { detail: 1 });
+    expect(onPageClick).toHaveBeenCalledOnce();
+  });
+});
+
 describe("a library shown from its shelf while the document is read", () => {
   it("opens a novel through its id and leaves everything that would change the library disabled", () => {
     const novels = [makeNovel({ id: "n1", title: "长夜" }), makeNovel({ id: "n2", title: "短篇" })];

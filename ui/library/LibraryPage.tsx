@@ -18,7 +18,7 @@ import { novelProgress } from "../root/operations";
 import { errorText } from "../../store/errorText";
 import { formatDate } from "../textHelpers";
 import { BackupPictureTooLargeError } from "../../backup/restoredBackup";
-import { onFirstClick } from "../common/firstClick";
+import { dropRestOfDoubleClick, onFirstClick } from "../common/firstClick";
 import { readFileTextParts } from "./fileText";
 import { backupTooLargeMessage, maxBackupFileBytes } from "./restore";
 
@@ -75,7 +75,11 @@ const BookCard = memo(function BookCard(props: {
         type="button"
         className="book-card"
         aria-busy={opening}
-        onClick={() => actions.onOpen(novel.id)}
+        onClick={(event) => {
+          if (event.detail > 1) return;
+          dropRestOfDoubleClick();
+          actions.onOpen(novel.id);
+        }}
       >
         <div className={`cover cover-${index % 4}`}>
           {novel.coverDataUrl ? (
