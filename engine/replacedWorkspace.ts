@@ -26,6 +26,17 @@ export function endRunsOfReplacedWorkspace(outgoing: Workspace): void {
 }
 
 /**
+ * Stops the calls of the document's runs when the page is about to reload:
+ * the stored document holds them as running, and the page that loads it runs
+ * them again from their saved output, so these calls would only go on beside
+ * the new ones, charged and unread. Should the page stay after all, the
+ * stopped runs end as cancelled ones do.
+ */
+export function endRunsBeforeReload(outgoing: Workspace): void {
+  stopGenerations(runningRecords(outgoing).map(({ id }) => id));
+}
+
+/**
  * Stops the calls of the runs whose record went out of the document while
  * they ran (their chapter or novel was deleted, or an undo or a book plan
  * took their chapter): nothing of them can land any more, and their provider

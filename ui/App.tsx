@@ -31,7 +31,11 @@ import { rootShortcutOf } from "./root/keyboard";
 import { StartupLoading } from "./StartupLoading";
 import { novelCard, type NovelCard, type Shelf } from "../store/persistence/shelf";
 import { copyNovelWithNewIds, duplicateNovelRecord } from "../store/workspace/novelCopy";
-import { endRunsDroppedFrom, endRunsOfReplacedWorkspace } from "../engine/replacedWorkspace";
+import {
+  endRunsBeforeReload,
+  endRunsDroppedFrom,
+  endRunsOfReplacedWorkspace,
+} from "../engine/replacedWorkspace";
 import {
   activeChapterOf,
   activeNovelOf,
@@ -262,7 +266,11 @@ export function App() {
     () =>
       connectRoot({
         flush: () => saver.storeAll(),
-        hold: () => saver.hold(),
+        // A hold comes before a reload, whose page runs the tasks again.
+        hold: () => {
+          saver.hold();
+          endRunsBeforeReload(latest.current);
+        },
         release: () => saver.release(),
         update: (change) => setWorkspace(change),
       }),

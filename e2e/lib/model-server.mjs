@@ -91,6 +91,8 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
       response.writeHead(200, { "Content-Type": "text/event-stream", "Cache-Control": "no-cache" });
       const pieces = Array.from(text.matchAll(/[\s\S]{1,12}/gu), (match) => match[0]);
       for (const [index, piece] of pieces.entries()) {
+        // The client went away: the rest of the stream is for no one.
+        if (response.destroyed) return;
         if (index === breakAfter) {
           response.socket.destroy();
           return;
