@@ -1,6 +1,7 @@
 // Steps of the workspace screen shared by the end-to-end tests: sections,
 // the model settings form, the chapter workbench, and the stored document.
-import { storeWorkspace, storedWorkspace } from "./workspace.mjs";
+import { freshProfile, openApp } from "./session.mjs";
+import { passWelcome, storeWorkspace, storedWorkspace } from "./workspace.mjs";
 
 /**
  * On a first start: answers the welcome with "先配置模型", which reloads the
@@ -279,4 +280,18 @@ export function activeChapterOf(workspace) {
 /** Rewrites the stored document while the program is closed. */
 export function rewriteStoredWorkspace(profile, change) {
   storeWorkspace(profile, change(storedWorkspace(profile)));
+}
+
+/**
+ * A fresh profile past its welcome whose stored library `change` then
+ * rewrites, with the program closed: the next start reads the library as
+ * changed.
+ */
+export async function profileWithStoredChange(change) {
+  const profile = freshProfile();
+  const first = await openApp({ profile });
+  await passWelcome(first.browser);
+  await first.close();
+  rewriteStoredWorkspace(profile, change);
+  return profile;
 }

@@ -4,18 +4,14 @@
 // model).
 import assert from "node:assert/strict";
 import { after, before, it } from "node:test";
-import { freshProfile, openApp, settled } from "../lib/session.mjs";
-import { openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
-import { passWelcome, sampleTitle } from "../lib/workspace.mjs";
+import { openApp, settled } from "../lib/session.mjs";
+import { openNovel, profileWithStoredChange } from "../lib/workbench.mjs";
+import { sampleTitle } from "../lib/workspace.mjs";
 
 let app;
 before(async () => {
-  const profile = freshProfile();
-  const first = await openApp({ profile });
-  await passWelcome(first.browser);
-  await first.close();
   // The third card of the first row lies under the AI assistant's buttons.
-  rewriteStoredWorkspace(profile, (workspace) => {
+  const profile = await profileWithStoredChange((workspace) => {
     const [book] = workspace.novels;
     workspace.novels = ["书一", "书二", sampleTitle].map((title, i) => ({
       ...structuredClone(book),

@@ -6,9 +6,9 @@
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { screenshotViews, showSection } from "../lib/pages.mjs";
-import { openApp, freshProfile, settled } from "../lib/session.mjs";
-import { clickButton, openNovel, openSection, rewriteStoredWorkspace } from "../lib/workbench.mjs";
-import { castOfFifty, passWelcome, poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
+import { openApp, settled } from "../lib/session.mjs";
+import { clickButton, openNovel, openSection, profileWithStoredChange } from "../lib/workbench.mjs";
+import { castOfFifty, poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
 import { sampleText } from "../../bench/window/sampleText.mjs";
 
 const time = "2026-01-01T00:00:00.000Z";
@@ -131,11 +131,7 @@ describe("long lists of a 1,500-chapter novel", () => {
   let profile;
 
   before(async () => {
-    profile = freshProfile();
-    const first = await openApp({ profile });
-    await passWelcome(first.browser);
-    await first.close();
-    rewriteStoredWorkspace(profile, grow);
+    profile = await profileWithStoredChange(grow);
     // The 1,500-chapter library loads slowly on two cores shared with another file.
     app = await openApp({ profile, workspaceTimeout: 120_000 });
     ({ browser } = app);

@@ -2,19 +2,15 @@
 // panels that show them stay as wide as the page, at both sizes in both themes.
 import assert from "node:assert/strict";
 import { after, before, it } from "node:test";
-import { freshProfile, openApp } from "../lib/session.mjs";
+import { openApp } from "../lib/session.mjs";
 import { everyLook, horizontalOverflow, showSection } from "../lib/pages.mjs";
-import { openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
-import { passWelcome, sampleTitle } from "../lib/workspace.mjs";
+import { openNovel, profileWithStoredChange } from "../lib/workbench.mjs";
+import { sampleTitle } from "../lib/workspace.mjs";
 
 let app;
 const unbroken = "Lighthouse".repeat(30);
 before(async () => {
-  const profile = freshProfile();
-  const first = await openApp({ profile });
-  await passWelcome(first.browser);
-  await first.close();
-  rewriteStoredWorkspace(profile, (workspace) => {
+  const profile = await profileWithStoredChange((workspace) => {
     const [book] = workspace.novels;
     book.volumes[0].title = "归潮之卷".repeat(38);
     // Story records whose texts have no place to break: a name, a label, a

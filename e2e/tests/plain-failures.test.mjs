@@ -12,16 +12,16 @@ import { join } from "node:path";
 import { after, before, describe, it } from "node:test";
 import { localProviderRecord, startModelServer } from "../lib/model-server.mjs";
 import { openAppSettings, screenshotViews, showSection } from "../lib/pages.mjs";
-import { freshProfile, invokeInPage, openApp } from "../lib/session.mjs";
+import { invokeInPage, openApp } from "../lib/session.mjs";
 import {
   clickButton,
   openChapter,
   openNovel,
-  rewriteStoredWorkspace,
+  profileWithStoredChange,
   typeInto,
   waitForText,
 } from "../lib/workbench.mjs";
-import { logErrors, passWelcome, poll, sampleTitle } from "../lib/workspace.mjs";
+import { logErrors, poll, sampleTitle } from "../lib/workspace.mjs";
 
 const goneProvider = "5d0c3b1e-8f1e-4c39-9a53-0f0d2b6f6f11";
 const damagedBackup = "auto-1700000000000.json";
@@ -52,11 +52,7 @@ describe("failures and records in plain words in the real window", () => {
 
   before(async () => {
     server = await startModelServer({ answer });
-    profile = freshProfile();
-    const first = await openApp({ profile });
-    await passWelcome(first.browser);
-    await first.close();
-    rewriteStoredWorkspace(profile, (workspace) => {
+    profile = await profileWithStoredChange((workspace) => {
       const [book] = workspace.novels;
       const chapter = book.chapters[0];
       const task = (id, providerId, fields) => ({

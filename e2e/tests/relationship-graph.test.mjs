@@ -6,8 +6,8 @@ import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { screenshotViews, showSection } from "../lib/pages.mjs";
 import { openApp } from "../lib/session.mjs";
-import { clickButton, openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
-import { castOfFifty, passWelcome, sampleTitle } from "../lib/workspace.mjs";
+import { clickButton, openNovel, profileWithStoredChange } from "../lib/workbench.mjs";
+import { castOfFifty, sampleTitle } from "../lib/workspace.mjs";
 
 const surnames = ["沈", "林", "周", "温", "陆", "顾", "苏", "韩", "叶", "秦"];
 const givenNames = ["知微", "照", "泊远", "行舟", "青禾", "晚晴", "长风", "若水", "子衿", "明"];
@@ -92,11 +92,7 @@ describe("the relationship graph of 50 characters in the real window", () => {
   let browser;
 
   before(async () => {
-    const first = await openApp();
-    await passWelcome(first.browser);
-    const { profile } = first;
-    await first.close();
-    rewriteStoredWorkspace(profile, network);
+    const profile = await profileWithStoredChange(network);
     app = await openApp({ profile });
     ({ browser } = app);
     await openNovel(browser, sampleTitle);

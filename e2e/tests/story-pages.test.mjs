@@ -8,7 +8,7 @@ import { existsSync, readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { strFromU8, strToU8, unzipSync, zipSync } from "fflate";
 import { transparentPng } from "../../io/testing/hostileFiles.mjs";
-import { downloadsFolder, freshProfile, openApp, saveScreenshot } from "../lib/session.mjs";
+import { downloadsFolder, openApp, saveScreenshot } from "../lib/session.mjs";
 import {
   everyLook,
   horizontalOverflow,
@@ -16,8 +16,8 @@ import {
   screenshotSections,
   showSection,
 } from "../lib/pages.mjs";
-import { clickButton, openNovel, rewriteStoredWorkspace } from "../lib/workbench.mjs";
-import { passWelcome, poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
+import { clickButton, openNovel, profileWithStoredChange } from "../lib/workbench.mjs";
+import { poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
 
 const sections = [
   ["全书大纲", "全书大纲", "故事结构", "outline"],
@@ -38,14 +38,9 @@ describe("story pages in the real window", () => {
   let downloads;
 
   before(async () => {
-    profile = freshProfile();
-    downloads = downloadsFolder(profile);
-    const first = await openApp({ profile });
-    await passWelcome(first.browser);
-    await first.close();
     // The sample's third character also appears in chapter 1 and is the source
     // of a relationship, so deleting it has references in every place to clear.
-    rewriteStoredWorkspace(profile, (workspace) => {
+    profile = await profileWithStoredChange((workspace) => {
       const [book] = workspace.novels;
       const [shen, , zhou] = book.characters;
       book.chapters[0].characterIds = [shen.id, zhou.id];
@@ -79,6 +74,7 @@ describe("story pages in the real window", () => {
       });
       return workspace;
     });
+    downloads = downloadsFolder(profile);
     app = await openApp({ profile });
     ({ browser } = app);
     await openNovel(browser, sampleTitle);

@@ -3,17 +3,12 @@
 import assert from "node:assert/strict";
 import { after, before, it } from "node:test";
 import { resizeTo } from "../lib/pages.mjs";
-import { freshProfile, openApp, settled } from "../lib/session.mjs";
-import { rewriteStoredWorkspace } from "../lib/workbench.mjs";
-import { passWelcome } from "../lib/workspace.mjs";
+import { openApp, settled } from "../lib/session.mjs";
+import { profileWithStoredChange } from "../lib/workbench.mjs";
 
 let app;
 before(async () => {
-  const profile = freshProfile();
-  const first = await openApp({ profile });
-  await passWelcome(first.browser);
-  await first.close();
-  rewriteStoredWorkspace(profile, (workspace) => {
+  const profile = await profileWithStoredChange((workspace) => {
     workspace.preferences.uiScale = 1.2;
     return workspace;
   });
