@@ -1,6 +1,7 @@
 // Runs of generation tasks and of the agent belong to the workspace document
 // they started in. When a whole other document takes its place (a restored
-// backup, workspace package or sync snapshot), the runs under way are over:
+// backup, workspace package or sync snapshot, or the page reloads on the
+// stored one), the runs under way are over:
 // the restored document holds its own copies of their records, which its
 // queue runs again on its own text, and a late answer of a run of the
 // replaced document must change none of them.
@@ -22,17 +23,6 @@ export function workspaceReplacements(): number {
  */
 export function endRunsOfReplacedWorkspace(outgoing: Workspace): void {
   replacements += 1;
-  stopGenerations(runningRecords(outgoing).map(({ id }) => id));
-}
-
-/**
- * Stops the calls of the document's runs when the page is about to reload:
- * the stored document holds them as running, and the page that loads it runs
- * them again from their saved output, so these calls would only go on beside
- * the new ones, charged and unread. Should the page stay after all, the
- * stopped runs end as cancelled ones do.
- */
-export function endRunsBeforeReload(outgoing: Workspace): void {
   stopGenerations(runningRecords(outgoing).map(({ id }) => id));
 }
 

@@ -31,11 +31,7 @@ import { rootShortcutOf } from "./root/keyboard";
 import { StartupLoading } from "./StartupLoading";
 import { novelCard, type NovelCard, type Shelf } from "../store/persistence/shelf";
 import { copyNovelWithNewIds, duplicateNovelRecord } from "../store/workspace/novelCopy";
-import {
-  endRunsBeforeReload,
-  endRunsDroppedFrom,
-  endRunsOfReplacedWorkspace,
-} from "../engine/replacedWorkspace";
+import { endRunsDroppedFrom, endRunsOfReplacedWorkspace } from "../engine/replacedWorkspace";
 import {
   activeChapterOf,
   activeNovelOf,
@@ -266,10 +262,13 @@ export function App() {
     () =>
       connectRoot({
         flush: () => saver.storeAll(),
-        // A hold comes before a reload, whose page runs the tasks again.
+        // A hold comes before a reload, whose page runs the stored running
+        // tasks again from their saved output: the calls of this page would
+        // only go on beside them, charged and unread, and none of their
+        // retries may start.
         hold: () => {
           saver.hold();
-          endRunsBeforeReload(latest.current);
+          endRunsOfReplacedWorkspace(latest.current);
         },
         release: () => saver.release(),
         update: (change) => setWorkspace(change),

@@ -137,5 +137,10 @@ describe("a generation killed with the program", () => {
       "the task was not requeued after the reload",
     );
     assert.notEqual(requeued.status, "failed");
+    // Nor did the stopped run try again with a shortened request.
+    const retries = server.requests
+      .slice(first)
+      .filter((request) => request.body.messages?.[0]?.content?.startsWith("你是中文小说写作工具"));
+    assert.equal(retries.length, 0);
   });
 });
