@@ -163,9 +163,13 @@ describe("ending the program", () => {
     assert.ok(storedText(profile).includes("【锁住时】"));
   });
 
-  it("answers a question still open with 取消 on SIGTERM, stores the text typed before it and ends", async () => {
+  /**
+   * The program with its own dialogs, as the author meets them, on a fresh
+   * profile: the sample's text open with the caret at its end, and the number
+   * of its chapters.
+   */
+  async function openAsking() {
     await app?.close().catch(() => {});
-    // The program's own dialogs, as the author meets them.
     const asking = freshProfile();
     app = await openApp({ profile: asking, env: { INKMEADOW_TEST_OWN_DIALOGS: "1" } });
     const { browser } = app;
@@ -173,6 +177,19 @@ describe("ending the program", () => {
     await openNovelText(browser, sampleTitle);
     const chapters = storedNovel(asking, sampleTitle).chapters.length;
     await caretToEnd(browser);
+    return { asking, browser, chapters };
+  }
+
+  /** The program ends with no chapter deleted (the question answered 取消) and `mark` stored. */
+  async function endsKeeping(program, asking, chapters, mark) {
+    await poll(() => !isRunning(program), { timeout: 60000, message: "the program ends" });
+    const stored = storedNovel(asking, sampleTitle);
+    assert.equal(stored.chapters.length, chapters, "the chapter was deleted");
+    assert.ok(stored.chapters.some((chapter) => chapter.content.includes(mark)));
+  }
+
+  it("answers a question still open with 取消 on SIGTERM, stores the text typed before it and ends", async () => {
+    const { asking, browser, chapters } = await openAsking();
     // The question comes right after the last key, inside the save's 400 ms
     // pause, which cannot run out while the page waits for the answer.
     await browser.execute(() => {
@@ -189,21 +206,11 @@ describe("ending the program", () => {
     // As when the author logs out with the question on the screen.
     const program = programOf(asking);
     process.kill(program, "SIGTERM");
-    await poll(() => !isRunning(program), { timeout: 60000, message: "the program ends" });
-    const stored = storedNovel(asking, sampleTitle);
-    assert.equal(stored.chapters.length, chapters, "the chapter was deleted");
-    assert.ok(stored.chapters.some((chapter) => chapter.content.includes("【提问时】")));
+    await endsKeeping(program, asking, chapters, "【提问时】");
   });
 
   it("answers a question still open with 取消 when the window manager closes the window, and ends", async () => {
-    await app?.close().catch(() => {});
-    const asking = freshProfile();
-    app = await openApp({ profile: asking, env: { INKMEADOW_TEST_OWN_DIALOGS: "1" } });
-    const { browser } = app;
-    await passWelcome(browser);
-    await openNovelText(browser, sampleTitle);
-    const chapters = storedNovel(asking, sampleTitle).chapters.length;
-    await caretToEnd(browser);
+    const { asking, browser, chapters } = await openAsking();
     await browser.keys("【提问前】");
     await browser.execute(() =>
       setTimeout(() => document.querySelector('button[title="删除当前章节"]').click(), 0),
@@ -213,10 +220,7 @@ describe("ending the program", () => {
     // the task bar): GTK dropped that close while the question held the window.
     const program = programOf(asking);
     execFileSync("wmctrl", ["-i", "-c", windowId()]);
-    await poll(() => !isRunning(program), { timeout: 60000, message: "the program ends" });
-    const stored = storedNovel(asking, sampleTitle);
-    assert.equal(stored.chapters.length, chapters, "the chapter was deleted");
-    assert.ok(stored.chapters.some((chapter) => chapter.content.includes("【提问前】")));
+    await endsKeeping(program, asking, chapters, "【提问前】");
   });
 
   it("closes on SIGTERM while the file chooser of 恢复备份 is open", async () => {
