@@ -7,6 +7,8 @@
 // replaced document must change none of them.
 import { invoke } from "../frame/ipc";
 import { isDesktopShell } from "../frame/desktop";
+import { recoverAgentSessionAfterRestart } from "../store/workspace/agentSessionLoad";
+import { recoverTaskAfterRestart } from "../store/workspace/taskRecovery";
 import type { Workspace } from "../store/workspace/types";
 
 let replacements = 0;
@@ -48,6 +50,35 @@ export function endRunsDroppedFrom(before: Workspace, after: Workspace): void {
       .map(({ id }) => id)
       .filter((id) => !kept.has(id)),
   );
+}
+
+/** The ids of the document's runs under way: those `endRunsOfReplacedWorkspace` ends. */
+export function runningRunIds(workspace: Workspace): Set<string> {
+  return new Set(runningRecords(workspace).map(({ id }) => id));
+}
+
+/**
+ * Takes back the runs ended for a reload that did not come (the page stays,
+ * its save or its restore failed): as the reloaded page would have, their
+ * tasks are requeued (from their saved output) or failed, and their agent
+ * runs fail, so that the queue goes on instead of waiting on runs no one
+ * drives.
+ */
+export function takeBackEndedRuns(
+  workspace: Workspace,
+  ended: ReadonlySet<string>,
+  now: string,
+): Workspace {
+  if (ended.size === 0) return workspace;
+  return {
+    ...workspace,
+    generationTasks: workspace.generationTasks.map((task) =>
+      ended.has(task.id) ? recoverTaskAfterRestart(task, now) : task,
+    ),
+    agentSessions: workspace.agentSessions.map((session) =>
+      ended.has(session.id) ? recoverAgentSessionAfterRestart(session, now) : session,
+    ),
+  };
 }
 
 /** The generation tasks and agent runs of the document that are under way. */

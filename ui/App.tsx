@@ -29,9 +29,15 @@ import {
 } from "./root/appearance";
 import { rootShortcutOf } from "./root/keyboard";
 import { StartupLoading } from "./StartupLoading";
+import { nowIso } from "../store/clock";
 import { novelCard, type NovelCard, type Shelf } from "../store/persistence/shelf";
 import { copyNovelWithNewIds, duplicateNovelRecord } from "../store/workspace/novelCopy";
-import { endRunsDroppedFrom, endRunsOfReplacedWorkspace } from "../engine/replacedWorkspace";
+import {
+  endRunsDroppedFrom,
+  endRunsOfReplacedWorkspace,
+  runningRunIds,
+  takeBackEndedRuns,
+} from "../engine/replacedWorkspace";
 import {
   activeChapterOf,
   activeNovelOf,
@@ -110,6 +116,8 @@ export function App() {
   const [searchFocus, setSearchFocus] = useState<SearchFocus | null>(null);
 
   const latest = useRef(workspace);
+  // The runs a hold for a reload ended: taken back should the page stay.
+  const endedForReload = useRef<Set<string>>(new Set());
   latest.current = workspace;
   const initialWorkspace = useRef(workspace);
   // Whether the library is on the screen as of the latest render.
@@ -268,9 +276,15 @@ export function App() {
         // retries may start.
         hold: () => {
           saver.hold();
+          endedForReload.current = runningRunIds(latest.current);
           endRunsOfReplacedWorkspace(latest.current);
         },
-        release: () => saver.release(),
+        release: () => {
+          saver.release();
+          const ended = endedForReload.current;
+          endedForReload.current = new Set();
+          setWorkspace((current) => takeBackEndedRuns(current, ended, nowIso()));
+        },
         update: (change) => setWorkspace(change),
       }),
     [saver],

@@ -39,7 +39,7 @@ vi.mock("./novelSettings/cover", async () => ({
 }));
 
 const { App } = await import("./App");
-const { resetSessionForTests } = await import("./root/session");
+const { abandonReload, prepareForReload, resetSessionForTests } = await import("./root/session");
 const { loadSectionPages } = await import("./root/sectionPagesLoader");
 const { createInitialWorkspace } = await import("../store/workspace");
 
@@ -365,6 +365,32 @@ describe("a generation task whose run ends after the author left its workbench",
     await waitFor(() => expect(screen.getByText(/待确认续写/)).toBeTruthy());
     expect((screen.getByLabelText("结果预览") as HTMLTextAreaElement).value).toBe(restoredAnswer);
     await waitFor(() => expect(savedTask()).toMatchObject({ id: taskId, status: "completed" }));
+  });
+
+  it("runs a task again, resumed, when the reload that stopped its call does not come", async () => {
+    const held = gate();
+    const answer = "新".repeat(120);
+    const model = installFakeModel([
+      { hold: held.promise, content: "旧".repeat(120) },
+      { content: answer },
+    ]);
+    await openWorkbench();
+    await act(async () => continueKeys());
+    await act(() => model.callsReached(1));
+    const taskId = model.calls[0].taskId;
+    // As creating a novel does before its reload, and undoes when its save fails.
+    await act(async () => prepareForReload());
+    expect(model.cancels).toEqual([taskId]);
+    await act(async () => abandonReload());
+    await act(async () => held.open());
+
+    await act(() => model.callsReached(2));
+    expect(model.calls[1].taskId).toBe(taskId);
+    await waitFor(() => expect(screen.getByText(/待确认续写/)).toBeTruthy());
+    expect((screen.getByLabelText("结果预览") as HTMLTextAreaElement).value).toBe(answer);
+    await waitFor(() =>
+      expect(savedTask()).toMatchObject({ id: taskId, status: "completed", recoveryAttempts: 1 }),
+    );
   });
 
   // Nothing of such a run reaches the library any more: its provider is not
