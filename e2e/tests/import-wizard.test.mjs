@@ -251,6 +251,15 @@ describe("import wizard in the real window", () => {
     };
     const first = await rows();
     assert.ok(first.length < 300, `${first.length} rows built of ${chapters}`);
+    // The table has its whole height once its first rows are laid out and measured.
+    await browser.waitUntil(
+      () =>
+        browser.execute(() => {
+          const body = document.querySelector(".qv1ia-body");
+          return body.scrollHeight > body.clientHeight * 50;
+        }),
+      { timeout: 10000, timeoutMsg: "the table never took its whole height" },
+    );
     await scrollTo("end");
     const last = await rows();
     assert.ok(last.length < 300, `${last.length} rows built of ${chapters} at the end`);
