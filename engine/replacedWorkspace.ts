@@ -22,10 +22,13 @@ export function workspaceReplacements(): number {
  * Ends the runs of the document about to be replaced: from now on they are
  * no longer wanted, and in the desktop application the back-end stops the
  * calls of its running tasks and agent runs (a refusal changes nothing).
+ * Answers the ids of the runs it ended.
  */
-export function endRunsOfReplacedWorkspace(outgoing: Workspace): void {
+export function endRunsOfReplacedWorkspace(outgoing: Workspace): Set<string> {
   replacements += 1;
-  stopGenerations(runningRecords(outgoing).map(({ id }) => id));
+  const ended = new Set(runningRecords(outgoing).map(({ id }) => id));
+  stopGenerations([...ended]);
+  return ended;
 }
 
 /**
@@ -50,11 +53,6 @@ export function endRunsDroppedFrom(before: Workspace, after: Workspace): void {
       .map(({ id }) => id)
       .filter((id) => !kept.has(id)),
   );
-}
-
-/** The ids of the document's runs under way: those `endRunsOfReplacedWorkspace` ends. */
-export function runningRunIds(workspace: Workspace): Set<string> {
-  return new Set(runningRecords(workspace).map(({ id }) => id));
 }
 
 /**

@@ -35,7 +35,6 @@ import { copyNovelWithNewIds, duplicateNovelRecord } from "../store/workspace/no
 import {
   endRunsDroppedFrom,
   endRunsOfReplacedWorkspace,
-  runningRunIds,
   takeBackEndedRuns,
 } from "../engine/replacedWorkspace";
 import {
@@ -116,9 +115,9 @@ export function App() {
   const [searchFocus, setSearchFocus] = useState<SearchFocus | null>(null);
 
   const latest = useRef(workspace);
+  latest.current = workspace;
   // The runs a hold for a reload ended: taken back should the page stay.
   const endedForReload = useRef<Set<string>>(new Set());
-  latest.current = workspace;
   const initialWorkspace = useRef(workspace);
   // Whether the library is on the screen as of the latest render.
   const libraryOnScreen = useRef(true);
@@ -276,8 +275,7 @@ export function App() {
         // retries may start.
         hold: () => {
           saver.hold();
-          endedForReload.current = runningRunIds(latest.current);
-          endRunsOfReplacedWorkspace(latest.current);
+          endedForReload.current = endRunsOfReplacedWorkspace(latest.current);
         },
         release: () => {
           saver.release();
