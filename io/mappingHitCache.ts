@@ -3,7 +3,7 @@
 // when the included chapters or the mappings' names change, never on a render
 // that changed neither. The wizard counts a slice at a time (`counted`), so a
 // long book's mapping step opens, and takes ticks and typing, while it counts.
-import { afterTurn, sliceMs } from "../store/persistence/slices";
+import { runInSlices } from "../store/persistence/slices";
 import { finish, type Steps } from "../store/workspace/steps";
 import {
   countMappingHitsSteps,
@@ -58,10 +58,9 @@ export class MappingHitCache {
   private running: {
     seen: SeenChapter[];
     key: string;
+    steps: Steps<MappingHitStat[]>;
     answer: Promise<MappingHitStat[] | null>;
   } | null = null;
-  /** Bumped to give up the count under way. */
-  private generation = 0;
   /** How often the counts were computed (for the benchmark and the tests). */
   computations = 0;
 
@@ -128,22 +127,12 @@ export class MappingHitCache {
     const running = this.running;
     if (running && running.key === key && sameChapters(running.seen, chapters))
       return running.answer;
-    const generation = ++this.generation;
+    this.stop();
     const seen = seenOf(chapters);
     const steps = this.countSteps(seen, snapshotOf(mappings));
-    const answer = (async () => {
-      let sliceStart = performance.now();
-      for (;;) {
-        const step = steps.next();
-        if (step.done) return step.value;
-        if (performance.now() - sliceStart >= sliceMs) {
-          await afterTurn();
-          if (generation !== this.generation) return null;
-          sliceStart = performance.now();
-        }
-      }
-    })();
-    const entry = { seen, key, answer };
+    // A count given up ends where it is, and answers no counts.
+    const answer = runInSlices(steps).then(({ value }) => value ?? null);
+    const entry = { seen, key, steps, answer };
     this.running = entry;
     void answer.finally(() => {
       if (this.running === entry) this.running = null;
@@ -153,7 +142,8 @@ export class MappingHitCache {
 
   /** Gives up the count under way (the wizard closed or read another file). */
   stop(): void {
-    this.generation += 1;
+    // Ends the generator: the slices still to come find it done.
+    this.running?.steps.return(undefined as unknown as MappingHitStat[]);
     this.running = null;
   }
 }
