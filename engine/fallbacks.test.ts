@@ -177,6 +177,23 @@ describe("local story-fact draft", () => {
     expect(draft.summary).toBe("林岚推开门。");
   });
 
+  it("does not take a name inside another character's longer name for that character", () => {
+    const novel = makeNovel({
+      characters: [
+        makeCharacter("c1", { name: "李明" }),
+        makeCharacter("c2", { name: "李明月" }),
+        makeCharacter("c3", { name: "明月" }),
+        makeCharacter("c4", { name: "周牧" }),
+      ],
+    });
+    const present = (content: string) =>
+      localIntelligenceDraft(novel, makeChapter(3, { content })).items.at(-1)?.characterNames;
+    expect(present("<p>李明月推开门，看见了周牧。</p>")).toEqual(["李明月", "周牧"]);
+    // Named on its own as well, a shorter name counts.
+    expect(present("<p>李明月推开门。李明没有回头。</p>")).toEqual(["李明", "李明月"]);
+    expect(present("<p>她望着窗外的明月。</p>")).toEqual(["明月"]);
+  });
+
   it("an empty chapter gives one timeline item and the empty-text summary", () => {
     const draft = localIntelligenceDraft(makeNovel(), makeChapter(1, { content: "" }));
     expect(draft.items).toHaveLength(1);

@@ -20,6 +20,7 @@ import { actionTaskTexts, taskPrefix } from "./prompts/texts";
 import { localDraftTexts as D, localReviewTexts as R } from "./texts/results";
 import { retryHead } from "./plainChapter";
 import { htmlToPlainText } from "./storyMemory";
+import { namesOccurring } from "./foreshadows";
 
 /** True when the failure reads like a content-safety refusal of the provider. */
 export function isContentBlocked(error: unknown): boolean {
@@ -144,9 +145,12 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
   const plain = htmlToPlainText(chapter.content);
   const plotIds = new Set(chapter.plotLineIds ?? []);
   const foreshadowIds = new Set(chapter.foreshadowIds ?? []);
-  const present = novel.characters.filter(
-    (character) => character.name !== "" && plain.includes(character.name),
+  // A name counts where it stands for its character, not inside a longer name.
+  const named = namesOccurring(
+    plain,
+    novel.characters.map((character) => character.name ?? ""),
   );
+  const present = novel.characters.filter((_, index) => named[index]);
   const plots = novel.plotLines.filter((plot) => plotIds.has(plot.id));
   const foreshadows = novel.foreshadows.filter((foreshadow) => foreshadowIds.has(foreshadow.id));
   const items: IntelligenceItem[] = [

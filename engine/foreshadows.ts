@@ -41,9 +41,10 @@ export function matchChapterReferences(novel: Novel, chapter: Chapter): ChapterR
       return needle.length >= 2 && haystack.includes(needle);
     });
   const names = novel.characters.map((character) => normalizeMatchText(character.name ?? ""));
+  const named = namesOccurring(haystack, names);
   return {
     characterIds: novel.characters
-      .filter((_, index) => namedOutside(haystack, names[index], names))
+      .filter((_, index) => names[index].length >= 2 && named[index])
       .map((character) => character.id),
     plotLineIds: novel.plotLines
       .filter((plotLine) => mentioned(plotLine.name, plotLine.nextEvent, ...(plotLine.clues ?? [])))
@@ -59,11 +60,16 @@ export function matchChapterReferences(novel: Novel, chapter: Chapter): ChapterR
 }
 
 /**
- * Whether the name occurs in the text other than as a part of a longer name
- * of the list: a chapter about 李明月 does not name 李明.
+ * For each name of the list, whether it occurs in the text other than as a
+ * part of a longer name of the list: a chapter about 李明月 does not name
+ * 李明. An empty name never occurs.
  */
+export function namesOccurring(text: string, names: readonly string[]): boolean[] {
+  return names.map((name) => name !== "" && namedOutside(text, name, names));
+}
+
 function namedOutside(text: string, name: string, names: readonly string[]): boolean {
-  if (name.length < 2 || !text.includes(name)) return false;
+  if (!text.includes(name)) return false;
   const longer = names.filter((other) => other.length > name.length && other.includes(name));
   const withinLonger = (at: number) =>
     longer.some((other) => {
