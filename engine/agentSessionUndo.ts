@@ -4,6 +4,7 @@
 import type { AgentSession, Id, Novel, Workspace } from "../store/workspace/types";
 import { agentSessionTexts } from "./agentSession";
 import { undoAgentChanges } from "./agentUndo";
+import { legacyChanges } from "./agentLegacyUndo";
 import { dropRemovedChapterWork, removedChapterIds, type PendingPreviewState } from "./taskQueue";
 
 export interface SessionUndo {
@@ -24,7 +25,9 @@ export interface SessionUndo {
 export function undoSession(novel: Novel, session: AgentSession, now: string): SessionUndo | null {
   const snapshot = session.undoSnapshot;
   if (!snapshot || session.novelId !== novel.id) return null;
-  const undone = undoAgentChanges(novel, snapshot, now);
+  // A snapshot an earlier version stored gets its change log worked out.
+  const changes = legacyChanges(novel, snapshot, session.proposal);
+  const undone = undoAgentChanges(novel, changes ? { ...snapshot, changes } : snapshot, now);
   if (undone.restored.length === 0)
     return { message: agentSessionTexts.nothingUndone(undone.kept) };
   const rest: AgentSession = { ...session, updatedAt: now, undoneAt: now };

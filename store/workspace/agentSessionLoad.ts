@@ -139,6 +139,8 @@ function loadedSnapshot(value: unknown): AgentUndoSnapshot | undefined {
     snapshot.changes = recordsIn<Loose>(value.changes).filter(
       undoableChange,
     ) as unknown as AgentUndoSnapshot["changes"];
+  } else if (isRecord(value.previousNovel)) {
+    snapshot.previousNovel = value.previousNovel as unknown as AgentUndoSnapshot["previousNovel"];
   }
   return snapshot;
 }

@@ -596,6 +596,11 @@ export interface AgentUndoSnapshot {
   createdChapterIds: Id[];
   /** Every record the apply changed; undo restores those the author has not changed since. */
   changes?: AgentRecordChange[];
+  /**
+   * The whole novel before the apply, as an earlier version stored it in
+   * place of `changes`; undo works the changes out from it.
+   */
+  previousNovel?: Novel;
 }
 
 export type AgentSessionStatus =
