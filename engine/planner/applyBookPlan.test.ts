@@ -98,6 +98,19 @@ describe("applyBookPlan", () => {
     expect(applied.chapters.map((item) => item.number)).toEqual([1, 2, 5, 6, 7, 8]);
   });
 
+  // A hand-edited document may hold a number past those a double counts on
+  // from: each planned chapter still gets a number no other chapter has.
+  it.each([
+    ["just below 2^53", [1, Number.MAX_SAFE_INTEGER - 1], [2 ** 53 - 1, 2 ** 53, 2]],
+    ["1e300 with a gap below", [1, 2, 4, 1e300], [3, 5, 6]],
+  ])("numbers each planned chapter apart from every other, %s", (_, numbers, planned) => {
+    const stored = novel("h", {
+      chapters: numbers.map((number) => chapter(`c${number}`, number, { content: "<p>正文</p>" })),
+    });
+    const applied = applyBookPlan(stored, plan(), now, ids());
+    expect(applied.chapters.slice(numbers.length).map((item) => item.number)).toEqual(planned);
+  });
+
   it.each([
     ["an empty 第一章", false, {}],
     ["an editor's empty paragraph", false, { content: "<p><br></p>" }],

@@ -2,7 +2,7 @@
 // characters, plot lines and chapters the novel does not have yet, and the
 // plan's premise, world and outline.
 import { defaultChapterTargetWords } from "../../store/workspace/constants";
-import { nextChapterNumber } from "../../store/workspace/uniqueIds";
+import { chapterNumbersAfter } from "../../store/workspace/uniqueIds";
 import type { Chapter, Character, Id, Novel, PlotLine, Volume } from "../../store/workspace/types";
 import { matchChapterReferences } from "../foreshadows";
 import { plannedCharacterColors, type BookPlan } from "./bookPlan";
@@ -125,13 +125,15 @@ export function applyBookPlan(novel: Novel, plan: BookPlan, now: string, newId: 
   const references = { ...novel, characters, plotLines };
   const replaceDefault = isDefaultChapter(existingChapters);
   const kept = replaceDefault ? [] : existingChapters;
-  const firstNumber = nextChapterNumber(kept);
+  // Counting on from the first number does not hold past the whole numbers a
+  // double holds (a hand-edited document): each takes a number of its own.
+  const numbers = chapterNumbersAfter(kept, plan.chapters.length);
   const planned: Chapter[] = plan.chapters.map((item, index) => {
     const volumeId =
       volumes.find((volume) => volume.title === item.volumeTitle)?.id ?? volumes[0]?.id ?? null;
     const chapter: Chapter = {
       id: newId(),
-      number: firstNumber + index,
+      number: numbers[index],
       title: item.title,
       status: "draft",
       targetWords: defaultChapterTargetWords,

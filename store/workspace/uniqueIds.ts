@@ -81,7 +81,24 @@ const highestOf = (chapters: readonly { number: number }[]) =>
  * the count gave two chapters one number.
  */
 export function nextChapterNumber(chapters: readonly { number: number }[]): number {
-  return numberAfter(highestOf(chapters), new Set(chapters.map((chapter) => chapter.number)));
+  return chapterNumbersAfter(chapters, 1)[0];
+}
+
+/** The numbers of `count` chapters added one after another after `chapters`. */
+export function chapterNumbersAfter(
+  chapters: readonly { number: number }[],
+  count: number,
+): number[] {
+  const taken = new Set(chapters.map((chapter) => chapter.number));
+  let highest = highestOf(chapters);
+  const numbers: number[] = [];
+  for (let index = 0; index < count; index += 1) {
+    const number = numberAfter(highest, taken);
+    taken.add(number);
+    highest = Math.max(highest, number);
+    numbers.push(number);
+  }
+  return numbers;
 }
 
 /**
