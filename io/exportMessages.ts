@@ -1,6 +1,7 @@
 // What the exports tell the author.
 
 import { errorText } from "../store/errorText";
+import { isolated } from "../store/isolated";
 
 /**
  * The alert after the back-end wrote a PDF, with its notice of characters
@@ -28,3 +29,14 @@ export function exportWorkerFailedMessage(detail: string | undefined): string {
 
 export const emptyEpubMessage = "这部作品还没有章节，无法生成 EPUB：请先添加至少一章。";
 export const notMirrorMessage = "这不是墨甸导出的 Markdown 工程镜像";
+
+/** A mirror's chapter file that another editor saved in another encoding. */
+export function mirrorNotUtf8Message(name: string): string {
+  return `镜像中的“${isolated(name)}”不是 UTF-8 编码的文本：请用 UTF-8 编码重新保存后再合并。`;
+}
+
+/** Two files of a mirror that would change one chapter in two ways. */
+export function mirrorClaimedTwiceMessage(names: [string, string], number: number): string {
+  const [first, second] = names.map(isolated).sort();
+  return `镜像中的“${first}”和“${second}”都是第${number}章的文件，内容不同：请只保留其中一个后再合并。`;
+}

@@ -5,7 +5,7 @@ import { afterAll, describe, expect, it } from "vitest";
 import { chapter, character } from "../store/workspace/testing/fixtures";
 import { analyzeMarkdownMirror, buildMarkdownMirrorBlob, mirrorZipLimits } from "./markdownMirror";
 import { runTool, sampleNovel, tempFolder, writeBlob, zipTexts } from "./testing/exportFixtures";
-import { zipBytes } from "./testing/realFiles";
+import { iconvBytes, zipBytes } from "./testing/realFiles";
 
 const NOW = new Date("2026-03-04T05:06:07Z");
 
@@ -250,6 +250,47 @@ describe("analyzeMarkdownMirror", () => {
     mirror["章节/0001-灯塔.md"] = original.replace("雾从海上来。", "雾退了。");
     mirror["章节/0099-无此章.md"] = "很长。".repeat(1000);
     await expect(analyzeMarkdownMirror(rezip(mirror), book, bound)).resolves.toHaveLength(1);
+  });
+
+  describe("files another program saved or copied", () => {
+    const withEntry = (files: Record<string, string>, name: string, bytes: Uint8Array) =>
+      new Blob([
+        zipSync({
+          ...Object.fromEntries(Object.entries(files).map(([key, text]) => [key, strToU8(text)])),
+          [name]: bytes,
+        }),
+      ]);
+
+    it("refuses a chapter file that is not UTF-8, naming it, rather than merge its text garbled", async () => {
+      const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
+      const edited = mirror["章节/0001-灯塔.md"].replace("雾从海上来。", "雾退了。");
+      delete mirror["章节/0001-灯塔.md"];
+      // An editor that saves in the system's Chinese code page.
+      const blob = withEntry(mirror, "章节/0001-灯塔.md", iconvBytes(edited, "GB18030"));
+      await expect(analyzeMarkdownMirror(blob, book)).rejects.toThrow(
+        "镜像中的“\u2068章节/0001-灯塔.md\u2069”不是 UTF-8 编码的文本",
+      );
+      // A byte-order mark, which some editors write, is no change.
+      const marked = withEntry(mirror, "章节/0001-灯塔.md", strToU8(`\uFEFF${edited}`));
+      const [change] = await analyzeMarkdownMirror(marked, book);
+      expect([change.title, change.content]).toEqual(["灯塔", "雾退了。\n\n“你回来了？”"]);
+    });
+
+    it("refuses two files of one chapter that change it differently, naming both", async () => {
+      const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
+      const original = mirror["章节/0001-灯塔.md"];
+      mirror["章节/0001-灯塔 - 副本.md"] = original.replace("雾从海上来。", "雾退了。");
+      mirror["章节/0001-灯塔.md"] = original.replace("雾从海上来。", "雾更浓了。");
+      await expect(analyzeMarkdownMirror(rezip(mirror), book)).rejects.toThrow(
+        "“\u2068章节/0001-灯塔 - 副本.md\u2069”和“\u2068章节/0001-灯塔.md\u2069”都是第1章的文件",
+      );
+      // A copy left as it was, or one edited the same way, is no conflict.
+      for (const copy of [original, mirror["章节/0001-灯塔.md"]]) {
+        mirror["章节/0001-灯塔 - 副本.md"] = copy;
+        const changes = await analyzeMarkdownMirror(rezip(mirror), book);
+        expect(changes.map((change) => change.content)).toContain("雾更浓了。\n\n“你回来了？”");
+      }
+    });
   });
 
   it("rejects an archive that is no mirror", async () => {

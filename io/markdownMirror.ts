@@ -2,7 +2,11 @@
 // ZIP archive, for reading, searching and version control outside the
 // program, and the analysis that finds the chapters edited in such a copy.
 import type { Chapter, Novel } from "../store/workspace/types";
-import { notMirrorMessage } from "./exportMessages";
+import {
+  mirrorClaimedTwiceMessage,
+  mirrorNotUtf8Message,
+  notMirrorMessage,
+} from "./exportMessages";
 import {
   archiveName,
   fitFileName,
@@ -277,6 +281,15 @@ export function exportMarkdownMirror(novel: MirrorNovel): Promise<string> {
   });
 }
 
+/** A chapter file's text; refuses one that is not UTF-8, naming it. */
+function decodeChapterFile(decoder: TextDecoder, name: string, data: Uint8Array): string {
+  try {
+    return decoder.decode(data);
+  } catch {
+    throw new Error(mirrorNotUtf8Message(name));
+  }
+}
+
 /** Length as the comparison counts it: non-white-space UTF-16 code units. */
 function textLength(text: string): number {
   return text.replace(/\s/g, "").length;
@@ -330,7 +343,9 @@ function chapterFinder<T extends MirrorChapter>(
 
 /**
  * The chapters of `novel` that an edited mirror archive changes, by chapter
- * number. Rejects an archive that is no mirror.
+ * number. Rejects an archive that is no mirror, one holding a chapter file
+ * that is not UTF-8, and one holding two files that would change one chapter
+ * differently (a copy edited beside the original): either is named.
  */
 export async function analyzeMarkdownMirror(
   file: Blob,
@@ -345,14 +360,18 @@ export async function analyzeMarkdownMirror(
     chapterEntries.filter((name) => numbers.has(Number(CHAPTER_ENTRY.exec(name)?.[1]))),
   );
 
-  const decoder = new TextDecoder("utf-8");
+  // Strict: a file another editor saved in another encoding would read as
+  // replacement characters, and be merged so or taken for unchanged.
+  const decoder = new TextDecoder("utf-8", { fatal: true });
   const chapterOf = chapterFinder(novel.chapters, chapterEntries);
   const changes: MirrorChange[] = [];
+  /** The file each change was read from, by chapter. */
+  const changedBy = new Map<Chapter["id"], { name: string; change: MirrorChange }>();
   for (const [name, data] of entries) {
     const match = CHAPTER_ENTRY.exec(name);
     if (!match) continue;
     const number = Number(match[1]);
-    const text = decoder.decode(data).replace(/\r\n/g, "\n");
+    const text = decodeChapterFile(decoder, name, data).replace(/\r\n/g, "\n");
     const fileTitle = readTitle(text);
     const found = chapterOf(name, number, fileTitle);
     if (!found) continue;
@@ -368,7 +387,7 @@ export async function analyzeMarkdownMirror(
     const textChanged =
       body !== "" && body !== current && body !== comparable(stripParagraphTags(chapter.content));
     if (textChanged || title !== chapter.title) {
-      changes.push({
+      const change: MirrorChange = {
         chapterId: chapter.id,
         chapterNumber: number,
         title,
@@ -377,7 +396,17 @@ export async function analyzeMarkdownMirror(
         newLength: textLength(textChanged ? body : current),
         textChanged,
         moved,
-      });
+      };
+      const earlier = changedBy.get(chapter.id);
+      if (
+        earlier &&
+        (earlier.change.title !== title || earlier.change.content !== change.content)
+      ) {
+        throw new Error(mirrorClaimedTwiceMessage([earlier.name, name], number));
+      }
+      if (earlier) continue;
+      changedBy.set(chapter.id, { name, change });
+      changes.push(change);
     }
   }
   return changes.sort((a, b) => a.chapterNumber - b.chapterNumber);
