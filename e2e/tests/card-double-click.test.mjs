@@ -1,17 +1,19 @@
-// A double click on a library card in the real window: the first click opens
-// the novel, and the second must not act on what the opened page shows under
-// the pointer (here 同步进展 of the AI assistant, which sends the chapter to a
-// model).
+// A double click on a library card or a search hit in the real window: the
+// first click opens the novel or the hit's chapter, and the second must not
+// act on what the opened page shows under the pointer (同步进展 or 续写 of the
+// AI assistant, which send the chapter to a model).
 import assert from "node:assert/strict";
 import { after, before, it } from "node:test";
 import { openApp, settled } from "../lib/session.mjs";
-import { openNovel, profileWithStoredChange } from "../lib/workbench.mjs";
-import { sampleTitle } from "../lib/workspace.mjs";
+import { openNovel, openSection, profileWithStoredChange } from "../lib/workbench.mjs";
+import { showSection } from "../lib/pages.mjs";
+import { sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
 
 let app;
+let profile;
 before(async () => {
   // The third card of the first row lies under the AI assistant's buttons.
-  const profile = await profileWithStoredChange((workspace) => {
+  profile = await profileWithStoredChange((workspace) => {
     const [book] = workspace.novels;
     workspace.novels = ["书一", "书二", sampleTitle].map((title, i) => ({
       ...structuredClone(book),
@@ -25,29 +27,8 @@ before(async () => {
 });
 after(() => app?.close());
 
-it("opens the novel on a double click of its card without pressing what the novel's page shows there", async () => {
-  const { browser } = app;
-  await openNovel(browser, sampleTitle);
-  await settled(browser);
-  const [x, y] = await browser.execute(() => {
-    const button = Array.from(document.querySelectorAll("button")).find(
-      (item) => item.textContent.trim() === "同步进展",
-    );
-    const box = button.getBoundingClientRect();
-    return [Math.round((box.left + box.right) / 2), Math.round((box.top + box.bottom) / 2)];
-  });
-  await (await browser.$(".top-home")).click();
-  await settled(browser);
-  const underCard = await browser.execute(
-    (x, y) =>
-      document
-        .elementFromPoint(x, y)
-        ?.closest(".book-card-wrap h3, .book-card-wrap")
-        ?.querySelector("h3")?.textContent,
-    x,
-    y,
-  );
-  assert.equal(underCard, sampleTitle, "the card does not lie under 同步进展");
+/** Two clicks of the mouse at a point of the window, as a double click. */
+async function doubleClickAt(browser, x, y) {
   await browser.performActions([
     {
       type: "pointer",
@@ -64,6 +45,36 @@ it("opens the novel on a double click of its card without pressing what the nove
     },
   ]);
   await browser.releaseActions();
+}
+
+/** The middle of the button labelled `label`, in the window's pixels. */
+const buttonMiddle = (browser, label) =>
+  browser.execute((label) => {
+    const button = Array.from(document.querySelectorAll("button")).find(
+      (item) => item.textContent.trim() === label,
+    );
+    const box = button.getBoundingClientRect();
+    return [Math.round((box.left + box.right) / 2), Math.round((box.top + box.bottom) / 2)];
+  }, label);
+
+it("opens the novel on a double click of its card without pressing what the novel's page shows there", async () => {
+  const { browser } = app;
+  await openNovel(browser, sampleTitle);
+  await settled(browser);
+  const [x, y] = await buttonMiddle(browser, "同步进展");
+  await (await browser.$(".top-home")).click();
+  await settled(browser);
+  const underCard = await browser.execute(
+    (x, y) =>
+      document
+        .elementFromPoint(x, y)
+        ?.closest(".book-card-wrap h3, .book-card-wrap")
+        ?.querySelector("h3")?.textContent,
+    x,
+    y,
+  );
+  assert.equal(underCard, sampleTitle, "the card does not lie under 同步进展");
+  await doubleClickAt(browser, x, y);
   await (await browser.$(".sidebar")).waitForExist({ timeout: 10000 });
   await settled(browser);
   // Time for a run the second click would have started to show.
@@ -71,4 +82,31 @@ it("opens the novel on a double click of its card without pressing what the nove
   const shown = await browser.execute(() => document.body.innerText);
   assert.ok(!shown.includes("等待人工确认"), "the second click started 同步进展");
   assert.ok(!shown.includes("同步进展的主模型"), "the second click started 同步进展");
+});
+
+it("opens a search hit's chapter on a double click without pressing 续写 under it", async () => {
+  const { browser } = app;
+  await openSection(browser, "章节列表");
+  await (await browser.$(".ai-panel")).waitForExist({ timeout: 10000 });
+  await settled(browser);
+  const [x, y] = await buttonMiddle(browser, "续写");
+  await showSection(browser, "全文搜索", "全文搜索");
+  // A word of nearly every chapter: hits fill the page.
+  await (await browser.$(".search-controls input")).setValue("的");
+  await (await browser.$(".search-result")).waitForExist({ timeout: 15000 });
+  await settled(browser);
+  const underHit = await browser.execute(
+    (x, y) => document.elementFromPoint(x, y)?.closest(".search-result") !== null,
+    x,
+    y,
+  );
+  assert.ok(underHit, "no hit lies under 续写");
+  await doubleClickAt(browser, x, y);
+  await (await browser.$(".ai-panel")).waitForExist({ timeout: 10000 });
+  await settled(browser);
+  // Time for a run the second click would have started to show and store.
+  await browser.pause(1500);
+  const panel = await browser.execute(() => document.querySelector(".ai-panel").innerText);
+  assert.ok(!panel.includes("续写失败"), "the second click started 续写");
+  assert.deepEqual(storedWorkspace(profile).generationTasks, [], "the second click started 续写");
 });

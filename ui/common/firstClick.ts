@@ -27,3 +27,17 @@ export function dropRestOfDoubleClick(): void {
   document.addEventListener("click", drop, true);
   window.setTimeout(() => document.removeEventListener("click", drop, true), 1000);
 }
+
+/**
+ * A click handler for a control that opens another page in place of this one
+ * (a library card, a search hit, a volume's chapter): it opens once, and the
+ * second click of a double click reaches nothing the opened page shows under
+ * the pointer (a search hit lies where the chapter shows 续写).
+ */
+export const onOpeningClick =
+  (open: () => void) =>
+  (event: MouseEvent): void => {
+    if (event.detail > 1) return;
+    dropRestOfDoubleClick();
+    open();
+  };

@@ -18,7 +18,7 @@ import { novelProgress } from "../root/operations";
 import { errorText } from "../../store/errorText";
 import { formatDate } from "../textHelpers";
 import { BackupPictureTooLargeError } from "../../backup/restoredBackup";
-import { dropRestOfDoubleClick, onFirstClick } from "../common/firstClick";
+import { onFirstClick, onOpeningClick } from "../common/firstClick";
 import { readFileTextParts } from "./fileText";
 import { backupTooLargeMessage, maxBackupFileBytes } from "./restore";
 
@@ -75,11 +75,7 @@ const BookCard = memo(function BookCard(props: {
         type="button"
         className="book-card"
         aria-busy={opening}
-        onClick={(event) => {
-          if (event.detail > 1) return;
-          dropRestOfDoubleClick();
-          actions.onOpen(novel.id);
-        }}
+        onClick={onOpeningClick(() => actions.onOpen(novel.id))}
       >
         <div className={`cover cover-${index % 4}`}>
           {novel.coverDataUrl ? (

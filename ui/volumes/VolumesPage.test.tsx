@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { chapter, novel } from "../../store/workspace/testing/fixtures";
 import { renderNovelPage } from "../testing/novelPageHarness";
@@ -172,5 +172,22 @@ describe("VolumesPage", () => {
     mount();
     fireEvent.click(screen.getByRole("button", { name: "新建分卷" }));
     expect(screen.getByText("这一卷还没有章节，可在章节章纲页选择所属分卷。")).toBeTruthy();
+  });
+});
+
+describe("a double click on the volumes page", () => {
+  // The first click opens the chapter in the workbench; the second landed on
+  // what the workbench shows under the pointer.
+  it("on a chapter opens it once and leaves the second click out of the page shown in its place", () => {
+    const selectChapter = vi.fn();
+    mount(selectChapter);
+    fireEvent.click(screen.getByRole("button", { name: /潮声/ }), { detail: 1 });
+    const onPageClick = vi.fn();
+    const { getByRole } = render(<button onClick={onPageClick}>续写</button>);
+    fireEvent.click(getByRole("button", { name: "续写" }), { detail: 2 });
+    expect(selectChapter).toHaveBeenCalledTimes(1);
+    expect(onPageClick).not.toHaveBeenCalled();
+    fireEvent.click(getByRole("button", { name: "续写" }), { detail: 1 });
+    expect(onPageClick).toHaveBeenCalledOnce();
   });
 });
