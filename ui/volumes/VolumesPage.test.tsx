@@ -176,6 +176,14 @@ describe("VolumesPage", () => {
 });
 
 describe("a double click on the volumes page", () => {
+  it("on 新建分卷 adds one volume", () => {
+    const page = mount();
+    const add = screen.getByRole("button", { name: "新建分卷" });
+    fireEvent.click(add, { detail: 1 });
+    fireEvent.click(add, { detail: 2 });
+    expect(page.novel().volumes.map((volume) => volume.title)).toEqual(["潮涌", "雾起", "第3卷"]);
+  });
+
   // The first click opens the chapter in the workbench; the second landed on
   // what the workbench shows under the pointer.
   it("on a chapter opens it once and leaves the second click out of the page shown in its place", () => {

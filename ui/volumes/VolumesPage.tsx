@@ -18,6 +18,7 @@ import { FormField } from "../FormField";
 import { chapterLength } from "../common/chapterLength";
 import { volumeTexts } from "./texts";
 import { VolumeChapters } from "./VolumeChapters";
+import { onFirstClick } from "../common/firstClick";
 import "../common/storyPages.css";
 import "./volumes.css";
 
@@ -109,7 +110,8 @@ export function VolumesPage({ novel, updateNovel, selectChapter }: VolumesPagePr
       eyebrow="长篇结构"
       title="分卷管理"
       action={
-        <button type="button" className="primary-button" onClick={add}>
+        // The second click of a double click would add a second volume.
+        <button type="button" className="primary-button" onClick={onFirstClick(add)}>
           <Plus size={16} /> 新建分卷
         </button>
       }
