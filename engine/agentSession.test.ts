@@ -75,6 +75,41 @@ describe("loading a stored agent task record", () => {
     expect(undoSession(undone!.novel!, reloaded, now)).toBeNull();
   });
 
+  it.each(["volume", "toString", "__proto__"])(
+    "leaves out a change of a kind it does not know (%s) and undoes the rest",
+    (kind) => {
+      const novel = makeNovel({ chapters: [makeChapter(1, { outline: "新纲" })] });
+      const change = (fields: object) => ({ created: false, before: {}, after: {}, ...fields });
+      const stored = {
+        id: "s",
+        novelId: novel.id,
+        chapterId: "chapter-1",
+        status: "completed",
+        createdAt: "t",
+        updatedAt: "t",
+        steps: [],
+        toolCalls: [],
+        undoSnapshot: {
+          previousChapters: [],
+          createdChapterIds: [],
+          changes: [
+            change({ kind, id: "chapter-1", fields: ["title"], after: { title: "标题1" } }),
+            change({
+              kind: "chapter",
+              id: "chapter-1",
+              fields: ["outline"],
+              before: { outline: "旧纲" },
+              after: { outline: "新纲" },
+            }),
+          ],
+        },
+      } as unknown as AgentSession;
+      const undone = undoSession(novel, loadAgentSession(stored, now), now);
+      expect(undone?.novel?.chapters[0].outline).toBe("旧纲");
+      expect(undone?.message).toContain("已还原：第1章。");
+    },
+  );
+
   it("drops a snapshot or proposal that is no record, an undo time that is no text, and fails a run cut off by a restart", () => {
     const loaded = loadAgentSession(
       {

@@ -7,6 +7,7 @@ import { restartTexts } from "./texts";
 import type {
   AgentChapterChange,
   AgentProposal,
+  AgentRecordKind,
   AgentSession,
   AgentStep,
   AgentUndoSnapshot,
@@ -115,10 +116,19 @@ function loadedProposal(value: unknown): AgentProposal | undefined {
   return proposal;
 }
 
+const recordKinds: readonly AgentRecordKind[] = [
+  "chapter",
+  "character",
+  "plotLine",
+  "foreshadow",
+  "timeline",
+  "setting",
+];
+
 /** A change entry undo can read: a known kind, an id, and its fields before and after. */
 function undoableChange(value: Loose): boolean {
   return (
-    typeof value.kind === "string" &&
+    recordKinds.includes(value.kind as AgentRecordKind) &&
     typeof value.id === "string" &&
     Array.isArray(value.fields) &&
     value.fields.every((field) => typeof field === "string") &&
