@@ -42,6 +42,32 @@ describe("relationship rules", () => {
     expect(firstFreeRelationshipPair(["A", "B"], relationships)).toEqual(expected);
   });
 
+  it("finds the first free pair of a large cast reading each relationship once", () => {
+    // 500 characters, the first ten related to everyone: the first free pair
+    // is the eleventh character's first. Testing every pair against every
+    // relationship read them 25 million times and held the page on 新建关系.
+    const ids = Array.from({ length: 500 }, (_, i) => `c${i}`);
+    let reads = 0;
+    const relationships = ids.slice(0, 10).flatMap((source) =>
+      ids
+        .filter((target) => target !== source)
+        .map((target) => {
+          const made = relation(`${source}-${target}`, source, target);
+          return Object.defineProperty(made, "sourceCharacterId", {
+            get: () => {
+              reads += 1;
+              return source;
+            },
+          });
+        }),
+    );
+    expect(firstFreeRelationshipPair(ids, relationships)).toEqual({
+      sourceCharacterId: "c10",
+      targetCharacterId: "c0",
+    });
+    expect(reads).toBeLessThanOrEqual(relationships.length);
+  });
+
   it("firstOtherId", () => {
     expect(firstOtherId([{ id: "a" }, { id: "b" }], "a")).toBe("b");
     expect(firstOtherId([{ id: "a" }], "a")).toBeNull();

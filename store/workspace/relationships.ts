@@ -25,14 +25,27 @@ export function checkRelationshipPair(
   return taken ? "duplicate" : null;
 }
 
-/** The first pair of characters, in list order, that no relationship takes yet; null when all are taken. */
+/**
+ * The first pair of characters, in list order, that no relationship takes yet
+ * (the first for which `checkRelationshipPair` finds nothing); null when all
+ * are taken. The directions taken are gathered once: asking
+ * `checkRelationshipPair` for every pair walked all relationships per pair,
+ * and a cast whose first characters are related to everyone held the page.
+ */
 export function firstFreeRelationshipPair(
   characterIds: readonly Id[],
   relationships: readonly Relationship[],
 ): { sourceCharacterId: Id; targetCharacterId: Id } | null {
+  const taken = new Map<Id, Set<Id>>();
+  for (const { sourceCharacterId, targetCharacterId } of relationships) {
+    const targets = taken.get(sourceCharacterId);
+    if (targets) targets.add(targetCharacterId);
+    else taken.set(sourceCharacterId, new Set([targetCharacterId]));
+  }
   for (const sourceCharacterId of characterIds) {
+    const targets = taken.get(sourceCharacterId);
     for (const targetCharacterId of characterIds) {
-      if (checkRelationshipPair(relationships, sourceCharacterId, targetCharacterId) === null) {
+      if (sourceCharacterId !== targetCharacterId && !targets?.has(targetCharacterId)) {
         return { sourceCharacterId, targetCharacterId };
       }
     }
