@@ -242,13 +242,20 @@ describe("import wizard in the real window", () => {
           (row) => row.querySelector("input[aria-label='章节标题']").value,
         ),
       );
-    const scrollTo = async (where) => {
-      await browser.execute((where) => {
-        const body = document.querySelector(".qv1ia-body");
-        body.scrollTop = where === "end" ? body.scrollHeight : 0;
-      }, where);
-      await new Promise((done) => setTimeout(done, 500));
-    };
+    // Scrolled there until the row expected at that end is built: the rows
+    // follow the scroll a frame later, which a busy machine may delay.
+    const scrollTo = (where, expected) =>
+      browser.waitUntil(
+        async () => {
+          await browser.execute((where) => {
+            const body = document.querySelector(".qv1ia-body");
+            body.scrollTop = where === "end" ? body.scrollHeight : 0;
+          }, where);
+          const shown = await rows();
+          return (where === "end" ? shown.at(-1) : shown[0]) === expected;
+        },
+        { timeout: 15000, interval: 250, timeoutMsg: `${expected} never built at the ${where}` },
+      );
     const first = await rows();
     assert.ok(first.length < 300, `${first.length} rows built of ${chapters}`);
     // The table has its whole height once its first rows are laid out and measured.
@@ -260,10 +267,9 @@ describe("import wizard in the real window", () => {
         }),
       { timeout: 10000, timeoutMsg: "the table never took its whole height" },
     );
-    await scrollTo("end");
+    await scrollTo("end", `回声${chapters}`);
     const last = await rows();
     assert.ok(last.length < 300, `${last.length} rows built of ${chapters} at the end`);
-    assert.equal(last.at(-1), `回声${chapters}`);
     const renamed = await browser.execute(() => {
       const fields = document.querySelectorAll(".qv1ia-chapters input[aria-label='章节标题']");
       const field = fields[fields.length - 1];
@@ -274,10 +280,8 @@ describe("import wizard in the real window", () => {
       return body.scrollHeight - body.scrollTop - body.clientHeight;
     });
     assert.ok(renamed <= 40, `${renamed} px left below the last row`);
-    await scrollTo("start");
-    assert.equal((await rows())[0], "回声1");
-    await scrollTo("end");
-    assert.equal((await rows()).at(-1), "终章");
+    await scrollTo("start", "回声1");
+    await scrollTo("end", "终章");
     await saveScreenshot(browser, "import-wizard-2-chapters-long-end.png");
     await browser.execute(() => document.querySelector(".qv1ia-close").click());
   });

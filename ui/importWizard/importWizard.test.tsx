@@ -235,7 +235,8 @@ describe("the dialog", () => {
       .getAllByRole("textbox", { name: "原名称" })
       .find((input) => (input as HTMLInputElement).value === "李云")!
       .closest("tr")!;
-    expect(within(row).getByText("3 处")).toBeTruthy();
+    // Counted a slice at a time: on a busy machine the first slice may not reach it.
+    expect(await within(row).findByText("3 处")).toBeTruthy();
     fireEvent.input(within(row).getByRole("textbox", { name: "新名称" }), {
       target: { value: "周衡" },
     });

@@ -33,6 +33,10 @@ export function windowedRows(
   let shown: [number, number] = [0, 0];
   let rowHeight = knownRowHeight;
 
+  const fitSpacers = () => {
+    above.style.height = `${shown[0] * rowHeight}px`;
+    below.style.height = `${(count - shown[1]) * rowHeight}px`;
+  };
   const show = (from: number, to: number) => {
     for (const [index, row] of built) {
       if (index >= from && index < to) continue;
@@ -48,9 +52,8 @@ export function windowedRows(
       if (previous.nextSibling !== row) previous.after(row);
       previous = row;
     }
-    above.style.height = `${from * rowHeight}px`;
-    below.style.height = `${(count - to) * rowHeight}px`;
     shown = [from, to];
+    fitSpacers();
   };
 
   let scroller: HTMLElement | null = null;
@@ -107,8 +110,7 @@ export function windowedRows(
       show(from, to);
     } else {
       // The heights of the rows not built, once they are known.
-      above.style.height = `${shownFrom * rowHeight}px`;
-      below.style.height = `${(count - shownTo) * rowHeight}px`;
+      fitSpacers();
     }
   };
 
