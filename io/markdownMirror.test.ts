@@ -276,6 +276,17 @@ describe("analyzeMarkdownMirror", () => {
       expect([change.title, change.content]).toEqual(["灯塔", "雾退了。\n\n“你回来了？”"]);
     });
 
+    it("reads files whose lines end in a carriage return alone as the lines they are", async () => {
+      const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
+      for (const name of Object.keys(mirror)) mirror[name] = mirror[name].replace(/\n/g, "\r");
+      await expect(analyzeMarkdownMirror(rezip(mirror), book)).resolves.toEqual([]);
+      mirror["章节/0001-灯塔.md"] = mirror["章节/0001-灯塔.md"].replace("雾从海上来。", "雾退了。");
+      const changes = await analyzeMarkdownMirror(rezip(mirror), book);
+      expect(changes.map((change) => [change.title, change.content])).toEqual([
+        ["灯塔", "雾退了。\n\n“你回来了？”"],
+      ]);
+    });
+
     it("refuses two files of one chapter that change it differently, naming both", async () => {
       const mirror = await zipTexts(await buildMarkdownMirrorBlob(book, NOW));
       const original = mirror["章节/0001-灯塔.md"];

@@ -295,8 +295,13 @@ function textLength(text: string): number {
   return text.replace(/\s/g, "").length;
 }
 
+/** Line feeds for the line ends of Windows (CR LF) and of older Mac editors (CR alone). */
+function withLineFeeds(text: string): string {
+  return text.replace(/\r\n?/g, "\n");
+}
+
 function comparable(text: string): string {
-  return text.replace(/\r\n/g, "\n").trim();
+  return withLineFeeds(text).trim();
 }
 
 /**
@@ -371,7 +376,7 @@ export async function analyzeMarkdownMirror(
     const match = CHAPTER_ENTRY.exec(name);
     if (!match) continue;
     const number = Number(match[1]);
-    const text = decodeChapterFile(decoder, name, data).replace(/\r\n/g, "\n");
+    const text = withLineFeeds(decodeChapterFile(decoder, name, data));
     const fileTitle = readTitle(text);
     const found = chapterOf(name, number, fileTitle);
     if (!found) continue;
