@@ -72,7 +72,6 @@ import {
 import { locateChapter, type ChapterWorkbench } from "./workbench";
 import { workspaceReplacements } from "./replacedWorkspace";
 import { leadingThinkFilter } from "../gateway/thinkBlock";
-import { currentAiCallBlockMessage } from "../gateway/aiGate";
 import { tailText } from "../store/workspace/textCuts";
 
 /**
@@ -110,16 +109,6 @@ export function minimumResultLength(
 class TaskNoLongerWanted extends Error {
   constructor() {
     super(runnerTexts.noLongerWanted);
-  }
-}
-
-/**
- * Thrown when the retry chain stops because a preview of another run waits:
- * the run goes back to the queue (or fails) as when its own result meets one.
- */
-class PreviewCameToWait extends Error {
-  constructor() {
-    super(runnerTexts.previewPending);
   }
 }
 
@@ -343,9 +332,6 @@ export class ActionRun {
             isSelectionAction(this.action) ? (selected?.text ?? null) : null,
           );
     const attempt = async (on: Provider): Promise<Answered> => {
-      // A preview that came to wait meanwhile refuses every model call: the
-      // chain stops before a retry that no model would be asked.
-      if (currentAiCallBlockMessage()) throw new PreviewCameToWait();
       const answer = await retry(on);
       this.ensureTaskWanted();
       if (!analysis) this.checkLength(answer);
@@ -358,7 +344,6 @@ export class ActionRun {
       return await attempt(provider);
     } catch (secondError) {
       this.stopIfUnwanted(secondError);
-      if (secondError instanceof PreviewCameToWait) throw secondError;
       const fallback = fallbackProviderFor(this.workbench.getWorkspace().aiProviders, provider.id);
       if (fallback) {
         this.show(
@@ -372,7 +357,6 @@ export class ActionRun {
           return result;
         } catch (thirdError) {
           this.stopIfUnwanted(thirdError);
-          if (thirdError instanceof PreviewCameToWait) throw thirdError;
           if (!analysis) {
             throw new Error(chainFailureText(errorText(firstError), errorText(thirdError), true));
           }

@@ -4,7 +4,6 @@ import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
 import { minimumResultLength } from "./actionRun";
 import { createActionRunner, type ActionRunner } from "./actionRunner";
 import { textToChapterHtml } from "./outputParsers";
-import { pendingPreviewBlockMessage, registerAiCallBlocker } from "../gateway/aiGate";
 import { gate, installFakeModel, removeFakeModel, type ModelReply } from "./testing/fakeModel";
 import { FakeWorkbench } from "./testing/fakeWorkbench";
 import { makeChapter, makeNovel, makeSummary, prose } from "./testing/novelFixture";
@@ -47,7 +46,7 @@ function workspaceWith(
 
 let ids = 0;
 function setUp(
-  replies: Parameters<typeof installFakeModel>[0],
+  replies: ModelReply[],
   chapter: Partial<Chapter> = {},
   options: Parameters<typeof workspaceWith>[1] = {},
 ) {
@@ -582,59 +581,6 @@ describe("one generation and one preview in the workspace", () => {
       error: "请先确认或放弃当前 AI 预览，再开始下一次生成。",
     });
   });
-});
-
-describe("a preview that comes to wait while the first request fails", () => {
-  // Another chapter's run left its preview while this one waited for its
-  // model: the call gate refuses every further call, so the shortened retry
-  // and the fallback provider are never asked.
-  const waiting = {
-    novelId: "novel-1",
-    chapterId: "chapter-2",
-    taskId: "other",
-    preview: {
-      action: "polish" as const,
-      content: "润色结果",
-      wordCount: 4,
-      raw: "润色结果",
-      sourceContent: "",
-    },
-  };
-  let removeBlocker = () => {};
-  afterEach(() => removeBlocker());
-
-  it.each([["同步进展"], ["AI 审稿"], ["续写"]])(
-    "%s goes back to the queue without a local result or a retry said to have failed",
-    async (label) => {
-      const { model, bench } = setUp(
-        [
-          () => {
-            bench.pending = waiting;
-            return { err: "模型供应商返回错误（502）" };
-          },
-        ],
-        {},
-        { providers: [main, backup] },
-      );
-      removeBlocker = registerAiCallBlocker(() =>
-        bench.pending ? pendingPreviewBlockMessage : null,
-      );
-      await new FakeRun(bench).run(label);
-      expect(model.calls).toHaveLength(1);
-      expect(bench.pending).toBe(waiting);
-      expect(bench.chapter().intelligenceDraft ?? null).toBeNull();
-      expect(bench.chapter().reviewReport ?? null).toBeNull();
-      expect(onlyTask(bench)).toMatchObject({
-        status: "queued",
-        recoveryAttempts: 1,
-        providerId: "main",
-        error: "请先确认或放弃当前 AI 预览，再开始下一次生成。",
-      });
-      expect(bench.lastMessage).toBe(
-        `${label}本轮失败，已保存进度并自动重新排队（1/2）：请先确认或放弃当前 AI 预览，再开始下一次生成。`,
-      );
-    },
-  );
 });
 
 describe("guards", () => {
