@@ -7,6 +7,8 @@ import { applyAgentProposal } from "./agentApply";
 import { buildEditPreview } from "./preview";
 import { makeChapter, makeGenerationTask, makeNovel } from "./testing/novelFixture";
 import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
+import { normalizeWorkspace } from "../store/workspace/normalize";
+import { deleteChapter } from "../store/workspace/library";
 
 const now = "2026-03-03T00:00:00.000Z";
 
@@ -109,6 +111,84 @@ describe("loading a stored agent task record", () => {
       expect(undone?.message).toContain("已还原：第1章。");
     },
   );
+
+  it("pins a waiting proposal stored before changes named their chapter to the chapters it names now", () => {
+    // As an earlier version stored it: chapters named by number alone.
+    const waiting = {
+      id: "s",
+      novelId: "novel-1",
+      chapterId: "chapter-3",
+      providerId: "p",
+      request: "改第三章",
+      status: "awaiting_confirmation",
+      createdAt: now,
+      updatedAt: now,
+      steps: [],
+      toolCalls: [],
+      proposal: {
+        summary: "改第三章",
+        changes: [
+          {
+            id: "a",
+            selected: true,
+            operation: "update",
+            chapterNumber: 3,
+            title: "",
+            goal: "",
+            conflict: "",
+            turningPoint: "",
+            outline: "新纲三",
+            characterNames: [],
+            plotLineNames: [],
+            foreshadowTitles: [],
+          },
+        ],
+        timelineChanges: [
+          {
+            id: "t",
+            selected: true,
+            operation: "update",
+            title: "灯塔熄灭",
+            date: "第二天",
+            description: "",
+            chapterNumber: 3,
+            characterNames: [],
+            plotLineNames: [],
+          },
+        ],
+      },
+    };
+    const novel = makeNovel({
+      chapters: [1, 2, 3, 4].map((number) => makeChapter(number, { outline: `旧纲${number}` })),
+      timeline: [
+        {
+          id: "t1",
+          title: "灯塔熄灭",
+          date: "",
+          description: "",
+          chapterId: null,
+          characterIds: [],
+          plotLineIds: [],
+        },
+      ],
+    });
+    const loaded = normalizeWorkspace(
+      JSON.parse(
+        JSON.stringify(onboardedWorkspace([novel], { agentSessions: [waiting as never] })),
+      ),
+      now,
+    );
+    // The author deletes the second chapter: the third is now numbered 2, the fourth 3.
+    const later = deleteChapter(loaded.novels[0], "chapter-2", now);
+    const result = applyAgentProposal(later, loaded.agentSessions[0].proposal!, { now });
+    const outlines = result.novel.chapters.map((chapter) => [chapter.id, chapter.outline]);
+    expect(outlines).toEqual([
+      ["chapter-1", "旧纲1"],
+      ["chapter-3", "新纲三"],
+      ["chapter-4", "旧纲4"],
+    ]);
+    expect(result.novel.timeline[0].chapterId).toBe("chapter-3");
+  });
 
   it("drops a snapshot or proposal that is no record, an undo time that is no text, and fails a run cut off by a restart", () => {
     const loaded = loadAgentSession(

@@ -11,6 +11,8 @@ import type {
   AgentSession,
   AgentStep,
   AgentUndoSnapshot,
+  Id,
+  Novel,
 } from "./types";
 
 /** The steps of a run that ended before its end: the step it was on failed. */
@@ -153,6 +155,45 @@ function loadedSnapshot(value: unknown): AgentUndoSnapshot | undefined {
     snapshot.previousNovel = value.previousNovel as unknown as AgentUndoSnapshot["previousNovel"];
   }
   return snapshot;
+}
+
+type ChapterAim = { operation?: string; chapterNumber?: number; chapterId?: Id };
+
+/** A timeline change of any kind, and a chapter update, aim at the chapter their number names. */
+const aimsByNumber = (change: ChapterAim) =>
+  change.chapterId === undefined && typeof change.chapterNumber === "number";
+const updatesByNumber = (change: ChapterAim) =>
+  change.operation === "update" && aimsByNumber(change);
+
+/**
+ * A waiting proposal stored before its changes named their chapter aims at
+ * chapters by number: once loaded, it names the chapters holding those
+ * numbers now, so that a chapter deleted or moved afterwards does not put a
+ * change on the chapter that takes its number. Any other record is returned
+ * itself.
+ */
+export function pinProposalChapters(
+  session: AgentSession,
+  novels: readonly Pick<Novel, "id" | "chapters">[],
+): AgentSession {
+  const { proposal } = session;
+  if (session.status !== "awaiting_confirmation" || !proposal) return session;
+  const timeline = proposal.timelineChanges ?? [];
+  if (!proposal.changes.some(updatesByNumber) && !timeline.some(aimsByNumber)) return session;
+  const chapters = novels.find((novel) => novel.id === session.novelId)?.chapters ?? [];
+  const ids = new Map(chapters.map((chapter) => [chapter.number, chapter.id]));
+  const pinned =
+    (aims: (change: ChapterAim) => boolean) =>
+    <C extends ChapterAim>(change: C): C => {
+      const id = aims(change) ? ids.get(change.chapterNumber!) : undefined;
+      return id === undefined ? change : { ...change, chapterId: id };
+    };
+  const next: AgentProposal = {
+    ...proposal,
+    changes: proposal.changes.map(pinned(updatesByNumber)),
+  };
+  if (proposal.timelineChanges) next.timelineChanges = timeline.map(pinned(aimsByNumber));
+  return { ...session, proposal: next };
 }
 
 /**

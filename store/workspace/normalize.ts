@@ -9,7 +9,7 @@
 
 import { nowIso } from "../clock";
 import { defaultProviders } from "../../gateway/providers";
-import { loadAgentSession } from "./agentSessionLoad";
+import { loadAgentSession, pinProposalChapters } from "./agentSessionLoad";
 import { activeIdIn, loadAgentSkills, loadWritingStyles } from "./builtinSkills";
 import { consolidateForeshadows } from "./foreshadowMerge";
 import { loadProvider } from "./providerLoad";
@@ -598,6 +598,9 @@ export function* normalizeWorkspaceSteps(
   );
   return repairActiveIds({
     ...withNovels,
+    agentSessions: withNovels.agentSessions.map((session) =>
+      pinProposalChapters(session, withNovels.novels),
+    ),
     aiProviders,
     activeProviderId: activeIdIn(aiProviders, stored.activeProviderId),
     generationTasks: yield* mapSteps(withNovels.generationTasks, (task) =>
