@@ -385,6 +385,16 @@ describe("applying a proposal", () => {
       expect(named(result.novel.timeline, "title", "灯塔熄灭")!.chapterId).toBe(target);
     });
 
+    it("names a skipped locked chapter by the number it has now", () => {
+      const novel = novelFixture();
+      const proposal = proposalOf(novel, {
+        changes: [{ operation: "update", chapterNumber: 2, outline: "新纲二" }],
+      });
+      // 灯塔, locked, is now the first chapter; the second is 码头.
+      const result = apply(renumbered(novel), proposal);
+      expect(result.skipped).toEqual([{ label: "第1章", reason: skipReasons.locked }]);
+    });
+
     it("skips an update of a chapter deleted since, changing no other chapter", () => {
       const novel = novelFixture();
       const proposal = proposalOf(novel, aimedAtThree);

@@ -162,8 +162,9 @@ function applyChapterChanges(
     // The author may have blanked the title in the card.
     const title = item.title.trim();
     if (item.operation === "update") {
-      const label = `第${item.chapterNumber ?? "?"}章`;
       const aimed = aimedChapter(chapters, item);
+      // The number the chapter has now: it may have moved since the proposal.
+      const label = `第${aimed?.number ?? item.chapterNumber ?? "?"}章`;
       const index = aimed === undefined ? -1 : chapters.indexOf(aimed);
       if (index < 0) {
         context.skipped.push({ label, reason: skipReasons.missingChapter });
