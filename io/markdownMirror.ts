@@ -370,7 +370,7 @@ export async function analyzeMarkdownMirror(
   const decoder = new TextDecoder("utf-8", { fatal: true });
   const chapterOf = chapterFinder(novel.chapters, chapterEntries);
   const changes: MirrorChange[] = [];
-  /** The file each change was read from, by chapter. */
+  /** The file each change to merge was read from, by chapter. */
   const changedBy = new Map<Chapter["id"], { name: string; change: MirrorChange }>();
   for (const [name, data] of entries) {
     const match = CHAPTER_ENTRY.exec(name);
@@ -402,7 +402,9 @@ export async function analyzeMarkdownMirror(
         textChanged,
         moved,
       };
-      const earlier = changedBy.get(chapter.id);
+      // A file of a renumbered chapter is only named, never merged: it
+      // competes with no other file of its chapter.
+      const earlier = moved ? undefined : changedBy.get(chapter.id);
       if (
         earlier &&
         (earlier.change.title !== title || earlier.change.content !== change.content)
@@ -410,7 +412,7 @@ export async function analyzeMarkdownMirror(
         throw new Error(mirrorClaimedTwiceMessage([earlier.name, name], number));
       }
       if (earlier) continue;
-      changedBy.set(chapter.id, { name, change });
+      if (!moved) changedBy.set(chapter.id, { name, change });
       changes.push(change);
     }
   }

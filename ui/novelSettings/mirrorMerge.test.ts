@@ -171,6 +171,31 @@ describe("an edited mirror merged back", () => {
       expect(mirrorMergeQuestion(changes)).toContain("第2章《乙》");
     });
 
+    it("merges a chapter's own edited file beside the file of a chapter that shared its number", async () => {
+      const shared = novel("n", {
+        chapters: [
+          chapter("a", 1, { title: "甲", content: "<p>甲文。</p>" }),
+          chapter("b", 1, { title: "乙", content: "<p>乙文。</p>" }),
+        ],
+      });
+      const files = await mirrorOf(shared);
+      files["章节/0001-甲.md"] = files["章节/0001-甲.md"].replace("甲文。", "甲文改过。");
+      const renumbered = {
+        ...shared,
+        chapters: [shared.chapters[0], { ...shared.chapters[1], number: 2 }],
+      };
+      const changes = await analyzeMarkdownMirror(rezip(files), renumbered);
+      expect(changes.map((found) => [found.chapterId, found.moved])).toEqual([
+        ["a", false],
+        ["a", true],
+      ]);
+      const merged = await mergeBack(renumbered, files);
+      expect(merged.chapters.map((item) => item.content)).toEqual([
+        "<p>甲文改过。</p>",
+        "<p>乙文。</p>",
+      ]);
+    });
+
     it("still merges a file whose chapter was only renamed in the program", async () => {
       const files = await mirrorOf(written);
       files["章节/0002-乙.md"] = files["章节/0002-乙.md"].replace("乙文。", "乙文改过。");
