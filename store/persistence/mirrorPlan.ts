@@ -379,6 +379,10 @@ function takenAlongBy(
     : (row) => checks.some(([index, gone]) => gone.has(String(row[index])));
 }
 
+/** A `chapters` row as parking leaves it: its number is none it will keep. */
+const parkedRow = (row: SqlValue[]): SqlValue[] =>
+  row.map((value, index) => (index === 2 ? null : value));
+
 /**
  * The changes from `previous` (the rows the tables hold) to `next`. Given
  * `every`, the digests of all rows go along, changed or not: for tables whose
@@ -421,10 +425,14 @@ function* changesOf(next: MirrorRows, previous: MirrorRows, every?: RowDigests):
       }
       if (held && sameRow(held, row)) continue;
       if (!every) changes.digests.push(digestEntry(table, key, rowDigest(row)));
-      if (held) addChangedRow(changed, table, held, row);
+      // A chapter renumbered, or moved to another novel, may take a number
+      // that another chapter holds there until the same run: it steps aside
+      // first, and its number is set again with its novel.
+      const parked = table === "chapters" && !!held && (held[1] !== row[1] || held[2] !== row[2]);
+      if (held) addChangedRow(changed, table, parked ? parkedRow(held) : held, row);
       else written.push(row);
       if (table !== "chapters") continue;
-      if (held && held[2] !== row[2]) changes.parkedChapters.push(jsonValue(row[0]));
+      if (parked) changes.parkedChapters.push(jsonValue(row[0]));
       changes.parkingBound = Math.max(changes.parkingBound, Math.abs(Number(row[2])) || 0);
     }
     leaving.set(table, gone);

@@ -773,6 +773,29 @@ describe("a mirror update", () => {
     expect(await tables(db)).toEqual(await rebuiltElsewhere(after));
   }, 120_000);
 
+  it("moves chapters between novels under numbers the other keeps until the same run", async () => {
+    const before = readWorkspaceValue(
+      workspace([
+        novel("n1", { chapters: [chapter("c1", 1, { content: "<p>北岸</p>" })] }),
+        novel("n2", { chapters: [chapter("c2", 1, { content: "<p>南岸</p>" })] }),
+      ]),
+    );
+    const [first, second] = before.novels;
+    const after = {
+      ...before,
+      novels: [
+        { ...first, chapters: second.chapters },
+        { ...second, chapters: first.chapters },
+      ],
+    };
+    await persistence.loadWorkspace(before);
+    await saveAndMirror(before);
+    await saveAndMirror(after);
+    await noDiagnostics();
+    expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
+    expect(await tables(db)).toEqual(await rebuiltElsewhere(after));
+  }, 120_000);
+
   it("keeps such a relationship with its history when the next page load catches the tables up", async () => {
     const { before, after } = turnedRelationship();
     await persistence.loadWorkspace(before);
