@@ -107,6 +107,9 @@ describe("undoing an agent apply stored by an earlier version", () => {
     expect(novel?.timeline).toEqual(before.timeline);
     expect(novel?.premise).toBe(before.premise);
     expect(undone?.session?.undoSnapshot).toBeUndefined();
+    // The record keeps no copy of the book's text.
+    const kept = JSON.stringify(session.undoSnapshot?.previousNovel);
+    expect(kept).not.toContain("第二章原文");
   });
 
   it("leaves what the author changed since the apply, and says so", () => {

@@ -88,8 +88,15 @@ export function legacyChanges(
   let before: Novel;
   let changes: AgentRecordChange[];
   const made = new Set<Id>();
+  // The texts of the chapters the apply updated are those of their copies.
+  const copies = new Map(snapshot.previousChapters.map((chapter) => [chapter.id, chapter]));
+  if ([...copies.values()].some((chapter) => typeof chapter.content !== "string")) return null;
   try {
-    before = normalizeNovel(snapshot.previousNovel);
+    const stored = normalizeNovel(snapshot.previousNovel);
+    before = {
+      ...stored,
+      chapters: stored.chapters.map((chapter) => copies.get(chapter.id) ?? chapter),
+    };
     // Ids no stored record can carry, replaced below by those the stored apply made.
     const makeId = () => {
       const id = `\u0000made-${made.size}`;
@@ -103,7 +110,10 @@ export function legacyChanges(
     return null;
   }
   const map = madeIds(changes, before, novel, snapshot.createdChapterIds);
-  return changes.map((change) => ({
+  // A chapter the stored apply did not update has no copy to compare with.
+  const updated = (change: AgentRecordChange) =>
+    change.kind !== "chapter" || change.created || copies.has(change.id);
+  return changes.filter(updated).map((change) => ({
     ...change,
     id: map.get(change.id) ?? change.id,
     before: fieldsWithIds(change.before, map),

@@ -139,6 +139,22 @@ function undoableChange(value: Loose): boolean {
   );
 }
 
+/**
+ * The novel before an apply, as an earlier version stored it, without its
+ * chapters' texts and versions: undo takes the text of the chapters the apply
+ * updated from the snapshot's chapter copies, and every record would
+ * otherwise keep a copy of the whole book.
+ */
+function withoutChapterTexts(novel: Loose): Novel {
+  const chapters = recordsIn<Loose>(novel.chapters).map((chapter) => {
+    const rest = { ...chapter };
+    delete rest.content;
+    delete rest.versions;
+    return rest;
+  });
+  return { ...novel, chapters } as unknown as Novel;
+}
+
 function loadedSnapshot(value: unknown): AgentUndoSnapshot | undefined {
   if (!isRecord(value)) return undefined;
   const snapshot: AgentUndoSnapshot = {
@@ -152,7 +168,7 @@ function loadedSnapshot(value: unknown): AgentUndoSnapshot | undefined {
       undoableChange,
     ) as unknown as AgentUndoSnapshot["changes"];
   } else if (isRecord(value.previousNovel)) {
-    snapshot.previousNovel = value.previousNovel as unknown as AgentUndoSnapshot["previousNovel"];
+    snapshot.previousNovel = withoutChapterTexts(value.previousNovel);
   }
   return snapshot;
 }
