@@ -148,6 +148,18 @@ describe("RelationshipGraph", () => {
     );
   });
 
+  it("draws a name of up to sixteen characters whole, a longer one cut, the whole name in its tooltip", async () => {
+    const long = "庚".repeat(10_000);
+    mount([relation("ab", "a", "b")], [character("a", long), character("b", "周沉")]);
+    await waitFor(() => expect(document.querySelectorAll(".graph-node")).toHaveLength(2));
+    const nodes = Array.from(document.querySelectorAll(".graph-node"));
+    expect(nodes.map((node) => node.querySelector(".node-name")?.textContent)).toEqual([
+      `${"庚".repeat(15)}…`,
+      "周沉",
+    ]);
+    expect(nodes.map((node) => node.querySelector("title")?.textContent)).toEqual([long, "周沉"]);
+  });
+
   it("shows its box and the list's first cards in the first frame, the drawing right after", async () => {
     const many = Array.from({ length: 30 }, (_, i) => character(`k${i}`, `人物${i}`));
     const relationships = many.map((_, i) => relation(`r${i}`, `k${i}`, `k${(i + 1) % 30}`));

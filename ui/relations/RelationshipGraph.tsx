@@ -246,12 +246,13 @@ const GraphNodes = memo(function GraphNodes({
     <>
       {nodes.map((node) => (
         <g key={node.character.id} className="graph-node">
+          <title>{node.character.name}</title>
           <circle cx={node.x} cy={node.y} r={radius} fill={node.character.color} />
           <text x={node.x} y={node.y + 4} textAnchor="middle" className="node-letter">
             {avatarLetter(node.character.name)}
           </text>
           <text x={node.x} y={node.y + radius + nameGap} textAnchor="middle" className="node-name">
-            {node.character.name}
+            {node.name}
           </text>
         </g>
       ))}

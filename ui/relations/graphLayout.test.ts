@@ -33,7 +33,7 @@ const names: Record<string, (i: number) => string> = {
 
 /** Pairs of people whose circles or names cover each other, and people outside the drawing. */
 function collisions(layout: ReturnType<typeof graphLayout>) {
-  const boxes = layout.nodes.map((node) => nodeBox(node, layout.nodeRadius, node.character.name));
+  const boxes = layout.nodes.map((node) => nodeBox(node, layout.nodeRadius, node.name));
   const found: string[] = [];
   boxes.forEach((box, i) => {
     if (box.left < 0 || box.top < 0 || box.right > layout.width || box.bottom > layout.height)
@@ -92,6 +92,25 @@ describe("graphLayout", () => {
     expect(collisions(layout)).toEqual([]);
   });
 
+  it.each([
+    ["one name of 10,000 characters", (i: number) => (i === 7 ? "庚".repeat(10_000) : `人物${i}`)],
+    ["every name of 40 characters", (i: number) => `人物${i}${"长".repeat(38)}`],
+  ])("draws %s cut to sixteen and places the people by what it draws", (_case, name) => {
+    // The whole name, wider than the drawing, stacked all 50 people in one
+    // column 2,500 units high, and laying it out held the page for seconds.
+    const drawn = (i: number) => {
+      const whole = Array.from(name(i));
+      return whole.length <= 16 ? name(i) : `${whole.slice(0, 15).join("")}…`;
+    };
+    const layout = graphLayout(people(50, name), [], pageAreas[0]);
+    const asDrawn = graphLayout(people(50, drawn), [], pageAreas[0]);
+    expect(positions(layout)).toEqual(positions(asDrawn));
+    expect(layout.height).toBe(asDrawn.height);
+    expect(layout.height).toBeLessThan(1000);
+    expect(layout.nodes.map((node) => node.name)).toEqual(layout.nodes.map((_, i) => drawn(i)));
+    expect(collisions(layout)).toEqual([]);
+  });
+
   it("draws only edges between shown people, thicker with closeness, the reverse label under the line", () => {
     const layout = graphLayout(people(52), [
       relation("ab", "k0", "k1", 14),
@@ -125,9 +144,7 @@ describe("graphLayout", () => {
     const shown = dense.edges.filter((edge) => edge.labelShown).map(labelBox);
     expect(shown.length).toBeGreaterThan(20);
     expect(shown.length).toBeLessThan(200);
-    const personBoxes = dense.nodes.map((node) =>
-      nodeBox(node, dense.nodeRadius, node.character.name),
-    );
+    const personBoxes = dense.nodes.map((node) => nodeBox(node, dense.nodeRadius, node.name));
     shown.forEach((box, i) => {
       expect(personBoxes.some((other) => boxesOverlap(box, other))).toBe(false);
       expect(shown.slice(i + 1).some((other) => boxesOverlap(box, other))).toBe(false);

@@ -18,6 +18,8 @@ export const graphCharacterLimit = 50;
 
 export interface GraphNode {
   character: Character;
+  /** The name as drawn: cut to sixteen characters, a longer one keeps fifteen and an ellipsis. */
+  name: string;
   x: number;
   y: number;
 }
@@ -36,12 +38,19 @@ export interface GraphEdge {
 }
 
 const labelLength = 8;
+/**
+ * Names are drawn cut as well: the web view lays a text of the drawing out
+ * in time that grows with the square of its length (a name of 10,000
+ * characters held the page for over ten seconds), and one name wider than
+ * the drawing left no ring for anybody.
+ */
+const nameLength = 16;
 
-/** A label cut short says so: the full one is in the line's tooltip. */
-function shortLabel(label: string): string {
-  const characters = Array.from(label);
-  if (characters.length <= labelLength) return label;
-  return `${characters.slice(0, labelLength - 1).join("")}…`;
+/** A text cut to `length` characters says so: the full one is in the tooltip. */
+function shortText(text: string, length: number): string {
+  const characters = Array.from(text);
+  if (characters.length <= length) return text;
+  return `${characters.slice(0, length - 1).join("")}…`;
 }
 
 /** The labels' font size in the drawing (relations.css, `.graph-edge text`). */
@@ -74,12 +83,11 @@ function placedPeople(shown: readonly Character[], area: GraphArea): PlacedPeopl
     kept.shown.every((character, index) => character === shown[index])
   )
     return kept;
-  const placement = placeNodes(
-    shown.map((character) => character.name),
-    area,
-  );
+  const names = shown.map((character) => shortText(character.name, nameLength));
+  const placement = placeNodes(names, area);
   const nodes = shown.map((character, index): GraphNode => ({
     character,
+    name: names[index],
     ...placement.points[index],
   }));
   lastPlaced = { shown, area, nodes, radius: placement.radius, height: placement.height };
@@ -107,12 +115,12 @@ export function graphLayout(
       from,
       to,
       width: Math.max(1, relationship.closeness / 28),
-      label: shortLabel(relationship.label),
+      label: shortText(relationship.label, labelLength),
       labelOffset: reverseDrawn ? labelBelow : labelAbove,
       labelShown: true,
     });
   }
-  const taken = nodes.map((node) => nodeBox(node, placement.radius, node.character.name));
+  const taken = nodes.map((node) => nodeBox(node, placement.radius, node.name));
   for (const edge of edges) {
     const box = labelBox(edge);
     edge.labelShown = !taken.some((other) => boxesOverlap(box, other, 1));
