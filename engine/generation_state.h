@@ -1,4 +1,6 @@
-// The registry of running generations: task id -> cancellation token.
+// The registry of running generations, and of the update client's requests,
+// which the program's end stops in the same way: task id -> cancellation
+// token.
 #pragma once
 
 #include <chrono>
@@ -86,6 +88,25 @@ class GenerationState {
   mutable bool broken_ = false;
   std::map<std::string, TokenPtr> tokens_;
   bool ending_ = false;
+};
+
+// Keeps `token` registered under `task_id` while it lives: the entry is
+// removed on every way out, unless a later call under the same id has
+// replaced it meanwhile.
+class GenerationRegistration {
+ public:
+  GenerationRegistration(GenerationState& state, std::string task_id, TokenPtr token)
+      : state_(state), task_id_(std::move(task_id)), token_(std::move(token)) {
+    state_.insert(task_id_, token_);
+  }
+  ~GenerationRegistration() { state_.remove(task_id_, token_); }
+  GenerationRegistration(const GenerationRegistration&) = delete;
+  GenerationRegistration& operator=(const GenerationRegistration&) = delete;
+
+ private:
+  GenerationState& state_;
+  std::string task_id_;
+  TokenPtr token_;
 };
 
 // The cancel_generation command: cancels the running generation of `task_id`.

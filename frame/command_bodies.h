@@ -70,7 +70,8 @@ OrderedJson restore_database_snapshot_command(AppHandle& app, const std::string&
 // Updates.
 OrderedJson check_local_update_command(AppHandle& app);
 OrderedJson open_local_update_installer_command(AppHandle& app, const std::string& installer_path);
-OrderedJson check_online_update_command(AppHandle& app);
-OrderedJson install_online_update_command(AppHandle& app, const std::string& expected_version);
+OrderedJson check_online_update_command(AppHandle& app, GenerationState& running);
+OrderedJson install_online_update_command(AppHandle& app, GenerationState& running,
+                                          const std::string& expected_version);
 
 }  // namespace inkmeadow

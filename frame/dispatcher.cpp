@@ -171,11 +171,11 @@ constexpr CommandEntry kCommands[] = {
        return open_local_update_installer_command(call.app, installer_path);
      }},
     {"check_online_update", Runs::kRuntime,
-     [](const CommandCall& call) { return check_online_update_command(call.app); }},
+     [](const CommandCall& call) { return check_online_update_command(call.app, call.state); }},
     {"install_online_update", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto expected_version = call.args.text("expectedVersion");
-       return install_online_update_command(call.app, expected_version);
+       return install_online_update_command(call.app, call.state, expected_version);
      }},
     {"read_diagnostic_log", Runs::kCallingThread,
      [](const CommandCall& call) { return OrderedJson(read_diagnostic_log(call.app)); }},

@@ -28,24 +28,6 @@ constexpr std::size_t kMaxStreamBytes = 64 * 1024 * 1024;
 constexpr std::size_t kMaxErrorBodyBytes = 1024 * 1024;
 constexpr std::size_t kMaxEventLineBytes = 1024 * 1024;
 
-// Removes the call's registry entry on every way out, unless a later call
-// under the same id has replaced it meanwhile.
-class Registration {
- public:
-  Registration(GenerationState& state, std::string task_id, TokenPtr token)
-      : state_(state), task_id_(std::move(task_id)), token_(std::move(token)) {
-    state_.insert(task_id_, token_);
-  }
-  ~Registration() { state_.remove(task_id_, token_); }
-  Registration(const Registration&) = delete;
-  Registration& operator=(const Registration&) = delete;
-
- private:
-  GenerationState& state_;
-  std::string task_id_;
-  TokenPtr token_;
-};
-
 // One request in flight, with the two failures every wait can end in.
 struct Sent {
   std::unique_ptr<HttpExchange> exchange;
@@ -189,7 +171,7 @@ GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& re
   // unlock prompt), and a cancel meanwhile must still stop the call.
   auto token = std::make_shared<CancellationToken>();
   if (answer_cancelled) token->set_answer([answer_cancelled] { answer_cancelled(kCancelled); });
-  const Registration registration(state, task_id, token);
+  const GenerationRegistration registration(state, task_id, token);
   if (request.api_key_required) key = read_api_key(credentials, request.provider_id);
   const CheckedBaseUrl base = validate_base_url(request.base_url);
   const Protocol protocol = protocol_of(request.protocol);

@@ -12,12 +12,13 @@ OrderedJson open_local_update_installer_command(AppHandle& app, const std::strin
   return nullptr;
 }
 
-OrderedJson check_online_update_command(AppHandle& app) {
-  return update::OnlineUpdates().check(app);
+OrderedJson check_online_update_command(AppHandle& app, GenerationState& running) {
+  return update::OnlineUpdates().check(app, running);
 }
 
-OrderedJson install_online_update_command(AppHandle& app, const std::string& expected_version) {
-  update::OnlineUpdates().install(app, expected_version);
+OrderedJson install_online_update_command(AppHandle& app, GenerationState& running,
+                                          const std::string& expected_version) {
+  update::OnlineUpdates().install(app, running, expected_version);
   return nullptr;
 }
 

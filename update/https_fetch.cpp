@@ -1,6 +1,5 @@
 #include "update/https_fetch.h"
 
-#include "engine/generation_state.h"
 #include "gateway/http_exchange.h"
 
 namespace inkmeadow::update {
@@ -14,7 +13,7 @@ bool is_success(long status) { return status >= 200 && status <= 299; }
 }  // namespace
 
 FetchEnd https_get(const std::string& url, const FetchLimits& limits, const FetchTrust& trust,
-                   const std::function<void(std::string_view)>& sink) {
+                   CancellationToken& stop, const std::function<void(std::string_view)>& sink) {
   using namespace inkmeadow::gateway;
   HttpRequest request;
   request.method = HttpMethod::kGet;
@@ -24,10 +23,7 @@ FetchEnd https_get(const std::string& url, const FetchLimits& limits, const Fetc
   request.ca_file = trust.ca_file;
   request.stall_timeout = limits.stall_timeout;
   request.total_timeout = limits.total_timeout;
-  // Update checks and downloads are not cancelled: the token only lives as
-  // long as the client.
-  CancellationToken never_cancelled;
-  HttpClient client(never_cancelled);
+  HttpClient client(stop);
   try {
     request.url = parse_client_url(url);
     auto exchange = client.start(request);
@@ -42,6 +38,8 @@ FetchEnd https_get(const std::string& url, const FetchLimits& limits, const Fetc
     return FetchEnd::kReachedLimit;
   } catch (const HttpFailure& failure) {
     throw FetchError(failure.what());
+  } catch (const HttpCancelled&) {
+    throw FetchError(std::string(kFetchCancelled));
   }
 }
 

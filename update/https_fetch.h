@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/generation_state.h"
+
 namespace inkmeadow::update {
 
 struct FetchLimits {
@@ -30,7 +32,8 @@ struct FetchTrust {
 };
 
 // The request failed: no connection, TLS, a refused redirect, a status other
-// than 2xx, a time limit. what() is the client's description.
+// than 2xx, a time limit, a cancel of its token. what() is the client's
+// description.
 class FetchError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -41,9 +44,12 @@ enum class FetchEnd {
   kReachedLimit,  // max_bytes arrived and the server had more: the transfer was stopped
 };
 
-// GETs `url` and passes the body to `sink` piece by piece. Throws FetchError,
-// or what `sink` throws.
+// The text of a request whose token was cancelled.
+inline constexpr std::string_view kFetchCancelled = "the request was cancelled";
+
+// GETs `url` and passes the body to `sink` piece by piece. A cancel of `stop`
+// ends every wait at once. Throws FetchError, or what `sink` throws.
 FetchEnd https_get(const std::string& url, const FetchLimits& limits, const FetchTrust& trust,
-                   const std::function<void(std::string_view)>& sink);
+                   CancellationToken& stop, const std::function<void(std::string_view)>& sink);
 
 }  // namespace inkmeadow::update

@@ -22,12 +22,13 @@ class OnlineCheckTest : public ::testing::Test {
   }
 
   std::string check_error(const OnlineUpdates& updates) {
-    return error_of([&] { updates.check(test_.app()); });
+    return error_of([&] { updates.check(test_.app(), running_); });
   }
 
   static ReleaseFixture* release_;
   ScopedEnv no_proxy_{"NO_PROXY", "127.0.0.1"};
   TestApp test_;
+  GenerationState running_;
 };
 
 ReleaseFixture* OnlineCheckTest::release_ = nullptr;
@@ -35,11 +36,11 @@ ReleaseFixture* OnlineCheckTest::release_ = nullptr;
 TEST_F(OnlineCheckTest, UnconfiguredAnswersAtOnceWithoutARequest) {
   const auto requests = release_->server().log().size();
   const OnlineUpdates unconfigured({" ", ""}, {{release_->server().ca_file()}, std::nullopt});
-  EXPECT_EQ(unconfigured.check(test_.app()).dump(),
+  EXPECT_EQ(unconfigured.check(test_.app(), running_).dump(),
             R"({"source":"unconfigured","configured":false,"currentVersion":"1.4.5",)"
             R"("latestVersion":"1.4.5","available":false,"sha256":null,"size":null,"notes":null})");
   // The shipped build has no endpoint either.
-  EXPECT_EQ(OnlineUpdates().check(test_.app())["source"], "unconfigured");
+  EXPECT_EQ(OnlineUpdates().check(test_.app(), running_)["source"], "unconfigured");
   EXPECT_EQ(release_->server().log().size(), requests);
 }
 
@@ -51,14 +52,15 @@ TEST_F(OnlineCheckTest, ANewerSignedReleaseIsOffered) {
       R"({"source":"online","configured":true,"currentVersion":"1.4.5","latestVersion":"1.5.0",)"
       R"("available":true,"sha256":")" +
       std::string(64, 'B') + R"(","size":10,"notes":"修复若干问题"})";
-  EXPECT_EQ(release_->updates("/files/offer.json").check(test_.app()).dump(), answer);
+  EXPECT_EQ(release_->updates("/files/offer.json").check(test_.app(), running_).dump(), answer);
   // Redirects are followed when they stay on HTTPS.
-  EXPECT_EQ(release_->updates("/redirect/offer.json").check(test_.app()).dump(), answer);
+  EXPECT_EQ(release_->updates("/redirect/offer.json").check(test_.app(), running_).dump(), answer);
 
   manifest.erase("notes");
   release_->serve_manifest("offer-without-notes.json", manifest);
-  EXPECT_TRUE(
-      release_->updates("/files/offer-without-notes.json").check(test_.app())["notes"].is_null());
+  EXPECT_TRUE(release_->updates("/files/offer-without-notes.json")
+                  .check(test_.app(), running_)["notes"]
+                  .is_null());
 }
 
 TEST_F(OnlineCheckTest, NothingNewerLeavesTheIntegrityBlockUnexamined) {
@@ -68,7 +70,7 @@ TEST_F(OnlineCheckTest, NothingNewerLeavesTheIntegrityBlockUnexamined) {
     manifest["platforms"] = nullptr;
     release_->serve_manifest("same.json", manifest);
     EXPECT_EQ(
-        release_->updates("/files/same.json").check(test_.app()).dump(),
+        release_->updates("/files/same.json").check(test_.app(), running_).dump(),
         R"({"source":"online","configured":true,"currentVersion":"1.4.5",)"
         R"("latestVersion":"1.4.5","available":false,"sha256":null,"size":null,"notes":null})")
         << version;

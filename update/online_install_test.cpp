@@ -3,8 +3,10 @@
 // file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "frame/testing/test_app.h"
@@ -38,7 +40,7 @@ class OnlineInstallTest : public ::testing::Test {
   fs::path updates() const { return test_.config_home() / "updates"; }
 
   std::string install_error(const OnlineUpdates& updates, const std::string& version = "1.5.0") {
-    return error_of([&] { updates.install(test_.app(), version); });
+    return error_of([&] { updates.install(test_.app(), running_, version); });
   }
 
   // Serves `manifest` and answers the online update reading it.
@@ -68,13 +70,14 @@ class OnlineInstallTest : public ::testing::Test {
   ScopedEnv no_proxy_{"NO_PROXY", "127.0.0.1"};
   ScopedEnv no_data_root_{"INKMEADOW_DATA_ROOT", std::nullopt};
   TestApp test_;
+  GenerationState running_;
 };
 
 ReleaseFixture* OnlineInstallTest::release_ = nullptr;
 
 TEST_F(OnlineInstallTest, TheVerifiedInstallerStartsAfterTheProtection) {
   const auto updates_before = serving(release_->publish("1.5.0", kInstaller));
-  updates_before.install(test_.app(), "1.5.0");
+  updates_before.install(test_.app(), running_, "1.5.0");
   EXPECT_EQ(test_.app().requested_exit(), 0);
   const auto ran = updates() / "ran.txt";
   for (int waited = 0; !fs::exists(ran) && waited < 600; ++waited) {
@@ -214,6 +217,48 @@ TEST_F(OnlineInstallTest, ASignedDownloadThatIsNoProgramStartsNothing) {
   const std::string windows_installer = "MZ\x90" + std::string(500, '\0');
   EXPECT_EQ(install_error(serving(release_->publish("1.5.0", windows_installer))),
             "官方更新安装包不是可执行程序（ELF 程序或以 #! 开头的脚本）");
+  expect_nothing_written();
+}
+
+TEST_F(OnlineInstallTest, TheProgramsEndStopsACheckOrADownloadAndStartsNothing) {
+  // The server answers the head and then sends nothing, for far longer than a
+  // closed program may wait for it: it would stay alive, its library locked,
+  // and start the installer once a download ended.
+  const auto patient = std::chrono::minutes(2);
+  auto stalled = release_->publish("1.5.0", kInstaller);
+  stalled["platforms"]["linux-x86_64"]["url"] = release_->server().url("/stall");
+  release_->serve_manifest("stalled.json", stalled);
+  const auto stalled_check = release_->updates("/stall", patient);
+  const auto stalled_download = release_->updates("/files/stalled.json", patient);
+  const struct {
+    const char* label;
+    std::function<void(GenerationState&)> run;
+    std::string error;
+  } cases[] = {
+      {"check", [&](GenerationState& running) { stalled_check.check(test_.app(), running); },
+       "检查公网更新失败：the request was cancelled"},
+      {"download",
+       [&](GenerationState& running) { stalled_download.install(test_.app(), running, "1.5.0"); },
+       "下载或验证官方更新签名失败：the request was cancelled"},
+  };
+  const auto stalls = [] {
+    const auto log = release_->server().log();
+    return std::count(log.begin(), log.end(), "/stall");
+  };
+  for (const auto& c : cases) {
+    GenerationState running;
+    const auto stalls_before = stalls();
+    std::string error;
+    std::thread call([&] { error = error_of([&] { c.run(running); }); });
+    for (int waited = 0; stalls() == stalls_before && waited < 600; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    // What the program does once its window is gone.
+    running.cancel_all();
+    call.join();
+    EXPECT_EQ(error, c.error) << c.label;
+    EXPECT_EQ(running.size(), 0u) << c.label;
+  }
   expect_nothing_written();
 }
 

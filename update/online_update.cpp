@@ -1,5 +1,8 @@
 #include "update/online_update.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include "update/installer_name.h"
 #include "update/manifest_json.h"
 #include "update/official_manifest.h"
@@ -15,6 +18,12 @@ namespace {
 constexpr auto kCheckTimeout = std::chrono::seconds(30);
 constexpr auto kInstallTimeout = std::chrono::seconds(60);
 constexpr std::string_view kDownloadFailed = "下载或验证官方更新签名失败：";
+
+// The registry id of one check's or one install's requests.
+std::string request_id() {
+  static std::atomic<std::uint64_t> next{0};
+  return "online-update-" + std::to_string(++next);
+}
 
 OrderedJson status(bool configured, const std::string& current, const std::string& latest) {
   OrderedJson answer;
@@ -53,14 +62,16 @@ Updater OnlineUpdates::updater(const AppHandle& app, const OnlineUpdateConfig& c
   }
 }
 
-OrderedJson OnlineUpdates::check(const AppHandle& app) const {
+OrderedJson OnlineUpdates::check(const AppHandle& app, GenerationState& running) const {
   const auto& version = app.context().version;
   const auto config = online_update_config(texts_);
   if (!config) return status(false, version, version);
 
+  const auto stop = std::make_shared<CancellationToken>();
+  const GenerationRegistration registration(running, request_id(), stop);
   std::optional<UpdateRecord> record;
   try {
-    record = updater(app, *config, kCheckTimeout).check();
+    record = updater(app, *config, kCheckTimeout).check(*stop);
   } catch (const CommandError&) {
     throw;
   } catch (const std::exception& error) {
@@ -79,14 +90,17 @@ OrderedJson OnlineUpdates::check(const AppHandle& app) const {
   return answer;
 }
 
-void OnlineUpdates::install(AppHandle& app, const std::string& expected_version) const {
+void OnlineUpdates::install(AppHandle& app, GenerationState& running,
+                            const std::string& expected_version) const {
   const auto config = online_update_config(texts_);
   if (!config) throw CommandError("当前安装包未配置公网更新信任根，已拒绝在线升级");
   const auto client = updater(app, *config, kInstallTimeout);
 
+  const auto stop = std::make_shared<CancellationToken>();
+  const GenerationRegistration registration(running, request_id(), stop);
   std::optional<UpdateRecord> record;
   try {
-    record = client.check();
+    record = client.check(*stop);
   } catch (const std::exception& error) {
     throw CommandError(std::string("重新确认公网更新失败：") + error.what());
   }
@@ -104,7 +118,7 @@ void OnlineUpdates::install(AppHandle& app, const std::string& expected_version)
   StagedInstaller staged(update_folder(app), integrity.filename, std::string(kDownloadFailed));
   FetchEnd end = FetchEnd::kComplete;
   try {
-    end = client.download(*record, staged, integrity.size + 1);
+    end = client.download(*record, staged, integrity.size + 1, *stop);
   } catch (const CommandError&) {
     throw;
   } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/generation_state.h"
 #include "frame/app_handle.h"
 #include "frame/command.h"
 #include "update/online_config.h"
@@ -22,13 +23,17 @@ class OnlineUpdates {
 
   // An OnlineUpdateStatus (source, configured, currentVersion, latestVersion,
   // available, sha256, size, notes). Throws CommandError.
-  OrderedJson check(const AppHandle& app) const;
+  //
+  // Both calls register their requests in `running`, whose cancel_all() at
+  // the program's end stops them at once: the closed program neither waits
+  // for an update server nor starts an installer afterwards.
+  OrderedJson check(const AppHandle& app, GenerationState& running) const;
 
   // Downloads and verifies the release `expected_version`, takes the
   // pre-update protection, starts the installer and asks the application to
   // end with status 0. Throws CommandError; nothing is written before the
   // installer is verified.
-  void install(AppHandle& app, const std::string& expected_version) const;
+  void install(AppHandle& app, GenerationState& running, const std::string& expected_version) const;
 
  private:
   Updater updater(const AppHandle& app, const OnlineUpdateConfig& config,

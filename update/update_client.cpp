@@ -27,10 +27,10 @@ std::string text_member(const Json& object, const char* key, const char* where) 
 
 }  // namespace
 
-std::optional<UpdateRecord> Updater::check() const {
+std::optional<UpdateRecord> Updater::check(CancellationToken& stop) const {
   std::string text;
   const FetchLimits limits{timeout_, timeout_, kManifestMaxBytes};
-  if (https_get(endpoint_, limits, transport_.trust, [&text](std::string_view piece) {
+  if (https_get(endpoint_, limits, transport_.trust, stop, [&text](std::string_view piece) {
         text.append(piece);
       }) == FetchEnd::kReachedLimit) {
     throw std::runtime_error("the update manifest is larger than " +
@@ -66,10 +66,10 @@ std::optional<UpdateRecord> Updater::check() const {
 }
 
 FetchEnd Updater::download(const UpdateRecord& record, StagedInstaller& installer,
-                           std::uint64_t max_bytes) const {
+                           std::uint64_t max_bytes, CancellationToken& stop) const {
   // A download may take long; only a stall ends it.
   const FetchLimits limits{timeout_, std::nullopt, max_bytes};
-  const FetchEnd end = https_get(record.download_url, limits, transport_.trust,
+  const FetchEnd end = https_get(record.download_url, limits, transport_.trust, stop,
                                  [&installer](std::string_view piece) { installer.write(piece); });
   installer.seal();
   return end;

@@ -44,14 +44,16 @@ struct UpdaterTransport {
 class Updater {
  public:
   // Nothing when the manifest offers no version newer than the running one.
-  // Throws std::runtime_error with the client's text.
-  std::optional<UpdateRecord> check() const;
+  // A cancel of `stop` ends the request at once. Throws std::runtime_error
+  // with the client's text.
+  std::optional<UpdateRecord> check(CancellationToken& stop) const;
 
   // Downloads the offered installer into `installer`, at most `max_bytes`
   // bytes (FetchEnd::kReachedLimit when the server had more), and seals it.
-  // Throws std::runtime_error with the client's text.
-  FetchEnd download(const UpdateRecord& record, StagedInstaller& installer,
-                    std::uint64_t max_bytes) const;
+  // A cancel of `stop` ends the download at once. Throws std::runtime_error
+  // with the client's text.
+  FetchEnd download(const UpdateRecord& record, StagedInstaller& installer, std::uint64_t max_bytes,
+                    CancellationToken& stop) const;
 
   // Checks the sealed installer's signature against the public key, and that
   // the signed comment names `file_name` as the file signed: the manifest is
