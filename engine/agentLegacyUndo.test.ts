@@ -3,7 +3,8 @@
 // apply instead of the fields the apply set.
 import { describe, expect, it } from "vitest";
 import type { AgentProposal, AgentSession, Novel } from "../store/workspace/types";
-import { loadAgentSession } from "../store/workspace/agentSessionLoad";
+import { normalizeNovel, normalizeWorkspace } from "../store/workspace/normalize";
+import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
 import { applyAgentProposal } from "./agentApply";
 import { parseAgentProposal } from "./agentProposal";
 import { undoSession } from "./agentSessionUndo";
@@ -57,8 +58,8 @@ const answer = {
 };
 
 /**
- * A completed record as the earlier version stored it, gone through a
- * save and a load, and the novel as its apply left it.
+ * A completed record as the earlier version stored it and the novel as its
+ * apply left it, both as a load reads them.
  */
 function storedRecord() {
   const before = original();
@@ -87,16 +88,16 @@ function storedRecord() {
     steps: [],
     toolCalls: [],
   };
-  return {
-    before,
-    after: applied.novel,
-    session: loadAgentSession(JSON.parse(JSON.stringify(session)) as AgentSession, undoTime),
-  };
+  const stored = onboardedWorkspace([applied.novel], { agentSessions: [session as AgentSession] });
+  const loaded = normalizeWorkspace(JSON.parse(JSON.stringify(stored)), undoTime);
+  return { before, after: loaded.novels[0], session: loaded.agentSessions[0] };
 }
 
 describe("undoing an agent apply stored by an earlier version", () => {
   it("puts back the characters, plot lines, timeline and setting it changed, not the chapters alone", () => {
-    const { before, after, session } = storedRecord();
+    const { after, session, ...stored } = storedRecord();
+    // As a load reads the novel before the apply.
+    const before = normalizeNovel(stored.before);
     const undone = undoSession(after, session, undoTime);
     const novel = undone?.novel;
     expect(
