@@ -6,7 +6,12 @@ import { crc32 } from "node:zlib";
 import { strToU8, zipSync } from "fflate";
 import { describe, expect, it } from "vitest";
 import { zipBytes } from "./testing/realFiles";
-import { oneDeflatedEntry, oneLongBlock, withDirectoryFields } from "./testing/zipRecords";
+import {
+  oneDeflatedEntry,
+  oneLongBlock,
+  oneNameManyTimes,
+  withDirectoryFields,
+} from "./testing/zipRecords";
 import { readZipEntry } from "./zipEntry";
 import {
   defaultZipLimits,
@@ -110,6 +115,18 @@ describe("ZipArchive bounds", () => {
       fromBytes(oneNameStored(["甲", "乙", "丙"]), limits({ entries: 2 })),
     ).rejects.toThrow("压缩包中的文件超过 2 个，无法导入。");
   });
+
+  // As many entries of one name as an archive may hold: keeping each name's
+  // records once took time growing with the square of the copies (minutes).
+  it("opens and reads an archive of the most entries allowed, all of one name", async () => {
+    const copies = defaultZipLimits.entries;
+    const zip = await fromBytes(oneNameManyTimes("word/document.xml", copies));
+    expect(zip.names()).toEqual(["word/document.xml"]);
+    expect(zip.read("word/document.xml")).toEqual(new Uint8Array(0));
+    await expect(fromBytes(oneNameManyTimes("a.txt", copies + 1))).rejects.toThrow(
+      `压缩包中的文件超过 ${copies} 个，无法导入。`,
+    );
+  }, 120_000);
 
   it("refuses what is no ZIP archive with a readable text", async () => {
     await expect(fromBytes(strToU8("not a zip"))).rejects.toThrow(/^文件不是可读取的 ZIP 压缩包/);

@@ -94,7 +94,9 @@ export class ZipArchive {
       entries += 1;
       const name = record.utf8 ? utf8Text(record.nameBytes) : unflaggedEntryName(record.nameBytes);
       this.sizes.set(name, (this.sizes.get(name) ?? 0) + record.size);
-      this.copies.set(name, [...(this.copies.get(name) ?? []), record]);
+      const copies = this.copies.get(name);
+      if (copies) copies.push(record);
+      else this.copies.set(name, [record]);
     }
   }
 

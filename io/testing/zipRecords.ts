@@ -97,3 +97,31 @@ export function oneDeflatedEntry(
     ]),
   );
 }
+
+/**
+ * A ZIP archive whose central directory lists one empty stored entry `name`
+ * `copies` times, every record naming the same local header.
+ */
+export function oneNameManyTimes(name: string, copies: number): Uint8Array {
+  const nameBytes = new TextEncoder().encode(name);
+  const localLength = 30 + nameBytes.length;
+  const recordLength = 46 + nameBytes.length;
+  const bytes = new Uint8Array(localLength + recordLength * copies + 22);
+  const view = new DataView(bytes.buffer);
+  view.setUint32(0, 0x04034b50, true);
+  view.setUint16(26, nameBytes.length, true);
+  bytes.set(nameBytes, 30);
+  for (let copy = 0; copy < copies; copy += 1) {
+    const at = localLength + copy * recordLength;
+    view.setUint32(at, 0x02014b50, true);
+    view.setUint16(at + 28, nameBytes.length, true);
+    bytes.set(nameBytes, at + 46);
+  }
+  const end = localLength + recordLength * copies;
+  view.setUint32(end, 0x06054b50, true);
+  view.setUint16(end + 8, Math.min(copies, 0xfffe), true);
+  view.setUint16(end + 10, Math.min(copies, 0xfffe), true);
+  view.setUint32(end + 12, recordLength * copies, true);
+  view.setUint32(end + 16, localLength, true);
+  return bytes;
+}
