@@ -39,6 +39,11 @@ const CHECKED_NOVELS = {
       ],
     }),
   "a title and an author of blanks only": sampleNovel({ title: "  ", author: " \t " }),
+  "template numbers JavaScript writes with an exponent": sampleNovel({
+    exportTemplates: [
+      { ...defaultExportTemplates()[0], fontSize: 1e21, lineHeight: 1e-7, paragraphIndent: 1e300 },
+    ],
+  }),
   "a cover that is no PNG though its data URL says so": sampleNovel({
     coverDataUrl: "data:image/png;base64,AAAA",
   }),
@@ -182,6 +187,10 @@ describe("epubStyleSheet", () => {
     // Values no style sheet can hold give way to the defaults (not to a clamp).
     expect(css({ fontSize: 0, lineHeight: 0, paragraphIndent: -1 })).toMatch(
       /font-size: 16px; line-height: 1.8;.*text-indent: 2em/s,
+    );
+    // Numbers from 1e21 up or below 1e-6 keep their value in plain notation.
+    expect(css({ fontSize: 1e21, lineHeight: 2.5e-7, paragraphIndent: 1e-25 })).toMatch(
+      /font-size: 1000000000000000000000px; line-height: 0.00000025;.*text-indent: 0em/s,
     );
     expect(cssString("a\nb")).toBe('"a\\a b"');
     expect(epubStyleSheet(sampleNovel({ activeExportTemplateId: null }))).toContain(

@@ -24,6 +24,15 @@ export function cssString(text: string): string {
 }
 
 /**
+ * A CSS number in plain decimal notation. A template number from 1e21 up or
+ * below 1e-6 would be written with an exponent ("1e+21"), which e-book
+ * checkers refuse in a style sheet; the value is kept, to 20 decimals.
+ */
+export function cssNumber(value: number): string {
+  return value.toLocaleString("en-US", { useGrouping: false, maximumFractionDigits: 20 });
+}
+
+/**
  * Whether `text` shows nothing once the characters XML forbids are left out:
  * an element of the package or a page title may not be empty.
  */
@@ -62,9 +71,9 @@ ${body}
 export function epubStyleSheet(novel: TemplateNovel): string {
   const values = storedTemplateValues(novel, EPUB_FONT_SIZE_PX);
   const family = values.fontFamily ? `${cssString(values.fontFamily)}, serif` : "serif";
-  return `body { font-family: ${family}; font-size: ${values.fontSize}px; line-height: ${values.lineHeight}; margin: 8%; }
+  return `body { font-family: ${family}; font-size: ${cssNumber(values.fontSize)}px; line-height: ${cssNumber(values.lineHeight)}; margin: 8%; }
 h1 { text-align: center; }
-p { text-indent: ${values.paragraphIndent}em; margin: .7em 0; }
+p { text-indent: ${cssNumber(values.paragraphIndent)}em; margin: .7em 0; }
 `;
 }
 
