@@ -140,12 +140,22 @@ describe("buildDocxBlob", () => {
     ],
     ["a font size and line height of 0", template({ fontSize: 0, lineHeight: 0 }), 24, 432, 480],
     ["numbers stored as text", template({ fontSize: "18", lineHeight: "2" }), 24, 432, 480],
+    // Whole numbers a reader holds: JavaScript writes 2e+21 or Infinity beyond.
+    [
+      "sizes too large for a document",
+      template({ fontSize: 1e21, lineHeight: 1e300, paragraphIndent: 1e300 }),
+      2_147_483_647,
+      2_147_483_647,
+      2_147_483_647,
+    ],
   ])("%s", async (_name, changes, halfPoints, line, indent) => {
     const xml = await zipTexts(await buildDocxBlob(sampleNovel(changes as Partial<Novel>)));
     expect(xml["word/styles.xml"]).toContain(`<w:sz w:val="${halfPoints}"/>`);
     expect(xml["word/styles.xml"]).toContain(`w:line="${line}" w:lineRule="auto"`);
     expect(xml["word/document.xml"]).toContain(`<w:ind w:firstLine="${indent}"/>`);
     expect(xml["word/document.xml"]).toContain(`<w:spacing w:line="${line}" w:lineRule="auto"`);
+    // No value of any part is written with an exponent or as Infinity.
+    expect(xml["word/styles.xml"] + xml["word/document.xml"]).not.toMatch(/="[^"]*(e\+|Infinity)/);
   });
 
   it("shows the cover whole, and the spacing in proportion, in LibreOffice's PDF of it", async () => {

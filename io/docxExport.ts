@@ -50,16 +50,29 @@ export interface DocxMeasures {
 }
 
 /**
+ * The largest measure written: the largest whole number word processors read
+ * (32 bits). Beyond it a number would be written as "2e+21" or "Infinity",
+ * which no reader takes for a whole number.
+ */
+const LARGEST_MEASURE = 2_147_483_647;
+
+/** `value` rounded to a whole number from `least` to the largest measure. */
+function measure(value: number, least: number): number {
+  return Math.min(LARGEST_MEASURE, Math.max(least, Math.round(value)));
+}
+
+/**
  * The document values of the active template, as stored. A size or line so
- * small that it rounds to 0 is written as 1, the least the format holds.
+ * small that it rounds to 0 is written as 1, the least the format holds, and
+ * one too large as the largest measure.
  */
 export function docxMeasures(novel: TemplateNovel): DocxMeasures {
   const values = storedTemplateValues(novel);
   return {
     font: dropXmlForbidden(values.fontFamily) || DEFAULT_DOCX_FONT,
-    halfPoints: Math.max(1, Math.round(values.fontSize * 2)),
-    line: Math.max(1, Math.round(values.lineHeight * 240)),
-    firstLineIndent: Math.round(values.paragraphIndent * values.fontSize * 20),
+    halfPoints: measure(values.fontSize * 2, 1),
+    line: measure(values.lineHeight * 240, 1),
+    firstLineIndent: measure(values.paragraphIndent * values.fontSize * 20, 0),
   };
 }
 
