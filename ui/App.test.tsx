@@ -525,6 +525,8 @@ describe("a failing save", () => {
     expect(alert.textContent).toContain("保存失败");
     expect(alert.textContent).toContain("磁盘或文件只读，无法写入");
     expect(document.querySelector(".topbar-saved")).toBeNull();
+    // Nor does the editor's label.
+    expect(document.querySelector(".save-label")?.textContent).toBe("");
 
     // Leaving for the library keeps the warning in sight.
     fireEvent.click(document.querySelector(".top-home")!);

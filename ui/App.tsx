@@ -67,6 +67,7 @@ import { beginShelfRead } from "./root/startupLoad";
 import { initialView, type Screen, type WorkspaceSection } from "./sections";
 import { LabRuns } from "./studio/labRun";
 import { WorkspaceShell } from "./WorkspaceShell";
+import { setSavesFailing } from "./workbench/textStatus";
 import { PageErrorBoundary } from "./common/PageErrorBoundary";
 
 type WorkspaceChange = Workspace | ((workspace: Workspace) => Workspace);
@@ -134,6 +135,7 @@ export function App() {
         (document) => services.saveWorkspace(document),
         undefined,
         (failure) => {
+          setSavesFailing(failure !== null);
           if (failure === shownFailure.current) return;
           shownFailure.current = failure;
           setSaveError(failure);

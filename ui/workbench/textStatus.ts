@@ -46,8 +46,31 @@ export function useStatusHtml(status: TextStatus): string {
   return useSyncExternalStore(status.subscribe, status.currentHtml, status.currentHtml);
 }
 
+/**
+ * Whether the root's saves fail (its last save did not store the document),
+ * as the root reports it: the label then claims nothing is saved.
+ */
+let savesFailing = false;
+const failingListeners = new Set<() => void>();
+const subscribeFailing = (listener: () => void): (() => void) => {
+  failingListeners.add(listener);
+  return () => {
+    failingListeners.delete(listener);
+  };
+};
+const currentlyFailing = () => savesFailing;
+
+export function setSavesFailing(failing: boolean): void {
+  if (failing === savesFailing) return;
+  savesFailing = failing;
+  for (const listener of [...failingListeners]) listener();
+}
+
 export function useSaveLabel(status: TextStatus): string {
-  return useSyncExternalStore(status.subscribe, status.currentLabel, status.currentLabel);
+  const label = useSyncExternalStore(status.subscribe, status.currentLabel, status.currentLabel);
+  const failing = useSyncExternalStore(subscribeFailing, currentlyFailing, currentlyFailing);
+  // Nothing is stored while saves fail: the label must not say so.
+  return failing && label === savedLabel ? "" : label;
 }
 
 export function useTextCount(status: TextStatus): number {
