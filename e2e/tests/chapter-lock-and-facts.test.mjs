@@ -2,7 +2,8 @@
 // at both window sizes in both themes: the story-fact cards laid out to be
 // read and ticked, the view saying the facts were written once they are, and
 // a locked chapter showing its lock, a read-only editor and only the actions
-// that read the text.
+// that read the text; a model's words longer than the column wrap in the
+// 情报 view and the context preview.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { startModelServer } from "../lib/model-server.mjs";
@@ -37,9 +38,29 @@ const storyFacts = {
   ],
 };
 
+// Words longer than any column: a link, and runs of marks between which no
+// line may break.
+const link = `https://example.com/${"a".repeat(300)}`;
+const marks = `${"！".repeat(5)}${"!".repeat(200)}${"…".repeat(100)}`;
+const longWordFacts = {
+  summary: `摘要${link}`,
+  items: [{ type: "plot", title: "主线推进", description: `说明${marks}`, plotName: "主线" }],
+};
+const longWordReview = {
+  overallScore: 80,
+  summary: `总评${link}`,
+  dimensions: [
+    { name: `剧情逻辑${marks}`, score: 70, issues: [`问题${link}`], suggestions: [`建议${marks}`] },
+  ],
+};
+let longWords = false;
+
 const answer = (body) => {
   const user = body.messages?.at(-1)?.content ?? "";
-  if (user.includes("分析当前章节并只输出一个合法 JSON")) return JSON.stringify(storyFacts);
+  if (user.includes("分析当前章节并只输出一个合法 JSON")) {
+    return JSON.stringify(longWords ? longWordFacts : storyFacts);
+  }
+  if (user.includes("审阅当前章节并只输出合法 JSON")) return JSON.stringify(longWordReview);
   return "雾港的潮声一夜未停。";
 };
 
@@ -187,5 +208,67 @@ describe("the 情报 view and a locked chapter", () => {
     await everyLook("locked-chapter-plan", async (width) => {
       assert.equal(await plan(), true, `a plan field is editable at ${width}`);
     });
+  });
+
+  it("wraps a model's words longer than the column in the 情报 view and the context preview", async () => {
+    longWords = true;
+    await openChapter(browser, 1);
+    await clickButton(browser, "AI 审稿");
+    await waitForText(
+      browser,
+      async () => (await assistantMessage(browser))?.text,
+      (text) => text?.includes("六维审稿完成"),
+    );
+    await clickButton(browser, "同步进展");
+    await waitForText(
+      browser,
+      async () => (await assistantMessage(browser))?.text,
+      (text) => text?.includes("情报提取完成"),
+    );
+    // Nothing runs past the column's side: no sideways scrolling, and each
+    // dimension's score stands whole on one line inside the report.
+    const overflow = () =>
+      browser.execute(() => {
+        const panel = document.querySelector(".intelligence-panel");
+        const column = panel.parentElement;
+        const report = panel.querySelector(".review-report").getBoundingClientRect();
+        const lines = (element) => {
+          const range = document.createRange();
+          range.selectNodeContents(element);
+          return new Set(Array.from(range.getClientRects(), (rect) => Math.round(rect.top))).size;
+        };
+        return {
+          sideways: column.scrollWidth - column.clientWidth,
+          scoresOutside: Array.from(panel.querySelectorAll(".review-dimension-head span")).filter(
+            (score) => score.getBoundingClientRect().right > report.right || lines(score) !== 1,
+          ).length,
+        };
+      });
+    await everyLook("intel-long-words", async (width) => {
+      assert.deepEqual(await overflow(), { sideways: 0, scoresOutside: 0 }, `at ${width}`);
+    });
+
+    // Written, the summary is the chapter's and the description the plot line's.
+    await clickButton(browser, "确认并写入长期记忆");
+    await waitForStored(
+      browser,
+      app.profile,
+      (workspace) => !activeChapterOf(workspace).intelligenceDraft,
+      "the applied facts were not stored",
+    );
+    await everyLook("intel-long-words-applied", async (width) => {
+      assert.deepEqual(await overflow(), { sideways: 0, scoresOutside: 0 }, `at ${width}`);
+    });
+    await clickButton(browser, "正文", '//*[contains(@class,"editor-tabs")]');
+    await (await browser.$('//button[@aria-label="上下文预览"]')).click();
+    const drawerSideways = () =>
+      browser.execute(() => {
+        const body = document.querySelector(".context-drawer .drawer-body");
+        return body.scrollWidth - body.clientWidth;
+      });
+    await everyLook("context-long-words", async (width) => {
+      assert.equal(await drawerSideways(), 0, `the context preview scrolls sideways at ${width}`);
+    });
+    await clickButton(browser, "确认", '//*[contains(@class,"drawer-footer")]');
   });
 });
