@@ -25,8 +25,9 @@ class OnlineUpdates {
   // available, sha256, size, notes). Throws CommandError.
   //
   // Both calls register their requests in `running`, whose cancel_all() at
-  // the program's end stops them at once: the closed program neither waits
-  // for an update server nor starts an installer afterwards.
+  // the program's end stops them at once: a closed program does not wait on
+  // an update server, nor start the installer of a download it was waiting
+  // for.
   OrderedJson check(const AppHandle& app, GenerationState& running) const;
 
   // Downloads and verifies the release `expected_version`, takes the
