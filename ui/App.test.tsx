@@ -388,6 +388,62 @@ describe("side navigation", () => {
   });
 });
 
+// A page's click opens a chapter in the workbench (a search hit, a volume's
+// chapter, a task's 打开章节 or 重试, a timeline event's chapter); the second
+// click of a double click landed on what the workbench shows under the
+// pointer, such as 续写.
+describe("a double click that opens a chapter", () => {
+  const opens: Array<[string, (context: SectionContext, chapterId: string) => void]> = [
+    ["a page's chapter", (context, chapterId) => context.openChapter(chapterId)],
+    [
+      "a search hit",
+      (context, chapterId) =>
+        context.openSearchHit({
+          id: chapterId,
+          searchKey: `chapter:${chapterId}`,
+          hitType: "chapter",
+          targetSection: "chapters",
+        }),
+    ],
+    [
+      "a generation task",
+      (context, chapterId) =>
+        context.openTask(
+          {
+            id: "t1",
+            novelId: context.novel.id,
+            chapterId,
+            action: "continue",
+            status: "failed",
+            providerId: "p",
+            createdAt: "2026-01-01T00:00:00.000Z",
+            updatedAt: "2026-01-01T00:00:00.000Z",
+          },
+          false,
+        ),
+    ],
+  ];
+  it.each(opens)(
+    "from %s leaves the second click out of the workbench shown in its place",
+    async (_name, open) => {
+      await mount("?screen=workspace&section=search");
+      const chapterId = fakes.context!.novel.chapters[1].id;
+      act(() => open(fakes.context!, chapterId));
+      await wait(0);
+      expect(fakes.context!.section).toBe("chapters");
+      expect(fakes.context!.chapter?.id).toBe(chapterId);
+      const onPageClick = vi.fn();
+      // A button of the page where the pointer is.
+      const { getByRole } = render(<button onClick={onPageClick}>指针下的按钮</button>);
+      fireEvent.click(getByRole("button", { name: "指针下的按钮" }), { detail: 2 });
+      expect(onPageClick).not.toHaveBeenCalled();
+      // A click of its own is the author's.
+      fireEvent.click(getByRole("button", { name: "指针下的按钮" }), { detail: 1 });
+      expect(onPageClick).toHaveBeenCalledOnce();
+    },
+  );
+});
+
 describe("a page that fails to render", () => {
   it("shows the failure in its place, keeps the shell and the saving, and shows the next page", async () => {
     const remove = installAiFirstNavRouter();

@@ -12,6 +12,7 @@ import type {
   Workspace,
 } from "../store/workspace/types";
 import { afterNextPaint } from "./common/afterNextPaint";
+import { dropRestOfDoubleClick } from "./common/firstClick";
 import { DownloadNotice } from "./DownloadNotice";
 import { ResultNotice } from "./common/ResultNotice";
 import { errorText } from "../store/errorText";
@@ -477,8 +478,12 @@ export function App() {
     (id: Id) => setWorkspace((current) => ({ ...current, activeChapterId: id })),
     [],
   );
+  // A page opens a chapter in the workbench on a click: the second click of a
+  // double click would land on what the workbench shows under the pointer
+  // (a search hit's right part lies under 续写, which calls the model at once).
   const openChapter = useCallback(
     (chapterId: Id) => {
+      dropRestOfDoubleClick();
       selectChapter(chapterId);
       setSearchFocus(null);
       showSection("chapters");
@@ -590,6 +595,7 @@ export function App() {
         },
         openChapter,
         openTask: (task, retry) => {
+          dropRestOfDoubleClick();
           setWorkspace((current) => ({
             ...current,
             activeNovelId: task.novelId,
@@ -599,6 +605,7 @@ export function App() {
           showSection("chapters");
         },
         openSearchHit: (hit) => {
+          dropRestOfDoubleClick();
           selectChapter(hit.id);
           setSearchFocus(hit);
           showSection(hit.targetSection ?? "chapters");

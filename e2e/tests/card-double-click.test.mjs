@@ -3,11 +3,13 @@
 // act on what the opened page shows under the pointer (同步进展 or 续写 of the
 // AI assistant, which send the chapter to a model).
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { after, before, it } from "node:test";
 import { openApp, settled } from "../lib/session.mjs";
 import { openNovel, openSection, profileWithStoredChange } from "../lib/workbench.mjs";
 import { showSection } from "../lib/pages.mjs";
-import { sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
+import { poll, sampleTitle, storedWorkspace } from "../lib/workspace.mjs";
+import { geometry } from "../lib/x11.mjs";
 
 let app;
 let profile;
@@ -27,24 +29,16 @@ before(async () => {
 });
 after(() => app?.close());
 
-/** Two clicks of the mouse at a point of the window, as a double click. */
-async function doubleClickAt(browser, x, y) {
-  await browser.performActions([
-    {
-      type: "pointer",
-      id: "mouse",
-      parameters: { pointerType: "mouse" },
-      actions: [
-        { type: "pointerMove", x, y, origin: "viewport" },
-        { type: "pointerDown", button: 0 },
-        { type: "pointerUp", button: 0 },
-        { type: "pause", duration: 120 },
-        { type: "pointerDown", button: 0 },
-        { type: "pointerUp", button: 0 },
-      ],
-    },
-  ]);
-  await browser.releaseActions();
+/**
+ * A double click of the mouse at a point of the page, from the X server as an
+ * author's hand makes it: the presses carry the server's times, so the page
+ * counts them as one double click however long it is busy in between (the
+ * driver's clicks take their times as the busy page takes them in).
+ */
+function doubleClickAt(x, y) {
+  const origin = geometry();
+  execFileSync("xdotool", ["mousemove", String(origin.x + x), String(origin.y + y)]);
+  execFileSync("xdotool", ["click", "--repeat", "2", "--delay", "120", "1"]);
 }
 
 /** The middle of the button labelled `label`, in the window's pixels. */
@@ -74,7 +68,7 @@ it("opens the novel on a double click of its card without pressing what the nove
     y,
   );
   assert.equal(underCard, sampleTitle, "the card does not lie under 同步进展");
-  await doubleClickAt(browser, x, y);
+  doubleClickAt(x, y);
   await (await browser.$(".sidebar")).waitForExist({ timeout: 10000 });
   await settled(browser);
   // Time for a run the second click would have started to show.
@@ -93,15 +87,18 @@ it("opens a search hit's chapter on a double click without pressing 续写 under
   await showSection(browser, "全文搜索", "全文搜索");
   // A word of nearly every chapter: hits fill the page.
   await (await browser.$(".search-controls input")).setValue("的");
-  await (await browser.$(".search-result")).waitForExist({ timeout: 15000 });
-  await settled(browser);
-  const underHit = await browser.execute(
-    (x, y) => document.elementFromPoint(x, y)?.closest(".search-result") !== null,
-    x,
-    y,
+  // The hits fill the page once the list has laid them out.
+  await poll(
+    () =>
+      browser.execute(
+        (x, y) => document.elementFromPoint(x, y)?.closest(".search-result") != null,
+        x,
+        y,
+      ),
+    { timeout: 15000, message: "a hit under 续写" },
   );
-  assert.ok(underHit, "no hit lies under 续写");
-  await doubleClickAt(browser, x, y);
+  await settled(browser);
+  doubleClickAt(x, y);
   await (await browser.$(".ai-panel")).waitForExist({ timeout: 10000 });
   await settled(browser);
   // Time for a run the second click would have started to show and store.

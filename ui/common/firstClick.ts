@@ -16,7 +16,9 @@ export const onFirstClick =
  * Leaves out the rest of a double click whose first click has just replaced
  * the page under the pointer (a library card opens its novel): the second
  * click would land on whatever the new page shows there, such as 同步进展,
- * which sends the chapter to the model.
+ * which sends the chapter to the model. The rest is every click counted as
+ * part of it, until the mouse is pressed anew: the opened page may hold the
+ * thread for longer than any fixed wait while the second click queues.
  */
 export function dropRestOfDoubleClick(): void {
   const drop = (event: globalThis.MouseEvent) => {
@@ -24,8 +26,13 @@ export function dropRestOfDoubleClick(): void {
     event.preventDefault();
     event.stopPropagation();
   };
+  const pressed = (event: globalThis.MouseEvent) => {
+    if (event.detail >= 2) return;
+    document.removeEventListener("click", drop, true);
+    document.removeEventListener("mousedown", pressed, true);
+  };
   document.addEventListener("click", drop, true);
-  window.setTimeout(() => document.removeEventListener("click", drop, true), 1000);
+  document.addEventListener("mousedown", pressed, true);
 }
 
 /**

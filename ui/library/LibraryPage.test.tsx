@@ -78,6 +78,31 @@ describe("a double click on a card", () => {
     fireEvent.click(getByRole("button", { name: "同步进展" }), { detail: 1 });
     expect(onPageClick).toHaveBeenCalledOnce();
   });
+
+  // The opened novel's page can hold the thread for seconds on a busy machine
+  // while the second click waits behind it.
+  it("leaves the second click out however late the page takes it, until the mouse is pressed anew", () => {
+    vi.useFakeTimers();
+    try {
+      const props = libraryPageProps({ novels: [novelCard(makeNovel({ id: "novel-1" }))] });
+      render(<LibraryPage {...props} />);
+      fireEvent.click(document.querySelector(".book-card")!, { detail: 1 });
+      vi.advanceTimersByTime(5000);
+      const onPageClick = vi.fn();
+      const { getByRole } = render(<button onClick={onPageClick}>同步进展</button>);
+      const button = getByRole("button", { name: "同步进展" });
+      fireEvent.click(button, { detail: 2 });
+      expect(onPageClick).not.toHaveBeenCalled();
+      // The author's own double click, later.
+      for (const detail of [1, 2]) {
+        fireEvent.mouseDown(button, { detail });
+        fireEvent.click(button, { detail });
+      }
+      expect(onPageClick).toHaveBeenCalledTimes(2);
+    } finally {
+      vi.useRealTimers();
+    }
+  });
 });
 
 describe("a library shown from its shelf while the document is read", () => {

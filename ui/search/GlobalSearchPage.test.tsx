@@ -196,22 +196,3 @@ describe("GlobalSearchPage", () => {
     await waitFor(() => expect(status()).toBe("1 个结果 · 实时回退"));
   });
 });
-
-describe("a double click on a hit", () => {
-  // The first click opens the hit's chapter; the second landed on what the
-  // workbench shows under the pointer, where a hit's right part lies under 续写.
-  it("opens it once and leaves the second click out of the page shown in its place", async () => {
-    const onOpen = vi.fn();
-    render(<GlobalSearchPage novel={book} onOpen={onOpen} />);
-    fireEvent.change(field(), { target: { value: "灯塔" } });
-    await settle(220);
-    fireEvent.click(document.querySelector(".search-result")!, { detail: 1 });
-    const onPageClick = vi.fn();
-    const { getByRole } = render(<button onClick={onPageClick}>续写</button>);
-    fireEvent.click(getByRole("button", { name: "续写" }), { detail: 2 });
-    expect(onOpen).toHaveBeenCalledTimes(1);
-    expect(onPageClick).not.toHaveBeenCalled();
-    fireEvent.click(getByRole("button", { name: "续写" }), { detail: 1 });
-    expect(onPageClick).toHaveBeenCalledOnce();
-  });
-});

@@ -2,7 +2,6 @@ import { Fragment, memo } from "react";
 import type { SearchHit } from "../../store/search/searchHit";
 import { formatDate } from "../textHelpers";
 import { markedParts } from "./markedParts";
-import { onOpeningClick } from "../common/firstClick";
 
 /**
  * One hit: where it was found, the chapter, the passage with the query marked,
@@ -19,7 +18,7 @@ export const SearchResult = memo(function SearchResult({
   onOpen: (hit: SearchHit) => void;
 }) {
   return (
-    <button type="button" className="search-result" onClick={onOpeningClick(() => onOpen(hit))}>
+    <button type="button" className="search-result" onClick={() => onOpen(hit)}>
       <span className="search-result-source">
         第 {hit.number} 章 · {hit.hitLabel || "章节正文"}
       </span>

@@ -6,7 +6,6 @@ import { chapterLength } from "../common/chapterLength";
 import { grouped } from "../workbench/numbers";
 import { lockTexts } from "../workbench/chapterOps";
 import { volumeTexts } from "./texts";
-import { onOpeningClick } from "../common/firstClick";
 
 export interface VolumeChaptersProps {
   chapters: readonly Chapter[];
@@ -43,7 +42,7 @@ export const VolumeChapters = memo(function VolumeChapters({
       gap={6}
       renderItem={(chapter) => (
         <>
-          <button type="button" onClick={onOpeningClick(() => onOpen(chapter.id))}>
+          <button type="button" onClick={() => onOpen(chapter.id)}>
             <i className={`status-dot status-${chapter.status}`} aria-hidden="true" />
             <span className="volume-chapter-title">
               第{chapter.number}章 {chapter.title}

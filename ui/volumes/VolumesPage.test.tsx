@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { chapter, novel } from "../../store/workspace/testing/fixtures";
 import { renderNovelPage } from "../testing/novelPageHarness";
@@ -175,27 +175,12 @@ describe("VolumesPage", () => {
   });
 });
 
-describe("a double click on the volumes page", () => {
-  it("on 新建分卷 adds one volume", () => {
+describe("a double click on 新建分卷", () => {
+  it("adds one volume", () => {
     const page = mount();
     const add = screen.getByRole("button", { name: "新建分卷" });
     fireEvent.click(add, { detail: 1 });
     fireEvent.click(add, { detail: 2 });
     expect(page.novel().volumes.map((volume) => volume.title)).toEqual(["潮涌", "雾起", "第3卷"]);
-  });
-
-  // The first click opens the chapter in the workbench; the second landed on
-  // what the workbench shows under the pointer.
-  it("on a chapter opens it once and leaves the second click out of the page shown in its place", () => {
-    const selectChapter = vi.fn();
-    mount(selectChapter);
-    fireEvent.click(screen.getByRole("button", { name: /潮声/ }), { detail: 1 });
-    const onPageClick = vi.fn();
-    const { getByRole } = render(<button onClick={onPageClick}>续写</button>);
-    fireEvent.click(getByRole("button", { name: "续写" }), { detail: 2 });
-    expect(selectChapter).toHaveBeenCalledTimes(1);
-    expect(onPageClick).not.toHaveBeenCalled();
-    fireEvent.click(getByRole("button", { name: "续写" }), { detail: 1 });
-    expect(onPageClick).toHaveBeenCalledOnce();
   });
 });
