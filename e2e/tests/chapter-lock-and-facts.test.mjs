@@ -248,6 +248,24 @@ describe("the 情报 view and a locked chapter", () => {
       assert.deepEqual(await overflow(), { sideways: 0, scoresOutside: 0 }, `at ${width}`);
     });
 
+    // The memory tab lists the draft's facts among the chapter's changes.
+    await clickButton(browser, "记忆", '//*[contains(@class,"assistant-tabs")]');
+    for (const toggle of await browser.$$(".memory-card-toggle")) await toggle.click();
+    const memorySideways = () =>
+      browser.execute(() => {
+        const panel = document.querySelector(".ai-panel");
+        const cards = Array.from(panel.querySelectorAll(".memory-card"));
+        return (
+          panel.scrollWidth -
+          panel.clientWidth +
+          cards.filter((card) => card.scrollWidth > card.clientWidth).length
+        );
+      });
+    await everyLook("memory-long-words", async (width) => {
+      assert.equal(await memorySideways(), 0, `the memory tab runs past its side at ${width}`);
+    });
+    await clickButton(browser, "快捷创作", '//*[contains(@class,"assistant-tabs")]');
+
     // Written, the summary is the chapter's and the description the plot line's.
     await clickButton(browser, "确认并写入长期记忆");
     await waitForStored(
