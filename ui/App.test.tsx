@@ -856,6 +856,29 @@ describe("queued tasks", () => {
     });
     expect(screen.getByRole("heading", { level: 1, name: "质量检查" })).toBeTruthy();
   });
+
+  it("waits while a dialog is open, so the idea typed in it stays, and moves once it closes", async () => {
+    const { document: doc, chapterId } = withQueuedTaskInSecondNovel(stored());
+    const running = { ...doc.generationTasks[0], id: "running-1", status: "running" as const };
+    await mount("?screen=workspace&section=outline", {
+      ...doc,
+      generationTasks: [running, ...doc.generationTasks],
+    });
+    fireEvent.click(screen.getByRole("button", { name: "AI 辅助构思" }));
+    const idea = () => document.querySelector<HTMLTextAreaElement>(".blueprint-dialog textarea");
+    fireEvent.change(idea()!, { target: { value: "失忆法医的连环案" } });
+
+    // The running task ends while the planner is open: the next one waits.
+    act(() => fakes.context!.updateTask("running-1", { status: "completed" }));
+    await wait(0);
+    expect(idea()?.value).toBe("失忆法医的连环案");
+    expect(screen.getByRole("heading", { level: 1, name: "全书大纲" })).toBeTruthy();
+
+    fireEvent.click(screen.getByRole("button", { name: "取消" }));
+    await wait(0);
+    expect(document.querySelector(".chapter-workbench")).not.toBeNull();
+    expect(fakes.context!.chapter?.id).toBe(chapterId);
+  });
 });
 
 describe("library shown from its shelf", () => {

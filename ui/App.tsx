@@ -1,6 +1,14 @@
 // The application root: owns the workspace document while the page runs,
 // saves it, and decides which screen and section are showing.
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
+import {
+  useCallback,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+  useSyncExternalStore,
+} from "react";
 import { desktopIpc } from "../frame/desktop";
 import { DesktopTitleBar } from "../frame/DesktopTitleBar";
 import type {
@@ -70,6 +78,7 @@ import { LabRuns } from "./studio/labRun";
 import { WorkspaceShell } from "./WorkspaceShell";
 import { setSavesFailing } from "./workbench/textStatus";
 import { PageErrorBoundary } from "./common/PageErrorBoundary";
+import { modalDialogOpen, watchModalDialogs } from "./common/useInertPage";
 
 type WorkspaceChange = Workspace | ((workspace: Workspace) => Workspace);
 
@@ -390,9 +399,12 @@ export function App() {
   // time the task enters the queue (a requeue after a failure counts as a new
   // entry), so that leaving that chapter is not undone on the next section
   // change, and a task that failed while the author was elsewhere runs again.
+  // Not while a dialog is open: the page under it would go, and with it what
+  // the author typed there (the planner's idea) or waits for (its plan).
   const tasks = workspace.generationTasks;
+  const dialogOpen = useSyncExternalStore(watchModalDialogs, modalDialogOpen);
   useEffect(() => {
-    if (!loaded || pendingPreviewState) return;
+    if (!loaded || pendingPreviewState || dialogOpen) return;
     if (tasks.some((task) => task.status === "running")) return;
     const current = latest.current;
     const next = services.nextDispatchableTask(current, pendingPreviewState);
@@ -411,6 +423,7 @@ export function App() {
     loaded,
     screen,
     section,
+    dialogOpen,
   ]);
 
   // 7. A run whose record went out of the library (its novel or chapter

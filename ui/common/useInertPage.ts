@@ -5,6 +5,28 @@
 // to where it was when the dialog opened.
 import { useLayoutEffect, type RefObject } from "react";
 
+// How many modal dialogs are shown, for what must not take the page from
+// under one (the move to the next queued task's chapter).
+let dialogsOpen = 0;
+const dialogWatchers = new Set<() => void>();
+
+function tellDialogWatchers(): void {
+  for (const watcher of [...dialogWatchers]) watcher();
+}
+
+/** True while a modal dialog is shown. */
+export function modalDialogOpen(): boolean {
+  return dialogsOpen > 0;
+}
+
+/** Calls `watcher` whenever a modal dialog opens or closes; answers its removal. */
+export function watchModalDialogs(watcher: () => void): () => void {
+  dialogWatchers.add(watcher);
+  return () => {
+    dialogWatchers.delete(watcher);
+  };
+}
+
 /**
  * Makes every element outside `backdrop` inert: the siblings of the backdrop
  * and of each of its ancestors up to the body, but the window's own buttons
@@ -18,6 +40,8 @@ import { useLayoutEffect, type RefObject } from "react";
 export function makePageInert(backdrop: HTMLElement | null): () => void {
   const focused = document.activeElement;
   const made: Element[] = [];
+  dialogsOpen += 1;
+  tellDialogWatchers();
   for (let node = backdrop; node && node !== document.body; node = node.parentElement) {
     const parent: HTMLElement | null = node.parentElement;
     if (!parent) break;
@@ -26,6 +50,8 @@ export function makePageInert(backdrop: HTMLElement | null): () => void {
     }
   }
   return () => {
+    dialogsOpen -= 1;
+    tellDialogWatchers();
     for (const element of made) element.removeAttribute("inert");
     if (focused instanceof HTMLElement && focused !== document.body && focused.isConnected)
       focused.focus({ preventScroll: true });
