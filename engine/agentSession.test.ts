@@ -39,8 +39,8 @@ describe("loading a stored agent task record", () => {
       proposal: {
         summary: 7,
         changes: ["x", { id: "a", outline: "纲", plotLineNames: "甲", chapterId: 5 }],
-        characterChanges: [null, { id: "c" }],
-        timelineChanges: [{ id: "t", chapterId: "chapter-1" }],
+        characterChanges: [null, { id: "c", name: "林照" }],
+        timelineChanges: [{ id: "t", title: "夜航", chapterId: "chapter-1" }],
         settingChange: 3,
       },
       undoSnapshot: {
@@ -55,10 +55,30 @@ describe("loading a stored agent task record", () => {
     expect(loaded.proposal).toEqual({
       summary: "",
       changes: [
-        { id: "a", outline: "纲", characterNames: [], plotLineNames: [], foreshadowTitles: [] },
+        {
+          id: "a",
+          operation: "update",
+          title: "",
+          goal: "",
+          conflict: "",
+          turningPoint: "",
+          outline: "纲",
+          characterNames: [],
+          plotLineNames: [],
+          foreshadowTitles: [],
+        },
       ],
-      characterChanges: [{ id: "c" }],
-      timelineChanges: [{ id: "t", chapterId: "chapter-1" }],
+      characterChanges: [{ id: "c", name: "林照", operation: "update" }],
+      timelineChanges: [
+        {
+          id: "t",
+          title: "夜航",
+          operation: "update",
+          chapterId: "chapter-1",
+          characterNames: [],
+          plotLineNames: [],
+        },
+      ],
     });
     expect(loaded.undoSnapshot).toEqual({
       previousChapters: [],
@@ -188,6 +208,56 @@ describe("loading a stored agent task record", () => {
       ["chapter-4", "旧纲4"],
     ]);
     expect(result.novel.timeline[0].chapterId).toBe("chapter-3");
+  });
+
+  it("reads a stored proposal with items short of fields as the apply can take it, never failing", () => {
+    const novel = makeNovel({
+      chapters: [makeChapter(1, { outline: "旧纲" })],
+      plotLines: [
+        {
+          id: "p1",
+          name: "旧信之谜",
+          type: "主线",
+          status: "进行中",
+          progress: 10,
+          summary: "旧",
+          nextEvent: "",
+          clues: ["信"],
+          pendingEvents: [],
+        },
+      ],
+    });
+    const stored = {
+      id: "s",
+      novelId: novel.id,
+      chapterId: "chapter-1",
+      status: "awaiting_confirmation",
+      createdAt: "t",
+      updatedAt: "t",
+      steps: [],
+      toolCalls: [],
+      proposal: {
+        summary: "s",
+        changes: [
+          { id: "a", selected: true, operation: "update", chapterNumber: 1, outline: "新纲" },
+          // No operation: read as an update of a chapter that is not there, never as a new chapter.
+          { id: "b", selected: true, chapterNumber: 9, outline: "纲九" },
+        ],
+        characterChanges: [{ id: "c", selected: true, operation: "create" }],
+        plotLineChanges: [{ id: "p", selected: true, operation: "update", name: "旧信之谜" }],
+        timelineChanges: [{ id: "t", selected: true, operation: "create", title: "夜航" }],
+      },
+    } as unknown as AgentSession;
+    const loaded = loadAgentSession(stored, now);
+    const result = applyAgentProposal(novel, loaded.proposal!, { now });
+    expect(result.novel.chapters.map((chapter) => [chapter.number, chapter.outline])).toEqual([
+      [1, "新纲"],
+    ]);
+    expect(result.novel.characters).toEqual([]);
+    expect(result.novel.plotLines[0].clues).toEqual(["信"]);
+    expect(result.novel.timeline.map((event) => [event.title, event.characterIds])).toEqual([
+      ["夜航", []],
+    ]);
   });
 
   it("drops a snapshot or proposal that is no record, an undo time that is no text, and fails a run cut off by a restart", () => {

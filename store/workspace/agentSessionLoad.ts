@@ -94,21 +94,49 @@ function changesIn<T>(value: unknown): T[] {
 
 const nameLists = ["characterNames", "plotLineNames", "foreshadowTitles", "clues"];
 
+/**
+ * What each kind of item must hold for the apply, as the model's answer is
+ * read: an operation other than "create" is an update, a missing text is
+ * empty, a missing name list is empty; a memory item without its name is left
+ * out (an update would find nothing, a create would add a nameless record).
+ */
+const itemShapes = {
+  changes: {
+    name: null,
+    texts: ["title", "goal", "conflict", "turningPoint", "outline"],
+    lists: ["characterNames", "plotLineNames", "foreshadowTitles"],
+  },
+  characterChanges: { name: "name", texts: [], lists: [] },
+  plotLineChanges: { name: "name", texts: [], lists: ["clues"] },
+  foreshadowChanges: { name: "title", texts: [], lists: [] },
+  timelineChanges: { name: "title", texts: [], lists: ["characterNames", "plotLineNames"] },
+} as const;
+
+function itemsIn<T>(value: unknown, key: keyof typeof itemShapes): T[] {
+  const { name, texts, lists } = itemShapes[key];
+  return changesIn<Loose>(value)
+    .filter((item) => name === null || (typeof item[name] === "string" && item[name] !== ""))
+    .map((item) => {
+      const entry: Loose = {
+        ...item,
+        operation: item.operation === "create" ? "create" : "update",
+      };
+      for (const text of texts) entry[text] ??= "";
+      for (const list of lists) entry[list] ??= [];
+      return entry as T;
+    });
+}
+
 function loadedProposal(value: unknown): AgentProposal | undefined {
   if (!isRecord(value)) return undefined;
   const proposal: AgentProposal = {
     ...(value as unknown as AgentProposal),
     summary: typeof value.summary === "string" ? value.summary : "",
-    changes: changesIn<AgentChapterChange>(value.changes).map((change) => ({
-      ...change,
-      characterNames: change.characterNames ?? [],
-      plotLineNames: change.plotLineNames ?? [],
-      foreshadowTitles: change.foreshadowTitles ?? [],
-    })),
+    changes: itemsIn<AgentChapterChange>(value.changes, "changes"),
   };
   for (const key of proposalLists) {
     if (value[key] === undefined) delete proposal[key];
-    else proposal[key] = changesIn(value[key]) as never;
+    else proposal[key] = itemsIn(value[key], key) as never;
   }
   if (isRecord(value.settingChange)) {
     proposal.settingChange = withOptionalFields(value.settingChange, proposalItemFields) as never;
