@@ -881,6 +881,24 @@ describe("queued tasks", () => {
   });
 });
 
+describe("the versions section", () => {
+  it("opens the versions window once: another chapter picked after closing it opens without it", async () => {
+    const doc = stored();
+    await mount("?screen=workspace&section=versions", doc);
+    expect(document.querySelector(".version-modal")).not.toBeNull();
+    fireEvent.keyDown(window, { key: "Escape" });
+    await wait(0);
+    expect(document.querySelector(".version-modal")).toBeNull();
+
+    const other = doc.novels[0].chapters[1];
+    act(() => fakes.context!.selectChapter(other.id));
+    await wait(0);
+    expect(fakes.context!.chapter?.id).toBe(other.id);
+    expect(document.querySelector(".chapter-workbench")).not.toBeNull();
+    expect(document.querySelector(".version-modal")).toBeNull();
+  });
+});
+
 describe("library shown from its shelf", () => {
   it("shows the cards before the document is read, and opens a novel clicked meanwhile once it is", async () => {
     const library = stored();

@@ -487,9 +487,21 @@ export function App() {
       setWorkspace((current) => replaceAgentSessions(current, update)),
     [],
   );
-  const selectChapter = useCallback(
-    (id: Id) => setWorkspace((current) => ({ ...current, activeChapterId: id })),
+  // The versions section opens the versions window over the chapter shown;
+  // another chapter (picked, or next after a delete) opens without it.
+  const leaveVersions = useCallback(
+    () =>
+      setView((current) =>
+        current.section === "versions" ? { ...current, section: "chapters" } : current,
+      ),
     [],
+  );
+  const selectChapter = useCallback(
+    (id: Id) => {
+      setWorkspace((current) => ({ ...current, activeChapterId: id }));
+      leaveVersions();
+    },
+    [leaveVersions],
   );
   // A page opens a chapter in the workbench on a click: the second click of a
   // double click would land on what the workbench shows under the pointer
@@ -555,7 +567,8 @@ export function App() {
         currentDocument,
         setPendingPreviewState,
         replaceWorkspace: replaceWholeWorkspace,
-        deleteChapterFromWorkspace: (chapterId, nextActiveChapterId) =>
+        deleteChapterFromWorkspace: (chapterId, nextActiveChapterId) => {
+          leaveVersions();
           setWorkspace((current) => {
             const active = activeNovelOf(current);
             if (!active) return current;
@@ -571,7 +584,8 @@ export function App() {
               ),
               activeChapterId: nextActiveChapterId,
             };
-          }),
+          });
+        },
         dropChapterWork: (novelId, chapterIds) => {
           if (chapterIds.length === 0) return;
           setWorkspace((current) => ({
