@@ -44,7 +44,10 @@ const link = `https://example.com/${"a".repeat(300)}`;
 const marks = `${"！".repeat(5)}${"!".repeat(200)}${"…".repeat(100)}`;
 const longWordFacts = {
   summary: `摘要${link}`,
-  items: [{ type: "plot", title: "主线推进", description: `说明${marks}`, plotName: "主线" }],
+  items: [
+    { type: "plot", title: "主线推进", description: `说明${marks}`, plotName: "主线" },
+    { type: "plot", title: "新线", description: "雾港旧案", plotName: `旧案${marks}` },
+  ],
 };
 const longWordReview = {
   overallScore: 80,
@@ -276,6 +279,31 @@ describe("the 情报 view and a locked chapter", () => {
     );
     await everyLook("intel-long-words-applied", async (width) => {
       assert.deepEqual(await overflow(), { sideways: 0, scoresOutside: 0 }, `at ${width}`);
+    });
+    // The brief's cards and the plan's checklists name the new plot line
+    // inside their boxes.
+    await clickButton(browser, "章纲", '//*[contains(@class,"editor-tabs")]');
+    const planSideways = () =>
+      browser.execute(() => {
+        const view = document.querySelector(".outline-view");
+        const boxes = Array.from(view.querySelectorAll(".brief-grid > div, .plan-checklist"));
+        const viewBox = view.getBoundingClientRect();
+        const outside = boxes.filter((box) => {
+          const { left, right } = box.getBoundingClientRect();
+          return (
+            left < viewBox.left ||
+            right > viewBox.right ||
+            Array.from(box.querySelectorAll("p, mark, label")).some((text) => {
+              const range = document.createRange();
+              range.selectNodeContents(text);
+              return Array.from(range.getClientRects()).some((line) => line.right > right);
+            })
+          );
+        });
+        return outside.length + (view.parentElement.scrollWidth > view.parentElement.clientWidth);
+      });
+    await everyLook("plan-long-words", async (width) => {
+      assert.equal(await planSideways(), 0, `a checklist runs past its side at ${width}`);
     });
     await clickButton(browser, "正文", '//*[contains(@class,"editor-tabs")]');
     await (await browser.$('//button[@aria-label="上下文预览"]')).click();
