@@ -2,8 +2,8 @@
 // at both window sizes in both themes: the story-fact cards laid out to be
 // read and ticked, the view saying the facts were written once they are, and
 // a locked chapter showing its lock, a read-only editor and only the actions
-// that read the text; a model's words longer than the column wrap in the
-// 情报 view and the context preview.
+// that read the text; a model's words longer than their box wrap in the
+// 情报 view, the memory tab, the 章纲 view and the context preview.
 import assert from "node:assert/strict";
 import { after, before, describe, it } from "node:test";
 import { startModelServer } from "../lib/model-server.mjs";
@@ -213,7 +213,7 @@ describe("the 情报 view and a locked chapter", () => {
     });
   });
 
-  it("wraps a model's words longer than the column in the 情报 view and the context preview", async () => {
+  it("wraps a model's words longer than their box in the 情报 view, the memory tab, the 章纲 view and the context preview", async () => {
     longWords = true;
     await openChapter(browser, 1);
     await clickButton(browser, "AI 审稿");
