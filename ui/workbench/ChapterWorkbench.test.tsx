@@ -336,6 +336,32 @@ describe("ChapterWorkbench pictures pasted in", () => {
   );
 });
 
+describe("ChapterWorkbench tables pasted in", () => {
+  // A spreadsheet or a web page puts a cell's text straight into its cell; a
+  // word processor wraps it in a paragraph of its own.
+  it.each([
+    [
+      "cells holding bare text",
+      "<table><tr><th>姓名</th><th>年龄</th></tr><tr><td>沈砚</td><td>28</td></tr></table>",
+    ],
+    [
+      "cells holding paragraphs and bare text",
+      "<table><tr><td><p>姓名</p></td><td>年龄</td></tr><tr><td>沈砚</td><td><p>28</p></td></tr></table>",
+    ],
+  ])("keeps every cell of a table with %s a paragraph of its own", (_name, table) => {
+    const handle = mount({ content: "<p>开头</p>" });
+    fireEvent.click(screen.getByRole("tab", { name: "正文" }));
+    act(() => void editor().view.pasteHTML(`<p>雨夜</p>${table}<p>旧信</p>`));
+    const paragraphs = Array.from(
+      document.querySelectorAll(".chapter-editor .ProseMirror p"),
+      (p) => p.textContent,
+    );
+    expect(paragraphs).toEqual(expect.arrayContaining(["雨夜", "姓名", "年龄", "沈砚", "28"]));
+    act(() => flushLiveEdits());
+    expect(handle.current.chapter().content).toContain("<p>沈砚</p><p>28</p>");
+  });
+});
+
 describe("ChapterWorkbench chapter list", () => {
   it("brings the open chapter's row into view at the start and when a new chapter opens", async () => {
     const scrolled: string[] = [];

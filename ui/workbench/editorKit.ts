@@ -1,11 +1,13 @@
 // The rich-text editor's extensions: the standard kit, block images (data URLs
 // allowed, so pasted pictures stay inside the chapter), the bound on pictures
-// pasted or dropped in, and the placeholder of an empty chapter.
+// pasted or dropped in, table cells pasted in kept apart, and the placeholder
+// of an empty chapter.
 import { mergeAttributes, Node, type Extensions } from "@tiptap/core";
 import StarterKit from "@tiptap/starter-kit";
 import { Placeholder } from "@tiptap/extensions";
 import { dataUrlDeclaresTooManyPixels } from "../../io/imageSize";
 import { PastedPictureBound, pictureWithheldMessage } from "./pastedPictures";
+import { PastedTableCells } from "./pastedTables";
 
 export const editorPlaceholder = "从这里开始写下这一章……";
 
@@ -65,6 +67,7 @@ export function chapterEditorExtensions(notify: (text: string) => void = () => {
     StarterKit.configure({ link: { openOnClick: false } }),
     ChapterImage,
     PastedPictureBound.configure({ notify }),
+    PastedTableCells,
     Placeholder.configure({ placeholder: editorPlaceholder }),
   ];
 }
