@@ -46,6 +46,18 @@ describe("content-block detector", () => {
   ])("%s → %s", (error, expected) => {
     expect(isContentBlocked(error)).toBe(expected);
   });
+
+  // A provider's own message follows the back-end's sentence unchanged, up to
+  // the megabyte of an error body; a pattern that tries every "content" in it
+  // against the rest took more than a minute for this one.
+  it.each([
+    ["content ".repeat(125_000), false],
+    [`Content ${"雾".repeat(1_000_000)} was Blocked`, true],
+  ])("reads a provider message of a megabyte in one pass (%#)", (message, expected) => {
+    expect(isContentBlocked(new Error(`模型请求参数错误（400 Bad Request）。${message}`))).toBe(
+      expected,
+    );
+  });
 });
 
 describe("fallback provider", () => {

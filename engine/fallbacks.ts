@@ -22,10 +22,18 @@ import { retryHead } from "./plainChapter";
 import { htmlToPlainText } from "./storyMemory";
 import { namesOccurring } from "./foreshadows";
 
+const refusalWords = /\b451\b|censorship|内容安全|审查拦截/i;
+
 /** True when the failure reads like a content-safety refusal of the provider. */
 export function isContentBlocked(error: unknown): boolean {
   const text = error instanceof Error ? error.message : String(error);
-  return /\b451\b|censorship|content[\s\S]*blocked|内容安全|审查拦截/i.test(text);
+  if (refusalWords.test(text)) return true;
+  // "content" followed somewhere later by "blocked", each looked for once: a
+  // pattern tries every "content" of a provider's long message against all
+  // that follows it.
+  const lower = text.toLowerCase();
+  const content = lower.indexOf("content");
+  return content >= 0 && lower.includes("blocked", content + "content".length);
 }
 
 /** The first other provider of the list that has a model. */
