@@ -897,6 +897,21 @@ describe("the versions section", () => {
     expect(document.querySelector(".chapter-workbench")).not.toBeNull();
     expect(document.querySelector(".version-modal")).toBeNull();
   });
+
+  it("opens the versions window again when 版本历史 is asked for after closing it", async () => {
+    const remove = installAiFirstNavRouter();
+    try {
+      await mount("?screen=workspace&section=versions");
+      fireEvent.keyDown(window, { key: "Escape" });
+      await wait(0);
+      expect(document.querySelector(".version-modal")).toBeNull();
+
+      await openMoreToolsEntry("版本历史");
+      expect(document.querySelector(".version-modal")).not.toBeNull();
+    } finally {
+      remove();
+    }
+  });
 });
 
 describe("library shown from its shelf", () => {

@@ -515,9 +515,12 @@ export function App() {
     },
     [selectChapter, showSection],
   );
+  // 版本历史 asked for again after its window was closed opens it again.
+  const [versionsVisit, setVersionsVisit] = useState(0);
   const setSection = useCallback(
     (next: WorkspaceSection) => {
       setSearchFocus(null);
+      if (next === "versions") setVersionsVisit((visit) => visit + 1);
       showSection(next);
     },
     [showSection],
@@ -557,6 +560,7 @@ export function App() {
         novel,
         chapter,
         searchFocus,
+        versionsVisit,
         retryRequest,
         pendingPreviewState,
         updateNovel,

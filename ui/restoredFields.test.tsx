@@ -30,6 +30,7 @@ function context(workspace: Workspace, section: SectionContext["section"]): Sect
     novel,
     chapter: novel.chapters.find((item) => item.id === workspace.activeChapterId),
     searchFocus: null,
+    versionsVisit: 0,
     retryRequest: null,
     pendingPreviewState: null,
     updateNovel: () => true,

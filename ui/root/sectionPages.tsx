@@ -48,6 +48,8 @@ export interface SectionContext {
   novel: Novel;
   chapter: Chapter | undefined;
   searchFocus: SearchFocus | null;
+  /** Counts the author's asks for the versions section: each opens its window anew. */
+  versionsVisit: number;
   retryRequest: RetryRequest | null;
   pendingPreviewState: PendingPreviewState | null;
   /** Changes the active novel, or the novel `novelId`; false when that novel is not there. */
@@ -82,12 +84,17 @@ export interface SectionContext {
 
 /**
  * The chapter workbench starts afresh (its local state dropped) whenever the
- * chapter, the section or the opened search hit changes.
+ * chapter, the section or the opened search hit changes, and when the author
+ * asks for the versions section again.
  */
 export function workbenchKey(context: SectionContext): string {
-  return [context.chapter?.id ?? "", context.section, context.searchFocus?.searchKey ?? ""].join(
-    "-",
-  );
+  const { chapter, section, searchFocus, versionsVisit } = context;
+  return [
+    chapter?.id ?? "",
+    section,
+    searchFocus?.searchKey ?? "",
+    section === "versions" ? versionsVisit : "",
+  ].join("-");
 }
 
 /** The page of the current section. */
