@@ -47,6 +47,9 @@ class ProviderServer {
       changed_.notify_all();
       if (handler) handler(request, response);
     };
+    // A client the machine starves of time for seconds (a loaded test run)
+    // is waited for, not cut off after httplib's five seconds.
+    server_.set_write_timeout(60, 0);
     server_.Post(".*", handle);
     server_.Get(".*", handle);
     port_ = server_.bind_to_any_port(address_);

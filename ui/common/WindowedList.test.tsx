@@ -3,6 +3,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { createRef, type Ref } from "react";
 import { WindowedList, type WindowedListHandle } from "./WindowedList";
 import { box } from "./testing/box";
+import { afterNextPaint } from "./afterNextPaint";
 
 // The page has no layout here: the scroller, the list and its items are given
 // the boxes a real page would lay out. Items are 50 px high with no gap, the
@@ -109,7 +110,9 @@ const sum = (values: number[]) => values.reduce((total, value) => total + value,
 const block = Math.ceil(window.innerHeight / itemHeight);
 
 /** Lets the first frame be painted and the work that waits for it run. */
-const afterFirstFrame = () => act(() => new Promise((done) => setTimeout(done, 50)));
+// Once the list's own wait for its first frame has run: queued after it, never
+// a fixed time a busy machine may outlast.
+const afterFirstFrame = () => act(() => new Promise<void>((done) => afterNextPaint(done)));
 
 describe("WindowedList", () => {
   it("opens with one window's items unmeasured, then measures and renders the screens around the view", async () => {
