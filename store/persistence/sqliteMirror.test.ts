@@ -749,6 +749,16 @@ describe("a mirror update", () => {
     await expectTurnedRelationship(after);
   }, 120_000);
 
+  /** Stores `before`, then `after`: the tables are updated in place to what a rebuild makes. */
+  async function expectUpdatedInPlace(before: Workspace, after: Workspace): Promise<void> {
+    await persistence.loadWorkspace(before);
+    await saveAndMirror(before);
+    await saveAndMirror(after);
+    await noDiagnostics();
+    expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
+    expect(await tables(db)).toEqual(await rebuiltElsewhere(after));
+  }
+
   it("keeps the rows and search texts of a chapter that leaves a deleted novel for another", async () => {
     const kept = chapter("c9", 1, {
       content: "<p>雾港的灯塔</p>",
@@ -765,12 +775,7 @@ describe("a mirror update", () => {
         },
       ],
     };
-    await persistence.loadWorkspace(before);
-    await saveAndMirror(before);
-    await saveAndMirror(after);
-    await noDiagnostics();
-    expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
-    expect(await tables(db)).toEqual(await rebuiltElsewhere(after));
+    await expectUpdatedInPlace(before, after);
   }, 120_000);
 
   it("moves chapters between novels under numbers the other keeps until the same run", async () => {
@@ -788,12 +793,7 @@ describe("a mirror update", () => {
         { ...second, chapters: first.chapters },
       ],
     };
-    await persistence.loadWorkspace(before);
-    await saveAndMirror(before);
-    await saveAndMirror(after);
-    await noDiagnostics();
-    expect(isRebuild(mirrorCalls().at(-1))).toBe(false);
-    expect(await tables(db)).toEqual(await rebuiltElsewhere(after));
+    await expectUpdatedInPlace(before, after);
   }, 120_000);
 
   it("keeps such a relationship with its history when the next page load catches the tables up", async () => {
