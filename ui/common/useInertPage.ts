@@ -4,28 +4,19 @@
 // click cannot reach what lies under it. Once it closes, the focus goes back
 // to where it was when the dialog opened.
 import { useLayoutEffect, type RefObject } from "react";
+import { watchedValue } from "./watchedValue";
 
 // How many modal dialogs are shown, for what must not take the page from
 // under one (the move to the next queued task's chapter).
-let dialogsOpen = 0;
-const dialogWatchers = new Set<() => void>();
-
-function tellDialogWatchers(): void {
-  for (const watcher of [...dialogWatchers]) watcher();
-}
+const dialogsOpen = watchedValue(0);
 
 /** True while a modal dialog is shown. */
 export function modalDialogOpen(): boolean {
-  return dialogsOpen > 0;
+  return dialogsOpen.get() > 0;
 }
 
 /** Calls `watcher` whenever a modal dialog opens or closes; answers its removal. */
-export function watchModalDialogs(watcher: () => void): () => void {
-  dialogWatchers.add(watcher);
-  return () => {
-    dialogWatchers.delete(watcher);
-  };
-}
+export const watchModalDialogs = dialogsOpen.watch;
 
 /**
  * Makes every element outside `backdrop` inert: the siblings of the backdrop
@@ -40,8 +31,7 @@ export function watchModalDialogs(watcher: () => void): () => void {
 export function makePageInert(backdrop: HTMLElement | null): () => void {
   const focused = document.activeElement;
   const made: Element[] = [];
-  dialogsOpen += 1;
-  tellDialogWatchers();
+  dialogsOpen.set(dialogsOpen.get() + 1);
   for (let node = backdrop; node && node !== document.body; node = node.parentElement) {
     const parent: HTMLElement | null = node.parentElement;
     if (!parent) break;
@@ -50,8 +40,7 @@ export function makePageInert(backdrop: HTMLElement | null): () => void {
     }
   }
   return () => {
-    dialogsOpen -= 1;
-    tellDialogWatchers();
+    dialogsOpen.set(dialogsOpen.get() - 1);
     for (const element of made) element.removeAttribute("inert");
     if (focused instanceof HTMLElement && focused !== document.body && focused.isConnected)
       focused.focus({ preventScroll: true });

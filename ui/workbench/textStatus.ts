@@ -4,6 +4,7 @@
 // few elements that show it, not the workbench.
 import { useMemo, useSyncExternalStore } from "react";
 import { countTextChars } from "../../store/textCount";
+import { watchedValue } from "../common/watchedValue";
 
 export const savedLabel = "已保存";
 export const savingLabel = "保存中…";
@@ -50,25 +51,13 @@ export function useStatusHtml(status: TextStatus): string {
  * Whether the root's saves fail (its last save did not store the document),
  * as the root reports it: the label then claims nothing is saved.
  */
-let savesFailing = false;
-const failingListeners = new Set<() => void>();
-const subscribeFailing = (listener: () => void): (() => void) => {
-  failingListeners.add(listener);
-  return () => {
-    failingListeners.delete(listener);
-  };
-};
-const currentlyFailing = () => savesFailing;
+const savesFailing = watchedValue(false);
 
-export function setSavesFailing(failing: boolean): void {
-  if (failing === savesFailing) return;
-  savesFailing = failing;
-  for (const listener of [...failingListeners]) listener();
-}
+export const setSavesFailing = savesFailing.set;
 
 export function useSaveLabel(status: TextStatus): string {
   const label = useSyncExternalStore(status.subscribe, status.currentLabel, status.currentLabel);
-  const failing = useSyncExternalStore(subscribeFailing, currentlyFailing, currentlyFailing);
+  const failing = useSyncExternalStore(savesFailing.watch, savesFailing.get, savesFailing.get);
   // Nothing is stored while saves fail: the label must not say so.
   return failing && label === savedLabel ? "" : label;
 }
