@@ -17,6 +17,7 @@ import type {
   PlotLine,
   TimelineEvent,
 } from "../store/workspace/types";
+import { agentRecordFields } from "../store/workspace/agentRecordFields";
 import { defaultChapterTargetWords, newId } from "../store/workspace/constants";
 import { sortByOrder } from "../store/workspace/ordering";
 import { nextChapterNumber } from "../store/workspace/uniqueIds";
@@ -60,7 +61,7 @@ class ChangeLog {
     created: boolean,
     before: object | null,
     after: object,
-    fields: string[],
+    fields: readonly string[],
   ) {
     const old = before as Fields | null;
     const now = after as Fields;
@@ -97,22 +98,6 @@ function idsNamedExactly<T extends { id: Id }>(
 ): Id[] {
   return records.filter((record) => names.includes(nameOf(record))).map((record) => record.id);
 }
-
-const createdChapterFields = [
-  "title",
-  "status",
-  "targetWords",
-  "outline",
-  "content",
-  "summary",
-  "volumeId",
-  "goal",
-  "conflict",
-  "turningPoint",
-  "characterIds",
-  "plotLineIds",
-  "foreshadowIds",
-] as const;
 
 interface ApplyContext {
   novel: Novel;
@@ -222,7 +207,7 @@ function applyChapterChanges(
     };
     chapters.push(created);
     context.createdChapterIds.push(created.id);
-    log.record("chapter", created.id, true, null, created, [...createdChapterFields]);
+    log.record("chapter", created.id, true, null, created, agentRecordFields.chapter);
     applied += 1;
   }
   return applied;
@@ -237,7 +222,7 @@ interface MemoryKind<R extends { id: Id }, I> {
   /** The fields an update sets: only those the item holds. */
   patch: (item: I, record: R) => Partial<R>;
   create: (item: I, id: Id) => R;
-  createdFields: string[];
+  createdFields: readonly string[];
 }
 
 /**
@@ -340,16 +325,7 @@ export function applyAgentProposal(
       mustAppearNext: item.mustAppearNext ?? false,
       memories: [],
     }),
-    createdFields: [
-      "name",
-      "role",
-      "age",
-      "identity",
-      "personality",
-      "bio",
-      "status",
-      "mustAppearNext",
-    ],
+    createdFields: agentRecordFields.character,
   });
 
   const plotLines = applyMemoryChanges(context, novel.plotLines, proposal.plotLineChanges, {
@@ -382,7 +358,7 @@ export function applyAgentProposal(
       climax: "",
       truthReveals: [],
     }),
-    createdFields: ["name", "type", "status", "progress", "summary", "nextEvent", "clues"],
+    createdFields: agentRecordFields.plotLine,
   });
 
   const foreshadows = applyMemoryChanges(context, novel.foreshadows, proposal.foreshadowChanges, {
@@ -406,7 +382,7 @@ export function applyAgentProposal(
       latestChapterId: null,
       plannedResolution: item.plannedResolution,
     }),
-    createdFields: ["title", "status", "description", "plannedResolution"],
+    createdFields: agentRecordFields.foreshadow,
   });
 
   // Timeline events may name the chapters, characters and plot lines this
@@ -438,7 +414,7 @@ export function applyAgentProposal(
       description: item.description,
       ...links(item),
     }),
-    createdFields: ["date", "title", "chapterId", "description", "characterIds", "plotLineIds"],
+    createdFields: agentRecordFields.timeline,
   });
   applied += context.applied;
 

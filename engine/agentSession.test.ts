@@ -5,7 +5,7 @@ import { agentStatusLabel } from "./agentSession";
 import { undoSession, undoSessionIn } from "./agentSessionUndo";
 import { applyAgentProposal } from "./agentApply";
 import { buildEditPreview } from "./preview";
-import { makeChapter, makeGenerationTask, makeNovel } from "./testing/novelFixture";
+import { makeChapter, makeCharacter, makeGenerationTask, makeNovel } from "./testing/novelFixture";
 import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
 import { normalizeWorkspace } from "../store/workspace/normalize";
 import { deleteChapter } from "../store/workspace/library";
@@ -131,6 +131,119 @@ describe("loading a stored agent task record", () => {
       expect(undone?.message).toContain("已还原：第1章。");
     },
   );
+
+  describe("writes back only the fields an apply records for the kind", () => {
+    // The author's book as a restored backup holds it: the agent set chapter
+    // 1's outline, the premise and 林照's bio; the record also names fields
+    // no apply writes.
+    const base = makeNovel({
+      premise: "新设",
+      chapters: [
+        makeChapter(1, {
+          outline: "新纲",
+          versions: [{ id: "v", createdAt: "t", label: "旧稿", content: "<p>旧</p>" }],
+        }),
+        makeChapter(2),
+      ],
+      characters: [makeCharacter("character-1", { name: "林照", bio: "新传" })],
+    });
+    const stored = normalizeWorkspace(JSON.parse(JSON.stringify(onboardedWorkspace([base]))), now)
+      .novels[0];
+    const change = (kind: string, id: string, before: object, after: object) => ({
+      kind,
+      id,
+      created: false,
+      fields: Object.keys(after),
+      before,
+      after,
+    });
+    const chapterOne = stored.chapters[0];
+    const outline = change(
+      "chapter",
+      "chapter-1",
+      { outline: "旧纲" },
+      { outline: chapterOne.outline },
+    );
+    it.each([
+      [
+        "a chapter's id and number",
+        change(
+          "chapter",
+          "chapter-1",
+          { outline: "旧纲", id: "chapter-2", number: 2 },
+          { outline: "新纲", id: "chapter-1", number: 1 },
+        ),
+      ],
+      [
+        "a chapter's versions",
+        change(
+          "chapter",
+          "chapter-1",
+          { outline: "旧纲", versions: [] },
+          { outline: "新纲", versions: chapterOne.versions },
+        ),
+      ],
+      [
+        "the book's chapters and characters",
+        change(
+          "setting",
+          base.id,
+          { premise: "旧设", chapters: [], characters: [] },
+          { premise: "新设", chapters: stored.chapters, characters: stored.characters },
+        ),
+      ],
+      [
+        "a character's id and memories",
+        change(
+          "character",
+          "character-1",
+          { bio: "旧传", id: "character-2", memories: [{ id: "m" }] },
+          { bio: "新传", id: "character-1", memories: [] },
+        ),
+      ],
+    ])("%s are left as they are", (_, hostile) => {
+      const changes = [
+        outline,
+        change("setting", base.id, { premise: "旧设" }, { premise: "新设" }),
+        change("character", "character-1", { bio: "旧传" }, { bio: "新传" }),
+        hostile,
+        // Nothing an apply writes: no record to put back.
+        change("chapter", "chapter-2", { number: 1 }, { number: 2 }),
+      ];
+      const session = {
+        id: "s",
+        novelId: base.id,
+        chapterId: "chapter-1",
+        status: "completed",
+        createdAt: "t",
+        updatedAt: "t",
+        steps: [],
+        toolCalls: [],
+        undoSnapshot: { previousChapters: [], createdChapterIds: [], changes },
+      };
+      const loaded = normalizeWorkspace(
+        JSON.parse(
+          JSON.stringify(onboardedWorkspace([stored], { agentSessions: [session as never] })),
+        ),
+        now,
+      );
+      const undone = undoSession(loaded.novels[0], loaded.agentSessions[0], now);
+      const novel = undone!.novel!;
+      expect({
+        premise: novel.premise,
+        chapters: novel.chapters.map((c) => [c.id, c.number, c.outline, c.versions?.length]),
+        characters: novel.characters.map((c) => [c.id, c.bio, c.memories]),
+      }).toEqual({
+        premise: "旧设",
+        chapters: [
+          ["chapter-1", 1, "旧纲", 1],
+          ["chapter-2", 2, "", 0],
+        ],
+        characters: [["character-1", "旧传", []]],
+      });
+      expect(undone!.message).not.toContain("第2章");
+    });
+  });
 
   it("pins a waiting proposal stored before changes named their chapter to the chapters it names now", () => {
     // As an earlier version stored it: chapters named by number alone.

@@ -1,12 +1,14 @@
 // Loading a stored agent task record: damaged lists and entries left out, a
 // run that a restart cut off failed.
 
+import { agentRecordFields } from "./agentRecordFields";
 import { clipNameList } from "./proposalLimits";
 import { isRecord, recordsIn, withOptionalFields } from "./recordFields";
 import { restartTexts } from "./texts";
 import type {
   AgentChapterChange,
   AgentProposal,
+  AgentRecordChange,
   AgentRecordKind,
   AgentSession,
   AgentStep,
@@ -168,6 +170,18 @@ function undoableChange(value: Loose): boolean {
 }
 
 /**
+ * A change naming only the fields an apply sets on its kind of record: undo
+ * writes back every field named, and a stored record naming others (an id, a
+ * chapter number, a version list, the book's chapters) would give two
+ * records one id or number, or wipe a list.
+ */
+function withRecordedFields(change: Loose): AgentRecordChange {
+  const recorded = agentRecordFields[change.kind as AgentRecordKind];
+  const fields = (change.fields as string[]).filter((field) => recorded.includes(field));
+  return { ...change, fields } as unknown as AgentRecordChange;
+}
+
+/**
  * The novel before an apply, as an earlier version stored it, without its
  * chapters' texts and versions: undo takes the text of the chapters the apply
  * updated from the snapshot's chapter copies, and every record would
@@ -192,9 +206,10 @@ function loadedSnapshot(value: unknown): AgentUndoSnapshot | undefined {
       : [],
   };
   if (Array.isArray(value.changes)) {
-    snapshot.changes = recordsIn<Loose>(value.changes).filter(
-      undoableChange,
-    ) as unknown as AgentUndoSnapshot["changes"];
+    snapshot.changes = recordsIn<Loose>(value.changes)
+      .filter(undoableChange)
+      .map(withRecordedFields)
+      .filter((change) => change.fields.length > 0);
   } else if (isRecord(value.previousNovel)) {
     snapshot.previousNovel = withoutChapterTexts(value.previousNovel);
   }
