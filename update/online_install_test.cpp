@@ -1,6 +1,7 @@
 // install_online_update against a loopback HTTPS update server: nothing is
 // written before the download is verified, and what starts is the verified
 // file.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <functional>
 #include <thread>
 
+#include "backup/snapshot_lock.h"
 #include "frame/testing/test_app.h"
+#include "store/testing/bridge_fixture.h"
 #include "update/online_update.h"
 #include "update/protection.h"
 #include "update/testing/release_fixture.h"
@@ -20,6 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using inkmeadow::testing::error_of;
 using inkmeadow::testing::names_in;
+using inkmeadow::testing::RawDb;
 using inkmeadow::testing::read_file;
 using inkmeadow::testing::ScopedEnv;
 using inkmeadow::testing::TestApp;
@@ -260,6 +264,53 @@ TEST_F(OnlineInstallTest, TheProgramsEndStopsACheckOrADownloadAndStartsNothing) 
     EXPECT_EQ(running.size(), 0u) << c.label;
   }
   expect_nothing_written();
+}
+
+// Whether this process holds `file` open for reading only: the staged
+// installer is reopened so once its download has ended and been sealed.
+bool open_for_reading(const fs::path& file) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd", error)) {
+    if (fs::read_symlink(entry.path(), error) != file) continue;
+    std::ifstream info("/proc/self/fdinfo/" + entry.path().filename().string());
+    std::string key;
+    std::string value;
+    while (info >> key >> value) {
+      if (key == "flags:" && (std::stoul(value, nullptr, 8) & O_ACCMODE) == O_RDONLY) return true;
+    }
+  }
+  return false;
+}
+
+TEST_F(OnlineInstallTest, TheProgramsEndAfterTheDownloadStartsNothing) {
+  // The protection waits for a snapshot the page is taking; the program ends
+  // meanwhile, after the whole installer arrived.
+  fs::create_directories(test_.config_home());
+  RawDb(test_.config_home() / "inkmeadow.db").exec("CREATE TABLE novels (id TEXT PRIMARY KEY)");
+  const auto updates_before = serving(release_->publish("1.5.0", kInstaller));
+  std::optional<SnapshotLock> page_snapshot(std::in_place);
+  std::string error;
+  std::thread call(
+      [&] { error = error_of([&] { updates_before.install(test_.app(), running_, "1.5.0"); }); });
+  const auto sealed = [&] {
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(updates(), missing)) {
+      if (open_for_reading(entry.path() / "Inkmeadow_1.5.0_x64-setup.exe")) return true;
+    }
+    return false;
+  };
+  for (int waited = 0; !sealed() && waited < 600; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(sealed());
+  running_.cancel_all();
+  page_snapshot.reset();
+  call.join();
+  EXPECT_EQ(error, "下载或验证官方更新签名失败：the request was cancelled");
+  EXPECT_FALSE(test_.app().requested_exit());
+  EXPECT_TRUE(names_in(updates()).empty()) << *names_in(updates()).begin();
+  // The library itself is untouched.
+  EXPECT_TRUE(fs::is_regular_file(test_.config_home() / "inkmeadow.db"));
 }
 
 TEST_F(OnlineInstallTest, AFailedProtectionStartsNothing) {

@@ -19,6 +19,13 @@ constexpr auto kCheckTimeout = std::chrono::seconds(30);
 constexpr auto kInstallTimeout = std::chrono::seconds(60);
 constexpr std::string_view kDownloadFailed = "下载或验证官方更新签名失败：";
 
+// The program's end may come once the download has arrived, while it is
+// checked or protected: then nothing more is done, and nothing starts.
+void stop_if_cancelled(const CancellationToken& stop) {
+  if (stop.cancelled())
+    throw CommandError(std::string(kDownloadFailed) + std::string(kFetchCancelled));
+}
+
 // The registry id of one check's or one install's requests.
 std::string request_id() {
   static std::atomic<std::uint64_t> next{0};
@@ -147,7 +154,9 @@ void OnlineUpdates::install(AppHandle& app, GenerationState& running,
     throw CommandError("官方更新安装包不是可执行程序（ELF 程序或以 #! 开头的脚本）");
   }
 
+  stop_if_cancelled(*stop);
   protect_before_update(app);
+  stop_if_cancelled(*stop);
   staged.start("启动官方更新安装失败：");
   app.request_exit(0);
 }
