@@ -6,23 +6,15 @@
 import type {
   AgentProposal,
   AgentRecordChange,
-  AgentRecordKind,
   AgentUndoSnapshot,
   Id,
   Novel,
 } from "../store/workspace/types";
 import { normalizeNovel } from "../store/workspace/normalize";
 import { applyAgentProposal } from "./agentApply";
+import { listOf } from "./agentUndo";
 
 type Named = { id: Id; name?: string; title?: string };
-type MemoryKind = Exclude<AgentRecordKind, "chapter" | "setting">;
-
-const memoryLists: Record<MemoryKind, "characters" | "plotLines" | "foreshadows" | "timeline"> = {
-  character: "characters",
-  plotLine: "plotLines",
-  foreshadow: "foreshadows",
-  timeline: "timeline",
-};
 
 const nameOf = (record: Named | Record<string, unknown>) =>
   String(record.name ?? record.title ?? "");
@@ -50,7 +42,7 @@ function madeIds(
       continue;
     }
     if (change.kind === "setting") continue;
-    const list = memoryLists[change.kind];
+    const list = listOf[change.kind];
     const older = new Set((before[list] as Named[]).map((record) => record.id));
     const taken = new Set(map.values());
     const name = nameOf(change.after);

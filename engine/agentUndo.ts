@@ -38,7 +38,8 @@ type Fields = Record<string, unknown>;
 const sameValue = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
 
 type ListKey = "chapters" | "characters" | "plotLines" | "foreshadows" | "timeline";
-const listOf: Record<Exclude<AgentRecordKind, "setting">, ListKey> = {
+/** The novel's list that holds each kind of record an apply changes. */
+export const listOf: Record<Exclude<AgentRecordKind, "setting">, ListKey> = {
   chapter: "chapters",
   character: "characters",
   plotLine: "plotLines",

@@ -148,19 +148,11 @@ function loadedProposal(value: unknown): AgentProposal | undefined {
   return proposal;
 }
 
-const recordKinds: readonly AgentRecordKind[] = [
-  "chapter",
-  "character",
-  "plotLine",
-  "foreshadow",
-  "timeline",
-  "setting",
-];
-
 /** A change entry undo can read: a known kind, an id, and its fields before and after. */
 function undoableChange(value: Loose): boolean {
   return (
-    recordKinds.includes(value.kind as AgentRecordKind) &&
+    typeof value.kind === "string" &&
+    Object.hasOwn(agentRecordFields, value.kind) &&
     typeof value.id === "string" &&
     Array.isArray(value.fields) &&
     value.fields.every((field) => typeof field === "string") &&
