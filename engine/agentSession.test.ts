@@ -12,6 +12,21 @@ import { deleteChapter } from "../store/workspace/library";
 
 const now = "2026-03-03T00:00:00.000Z";
 
+/** A completed agent task record of `novelId` as stored, whose undo holds `changes`. */
+function storedUndoRecord(novelId: string, changes: unknown[]): AgentSession {
+  return {
+    id: "s",
+    novelId,
+    chapterId: "chapter-1",
+    status: "completed",
+    createdAt: "t",
+    updatedAt: "t",
+    steps: [],
+    toolCalls: [],
+    undoSnapshot: { previousChapters: [], createdChapterIds: [], changes },
+  } as unknown as AgentSession;
+}
+
 describe("loading a stored agent task record", () => {
   it("leaves out what is no list or no record, so the pages can show and undo it", () => {
     const good = {
@@ -102,30 +117,16 @@ describe("loading a stored agent task record", () => {
     (kind) => {
       const novel = makeNovel({ chapters: [makeChapter(1, { outline: "新纲" })] });
       const change = (fields: object) => ({ created: false, before: {}, after: {}, ...fields });
-      const stored = {
-        id: "s",
-        novelId: novel.id,
-        chapterId: "chapter-1",
-        status: "completed",
-        createdAt: "t",
-        updatedAt: "t",
-        steps: [],
-        toolCalls: [],
-        undoSnapshot: {
-          previousChapters: [],
-          createdChapterIds: [],
-          changes: [
-            change({ kind, id: "chapter-1", fields: ["title"], after: { title: "标题1" } }),
-            change({
-              kind: "chapter",
-              id: "chapter-1",
-              fields: ["outline"],
-              before: { outline: "旧纲" },
-              after: { outline: "新纲" },
-            }),
-          ],
-        },
-      } as unknown as AgentSession;
+      const stored = storedUndoRecord(novel.id, [
+        change({ kind, id: "chapter-1", fields: ["title"], after: { title: "标题1" } }),
+        change({
+          kind: "chapter",
+          id: "chapter-1",
+          fields: ["outline"],
+          before: { outline: "旧纲" },
+          after: { outline: "新纲" },
+        }),
+      ]);
       const undone = undoSession(novel, loadAgentSession(stored, now), now);
       expect(undone?.novel?.chapters[0].outline).toBe("旧纲");
       expect(undone?.message).toContain("已还原：第1章。");
@@ -210,21 +211,9 @@ describe("loading a stored agent task record", () => {
         // Nothing an apply writes: no record to put back.
         change("chapter", "chapter-2", { number: 1 }, { number: 2 }),
       ];
-      const session = {
-        id: "s",
-        novelId: base.id,
-        chapterId: "chapter-1",
-        status: "completed",
-        createdAt: "t",
-        updatedAt: "t",
-        steps: [],
-        toolCalls: [],
-        undoSnapshot: { previousChapters: [], createdChapterIds: [], changes },
-      };
+      const session = storedUndoRecord(base.id, changes);
       const loaded = normalizeWorkspace(
-        JSON.parse(
-          JSON.stringify(onboardedWorkspace([stored], { agentSessions: [session as never] })),
-        ),
+        JSON.parse(JSON.stringify(onboardedWorkspace([stored], { agentSessions: [session] }))),
         now,
       );
       const undone = undoSession(loaded.novels[0], loaded.agentSessions[0], now);
