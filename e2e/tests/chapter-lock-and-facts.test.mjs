@@ -73,6 +73,16 @@ describe("the 情报 view and a locked chapter", () => {
   let browser;
 
   const everyLook = (name, check) => everyLookIn(browser, name, check);
+  // Writes the story facts shown and waits until the chapter's draft is gone from the store.
+  const confirmFacts = async () => {
+    await clickButton(browser, "确认并写入长期记忆");
+    await waitForStored(
+      browser,
+      app.profile,
+      (workspace) => !activeChapterOf(workspace).intelligenceDraft,
+      "the applied facts were not stored",
+    );
+  };
 
   before(async () => {
     server = await startModelServer({ answer, chunkDelayMs: 5 });
@@ -129,13 +139,7 @@ describe("the 情报 view and a locked chapter", () => {
       assert.ok(confirmShown, `the confirm is hidden below the column at ${width}`);
     });
 
-    await clickButton(browser, "确认并写入长期记忆");
-    await waitForStored(
-      browser,
-      app.profile,
-      (workspace) => !activeChapterOf(workspace).intelligenceDraft,
-      "the applied facts were not stored",
-    );
+    await confirmFacts();
     const heading = () =>
       browser.execute(() => document.querySelector(".intelligence-panel h3")?.textContent);
     await everyLook("intel-applied", async () => {
@@ -270,13 +274,7 @@ describe("the 情报 view and a locked chapter", () => {
     await clickButton(browser, "快捷创作", '//*[contains(@class,"assistant-tabs")]');
 
     // Written, the summary is the chapter's and the description the plot line's.
-    await clickButton(browser, "确认并写入长期记忆");
-    await waitForStored(
-      browser,
-      app.profile,
-      (workspace) => !activeChapterOf(workspace).intelligenceDraft,
-      "the applied facts were not stored",
-    );
+    await confirmFacts();
     await everyLook("intel-long-words-applied", async (width) => {
       assert.deepEqual(await overflow(), { sideways: 0, scoresOutside: 0 }, `at ${width}`);
     });
