@@ -471,6 +471,27 @@ describe("ChapterWorkbench writing actions", () => {
     expect(model.calls).toHaveLength(1);
   });
 
+  it("starts no 续写 from Ctrl+Shift+Enter while a window covers the chapter", async () => {
+    const model = installFakeModel([{ chunks: [continuation] }]);
+    const handle = mount();
+    for (const [window, button] of [
+      ["版本管理", "版本历史"],
+      ["本章上下文预览", "上下文预览"],
+    ]) {
+      fireEvent.click(screen.getByRole("button", { name: button }));
+      expect(screen.getByRole("dialog", { name: window })).toBeTruthy();
+      await act(async () => continueKeys());
+      expect(handle.current.workspace().generationTasks).toHaveLength(0);
+      fireEvent.keyDown(document.body, { key: "Escape" });
+      expect(screen.queryByRole("dialog")).toBeNull();
+    }
+    expect(model.calls).toHaveLength(0);
+    // With the window closed the key is the workbench's again.
+    await act(async () => continueKeys());
+    await waitFor(() => expect(handle.current.pending()).not.toBeNull());
+    expect(model.calls).toHaveLength(1);
+  });
+
   it("runs AI 审稿 on a locked chapter and stores the report without touching the text", async () => {
     const report = JSON.stringify({
       overallScore: 82,

@@ -5,6 +5,7 @@ import { useEffect, useRef, useState } from "react";
 import type { Novel } from "../../store/workspace/types";
 import { workbenchDispatch } from "../../engine/taskQueue";
 import { isInputMethodKey } from "../common/inputMethodKey";
+import { modalDialogOpen } from "../common/useInertPage";
 import { actionLabels } from "../../engine/texts/tasks";
 import { autoStageSummary, buildVolumeSummaries } from "../../engine/storyMemory";
 import type { WorkbenchCore } from "./useWorkbenchCore";
@@ -18,6 +19,10 @@ const summaryUpkeepDelayMs = 500;
  * running task. A key held down acts once: its repeats would keep a copy of
  * the text, or queue a model call, many times a second. The input method's
  * keys are its own: its Escape drops the pinyin typed, not the running task.
+ * While a dialog covers the chapter (the version or context window, the
+ * welcome) Ctrl+Shift+Enter is not the workbench's: it would start a model
+ * call on a text the author cannot see. Ctrl+S still keeps a version there:
+ * the version window offers the same through its "保存当前版本".
  */
 export function useWorkbenchShortcuts(running: WorkbenchRunner, saveManualVersion: () => void) {
   const { runner } = running;
@@ -27,6 +32,7 @@ export function useWorkbenchShortcuts(running: WorkbenchRunner, saveManualVersio
     const onKey = (event: KeyboardEvent) => {
       if (isInputMethodKey(event)) return;
       if (event.ctrlKey && event.shiftKey && event.key === "Enter") {
+        if (modalDialogOpen()) return;
         event.preventDefault();
         if (!event.repeat) void actions.current.runAction(actionLabels.continue);
       } else if (event.ctrlKey && (event.key === "s" || event.key === "S")) {
