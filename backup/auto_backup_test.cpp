@@ -158,6 +158,26 @@ TEST_F(AutoBackupTest, NewBackupSurvivesRetentionWhenItsTimeLooksOldest) {
   EXPECT_EQ(files(), (std::set<std::string>{"auto-100.json", "auto-9002.json"}));
 }
 
+// A clock set back a year: the ten backups written before it are dated ahead
+// of every new one. Each new backup used to delete the one written just before
+// it, so that only the last of the author's recent backups was ever kept.
+TEST_F(AutoBackupTest, BackupsWrittenAfterTheClockWasSetBackAreKept) {
+  fs::create_directories(folder());
+  for (int i = 0; i < 10; ++i) {
+    const auto path = folder() / ("auto-" + std::to_string(9000 + i) + ".json");
+    std::ofstream(path) << R"({"novels":[]})";
+    testing::set_mtime(path, 4000000000 + i);
+  }
+  for (int i = 0; i < 3; ++i) write_auto_backup_at(app(), R"({"novels":[]})", 10, at(100 + i));
+  const auto kept = files();
+  EXPECT_EQ(kept.size(), 10u);
+  for (const auto* name : {"auto-100.json", "auto-101.json", "auto-102.json"}) {
+    EXPECT_TRUE(kept.contains(name)) << name;
+  }
+  EXPECT_FALSE(kept.contains("auto-9002.json"));
+  EXPECT_TRUE(kept.contains("auto-9003.json"));
+}
+
 TEST_F(AutoBackupTest, ListsNewestFirstAndOnlyPlainBackups) {
   EXPECT_EQ(list_auto_backups(app()), OrderedJson::array());
   write_auto_backup_at(app(), R"({"novels":[]})", 10, at(1));

@@ -89,7 +89,19 @@ void prune_old_files(const std::filesystem::path& folder, NamePrefixes prefixes,
   auto files = gather_family_files(folder, prefixes, extension);
   if (files.size() <= keep) return;
   std::uint64_t excess = files.size() - keep;
-  std::sort(files.begin(), files.end(), older);
+  // A file dated after the present was written before the clock was set back:
+  // it is older than every file written since, whatever its date says.
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const auto from_before_clock_change = [&](const FamilyFile& file) {
+    return file.modified.tv_sec > now.tv_sec ||
+           (file.modified.tv_sec == now.tv_sec && file.modified.tv_nsec > now.tv_nsec);
+  };
+  std::sort(files.begin(), files.end(), [&](const FamilyFile& a, const FamilyFile& b) {
+    const bool a_before = from_before_clock_change(a);
+    if (a_before != from_before_clock_change(b)) return a_before;
+    return older(a, b);
+  });
   const std::string kept_name = newest ? newest->filename().string() : std::string();
   std::optional<std::string> failure;
   for (const auto& file : files) {

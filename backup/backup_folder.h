@@ -22,7 +22,8 @@ std::vector<BackupFileEntry> list_dir_entries(const std::filesystem::path& folde
                                               NamePrefixes prefixes, std::string_view extension);
 
 // Deletes the oldest files of the family in `folder` (by last-write time, then
-// name) until `keep` remain. `newest` is the file just written: it always stays
+// name; files dated after the present, from before the clock was set back,
+// first) until `keep` remain. `newest` is the file just written: it always stays
 // and counts towards `keep`, whatever its time stamp says. Throws CommandError
 // with the system's text when the folder cannot be read (nothing deleted) and
 // "清理旧备份失败：" + the system's text of the first deletion that failed,

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <ctime>
 #include <fstream>
 #include <set>
 
@@ -150,6 +151,20 @@ TEST_F(BackupFolderTest, PruneNeverDeletesTheFileJustWritten) {
 
   prune_old_files(folder(), kAuto, ".json", 0, folder() / "auto-500-1.json");
   EXPECT_EQ(testing::names_in(folder()), std::set<std::string>{"auto-500-1.json"});
+}
+
+// After the clock was set back, the backups written before carry dates still
+// to come: they are older than anything written since, and go first. Ranked
+// by their dates, they stayed while each new backup deleted the one before it.
+TEST_F(BackupFolderTest, PruneTakesFilesDatedAfterThePresentForTheOldest) {
+  const long now = static_cast<long>(::time(nullptr));
+  for (int i = 1; i <= 3; ++i) {
+    make_file(folder() / ("auto-9" + std::to_string(i) + ".json"), 4000000000 + i);
+    make_file(folder() / ("auto-" + std::to_string(i) + ".json"), now - 400 + 100 * i);
+  }
+  prune_old_files(folder(), kAuto, ".json", 4, folder() / "auto-3.json");
+  EXPECT_EQ(testing::names_in(folder()),
+            (std::set<std::string>{"auto-1.json", "auto-2.json", "auto-3.json", "auto-93.json"}));
 }
 
 // Marks `path` immutable (nobody may delete it); false where the file system
