@@ -68,7 +68,10 @@ async function writeStoredBackup(maxBackups: number): Promise<void> {
  */
 export function writeAutoBackupIfDue(preferences: Preferences): void {
   const intervalMs = Math.max(1, preferences.autoBackupMinutes) * 60_000;
-  if (running || Date.now() - lastAutoBackupAt < intervalMs) return;
+  // A last backup dated ahead of now tells of a clock set back since: how
+  // long ago it was is not known, so one is due.
+  const sinceLast = Date.now() - lastAutoBackupAt;
+  if (running || (sinceLast >= 0 && sinceLast < intervalMs)) return;
   const backup = writeStoredBackup(Math.max(2, preferences.maxAutoBackups));
   running = backup;
   void backup.finally(() => {

@@ -827,6 +827,23 @@ describe("automatic backups", () => {
     expect(commands("write_auto_backup")).toHaveLength(2);
   });
 
+  it("writes one at the first save after the clock was set back, then waits out the interval", async () => {
+    const document = withBackupPreferences(5, 10);
+    await persistence.saveWorkspace(document);
+    await backupsSettled();
+    // The clock corrected by a month while the program runs: the last backup
+    // looked a month away, and none was written until the clock reached it.
+    vi.setSystemTime(new Date("2026-02-01T10:00:00.000Z"));
+    await persistence.saveWorkspace(document);
+    expect(commands("write_auto_backup")).toHaveLength(2);
+    await pass(4 * 60_000);
+    await persistence.saveWorkspace(document);
+    expect(commands("write_auto_backup")).toHaveLength(2);
+    await pass(60_000);
+    await persistence.saveWorkspace(document);
+    expect(commands("write_auto_backup")).toHaveLength(3);
+  });
+
   it.each([
     [0, 1, 60_000, 2],
     [1, 2, 60_000, 2],
