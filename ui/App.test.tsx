@@ -1000,6 +1000,23 @@ describe("library", () => {
     expect(window.location.search).toBe("");
   });
 
+  // The window loads the page again when its web process dies: the address
+  // is all it has to open what the author was looking at.
+  it("keeps the screen shown in the address however it was reached, so a reload opens it", async () => {
+    await mount("");
+    fireEvent.click(screen.getByRole("heading", { level: 3, name: "雾港来信" }));
+    expect(document.querySelector(".chapter-workbench")).not.toBeNull();
+    expect(window.location.search).toBe("?screen=workspace&section=chapters");
+    fireEvent.click(document.querySelector(".top-settings")!);
+    expect(screen.getByRole("heading", { level: 1, name: "应用设置" })).toBeTruthy();
+    expect(window.location.search).toBe("?screen=workspace&section=preferences");
+    const address = window.location.search;
+    cleanup();
+    resetSessionForTests();
+    await mount(address);
+    expect(screen.getByRole("heading", { level: 1, name: "应用设置" })).toBeTruthy();
+  });
+
   it("reports a failed PDF export with the error's message alone", async () => {
     await mount("?screen=workspace&section=settings");
     const alert = vi.fn();

@@ -37,6 +37,7 @@ import {
   tellWindowTheme,
 } from "./root/appearance";
 import { rootShortcutOf } from "./root/keyboard";
+import { useAddressOfView } from "./root/address";
 import { StartupLoading } from "./StartupLoading";
 import { nowIso } from "../store/clock";
 import { novelCard, type NovelCard, type Shelf } from "../store/persistence/shelf";
@@ -299,22 +300,6 @@ export function App() {
       }),
     [saver],
   );
-
-  // Going home takes the workspace screen out of the address, so that a
-  // reload opens the library the author is looking at.
-  useEffect(() => {
-    if (screen !== "library") return;
-    const query = new URLSearchParams(window.location.search);
-    if (!query.has("screen") && !query.has("section")) return;
-    query.delete("screen");
-    query.delete("section");
-    const rest = query.toString();
-    window.history.replaceState(
-      window.history.state,
-      "",
-      window.location.pathname + (rest ? `?${rest}` : ""),
-    );
-  }, [screen]);
 
   // The shell's navigation shows the model in use as soon as it changes here.
   const { aiProviders, activeProviderId } = workspace;
@@ -660,6 +645,8 @@ export function App() {
   const showLibrary = screen === "library" || !novel;
   libraryOnScreen.current = showLibrary;
   const LoadedSectionPage = useSectionPages(!showLibrary);
+  // A library that could not be read leaves the address for the next start.
+  useAddressOfView(loaded && loadError === null, showLibrary, section);
 
   const loadErrorBanner = loadError && (
     <div className="load-error-banner" role="alert">
