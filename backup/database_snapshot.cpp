@@ -27,6 +27,7 @@ constexpr std::uint64_t kMaxSnapshotsKept = 50;
 constexpr const char* kCopyPrefix = "复制 SQLite 文件失败：";
 constexpr const char* kSnapshotSyncPrefix = "同步 SQLite 临时文件失败：";
 constexpr const char* kSnapshotCommitPrefix = "提交 SQLite 文件失败：";
+constexpr const char* kDamagedLibrary = "当前数据库已损坏，未写入快照，保留的旧快照不受影响";
 
 }  // namespace
 
@@ -48,6 +49,11 @@ BackupFileEntry write_sqlite_snapshot(const std::filesystem::path& database,
   remove_stale_temporary_files(folder, prefixes, kSnapshotDotExtension);
   NewBackupFile file(folder, prefix, "db", std::chrono::system_clock::now(), kCopyPrefix);
   copy_live_database(database, file.temp_path(), kCopyPrefix);
+  // The copy reads through pages that SQLite's check finds broken. A copy of
+  // a damaged library would count towards retention and push out the oldest
+  // snapshot, perhaps the last sound one.
+  if (!passes_quick_check(file.temp_path(), kCopyPrefix))
+    throw DamagedDatabaseError(kDamagedLibrary);
   // The snapshot is dated when the database was last written, not when it
   // was copied.
   const timespec written = database_last_write(database);

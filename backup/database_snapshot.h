@@ -32,8 +32,9 @@ std::filesystem::path library_database_path(const AppHandle& app);
 // clamp(max_backups, 2, 50) snapshots of that prefix (never deleting the new
 // one). Throws CommandError: "SQLite 数据库尚未创建" when `database` is not a
 // regular file, the header test's texts (DamagedDatabaseError for a damaged
-// file), "复制 SQLite 文件失败：", "同步 SQLite 临时文件失败：", "提交 SQLite
-// 文件失败：" or "清理旧备份失败：" + the cause.
+// file; "当前数据库已损坏，未写入快照，保留的旧快照不受影响" when SQLite's
+// check finds the copy damaged), "复制 SQLite 文件失败：", "同步 SQLite 临时文件失败：", "提交
+// SQLite 文件失败：" or "清理旧备份失败：" + the cause.
 BackupFileEntry write_sqlite_snapshot(const std::filesystem::path& database,
                                       const std::filesystem::path& folder,
                                       std::uint64_t max_backups, std::string_view prefix,

@@ -182,6 +182,32 @@ TEST_F(DatabaseSnapshotTest, MissingOrDamagedDatabasesWriteNothing) {
   EXPECT_TRUE(testing::names_in(folder()).empty());
 }
 
+// A library damaged inside (SQLite's check finds broken pages; the header is
+// sound and the copy reads through) used to be copied as a new snapshot, which
+// pushed the oldest, sound snapshot out of retention: two 「SQLite 快照」
+// clicks, or two updates, and no sound snapshot was left to restore from.
+TEST_F(DatabaseSnapshotTest, ADamagedLibraryIsNotCopiedAndItsSoundSnapshotsStay) {
+  make_library(database());
+  {
+    RawDb db(database());
+    db.exec(
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000) "
+        "INSERT INTO novels SELECT x, hex(randomblob(150)) FROM n");
+    db.exec("PRAGMA wal_checkpoint(TRUNCATE)");
+  }
+  const auto sound = snapshot(2).filename;
+  {
+    // The cell pointers of a page in the middle point outside it.
+    std::fstream file(database(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 * 50 + 8);
+    file << std::string(12, '\xff');
+  }
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(error_of([&] { snapshot(2); }), "当前数据库已损坏，未写入快照，保留的旧快照不受影响");
+  }
+  EXPECT_EQ(testing::names_in(folder()), std::set<std::string>{sound});
+}
+
 TEST_F(DatabaseSnapshotTest, SnapshotNamesThePageMayOpen) {
   make_library(database());
   const auto entry = snapshot();

@@ -155,6 +155,23 @@ void copy_live_database(const std::filesystem::path& database,
   throw CommandError(error_prefix + text);
 }
 
+bool passes_quick_check(const std::filesystem::path& path, const std::string& error_prefix) {
+  Database db;
+  if (open_database(path, SQLITE_OPEN_READONLY, "immutable=1", db) != SQLITE_OK) {
+    throw CommandError(error_prefix + db.message());
+  }
+  Statement query;
+  int code = sqlite3_prepare_v2(db.db, "PRAGMA quick_check", -1, &query.statement, nullptr);
+  if (code == SQLITE_OK) code = sqlite3_step(query.statement);
+  if (code == SQLITE_ROW) {
+    const auto* text = sqlite3_column_text(query.statement, 0);
+    return text != nullptr && std::string_view(reinterpret_cast<const char*>(text)) == "ok";
+  }
+  // A page too broken to walk ends the check itself.
+  if (is_damage(code)) return false;
+  throw CommandError(error_prefix + db.message());
+}
+
 void verify_database_file(const std::filesystem::path& path) {
   Database db;
   // Immutable: no locks and no side files beside a file that nothing else uses.

@@ -39,6 +39,11 @@ void is_live_sqlite_file(const std::filesystem::path& database);
 void copy_live_database(const std::filesystem::path& database,
                         const std::filesystem::path& destination, const std::string& error_prefix);
 
+// Whether SQLite's quick check finds `path`, a copy that nothing else uses
+// (opened read-only, without side files), sound. False when it finds damage;
+// throws CommandError with `error_prefix` + SQLite's text when it cannot run.
+bool passes_quick_check(const std::filesystem::path& path, const std::string& error_prefix);
+
 // Runs "PRAGMA integrity_check" on a database file that nothing else uses
 // (opened read-only, without side files), tests that the core tables
 // novels, chapters, ai_providers and workspace_state exist and that every
