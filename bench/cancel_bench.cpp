@@ -46,7 +46,9 @@ double one_cancel() {
   MemoryCredentialStore store;
   auto call = std::async(std::launch::async, [&] {
     try {
-      inkmeadow::gateway::generate_text("bench", request, nullptr, state, store);
+      const inkmeadow::GenerationRegistration registration(
+          state, "bench", std::make_shared<inkmeadow::CancellationToken>());
+      inkmeadow::gateway::generate_text(request, nullptr, registration.token(), store);
     } catch (const CommandError&) {
     }
   });

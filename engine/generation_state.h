@@ -100,6 +100,7 @@ class GenerationRegistration {
     state_.insert(task_id_, token_);
   }
   ~GenerationRegistration() { state_.remove(task_id_, token_); }
+  CancellationToken& token() const { return *token_; }
   GenerationRegistration(const GenerationRegistration&) = delete;
   GenerationRegistration& operator=(const GenerationRegistration&) = delete;
 

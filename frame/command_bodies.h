@@ -27,10 +27,10 @@ OrderedJson save_api_key_command(AppHandle& app, const std::string& provider_id,
                                  const std::string& api_key,
                                  const std::optional<std::string>& base_url);
 OrderedJson delete_api_key_command(AppHandle& app, const std::string& provider_id);
+// `token` is the call's, registered under its task id as it was delivered;
 // `answer_cancelled` answers the page's call the moment the generation is
 // cancelled (gateway/generate_text.h).
-OrderedJson generate_text_command(AppHandle& app, GenerationState& state,
-                                  const std::string& task_id,
+OrderedJson generate_text_command(AppHandle& app, CancellationToken& token,
                                   const gateway::GenerateTextRequest& request,
                                   std::shared_ptr<Channel> on_chunk,
                                   std::function<void(const std::string&)> answer_cancelled);

@@ -15,18 +15,24 @@ namespace inkmeadow {
 namespace {
 
 // What a command's entry gets: the injected application handle and registry,
-// the reader of its JSON arguments, and the call's answer (which takes the
-// first answer only), for a command that answers before its body returns.
+// the reader of its JSON arguments, the call's answer (which takes the first
+// answer only), for a command that answers before its body returns, and, for
+// a cancellable call, its registered cancellation token.
 struct CommandCall {
   AppHandle& app;
   GenerationState& state;
   const CommandArgs& args;
   const ResponderPtr& responder;
+  CancellationToken* token;
 };
 
 // Where a command runs: on the thread that delivered the call, as a task of
-// the runtime, or in the runtime's ordered lane.
-enum class Runs { kCallingThread, kRuntime, kRuntimeInOrder };
+// the runtime, in the runtime's ordered lane, or as a task of the runtime
+// whose cancellation token is registered under its `taskId` on the thread
+// that delivered it, before the task starts: a cancel delivered after the
+// call always finds it, however long the task takes to start and to read a
+// long prompt.
+enum class Runs { kCallingThread, kRuntime, kRuntimeInOrder, kRuntimeCancellable };
 
 // One entry per command: its name, where it runs, and a function that decodes
 // the arguments in their documented order and then runs the body.
@@ -58,9 +64,10 @@ constexpr CommandEntry kCommands[] = {
        const auto provider_id = call.args.text("providerId");
        return delete_api_key_command(call.app, provider_id);
      }},
-    {"generate_text", Runs::kRuntime,
+    {"generate_text", Runs::kRuntimeCancellable,
      [](const CommandCall& call) {
-       const auto task_id = call.args.text("taskId");
+       // Read first: only a call whose task id was read has a token.
+       call.args.text("taskId");
        const auto request = call.args.record("request", gateway::decode_generate_text_request);
        const auto on_chunk = call.args.channel("onChunk");
        // A cancel answers the page at once, from the thread that cancels;
@@ -68,7 +75,7 @@ constexpr CommandEntry kCommands[] = {
        auto answer_cancelled = [responder = call.responder](const std::string& text) {
          responder->reject(text);
        };
-       return generate_text_command(call.app, call.state, task_id, request, on_chunk,
+       return generate_text_command(call.app, *call.token, request, on_chunk,
                                     std::move(answer_cancelled));
      }},
     {"cancel_generation", Runs::kCallingThread,
@@ -221,19 +228,43 @@ struct CallArguments {
   std::optional<std::string> unreadable_cause;
 };
 
-// Decodes, runs and answers one call; every failure becomes its rejection.
+CommandArgs reader_of(AppHandle& app, const CommandEntry& entry, const CallArguments& args) {
+  return args.unreadable_cause ? CommandArgs::unreadable(app, entry.name, *args.unreadable_cause)
+                               : CommandArgs(app, entry.name, args.json);
+}
+
+// The registration of a cancellable call under its task id, made as the call
+// is delivered; none when the id cannot be read (the call then fails on its
+// arguments). Throws CommandError when the registry is broken.
+std::shared_ptr<GenerationRegistration> register_call(AppHandle& app, GenerationState& state,
+                                                      const CommandEntry& entry,
+                                                      const CallArguments& args) {
+  std::string task_id;
+  try {
+    task_id = reader_of(app, entry, args).text("taskId");
+  } catch (const CommandError&) {
+    return nullptr;
+  }
+  return std::make_shared<GenerationRegistration>(state, std::move(task_id),
+                                                  std::make_shared<CancellationToken>());
+}
+
+// Decodes, runs and answers one call; every failure becomes its rejection. A
+// cancellable call's registration ends before it is answered.
 void run_command(const CommandEntry& entry, AppHandle& app, GenerationState& state,
-                 const CallArguments& args, const ResponderPtr& responder) {
+                 const CallArguments& args, const ResponderPtr& responder,
+                 std::shared_ptr<GenerationRegistration> registration = nullptr) {
   std::string answer;
   try {
-    const CommandArgs reader =
-        args.unreadable_cause ? CommandArgs::unreadable(app, entry.name, *args.unreadable_cause)
-                              : CommandArgs(app, entry.name, args.json);
-    answer = entry.run(CommandCall{app, state, reader, responder}).dump();
+    const CommandArgs reader = reader_of(app, entry, args);
+    CancellationToken* token = registration ? &registration->token() : nullptr;
+    answer = entry.run(CommandCall{app, state, reader, responder, token}).dump();
   } catch (const std::exception& error) {
+    registration.reset();
     responder->reject(error.what());
     return;
   }
+  registration.reset();
   responder->resolve(answer);
 }
 
@@ -246,10 +277,20 @@ bool dispatch(AppHandle& app, GenerationState& state, const std::string& command
     run_command(*entry, app, state, args, responder);
     return true;
   }
+  std::shared_ptr<GenerationRegistration> registration;
+  if (entry->runs == Runs::kRuntimeCancellable) {
+    try {
+      registration = register_call(app, state, *entry, args);
+    } catch (const CommandError& error) {
+      responder->reject(error.what());
+      return true;
+    }
+  }
   // The arguments move into the task: a prompt of many megabytes is never
   // copied on the way.
-  auto task = [entry, &app, &state, args = std::move(args), responder = std::move(responder)] {
-    run_command(*entry, app, state, args, responder);
+  auto task = [entry, &app, &state, args = std::move(args), responder = std::move(responder),
+               registration = std::move(registration)]() mutable {
+    run_command(*entry, app, state, args, responder, std::move(registration));
   };
   if (entry->runs == Runs::kRuntimeInOrder) {
     app.runtime().spawn_in_order(std::move(task));

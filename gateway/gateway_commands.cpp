@@ -21,13 +21,12 @@ OrderedJson delete_api_key_command(AppHandle& app, const std::string& provider_i
   return nullptr;
 }
 
-OrderedJson generate_text_command(AppHandle& app, GenerationState& state,
-                                  const std::string& task_id,
+OrderedJson generate_text_command(AppHandle& app, CancellationToken& token,
                                   const gateway::GenerateTextRequest& request,
                                   std::shared_ptr<Channel> on_chunk,
                                   std::function<void(const std::string&)> answer_cancelled) {
-  return gateway::to_json(gateway::generate_text(task_id, request, on_chunk, state,
-                                                 app.credentials(), answer_cancelled));
+  return gateway::to_json(
+      gateway::generate_text(request, on_chunk, token, app.credentials(), answer_cancelled));
 }
 
 }  // namespace inkmeadow

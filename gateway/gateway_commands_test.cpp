@@ -146,6 +146,37 @@ TEST_F(GatewayCommandsTest, ACancelAnswersTheGenerationAtOnceAndOnlyOnce) {
   EXPECT_EQ(generation->answers(), 1);
 }
 
+// The page's stop follows its generate_text call at once (the author presses
+// Esc as the action starts, or the planner's stop lands between two calls):
+// the cancel is delivered before the call's worker has even read its long
+// prompt. It still stops the call, and nothing reaches the provider.
+TEST_F(GatewayCommandsTest, ACancelDeliveredRightAfterTheCallStopsItBeforeAnythingIsSent) {
+  testing::ProviderServer server;
+  server.on_request([&server](const httplib::Request&, httplib::Response& response) {
+    server.stall();
+    response.set_content(R"({"choices":[{"message":{"content":"好"}}]})", "application/json");
+  });
+  const Json request = {{"providerId", "local"},
+                        {"baseUrl", server.base_url()},
+                        {"model", "m"},
+                        {"systemPrompt", "s"},
+                        {"userPrompt", std::string(std::size_t{8} << 20, 'x')},
+                        {"temperature", 0.7},
+                        {"maxTokens", 4096},
+                        {"apiKeyRequired", false},
+                        {"protocol", "openai"}};
+  auto generation = std::make_shared<WaitingResponder>();
+  ASSERT_TRUE(invoke_handler(
+      test_.app(), state_, "generate_text",
+      {{"taskId", "t"}, {"request", request}, {"onChunk", {{"collect", true}}}}, generation));
+  EXPECT_EQ(call("cancel_generation", {{"taskId", "t"}}).text, "null");
+  const auto answer = generation->wait();
+  ASSERT_TRUE(answer) << "the generation went on after its cancel";
+  EXPECT_EQ(answer->text, "生成任务已取消");
+  while (state_.size() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(server.requests().empty());
+}
+
 // A store that takes its time, as a Secret Service waiting on an unlock
 // prompt does.
 class SlowStore : public testing::MemoryCredentialStore {

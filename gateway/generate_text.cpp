@@ -162,16 +162,14 @@ GenerateTextResult retry_without_stream(HttpClient& client, const HttpRequest& r
   return {trim_white_space(*text), answer.prompt_tokens, answer.completion_tokens};
 }
 
-GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& request,
-                       const std::shared_ptr<Channel>& on_chunk, GenerationState& state,
-                       CredentialStore& credentials, std::optional<std::string>& key,
+GenerateTextResult run(const GenerateTextRequest& request, const std::shared_ptr<Channel>& on_chunk,
+                       CancellationToken& token, CredentialStore& credentials,
+                       std::optional<std::string>& key,
                        const std::function<void(const std::string&)>& answer_cancelled) {
   if (trim_white_space(request.model).empty()) throw CommandError("请先填写模型名称");
-  // Registered before the key is read: the store may wait on the author (an
+  // The token is registered already: the store may wait on the author (an
   // unlock prompt), and a cancel meanwhile must still stop the call.
-  auto token = std::make_shared<CancellationToken>();
-  if (answer_cancelled) token->set_answer([answer_cancelled] { answer_cancelled(kCancelled); });
-  const GenerationRegistration registration(state, task_id, token);
+  if (answer_cancelled) token.set_answer([answer_cancelled] { answer_cancelled(kCancelled); });
   if (request.api_key_required) key = read_api_key(credentials, request.provider_id);
   const CheckedBaseUrl base = validate_base_url(request.base_url);
   const Protocol protocol = protocol_of(request.protocol);
@@ -193,8 +191,8 @@ GenerateTextResult run(const std::string& task_id, const GenerateTextRequest& re
   };
   const HttpRequest first = to_http(true);
 
-  if (token->cancelled()) throw CommandError(kCancelled);
-  HttpClient client(*token);
+  if (token.cancelled()) throw CommandError(kCancelled);
+  HttpClient client(token);
   Sent sent = send(client, first);
   if (!is_success(sent.head.status)) fail_with_provider_error(sent, key);
 
@@ -222,13 +220,13 @@ std::string without_key(const std::string& text, const std::optional<std::string
 
 }  // namespace
 
-GenerateTextResult generate_text(const std::string& task_id, const GenerateTextRequest& request,
-                                 const std::shared_ptr<Channel>& on_chunk, GenerationState& state,
+GenerateTextResult generate_text(const GenerateTextRequest& request,
+                                 const std::shared_ptr<Channel>& on_chunk, CancellationToken& token,
                                  CredentialStore& credentials,
                                  const std::function<void(const std::string&)>& answer_cancelled) {
   std::optional<std::string> key;
   try {
-    return run(task_id, request, on_chunk, state, credentials, key, answer_cancelled);
+    return run(request, on_chunk, token, credentials, key, answer_cancelled);
   } catch (const CommandError& error) {
     throw CommandError(without_key(error.what(), key));
   }

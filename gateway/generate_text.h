@@ -14,16 +14,18 @@
 
 namespace inkmeadow::gateway {
 
-// Runs the call on the calling thread (a runtime worker). The task's token is
-// registered in `state` under `task_id` from the key read until the call
-// ends, so that `cancel_generation` can stop it. Throws CommandError with the author's text.
-// `on_chunk` may be null; a failed send on it is ignored. `answer_cancelled`,
-// when given, receives the cancel's text ("生成任务已取消") on the cancelling
-// thread the moment the call is cancelled, so that the caller can answer the
-// page at once; the call still ends by throwing that text.
+// Runs the call on the calling thread (a runtime worker). `token` is the call's
+// cancellation token; the caller keeps it registered under the call's task id
+// (GenerationRegistration) from the moment the call was delivered until it has
+// ended, so that `cancel_generation` stops it whenever it comes. Throws
+// CommandError with the author's text. `on_chunk` may be null; a failed send
+// on it is ignored. `answer_cancelled`, when given, receives the cancel's text
+// ("生成任务已取消") on the cancelling thread the moment the call is cancelled
+// (at once when it already was), so that the caller can answer the page at
+// once; the call still ends by throwing that text.
 GenerateTextResult generate_text(
-    const std::string& task_id, const GenerateTextRequest& request,
-    const std::shared_ptr<Channel>& on_chunk, GenerationState& state, CredentialStore& credentials,
+    const GenerateTextRequest& request, const std::shared_ptr<Channel>& on_chunk,
+    CancellationToken& token, CredentialStore& credentials,
     const std::function<void(const std::string&)>& answer_cancelled = nullptr);
 
 }  // namespace inkmeadow::gateway

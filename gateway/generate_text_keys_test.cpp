@@ -94,7 +94,7 @@ TEST_F(GenerateTextTest, ACancelWhileTheKeyIsReadStopsTheCallBeforeItSends) {
   r.api_key_required = true;
   auto pending = std::async(std::launch::async, [&] {
     try {
-      generate_text("task-held", r, channel, state, held);
+      generate("task-held", r, channel, held);
     } catch (const CommandError& error) {
       return std::string(error.what());
     }

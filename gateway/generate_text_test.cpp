@@ -135,8 +135,7 @@ TEST_F(GenerateTextTest, OpenAiWholeAnswersAndTheOneRetryWithoutStream) {
     auto local_channel = std::make_shared<CollectingChannel>();
     Outcome outcome;
     try {
-      outcome.result =
-          generate_text("t", request("openai", provider.base_url()), local_channel, state, store);
+      outcome.result = generate("t", request("openai", provider.base_url()), local_channel, store);
       outcome.ok = true;
     } catch (const CommandError& error) {
       outcome.error = error.what();
@@ -234,7 +233,7 @@ TEST_F(GenerateTextTest, AnthropicAndGeminiWithoutTextFailWithoutASecondAttempt)
     auto local_channel = std::make_shared<CollectingChannel>();
     std::string error;
     try {
-      generate_text("t", request(c.protocol, provider.base_url()), local_channel, state, store);
+      generate("t", request(c.protocol, provider.base_url()), local_channel, store);
     } catch (const CommandError& e) {
       error = e.what();
     }
@@ -411,8 +410,7 @@ TEST_F(GenerateTextTest, ACancelEndsEveryStalledWait) {
     auto local_channel = std::make_shared<CollectingChannel>();
     auto pending = std::async(std::launch::async, [&] {
       try {
-        generate_text("task-9", request("openai", provider.base_url()), local_channel, state,
-                      store);
+        generate("task-9", request("openai", provider.base_url()), local_channel, store);
       } catch (const CommandError& error) {
         return std::string(error.what());
       }

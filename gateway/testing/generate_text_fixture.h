@@ -46,10 +46,20 @@ class GenerateTextTest : public ::testing::Test {
     return r;
   }
 
+  // One call as the dispatcher makes it: its token registered under `task_id`
+  // while it runs.
+  GenerateTextResult generate(const std::string& task_id, const GenerateTextRequest& r,
+                              const std::shared_ptr<Channel>& on_chunk,
+                              CredentialStore& credentials) {
+    const GenerationRegistration registration(state, task_id,
+                                              std::make_shared<CancellationToken>());
+    return generate_text(r, on_chunk, registration.token(), credentials);
+  }
+
   Outcome call(const GenerateTextRequest& r, const std::string& task_id = "task-1") {
     Outcome outcome;
     try {
-      outcome.result = generate_text(task_id, r, channel, state, store);
+      outcome.result = generate(task_id, r, channel, store);
       outcome.ok = true;
     } catch (const CommandError& error) {
       outcome.error = error.what();
@@ -74,7 +84,7 @@ class GenerateTextTest : public ::testing::Test {
     });
     std::string error;
     try {
-      generate_text("t", request(protocol, provider.base_url()), nullptr, state, store);
+      generate("t", request(protocol, provider.base_url()), nullptr, store);
       ADD_FAILURE() << body;
     } catch (const CommandError& e) {
       error = e.what();
