@@ -5,6 +5,7 @@
 import { offerDownload } from "../frame/downloads";
 import type { Chapter, Novel } from "../store/workspace/types";
 import { anyTag } from "../store/htmlTags";
+import { wellFormedText } from "../store/wellFormedText";
 
 const DEFAULT_FALLBACK = "Inkmeadow-导出";
 const FORBIDDEN_CHARS = /[\u0000-\u001f\u0080-\u009f<>:"/\\|?*]/g;
@@ -127,10 +128,12 @@ const CONTROL_CHARS = /[\u0000-\u001f\u007f-\u009f]/g;
 
 /**
  * A name made safe for a path inside an archive: the characters Windows
- * refuses, control characters among them (a line feed of a title), as "_".
+ * refuses, control characters among them (a line feed of a title), as "_";
+ * a lone surrogate as U+FFFD, as the archive's UTF-8 name holds it, so that
+ * two names that differ only there are seen to be one path.
  */
 export function archiveName(text: string): string {
-  return replaceFileNameChars(text).replace(CONTROL_CHARS, "_");
+  return wellFormedText(replaceFileNameChars(text).replace(CONTROL_CHARS, "_"));
 }
 
 const SKIPPED_ELEMENTS = new Set([

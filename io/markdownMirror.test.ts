@@ -171,6 +171,30 @@ describe("analyzeMarkdownMirror", () => {
     await expect(analyzeMarkdownMirror(blob, spaced)).resolves.toEqual([]);
   });
 
+  // A file holds no lone surrogate (a pair cut in two, a hand-edited backup's
+  // "\ud800"): it is written as U+FFFD, which reads back as no change.
+  it("finds nothing in an unchanged mirror of texts and titles holding lone surrogates", async () => {
+    const cut = sampleNovel({
+      characters: [character("k1", "林\ud840"), character("k2", "林\ud841")],
+      chapters: [
+        chapter("c1", 1, { title: "雾\ud840", content: "<p>半个\ud840字。</p><p>𠀀整字</p>" }),
+        chapter("c2", 2, { title: "\udc00港", content: "<p>\udc00开头</p>" }),
+      ],
+    });
+    const blob = await buildMarkdownMirrorBlob(cut, NOW);
+    await expect(analyzeMarkdownMirror(blob, cut)).resolves.toEqual([]);
+    const texts = await zipTexts(blob);
+    // Two names that differ only there are one path in the archive.
+    expect(Object.keys(texts)).toEqual(
+      expect.arrayContaining(["人物/林\ufffd.md", "人物/林\ufffd (2).md"]),
+    );
+    const name = Object.keys(texts).find((entry) => entry.startsWith("章节/0001"))!;
+    const edited = { ...texts, [name]: texts[name].replace("整字", "整字，改过") };
+    const [change] = await analyzeMarkdownMirror(rezip(edited), cut);
+    expect(change).toMatchObject({ chapterId: "c1", title: "雾\ud840", textChanged: true });
+    expect(change.content).toBe("半个\ufffd字。\n\n𠀀整字，改过");
+  });
+
   it("finds nothing in an unchanged mirror of a title holding a line break, written on one line", async () => {
     const broken = sampleNovel({
       title: "雾港\n夜雨",

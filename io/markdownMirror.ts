@@ -21,6 +21,7 @@ import { chaptersInOrder } from "./exportTemplate";
 import { CHAPTER_ENTRY, CHAPTER_FOLDER, renumberedSince } from "./mirrorNumbering";
 import { readBody, readTitle } from "./mirrorChapterFile";
 import { StoredZip } from "./storedZip";
+import { wellFormedText } from "../store/wellFormedText";
 import { defaultZipLimits, ZipArchive, type ZipLimits } from "./zipArchive";
 
 export type MirrorNovel = Pick<
@@ -300,17 +301,18 @@ function withLineFeeds(text: string): string {
   return text.replace(/\r\n?/g, "\n");
 }
 
+/** A text as the file holds it (no lone surrogate), to compare with what it reads. */
 function comparable(text: string): string {
-  return withLineFeeds(text).trim();
+  return wellFormedText(withLineFeeds(text).trim());
 }
 
 /**
  * The title as its chapter file's title line reads back: on one line and
  * trimmed, so a title stored with spaces around it or line breaks inside is
- * unchanged.
+ * unchanged, and so is one holding a lone surrogate.
  */
 function writtenTitle(chapter: Pick<Chapter, "title">): string {
-  return titleLine(chapter.title).trim();
+  return wellFormedText(titleLine(chapter.title).trim());
 }
 
 /**

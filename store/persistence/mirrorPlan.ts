@@ -6,6 +6,7 @@
 import { jsonPieceLength, type SlicedValue } from "../database";
 import type { Steps } from "../workspace/steps";
 import { rowDigest } from "./mirrorDigest";
+import { wellFormedText } from "../wellFormedText";
 import {
   chapterIndexRow,
   sameChapterText,
@@ -92,11 +93,6 @@ export interface SavePosition {
 /** The digests the tables hold, by table and then by row key. */
 export type HeldDigests = Map<string, Map<string, string>>;
 
-interface WellFormed {
-  isWellFormed(): boolean;
-  toWellFormed(): string;
-}
-
 /**
  * A value as JSON text that SQLite reads back as the bridge would bind it: a
  * number as a REAL (so "3.0" lands in a TEXT column as the bridge's 3 would),
@@ -108,8 +104,7 @@ function jsonValue(value: SqlValue): string {
     const text = JSON.stringify(value);
     return /[.eEl]/.test(text) ? text : `${text}.0`;
   }
-  const text = value as unknown as WellFormed;
-  return JSON.stringify(text.isWellFormed() ? value : text.toWellFormed());
+  return JSON.stringify(wellFormedText(value));
 }
 
 const jsonList = (items: string[]) => `[${items.join(",")}]`;
@@ -151,15 +146,9 @@ function callOf(script: MirrorScript, valueOf: (slot: MirrorSlot) => SlicedValue
   return { query: script.sql, values: script.slots.map(valueOf) };
 }
 
-/** A text as the database keeps it: every lone surrogate as U+FFFD. */
-function wellFormed(text: string): string {
-  const checked = text as unknown as WellFormed;
-  return checked.isWellFormed() ? text : checked.toWellFormed();
-}
-
 const digestEntry = (table: RecordTable, key: string, digest: string) =>
-  JSON.stringify([table, wellFormed(key), digest]);
-const digestKey = (table: RecordTable, key: string) => JSON.stringify([table, wellFormed(key)]);
+  JSON.stringify([table, wellFormedText(key), digest]);
+const digestKey = (table: RecordTable, key: string) => JSON.stringify([table, wellFormedText(key)]);
 
 /** The digest of every row of a document, by table and row key. */
 export type RowDigests = Map<RecordTable, Map<string, string>>;
@@ -501,7 +490,7 @@ function* changesFromDigests(
     const heldOfTable = held.get(table) ?? new Map<string, string>();
     const ofTable = digests.get(table);
     const deletions: string[] = [];
-    const present = new Set([...next.tables[table].byKey.keys()].map(wellFormed));
+    const present = new Set([...next.tables[table].byKey.keys()].map(wellFormedText));
     for (const key of heldOfTable.keys()) {
       yield;
       if (present.has(key)) continue;
@@ -520,7 +509,7 @@ function* changesFromDigests(
     for (const [key, row] of next.tables[table].byKey) {
       yield;
       const digest = ofTable?.get(key) ?? rowDigest(row);
-      const heldDigest = heldOfTable.get(wellFormed(key));
+      const heldDigest = heldOfTable.get(wellFormedText(key));
       const parentRewritten = parents.some(([index, parent]) =>
         rewritten.get(parent)?.has(String(row[index])),
       );
