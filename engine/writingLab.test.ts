@@ -87,6 +87,23 @@ describe("side-by-side test", () => {
   });
 });
 
+describe("side-by-side test answers", () => {
+  // An answer without text (a thinking model cut off inside its thoughts)
+  // reads as that provider's failure, not as a scene of 0 字.
+  it.each([
+    ["nothing", ""],
+    ["blank lines", " \n\u3000 "],
+    ["thoughts cut off before they close", "<think>先想场景"],
+  ])("reports an answer of %s as that provider's failure", async (_, answer) => {
+    installFakeModel([{ content: answer }, { content: "乙的场景" }]);
+    const results = await runPromptAbTest([first, second], makeNovel(), "写一场雨夜");
+    expect(results.map((result) => [result.text, result.error])).toEqual([
+      ["", "模型返回的正文为空"],
+      ["乙的场景", undefined],
+    ]);
+  });
+});
+
 describe("revision loop", () => {
   const chapter = makeChapter(3, { content: "<p>旧稿第一段</p>" });
 
@@ -172,6 +189,52 @@ describe("revision loop", () => {
       ),
     ).rejects.toThrow("模型返回的正文为空");
     expect(model.calls).toHaveLength(2);
+  });
+});
+
+describe("revision loop reviews", () => {
+  const chapter = makeChapter(3, { content: "<p>旧稿第一段</p>" });
+  const empties = [
+    ["nothing", ""],
+    ["blank lines", " \n\u3000 "],
+    ["only a thinking model's thoughts", "<think>先看节奏</think>\n"],
+    ["thoughts cut off before they close", "<think>先看节奏，第一段"],
+  ];
+
+  // A review that says nothing is no review: the copy would be revised
+  // without any opinion, and the branch would claim a report it lacks.
+  it.each(empties)(
+    "fails at once, before the costly revision, on a first review of %s",
+    async (_, review) => {
+      const model = installFakeModel([
+        { content: review },
+        { content: "新稿" },
+        { content: "复审" },
+      ]);
+      await expect(
+        runAutoRevisionLoop(
+          makeNovel(),
+          chapter,
+          first,
+          () => {},
+          () => "t",
+        ),
+      ).rejects.toThrow("模型没有返回审稿意见");
+      expect(model.calls).toHaveLength(1);
+    },
+  );
+
+  it.each(empties)("fails, without a branch, on a second review of %s", async (_, review) => {
+    installFakeModel([{ content: "初审" }, { content: "新稿" }, { content: review }]);
+    await expect(
+      runAutoRevisionLoop(
+        makeNovel(),
+        chapter,
+        first,
+        () => {},
+        () => "t",
+      ),
+    ).rejects.toThrow("模型没有返回审稿意见");
   });
 });
 

@@ -44,6 +44,7 @@ export const labTexts = {
   loopSecondReview: "复审修改副本中……",
   loopDone: "修稿副本和复审报告已放入“剧情分支”，确认后再合并，不会污染原稿。",
   loopFailed: (text: string) => `修稿闭环失败：${text}`,
+  reviewEmpty: "模型没有返回审稿意见",
   loopNovelGone: (title: string) => `《${title}》已被删除，修稿副本没有保存。`,
   loopChapterGone: (number: number) => `第${number}章已被删除，修稿副本没有保存。`,
   branchName: (number: number) => `第${number}章自动修稿候选`,
@@ -142,6 +143,8 @@ export async function runPromptAbTest(
           undefined,
           Math.min(provider.maxTokens, labLimits.testTokens),
         );
+        // An answer without text is that provider's failure, not a scene of 0 字.
+        if (answer.content.trim() === "") throw new Error(previewErrors.emptyDraft);
         return { providerId: provider.id, text: answer.content, ms: Math.round(clock() - started) };
       } catch (error) {
         return {
@@ -176,6 +179,15 @@ export function canRunRevisionLoop(
 }
 
 /**
+ * A review without a line of text (a thinking model cut off inside its
+ * thoughts, which the short review budgets make likely) is no review: a copy
+ * revised without it, or a branch whose report is blank, is no result.
+ */
+function requireReview(answer: string): void {
+  if (answer.trim() === "") throw new Error(labTexts.reviewEmpty);
+}
+
+/**
  * Review, revised copy and second review of one chapter, one after the other.
  * Answers the new branch; the chapter itself is never changed. Throws the
  * failure of any call. Each call takes a while and costs the author: when
@@ -200,6 +212,7 @@ export async function runAutoRevisionLoop(
     undefined,
     labLimits.reviewTokens,
   );
+  requireReview(review.content);
   if (!chapterKept()) return null;
   progress(labTexts.loopRevising);
   const canon = (novel.canonEntries ?? [])
@@ -236,6 +249,7 @@ export async function runAutoRevisionLoop(
     undefined,
     labLimits.secondReviewTokens,
   );
+  requireReview(second.content);
   const time = now();
   return {
     id: randomUuid(),
