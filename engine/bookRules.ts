@@ -6,6 +6,7 @@ import { countTextChars } from "../store/textCount";
 import { detachedText } from "./studioText";
 import { headText } from "../store/workspace/textCuts";
 import { anyTag } from "../store/htmlTags";
+import { finish, type Steps } from "../store/workspace/steps";
 
 export type BookRuleLevel = BookAuditSeverity;
 
@@ -84,6 +85,11 @@ interface NameIndex {
   byStart: Map<number, string[]>;
 }
 
+/** Characters without a name would be "found" in every chapter. */
+const namedCast = (novel: Novel) => novel.characters.filter((character) => character.name !== "");
+
+const castKey = (names: readonly string[]) => JSON.stringify(names);
+
 function nameIndex(names: readonly string[]): NameIndex {
   const starts = new Uint8Array(0x10000);
   const byStart = new Map<number, string[]>();
@@ -92,7 +98,7 @@ function nameIndex(names: readonly string[]): NameIndex {
     starts[start] = 1;
     byStart.set(start, [...(byStart.get(start) ?? []), name]);
   }
-  return { key: JSON.stringify(names), starts, byStart };
+  return { key: castKey(names), starts, byStart };
 }
 
 /**
@@ -134,11 +140,35 @@ function chapterTextFacts(chapter: Chapter): ChapterTextFacts {
   return facts;
 }
 
+/**
+ * Whether the rules would read the texts of more than `limit` chapters: those
+ * not read since their record was made (every chapter on the first opening
+ * after a load) or since the cast's names changed.
+ */
+export function unreadChaptersMoreThan(novel: Novel, limit: number): boolean {
+  const named = namedCast(novel);
+  const key = named.length > 0 ? castKey(named.map((character) => character.name)) : null;
+  let unread = 0;
+  for (const chapter of novel.chapters) {
+    const facts = textFacts.get(chapter);
+    const read =
+      facts !== undefined &&
+      (key === null || facts.names?.key === key) &&
+      (chapter.status !== "done" || facts.length !== undefined);
+    if (!read && ++unread > limit) return true;
+  }
+  return false;
+}
+
 /** The findings in the order of the rules. */
 export function localBookIssues(novel: Novel): BookRuleIssue[] {
+  return finish(bookIssueSteps(novel));
+}
+
+/** localBookIssues, yielding after each chapter. */
+export function* bookIssueSteps(novel: Novel): Steps<BookRuleIssue[]> {
   const issues: BookRuleIssue[] = [];
-  // Characters without a name would be "found" in every chapter.
-  const named = novel.characters.filter((character) => character.name !== "");
+  const named = namedCast(novel);
   const castNames = nameIndex(named.map((character) => character.name));
 
   for (const chapter of novel.chapters) {
@@ -182,6 +212,7 @@ export function localBookIssues(novel: Novel): BookRuleIssue[] {
         );
       }
     }
+    yield;
   }
 
   const byDate = new Map<string, Array<{ chapterId: Id | null }>>();

@@ -2,9 +2,9 @@
 // of every chapter), run in slices that give the page back whenever what it
 // reads changes. A run overtaken by newer inputs is stopped where it is and
 // never answered: it reads a book, or a query, that is no longer shown.
-import { useEffect, useState } from "react";
+import { useEffect, useMemo, useState } from "react";
 import { runInSlices } from "../../store/persistence/slices";
-import type { Steps } from "../../store/workspace/steps";
+import { finish, type Steps } from "../../store/workspace/steps";
 
 /** A finished run and the inputs it read. */
 export interface SlicedRun<I extends readonly unknown[], T> {
@@ -46,4 +46,23 @@ export function valueFor<I extends readonly unknown[], T>(
   inputs: I,
 ): T | null {
   return run !== null && inputs.every((input, at) => run.inputs[at] === input) ? run.value : null;
+}
+
+/**
+ * The value of `steps(...inputs)`: worked out at once, in the render, while
+ * `quick(...inputs)` says the work is short; else in slices, null until the
+ * run of these very inputs has ended. `steps` and `quick` are fixed functions.
+ */
+export function useStepsValue<I extends readonly unknown[], T>(
+  steps: (...inputs: I) => Steps<T>,
+  quick: (...inputs: I) => boolean,
+  inputs: I,
+): T | null {
+  const atOnce = useMemo(
+    () => (quick(...inputs) ? { value: finish(steps(...inputs)) } : null),
+    // The inputs are compared one by one, as the hook's own arguments.
+    [steps, quick, ...inputs],
+  );
+  const run = useSlicedRun(atOnce === null ? steps : null, inputs);
+  return atOnce ? atOnce.value : valueFor(run, inputs);
 }

@@ -3,16 +3,15 @@
 // one chapter checks that chapter again and no other. A novel whose chapters
 // are mostly unchecked (just opened, pulled or restored) is checked in slices
 // that give the page back.
-import { useMemo } from "react";
 import {
   bannedWordsOf,
   chapterQualityFindings,
   qualityIssueSteps,
   type QualityFinding,
 } from "../../engine/qualityRules";
-import { finish, type Steps } from "../../store/workspace/steps";
+import type { Steps } from "../../store/workspace/steps";
 import type { Chapter, Id, Novel, WritingStyle } from "../../store/workspace/types";
-import { useSlicedRun, valueFor } from "../common/useSlicedRun";
+import { useStepsValue } from "../common/useSlicedRun";
 
 /** Banned words hold no whitespace: joined by a space they stay apart. */
 const wordsKey = (bannedWords: readonly string[]) => bannedWords.join(" ");
@@ -47,6 +46,10 @@ const findingSteps = (
   activeStyleId: Id | null,
 ): Steps<QualityFinding[]> => qualityIssueSteps(novel, styles, activeStyleId, keptFindings);
 
+/** Whether the novel's findings are worked out at once: few of its chapters are unchecked. */
+const fewUnchecked = (novel: Novel, styles: WritingStyle[], activeStyleId: Id | null) =>
+  !uncheckedMoreThan(novel, bannedWordsOf(styles, activeStyleId), checkedAtOnce);
+
 /**
  * The findings of localQualityIssues for the novel, or null while its chapters are checked in
  * slices; never the findings of another novel or of an older record.
@@ -56,15 +59,5 @@ export function useQualityFindings(
   styles: WritingStyle[],
   activeStyleId: Id | null,
 ): QualityFinding[] | null {
-  const atOnce = useMemo(() => {
-    const bannedWords = bannedWordsOf(styles, activeStyleId);
-    if (uncheckedMoreThan(novel, bannedWords, checkedAtOnce)) return null;
-    return finish(findingSteps(novel, styles, activeStyleId));
-  }, [novel, styles, activeStyleId]);
-  const checked = useSlicedRun(atOnce === null ? findingSteps : null, [
-    novel,
-    styles,
-    activeStyleId,
-  ] as const);
-  return atOnce ?? valueFor(checked, [novel, styles, activeStyleId]);
+  return useStepsValue(findingSteps, fewUnchecked, [novel, styles, activeStyleId] as const);
 }

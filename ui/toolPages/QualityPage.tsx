@@ -1,14 +1,17 @@
-import { useMemo, useState } from "react";
+import { useState } from "react";
 import { ChevronRight } from "lucide-react";
 import type { BookAuditIssue, Id, Novel, Provider } from "../../store/workspace/types";
 import { auditTexts, runBookAudit } from "../../engine/bookAudit";
 import { announceDroppedResult } from "../common/ResultNotice";
 import {
   bookHealthScore,
+  bookIssueSteps,
   countByLevel,
-  localBookIssues,
+  unreadChaptersMoreThan,
+  type BookRuleIssue,
   type BookRuleLevel,
 } from "../../engine/bookRules";
+import { useStepsValue } from "../common/useSlicedRun";
 import { PageFrame } from "../PageFrame";
 import { formatDateTime } from "../textHelpers";
 import { EmptyState } from "../common/EmptyState";
@@ -27,6 +30,10 @@ export interface QualityPageProps {
 
 const levelLabels: Record<BookRuleLevel, string> = { error: "严重", warning: "警告", info: "建议" };
 
+/** Chapters whose texts the rules read at once, in the page's task; more are read in slices. */
+const readAtOnce = 40;
+const fewUnread = (novel: Novel) => !unreadChaptersMoreThan(novel, readAtOnce);
+
 /** The chapter an audit issue opens: the first, in the novel's order, among its numbers. */
 export function auditIssueChapter(novel: Novel, issue: BookAuditIssue): Id | null {
   if (issue.chapterNumbers.length === 0) return null;
@@ -44,9 +51,11 @@ export function QualityPage({
 }: QualityPageProps) {
   const [running, setRunning] = useState(false);
   const [status, setStatus] = useState("");
-  // The rules walk the whole book: only when the novel changes.
-  const issues = useMemo(() => localBookIssues(novel), [novel]);
-  const counts = countByLevel(issues);
+  // The rules walk the whole book, only when the novel changes. On the first
+  // opening after a load they read every chapter's text: a long novel is read
+  // in slices that give the page back, and until then the page claims no
+  // figure, no finding and no clean bill.
+  const issues = useStepsValue(bookIssueSteps, fewUnread, [novel] as const);
   const report = novel.bookAuditReport;
 
   const audit = () =>
@@ -63,21 +72,13 @@ export function QualityPage({
       setRunning,
     });
 
-  const score = bookHealthScore(counts);
-  const figures: Array<[string, number, string]> = [
-    ["严重问题", counts.error, "error"],
-    ["需要确认", counts.warning, "warning"],
-    ["优化建议", counts.info, "info"],
-    ["基础健康度", score, score < 60 ? "error" : score < 85 ? "warning" : "score"],
-  ];
-
   return (
     <PageFrame
       eyebrow="本地规则 + AI 全书审稿"
       title="质量检查"
       action={
         <div className="page-actions tool-actions">
-          <small className="page-summary">{`本地检查 ${issues.length} 项`}</small>
+          {issues && <small className="page-summary">{`本地检查 ${issues.length} 项`}</small>}
           <button type="button" className="primary-button" disabled={running} onClick={audit}>
             {running ? "全书审查中…" : "AI 全书审稿"}
           </button>
@@ -128,6 +129,29 @@ export function QualityPage({
           />
         </section>
       )}
+      {issues && <LocalFindings issues={issues} onOpen={onOpen} />}
+    </PageFrame>
+  );
+}
+
+/** The figures and the findings of the local book rules. */
+function LocalFindings({
+  issues,
+  onOpen,
+}: {
+  issues: BookRuleIssue[];
+  onOpen: (chapterId: Id) => void;
+}) {
+  const counts = countByLevel(issues);
+  const score = bookHealthScore(counts);
+  const figures: Array<[string, number, string]> = [
+    ["严重问题", counts.error, "error"],
+    ["需要确认", counts.warning, "warning"],
+    ["优化建议", counts.info, "info"],
+    ["基础健康度", score, score < 60 ? "error" : score < 85 ? "warning" : "score"],
+  ];
+  return (
+    <>
       <div className="quality-figures">
         {figures.map(([label, value, kind]) => (
           <div key={label} className={`quality-card figure-${kind}`}>
@@ -164,6 +188,6 @@ export function QualityPage({
           )}
         />
       )}
-    </PageFrame>
+    </>
   );
 }

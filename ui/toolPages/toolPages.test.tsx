@@ -1,4 +1,4 @@
-import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { useState, type ReactElement } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import type {
@@ -25,6 +25,8 @@ import { AgentTaskCenterPage } from "./AgentTaskCenterPage";
 import { GenerationTasksPage, taskTotals } from "./GenerationTasksPage";
 import { ProgressiveList } from "./ProgressiveList";
 import { QualityPage } from "./QualityPage";
+import { localBookIssues } from "../../engine/bookRules";
+import { listPageSize } from "./ProgressiveList";
 import { deleteWritingStyle, StyleLibraryPage } from "./StyleLibraryPage";
 
 afterEach(() => {
@@ -121,6 +123,70 @@ describe("quality page", () => {
     mount(makeNovel());
     expect(screen.getByText("没有发现明显问题")).toBeTruthy();
     expect(text(document.querySelector(".figure-score"))).toBe("基础健康度 100");
+  });
+
+  // The first opening after a load reads every chapter's text: a long novel
+  // read at once held the window for half a second. Until the rules have
+  // read it, the page claims no figure, no finding and no clean bill.
+  describe("a long novel opened for the first time", () => {
+    /** Chapters never read before, every third done without a summary. */
+    const unread = (count: number, from = 1) =>
+      Array.from({ length: count }, (_, index) =>
+        makeChapter(from + index, {
+          content: `<p>第${from + index}章的正文里有林照。</p>`,
+          outline: "章纲",
+          status: index % 3 === 0 ? "done" : "draft",
+          summary: index % 3 === 0 ? "" : "摘要",
+          targetWords: 10,
+        }),
+      );
+    const cast = [makeCharacter("c1", { name: "林照" })];
+    const shownFindings = () =>
+      Array.from(document.querySelectorAll(".finding"), (item) => text(item));
+    const shownState = () => [
+      text(document.querySelector(".page-summary")),
+      document.querySelectorAll(".quality-card").length,
+      shownFindings().length,
+      screen.queryByText("没有发现明显问题"),
+    ];
+    const expectShown = (novel: Novel) => {
+      const expected = localBookIssues(novel);
+      expect(text(document.querySelector(".page-summary"))).toBe(`本地检查 ${expected.length} 项`);
+      const labels = { error: "严重", warning: "警告", info: "建议" };
+      expect(expected.length).toBeGreaterThan(listPageSize);
+      expect(shownFindings()).toEqual(
+        expected
+          .slice(0, listPageSize)
+          .map((issue) => `${labels[issue.level]} ${issue.title} ${issue.detail}`),
+      );
+    };
+
+    it("reads it after giving the page back, then shows what the rules find", async () => {
+      const novel = makeNovel({ chapters: unread(120), characters: cast });
+      mount(novel);
+      expect(shownState()).toEqual(["", 0, 0, null]);
+      await waitFor(() => expect(document.querySelector(".page-summary")).not.toBeNull());
+      expectShown(novel);
+    });
+
+    it("shows the newest record's findings when the novel changes while it is read", async () => {
+      const novel = makeNovel({ chapters: unread(120), characters: cast });
+      const page = (shown: Novel) => (
+        <QualityPage
+          novel={shown}
+          providers={[testProvider]}
+          activeProviderId="main"
+          updateNovel={() => true}
+          onOpen={vi.fn()}
+        />
+      );
+      const view = render(page(novel));
+      const changed = { ...novel, chapters: [...unread(80, 121), ...novel.chapters] };
+      view.rerender(page(changed));
+      expect(shownState()).toEqual(["", 0, 0, null]);
+      await waitFor(() => expect(document.querySelector(".page-summary")).not.toBeNull());
+      expectShown(changed);
+    });
   });
 
   it("runs the audit once at a time and stores the report on the audited novel", async () => {
