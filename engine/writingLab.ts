@@ -191,8 +191,10 @@ function requireReview(answer: string): void {
  * Review, revised copy and second review of one chapter, one after the other.
  * Answers the new branch; the chapter itself is never changed. Throws the
  * failure of any call. Each call takes a while and costs the author: when
- * `chapterKept` says the chapter (or its novel) was deleted meanwhile, no
- * further call is made and the answer is null.
+ * `currentChapter` finds the chapter no more (it or its novel was deleted
+ * meanwhile), no further call is made and the answer is null. The branch is
+ * named by the number the chapter has when the loop ends: chapters put
+ * before it or taken out meanwhile renumber it.
  */
 export async function runAutoRevisionLoop(
   novel: Novel,
@@ -200,7 +202,7 @@ export async function runAutoRevisionLoop(
   provider: Provider,
   progress: (message: string) => void,
   now: () => string,
-  chapterKept: () => boolean = () => true,
+  currentChapter: () => Chapter | undefined = () => chapter,
 ): Promise<StoryBranch | null> {
   const text = htmlToLines(chapter.content);
   progress(labTexts.loopReviewing);
@@ -213,7 +215,7 @@ export async function runAutoRevisionLoop(
     labLimits.reviewTokens,
   );
   requireReview(review.content);
-  if (!chapterKept()) return null;
+  if (!currentChapter()) return null;
   progress(labTexts.loopRevising);
   const canon = (novel.canonEntries ?? [])
     .map((entry) => `${entry.title}:${entry.content}`)
@@ -235,7 +237,7 @@ export async function runAutoRevisionLoop(
   // thoughts) is no revised copy: as a branch it would empty the chapter on merge.
   const content = linesToParagraphHtml(revised.content);
   if (content === "") throw new Error(previewErrors.emptyDraft);
-  if (!chapterKept()) return null;
+  if (!currentChapter()) return null;
   progress(labTexts.loopSecondReview);
   const second = await callModel(
     provider,
@@ -250,10 +252,12 @@ export async function runAutoRevisionLoop(
     labLimits.secondReviewTokens,
   );
   requireReview(second.content);
+  const current = currentChapter();
+  if (!current) return null;
   const time = now();
   return {
     id: randomUuid(),
-    name: labTexts.branchName(chapter.number),
+    name: labTexts.branchName(current.number),
     fromChapterId: chapter.id,
     targetChapterId: chapter.id,
     premise: `初审：${review.content}\n\n复审：${second.content}`,

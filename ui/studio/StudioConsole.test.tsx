@@ -427,6 +427,41 @@ describe("writing lab", () => {
     expect(model.calls).toHaveLength(1);
   });
 
+  // The three calls take minutes: a chapter put before the loop's chapter
+  // meanwhile renumbers it, and the branch is named for the number it has now.
+  it("names the branch by the chapter's number when the loop ends", async () => {
+    const held = gate();
+    const model = installFakeModel(replies(held.promise));
+    const view = mount([
+      makeNovel({
+        id: "novel-a",
+        title: "甲书",
+        chapters: [
+          makeChapter(1, { content: "<p>甲的第一章</p>" }),
+          makeChapter(2, { content: "<p>甲的旧稿</p>" }),
+        ],
+      }),
+    ]);
+    showTab("AI 实验室");
+    pickChapter("章节", 2);
+    fireEvent.click(loopButton());
+    await act(() => model.callsReached(1));
+    view.changeNovel((novel) => ({
+      ...novel,
+      chapters: [
+        novel.chapters[0],
+        makeChapter(2, { id: "inserted", content: "<p>新插入的一章</p>" }),
+        { ...novel.chapters[1], number: 3 },
+      ],
+    }));
+    await act(async () => held.open());
+    await waitFor(() => expect(loopButton().textContent).toBe("运行修稿闭环"));
+    expect(
+      view.novel().storyBranches?.map((branch) => [branch.name, branch.targetChapterId]),
+    ).toEqual([["第3章自动修稿候选", "chapter-2"]]);
+    expect(model.calls[0].request.userPrompt).toContain("甲的旧稿");
+  });
+
   it("puts a learnt style first and makes it the active one, one card for a double click", () => {
     const [kept] = defaultWritingStyles();
     const view = mount(twoNovels(), {

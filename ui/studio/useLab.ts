@@ -94,8 +94,7 @@ export function useLab({
     if (!labRuns.begin(novel)) return;
     const progress = (text: string) => labRuns.setLoopMessage(novelId, text);
     const latestNovel = () => recovery.current().novels.find((item) => item.id === novelId);
-    const chapterKept = () =>
-      latestNovel()?.chapters.some((item) => item.id === chapter.id) ?? false;
+    const currentChapter = () => latestNovel()?.chapters.find((item) => item.id === chapter.id);
     try {
       // The calls take a while: once the chapter is deleted, the calls still
       // to come are not made, and a branch of it could never be merged, so
@@ -106,10 +105,10 @@ export function useLab({
         activeProvider,
         progress,
         nowIso,
-        chapterKept,
+        currentChapter,
       );
       const latest = latestNovel();
-      if (latest && (!branch || !chapterKept())) {
+      if (latest && (!branch || !currentChapter())) {
         progress(labTexts.loopChapterGone(chapter.number));
         return;
       }
