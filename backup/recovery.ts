@@ -18,7 +18,12 @@ import {
 } from "../store/persistence/backupNow";
 import { errorText } from "../store/errorText";
 import { getWorkspaceLoadStatus } from "../store/persistence/loadStatus";
-import { forgetMirroredTables, resumeMirror, suspendMirror } from "../store/persistence/mirror";
+import {
+  forgetMirroredTables,
+  resumeMirror,
+  stopMirrorRun,
+  suspendMirror,
+} from "../store/persistence/mirror";
 import {
   checkStoredWorkspace,
   holdSavesForReplacement,
@@ -221,6 +226,10 @@ async function restoreSnapshot(
   let held = false;
   try {
     await verifyDatabaseSnapshot(filename);
+    // A run of the table mirror under way (a rebuild holds the database for
+    // tens of seconds on a long novel) would hold up the saves below, and its
+    // rows go into the database about to be replaced.
+    await stopMirrorRun();
     await running.hold();
     held = true;
     // Nor may any other screen store the library being replaced.
