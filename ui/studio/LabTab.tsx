@@ -1,6 +1,9 @@
-import { abResultLine } from "../../engine/writingLab";
+import { useMemo } from "react";
+import { abResultLine, type AbTestResult } from "../../engine/writingLab";
 import { providerLabel, unknownProviderName } from "../../gateway/providers";
 import { onFirstClick } from "../common/firstClick";
+import { ProgressiveList } from "../toolPages/ProgressiveList";
+import { answerPieces } from "./answerPieces";
 import { ChapterSelect } from "./ChapterSelect";
 import { useLab } from "./useLab";
 import type { StudioTabProps } from "./studioProps";
@@ -50,26 +53,16 @@ export function LabTab(props: StudioTabProps) {
         </button>
         {lab.results.length > 0 && (
           <div className="studio-results">
-            {lab.results.map((result) => {
-              const provider = workspace.aiProviders.find((item) => item.id === result.providerId);
-              return (
-                <article
-                  key={result.providerId}
-                  className="studio-result"
-                  data-provider-id={result.providerId}
-                >
-                  <header>
-                    <strong>{provider?.name ?? unknownProviderName}</strong>
-                    <small>{abResultLine(result)}</small>
-                  </header>
-                  {result.error ? (
-                    <p className="studio-error">{result.error}</p>
-                  ) : (
-                    <pre className="studio-pre">{result.text}</pre>
-                  )}
-                </article>
-              );
-            })}
+            {lab.results.map((result) => (
+              <ResultCard
+                key={result.providerId}
+                result={result}
+                providerName={
+                  workspace.aiProviders.find((item) => item.id === result.providerId)?.name ??
+                  unknownProviderName
+                }
+              />
+            ))}
           </div>
         )}
       </section>
@@ -112,5 +105,32 @@ export function LabTab(props: StudioTabProps) {
         {lab.elsewhere && <p className="muted-line studio-lab-elsewhere">{lab.elsewhere}</p>}
       </section>
     </div>
+  );
+}
+
+/** Pieces of a test answer shown at first; more as the author reads on. */
+const answerPiecesShown = 10;
+
+/** One provider's answer (its first pieces, the rest as the author reads on) or its failure. */
+function ResultCard({ result, providerName }: { result: AbTestResult; providerName: string }) {
+  const line = useMemo(() => abResultLine(result), [result]);
+  const pieces = useMemo(() => answerPieces(result.text), [result.text]);
+  return (
+    <article className="studio-result" data-provider-id={result.providerId}>
+      <header>
+        <strong>{providerName}</strong>
+        <small>{line}</small>
+      </header>
+      {result.error ? (
+        <p className="studio-error">{result.error}</p>
+      ) : (
+        <ProgressiveList
+          className="studio-pre"
+          items={pieces}
+          pageSize={answerPiecesShown}
+          renderItem={(piece, index) => <span key={index}>{piece}</span>}
+        />
+      )}
+    </article>
   );
 }

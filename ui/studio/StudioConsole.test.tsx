@@ -462,6 +462,29 @@ describe("writing lab", () => {
     expect(model.calls[0].request.userPrompt).toContain("甲的旧稿");
   });
 
+  // A model that ignores its token limit can answer megabytes: laid out at
+  // once, a 9 MB answer held the window for eight seconds.
+  it.each([
+    ["lines", "雾港的汽笛响了三声。\n".repeat(3000)],
+    ["one line of characters outside the BMP", "𠮷野".repeat(15000)],
+  ])("shows a long test answer of %s a part at a time, whole once read on", async (_, answer) => {
+    installFakeModel([{ content: answer }]);
+    mount(twoNovels());
+    showTab("AI 实验室");
+    fireEvent.click(screen.getByRole("button", { name: "同时生成并比较" }));
+    const shown = () => document.querySelector(".studio-result .studio-pre");
+    await waitFor(() => expect(shown()).not.toBeNull());
+    const first = shown()!.textContent!.replace(/显示更多（还有 \d+ 项）$/, "");
+    expect(answer.startsWith(first)).toBe(true);
+    expect(first.length).toBeLessThanOrEqual(10_000);
+    for (let more = shown()!.querySelector("button"); more; more = shown()!.querySelector("button"))
+      fireEvent.click(more);
+    expect(shown()!.textContent).toBe(answer);
+    // No piece holds half of a character.
+    const pieces = Array.from(shown()!.querySelectorAll("span"), (piece) => piece.textContent!);
+    expect(pieces.filter((piece) => /^[\udc00-\udfff]|[\ud800-\udbff]$/.test(piece))).toEqual([]);
+  });
+
   it("puts a learnt style first and makes it the active one, one card for a double click", () => {
     const [kept] = defaultWritingStyles();
     const view = mount(twoNovels(), {

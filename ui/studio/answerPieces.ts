@@ -1,0 +1,28 @@
+// A model's answer shown a piece at a time. A model that ignores its token
+// limit can answer megabytes: laid out at once, such a text held the window
+// for seconds.
+
+/** Characters of one piece, about. */
+export const answerPieceLength = 1000;
+
+const isHighSurrogate = (code: number) => code >= 0xd800 && code <= 0xdbff;
+
+/**
+ * The text in pieces of at most `answerPieceLength` characters, each cut after
+ * a line break when one lies in its second half, never between the two
+ * halves of one character. Joined, the pieces are the text.
+ */
+export function answerPieces(text: string): string[] {
+  const pieces: string[] = [];
+  for (let at = 0; at < text.length;) {
+    let end = Math.min(text.length, at + answerPieceLength);
+    if (end < text.length) {
+      const lineEnd = text.lastIndexOf("\n", end - 1);
+      if (lineEnd >= at + answerPieceLength / 2) end = lineEnd + 1;
+      else if (isHighSurrogate(text.charCodeAt(end - 1))) end -= 1;
+    }
+    pieces.push(text.slice(at, end));
+    at = end;
+  }
+  return pieces;
+}
