@@ -10,6 +10,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "frame/command.h"
 #include "frame/os_error.h"
@@ -64,22 +65,42 @@ bool older(const FamilyFile& a, const FamilyFile& b) {
   return a.name < b.name;
 }
 
+// A file dated after the present was written before the clock was set back:
+// it is older than every file written since, whatever its date says.
+bool dated_ahead(const timespec& modified, const timespec& now) {
+  return modified.tv_sec > now.tv_sec ||
+         (modified.tv_sec == now.tv_sec && modified.tv_nsec > now.tv_nsec);
+}
+
+timespec present() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  return now;
+}
+
 }  // namespace
 
 std::vector<BackupFileEntry> list_dir_entries(const std::filesystem::path& folder,
                                               NamePrefixes prefixes, std::string_view extension) {
-  std::vector<BackupFileEntry> entries;
+  const timespec now = present();
+  std::vector<std::pair<bool, BackupFileEntry>> listed;
   for (const auto& file : gather_family_files(folder, prefixes, extension)) {
     try {
-      entries.push_back(backup_file_entry(folder / file.name));
+      listed.emplace_back(dated_ahead(file.modified, now), backup_file_entry(folder / file.name));
     } catch (const CommandError&) {
       // Not UTF-8, gone meanwhile or dated before the epoch: left out.
     }
   }
-  std::sort(entries.begin(), entries.end(), [](const BackupFileEntry& a, const BackupFileEntry& b) {
-    if (a.modified_at != b.modified_at) return a.modified_at > b.modified_at;
-    return a.filename > b.filename;
+  std::sort(listed.begin(), listed.end(), [](const auto& a, const auto& b) {
+    if (a.first != b.first) return b.first;
+    if (a.second.modified_at != b.second.modified_at) {
+      return a.second.modified_at > b.second.modified_at;
+    }
+    return a.second.filename > b.second.filename;
   });
+  std::vector<BackupFileEntry> entries;
+  entries.reserve(listed.size());
+  for (auto& [ahead, entry] : listed) entries.push_back(std::move(entry));
   return entries;
 }
 
@@ -89,17 +110,10 @@ void prune_old_files(const std::filesystem::path& folder, NamePrefixes prefixes,
   auto files = gather_family_files(folder, prefixes, extension);
   if (files.size() <= keep) return;
   std::uint64_t excess = files.size() - keep;
-  // A file dated after the present was written before the clock was set back:
-  // it is older than every file written since, whatever its date says.
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  const auto from_before_clock_change = [&](const FamilyFile& file) {
-    return file.modified.tv_sec > now.tv_sec ||
-           (file.modified.tv_sec == now.tv_sec && file.modified.tv_nsec > now.tv_nsec);
-  };
+  const timespec now = present();
   std::sort(files.begin(), files.end(), [&](const FamilyFile& a, const FamilyFile& b) {
-    const bool a_before = from_before_clock_change(a);
-    if (a_before != from_before_clock_change(b)) return a_before;
+    const bool a_ahead = dated_ahead(a.modified, now);
+    if (a_ahead != dated_ahead(b.modified, now)) return a_ahead;
     return older(a, b);
   });
   const std::string kept_name = newest ? newest->filename().string() : std::string();

@@ -15,7 +15,8 @@
 namespace inkmeadow {
 
 // The family's files in `folder`, newest first (larger modifiedAt first, then
-// the larger name). Files that cannot be inspected or whose names are not
+// the larger name; files dated after the present, from before the clock was
+// set back, after all others). Files that cannot be inspected or whose names are not
 // UTF-8 are left out. Throws CommandError with the system's text when the
 // folder cannot be read.
 std::vector<BackupFileEntry> list_dir_entries(const std::filesystem::path& folder,

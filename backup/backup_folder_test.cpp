@@ -72,6 +72,20 @@ TEST_F(BackupFolderTest, ListsNewestFirstWithTiesByDescendingName) {
                                       "auto-200-1.json", "auto-100.json"}));
 }
 
+// After the clock was set back, the files written before carry dates still to
+// come; listed first, the oldest snapshot was the one the self-check's
+// 校验并恢复最近快照 restored as the newest.
+TEST_F(BackupFolderTest, ListsFilesDatedAfterThePresentAfterThoseWrittenSince) {
+  const long now = static_cast<long>(::time(nullptr));
+  make_file(folder() / "inkmeadow-91.db", 4000000001);
+  make_file(folder() / "inkmeadow-92.db", 4000000002);
+  make_file(folder() / "inkmeadow-1.db", now - 200);
+  make_file(folder() / "before-restore-2.db", now - 100);
+  EXPECT_EQ(names(list_dir_entries(folder(), kSnapshots, ".db")),
+            (std::vector<std::string>{"before-restore-2.db", "inkmeadow-1.db", "inkmeadow-92.db",
+                                      "inkmeadow-91.db"}));
+}
+
 TEST_F(BackupFolderTest, ListingLeavesOutEverythingButPlainFamilyFiles) {
   make_file(folder() / "auto-1.json", 100);
   fs::create_directory(folder() / "auto-dir.json");
