@@ -8,6 +8,7 @@ import {
   relevantCharacters,
 } from "./contextBuilder";
 import { buildRangeSummary, estimateContextTokens } from "./storyMemory";
+import { normalizeNovel } from "../store/workspace/normalize";
 import {
   makeCanonEntry,
   makeChapter,
@@ -340,6 +341,29 @@ describe("buildLongformContext", () => {
       chapters: [makeChapter(1, { content: "<p>林舟，来了</p>" })],
     });
     expect(relevantCharacters(novel, novel.chapters[0]).map((c) => c.id)).toEqual(["x", "y"]);
+  });
+
+  it("labels a stored canon entry of a kind it does not know as a story fact", () => {
+    // A restored or hand-edited library: kinds of another version, and kinds
+    // that are names every object answers to.
+    const kinds = ["character", "constructor", "toString", "__proto__", "hasOwnProperty"];
+    const stored = JSON.parse(
+      JSON.stringify(
+        makeNovel({
+          chapters: [makeChapter(1)],
+          canonEntries: kinds.map((kind, i) =>
+            makeCanonEntry(`k${i}`, { kind: kind as never, title: kind, content: "内容" }),
+          ),
+        }),
+      ),
+    );
+    const novel = normalizeNovel(stored);
+    const knowledge = buildLongformContext(novel, novel.chapters[0]).sections.find(
+      (s) => s.key === "knowledge",
+    )!.text;
+    expect(knowledge.split("\n").slice(1)).toEqual(
+      kinds.map((kind) => `- [故事事实｜允许演化] ${kind}：内容`),
+    );
   });
 
   it("keeps the last twenty matching timeline events", () => {

@@ -135,7 +135,11 @@ function settingText(novel: Novel): string {
 
 function knowledgeText(novel: Novel): string {
   const lines = (novel.canonEntries ?? []).map((entry) => {
-    const label = canonKindLabels[(entry.kind ?? "fact") as CanonKind] ?? canonKindLabels.fact;
+    // Own keys only: a stored kind such as "constructor" names no label.
+    const kind = entry.kind ?? "fact";
+    const label = Object.hasOwn(canonKindLabels, kind)
+      ? canonKindLabels[kind as CanonKind]
+      : canonKindLabels.fact;
     const evidence = entry.evidence ? T.evidence + entry.evidence : "";
     return `- [${label}｜${entry.category}] ${entry.title}：${entry.content}${evidence}`;
   });
