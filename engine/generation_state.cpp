@@ -92,17 +92,21 @@ void GenerationState::cancel(const std::string& task_id) {
   if (token) token->cancel();
 }
 
-void GenerationState::cancel_all() {
-  // Also in a broken registry: the program is ending, and a generation left
-  // waiting on its provider would keep it from ending.
+void GenerationState::cancel_registered(bool ending) {
+  // Also in a broken registry: a generation left waiting on its provider
+  // would keep the program from ending, or go on for a page that is gone.
   std::vector<TokenPtr> running;
   {
     std::lock_guard held(mutex_);
-    ending_ = true;
+    if (ending) ending_ = true;
     for (const auto& [task_id, token] : tokens_) running.push_back(token);
   }
   for (const auto& token : running) token->cancel();
 }
+
+void GenerationState::cancel_all() { cancel_registered(true); }
+
+void GenerationState::cancel_running() { cancel_registered(false); }
 
 std::size_t GenerationState::size() const {
   return locked([&] { return tokens_.size(); });

@@ -71,6 +71,10 @@ class GenerationState {
   // registers: the program is ending, and no provider may keep it waiting.
   // Works in a broken registry too.
   void cancel_all();
+  // Cancels every generation registered now, and none registered later: the
+  // page that started them is gone, and nothing can take their answers.
+  // Works in a broken registry too.
+  void cancel_running();
   std::size_t size() const;
 
  protected:
@@ -83,6 +87,8 @@ class GenerationState {
   // broken, or becomes broken because an exception left the section.
   template <typename Operation>
   auto locked(Operation&& operation) const;
+  // Cancels the registered tokens; `ending` also cancels each later one.
+  void cancel_registered(bool ending);
 
   mutable std::mutex mutex_;
   mutable bool broken_ = false;

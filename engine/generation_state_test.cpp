@@ -96,6 +96,20 @@ TEST(GenerationRegistry, CancelAllStopsEveryGenerationAndEachOneRegisteredAfter)
   EXPECT_EQ(state.size(), 0u);
 }
 
+TEST(GenerationRegistry, CancelRunningStopsEveryGenerationButNoneRegisteredAfter) {
+  GenerationState state;
+  RunningGeneration first(state, "a");
+  RunningGeneration second(state, "b");
+  state.cancel_running();
+  EXPECT_TRUE(first.token->cancelled());
+  EXPECT_TRUE(second.token->cancelled());
+  // The new page's generations run as usual.
+  RunningGeneration later(state, "a");
+  EXPECT_FALSE(later.token->cancelled());
+  for (auto* generation : {&first, &second, &later}) generation->finish();
+  EXPECT_EQ(state.size(), 0u);
+}
+
 TEST(CancellationToken, RunsItsWakeOnceForACancelUntilTheWakeIsRemoved) {
   CancellationToken token;
   int first = 0;

@@ -1,5 +1,7 @@
 #include "gateway/http_exchange.h"
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,14 @@ std::string trim_header_value(std::string_view value) {
     value.remove_suffix(1);
   }
   return std::string(value);
+}
+
+// The connection's socket is not handed to the programs this one starts (the
+// page's web process, started again when it dies; an installer): one that
+// held it would keep the provider's connection, and its work, going after
+// the call has ended or been cancelled.
+curl_socket_t open_socket(void*, curlsocktype, curl_sockaddr* address) {
+  return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
 }
 
 }  // namespace
@@ -126,6 +136,7 @@ HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
                        static_cast<curl_off_t>(body_to_send_.size()));
   }
   curl().easy_setopt(easy_, CURLOPT_HTTPHEADER, headers_);
+  curl().easy_setopt(easy_, CURLOPT_OPENSOCKETFUNCTION, &open_socket);
   curl().easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_buffer_);
   curl().easy_setopt(easy_, CURLOPT_HEADERFUNCTION, &HttpExchange::on_header);
   curl().easy_setopt(easy_, CURLOPT_HEADERDATA, this);

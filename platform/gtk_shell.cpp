@@ -32,13 +32,18 @@ namespace {
 
 // A page whose web process died would leave the window blank for good. The
 // library is stored, so the page is loaded again; only a change still inside
-// its save pause is lost, and the reason goes to the error output.
+// its save pause is lost, and the reason goes to the error output. The
+// generations the dead page started are stopped: nothing can take their
+// answers, and one whose provider stalls would otherwise hold its connection
+// (and the provider's work) for good, while the new page may start the task
+// again.
 void reload_after_web_process_ended(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
-                                    gpointer) {
+                                    gpointer generations) {
   if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
   g_printerr(
       "the page's web process %s; loading the page again\n",
       reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit" : "crashed");
+  if (generations != nullptr) static_cast<GenerationState*>(generations)->cancel_running();
   webkit_web_view_reload(view);
 }
 
@@ -196,7 +201,7 @@ void GtkShell::create_window(const WindowConfig& config) {
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   keep_navigation_in_app(window->view);
   g_signal_connect(window->view, "web-process-terminated",
-                   G_CALLBACK(reload_after_web_process_ended), nullptr);
+                   G_CALLBACK(reload_after_web_process_ended), app_.generation_state.get());
   // The end-to-end tests answer the program's own dialogs from the desktop,
   // as an author does, under WebDriver too. Only a program under a test
   // identifier listens.

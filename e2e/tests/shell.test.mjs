@@ -207,7 +207,37 @@ describe("desktop shell", () => {
 
   // Last in this file: WebDriver's session does not survive the page's web
   // process, so the test ends the program itself.
-  it("loads the page again when its web process dies, instead of leaving the window blank", async () => {
+  it("loads the page again when its web process dies, and stops the generation that page started", async () => {
+    // A provider that answers the head of a stream and then nothing: the
+    // generation waits on it until it is cancelled.
+    const provider = { requests: 0, open: 0 };
+    const providerServer = createServer((request, response) => {
+      provider.requests += 1;
+      provider.open += 1;
+      // Read to its end, so that the socket is read on and sees the close.
+      request.resume();
+      response.on("close", () => (provider.open -= 1));
+      response.writeHead(200, { "Content-Type": "text/event-stream" });
+      response.flushHeaders();
+    });
+    await new Promise((done) => providerServer.listen(0, "127.0.0.1", done));
+    await app.browser.execute((port) => {
+      const request = {
+        providerId: "stalled",
+        baseUrl: `http://127.0.0.1:${port}/v1`,
+        model: "stalled-model",
+        systemPrompt: "",
+        userPrompt: "续写",
+        temperature: 0.7,
+        maxTokens: 256,
+        apiKeyRequired: false,
+        protocol: "openai",
+      };
+      const args = { taskId: "orphaned-task", request, onChunk: "__CHANNEL__:orphaned" };
+      void window.__INKMEADOW_IPC__.invoke("generate_text", JSON.stringify(args));
+    }, providerServer.address().port);
+    await poll(() => provider.open === 1, { timeout: 15000, message: "the provider is asked" });
+
     const program = programPid(app.profile);
     assert.ok(program, "the program's process is found");
     const webProcesses = () =>
@@ -222,9 +252,17 @@ describe("desktop shell", () => {
         timeout: 15000,
         message: "a new web process for the page",
       });
+      // Nothing can take the dead page's answer: its provider is let go.
+      await poll(() => provider.open === 0, {
+        timeout: 15000,
+        message: "the dead page's generation is stopped",
+      });
+      assert.equal(provider.requests, 1);
     } finally {
       app.kill();
       app = null;
+      providerServer.closeAllConnections();
+      providerServer.close();
     }
   });
 });
