@@ -41,6 +41,7 @@ import { agentContextText } from "./contextBuilder";
 import { proposalPrompts, readingPlanPrompts, reviewRequestLead } from "./prompts/agentTexts";
 import { headText } from "../store/workspace/textCuts";
 import { workspaceReplacements } from "./replacedWorkspace";
+import { listedChangeCounter } from "./proposalStream";
 
 export const agentRunnerTexts = {
   busy: "当前 Agent 任务仍在执行，请等待完成或点击停止。",
@@ -80,17 +81,6 @@ const proposalMaxTokens = 6000;
 const streamedTextLimit = 16000;
 
 /**
- * What the panel says while the proposal streams in. The answer is JSON for
- * the program, not for the author: until it is parsed, the panel tells how
- * much has come and how many changes it lists so far (each begins with its
- * "operation").
- */
-export function proposalStreamProgress(streamed: string): string {
-  const changes = streamed.match(/"operation"\s*:/g)?.length ?? 0;
-  return agentRunnerTexts.receiving(streamed.length, changes);
-}
-
-/**
  * Runs the author stopped, from whichever workbench: a stop that falls
  * between two calls (the back-end has nothing to cancel then) keeps the next
  * call from starting. An id leaves the set when its run ends.
@@ -120,8 +110,11 @@ export interface AgentHost {
   setAgentRequest(text: string): void;
   /** Switches the AI panel to its agent tab. */
   showAgentTab(): void;
-  /** Told whenever a run starts or ends, and whenever its streamed text grows. */
-  onAgentChange?(running: boolean, streamedText: string): void;
+  /**
+   * Told whenever a run starts or ends, and whenever its streamed text grows,
+   * with the number of changes that text lists so far.
+   */
+  onAgentChange?(running: boolean, streamedText: string, listedChanges: number): void;
 }
 
 export interface AgentRunner {
@@ -201,8 +194,10 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
   let busy = false;
   let runningId: Id | null = null;
   let streamed = "";
+  let countListed = listedChangeCounter();
+  let listed = 0;
 
-  const notify = () => host.onAgentChange?.(busy, streamed);
+  const notify = () => host.onAgentChange?.(busy, streamed, listed);
   const patchSession = (id: Id, change: (session: AgentSession) => AgentSession) =>
     host.updateAgentSessions((sessions) =>
       sessions.map((session) => (session.id === id ? change(session) : session)),
@@ -269,6 +264,8 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
     host.updateAgentSessions((sessions) => [session, ...sessions]);
     runningId = session.id;
     streamed = "";
+    countListed = listedChangeCounter();
+    listed = 0;
     notify();
     host.showMessage(agentRunnerTexts.started);
 
@@ -332,6 +329,7 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
           // A piece that arrives after a stop belongs to no run.
           if (runningId !== session.id || stoppedRuns.has(session.id)) return;
           streamed += delta;
+          listed = countListed(delta);
           notify();
         },
         Math.min(provider.maxTokens, proposalMaxTokens),
@@ -387,6 +385,7 @@ export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions =
       busy = false;
       runningId = null;
       streamed = "";
+      listed = 0;
       stoppedRuns.delete(session.id);
       notify();
     }

@@ -147,7 +147,7 @@ describe("a restored agent proposal whose items hold values of another type", ()
         setRequest={noop}
         session={workspace.agentSessions[0]}
         running={false}
-        streamedText=""
+        streamProgress=""
         onRun={noop}
         onStop={noop}
         onConfirm={noop}

@@ -144,7 +144,7 @@ export function ChapterWorkbench(props: ChapterWorkbenchProps) {
                 session={newestSession}
                 // A run started before the workbench opened again still runs.
                 running={agent.running || newestSession?.status === "planning"}
-                streamedText={agent.streamedText}
+                streamProgress={agent.streamProgress}
                 onRun={agent.runAgent}
                 onStop={() => agent.runner.stopAgentTask()}
                 onConfirm={(session) => agent.runner.applyAgentChanges(session)}

@@ -1,7 +1,7 @@
 // The safe agent tab's state and the agent runner of this workbench instance:
 // the request, whether a run is under way and what its proposal has streamed.
 import { useMemo, useRef, useState } from "react";
-import { createAgentRunner, type AgentRunner } from "../../engine/agentRunner";
+import { agentRunnerTexts, createAgentRunner, type AgentRunner } from "../../engine/agentRunner";
 import { dropRemovedChapterWork, removedChapterIds } from "../../engine/taskQueue";
 import { announceDroppedResult } from "../common/ResultNotice";
 import { flushed } from "./flushed";
@@ -15,8 +15,13 @@ export interface AgentTab {
   runner: AgentRunner;
   /** A run of this workbench is under way. */
   running: boolean;
-  /** The proposal text streamed so far by the run under way. */
-  streamedText: string;
+  /**
+   * What the tab says while the run's proposal streams in, "" until some of
+   * it has come. The answer is JSON for the program, not for the author:
+   * until it is parsed, the tab tells how much has come and how many changes
+   * it lists so far.
+   */
+  streamProgress: string;
   runAgent: () => void;
   /** Turns the chapter's review report into an agent request and runs it. */
   reviewToAgentRequest: () => void;
@@ -32,7 +37,7 @@ export function useAgentTab(
   const requestRef = useRef(request);
   requestRef.current = request;
   const [running, setRunning] = useState(false);
-  const [streamedText, setStreamedText] = useState("");
+  const [streamProgress, setStreamProgress] = useState("");
 
   const runner = useMemo(
     () =>
@@ -86,10 +91,10 @@ export function useAgentTab(
         showAgentTab: () => {
           if (mounted.current) setAssistantTab("agent");
         },
-        onAgentChange: (flag, text) => {
+        onAgentChange: (flag, text, listed) => {
           if (!mounted.current) return;
           setRunning(flag);
-          setStreamedText(text);
+          setStreamProgress(text === "" ? "" : agentRunnerTexts.receiving(text.length, listed));
         },
       }),
     // One runner per workbench instance; it reads everything else through refs.
@@ -105,7 +110,7 @@ export function useAgentTab(
     },
     runner,
     running,
-    streamedText,
+    streamProgress,
     runAgent: () => void runner.runAgentTask(),
     reviewToAgentRequest: () => void runner.reviewToAgentRequest(),
   };

@@ -8,7 +8,6 @@ import type {
 } from "../../../store/workspace/types";
 import { selectedItemCount } from "../../../engine/agentProposal";
 import { agentStatusLabel } from "../../../engine/agentSession";
-import { proposalStreamProgress } from "../../../engine/agentRunner";
 import { nowIso } from "../../../store/clock";
 import { agentVersionLabel, aimedChapter, skipReasons } from "../../../engine/agentApply";
 import { countTextChars } from "../../../store/textCount";
@@ -23,7 +22,8 @@ export interface AgentTaskPanelProps {
   /** The chapter's newest agent task record. */
   session: AgentSession | null;
   running: boolean;
-  streamedText: string;
+  /** What streams in, in words ("" until some of the proposal has come). */
+  streamProgress: string;
   onRun: () => void;
   onStop: () => void;
   onConfirm: (session: AgentSession) => void;
@@ -127,8 +127,8 @@ export function AgentTaskPanel(props: AgentTaskPanelProps) {
           </button>
         )}
       </div>
-      {running && props.streamedText !== "" && (
-        <p className="agent-stream">{proposalStreamProgress(props.streamedText)}</p>
+      {running && props.streamProgress !== "" && (
+        <p className="agent-stream">{props.streamProgress}</p>
       )}
       {session && (
         <div className={`agent-task-card status-${session.status}`}>
