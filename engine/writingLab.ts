@@ -47,6 +47,7 @@ export const labTexts = {
   reviewEmpty: "模型没有返回审稿意见",
   loopNovelGone: (title: string) => `《${title}》已被删除，修稿副本没有保存。`,
   loopChapterGone: (number: number) => `第${number}章已被删除，修稿副本没有保存。`,
+  loopChapterLocked: (number: number) => `第${number}章已锁定，修稿副本没有保存。`,
   branchName: (number: number) => `第${number}章自动修稿候选`,
   skillDescription: "创作控制台创建的自定义工作流",
   skillSaved: "自定义工作流已加入 Agent 技能库，所有写入仍需确认。",
@@ -187,12 +188,18 @@ function requireReview(answer: string): void {
   if (answer.trim() === "") throw new Error(labTexts.reviewEmpty);
 }
 
+/** Whether the loop may go on with the chapter as it is now: there and not locked. */
+const stillOpen = (chapter: Chapter | undefined): chapter is Chapter =>
+  chapter !== undefined && !chapter.locked;
+
 /**
  * Review, revised copy and second review of one chapter, one after the other.
  * Answers the new branch; the chapter itself is never changed. Throws the
  * failure of any call. Each call takes a while and costs the author: when
  * `currentChapter` finds the chapter no more (it or its novel was deleted
- * meanwhile), no further call is made and the answer is null. The branch is
+ * meanwhile) or finds it locked (final: only review and sync may run on it,
+ * and a branch of it could not be merged), no further call is made and the
+ * answer is null. The branch is
  * named by the number the chapter has when the loop ends: chapters put
  * before it or taken out meanwhile renumber it.
  */
@@ -215,7 +222,7 @@ export async function runAutoRevisionLoop(
     labLimits.reviewTokens,
   );
   requireReview(review.content);
-  if (!currentChapter()) return null;
+  if (!stillOpen(currentChapter())) return null;
   progress(labTexts.loopRevising);
   const canon = (novel.canonEntries ?? [])
     .map((entry) => `${entry.title}:${entry.content}`)
@@ -237,7 +244,7 @@ export async function runAutoRevisionLoop(
   // thoughts) is no revised copy: as a branch it would empty the chapter on merge.
   const content = linesToParagraphHtml(revised.content);
   if (content === "") throw new Error(previewErrors.emptyDraft);
-  if (!currentChapter()) return null;
+  if (!stillOpen(currentChapter())) return null;
   progress(labTexts.loopSecondReview);
   const second = await callModel(
     provider,
@@ -253,7 +260,7 @@ export async function runAutoRevisionLoop(
   );
   requireReview(second.content);
   const current = currentChapter();
-  if (!current) return null;
+  if (!stillOpen(current)) return null;
   const time = now();
   return {
     id: randomUuid(),

@@ -485,6 +485,26 @@ describe("writing lab", () => {
     expect(pieces.filter((piece) => /^[\udc00-\udfff]|[\ud800-\udbff]$/.test(piece))).toEqual([]);
   });
 
+  // A locked chapter is final: only review and sync may run on it, and a
+  // branch of it could not be merged.
+  it("stops calling the model and says so when the loop's chapter was locked meanwhile", async () => {
+    const held = gate();
+    const model = installFakeModel(replies(held.promise));
+    const view = mount(twoNovels());
+    showTab("AI 实验室");
+    fireEvent.click(loopButton());
+    await act(() => model.callsReached(1));
+    view.changeNovel((novel) => ({
+      ...novel,
+      chapters: novel.chapters.map((chapter) => ({ ...chapter, locked: true })),
+    }));
+    await act(async () => held.open());
+    await waitFor(() => expect(loopButton().textContent).toBe("运行修稿闭环"));
+    expect(loopMessage()).toBe("第1章已锁定，修稿副本没有保存。");
+    expect(view.novel().storyBranches ?? []).toEqual([]);
+    expect(model.calls).toHaveLength(1);
+  });
+
   it("puts a learnt style first and makes it the active one, one card for a double click", () => {
     const [kept] = defaultWritingStyles();
     const view = mount(twoNovels(), {

@@ -108,8 +108,13 @@ export function useLab({
         currentChapter,
       );
       const latest = latestNovel();
-      if (latest && (!branch || !currentChapter())) {
-        progress(labTexts.loopChapterGone(chapter.number));
+      const current = currentChapter();
+      if (latest && (!branch || !current || current.locked)) {
+        progress(
+          current
+            ? labTexts.loopChapterLocked(current.number)
+            : labTexts.loopChapterGone(chapter.number),
+        );
         return;
       }
       const stored =
