@@ -12,6 +12,17 @@ describe("bigram vectors", () => {
     expect(bigramVector("雾").size).toBe(0);
   });
 
+  // A character outside the Basic Multilingual Plane (a rare CJK character of
+  // a name, an emoji) is one character: its two halves are no pair.
+  it("pairs whole characters", () => {
+    expect([...bigramVector("a𠮷b𠮷")]).toEqual([
+      ["a𠮷", 1],
+      ["𠮷b", 1],
+      ["b𠮷", 1],
+    ]);
+    expect(bigramVector("𠮷").size).toBe(0);
+  });
+
   it("scores identical texts 1, unrelated texts 0, and empty vectors 0", () => {
     const a = bigramVector("雾港旧信");
     expect(cosineSimilarity(a, bigramVector("雾港旧信"))).toBeCloseTo(1);
@@ -30,6 +41,19 @@ describe("similarity search", () => {
 
   it.each(["雾", "雾  ", " ", ""])("a query of %j finds nothing", (query) => {
     expect(semanticSearchResults(query, chapters)).toEqual([]);
+  });
+
+  it.each(["𠮷", " 𠮷 ", "😀"])("a query of the one character %j finds nothing", (query) => {
+    const holding = [makeChapter(1, { content: "<p>𠮷野家的😀老板</p>" })];
+    expect(semanticSearchResults(query, holding)).toEqual([]);
+  });
+
+  it("finds no chapter that shares only half a pair with a query of characters outside the BMP", () => {
+    const named = [
+      makeChapter(1, { title: "", content: "<p>𠮷野家开门了</p>" }),
+      makeChapter(2, { title: "", content: "<p>𠮷田来了</p>" }),
+    ];
+    expect(semanticSearchResults("𠮷田", named).map((hit) => hit.chapter.number)).toEqual([2]);
   });
 
   it("ranks chapters sharing pairs with the query and leaves out the others", () => {

@@ -17,12 +17,16 @@ function compact(text: string): string {
   return text.toLowerCase().replace(/\s/g, "");
 }
 
-/** Counts of every two adjacent characters of the text, lower-cased and without whitespace. */
+/**
+ * Counts of every two adjacent characters of the text, lower-cased and without
+ * whitespace. A character outside the Basic Multilingual Plane is one
+ * character, not its two halves.
+ */
 export function bigramVector(text: string): Map<string, number> {
-  const compacted = compact(text);
+  const characters = Array.from(compact(text));
   const vector = new Map<string, number>();
-  for (let index = 0; index + 1 < compacted.length; index += 1) {
-    const piece = compacted.slice(index, index + 2);
+  for (let index = 0; index + 1 < characters.length; index += 1) {
+    const piece = characters[index] + characters[index + 1];
     vector.set(piece, (vector.get(piece) ?? 0) + 1);
   }
   return vector;
@@ -47,18 +51,41 @@ export function cosineSimilarity(
 }
 
 /**
- * Two adjacent UTF-16 units of the text as one 32-bit integer: the window's
- * script engine keeps such keys in a map several times faster than larger
- * numbers or two-character strings.
+ * Two adjacent characters (code points) as one number. Two characters of the
+ * Basic Multilingual Plane, nearly every pair of a Chinese text, make a
+ * 32-bit integer: the window's script engine keeps such keys in a map several
+ * times faster than larger numbers or two-character strings. A pair with a
+ * character beyond it makes a larger whole number, above every 32-bit one.
  */
-const pairKey = (text: string, at: number) => (text.charCodeAt(at) << 16) | text.charCodeAt(at + 1);
+const pairKey = (first: number, second: number) =>
+  (first | second) <= 0xffff ? (first << 16) | second : 0x1_0000_0000 + first * 0x11_0000 + second;
+
+/** The code point of the character that starts at `at`; read as a unit, the common case, first. */
+function pointAt(text: string, at: number): number {
+  const unit = text.charCodeAt(at);
+  return unit >= 0xd800 && unit <= 0xdbff ? (text.codePointAt(at) as number) : unit;
+}
+
+/** Units of the character whose code point is `point`. */
+const widthOf = (point: number) => (point > 0xffff ? 2 : 1);
+
+/** The key of the pair that starts at `at` (a whole character follows it). */
+function pairAt(text: string, at: number): number {
+  const first = pointAt(text, at);
+  return pairKey(first, pointAt(text, at + widthOf(first)));
+}
 
 /** The counts of the text's pairs by `pairKey`. */
 function pairKeyCounts(compacted: string): Map<number, number> {
   const counts = new Map<number, number>();
-  for (let at = 0; at + 1 < compacted.length; at += 1) {
-    const key = pairKey(compacted, at);
-    counts.set(key, (counts.get(key) ?? 0) + 1);
+  for (let at = 0; at + 1 < compacted.length;) {
+    const first = pointAt(compacted, at);
+    const next = at + widthOf(first);
+    if (next < compacted.length) {
+      const key = pairKey(first, pointAt(compacted, next));
+      counts.set(key, (counts.get(key) ?? 0) + 1);
+    }
+    at = next;
   }
   return counts;
 }
@@ -71,7 +98,11 @@ interface QueryPairs {
 
 function queryPairs(compacted: string): QueryPairs {
   const starts = new Uint8Array(0x10000);
-  for (let at = 0; at + 1 < compacted.length; at += 1) starts[compacted.charCodeAt(at)] = 1;
+  for (let at = 0; at + 1 < compacted.length;) {
+    const next = at + widthOf(pointAt(compacted, at));
+    if (next < compacted.length) starts[compacted.charCodeAt(at)] = 1;
+    at = next;
+  }
   return { counts: pairKeyCounts(compacted), starts };
 }
 
@@ -83,9 +114,14 @@ function queryPairs(compacted: string): QueryPairs {
  */
 function dotWithQuery(document: string, query: QueryPairs): number {
   let dot = 0;
-  for (let at = 0; at + 1 < document.length; at += 1) {
-    if (query.starts[document.charCodeAt(at)] === 0) continue;
-    dot += query.counts.get(pairKey(document, at)) ?? 0;
+  for (let at = 0; at + 1 < document.length;) {
+    const unit = document.charCodeAt(at);
+    // The second half of a pair is no character of its own: the walk steps over it.
+    const width = unit >= 0xd800 && unit <= 0xdbff ? widthOf(pointAt(document, at)) : 1;
+    if (query.starts[unit] !== 0 && at + width < document.length) {
+      dot += query.counts.get(pairAt(document, at)) ?? 0;
+    }
+    at += width;
   }
   return dot;
 }
@@ -101,8 +137,12 @@ function documentOf(chapter: Chapter): string {
 // queries then only pass once over each chapter's text, counting no pairs.
 const documentLengths = new WeakMap<Chapter, number>();
 
-/** Whether the query is long enough to search by. */
-export const isSearchQuery = (query: string) => query.trim().length >= similarityLimits.minQuery;
+/** Whether the query is long enough to search by: two characters, not two halves of one. */
+export function isSearchQuery(query: string): boolean {
+  let characters = 0;
+  for (const _ of query.trim()) if (++characters >= similarityLimits.minQuery) return true;
+  return false;
+}
 
 /** The chapters most like the query, best first (ties keep the chapter order), at most 12. */
 export function semanticSearchResults(
