@@ -76,6 +76,23 @@ describe("reading plan", () => {
     );
     expect(second.split("正文：")[1]).toHaveLength(10000);
   });
+
+  it("gives the planned chapters' text with the editor's entities decoded", () => {
+    const novel = makeNovel({
+      chapters: [
+        makeChapter(1, {
+          content: "<p>甲&amp;乙&nbsp;丙&lt;丁&gt;&quot;戊&#39;，写作&amp;lt;</p>",
+        }),
+        makeChapter(2, { content: `<p>${"&amp;".repeat(12000)}</p>` }),
+      ],
+    });
+    const [first, second] = readingPlanChaptersText(novel, {
+      chapterNumbers: [1, 2],
+      reason: "",
+    }).split("\n\n");
+    expect(first.split("正文：")[1]).toBe(" 甲&乙 丙<丁>\"戊'，写作&lt; ");
+    expect(second.split("正文：")[1]).toBe(" " + "&".repeat(9999));
+  });
 });
 
 describe("proposal", () => {

@@ -22,7 +22,7 @@ import { bracedPart, stripJsonFences } from "./outputParsers";
 import { nestsTooDeep, tooDeepText } from "../store/workspace/jsonText";
 import { headText } from "../store/workspace/textCuts";
 import { clipNameList, clipText, proposalLimits } from "../store/workspace/proposalLimits";
-import { anyTag } from "../store/htmlTags";
+import { anyTag, decodeTextEntities } from "../store/htmlTags";
 
 export const agentProposalTexts = {
   noProposal: "Agent 没有返回可识别的变更方案",
@@ -86,7 +86,11 @@ export function readingPlanChaptersText(novel: Pick<Novel, "chapters">, plan: Re
   for (const number of plan.chapterNumbers) {
     const chapter = novel.chapters.find((item) => item.number === number);
     if (!chapter) continue;
-    const text = headText(chapter.content.replace(anyTag, " "), extraChapterTextLength);
+    // The text as the author reads it: a model shown "&amp;" hands it back.
+    const text = headText(
+      decodeTextEntities(chapter.content.replace(anyTag, " ")),
+      extraChapterTextLength,
+    );
     blocks.push(
       [
         `补充读取第${chapter.number}章《${chapter.title}》`,
