@@ -343,6 +343,29 @@ describe("buildLongformContext", () => {
     expect(relevantCharacters(novel, novel.chapters[0]).map((c) => c.id)).toEqual(["x", "y"]);
   });
 
+  it("finds a name only within one field and one sentence", () => {
+    const cases: [Partial<Novel["chapters"][number]>, boolean][] = [
+      [{ title: "李四登场" }, true],
+      [{ content: "<p>他看见<strong>李</strong> 四！</p>" }, true],
+      [{ content: "<p>李·四来了</p>" }, true],
+      [{ outline: "李\n四" }, false],
+      [{ title: "遇见小李", goal: "四处寻找" }, false],
+      [{ outline: "来人是小李", content: "<p>四处都是灯</p>" }, false],
+      [{ content: "<p>他叫小李。四处都是人</p>" }, false],
+      [{ content: "<p>是小李？四下无人</p>" }, false],
+      [{ content: "<p>来的是小李</p><p>四处无声</p>" }, false],
+      [{ content: "小李<br>四处无声" }, false],
+    ];
+    for (const [fields, named] of cases) {
+      const novel = makeNovel({
+        characters: [makeCharacter("x", { name: "李四" })],
+        chapters: [makeChapter(1, { title: "", ...fields })],
+      });
+      const found = relevantCharacters(novel, novel.chapters[0]).map((c) => c.id);
+      expect([fields, found]).toEqual([fields, named ? ["x"] : []]);
+    }
+  });
+
   it("labels a stored canon entry of a kind it does not know as a story fact", () => {
     // A restored or hand-edited library: kinds of another version, and kinds
     // that are names every object answers to.

@@ -26,6 +26,7 @@ import {
   htmlToPlainText,
   isSummaryFresh,
 } from "./storyMemory";
+import { htmlToLines } from "./studioText";
 import { agentTools } from "../store/workspace/builtinSkills";
 import { normalizeMatchText } from "../store/workspace/matchText";
 import { headText } from "../store/workspace/textCuts";
@@ -88,18 +89,32 @@ function listSection(heading: string, lines: string[], empty: string = T.none): 
   return [heading, ...(lines.length > 0 ? lines : [empty])].join("\n");
 }
 
+// Where one sentence of a field ends: a name is never read across it.
+const sentenceBreak = /[\n。！？!?]+/;
+
+/**
+ * The comparison form of each sentence of the chapter's title, goal, conflict,
+ * turning point, outline and text (paragraphs and line breaks end one), one a
+ * line: a name matches inside one of them only, so "小李" closing the title
+ * and "四处" opening the goal do not name "李四".
+ */
+function chapterMatchText(chapter: Chapter): string {
+  return [
+    chapter.title,
+    chapter.goal ?? "",
+    chapter.conflict ?? "",
+    chapter.turningPoint ?? "",
+    chapter.outline,
+    htmlToLines(chapter.content),
+  ]
+    .flatMap((field) => field.split(sentenceBreak))
+    .map(normalizeMatchText)
+    .join("\n");
+}
+
 /** Characters linked by the chapter, named in its text, or marked to appear next. */
 export function relevantCharacters(novel: Novel, chapter: Chapter): Character[] {
-  const search = normalizeMatchText(
-    [
-      chapter.title,
-      chapter.goal ?? "",
-      chapter.conflict ?? "",
-      chapter.turningPoint ?? "",
-      chapter.outline,
-      htmlToPlainText(chapter.content),
-    ].join("\n"),
-  );
+  const search = chapterMatchText(chapter);
   const linked = new Set(chapter.characterIds ?? []);
   return novel.characters.filter(
     (character) =>
