@@ -1,12 +1,19 @@
 import { act, cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { useCallback, useRef, useState } from "react";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { installFakeShell, removeFakeShell } from "../../store/persistence/testing/fakeShell";
 import { chapter, novel, task, workspace } from "../../store/workspace/testing/fixtures";
 import type { AgentSession, Workspace } from "../../store/workspace/types";
 import { AppSettingsPage } from "./AppSettingsPage";
+import { formatDateTime } from "./preferenceFields";
 import { offeredRelease } from "../../update/testing/offeredRelease";
 import { gate } from "../../engine/testing/fakeModel";
+
+// The rows' times, counted: a list that renders again formats them again.
+vi.mock("./preferenceFields", async (original) => {
+  const real = await original<typeof import("./preferenceFields")>();
+  return { ...real, formatDateTime: vi.fn(real.formatDateTime) };
+});
 
 const base = workspace([novel("n1", { title: "雾港来信", chapters: [chapter("c1", 1)] })]);
 
@@ -203,6 +210,23 @@ describe("AppSettingsPage", () => {
       fireEvent.blur(field);
       expect(latest.current.preferences[key], `${key} from ${text}`).toBe(stored);
     }
+  });
+
+  // A folder filled by hand can hold thousands of files: a key typed into a
+  // field must not render their rows again.
+  it("types into the backup fields without rendering the backup lists again", async () => {
+    desktop({ snapshots: 3 });
+    const latest = renderPage();
+    await waitFor(() => expect(screen.getAllByText(/inkmeadow-\d\.db/)).toHaveLength(3), patient);
+    vi.mocked(formatDateTime).mockClear();
+    const minutes = screen.getByLabelText("自动备份间隔（分钟）");
+    for (const text of ["1", "15", "150"]) fireEvent.change(minutes, { target: { value: text } });
+    expect(latest.current.preferences.autoBackupMinutes).toBe(150);
+    fireEvent.click(screen.getByRole("radio", { name: "深色" }));
+    expect(latest.current.preferences.theme).toBe("dark");
+    expect(formatDateTime).not.toHaveBeenCalled();
+    // The rows kept their restores.
+    expect(screen.getAllByRole("button", { name: "恢复" })).toHaveLength(4);
   });
 
   // The next save's automatic backup keeps only as many backups as the stored

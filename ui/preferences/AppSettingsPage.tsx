@@ -108,16 +108,27 @@ export function AppSettingsPage({
     updateData((old) => ({ ...old, preferences: { ...old.preferences, ...patch } }));
   // One operation at a time: a second restore must not start while one runs.
   // Whatever it did (or found missing), the lists are read again after it.
-  const run = (operation: () => Promise<unknown>) => {
-    setBusy(true);
-    void operation()
-      .finally(refresh)
-      .finally(() => setBusy(false));
-  };
+  // The restores keep their identity across renders: the lists they go to
+  // render again only when their files or the busy state change.
+  const run = useCallback(
+    (operation: () => Promise<unknown>) => {
+      setBusy(true);
+      void operation()
+        .finally(refresh)
+        .finally(() => setBusy(false));
+    },
+    [refresh],
+  );
   const withScreen = (operation: (screen: RecoveryScreen) => Promise<unknown>) => () =>
     run(() => operation(screen));
-  const restoreSnapshot = (filename: string) =>
-    run(() => restoreSnapshotWithChecks(filename, screen, runningRoot));
+  const restoreSnapshot = useCallback(
+    (filename: string) => run(() => restoreSnapshotWithChecks(filename, screen, runningRoot)),
+    [run, screen],
+  );
+  const restoreBackup = useCallback(
+    (filename: string) => run(() => restoreAutoBackup(filename, screen)),
+    [run, screen],
+  );
 
   return (
     <PageFrame
@@ -140,7 +151,7 @@ export function AppSettingsPage({
           onSqliteSnapshot={withScreen(createDatabaseSnapshot)}
           onExportPackage={withScreen(exportWorkspacePackage)}
           onRestorePackage={(file) => run(() => restoreWorkspacePackage(file, screen))}
-          onRestoreAutoBackup={(filename) => run(() => restoreAutoBackup(filename, screen))}
+          onRestoreAutoBackup={restoreBackup}
           onRestoreSnapshot={restoreSnapshot}
         />
         <DiagnosticsColumn

@@ -1,12 +1,13 @@
 // The first column of the settings page: the theme, the automatic backup
 // settings, the backup commands and the two lists of backup files.
-import { Archive, Database, FileArchive, FolderInput, History } from "lucide-react";
+import { Archive, Database, FileArchive, FolderInput } from "lucide-react";
 import { isProtectionBackup, type BackupFileEntry } from "../../backup/recovery";
 import { themePreferences } from "../../store/workspace/defaults";
 import type { Preferences } from "../../store/workspace/types";
 import { NumberField } from "../NumberField";
 import { backupMinutesFrom, maxBackupsFrom } from "../../store/workspace/preferenceValues";
-import { formatDateTime, kilobytes, megabytes } from "./preferenceFields";
+import { BackupFileList } from "./BackupFileList";
+import { kilobytes, megabytes } from "./preferenceFields";
 import { appSettingsTexts as texts } from "./texts";
 
 export interface BackupColumnProps {
@@ -22,6 +23,13 @@ export interface BackupColumnProps {
   onRestoreAutoBackup: (filename: string) => void;
   onRestoreSnapshot: (filename: string) => void;
 }
+
+const autoBackupDetails = (entry: BackupFileEntry) =>
+  isProtectionBackup(entry)
+    ? `${kilobytes(entry.size)} · ${texts.protectionBackup}`
+    : kilobytes(entry.size);
+
+const snapshotDetails = (entry: BackupFileEntry) => `${megabytes(entry.size)} · ${entry.filename}`;
 
 export function BackupColumn(props: BackupColumnProps) {
   const { preferences, setPreference, busy } = props;
@@ -105,54 +113,25 @@ export function BackupColumn(props: BackupColumnProps) {
       {props.autoBackups.length === 0 ? (
         <p className="settings-empty">{texts.noAutoBackups}</p>
       ) : (
-        <ul className="backup-list auto-backup-list">
-          {props.autoBackups.map((entry) => (
-            <li key={entry.filename}>
-              <span>
-                <strong>{formatDateTime(entry.modifiedAt * 1000)}</strong>
-                <small>
-                  {kilobytes(entry.size)}
-                  {isProtectionBackup(entry) && ` · ${texts.protectionBackup}`}
-                </small>
-              </span>
-              <button
-                type="button"
-                className="secondary-button"
-                disabled={busy}
-                onClick={() => props.onRestoreAutoBackup(entry.filename)}
-              >
-                <History size={14} />
-                {texts.restore}
-              </button>
-            </li>
-          ))}
-        </ul>
+        <BackupFileList
+          className="auto-backup-list"
+          entries={props.autoBackups}
+          details={autoBackupDetails}
+          busy={busy}
+          onRestore={props.onRestoreAutoBackup}
+        />
       )}
       <h3>{texts.snapshots}</h3>
       {props.snapshots.length === 0 ? (
         <p className="settings-empty">{texts.noSnapshots}</p>
       ) : (
-        <ul className="backup-list snapshot-list">
-          {props.snapshots.map((entry) => (
-            <li key={entry.filename}>
-              <span>
-                <strong>{formatDateTime(entry.modifiedAt * 1000)}</strong>
-                <small>
-                  {megabytes(entry.size)} · {entry.filename}
-                </small>
-              </span>
-              <button
-                type="button"
-                className="secondary-button"
-                disabled={busy}
-                onClick={() => props.onRestoreSnapshot(entry.filename)}
-              >
-                <History size={14} />
-                {texts.restore}
-              </button>
-            </li>
-          ))}
-        </ul>
+        <BackupFileList
+          className="snapshot-list"
+          entries={props.snapshots}
+          details={snapshotDetails}
+          busy={busy}
+          onRestore={props.onRestoreSnapshot}
+        />
       )}
     </section>
   );
