@@ -1,5 +1,6 @@
-// Single-row inserts through the SQL bridge, one page call each: on their own
-// (each its own transaction) and between one BEGIN and one COMMIT call.
+// Inserts through the SQL bridge: single rows, one page call (and transaction)
+// each, and the same rows in one call and one transaction, as the table
+// mirror writes. No transaction spans two calls.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -56,16 +57,18 @@ void BM_InsertEachCallItsOwnTransaction(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
-void BM_InsertInsideOneTransaction(benchmark::State& state) {
+void BM_InsertInOneCall(benchmark::State& state) {
+  Json rows = Json::array();
+  for (int i = 0; i < kRows; ++i) rows.push_back({"第" + std::to_string(i) + "章", i});
+  const std::string rows_text = rows.dump();
   for (auto _ : state) {
     state.PauseTiming();
     BridgeUnderTest bridge;
     state.ResumeTiming();
-    // Sequential calls reuse the pool's one idle connection, so the
-    // transaction spans them.
-    bridge.execute("BEGIN");
-    insert_rows(bridge);
-    bridge.execute("COMMIT");
+    bridge.execute(
+        "BEGIN IMMEDIATE; INSERT INTO bench (title, words) SELECT value->>0, value->>1 FROM "
+        "json_each($1); COMMIT",
+        {rows_text});
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
@@ -74,10 +77,7 @@ BENCHMARK(BM_InsertEachCallItsOwnTransaction)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();
-BENCHMARK(BM_InsertInsideOneTransaction)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(3)
-    ->UseRealTime();
+BENCHMARK(BM_InsertInOneCall)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 }  // namespace inkmeadow

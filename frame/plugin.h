@@ -21,6 +21,9 @@ class Plugin {
                       ResponderPtr responder) = 0;
   // Runs once when the event loop has ended.
   virtual void on_exit(AppHandle& app) = 0;
+  // Runs when the page's web process has died, before the page is loaded
+  // again: work that only the dead page would take the answer of may stop.
+  virtual void on_page_gone(AppHandle&) {}
 };
 
 }  // namespace inkmeadow

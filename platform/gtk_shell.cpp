@@ -30,23 +30,6 @@ namespace inkmeadow::platform {
 
 namespace {
 
-// A page whose web process died would leave the window blank for good. The
-// library is stored, so the page is loaded again; only a change still inside
-// its save pause is lost, and the reason goes to the error output. The
-// generations the dead page started are stopped: nothing can take their
-// answers, and one whose provider stalls would otherwise hold its connection
-// (and the provider's work) for good, while the new page may start the task
-// again.
-void reload_after_web_process_ended(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
-                                    gpointer generations) {
-  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
-  g_printerr(
-      "the page's web process %s; loading the page again\n",
-      reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit" : "crashed");
-  if (generations != nullptr) static_cast<GenerationState*>(generations)->cancel_running();
-  webkit_web_view_reload(view);
-}
-
 void set_icon(GtkWindow* window, const AppContext& context) {
   if (context.icon_rgba.size() !=
       static_cast<std::size_t>(context.icon_width * context.icon_height * 4)) {
@@ -200,8 +183,12 @@ void GtkShell::create_window(const WindowConfig& config) {
   webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   keep_navigation_in_app(window->view);
-  g_signal_connect(window->view, "web-process-terminated",
-                   G_CALLBACK(reload_after_web_process_ended), app_.generation_state.get());
+  g_signal_connect(
+      window->view, "web-process-terminated",
+      G_CALLBACK(+[](WebKitWebView* view, WebKitWebProcessTerminationReason reason, gpointer self) {
+        static_cast<GtkShell*>(self)->on_web_process_ended(view, reason);
+      }),
+      this);
   // The end-to-end tests answer the program's own dialogs from the desktop,
   // as an author does, under WebDriver too. Only a program under a test
   // identifier listens.
@@ -363,6 +350,24 @@ void GtkShell::on_page_prepared(const std::string& label, unsigned request, bool
   } else {
     window->closing = Closing::kNo;  // the page shows why it stays open
   }
+}
+
+// A page whose web process died would leave the window blank for good. The
+// library is stored, so the page is loaded again; only a change still inside
+// its save pause is lost, and the reason goes to the error output. The
+// generations the dead page started are stopped: nothing can take their
+// answers, and one whose provider stalls would otherwise hold its connection
+// (and the provider's work) for good, while the new page may start the task
+// again. So is the plugins' work for the dead page (the SQL bridge's long
+// runs, which would keep the new page's load waiting behind them).
+void GtkShell::on_web_process_ended(WebKitWebView* view, WebKitWebProcessTerminationReason reason) {
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  g_printerr(
+      "the page's web process %s; loading the page again\n",
+      reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "exceeded its memory limit" : "crashed");
+  if (app_.generation_state) app_.generation_state->cancel_running();
+  for (auto& plugin : app_.plugins) plugin->on_page_gone(*this);
+  webkit_web_view_reload(view);
 }
 
 void GtkShell::on_view_close(const std::string& label) {

@@ -80,6 +80,9 @@ class GtkShell : public Shell, private AppHandle {
   // window goes before it returns.
   void on_view_close(const std::string& label);
   void on_page_prepared(const std::string& label, unsigned request, bool close);
+  // The page's web process died (not by the program's own request): the work
+  // only it would answer is stopped and the page is loaded again.
+  void on_web_process_ended(WebKitWebView* view, WebKitWebProcessTerminationReason reason);
   void close_confirmed(Window& window);
   Window* find_window(const std::string& label);
   void on_terminate_signal();

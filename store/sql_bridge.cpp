@@ -95,11 +95,25 @@ void split_whole_document(ConnectionPool& pool) {
 }  // namespace
 
 SqlBridge::SqlBridge(MigrationLists migrations, std::map<std::string, std::string> aliases,
-                     ConfigFolder base)
+                     ConfigFolder base, std::function<void(std::string_view)> note)
     : migrations_(migrations),
       registered_(std::move(migrations)),
       aliases_(std::move(aliases)),
-      base_(std::move(base)) {}
+      base_(std::move(base)),
+      note_(std::move(note)) {}
+
+template <typename OnRow>
+void SqlBridge::run_call(SqliteConnection& connection, const std::string& query, const Json& values,
+                         OnRow&& on_row) {
+  run_statements(connection, query, values, std::forward<OnRow>(on_row));
+  // A transaction left open (a lone BEGIN) would go back to the pool with the
+  // connection: the next call given it would write inside it, nothing would
+  // commit those writes, and its write lock would keep every other writer out.
+  sqlite3* db = connection.handle();
+  if (sqlite3_get_autocommit(db) != 0) return;
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (note_) note_("an SQL call left its transaction open; it was rolled back as the call ended");
+}
 
 const std::string& SqlBridge::target_of(const std::string& url) const {
   const auto alias = aliases_.find(url);
@@ -225,7 +239,7 @@ std::pair<std::uint64_t, std::int64_t> SqlBridge::execute(const std::string& db,
     throw SqlBridgeError::from_database(nullptr, SQLITE_INTERRUPT);
   {
     StopsWhenAsked stops(handle, stop);
-    run_statements(*connection, query, values, [](sqlite3_stmt*) {});
+    run_call(*connection, query, values, [](sqlite3_stmt*) {});
   }
   return {static_cast<std::uint64_t>(sqlite3_changes64(handle)),
           static_cast<std::int64_t>(sqlite3_last_insert_rowid(handle))};
@@ -235,7 +249,7 @@ OrderedJson SqlBridge::select(const std::string& db, const std::string& query, c
   std::shared_lock read(instances_lock_);
   auto connection = pool_for(db)->acquire();
   OrderedJson rows = OrderedJson::array();
-  run_statements(*connection, query, values, [&](sqlite3_stmt* statement) {
+  run_call(*connection, query, values, [&](sqlite3_stmt* statement) {
     OrderedJson row = OrderedJson::object();
     const int columns = sqlite3_column_count(statement);
     for (int column = 0; column < columns; ++column) {

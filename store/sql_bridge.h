@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,9 @@ class SqlBridge {
   // `aliases` maps a URL text to the URL whose database it opens and whose
   // migration list it takes (the isolated test profile serves the page's
   // default URL from its own folder). Relative URLs resolve in `base`.
+  // `note` writes a line to the diagnostic log.
   SqlBridge(MigrationLists migrations, std::map<std::string, std::string> aliases,
-            ConfigFolder base);
+            ConfigFolder base, std::function<void(std::string_view)> note = {});
 
   // Opens and migrates the preloaded URLs in order and registers them all, or
   // none when one fails. A swap of a database file that a crash cut off is
@@ -50,6 +52,8 @@ class SqlBridge {
 
   // The four commands. Each throws SqlBridgeError.
   std::string load(const std::string& db);
+  // No transaction spans two calls: one that `execute` or `select` leaves
+  // open is rolled back as the call ends, and noted.
   // [rowsAffected, lastInsertId]. Given `stop`, the statements end soon after
   // it is set, failing as SQLite's "interrupted", their transaction rolled
   // back (store/stoppable_calls.h).
@@ -111,6 +115,10 @@ class SqlBridge {
   std::shared_ptr<ConnectionPool> open_and_migrate(const std::string& db);
   std::shared_ptr<ConnectionPool> pool_for(const std::string& db);
   void resume(const std::filesystem::path& file);
+  // Runs the page's statements on `connection` as run_statements does.
+  template <typename OnRow>
+  void run_call(SqliteConnection& connection, const std::string& query, const Json& values,
+                OnRow&& on_row);
 
   FairRwLock instances_lock_;
   std::map<std::string, std::shared_ptr<ConnectionPool>> instances_;
@@ -122,6 +130,7 @@ class SqlBridge {
 
   const std::map<std::string, std::string> aliases_;
   const ConfigFolder base_;
+  const std::function<void(std::string_view)> note_;
 
   // Files suspended for a swap, and loads under way, by file.
   std::mutex swap_mutex_;

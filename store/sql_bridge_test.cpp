@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "frame/diagnostic_log.h"
 #include "store/sql_error.h"
 #include "store/testing/bridge_fixture.h"
 
@@ -199,6 +200,56 @@ TEST_F(SqlCommands, AStoppedCallEndsRolledBackAndFreesTheLock) {
   EXPECT_EQ(bridge.ok("execute", short_run).dump(), "[10,11]");
   EXPECT_EQ(bridge.ok("stop", {{"name", "run 1"}}).dump(), "false");
   EXPECT_EQ(bridge.ok("select", args("select count(*) as n from t")).dump(), R"([{"n":12}])");
+}
+
+// No transaction spans two calls: one that a call leaves open (a lone BEGIN)
+// ends with the call, rolled back, so that the next call given its connection
+// commits on its own and a later BEGIN works. The diagnostic log says so,
+// without the statements' values.
+TEST_F(SqlCommands, ATransactionLeftOpenByACallEndsWithTheCall) {
+  RawDb raw(bridge.app_db_file(), false);
+  const auto count = [&] { return raw.text("select count(*) from t"); };
+  bridge.execute("BEGIN IMMEDIATE");
+  bridge.execute("INSERT INTO t (id, s) VALUES (1, 'secret words')");
+  EXPECT_EQ(count(), "1");
+  bridge.execute("BEGIN IMMEDIATE; INSERT INTO t (id, s) VALUES (2, 'secret words')");
+  bridge.select("BEGIN");
+  EXPECT_EQ(count(), "1");
+  bridge.execute("BEGIN IMMEDIATE; INSERT INTO t (id) VALUES (3); COMMIT");
+  EXPECT_EQ(count(), "2");
+  raw.exec("INSERT INTO t (id) VALUES (4)");
+  EXPECT_EQ(bridge.select("select group_concat(id) as ids from t").dump(), R"([{"ids":"1,3,4"}])");
+  const auto log = read_diagnostic_log(bridge.test.app());
+  EXPECT_NE(log.find("rolled back"), std::string::npos) << log;
+  EXPECT_EQ(log.find("secret"), std::string::npos) << log;
+}
+
+// The page's web process died: the named calls it started are stopped as a
+// stop of their names would (rolled back, the write lock free), so that the
+// page loaded again does not wait behind a run whose answer nobody takes.
+// Calls named afterwards run as usual.
+TEST_F(SqlCommands, ThePageGoneStopsItsNamedCalls) {
+  Json long_run = args(
+      "BEGIN IMMEDIATE; INSERT INTO t (id) VALUES (0);"
+      "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c WHERE x < 10000000000)"
+      " SELECT count(*) FROM c; COMMIT;");
+  long_run["stoppable"] = "run 1";
+  auto responder = std::make_shared<testing::WaitingResponder>();
+  bridge.plugin->handle(bridge.test.app(), "execute", long_run, responder);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  bridge.plugin->on_page_gone(bridge.test.app());
+  const auto answer = responder->wait(std::chrono::seconds(30));
+  // Nothing left running behind a failure.
+  if (!answer) bridge.ok("stop", {{"name", "run 1"}});
+  ASSERT_TRUE(answer) << "the dead page's call goes on";
+  EXPECT_FALSE(answer->ok);
+  EXPECT_EQ(answer->text, "error returned from database: (code: 9) interrupted");
+  RawDb raw(bridge.app_db_file(), false);
+  raw.exec("INSERT INTO t (id) VALUES (1)");
+  Json next_run = args("BEGIN IMMEDIATE; INSERT INTO t (id) VALUES (2); COMMIT;");
+  next_run["stoppable"] = "run 1";
+  bridge.ok("execute", next_run);
+  EXPECT_EQ(bridge.select("select group_concat(id) as ids from t").dump(), R"([{"ids":"1,2"}])");
 }
 
 TEST_F(SqlCommands, PageStatementsCannotReachOtherFilesOrLoadCode) {

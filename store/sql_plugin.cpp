@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "frame/diagnostic_log.h"
 #include "frame/task_runtime.h"
 #include "store/database_url.h"
 #include "store/sql_bridge.h"
@@ -134,7 +135,14 @@ class SqlPlugin : public Plugin {
   void setup(AppHandle& app, const Json& settings) override {
     const auto urls = preload_list(settings);
     auto bridge = std::make_shared<SqlBridge>(
-        std::move(migrations_), aliases_, relative_base_ ? relative_base_ : config_folder_of(app));
+        std::move(migrations_), aliases_, relative_base_ ? relative_base_ : config_folder_of(app),
+        [&app](std::string_view text) {
+          try {
+            write_diagnostic_log(app, "WARN", text);
+          } catch (const std::exception&) {
+            // A log that cannot be written costs the line only.
+          }
+        });
     bridge->preload(urls);
     bridge_ = bridge;
     std::lock_guard lock(bridges_mutex);
@@ -206,6 +214,11 @@ class SqlPlugin : public Plugin {
       if (checkpoint_due) bridge->checkpoint(input["db"].get<std::string>());
     });
   }
+
+  // The dead page's long runs (the table mirror's) would hold the database's
+  // write lock for their whole length while the page loaded again waits
+  // behind them; they end rolled back, as when the page stops them.
+  void on_page_gone(AppHandle&) override { stoppable_->stop_running(); }
 
   void on_exit(AppHandle& app) override {
     if (bridge_) bridge_->close_all();

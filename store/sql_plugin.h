@@ -2,8 +2,9 @@
 // set-up opens and migrates the preloaded databases before the page can call,
 // its commands are load, execute, select, close, stage and store_document (the
 // workspace document's pieces and their save: store/stored_document.h) and
-// stop (of a named execute: store/stoppable_calls.h), and its exit closes
-// every pool.
+// stop (of a named execute: store/stoppable_calls.h). The death of the page's
+// web process stops the named executes under way, and the exit closes every
+// pool.
 #pragma once
 
 #include <map>

@@ -32,4 +32,9 @@ bool StoppableCalls::stop(const std::string& name) {
   return true;
 }
 
+void StoppableCalls::stop_running() {
+  std::lock_guard lock(mutex_);
+  for (const auto& [name, flag] : running_) flag->store(true);
+}
+
 }  // namespace inkmeadow

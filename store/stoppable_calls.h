@@ -29,6 +29,9 @@ class StoppableCalls {
   // Otherwise the name is kept for a call that begins later (the last few
   // such names only).
   bool stop(const std::string& name);
+  // Sets the flag of every call running now (the page that sent them is
+  // gone); calls that begin later run as usual.
+  void stop_running();
 
  private:
   static constexpr std::size_t kEarlyStopsKept = 16;

@@ -5,7 +5,7 @@ import { spawnSync } from "node:child_process";
 import { createServer } from "node:http";
 import { after, before, describe, it } from "node:test";
 import { invokeInPage, openApp, programPid, saveScreenshot } from "../lib/session.mjs";
-import { poll } from "../lib/workspace.mjs";
+import { databaseFile, poll } from "../lib/workspace.mjs";
 import * as x11 from "../lib/x11.mjs";
 
 describe("desktop shell", () => {
@@ -207,7 +207,7 @@ describe("desktop shell", () => {
 
   // Last in this file: WebDriver's session does not survive the page's web
   // process, so the test ends the program itself.
-  it("loads the page again when its web process dies, and stops the generation that page started", async () => {
+  it("loads the page again when its web process dies, and stops the generation and the long write that page started", async () => {
     // A provider that answers the head of a stream and then nothing: the
     // generation waits on it until it is cancelled.
     const provider = { requests: 0, open: 0 };
@@ -237,6 +237,23 @@ describe("desktop shell", () => {
       void window.__INKMEADOW_IPC__.invoke("generate_text", JSON.stringify(args));
     }, providerServer.address().port);
     await poll(() => provider.open === 1, { timeout: 15000, message: "the provider is asked" });
+    // A long named write, as the table mirror's run on a long novel: it holds
+    // the database's write lock for minutes unless it is stopped.
+    await app.browser.execute(() => {
+      const args = {
+        db: "sqlite:inkmeadow.db",
+        query:
+          "BEGIN IMMEDIATE; WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c" +
+          " WHERE x < 100000000000) SELECT count(*) FROM c; COMMIT;",
+        values: [],
+        stoppable: "orphaned-run",
+      };
+      void window.__INKMEADOW_IPC__.invoke("plugin:sql|execute", JSON.stringify(args));
+    });
+    // Without waiting for a busy file: whether another writer gets in now.
+    const writable = () =>
+      spawnSync("sqlite3", [databaseFile(app.profile), "BEGIN IMMEDIATE; ROLLBACK;"]).status === 0;
+    await poll(() => !writable(), { timeout: 15000, message: "the long write holds the lock" });
 
     const program = programPid(app.profile);
     assert.ok(program, "the program's process is found");
@@ -258,6 +275,8 @@ describe("desktop shell", () => {
         message: "the dead page's generation is stopped",
       });
       assert.equal(provider.requests, 1);
+      // Nothing takes the long write's answer either: the lock is let go.
+      await poll(writable, { timeout: 15000, message: "the dead page's long write is stopped" });
     } finally {
       app.kill();
       app = null;
