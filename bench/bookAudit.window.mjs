@@ -10,7 +10,7 @@
 import { test } from "node:test";
 import { localProviderRecord, startModelServer } from "../e2e/lib/model-server.mjs";
 import { median } from "./largeNovel/median.mjs";
-import { largeChapter } from "./window/largeChapter.mjs";
+import { largeChapters } from "./window/largeChapter.mjs";
 import { installProbes } from "./window/pageProbes.mjs";
 import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
 
@@ -27,9 +27,8 @@ test("whole-book audit, 1,500 chapters", { timeout: 3_600_000 }, async () => {
     await showGrown(
       program.app,
       (workspace) => {
-        const volumeId = workspace.novels[0].volumes[0].id;
         const grown = withFirstNovel(workspace, {
-          chapters: Array.from({ length: 1500 }, (_, i) => largeChapter(i, volumeId)),
+          chapters: largeChapters(workspace),
         });
         grown.aiProviders.push(
           localProviderRecord(server, { id: "bench-model", model: "inkmeadow-bench" }),

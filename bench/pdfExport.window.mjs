@@ -9,7 +9,7 @@
 import { loadavg } from "node:os";
 import { test } from "node:test";
 import { median } from "./largeNovel/median.mjs";
-import { largeChapter } from "./window/largeChapter.mjs";
+import { largeChapters } from "./window/largeChapter.mjs";
 import { installProbes } from "./window/pageProbes.mjs";
 import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
 
@@ -22,8 +22,7 @@ test("the PDF export of a 1,500-chapter novel", { timeout: 900_000 }, async () =
   await showGrown(
     program.app,
     (workspace) => {
-      const volumeId = workspace.novels[0].volumes[0].id;
-      const chapters = Array.from({ length: 1500 }, (_, i) => largeChapter(i, volumeId));
+      const chapters = largeChapters(workspace);
       return withFirstNovel(workspace, { chapters });
     },
     "studio",

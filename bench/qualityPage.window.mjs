@@ -9,7 +9,7 @@
 //   e2e/run.sh bench/qualityPage.window.mjs
 import { test } from "node:test";
 import { median } from "./largeNovel/median.mjs";
-import { largeChapter } from "./window/largeChapter.mjs";
+import { largeChapters } from "./window/largeChapter.mjs";
 import { clickTimed, installProbes } from "./window/pageProbes.mjs";
 import { showGrown, storedSampleApp, withFirstNovel } from "./window/storedSample.mjs";
 
@@ -21,8 +21,7 @@ test("quality page, 1,500 chapters", { timeout: 1_200_000 }, async () => {
   await showGrown(
     program.app,
     (workspace) => {
-      const volumeId = workspace.novels[0].volumes[0].id;
-      const chapters = Array.from({ length: 1500 }, (_, i) => largeChapter(i, volumeId));
+      const chapters = largeChapters(workspace);
       const characters = Array.from({ length: 120 }, (_, i) => ({
         ...workspace.novels[0].characters[0],
         id: `bench-character-${i}`,

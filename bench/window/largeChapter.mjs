@@ -32,6 +32,12 @@ export function largeChapter(index, volumeId, fields = {}) {
   };
 }
 
+/** 1,500 chapters of `largeChapter` in the first volume of the workspace's first novel. */
+export function largeChapters(workspace) {
+  const volumeId = workspace.novels[0].volumes[0].id;
+  return Array.from({ length: 1500 }, (_, i) => largeChapter(i, volumeId));
+}
+
 /** Two saved versions of chapter `index`, each of `length` characters. */
 export function largeVersions(index, length = 3000) {
   return [1, 2].map((v) => ({

@@ -11,12 +11,11 @@ import { openNovel } from "../../e2e/lib/workbench.mjs";
 import { sampleTitle } from "../../e2e/lib/workspace.mjs";
 import { openGrownSample } from "./grownSample.mjs";
 import { clickTimed, installProbes, openSectionTimed } from "./pageProbes.mjs";
-import { largeChapter } from "./largeChapter.mjs";
+import { largeChapters } from "./largeChapter.mjs";
 
 function grow(workspace) {
   const [book] = workspace.novels;
-  const volumeId = book.volumes[0].id;
-  book.chapters = Array.from({ length: 1500 }, (_, i) => largeChapter(i, volumeId));
+  book.chapters = largeChapters(workspace);
   return workspace;
 }
 
