@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { normalizeNovel } from "../store/workspace/normalize";
 import type { Novel } from "../store/workspace/types";
 import {
   checkConsistency,
@@ -346,5 +347,28 @@ describe("resolutions", () => {
     expect(list.filter((item) => item.issueKey === exit.key)).toHaveLength(1);
     expect(list[0]).toMatchObject({ issueKey: exit.key, disposition: "ignored", note: "再看" });
     expect(list.at(-1)!.issueKey).toBe("k498");
+  });
+
+  // A restored or damaged document may hold two decisions on one key; the
+  // list is newest first, so the author's latest decision is the first one.
+  it.each([
+    ["as stored", (stored: Novel) => stored],
+    ["after loading", (stored: Novel) => normalizeNovel(stored)],
+  ])("follows the newest of two decisions on one key %s", (_, load) => {
+    const [exit, plot] = checkConsistency(novel);
+    const older = resolveConsistencyIssue(novel, plot, "acknowledged", "", "2026-05-01T00:00:00Z");
+    const edited = {
+      ...novel,
+      plotLines: [makePlotLine("p", { status: "已完成", nextEvent: "对质" })],
+    };
+    const [, changed] = checkConsistency(edited);
+    const newer = resolveConsistencyIssue(edited, changed, "ignored", "", "2026-06-01T00:00:00Z");
+    const stored = {
+      ...edited,
+      memoryIssueResolutions: [...newer.memoryIssueResolutions!, ...older.memoryIssueResolutions!],
+    };
+    const loaded = load(stored);
+    expect(openConsistencyIssues(loaded)).toEqual([exit]);
+    expect(loaded.memoryIssueResolutions?.[0]).toMatchObject({ disposition: "ignored" });
   });
 });

@@ -337,11 +337,15 @@ export function checkConsistency(novel: Novel): ConsistencyIssue[] {
   ];
 }
 
-/** The issues that no resolution of the same key and fingerprint hides. */
+/**
+ * The issues that no resolution of the same key and fingerprint hides. Of two
+ * resolutions of one key (a restored document), the first, newest one counts.
+ */
 export function openConsistencyIssues(novel: Novel): ConsistencyIssue[] {
-  const resolutions = new Map(
-    (novel.memoryIssueResolutions ?? []).map((resolution) => [resolution.issueKey, resolution]),
-  );
+  const resolutions = new Map<string, MemoryIssueResolution>();
+  for (const resolution of novel.memoryIssueResolutions ?? []) {
+    if (!resolutions.has(resolution.issueKey)) resolutions.set(resolution.issueKey, resolution);
+  }
   return checkConsistency(novel).filter(
     (found) => resolutions.get(found.key)?.issueFingerprint !== found.fingerprint,
   );

@@ -112,19 +112,20 @@ function ownRecordsOf<T>(value: unknown, where: string): T[] {
 /**
  * The author's decisions on consistency issues, one per issue key as the
  * program keeps them (the tables key them so too): of a key stored more than
- * once, the last, which is the one the checker reads. Absent: empty.
+ * once, the first, since the list is newest first and the checker follows the
+ * author's latest decision. Absent: empty.
  */
 function onePerIssueKey(
   value: Novel["memoryIssueResolutions"] | null,
 ): NonNullable<Novel["memoryIssueResolutions"]> {
   if (!Array.isArray(value)) return value ?? [];
-  const last = new Map<unknown, number>();
-  value.forEach((resolution, index) => {
-    if (isRecord(resolution)) last.set(resolution.issueKey, index);
+  const seen = new Set<unknown>();
+  const kept = value.filter((resolution) => {
+    if (!isRecord(resolution)) return true;
+    if (seen.has(resolution.issueKey)) return false;
+    seen.add(resolution.issueKey);
+    return true;
   });
-  const kept = value.filter(
-    (resolution, index) => !isRecord(resolution) || last.get(resolution.issueKey) === index,
-  );
   return kept.length === value.length ? value : kept;
 }
 
