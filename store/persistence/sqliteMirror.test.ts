@@ -218,10 +218,10 @@ describe("on a real database", () => {
             again(base.contextSummaries![0], { fromChapter: 3, toChapter: 3 }),
           ],
           canonEntries: [...base.canonEntries!, again(base.canonEntries![0], { title: "北岸" })],
-          // Of one issue's decisions, the last is the one in effect.
+          // Of one issue's decisions, the first (the list is newest first) is in effect.
           memoryIssueResolutions: [
-            ...base.memoryIssueResolutions!,
             again(base.memoryIssueResolutions![0], { note: "后来的判断" }),
+            ...base.memoryIssueResolutions!,
           ],
         },
       ],
