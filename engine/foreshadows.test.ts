@@ -8,7 +8,7 @@ import {
   sameForeshadow,
 } from "../store/workspace/foreshadowMerge";
 import { checkConsistency } from "./consistency";
-import { chapterMemoryDigest, matchChapterReferences } from "./foreshadows";
+import { chapterMemoryDigest, matchChapterReferences, type ChapterReferences } from "./foreshadows";
 
 const foreshadow = (id: string, title: string, changes: Partial<Foreshadow> = {}): Foreshadow => ({
   id,
@@ -182,6 +182,36 @@ describe("matchChapterReferences and names within names", () => {
     ["only the shorter name", "<p>李明没有抬头。</p>", ["short"]],
   ])("a chapter with %s links the person it names", (_, content, linked) => {
     expect(matchChapterReferences(book, chapter("c", 1, { content })).characterIds).toEqual(linked);
+  });
+});
+
+describe("matchChapterReferences and the entities of chapter text", () => {
+  const book = novel("n", {
+    characters: [character("sam", "Sam", "")],
+    plotLines: [
+      {
+        id: "rd",
+        name: "研发线",
+        type: "支线",
+        status: "进行中",
+        progress: 0,
+        summary: "",
+        nextEvent: "",
+        clues: ["R&D部门"],
+      },
+    ],
+    foreshadows: [foreshadow("code", '"鸦"的暗号'), foreshadow("lt", "1<2的纸条")],
+  });
+
+  // An imported text writes its quotes, and the editor its "&", "<" and ">",
+  // as entities: the chapter reads as the author sees it, not as its codes.
+  it.each<[string, string, Partial<Record<keyof ChapterReferences, string[]>>]>([
+    ["quotes", "<p>&quot;鸦&quot;的暗号写在墙上。</p>", { foreshadowIds: ["code"] }],
+    ["an ampersand", "<p>R&amp;D部门连夜开会。</p>", { plotLineIds: ["rd"] }],
+    ["a less-than sign", "<p>桌上有张写着1&lt;2的纸条。</p>", { foreshadowIds: ["lt"] }],
+    ["an entity beside a name", "<p>S&amp;P指数跌了。</p>", { characterIds: [] }],
+  ])("a chapter holding %s matches what it says", (_, content, expected) => {
+    expect(matchChapterReferences(book, chapter("c", 1, { content }))).toMatchObject(expected);
   });
 });
 

@@ -6,7 +6,7 @@ import type { Chapter, Foreshadow, Novel } from "../store/workspace/types";
 import { titleText } from "../store/workspace/foreshadowMerge";
 import { normalizeMatchText } from "../store/workspace/matchText";
 import { digestTexts } from "./texts/memory";
-import { anyTag } from "../store/htmlTags";
+import { htmlToPlainText } from "./storyMemory";
 
 export interface ChapterReferences {
   characterIds: string[];
@@ -14,8 +14,13 @@ export interface ChapterReferences {
   foreshadowIds: string[];
 }
 
+/**
+ * The chapter's fields and its text as the author reads it: tags become
+ * spaces and entities their characters, so that "&quot;" neither hides a
+ * quoted name nor makes "quot" a word of the text.
+ */
 function chapterMatchText(chapter: Chapter): string {
-  const content = (chapter.content ?? "").replace(anyTag, " ");
+  const content = htmlToPlainText(chapter.content ?? "");
   const parts = [
     chapter.title,
     chapter.goal,
