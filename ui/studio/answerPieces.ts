@@ -1,11 +1,10 @@
 // A model's answer shown a piece at a time. A model that ignores its token
 // limit can answer megabytes: laid out at once, such a text held the window
 // for seconds.
+import { splitsPair } from "../../store/workspace/textCuts";
 
 /** Characters of one piece, about. */
 export const answerPieceLength = 1000;
-
-const isHighSurrogate = (code: number) => code >= 0xd800 && code <= 0xdbff;
 
 /**
  * The text in pieces of at most `answerPieceLength` characters, each cut after
@@ -19,7 +18,7 @@ export function answerPieces(text: string): string[] {
     if (end < text.length) {
       const lineEnd = text.lastIndexOf("\n", end - 1);
       if (lineEnd >= at + answerPieceLength / 2) end = lineEnd + 1;
-      else if (isHighSurrogate(text.charCodeAt(end - 1))) end -= 1;
+      else if (splitsPair(text, end)) end -= 1;
     }
     pieces.push(text.slice(at, end));
     at = end;
