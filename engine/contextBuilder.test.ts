@@ -355,6 +355,9 @@ describe("buildLongformContext", () => {
       [{ content: "<p>是小李？四下无人</p>" }, false],
       [{ content: "<p>来的是小李</p><p>四处无声</p>" }, false],
       [{ content: "小李<br>四处无声" }, false],
+      [{ content: "<h2>来的是小李</h2><p>四处无声</p>" }, false],
+      [{ content: "<ul><li>小李</li><li>四处无声</li></ul>" }, false],
+      [{ content: "<blockquote>小李</blockquote>四处无声" }, false],
     ];
     for (const [fields, named] of cases) {
       const novel = makeNovel({

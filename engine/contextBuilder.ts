@@ -26,7 +26,7 @@ import {
   htmlToPlainText,
   isSummaryFresh,
 } from "./storyMemory";
-import { htmlToLines } from "./studioText";
+import { sentenceMatchText } from "./sentenceMatchText";
 import { agentTools } from "../store/workspace/builtinSkills";
 import { normalizeMatchText } from "../store/workspace/matchText";
 import { headText } from "../store/workspace/textCuts";
@@ -89,27 +89,12 @@ function listSection(heading: string, lines: string[], empty: string = T.none): 
   return [heading, ...(lines.length > 0 ? lines : [empty])].join("\n");
 }
 
-// Where one sentence of a field ends: a name is never read across it.
-const sentenceBreak = /[\n。！？!?]+/;
-
-/**
- * The comparison form of each sentence of the chapter's title, goal, conflict,
- * turning point, outline and text (paragraphs and line breaks end one), one a
- * line: a name matches inside one of them only, so "小李" closing the title
- * and "四处" opening the goal do not name "李四".
- */
+/** The chapter's title, goal, conflict, turning point, outline and text, sentence by sentence. */
 function chapterMatchText(chapter: Chapter): string {
-  return [
-    chapter.title,
-    chapter.goal ?? "",
-    chapter.conflict ?? "",
-    chapter.turningPoint ?? "",
-    chapter.outline,
-    htmlToLines(chapter.content),
-  ]
-    .flatMap((field) => field.split(sentenceBreak))
-    .map(normalizeMatchText)
-    .join("\n");
+  return sentenceMatchText(
+    [chapter.title, chapter.goal, chapter.conflict, chapter.turningPoint, chapter.outline],
+    chapter.content,
+  );
 }
 
 /** Characters linked by the chapter, named in its text, or marked to appear next. */

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { deepFreeze } from "../gateway/testing/deepFreeze";
 import { chapter, character, novel } from "../store/workspace/testing/fixtures";
-import type { Foreshadow } from "../store/workspace/types";
+import type { Chapter, Foreshadow } from "../store/workspace/types";
 import {
   consolidateForeshadows,
   normalizeForeshadowTitle,
@@ -182,6 +182,65 @@ describe("matchChapterReferences and names within names", () => {
     ["only the shorter name", "<p>李明没有抬头。</p>", ["short"]],
   ])("a chapter with %s links the person it names", (_, content, linked) => {
     expect(matchChapterReferences(book, chapter("c", 1, { content })).characterIds).toEqual(linked);
+  });
+});
+
+describe("matchChapterReferences and the bounds of fields and sentences", () => {
+  const book = novel("n", {
+    characters: [character("li", "李四", "")],
+    plotLines: [
+      {
+        id: "rain",
+        name: "雨夜",
+        type: "支线",
+        status: "进行中",
+        progress: 0,
+        summary: "",
+        nextEvent: "",
+        clues: ["雨停了。钟响了"],
+      },
+    ],
+    foreshadows: [
+      foreshadow("lamp", "灯灭。门开"),
+      foreshadow("bell", "钟声", { plannedResolution: "他回来了！她走了" }),
+    ],
+  });
+  const none = { characterIds: [], plotLineIds: [], foreshadowIds: [] };
+
+  // A name is read within one field and one sentence; a clue, title or
+  // planned resolution may hold a sentence end of its own, within one field.
+  it.each<[string, Partial<Chapter>, ChapterReferences]>([
+    ["a name in the title", { title: "李四登场" }, { ...none, characterIds: ["li"] }],
+    [
+      "a name split by a tag",
+      { content: "<p>他看见<b>李</b> 四！</p>" },
+      { ...none, characterIds: ["li"] },
+    ],
+    ["the title's end and the goal's start", { title: "遇见小李", goal: "四处寻找" }, none],
+    [
+      "the summary's end and the text's start",
+      { summary: "来人是小李", content: "<p>四处都是灯</p>" },
+      none,
+    ],
+    ["two sentences", { content: "<p>他叫小李。四处都是人</p>" }, none],
+    ["two paragraphs", { content: "<p>来的是小李</p><p>四处无声</p>" }, none],
+    ["a heading and a paragraph", { content: "<h2>来的是小李</h2><p>四处无声</p>" }, none],
+    ["two list items", { content: "<ul><li>小李</li><li>四处无声</li></ul>" }, none],
+    ["a line break", { content: "<p>小李<br>四处无声</p>" }, none],
+    [
+      "titles and clues holding a sentence end",
+      { content: "<p>灯灭。门开，雨停了。钟响了。他回来了！她走了。</p>" },
+      { ...none, plotLineIds: ["rain"], foreshadowIds: ["lamp", "bell"] },
+    ],
+    [
+      "the title's end and the goal's start of a foreshadow",
+      { title: "远处的钟", goal: "声音渐近" },
+      none,
+    ],
+  ])("a chapter with %s", (_, fields, expected) => {
+    expect(matchChapterReferences(book, chapter("c", 1, { title: "", ...fields }))).toEqual(
+      expected,
+    );
   });
 });
 

@@ -7,6 +7,7 @@ import { titleText } from "../store/workspace/foreshadowMerge";
 import { normalizeMatchText } from "../store/workspace/matchText";
 import { digestTexts } from "./texts/memory";
 import { htmlToPlainText } from "./storyMemory";
+import { sentenceMatchText } from "./sentenceMatchText";
 
 export interface ChapterReferences {
   characterIds: string[];
@@ -15,38 +16,40 @@ export interface ChapterReferences {
 }
 
 /**
- * The chapter's fields and its text as the author reads it: tags become
- * spaces and entities their characters, so that "&quot;" neither hides a
- * quoted name nor makes "quot" a word of the text.
+ * The chapter's fields and its text as the author reads it, one field a line:
+ * tags become spaces and entities their characters, so that "&quot;" neither
+ * hides a quoted name nor makes "quot" a word of the text. A plot line's clue
+ * or a foreshadow's title may hold a sentence end, so sentences stay joined.
  */
-function chapterMatchText(chapter: Chapter): string {
-  const content = htmlToPlainText(chapter.content ?? "");
-  const parts = [
+function fieldMatchText(fields: ReadonlyArray<string | undefined>, html: string): string {
+  return [...fields, htmlToPlainText(html ?? "")]
+    .filter((part): part is string => typeof part === "string" && part !== "")
+    .map(normalizeMatchText)
+    .join("\n");
+}
+
+/**
+ * The characters, plot lines and foreshadows whose names occur in the
+ * chapter, in the novel's order; a character's name counts only where it is
+ * not part of another character's longer name, and within one sentence.
+ */
+export function matchChapterReferences(novel: Novel, chapter: Chapter): ChapterReferences {
+  const fields = [
     chapter.title,
     chapter.goal,
     chapter.conflict,
     chapter.turningPoint,
     chapter.outline,
     chapter.summary,
-    content,
-  ].filter((part): part is string => typeof part === "string" && part !== "");
-  return normalizeMatchText(parts.join("\n"));
-}
-
-/**
- * The characters, plot lines and foreshadows whose names occur in the
- * chapter, in the novel's order; a character's name counts only where it is
- * not part of another character's longer name.
- */
-export function matchChapterReferences(novel: Novel, chapter: Chapter): ChapterReferences {
-  const haystack = chapterMatchText(chapter);
+  ];
+  const haystack = fieldMatchText(fields, chapter.content);
   const mentioned = (...candidates: Array<string | undefined>) =>
     candidates.some((candidate) => {
       const needle = normalizeMatchText(candidate ?? "");
       return needle.length >= 2 && haystack.includes(needle);
     });
   const names = novel.characters.map((character) => normalizeMatchText(character.name ?? ""));
-  const named = namesOccurring(haystack, names);
+  const named = namesOccurring(sentenceMatchText(fields, chapter.content), names);
   return {
     characterIds: novel.characters
       .filter((_, index) => names[index].length >= 2 && named[index])
