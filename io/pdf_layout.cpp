@@ -170,7 +170,9 @@ void lay_out_chapter(const PdfChapter& chapter, const LayoutParameters& p, PageW
       std::floor((p.page.width_mm - kBodyLeftMm) / (kMillimetresPerPoint * p.font_size)));
   const std::size_t first_room = room > p.indent ? room - p.indent : 0;
   const std::u32string text = utf8_decode_lossy(chapter.content);
-  for (std::u32string_view paragraph : paragraphs_of(text)) {
+  const std::vector<std::u32string_view> paragraphs = paragraphs_of(text);
+  for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+    const std::u32string_view paragraph = paragraphs[i];
     bool first = true;
     for (const std::u32string& codes :
          paragraph_lines(paragraph, p.chars_per_line, first_room, room)) {
@@ -181,6 +183,9 @@ void lay_out_chapter(const PdfChapter& chapter, const LayoutParameters& p, PageW
       out.draw(kBodyLeftMm, y, p.font_size, std::move(line));
       y -= advance;
     }
+    // The gap after the chapter's last paragraph separates it from nothing:
+    // taken at a page's foot, it only opened a page left blank.
+    if (i + 1 == paragraphs.size()) break;
     next_entry();
     y -= kParagraphGapMm;
   }

@@ -296,5 +296,21 @@ TEST(PdfLayout, LongChapterContinuesBelowTheTopWithoutHeading) {
   EXPECT_EQ(first_page_lines, expected);
 }
 
+TEST(PdfLayout, NoChapterEndsOnABlankPage) {
+  // However many paragraphs a chapter has, and so wherever its last line
+  // falls (at the foot of a page among them), each page holds text.
+  for (const double size : {8.0, 12.0, 22.0}) {
+    for (int paragraphs = 1; paragraphs <= 80; ++paragraphs) {
+      PdfExportRequest request = book({{1, "段", repeat("一段。\n", paragraphs)}});
+      request.font_size = size;
+      const PdfLayout layout = lay_out_book(request);
+      for (std::size_t i = 0; i < layout.pages.size(); ++i) {
+        EXPECT_FALSE(layout.pages[i].runs.empty())
+            << "page " << i << " of " << paragraphs << " paragraphs at " << size << " pt";
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace inkmeadow::io
