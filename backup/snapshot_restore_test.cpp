@@ -210,6 +210,27 @@ TEST_F(SnapshotRestoreTest, ALibraryLinkedFromAnotherDiskIsRestoredWhereItLies) 
   }
 }
 
+// The author keeps the whole data folder on another disk and links it into
+// place (or links ~/.config, as dotfile managers do): the library opens through
+// the link, and so must its snapshots and restores.
+TEST_F(SnapshotRestoreTest, ADataFolderLinkedFromAnotherDiskTakesAndRestoresSnapshots) {
+  add_novel("n1", "快照");
+  bridge_.ok("close", {{"db", testing::kAppDb}});
+  const auto elsewhere = config().parent_path() / "data-disk";
+  fs::rename(config(), elsewhere);
+  fs::create_directory_symlink(elsewhere, config());
+
+  const auto name = snapshot();
+  bridge_.ok("load", {{"db", testing::kAppDb}});
+  add_novel("n2", "快照之后");
+  restore(name);
+  EXPECT_TRUE(fs::is_symlink(config()));
+  EXPECT_EQ(titles(), "快照;");
+  ASSERT_EQ(safety_copies().size(), 1u);
+  RawDb kept(elsewhere / "database-snapshots" / *safety_copies().begin(), false);
+  EXPECT_EQ(kept.text("SELECT count(*) FROM novels"), "2");
+}
+
 TEST_F(SnapshotRestoreTest, ADamagedDatabaseIsKeptByteForByteBeforeItIsReplaced) {
   add_novel("n1", "快照");
   const auto name = snapshot();

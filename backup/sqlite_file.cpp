@@ -41,11 +41,21 @@ struct Statement {
   ~Statement() { sqlite3_finalize(statement); }
 };
 
-// Opens an existing database file; links are not followed. Answers the
+// `path` with its folder resolved. SQLite's no-follow refuses a link anywhere
+// on the path, yet only the file itself must not be one: a data folder (or a
+// ~/.config) that the author links in from another disk is theirs.
+std::filesystem::path in_real_folder(const std::filesystem::path& path) {
+  std::error_code error;
+  const auto folder = std::filesystem::canonical(path.parent_path(), error);
+  return error ? path : folder / path.filename();
+}
+
+// Opens an existing database file, which must not be a link. Answers the
 // SQLite result code, `db` holding the handle (also on failure, for its text).
 int open_database(const std::filesystem::path& path, int flags, std::string_view query,
                   Database& db) {
-  const int code = sqlite3_open_v2(sqlite_file_uri(path.native(), query).c_str(), &db.db,
+  const auto file = in_real_folder(path);
+  const int code = sqlite3_open_v2(sqlite_file_uri(file.native(), query).c_str(), &db.db,
                                    flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
   if (code == SQLITE_OK) {
     // Snapshots come from outside: nothing in one may run code or reach files.
