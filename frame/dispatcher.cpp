@@ -170,9 +170,12 @@ constexpr CommandEntry kCommands[] = {
        const auto filename = call.args.text("filename");
        return restore_database_snapshot_command(call.app, filename);
      }},
-    {"check_local_update", Runs::kCallingThread,
+    // Both hash the installer (hundreds of megabytes); opening it also copies
+    // it, hashes the copy and takes the protection snapshot, which waits for
+    // the snapshot lock: never on the window's thread.
+    {"check_local_update", Runs::kRuntime,
      [](const CommandCall& call) { return check_local_update_command(call.app); }},
-    {"open_local_update_installer", Runs::kCallingThread,
+    {"open_local_update_installer", Runs::kRuntime,
      [](const CommandCall& call) {
        const auto installer_path = call.args.text("installerPath");
        return open_local_update_installer_command(call.app, installer_path);

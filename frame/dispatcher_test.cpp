@@ -276,5 +276,38 @@ TEST_F(DispatcherTest, GenerateTextDecodesOnTheRuntimeAndRegistersNothingOnBadAr
   EXPECT_EQ(state_.size(), 0u);
 }
 
+// Opening a local installer hashes it, copies it, hashes the copy and takes a
+// snapshot of the library (waiting for any other snapshot or restore): seconds
+// for a large installer, during which the window would not move or paint.
+TEST_F(DispatcherTest, LocalUpdateCommandsRunOffTheWindowsThread) {
+  class RecordingApp : public HeadlessApp {
+   public:
+    using HeadlessApp::HeadlessApp;
+    std::filesystem::path platform_config_dir() const override {
+      std::lock_guard lock(mutex_);
+      thread_ = std::this_thread::get_id();
+      return HeadlessApp::platform_config_dir();
+    }
+    std::thread::id thread() const {
+      std::lock_guard lock(mutex_);
+      return thread_;
+    }
+
+   private:
+    mutable std::mutex mutex_;
+    mutable std::thread::id thread_;
+  };
+  RecordingApp app(build_app_context(), std::nullopt, [](const Json&) { return nullptr; });
+  const auto caller = std::this_thread::get_id();
+  for (const auto& [command, args] :
+       {std::pair<const char*, Json>{"check_local_update", Json::object()},
+        {"open_local_update_installer", {{"installerPath", "/tmp/setup"}}}}) {
+    const auto answer = testing::dispatch(app, state_, command, args);
+    EXPECT_EQ(answer.text, "读取本地更新清单失败：No such file or directory") << command;
+    EXPECT_NE(app.thread(), std::thread::id()) << command;
+    EXPECT_NE(app.thread(), caller) << command;
+  }
+}
+
 }  // namespace
 }  // namespace inkmeadow
