@@ -312,6 +312,48 @@ describe("the dialog", () => {
     expect(row("林晚汐").querySelector(".qv1ia-hits")!.textContent).toBe("1750 处");
   }, 60_000);
 
+  it("offers 添加人物关系 once two added mappings are given their new names", async () => {
+    install();
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    await choose(fileOf("第一章 甲\n沈砚见了顾川。", "a.txt"));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("添加映射"));
+    fireEvent.click(button("添加映射"));
+    const rows = Array.from(dialog().querySelectorAll(".qv1ia-mappings tbody tr"));
+    expect(button("添加人物关系").hasAttribute("disabled")).toBe(true);
+    [
+      ["沈砚", "周衡"],
+      ["顾川", "韩越"],
+    ].forEach(([source, target], index) => {
+      fireEvent.input(within(rows[index] as HTMLElement).getByRole("textbox", { name: "原名称" }), {
+        target: { value: source },
+      });
+      fireEvent.input(within(rows[index] as HTMLElement).getByRole("textbox", { name: "新名称" }), {
+        target: { value: target },
+      });
+    });
+    expect(button("添加人物关系").hasAttribute("disabled")).toBe(false);
+    expect(dialog().querySelector(".qv1ia-relationships .qv1ia-empty")!.textContent).toBe(
+      "尚未添加人物关系。",
+    );
+    fireEvent.click(button("添加人物关系"));
+    const people = within(dialog()).getAllByRole("combobox", { name: "起点人物" });
+    expect(people).toHaveLength(1);
+    expect((people[0] as HTMLSelectElement).selectedOptions[0].textContent).toBe("周衡");
+
+    // A new name cleared again takes the offer back.
+    fireEvent.input(
+      within(dialog().querySelectorAll(".qv1ia-mappings tbody tr")[1] as HTMLElement).getByRole(
+        "textbox",
+        { name: "新名称" },
+      ),
+      { target: { value: " " } },
+    );
+    expect(button("添加人物关系").hasAttribute("disabled")).toBe(true);
+  });
+
   it("keeps 确认写入 disabled while the check lists issues, and shows a failed write", async () => {
     install({ writeImport: () => Promise.reject(new Error("磁盘已满")) });
     render(library());

@@ -218,7 +218,12 @@ function showHits(cell: HTMLElement, stat: MappingHitStat | null): void {
   cell.title = stat ? stat.examples.join("\n") : "";
 }
 
-function mappingRow(mapping: EntityMapping, context: StepContext, hits: HTMLElement): HTMLElement {
+function mappingRow(
+  mapping: EntityMapping,
+  context: StepContext,
+  hits: HTMLElement,
+  targetTyped: () => void,
+): HTMLElement {
   const { state, render } = context;
   const enabled = checkBox(
     mapping.enabled,
@@ -263,12 +268,10 @@ function mappingRow(mapping: EntityMapping, context: StepContext, hits: HTMLElem
       t.mappingColumns[2],
       (value) => (mapping.source = value),
     ),
-    textCell(
-      mapping.target,
-      t.targetPlaceholder,
-      t.mappingColumns[3],
-      (value) => (mapping.target = value),
-    ),
+    textCell(mapping.target, t.targetPlaceholder, t.mappingColumns[3], (value) => {
+      mapping.target = value;
+      targetTyped();
+    }),
     textCell(
       mapping.aliases.join("、"),
       t.aliasPlaceholder,
@@ -403,6 +406,20 @@ export function mappingStep(context: StepContext): HTMLElement {
     },
     { disabled: people.length < 2 },
   );
+  const relationshipTable = table(
+    "qv1ia-relationships",
+    t.relationshipColumns,
+    state.relationships.map((relation) => relationshipRow(relation, people, context)),
+    people.length >= 2 ? t.noRelationships : t.needTwoPersons,
+  );
+  // A new name typed (or cleared) without a rebuild still decides whether two
+  // people can be joined.
+  const targetTyped = () => {
+    const enough = relationshipPeople(state.mappings).length >= 2;
+    addRelationship.disabled = !enough;
+    const empty = relationshipTable.querySelector(".qv1ia-empty");
+    if (empty) empty.textContent = enough ? t.noRelationships : t.needTwoPersons;
+  };
   return h(
     "div",
     { className: "qv1ia-step" },
@@ -410,16 +427,13 @@ export function mappingStep(context: StepContext): HTMLElement {
     table(
       "qv1ia-mappings",
       t.mappingColumns,
-      state.mappings.map((mapping, index) => mappingRow(mapping, context, hitCells[index])),
+      state.mappings.map((mapping, index) =>
+        mappingRow(mapping, context, hitCells[index], targetTyped),
+      ),
       t.noMappings,
     ),
     h("div", { className: "qv1ia-toolbar" }, h("p", {}, t.relationshipNote), addRelationship),
-    table(
-      "qv1ia-relationships",
-      t.relationshipColumns,
-      state.relationships.map((relation) => relationshipRow(relation, people, context)),
-      people.length >= 2 ? t.noRelationships : t.needTwoPersons,
-    ),
+    relationshipTable,
   );
 }
 
