@@ -231,6 +231,9 @@ TEST_F(AutoBackupTest, AnotherWritersTemporaryFileIsLeftAloneAndACrashedOneRemov
   // A crash an hour ago left its temporary file.
   std::ofstream(folder() / "auto-7.json.tmp") << "lost";
   testing::set_mtime(folder() / "auto-7.json.tmp", std::time(nullptr) - 3600);
+  // And one before the clock was set back: its date is still to come.
+  std::ofstream(folder() / "auto-9.json.tmp") << "lost";
+  testing::set_mtime(folder() / "auto-9.json.tmp", std::time(nullptr) + 3600);
   write_auto_backup_at(app(), R"({"novels":[]})", 10, at(50));
   EXPECT_EQ(files(), (std::set<std::string>{"auto-50.json.tmp", "auto-50-1.json"}));
   EXPECT_EQ(read_file(folder() / "auto-50.json.tmp"), "half");

@@ -55,7 +55,8 @@ class NewBackupFile {
 };
 
 // Removes the temporary files ("<family name>.tmp") in `folder` that no
-// writer holds and that were last written more than a minute ago, and SQLite's
+// writer holds and whose last write is more than a minute away from the
+// present (a date ahead was set before the clock was set back), and SQLite's
 // side files of those ("<family name>.tmp-journal"). Failures are ignored: the
 // files are only clutter.
 void remove_stale_temporary_files(const std::filesystem::path& folder, NamePrefixes prefixes,

@@ -39,8 +39,9 @@ constexpr std::string_view kLatestStem = "inkmeadow-sync-latest";
 constexpr std::string_view kPreviousStem = "inkmeadow-sync-previous";
 constexpr std::string_view kSyncTempSuffix = ".tmp";
 constexpr std::size_t kTempTokenDigits = 12;
-// A push on another machine may take long over a network: only a temporary
-// file older than this is taken for one that a crash left.
+// A push on another machine may take long over a network, and that machine's
+// clock may run ahead: only a temporary file older than this, or dated
+// further ahead, is taken for one that a crash left.
 constexpr std::chrono::hours kTempStaleAfter{1};
 // How long a push waits for another push into the same folder to finish.
 constexpr std::chrono::seconds kPushLockPatience{10};

@@ -194,12 +194,21 @@ TEST_F(SyncFolderTest, TemporaryFilesOfAKilledPushGoAtTheNextPush) {
   old("inkmeadow-sync-latest.tmp");        // an earlier version's name
   old("inkmeadow-sync-latest.notes.tmp");  // not a name the program makes
   old("mine.tmp");
-  // Another machine's push may still be writing this one.
+  // Left before the clock was set back: its date is still hours away.
+  std::ofstream(folder() / "inkmeadow-sync-previous.0000000000ff.tmp") << "half";
+  testing::set_mtime(folder() / "inkmeadow-sync-previous.0000000000ff.tmp",
+                     std::time(nullptr) + 2 * 3600);
+  // Another machine's push may still be writing these: one whose clock runs
+  // a few minutes ahead.
   std::ofstream(folder() / "inkmeadow-sync-latest.00000000abcd.tmp") << "writing";
+  std::ofstream(folder() / "inkmeadow-sync-latest.0000000000ee.tmp") << "writing";
+  testing::set_mtime(folder() / "inkmeadow-sync-latest.0000000000ee.tmp",
+                     std::time(nullptr) + 5 * 60);
   write_sync_snapshot(folder().string(), "新");
   EXPECT_EQ(testing::names_in(folder()),
             (std::set<std::string>{"inkmeadow-sync-latest.json", "inkmeadow-sync-latest.notes.tmp",
-                                   "mine.tmp", "inkmeadow-sync-latest.00000000abcd.tmp"}));
+                                   "mine.tmp", "inkmeadow-sync-latest.00000000abcd.tmp",
+                                   "inkmeadow-sync-latest.0000000000ee.tmp"}));
 }
 
 // A folder text far past the system's limits is refused before any folder is

@@ -24,15 +24,20 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kSqliteSideSuffixes{"-journal", "-wal", "-shm"};
 
-// Removes `name` when it is a regular file that nobody holds locked and that
-// was last written before `stale_before`, and still the same file when it goes.
-void remove_if_abandoned(int dir_fd, const char* name, time_t stale_before) {
+// Removes `name` when it is a regular file that nobody holds locked and whose
+// last write is more than `stale_after` seconds away from `now`, and still the
+// same file when it goes. A date that far ahead was set before the clock was
+// set back: the file is older than anything written since. Closer to the
+// present either way, a writer may just have created it (on a shared folder,
+// under another machine's clock) and not yet taken its lock.
+void remove_if_abandoned(int dir_fd, const char* name, time_t now, time_t stale_after) {
   const int fd = ::openat(dir_fd, name, O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
   if (fd < 0) return;
   FileDescriptor file(fd);
   struct stat opened {};
   if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) return;
-  if (opened.st_mtim.tv_sec > stale_before) return;
+  const time_t written = opened.st_mtim.tv_sec;
+  if (written > now - stale_after && written - now <= stale_after) return;
   // A writer that is alive holds the lock.
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) return;
   struct stat named {};
@@ -136,9 +141,10 @@ void remove_abandoned_temporary_files_at(int dir_fd,
   ::rewinddir(dir.get());
   std::vector<std::string> names;
   while (const dirent* entry = ::readdir(dir.get())) names.emplace_back(entry->d_name);
-  const time_t stale_before = std::time(nullptr) - stale_after.count();
+  const time_t now = std::time(nullptr);
+  const time_t stale = stale_after.count();
   for (const auto& name : names) {
-    if (is_own(name)) remove_if_abandoned(dir_fd, name.c_str(), stale_before);
+    if (is_own(name)) remove_if_abandoned(dir_fd, name.c_str(), now, stale);
   }
   // SQLite's side files of a temporary database, once the database is gone.
   for (const auto& name : names) {
@@ -146,7 +152,7 @@ void remove_abandoned_temporary_files_at(int dir_fd,
       if (!name.ends_with(suffix)) continue;
       const std::string main = name.substr(0, name.size() - suffix.size());
       if (is_own(main) && !exists_at(dir_fd, main)) {
-        remove_if_abandoned(dir_fd, name.c_str(), stale_before);
+        remove_if_abandoned(dir_fd, name.c_str(), now, stale);
       }
     }
   }

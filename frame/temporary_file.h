@@ -73,9 +73,10 @@ class TemporaryFile {
 };
 
 // Deletes, in `folder` (at `dir_fd` when it is not AT_FDCWD), the regular files
-// that `is_own` accepts, that no process holds locked and that were last
-// written more than `stale_after` ago; then the SQLite side files of such
-// names whose main file is gone. Links, folders, pipes and devices are never
+// that `is_own` accepts, that no process holds locked and whose last write is
+// more than `stale_after` away from the present (long ago, or dated ahead by a
+// clock since set back); then the SQLite side files of such names whose main
+// file is gone. Links, folders, pipes and devices are never
 // touched nor followed. Failures are ignored: the files are only clutter.
 void remove_abandoned_temporary_files(const std::filesystem::path& folder,
                                       const std::function<bool(std::string_view)>& is_own,

@@ -78,6 +78,9 @@ TEST(RemoveAbandonedTemporaryFiles, RemovesOnlyOwnFilesThatNoWriterHolds) {
   const auto own = [](std::string_view name) { return name.ends_with(".own"); };
   touch(dir.path() / "crashed.own");
   age(dir.path() / "crashed.own");
+  // Left by a crash before the clock was set back: its date is still to come.
+  touch(dir.path() / "crashed-ahead.own");
+  testing::set_mtime(dir.path() / "crashed-ahead.own", std::time(nullptr) + 3600);
   touch(dir.path() / "fresh.own");  // a writer may be about to lock it
   touch(dir.path() / "notes.txt");  // the author's
   age(dir.path() / "notes.txt");
