@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "backup/write_time.h"
 #include "frame/command.h"
 #include "frame/os_error.h"
 
@@ -63,19 +64,6 @@ bool older(const FamilyFile& a, const FamilyFile& b) {
   const auto b_ticks = b.modified.tv_nsec / 100;
   if (a_ticks != b_ticks) return a_ticks < b_ticks;
   return a.name < b.name;
-}
-
-// A file dated after the present was written before the clock was set back:
-// it is older than every file written since, whatever its date says.
-bool dated_ahead(const timespec& modified, const timespec& now) {
-  return modified.tv_sec > now.tv_sec ||
-         (modified.tv_sec == now.tv_sec && modified.tv_nsec > now.tv_nsec);
-}
-
-timespec present() {
-  timespec now{};
-  ::clock_gettime(CLOCK_REALTIME, &now);
-  return now;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <thread>
@@ -102,6 +103,34 @@ TEST_F(DatabaseSnapshotTest, SnapshotIsDatedWhenTheDatabaseWasLastWritten) {
   EXPECT_EQ(entry.modified_at, 2000u);
   RawDb copy(folder() / entry.filename, false);
   EXPECT_EQ(copy.text("SELECT title FROM novels"), "雪");
+}
+
+// After the clock was set back, a file dated after the present was written
+// before anything written since. Dated by its database's future time, the
+// snapshot of commits made since was listed as the oldest, and went first
+// when retention next ran.
+TEST_F(DatabaseSnapshotTest, AfterTheClockWasSetBackTheWriteMadeSinceDatesTheSnapshot) {
+  make_library(database());
+  RawDb keep_open(database());
+  keep_open.exec("PRAGMA wal_autocheckpoint=0");
+  keep_open.exec("INSERT INTO novels VALUES ('n1', '雪')");
+  const long now = static_cast<long>(std::time(nullptr));
+  const auto wal = database().string() + "-wal";
+  const struct {
+    long database;
+    long log;
+    long written;
+  } cases[] = {
+      {4000000000, now - 60, now - 60},      // commits in the log since
+      {now - 60, 4000000000, now - 60},      // checkpointed into the file since
+      {4000000000, 4000000001, 4000000001},  // nothing written since: the later
+  };
+  for (const auto& c : cases) {
+    testing::set_mtime(database(), c.database);
+    testing::set_mtime(wal, c.log);
+    EXPECT_EQ(snapshot().modified_at, static_cast<std::uint64_t>(c.written))
+        << c.database << " " << c.log;
+  }
 }
 
 TEST_F(DatabaseSnapshotTest, RetentionKeepsTheNewestOfItsPrefixAndNeverTheOneJustWritten) {

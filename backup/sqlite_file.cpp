@@ -11,6 +11,7 @@
 #include <optional>
 #include <thread>
 
+#include "backup/write_time.h"
 #include "frame/file_descriptor.h"
 #include "frame/os_error.h"
 #include "store/database_swap.h"
@@ -231,10 +232,7 @@ timespec database_last_write(const std::filesystem::path& database) {
   wal += "-wal";
   struct stat wal_info {};
   if (::lstat(wal.c_str(), &wal_info) == 0 && S_ISREG(wal_info.st_mode) && wal_info.st_size > 0) {
-    const auto& t = wal_info.st_mtim;
-    if (t.tv_sec > latest.tv_sec || (t.tv_sec == latest.tv_sec && t.tv_nsec > latest.tv_nsec)) {
-      latest = t;
-    }
+    if (written_before(latest, wal_info.st_mtim, present())) latest = wal_info.st_mtim;
   }
   return latest;
 }

@@ -59,7 +59,8 @@ bool checkpoint_database(const std::filesystem::path& database) noexcept;
 
 // The last time `database` was written: its own last-write time, or its
 // write-ahead log's when that is later (commits that are not checkpointed yet
-// live there). Throws CommandError with the system's text.
+// live there), as retention ranks them (backup/write_time.h). Throws
+// CommandError with the system's text.
 timespec database_last_write(const std::filesystem::path& database);
 
 }  // namespace inkmeadow
