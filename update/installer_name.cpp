@@ -1,13 +1,74 @@
 #include "update/installer_name.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
+
+#include "frame/file_descriptor.h"
 
 namespace inkmeadow::update {
 
 namespace {
+
+constexpr std::string_view kElfMagic =
+    "\x7F"
+    "ELF";
+// The ELF identification (16 bytes), the file's type (2) and its machine (2).
+constexpr std::size_t kElfTargetEnd = 20;
+// The kernel reads no more of a "#!" line.
+constexpr std::size_t kScriptLineBytes = 256;
+constexpr std::string_view kOtherProcessor =
+    "更新安装包是为其他处理器架构编译的程序，不能在本机运行";
+constexpr std::string_view kNoInterpreter = "更新安装包要求的解释器不存在或不能运行：";
+
+// The first `size` bytes of `fd` (fewer when it is shorter or cannot be read).
+std::string head_of(int fd, std::size_t size) {
+  std::string head(size, '\0');
+  ssize_t got = 0;
+  do {
+    got = ::pread(fd, head.data(), head.size(), 0);
+  } while (got < 0 && errno == EINTR);
+  head.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+  return head;
+}
+
+// What an ELF header says its program runs on: word size, byte order and
+// machine. Nothing for a file that is no ELF file or is cut short.
+std::optional<std::string> elf_target(std::string_view head) {
+  if (head.size() < kElfTargetEnd || !head.starts_with(kElfMagic)) return std::nullopt;
+  return std::string(head.substr(4, 2)).append(head.substr(18, 2));
+}
+
+// The running program's target; nothing when its header cannot be read.
+const std::optional<std::string>& own_target() {
+  static const std::optional<std::string> target = [] {
+    const FileDescriptor self(::open("/proc/self/exe", O_RDONLY | O_CLOEXEC));
+    return self.get() < 0 ? std::nullopt : elf_target(head_of(self.get(), kElfTargetEnd));
+  }();
+  return target;
+}
+
+// A path as a message shows it: control characters written out ("\r").
+std::string shown_path(std::string_view path) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string shown;
+  for (const char c : path) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\r') {
+      shown += "\\r";
+    } else if (c == '\t') {
+      shown += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      shown.append("\\x").push_back(kDigits[byte >> 4]);
+      shown.push_back(kDigits[byte & 0x0F]);
+    } else {
+      shown.push_back(c);
+    }
+  }
+  return shown;
+}
 
 bool is_separator(char c) { return c == '/' || c == '\\'; }
 
@@ -53,12 +114,27 @@ bool starts_as_program(int fd) {
   do {
     got = ::pread(fd, head, sizeof head, 0);
   } while (got < 0 && errno == EINTR);
-  if (got >= 4 && std::memcmp(head,
-                              "\x7F"
-                              "ELF",
-                              4) == 0)
-    return true;
-  return got >= 2 && head[0] == '#' && head[1] == '!';
+  const std::string_view start(head, got < 0 ? 0 : static_cast<std::size_t>(got));
+  return start.starts_with(kElfMagic) || start.starts_with("#!");
+}
+
+std::optional<std::string> cannot_run_here(int fd) {
+  const auto head = head_of(fd, kScriptLineBytes);
+  if (head.starts_with("#!")) {
+    // The interpreter is the line's first word, as the kernel reads it.
+    std::string_view line(head);
+    line = line.substr(2, line.find('\n') - 2);
+    const auto start = std::min(line.find_first_not_of(" \t"), line.size());
+    line.remove_prefix(start);
+    const std::string interpreter(line.substr(0, line.find_first_of(" \t")));
+    if (interpreter.empty() || ::access(interpreter.c_str(), X_OK) != 0) {
+      return std::string(kNoInterpreter) + shown_path(interpreter);
+    }
+    return std::nullopt;
+  }
+  const auto target = elf_target(head);
+  if (target && own_target() && *target != *own_target()) return std::string(kOtherProcessor);
+  return std::nullopt;
 }
 
 bool has_control_character(std::string_view name) {

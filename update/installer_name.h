@@ -33,6 +33,14 @@ bool has_installer_extension(std::string_view name);
 // pread, so the file's offset stays where it was. False when it cannot be read.
 bool starts_as_program(int fd);
 
+// For the open regular file `fd`, which starts as a program: why this machine
+// cannot start it, as the author reads it, or nothing when it can. An ELF
+// program must be made for the processor, word size and byte order of the
+// running program; a "#!" line must name an interpreter that exists and may
+// run ("/bin/sh" followed by a carriage return, as a script saved with Windows
+// line breaks has it, does not).
+std::optional<std::string> cannot_run_here(int fd);
+
 // Whether `name` holds a control character (a NUL would cut the path short).
 bool has_control_character(std::string_view name);
 

@@ -27,11 +27,14 @@ constexpr std::string_view kReadFailed = "读取本地更新清单失败：";
 constexpr std::string_view kNotAProgram =
     "更新安装包必须是可执行程序（ELF 程序或以 #! 开头的脚本）";
 
-// Whether the file at `path` starts as a program. One that cannot be opened
-// passes here: hashing it next reports why it cannot be read.
-bool is_program_file(const fs::path& path) {
+// Why the file at `path` cannot start as a program on this machine, or
+// nothing. One that cannot be opened passes here: hashing it next reports why
+// it cannot be read.
+std::optional<std::string> program_refusal(const fs::path& path) {
   const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-  return file.get() < 0 || starts_as_program(file.get());
+  if (file.get() < 0) return std::nullopt;
+  if (!starts_as_program(file.get())) return std::string(kNotAProgram);
+  return cannot_run_here(file.get());
 }
 
 std::string lossy_text(const fs::path& path) {
@@ -115,7 +118,7 @@ VerifiedLocalUpdate verify_local_update(const AppHandle& app) {
   if (!fs::is_regular_file(fs::status(installer_path, error))) {
     throw CommandError("更新清单中的安装包不存在");
   }
-  if (!is_program_file(installer_path)) throw CommandError(std::string(kNotAProgram));
+  if (const auto refusal = program_refusal(installer_path)) throw CommandError(*refusal);
   if (!manifest.sha256) throw CommandError("更新清单缺少 SHA256，已拒绝使用该安装包");
   const auto expected = parse_sha256(*manifest.sha256);
   auto actual = sha256_file(installer_path);

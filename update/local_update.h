@@ -33,9 +33,9 @@ struct VerifiedLocalUpdate {
 LocalUpdateManifest parse_local_manifest(std::string_view text);
 
 // Reads the manifest of the update folder and verifies the installer it names
-// (a plain name of an existing regular file that starts as a program, whose
-// SHA-256 is the manifest's). Throws CommandError with the first failure's
-// text.
+// (a plain name of an existing regular file that starts as a program this
+// machine can run, whose SHA-256 is the manifest's). Throws CommandError with
+// the first failure's text.
 VerifiedLocalUpdate verify_local_update(const AppHandle& app);
 
 // The command check_local_update: a LocalUpdateStatus (currentVersion,

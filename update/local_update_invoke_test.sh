@@ -37,6 +37,15 @@ expect 1 '^err: 本地更新清单格式错误：missing field `version`$' check
 printf 'x' >"$updates/setup.msi"
 printf 'MZ\x90\x00' >"$updates/windows.exe"
 mkdir "$updates/folder.exe"
+# Programs this machine cannot start: an ELF program for another processor
+# (this one's header with the machine field of the other: x86-64 or AArch64),
+# and scripts whose interpreter is not there.
+own_machine=$(od -An -tu2 -j18 -N2 /bin/true | tr -d ' ')
+cp /bin/true "$updates/other-processor.AppImage"
+if [[ $own_machine == 62 ]]; then other='\xB7\x00'; else other='\x3E\x00'; fi
+printf "$other" | dd of="$updates/other-processor.AppImage" bs=1 seek=18 conv=notrunc status=none
+printf '#!/nonexistent/sh\necho\n' >"$updates/missing-interpreter.sh"
+printf '#!/bin/sh\r\necho\r\n' >"$updates/windows-lines.sh"
 while IFS='|' read -r name error; do
   manifest '{"version":"1.5.0","installer":"'"$name"'","sha256":"'"$sha"'"}'
   expect 1 "^err: $error\$" check_local_update
@@ -51,6 +60,9 @@ windows.exe|更新安装包必须是可执行程序（ELF 程序或以 #! 开头
 missing.msi|更新清单中的安装包不存在
 missing.exe|更新清单中的安装包不存在
 folder.exe|更新清单中的安装包不存在
+other-processor.AppImage|更新安装包是为其他处理器架构编译的程序，不能在本机运行
+missing-interpreter.sh|更新安装包要求的解释器不存在或不能运行：/nonexistent/sh
+windows-lines.sh|更新安装包要求的解释器不存在或不能运行：/bin/sh\\r
 CASES
 
 manifest '{"version":"1.5.0","installer":"setup.exe","sha256":null}'

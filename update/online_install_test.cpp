@@ -224,6 +224,25 @@ TEST_F(OnlineInstallTest, ASignedDownloadThatIsNoProgramStartsNothing) {
   expect_nothing_written();
 }
 
+TEST_F(OnlineInstallTest, ASignedProgramThisMachineCannotRunStartsNothing) {
+  // This program's own ELF header, made for the other of x86-64 (62) and
+  // AArch64 (183).
+  std::string other_processor = read_file("/proc/self/exe").substr(0, 4096);
+  other_processor[18] = other_processor[18] == 62 ? static_cast<char>(183) : 62;
+  other_processor[19] = 0;
+  const struct {
+    std::string installer;
+    std::string error;
+  } cases[] = {
+      {other_processor, "更新安装包是为其他处理器架构编译的程序，不能在本机运行"},
+      {"#!/nonexistent/sh\necho\n", "更新安装包要求的解释器不存在或不能运行：/nonexistent/sh"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(install_error(serving(release_->publish("1.5.0", c.installer))), c.error);
+    expect_nothing_written();
+  }
+}
+
 TEST_F(OnlineInstallTest, TheProgramsEndStopsACheckOrADownloadAndStartsNothing) {
   // The server answers the head and then sends nothing, for far longer than a
   // closed program may wait for it: it would stay alive, its library locked,

@@ -153,6 +153,7 @@ void OnlineUpdates::install(AppHandle& app, GenerationState& running,
   if (!starts_as_program(staged.fd())) {
     throw CommandError("官方更新安装包不是可执行程序（ELF 程序或以 #! 开头的脚本）");
   }
+  if (const auto refusal = cannot_run_here(staged.fd())) throw CommandError(*refusal);
 
   stop_if_cancelled(*stop);
   protect_before_update(app);

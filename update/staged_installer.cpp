@@ -30,6 +30,7 @@ constexpr std::size_t kCopyBlock = 65536;
 // moment, during which the file cannot be started (ETXTBSY).
 constexpr int kBusyRetries = 40;
 constexpr auto kBusyPause = std::chrono::milliseconds(25);
+constexpr std::string_view kMissingInterpreter = "安装包要求的解释器或程序加载器不存在";
 
 // Folders of installers started more than a day ago: their installers have
 // long ended. A failure only leaves clutter behind.
@@ -155,6 +156,9 @@ void StagedInstaller::start(const std::string& error_prefix) {
   }
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
+  // The file itself is there (just checked): what the system did not find is
+  // the interpreter or program loader it names.
+  if (result == ENOENT) throw CommandError(error_prefix + std::string(kMissingInterpreter));
   if (result != 0) start_failed(result);
   started_ = true;
 }

@@ -45,7 +45,8 @@ class StagedInstaller {
   // Starts the sealed file as a process of its own (a new session, standard
   // streams on /dev/null) with the one installer argument, and does not wait
   // for it. The file then stays for the installer. Throws CommandError
-  // `error_prefix` + the system's text.
+  // `error_prefix` + the system's text, or + a text naming the missing
+  // interpreter or program loader when the system finds no such thing.
   void start(const std::string& error_prefix);
 
  private:

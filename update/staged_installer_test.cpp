@@ -50,6 +50,15 @@ TEST_F(StagedInstallerTest, TheSealedFileStartsWithTheUpdateArgument) {
   EXPECT_EQ(read_file(dir_.path() / "ran.txt"), "1|--update\n");
 }
 
+// The file is there: what the system cannot find is what it needs to run it.
+TEST_F(StagedInstallerTest, AMissingInterpreterIsNamedAsSuch) {
+  StagedInstaller staged(dir_.path(), "setup", "failed: ");
+  staged.write("#!/nonexistent/sh\necho\n");
+  staged.seal();
+  EXPECT_EQ(error_of([&] { staged.start("failed: "); }),
+            "failed: 安装包要求的解释器或程序加载器不存在");
+}
+
 TEST_F(StagedInstallerTest, AFileSwappedInBeforeSealingIsRefused) {
   StagedInstaller staged(dir_.path(), "setup", "failed: ");
   staged.write(recording_installer("ran.txt"));
