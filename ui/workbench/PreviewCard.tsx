@@ -1,8 +1,40 @@
-import { useEffect, useRef } from "react";
+import { useEffect, useMemo, useRef } from "react";
 import type { Preview } from "../../engine/preview";
 import { previewLabels } from "../../engine/texts/results";
 import { countTextChars } from "../../store/textCount";
+import { answerPieces } from "../studio/answerPieces";
+import { ProgressiveList } from "../toolPages/ProgressiveList";
 import { grouped } from "./numbers";
+
+/**
+ * The longest text the card puts in a field to edit, in characters: more than
+ * any output limit lets a model write. A longer answer (a model that ignored
+ * its limit) laid out in a field held the window for seconds, and again on
+ * every key typed into it: it is shown a piece at a time instead, to be
+ * confirmed or discarded as it is.
+ */
+export const previewEditLimit = 100_000;
+
+/** Pieces of a long answer shown at first; more as the author reads on. */
+const piecesShown = 10;
+
+/** A text too long to edit, a piece at a time, in a box as tall as the field would be. */
+function ReadOnlyText({ text, label }: { text: string; label: string }) {
+  const pieces = useMemo(() => answerPieces(text), [text]);
+  return (
+    <>
+      <p className="preview-note">结果超出可编辑的长度，预览只读：可直接确认写入或放弃。</p>
+      <div className="preview-pieces" role="region" aria-label={label}>
+        <ProgressiveList
+          className="preview-pieces-text"
+          items={pieces}
+          pageSize={piecesShown}
+          renderItem={(piece, index) => <span key={index}>{piece}</span>}
+        />
+      </div>
+    </>
+  );
+}
 
 export interface PreviewCardProps {
   preview: Preview;
@@ -45,30 +77,37 @@ export function PreviewCard({ preview, onChange, onConfirm, onDiscard }: Preview
         {line("本章目标", "goal")}
         {line("核心冲突", "conflict")}
         {line("关键转折", "turningPoint")}
-        <textarea
-          rows={9}
-          aria-label="章纲预览"
-          value={preview.outline}
-          onChange={(event) => onChange({ ...preview, outline: event.target.value })}
-        />
+        {preview.outline.length > previewEditLimit ? (
+          <ReadOnlyText text={preview.outline} label="章纲预览" />
+        ) : (
+          <textarea
+            rows={9}
+            aria-label="章纲预览"
+            value={preview.outline}
+            onChange={(event) => onChange({ ...preview, outline: event.target.value })}
+          />
+        )}
       </>
     );
   } else {
     blank = preview.content.trim() === "";
-    body = (
-      <textarea
-        rows={16}
-        aria-label="结果预览"
-        value={preview.content}
-        onChange={(event) =>
-          onChange({
-            ...preview,
-            content: event.target.value,
-            wordCount: countTextChars(event.target.value),
-          })
-        }
-      />
-    );
+    body =
+      preview.content.length > previewEditLimit ? (
+        <ReadOnlyText text={preview.content} label="结果预览" />
+      ) : (
+        <textarea
+          rows={16}
+          aria-label="结果预览"
+          value={preview.content}
+          onChange={(event) =>
+            onChange({
+              ...preview,
+              content: event.target.value,
+              wordCount: countTextChars(event.target.value),
+            })
+          }
+        />
+      );
   }
   return (
     <section className="preview-card" ref={card}>

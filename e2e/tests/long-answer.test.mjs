@@ -1,0 +1,100 @@
+// A model that ignores its token limit, in the real window: a 续写 answer of
+// some 110,000 characters waits for the author a piece at a time, read-only,
+// and is written whole when the author confirms it.
+import assert from "node:assert/strict";
+import { after, before, it } from "node:test";
+import { createServer } from "node:http";
+import { openApp } from "../lib/session.mjs";
+import { everyLook } from "../lib/pages.mjs";
+import {
+  activeChapterOf,
+  clickButton,
+  startWithLocalModel,
+  waitForStored,
+} from "../lib/workbench.mjs";
+import { openNovelText, sampleTitle } from "../lib/workspace.mjs";
+
+const line = "潮水退去以后，雾港安静得像一张被揉皱又抚平的旧信纸。\n";
+const lastLine = "【长答案到此为止】";
+const longAnswer = line.repeat(4_000) + lastLine; // about 108,000 characters
+
+let server;
+let app;
+before(async () => {
+  // Large events: the answer arrives in a few of them, as a fast server sends it.
+  server = createServer((request, response) => {
+    request.resume();
+    request.on("end", () => {
+      response.writeHead(200, { "Content-Type": "text/event-stream" });
+      for (let at = 0; at < longAnswer.length; at += 20_000) {
+        const content = longAnswer.slice(at, at + 20_000);
+        response.write(`data: ${JSON.stringify({ choices: [{ delta: { content } }] })}\n\n`);
+      }
+      response.end("data: [DONE]\n\n");
+    });
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  app = await openApp();
+  await startWithLocalModel(app, { baseUrl: `http://127.0.0.1:${server.address().port}/v1` });
+  await app.browser.execute(() => {
+    location.search = "";
+  });
+  await openNovelText(app.browser, sampleTitle);
+});
+after(async () => {
+  await app?.close();
+  server?.close();
+});
+
+/** The preview card as laid out, its buttons scrolled into the panel as the author would. */
+const card = (browser) =>
+  browser.execute(() => {
+    const preview = document.querySelector(".preview-card");
+    const box = preview?.querySelector(".preview-pieces");
+    preview?.querySelector(".preview-actions")?.scrollIntoView({ block: "nearest" });
+    const actions = preview?.querySelector(".preview-actions")?.getBoundingClientRect();
+    const panel = document.querySelector(".ai-panel")?.getBoundingClientRect();
+    return preview
+      ? {
+          fields: preview.querySelectorAll("textarea").length,
+          note: preview.querySelector(".preview-note")?.textContent ?? "",
+          shown: box?.textContent.length ?? 0,
+          boxHeight: box?.getBoundingClientRect().height ?? 0,
+          sideways: box ? box.scrollWidth - box.clientWidth : 0,
+          actionsInPanel: Boolean(actions && panel && actions.bottom <= panel.bottom + 1),
+        }
+      : null;
+  });
+
+it("shows a 续写 far past any output limit a piece at a time and writes it whole on confirmation", async () => {
+  const { browser } = app;
+  await clickButton(browser, "续写");
+  await browser.waitUntil(async () => (await card(browser)) !== null, {
+    timeout: 60000,
+    timeoutMsg: "the preview did not come",
+  });
+  const shown = await card(browser);
+  assert.equal(shown.fields, 0, "the long answer is in no field to edit");
+  assert.match(shown.note, /预览只读/);
+  assert.ok(shown.shown > 0 && shown.shown < 20_000, `${shown.shown} characters laid out`);
+  assert.ok(shown.boxHeight <= 360, `the box is ${shown.boxHeight}px tall`);
+
+  await everyLook(browser, "long-answer-preview", async (width, theme) => {
+    const look = await card(browser);
+    assert.equal(look.sideways, 0, `the pieces run sideways at ${width} ${theme}`);
+    assert.ok(look.actionsInPanel, `确认写入 is out of the panel at ${width} ${theme}`);
+  });
+
+  await clickButton(browser, "确认写入");
+  const chapter = await waitForStored(
+    browser,
+    app.profile,
+    (workspace) => {
+      const found = activeChapterOf(workspace);
+      return found.content.includes(lastLine) && found;
+    },
+    "the confirmed answer was not stored",
+  );
+  assert.equal(chapter.versions[0].label, "AI 续写前");
+  assert.equal(chapter.content.split("潮水退去以后").length - 1, 4_000);
+});
