@@ -376,6 +376,24 @@ TEST(SqlLoad, ARelativePathMustStayUnicodeInTheConfigurationFolder) {
   EXPECT_FALSE(std::filesystem::exists(folder / "x.db"));
 }
 
+// A snapshot the page checks opens read-only whatever its folder is called;
+// a folder written with a leading "//" (a home of "/" joined with
+// "/.config") is the same folder.
+TEST(SqlLoad, ReadOnlyUrlsOpenTheFileTheyNameHoweverItIsSpelt) {
+  Bridge bridge;
+  bridge.setup(Json::object());
+  testing::TempDir dir;
+  const auto folder = dir.path() / "a b?#%41 汉";
+  std::filesystem::create_directories(folder);
+  RawDb(folder / "s.db").exec("CREATE TABLE k (v); INSERT INTO k VALUES (7)");
+  for (const std::string& path :
+       {folder.string() + "/s.db", "/" + folder.string() + "/s.db", folder.string() + "//s.db"}) {
+    const std::string url = "sqlite:" + path + "?mode=ro&immutable=1";
+    EXPECT_EQ(bridge.ok("load", {{"db", url}}), OrderedJson(url));
+    EXPECT_EQ(bridge.select("SELECT v FROM k", Json::array(), url).dump(), R"([{"v":7}])");
+  }
+}
+
 TEST(SqlLoad, AnExistingFileKeepsItsJournalMode) {
   Bridge bridge;
   std::filesystem::create_directories(bridge.config());

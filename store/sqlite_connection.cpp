@@ -138,7 +138,10 @@ void SqliteConnection::create_file(const std::string& file) {
 
 std::string sqlite_file_uri(const std::string& path, std::string_view query) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string uri = "file:";
+  // An absolute path follows an empty authority: one written with a leading
+  // "//" would otherwise name its first folder as the authority, which SQLite
+  // refuses.
+  std::string uri = path.starts_with('/') ? "file://" : "file:";
   for (const unsigned char c : path) {
     if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
       uri.push_back(static_cast<char>(c));

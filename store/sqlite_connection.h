@@ -61,7 +61,8 @@ class SqliteConnection {
 
 // A "file:" URI for `path`, so that SQLite's query options can follow: every
 // byte but the unreserved ones and "/" is percent-encoded ("?", "#" and "%"
-// included). `query` (without its "?") is appended when not empty.
+// included); an absolute path goes after an empty authority ("file:///a").
+// `query` (without its "?") is appended when not empty.
 std::string sqlite_file_uri(const std::string& path, std::string_view query);
 
 // Steps `statement` to the end, discarding rows. Throws SqlBridgeError.
