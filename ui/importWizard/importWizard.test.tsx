@@ -354,6 +354,31 @@ describe("the dialog", () => {
     expect(button("添加人物关系").hasAttribute("disabled")).toBe(true);
   });
 
+  it("counts a name's hits as it is typed, and again when it is corrected", async () => {
+    install();
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    await choose(fileOf("第一章 甲\n沈砚见了顾川，沈砚笑了。", "a.txt"));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("添加映射"));
+    const row = dialog().querySelector(".qv1ia-mappings tbody tr") as HTMLElement;
+    const source = within(row).getByRole("textbox", { name: "原名称" });
+    const hits = () => row.querySelector(".qv1ia-hits")!.textContent;
+    await waitFor(() => expect(hits()).toBe("0 处"));
+    fireEvent.input(source, { target: { value: "沈砚" } });
+    await waitFor(() => expect(hits()).toBe("2 处"));
+    expect(row.querySelector(".qv1ia-hits")!.getAttribute("title")).toContain("甲：沈砚见了顾川");
+    fireEvent.input(source, { target: { value: "顾川" } });
+    await waitFor(() => expect(hits()).toBe("1 处"));
+    // An alias counts with its source.
+    fireEvent.input(within(row).getByRole("textbox", { name: "别名" }), {
+      target: { value: "沈砚" },
+    });
+    await waitFor(() => expect(hits()).toBe("3 处"));
+    expect(row.isConnected).toBe(true);
+  });
+
   it("keeps 确认写入 disabled while the check lists issues, and shows a failed write", async () => {
     install({ writeImport: () => Promise.reject(new Error("磁盘已满")) });
     render(library());

@@ -222,7 +222,7 @@ function mappingRow(
   mapping: EntityMapping,
   context: StepContext,
   hits: HTMLElement,
-  targetTyped: () => void,
+  typed: { names(): void; target(): void },
 ): HTMLElement {
   const { state, render } = context;
   const enabled = checkBox(
@@ -262,22 +262,20 @@ function mappingRow(
     { className: mapping.enabled ? "" : "qv1ia-disabled" },
     h("td", { className: "qv1ia-check" }, enabled),
     h("td", { className: "qv1ia-kind" }, kind),
-    textCell(
-      mapping.source,
-      t.sourcePlaceholder,
-      t.mappingColumns[2],
-      (value) => (mapping.source = value),
-    ),
+    textCell(mapping.source, t.sourcePlaceholder, t.mappingColumns[2], (value) => {
+      mapping.source = value;
+      showHits(hits, null);
+      typed.names();
+    }),
     textCell(mapping.target, t.targetPlaceholder, t.mappingColumns[3], (value) => {
       mapping.target = value;
-      targetTyped();
+      typed.target();
     }),
-    textCell(
-      mapping.aliases.join("、"),
-      t.aliasPlaceholder,
-      t.mappingColumns[4],
-      (value) => (mapping.aliases = splitAliases(value)),
-    ),
+    textCell(mapping.aliases.join("、"), t.aliasPlaceholder, t.mappingColumns[4], (value) => {
+      mapping.aliases = splitAliases(value);
+      showHits(hits, null);
+      typed.names();
+    }),
     hits,
     h("td", { className: "qv1ia-row-action" }, remove),
   );
@@ -382,12 +380,13 @@ export function mappingStep(context: StepContext): HTMLElement {
     showHits(cell, known?.[index] ?? null);
     return cell;
   });
-  if (!known && hitCells.length > 0)
+  const count = () =>
     void hits.counted(draft.chapters, state.mappings).then((stats) => {
       // A dialog rebuilt meanwhile counts for its own rows.
       if (!stats || !hitCells[0].isConnected) return;
       hitCells.forEach((cell, index) => showHits(cell, stats[index]));
     });
+  if (!known && hitCells.length > 0) count();
   const addMapping = button(t.addMapping, () => {
     state.mappings = [...state.mappings, newEntityMapping("", true)];
     render();
@@ -428,7 +427,8 @@ export function mappingStep(context: StepContext): HTMLElement {
       "qv1ia-mappings",
       t.mappingColumns,
       state.mappings.map((mapping, index) =>
-        mappingRow(mapping, context, hitCells[index], targetTyped),
+        // A name or alias typed is counted anew; a count still under way gives way to it.
+        mappingRow(mapping, context, hitCells[index], { names: count, target: targetTyped }),
       ),
       t.noMappings,
     ),
