@@ -33,7 +33,8 @@ constexpr auto kBusyPause = std::chrono::milliseconds(25);
 constexpr std::string_view kMissingInterpreter = "安装包要求的解释器或程序加载器不存在";
 
 // Folders of installers started more than a day ago: their installers have
-// long ended. A failure only leaves clutter behind.
+// long ended. One dated more than a day ahead was made before the clock was
+// set back, and is older still. A failure only leaves clutter behind.
 void remove_stale_folders(const fs::path& parent) {
   std::error_code error;
   const auto now = fs::file_time_type::clock::now();
@@ -43,7 +44,8 @@ void remove_stale_folders(const fs::path& parent) {
     std::error_code ignored;
     if (!fs::is_directory(fs::symlink_status(entry.path(), ignored))) continue;
     const auto written = fs::last_write_time(entry.path(), ignored);
-    if (ignored || now - written < kStaleAfter) continue;
+    const auto age = now - written;
+    if (ignored || (age < kStaleAfter && age > -kStaleAfter)) continue;
     fs::remove_all(entry.path(), ignored);
   }
 }

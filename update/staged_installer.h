@@ -21,8 +21,9 @@ class StagedInstaller {
  public:
   // Creates a new folder ".installer-XXXXXX" (mode 0700) in `parent` and in
   // it the file `name` (mode 0700, created exclusively, never through a
-  // link). Folders of earlier installers that are more than a day old are
-  // removed first. Errors throw CommandError `error_prefix` + the system's
+  // link). Folders of earlier installers that are more than a day old (or
+  // dated more than a day ahead, before the clock was set back) are removed
+  // first. Errors throw CommandError `error_prefix` + the system's
   // text, as do the writes below.
   StagedInstaller(const std::filesystem::path& parent, const std::string& name,
                   std::string error_prefix);

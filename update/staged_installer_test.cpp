@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <thread>
 
@@ -57,6 +58,29 @@ TEST_F(StagedInstallerTest, AMissingInterpreterIsNamedAsSuch) {
   staged.seal();
   EXPECT_EQ(error_of([&] { staged.start("failed: "); }),
             "failed: 安装包要求的解释器或程序加载器不存在");
+}
+
+// The folders of installers started before are cleared out once they are a
+// day old; one dated after the present was made before the clock was set
+// back, and stayed until that date had come and gone.
+TEST_F(StagedInstallerTest, FoldersOfEarlierInstallersGoOnceADayOld) {
+  const long now = static_cast<long>(std::time(nullptr));
+  const struct {
+    const char* name;
+    long written;
+    bool stays;
+  } cases[] = {
+      {".installer-aaaaaa", now - 2 * 86400, false},
+      {".installer-bbbbbb", 4000000000, false},
+      {".installer-cccccc", now - 60, true},
+  };
+  for (const auto& c : cases) {
+    fs::create_directory(dir_.path() / c.name);
+    write_executable(dir_.path() / c.name / "setup", "old");
+    inkmeadow::testing::set_mtime(dir_.path() / c.name, c.written);
+  }
+  StagedInstaller staged(dir_.path(), "setup", "failed: ");
+  for (const auto& c : cases) EXPECT_EQ(fs::exists(dir_.path() / c.name), c.stays) << c.name;
 }
 
 TEST_F(StagedInstallerTest, AFileSwappedInBeforeSealingIsRefused) {
