@@ -914,6 +914,45 @@ describe("the versions section", () => {
   });
 });
 
+describe("the versions section and the address", () => {
+  const oldDraft = {
+    id: "v1",
+    label: "旧稿",
+    content: "<p>旧的开头</p>",
+    createdAt: "2026-01-01T00:00:00.000Z",
+  };
+  const withVersion = () =>
+    stored((workspace) => ({
+      ...workspace,
+      novels: workspace.novels.map((novel) => ({
+        ...novel,
+        chapters: novel.chapters.map((chapter) => ({ ...chapter, versions: [oldDraft] })),
+      })),
+    }));
+
+  it("opens a version found by the search again after its window was closed", async () => {
+    await mount("?screen=workspace&section=chapters", withVersion());
+    const chapter = fakes.context!.chapter!;
+    const hit = {
+      id: chapter.id,
+      searchKey: `version:${chapter.id}:v1`,
+      hitType: "version" as const,
+      hitId: "v1",
+      targetSection: "versions" as const,
+    };
+    for (let visit = 0; visit < 2; visit += 1) {
+      act(() => fakes.context!.openSearchHit({ ...hit }));
+      await wait(0);
+      expect(document.querySelector(".version-modal")).not.toBeNull();
+      // The hit's version is compared over the versions window: Escape closes one, then the other.
+      fireEvent.keyDown(window, { key: "Escape" });
+      fireEvent.keyDown(window, { key: "Escape" });
+      await wait(0);
+      expect(document.querySelector("[data-modal]")).toBeNull();
+    }
+  });
+});
+
 describe("library shown from its shelf", () => {
   it("shows the cards before the document is read, and opens a novel clicked meanwhile once it is", async () => {
     const library = stored();

@@ -166,10 +166,13 @@ export function App() {
     (next: Screen) => setView((current) => ({ ...current, screen: next })),
     [],
   );
-  const showSection = useCallback(
-    (next: WorkspaceSection) => setView({ screen: "workspace", section: next }),
-    [],
-  );
+  // Each showing of the versions section opens its window anew, also after
+  // the author closed it and asks again (版本历史, or the same version found).
+  const [versionsVisit, setVersionsVisit] = useState(0);
+  const showSection = useCallback((next: WorkspaceSection) => {
+    if (next === "versions") setVersionsVisit((visit) => visit + 1);
+    setView({ screen: "workspace", section: next });
+  }, []);
 
   // 1. Start: one load, shared with the shell. Only a successful load enables
   // saving, so a failed read can never replace the stored library.
@@ -500,12 +503,9 @@ export function App() {
     },
     [selectChapter, showSection],
   );
-  // 版本历史 asked for again after its window was closed opens it again.
-  const [versionsVisit, setVersionsVisit] = useState(0);
   const setSection = useCallback(
     (next: WorkspaceSection) => {
       setSearchFocus(null);
-      if (next === "versions") setVersionsVisit((visit) => visit + 1);
       showSection(next);
     },
     [showSection],
