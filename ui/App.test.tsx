@@ -930,6 +930,36 @@ describe("the versions section and the address", () => {
       })),
     }));
 
+  // The window loads the page again when its web process dies: a versions
+  // window the author closed stays closed then.
+  it.each<[string, () => void, string | null]>([
+    ["Escape", () => fireEvent.keyDown(window, { key: "Escape" }), null],
+    ["its close button", () => fireEvent.click(screen.getByRole("button", { name: "关闭" })), null],
+    ["对比", () => fireEvent.click(screen.getByRole("button", { name: "对比" })), ".compare-modal"],
+    ["a restore", () => fireEvent.click(document.querySelector(".version-restore")!), null],
+  ])(
+    "names the chapter alone once the window is closed by %s, and a reload opens no window",
+    async (_, close, shownAfter) => {
+      await mount("?screen=workspace&section=versions", withVersion());
+      const workbench = document.querySelector(".chapter-workbench");
+      expect(document.querySelector(".version-modal")).not.toBeNull();
+      act(close);
+      await wait(0);
+      expect(document.querySelector(".version-modal")).toBeNull();
+      if (shownAfter) expect(document.querySelector(shownAfter)).not.toBeNull();
+      // The workbench stays as it was: nothing the author had open in it is dropped.
+      expect(document.querySelector(".chapter-workbench")).toBe(workbench);
+      expect(window.location.search).toBe("?screen=workspace&section=chapters");
+
+      const address = window.location.search;
+      cleanup();
+      resetSessionForTests();
+      await mount(address, withVersion());
+      expect(document.querySelector(".chapter-workbench")).not.toBeNull();
+      expect(document.querySelector(".version-modal")).toBeNull();
+    },
+  );
+
   it("opens a version found by the search again after its window was closed", async () => {
     await mount("?screen=workspace&section=chapters", withVersion());
     const chapter = fakes.context!.chapter!;

@@ -476,7 +476,9 @@ export function App() {
     [],
   );
   // The versions section opens the versions window over the chapter shown;
-  // another chapter (picked, or next after a delete) opens without it.
+  // once the window closes the chapters section is shown (and the address
+  // names it), and another chapter (picked, or next after a delete) opens
+  // without the window.
   const leaveVersions = useCallback(
     () =>
       setView((current) =>
@@ -546,6 +548,7 @@ export function App() {
         chapter,
         searchFocus,
         versionsVisit,
+        leaveVersions,
         retryRequest,
         pendingPreviewState,
         updateNovel,
@@ -795,7 +798,13 @@ export function App() {
           {saveErrorBanner}
           {typeof LoadedSectionPage === "function" ? (
             <PageErrorBoundary
-              key={[section, sectionContext.novel.id, sectionContext.chapter?.id ?? ""].join("-")}
+              key={[
+                // Closing the versions window shows the chapters section on the same page.
+                section === "versions" ? "chapters" : section,
+                versionsVisit,
+                sectionContext.novel.id,
+                sectionContext.chapter?.id ?? "",
+              ].join("-")}
             >
               <LoadedSectionPage context={sectionContext} />
             </PageErrorBoundary>

@@ -31,6 +31,7 @@ function context(workspace: Workspace, section: SectionContext["section"]): Sect
     chapter: novel.chapters.find((item) => item.id === workspace.activeChapterId),
     searchFocus: null,
     versionsVisit: 0,
+    leaveVersions: noop,
     retryRequest: null,
     pendingPreviewState: null,
     updateNovel: () => true,

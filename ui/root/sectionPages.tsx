@@ -50,6 +50,8 @@ export interface SectionContext {
   searchFocus: SearchFocus | null;
   /** Counts the author's asks for the versions section: each opens its window anew. */
   versionsVisit: number;
+  /** Shows the chapters section in place of the versions section, the workbench kept. */
+  leaveVersions: () => void;
   retryRequest: RetryRequest | null;
   pendingPreviewState: PendingPreviewState | null;
   /** Changes the active novel, or the novel `novelId`; false when that novel is not there. */
@@ -84,17 +86,13 @@ export interface SectionContext {
 
 /**
  * The chapter workbench starts afresh (its local state dropped) whenever the
- * chapter, the section or the opened search hit changes, and when the author
- * asks for the versions section again.
+ * chapter or the opened search hit changes, and each time the versions section
+ * is shown. Closing the versions window leaves that section for the chapters
+ * section with the workbench kept as it is (a version compared stays open).
  */
 export function workbenchKey(context: SectionContext): string {
-  const { chapter, section, searchFocus, versionsVisit } = context;
-  return [
-    chapter?.id ?? "",
-    section,
-    searchFocus?.searchKey ?? "",
-    section === "versions" ? versionsVisit : "",
-  ].join("-");
+  const { chapter, searchFocus, versionsVisit } = context;
+  return [chapter?.id ?? "", searchFocus?.searchKey ?? "", versionsVisit].join("-");
 }
 
 /** The page of the current section. */
@@ -109,6 +107,7 @@ export function SectionPage({ context }: { context: SectionContext }) {
         novel={novel}
         chapter={chapter}
         initialShowVersions={section === "versions"}
+        onVersionsClosed={context.leaveVersions}
         initialVersionId={
           section === "versions" && searchFocus?.hitType === "version" ? searchFocus.hitId : null
         }

@@ -18,6 +18,8 @@ export interface ChapterWorkbenchProps {
   chapter: Chapter;
   initialShowVersions?: boolean;
   initialVersionId?: Id | null;
+  /** Told when the versions window closes, however it was opened. */
+  onVersionsClosed?: () => void;
   selectChapter: (id: Id) => void;
   /** Changes the active novel, or the novel `novelId` (a run's own) when given. */
   updateNovel: (update: (novel: Novel) => Novel, novelId?: Id) => void;

@@ -28,9 +28,13 @@ export interface VersionActions {
 
 export function useVersionActions(core: WorkbenchCore, text: ChapterText): VersionActions {
   const { latest, show, storedChapter, updateChapter } = core;
-  const [showVersions, setShowVersions] = useState(
+  const [showVersions, setShown] = useState(
     latest.current.initialShowVersions === true || !!latest.current.initialVersionId,
   );
+  const setShowVersions = (open: boolean) => {
+    setShown(open);
+    if (!open) latest.current.onVersionsClosed?.();
+  };
   const [comparedId, setComparedId] = useState<Id | null>(latest.current.initialVersionId ?? null);
   const stamp = () => ({ id: newId(), time: nowIso() });
 
