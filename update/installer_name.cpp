@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kElfMagic =
     "\x7F"
     "ELF";
-// The ELF identification (16 bytes), the file's type (2) and its machine (2).
+// The ELF identification (16 bytes), the file's type (2) and its processor (2).
 constexpr std::size_t kElfTargetEnd = 20;
 // The kernel reads no more of a "#!" line.
 constexpr std::size_t kScriptLineBytes = 256;
@@ -34,11 +34,21 @@ std::string head_of(int fd, std::size_t size) {
   return head;
 }
 
-// What an ELF header says its program runs on: word size, byte order and
-// machine. Nothing for a file that is no ELF file or is cut short.
+// What an ELF header says its program runs on: byte order and processor
+// family. The 32-bit member of a family (x86, ARM) counts as the 64-bit one,
+// whose systems run both. Nothing for a file that is no ELF file or is cut
+// short.
 std::optional<std::string> elf_target(std::string_view head) {
   if (head.size() < kElfTargetEnd || !head.starts_with(kElfMagic)) return std::nullopt;
-  return std::string(head.substr(4, 2)).append(head.substr(18, 2));
+  using namespace std::string_view_literals;
+  constexpr auto kX86 = "\x03\x00"sv, kX86_64 = "\x3E\x00"sv;
+  constexpr auto kArm = "\x28\x00"sv, kAArch64 = "\xB7\x00"sv;
+  // The machine field in little-endian order; big-endian files are rare enough
+  // to be compared as they are.
+  auto machine = head.substr(18, 2);
+  if (machine == kX86) machine = kX86_64;
+  if (machine == kArm) machine = kAArch64;
+  return std::string(head.substr(5, 1)).append(machine);
 }
 
 // The running program's target; nothing when its header cannot be read.

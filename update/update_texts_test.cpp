@@ -1,9 +1,11 @@
 // The small rules every update check shares: versions, SHA-256 texts,
 // installer names and the strict manifest reader.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "frame/file_descriptor.h"
 #include "frame/testing/test_app.h"
 #include "frame/utf8.h"
 #include "update/installer_name.h"
@@ -125,6 +127,45 @@ TEST(InstallerNameTest, FinalComponentFollowsBothSeparators) {
     } else {
       EXPECT_EQ(component.value_or("(none)"), c.component) << c.path;
     }
+  }
+}
+
+// Judged as this machine judges them: its own processor (in 32 bits too, which
+// a 64-bit system of the same family runs), and the interpreter the "#!" line
+// names.
+TEST(InstallerNameTest, ProgramsThisMachineCannotRunAreNamedWithTheReason) {
+  const std::string own = inkmeadow::testing::read_file("/proc/self/exe").substr(0, 64);
+  const bool x86 = own[18] == 62;
+  const auto with = [&own](char word_size, char machine) {
+    std::string header = own;
+    header[4] = word_size;
+    header[18] = machine;
+    header[19] = 0;
+    return header;
+  };
+  const std::string other_processor = "更新安装包是为其他处理器架构编译的程序，不能在本机运行";
+  const std::string no_interpreter = "更新安装包要求的解释器不存在或不能运行：";
+  const struct {
+    std::string head;
+    std::string refusal;  // empty: none
+  } cases[] = {
+      {own, ""},
+      {with(1, x86 ? 3 : 40), ""},
+      {with(2, x86 ? static_cast<char>(183) : 62), other_processor},
+      {with(1, x86 ? 40 : 3), other_processor},
+      {"#!/bin/sh\necho\n", ""},
+      {"#! \t/bin/sh -e\n", ""},
+      {"#!/nonexistent/sh\n", no_interpreter + "/nonexistent/sh"},
+      {"#!/bin/sh\r\necho\r\n", no_interpreter + "/bin/sh\\r"},
+      {"#!\n", no_interpreter},
+  };
+  inkmeadow::testing::TempDir dir;
+  for (const auto& c : cases) {
+    const auto file = dir.path() / "installer";
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.head;
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    EXPECT_TRUE(starts_as_program(fd.get()));
+    EXPECT_EQ(cannot_run_here(fd.get()).value_or(""), c.refusal) << c.head.substr(0, 24);
   }
 }
 
