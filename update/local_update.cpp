@@ -175,7 +175,12 @@ void stage_verified_installer(const VerifiedLocalUpdate& verified, const fs::pat
 void open_local_update_installer(AppHandle& app, const std::string& installer_path,
                                  const LocalUpdateHooks& hooks) {
   const auto verified = verify_local_update(app);
-  const auto requested = canonical_or_fail(installer_path, "无法定位更新安装包：");
+  // The check answered the path as text, with bytes that are no UTF-8 as
+  // U+FFFD: that very text names the verified installer, though no file can
+  // be found under it.
+  const bool answered = installer_path == lossy_text(verified.installer_path);
+  const auto requested = canonical_or_fail(
+      answered ? verified.installer_path : fs::path(installer_path), "无法定位更新安装包：");
   const auto installer = canonical_or_fail(verified.installer_path, "无法定位已验证安装包：");
   if (requested != installer) throw CommandError("拒绝打开未经过当前更新清单验证的安装包");
   if (hooks.before_staging) hooks.before_staging(installer);

@@ -57,6 +57,7 @@ class LocalUpdateTest : public ::testing::Test {
   }
 
   ScopedEnv no_data_root_{"INKMEADOW_DATA_ROOT", std::nullopt};
+  inkmeadow::testing::TempDir config_home_;
   TestApp test_;
 };
 
@@ -68,6 +69,23 @@ TEST_F(LocalUpdateTest, AnAppImageOfAnyNameStartsWithTheUpdateArgument) {
   EXPECT_EQ(read_file(updates() / "ran.txt"), "1|--update\n");
   EXPECT_EQ(read_file(test_.config_home() / kRollbackFolder / kRollbackProgram),
             read_file("/proc/self/exe"));
+}
+
+// The check answers the path as text, a byte that is no UTF-8 (a folder named
+// in a legacy encoding) as U+FFFD; the page sends that text back to open it.
+TEST_F(LocalUpdateTest, TheInstallerPathTheCheckAnsweredOpensInAFolderNamedInAnotherEncoding) {
+  const fs::path home = config_home_.path() / "\xD5\xC5\xC8\xFD";  // 张三 in GB 18030
+  fs::create_directories(home);
+  const ScopedEnv xdg("XDG_CONFIG_HOME", home.string());
+  place("setup", recording_installer("ran.txt"));
+  const auto status = check_local_update(test_.app());
+  const auto answered = status["installerPath"].get<std::string>();
+  EXPECT_NE(answered.find("\uFFFD"), std::string::npos) << answered;
+
+  EXPECT_EQ(error_of([&] { open_local_update_installer(test_.app(), answered); }), "(no error)");
+  EXPECT_EQ(test_.app().requested_exit(), 0);
+  ASSERT_TRUE(appears("ran.txt"));
+  EXPECT_EQ(read_file(updates() / "ran.txt"), "1|--update\n");
 }
 
 TEST_F(LocalUpdateTest, AnInstallerRewrittenAfterItsCheckIsRefusedAndNothingStarts) {
