@@ -7,13 +7,12 @@ import { prefixedId } from "./ids";
 import { chapterLine, memoryTexts } from "./prompts/texts";
 import { headText } from "../store/workspace/textCuts";
 import { anyTag, decodeTextEntities } from "../store/htmlTags";
+import { MAX_CONTEXT_SUMMARIES } from "../store/workspace/constants";
 
 export { prefixedId } from "./ids";
 export { normalizeMatchText } from "../store/workspace/matchText";
 export { canonKindLabels } from "./prompts/texts";
 
-/** Most stage summaries a novel keeps. */
-export const MAX_CONTEXT_SUMMARIES = 50;
 const DIGEST_LENGTH = 220;
 
 /**

@@ -425,6 +425,26 @@ describe("novel records", () => {
       "submission-a4",
     ]);
   });
+
+  // Every summary is checked for freshness against the chapters it covers
+  // (about a millisecond each on a long novel, on each opening of the memory
+  // page and each 续写): a restored backup of thousands held the page for seconds.
+  it("keeps the stage summaries the program keeps: the first 50 of a longer stored list", () => {
+    const summaries = Array.from({ length: 3000 }, (_, index) => ({
+      id: `s${index}`,
+      fromChapter: 1,
+      toChapter: 2,
+      summary: `第${index}份`,
+      createdAt: now,
+    }));
+    const ids = (stored: unknown[]) =>
+      normalizeNovel(storedNovel({ contextSummaries: stored })).contextSummaries!.map(
+        (summary) => summary.id,
+      );
+    expect(ids(summaries)).toEqual(summaries.slice(0, 50).map((summary) => summary.id));
+    expect(ids(summaries.slice(0, 50))).toHaveLength(50);
+    expect(ids(["坏", ...summaries.slice(0, 3)])).toEqual(["s0", "s1", "s2"]);
+  });
 });
 
 describe("workspace level", () => {

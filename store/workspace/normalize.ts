@@ -19,7 +19,7 @@ import {
   normalizeChapterVersions,
   normalizeSceneCards,
 } from "./chapterAttachments";
-import { defaultChapterTargetWords, newId } from "./constants";
+import { defaultChapterTargetWords, MAX_CONTEXT_SUMMARIES, newId } from "./constants";
 import { defaultExportTemplateId, defaultExportTemplates, defaultPreferences } from "./defaults";
 import { repairActiveIds } from "./library";
 import { backupMinutesFrom, maxBackupsFrom } from "./preferenceValues";
@@ -408,7 +408,7 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
         ? null
         : (soundAuditReport(stored.bookAuditReport, novelTime) ?? null),
     contextSummaries: withUniqueIds(
-      recordsIn<ContextSummary>(stored.contextSummaries),
+      recordsIn<ContextSummary>(stored.contextSummaries).slice(0, MAX_CONTEXT_SUMMARIES),
       new Set(),
       newId,
     ).map((summary) =>
