@@ -1,8 +1,9 @@
-// 续写 in the chapter workbench in the real window against a model server on
-// this machine that ignores the token limit and answers 2,800,000 characters
-// (about 8 MB): the longest hold of the page's thread from the click on 续写
-// until the preview card is laid out and painted. Goal: under 100 ms, beside
-// the time the answer takes to arrive. Run after a build, under the
+// 续写 and 同步进展 in the chapter workbench in the real window against a model
+// server on this machine that ignores the token limit and answers 2,800,000
+// characters (about 8 MB), or a story-fact draft whose summary runs to
+// 1,700,000: the longest hold of the page's thread from the click until the
+// preview card or the draft is laid out and painted. Goal: under 100 ms,
+// beside the time the answer takes to arrive. Run after a build, under the
 // end-to-end environment:
 //   e2e/run.sh bench/previewAnswer.window.mjs
 import { after, before, it } from "node:test";
@@ -13,16 +14,22 @@ import { openNovelText, sampleTitle } from "../e2e/lib/workspace.mjs";
 import { installProbes } from "./window/pageProbes.mjs";
 
 const big = "雾港的汽笛在黄昏里响了三声。\n".repeat(200_000); // 2,800,000 characters
+const facts = JSON.stringify({
+  summary: "沈砚回到雾港，在旧宅找到铁皮盒。\n".repeat(100_000),
+  items: [],
+});
 let server;
 let app;
 before(async () => {
   server = createServer((request, response) => {
-    request.resume();
+    let body = "";
+    request.on("data", (chunk) => (body += chunk));
     request.on("end", () => {
+      const answer = body.includes("分析当前章节并只输出一个合法 JSON") ? facts : big;
       response.writeHead(200, { "Content-Type": "text/event-stream" });
-      for (let at = 0; at < big.length; at += 60_000) {
+      for (let at = 0; at < answer.length; at += 60_000) {
         response.write(
-          `data: ${JSON.stringify({ choices: [{ delta: { content: big.slice(at, at + 60_000) } }] })}\n\n`,
+          `data: ${JSON.stringify({ choices: [{ delta: { content: answer.slice(at, at + 60_000) } }] })}\n\n`,
         );
       }
       response.end("data: [DONE]\n\n");
@@ -69,3 +76,36 @@ it("a 续写 answer of 8 MB", { timeout: 600_000 }, async () => {
       `${timing.painted.toFixed(0)} ms, longest hold ${timing.held.toFixed(0)} ms`,
   );
 });
+
+it(
+  "a 同步进展 answer whose summary runs to 1,700,000 characters",
+  { timeout: 600_000 },
+  async () => {
+    const { browser } = app;
+    // The 续写 preview goes first: every model call waits while it is pending.
+    await browser.execute(() =>
+      Array.from(document.querySelectorAll(".preview-card button"))
+        .find((b) => b.textContent.trim() === "放弃")
+        .click(),
+    );
+    const timing = await browser.executeAsync((done) => {
+      window
+        .__holding(async () => {
+          const start = performance.now();
+          Array.from(document.querySelectorAll("button"))
+            .find((b) => b.textContent.trim() === "同步进展")
+            .click();
+          while (!document.querySelector(".intelligence-count"))
+            await new Promise((n) => setTimeout(n, 5));
+          const shown = performance.now() - start;
+          await window.__afterPaint();
+          return { shown, painted: performance.now() - start };
+        })
+        .then(done);
+    });
+    console.log(
+      `story-fact draft: laid out at ${timing.shown.toFixed(0)} ms, painted at ` +
+        `${timing.painted.toFixed(0)} ms, longest hold ${timing.held.toFixed(0)} ms`,
+    );
+  },
+);

@@ -1,6 +1,7 @@
 // A model that ignores its token limit, in the real window: a 续写 answer of
 // some 110,000 characters waits for the author a piece at a time, read-only,
-// and is written whole when the author confirms it.
+// and is written whole when the author confirms it; a story-fact draft whose
+// summary runs as long shows it a piece at a time in the 情报 view.
 import assert from "node:assert/strict";
 import { after, before, it } from "node:test";
 import { createServer } from "node:http";
@@ -17,17 +18,31 @@ import { openNovelText, sampleTitle } from "../lib/workspace.mjs";
 const line = "潮水退去以后，雾港安静得像一张被揉皱又抚平的旧信纸。\n";
 const lastLine = "【长答案到此为止】";
 const longAnswer = line.repeat(4_000) + lastLine; // about 108,000 characters
+const longFacts = JSON.stringify({
+  summary: "沈砚回到雾港，在旧宅找到铁皮盒。\n".repeat(8_000) + lastLine, // about 136,000 characters
+  items: [
+    {
+      type: "character_status",
+      title: "沈砚开始调查",
+      description: "沈砚决定查清来信",
+      characterName: "沈砚",
+      status: "调查母亲失踪",
+    },
+  ],
+});
 
 let server;
 let app;
 before(async () => {
   // Large events: the answer arrives in a few of them, as a fast server sends it.
   server = createServer((request, response) => {
-    request.resume();
+    let body = "";
+    request.on("data", (chunk) => (body += chunk));
     request.on("end", () => {
+      const answer = body.includes("分析当前章节并只输出一个合法 JSON") ? longFacts : longAnswer;
       response.writeHead(200, { "Content-Type": "text/event-stream" });
-      for (let at = 0; at < longAnswer.length; at += 20_000) {
-        const content = longAnswer.slice(at, at + 20_000);
+      for (let at = 0; at < answer.length; at += 20_000) {
+        const content = answer.slice(at, at + 20_000);
         response.write(`data: ${JSON.stringify({ choices: [{ delta: { content } }] })}\n\n`);
       }
       response.end("data: [DONE]\n\n");
@@ -50,7 +65,7 @@ after(async () => {
 const card = (browser) =>
   browser.execute(() => {
     const preview = document.querySelector(".preview-card");
-    const box = preview?.querySelector(".preview-pieces");
+    const box = preview?.querySelector(".text-pieces");
     preview?.querySelector(".preview-actions")?.scrollIntoView({ block: "nearest" });
     const actions = preview?.querySelector(".preview-actions")?.getBoundingClientRect();
     const panel = document.querySelector(".ai-panel")?.getBoundingClientRect();
@@ -97,4 +112,42 @@ it("shows a 续写 far past any output limit a piece at a time and writes it who
   );
   assert.equal(chapter.versions[0].label, "AI 续写前");
   assert.equal(chapter.content.split("潮水退去以后").length - 1, 4_000);
+});
+
+it("shows a story-fact draft's summary far past any output limit a piece at a time, and applies it whole", async () => {
+  const { browser } = app;
+  await clickButton(browser, "同步进展");
+  const pieces = () =>
+    browser.execute(() => {
+      const box = document.querySelector(".intelligence-panel .text-pieces");
+      return box
+        ? { shown: box.textContent.length, sideways: box.scrollWidth - box.clientWidth }
+        : null;
+    });
+  await browser.waitUntil(async () => (await pieces()) !== null, {
+    timeout: 60000,
+    timeoutMsg: "the story-fact draft did not come",
+  });
+  const shown = await pieces();
+  assert.ok(shown.shown > 0 && shown.shown < 20_000, `${shown.shown} characters laid out`);
+  await everyLook(browser, "long-story-facts", async (width, theme) => {
+    assert.equal((await pieces()).sideways, 0, `the pieces run sideways at ${width} ${theme}`);
+  });
+
+  await clickButton(browser, "确认并写入长期记忆");
+  const chapter = await waitForStored(
+    browser,
+    app.profile,
+    (workspace) => {
+      const found = activeChapterOf(workspace);
+      return found.summary?.endsWith(lastLine) && found;
+    },
+    "the applied summary was not stored",
+  );
+  assert.equal(chapter.intelligenceDraft ?? null, null);
+  // The chapter's summary, as long, is shown the same way once the draft is gone.
+  await browser.waitUntil(async () => (await pieces()) !== null, {
+    timeout: 15000,
+    timeoutMsg: "the chapter's summary is not shown in pieces",
+  });
 });

@@ -1,46 +1,29 @@
-import { useEffect, useMemo, useRef } from "react";
+import { useEffect, useRef } from "react";
 import type { Preview } from "../../engine/preview";
 import { previewLabels } from "../../engine/texts/results";
 import { countTextChars } from "../../store/textCount";
-import { answerPieces } from "../studio/answerPieces";
-import { ProgressiveList } from "../toolPages/ProgressiveList";
+import { isLongText, TextPieces } from "../common/TextPieces";
 import { grouped } from "./numbers";
-
-/**
- * The longest text the card puts in a field to edit, in characters: more than
- * any output limit lets a model write. A longer answer (a model that ignored
- * its limit) laid out in a field held the window for seconds, and again on
- * every key typed into it: it is shown a piece at a time instead, to be
- * confirmed or discarded as it is.
- */
-export const previewEditLimit = 100_000;
-
-/** Pieces of a long answer shown at first; more as the author reads on. */
-const piecesShown = 10;
-
-/** A text too long to edit, a piece at a time, in a box as tall as the field would be. */
-function ReadOnlyText({ text, label }: { text: string; label: string }) {
-  const pieces = useMemo(() => answerPieces(text), [text]);
-  return (
-    <>
-      <p className="preview-note">结果超出可编辑的长度，预览只读：可直接确认写入或放弃。</p>
-      <div className="preview-pieces" role="region" aria-label={label}>
-        <ProgressiveList
-          className="preview-pieces-text"
-          items={pieces}
-          pageSize={piecesShown}
-          renderItem={(piece, index) => <span key={index}>{piece}</span>}
-        />
-      </div>
-    </>
-  );
-}
 
 export interface PreviewCardProps {
   preview: Preview;
   onChange: (preview: Preview) => void;
   onConfirm: () => void;
   onDiscard: () => void;
+}
+
+/**
+ * An answer too long to edit (a model that ignored its limit), to be confirmed
+ * or discarded as it is: in a field to edit it held the window for seconds,
+ * and again on every key typed into it.
+ */
+function ReadOnlyText({ text, label }: { text: string; label: string }) {
+  return (
+    <>
+      <p className="preview-note">结果超出可编辑的长度，预览只读：可直接确认写入或放弃。</p>
+      <TextPieces text={text} label={label} />
+    </>
+  );
 }
 
 /**
@@ -77,7 +60,7 @@ export function PreviewCard({ preview, onChange, onConfirm, onDiscard }: Preview
         {line("本章目标", "goal")}
         {line("核心冲突", "conflict")}
         {line("关键转折", "turningPoint")}
-        {preview.outline.length > previewEditLimit ? (
+        {isLongText(preview.outline) ? (
           <ReadOnlyText text={preview.outline} label="章纲预览" />
         ) : (
           <textarea
@@ -91,23 +74,22 @@ export function PreviewCard({ preview, onChange, onConfirm, onDiscard }: Preview
     );
   } else {
     blank = preview.content.trim() === "";
-    body =
-      preview.content.length > previewEditLimit ? (
-        <ReadOnlyText text={preview.content} label="结果预览" />
-      ) : (
-        <textarea
-          rows={16}
-          aria-label="结果预览"
-          value={preview.content}
-          onChange={(event) =>
-            onChange({
-              ...preview,
-              content: event.target.value,
-              wordCount: countTextChars(event.target.value),
-            })
-          }
-        />
-      );
+    body = isLongText(preview.content) ? (
+      <ReadOnlyText text={preview.content} label="结果预览" />
+    ) : (
+      <textarea
+        rows={16}
+        aria-label="结果预览"
+        value={preview.content}
+        onChange={(event) =>
+          onChange({
+            ...preview,
+            content: event.target.value,
+            wordCount: countTextChars(event.target.value),
+          })
+        }
+      />
+    );
   }
   return (
     <section className="preview-card" ref={card}>

@@ -6,6 +6,7 @@ import type {
 } from "../../../store/workspace/types";
 import { countTextChars } from "../../../store/textCount";
 import { formatDateTime } from "../../textHelpers";
+import { isLongText, TextPieces } from "../../common/TextPieces";
 import { ProgressiveList } from "../../toolPages/ProgressiveList";
 import { ReviewReportView } from "./ReviewReportView";
 
@@ -89,7 +90,11 @@ export function IntelligencePanel(props: IntelligencePanelProps) {
         {chapter.summary && (
           <div className="intelligence-summary">
             <strong>当前摘要</strong>
-            <p>{chapter.summary}</p>
+            {isLongText(chapter.summary) ? (
+              <TextPieces text={chapter.summary} label="当前摘要" />
+            ) : (
+              <p>{chapter.summary}</p>
+            )}
           </div>
         )}
         {report && <ReviewReportView report={report} onProposal={props.onReviewProposal} />}
@@ -101,7 +106,11 @@ export function IntelligencePanel(props: IntelligencePanelProps) {
     <div className="intelligence-panel">
       <span className="panel-kicker">等待人工确认</span>
       <h3>本章情报更新</h3>
-      <p>{draft.summary || "暂无章节摘要"}</p>
+      {isLongText(draft.summary) ? (
+        <TextPieces text={draft.summary} label="章节摘要" />
+      ) : (
+        <p>{draft.summary || "暂无章节摘要"}</p>
+      )}
       <p className="intelligence-count">
         {selected} / {draft.items.length} 项将写入
       </p>
@@ -127,11 +136,18 @@ export function IntelligencePanel(props: IntelligencePanelProps) {
               aria-label="情报标题"
               onChange={(event) => props.onItemUpdate(item.id, { title: event.target.value })}
             />
-            <textarea
-              value={item.description}
-              aria-label="情报说明"
-              onChange={(event) => props.onItemUpdate(item.id, { description: event.target.value })}
-            />
+            {/* A runaway description is shown, not edited: in a field it held the window for seconds. */}
+            {isLongText(item.description) ? (
+              <TextPieces text={item.description} label="情报说明" />
+            ) : (
+              <textarea
+                value={item.description}
+                aria-label="情报说明"
+                onChange={(event) =>
+                  props.onItemUpdate(item.id, { description: event.target.value })
+                }
+              />
+            )}
           </div>
         )}
       />

@@ -1,4 +1,21 @@
 import type { ReviewReport } from "../../../store/workspace/types";
+import { isLongText, TextPieces } from "../../common/TextPieces";
+
+/**
+ * One text of the report after its `prefix` (问题, 建议), or a runaway one (a
+ * model that ignored its limit) a piece at a time in a box named `name`.
+ */
+function ReportText(props: { text: string; name: string; prefix?: string; className?: string }) {
+  const { text, name, prefix, className } = props;
+  const lead = prefix ? `${prefix}：` : "";
+  if (!isLongText(text)) return <p className={className}>{lead + text}</p>;
+  return (
+    <div className={className}>
+      {lead}
+      <TextPieces text={text} label={name} />
+    </div>
+  );
+}
 
 export interface ReviewReportViewProps {
   report: ReviewReport;
@@ -11,7 +28,7 @@ export function ReviewReportView({ report, onProposal }: ReviewReportViewProps) 
     <section className="review-report">
       <span className="panel-kicker">AI 六维审稿</span>
       <h3>{report.overallScore}</h3>
-      <p>{report.summary}</p>
+      <ReportText text={report.summary} name="总体评价" />
       {report.dimensions.map((dimension, index) => (
         <div key={index} className="review-dimension">
           <div className="review-dimension-head">
@@ -19,14 +36,22 @@ export function ReviewReportView({ report, onProposal }: ReviewReportViewProps) 
             <span>{dimension.score}</span>
           </div>
           {dimension.issues.map((issue, i) => (
-            <p key={`i${i}`} className="review-issue">
-              问题：{issue}
-            </p>
+            <ReportText
+              key={`i${i}`}
+              text={issue}
+              name="问题"
+              prefix="问题"
+              className="review-issue"
+            />
           ))}
           {dimension.suggestions.map((suggestion, i) => (
-            <p key={`s${i}`} className="review-suggestion">
-              建议：{suggestion}
-            </p>
+            <ReportText
+              key={`s${i}`}
+              text={suggestion}
+              name="建议"
+              prefix="建议"
+              className="review-suggestion"
+            />
           ))}
         </div>
       ))}
