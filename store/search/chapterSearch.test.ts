@@ -388,6 +388,53 @@ describe("runChapterSearch", () => {
     });
   });
 
+  it("shows the words found in the snippet of a text that holds angle brackets, marks or entities", async () => {
+    // What the author typed, as the editor stores it: the signs are text, not markup.
+    const filler = "前文".repeat(100);
+    const signs = novel("n1", {
+      chapters: [
+        chapter("g1", 1, {
+          title: "#1 重逢",
+          outline: "好啊~~走吧",
+          content: `<p>${filler}&lt;叮！获得技能：火球术&gt;</p><p>a &lt; b，c &gt; d</p>`,
+          versions: [
+            {
+              id: "gv",
+              label: "旧稿",
+              content: `<p>${filler}他读过&lt;&lt;三体&gt;&gt;这本书，写着 &amp;lt;注&amp;gt;</p>`,
+              createdAt: time,
+            },
+          ],
+          annotations: [
+            { id: "ga", text: "把 <火球术> 改名", quote: "", resolved: false, createdAt: time },
+          ],
+        }),
+      ],
+    });
+    forgetMirroredTables();
+    await mirror(signs);
+    const cases: Array<[string, string[]]> = [
+      ["火球术", ["chapter:g1", "annotation:g1:ga"]],
+      ["三体", ["version:g1:gv"]],
+      ["< b，c >", ["chapter:g1"]],
+      ["<注>", ["version:g1:gv"]],
+      ["#1", ["chapter:g1"]],
+      ["好啊~~", ["chapter:g1"]],
+    ];
+    for (const [query, keys] of cases) {
+      for (const hits of [
+        searchNovelInMemory(signs, query).results,
+        (await runChapterSearch(signs, query)).hits,
+      ]) {
+        expect(
+          hits.map((hit) => hit.searchKey),
+          query,
+        ).toEqual(keys);
+        for (const hit of hits) expect(hit.snippet, query).toContain(query);
+      }
+    }
+  });
+
   it("shows the whole novel searched in memory, marked, when the database search fails", async () => {
     await db.execute("DROP TABLE chapter_search_texts");
     const result = await runChapterSearch(book, "旧信");

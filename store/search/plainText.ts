@@ -5,9 +5,14 @@ const blockTag = /<\/?(?:p|div|li|h[1-6])(?:\s[^<>]*)?>|<br\s*\/?>/gi;
 const headingMarks = /(^|\s)#{1,6}\s*/g;
 const emphasisMarks = /\*\*|__|~~/g;
 
+/** A text with every run of whitespace made one space, trimmed. */
+export function collapseWhitespace(text: string): string {
+  return text.replace(/\s+/g, " ").trim();
+}
+
 /** The text of chapter HTML (or Markdown-ish text) as the search reads it. */
 export function searchPlainText(html: string): string {
-  return html
+  const plain = html
     .replace(blockTag, " ")
     .replace(anyTag, "")
     .replace(/&nbsp;/gi, " ")
@@ -15,7 +20,6 @@ export function searchPlainText(html: string): string {
     .replace(/&lt;/gi, "<")
     .replace(/&gt;/gi, ">")
     .replace(headingMarks, " ")
-    .replace(emphasisMarks, "")
-    .replace(/\s+/g, " ")
-    .trim();
+    .replace(emphasisMarks, "");
+  return collapseWhitespace(plain);
 }

@@ -1,18 +1,25 @@
 // The passage of a text around the first match of a query.
 
-import { searchPlainText } from "./plainText";
+import { collapseWhitespace, searchPlainText } from "./plainText";
 import { sliceText } from "../workspace/textCuts";
 
 const before = 55;
 const after = 110;
 
+/** The passage of chapter HTML (or Markdown-ish text) around the first match of `query`. */
 export function makeSnippet(text: string, query: string): string {
-  return snippetOf(text, query.trim().toLocaleLowerCase());
+  return snippetOf(searchPlainText(text), query.trim().toLocaleLowerCase());
 }
 
-/** `makeSnippet` for the query as the search matches it (trimmed and lower-cased). */
+/**
+ * The passage of a search text (searchTexts.ts), or a piece the database cut
+ * from one, around the first match of `needle` (the query as the search
+ * matches it: trimmed and lower-cased). The text is what the search matched,
+ * plain already: a "<" or "&lt;" in it is the author's own, and is shown as
+ * it was found.
+ */
 export function snippetOf(text: string, needle: string): string {
-  const plain = searchPlainText(text);
+  const plain = collapseWhitespace(text);
   const lowered = plain.toLocaleLowerCase();
   const foundLowered = needle === "" ? -1 : lowered.indexOf(needle);
   const found = foundLowered < 0 ? -1 : placeBeforeLowering(plain, lowered, foundLowered);

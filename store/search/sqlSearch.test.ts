@@ -11,7 +11,7 @@ import { chapter, novel, workspace } from "../workspace/testing/fixtures";
 import type { Novel } from "../workspace/types";
 import { snippetOfCut } from "./mergeHits";
 import { chapterSearchText } from "./searchTexts";
-import { makeSnippet } from "./snippet";
+import { snippetOf } from "./snippet";
 import {
   cutTexts,
   searchChaptersSql,
@@ -212,7 +212,7 @@ describe("searchChaptersSql", () => {
       const [hit] = (await search(needle, [id])).chapters;
       expect(hit.cut?.length, needle).toBeLessThan(600);
       expect(snippetOfCut(hit, needle.toLocaleLowerCase()), needle).toBe(
-        makeSnippet(chapterSearchText(target).text, needle),
+        snippetOf(chapterSearchText(target).text, needle.toLocaleLowerCase()),
       );
     }
   });
