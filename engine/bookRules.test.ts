@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { Novel } from "../store/workspace/types";
 import { bookHealthScore, countByLevel, localBookIssues, timelineMinutes } from "./bookRules";
+import { matchChapterReferences } from "./foreshadows";
 import {
   makeChapter,
   makeCharacter,
@@ -100,12 +101,15 @@ describe("chapter rules", () => {
   });
 
   // Names found in one pass over each chapter, kept with the chapter record
-  // while the cast's names stay the same.
+  // while the cast's names stay the same; a name counts only where it is not
+  // part of a longer name of the cast, as 按本章内容匹配 links them.
   it.each([
-    ["林晚汐来了", ["林晚", "林晚汐", "晚汐"], ["林晚", "林晚汐", "晚汐"]],
+    ["林晚汐来了", ["林晚", "林晚汐", "晚汐"], ["林晚汐"]],
+    ["林晚汐与林晚", ["林晚", "林晚汐", "晚汐"], ["林晚", "林晚汐"]],
     ["林林晚", ["林晚", "林晚汐"], ["林晚"]],
     ["𠀋字辈的𠀋一", ["𠀋一", "𠀋二"], ["𠀋一"]],
-    ["沈砚、沈砚", ["沈砚", "沈砚", "沈"], ["沈砚", "沈砚", "沈"]],
+    ["沈砚、沈砚", ["沈砚", "沈砚", "沈"], ["沈砚", "沈砚"]],
+    ["沈砚、沈", ["沈砚", "沈砚", "沈"], ["沈砚", "沈砚", "沈"]],
     ["<p>p</p>", ["p", "/p"], ["p", "/p"]],
     ["无人", ["林晚"], []],
   ])("in %j, of %j, names %j", (content, names, found) => {
@@ -130,6 +134,25 @@ describe("chapter rules", () => {
         .filter((name) => content.includes(`${name}甲`))
         .map((name) => `info:第1章出场人物未登记：${name}甲`),
     );
+  });
+
+  it("reports nobody a chapter linked by its own text names", () => {
+    const chapter = makeChapter(1, {
+      outline: "纲",
+      content: "<p>李明月推门而入，周泊远没有抬头。</p>",
+    });
+    const novel = makeNovel({
+      chapters: [chapter],
+      characters: ["李明", "李明月", "周泊远"].map((name, index) =>
+        makeCharacter(`c${index}`, { name }),
+      ),
+    });
+    const linked = {
+      ...novel,
+      chapters: [{ ...chapter, ...matchChapterReferences(novel, chapter) }],
+    };
+    expect(linked.chapters[0].characterIds).toEqual(["c1", "c2"]);
+    expect(titles(linked)).toEqual([]);
   });
 
   it("checks an edited chapter record on its new text, not on what it read before", () => {

@@ -7,6 +7,7 @@ import { detachedText } from "./studioText";
 import { headText } from "../store/workspace/textCuts";
 import { anyTag } from "../store/htmlTags";
 import { finish, type Steps } from "../store/workspace/steps";
+import { namesOccurring } from "./foreshadows";
 
 export type BookRuleLevel = BookAuditSeverity;
 
@@ -102,9 +103,10 @@ function nameIndex(names: readonly string[]): NameIndex {
 }
 
 /**
- * The names of the index that occur in the text: one pass over the text, a
- * position tried against the names beginning with its unit. Looking for each
- * name in turn read a 1,500-chapter book once per character.
+ * The names of the index that occur in the text other than as a part of a
+ * longer name found (a chapter about 李明月 does not name 李明): one pass over
+ * the text, a position tried against the names beginning with its unit.
+ * Looking for each name in turn read a 1,500-chapter book once per character.
  */
 function namesIn(text: string, index: NameIndex): Set<string> {
   const found = new Set<string>();
@@ -115,7 +117,12 @@ function namesIn(text: string, index: NameIndex): Set<string> {
       if (text.startsWith(name, at)) found.add(name);
     }
   }
-  return found;
+  const names = [...found];
+  const withinAnother = (name: string) =>
+    names.some((other) => other.length > name.length && other.includes(name));
+  if (!names.some(withinAnother)) return found;
+  const occurring = namesOccurring(text, names);
+  return new Set(names.filter((_, at) => occurring[at]));
 }
 
 /** The names of the index in the chapter's text, kept with the chapter record. */
