@@ -8,6 +8,7 @@ import { describe, expect, it } from "vitest";
 import { zipBytes } from "./testing/realFiles";
 import {
   oneDeflatedEntry,
+  oneEntryWithExtra,
   oneLongBlock,
   oneNameManyTimes,
   withDirectoryFields,
@@ -175,6 +176,39 @@ describe("utf8TextParts", () => {
       expect((await utf8TextParts(arrays)).join(""), name).toBe(utf8Text(bytes));
     }
     expect((await utf8TextParts([long])).length).toBeGreaterThan(2);
+  });
+});
+
+describe("ZIP64 fields too short for the sizes they stand for", () => {
+  /** An extra field of `id` holding `bytes`. */
+  const field = (id: number, bytes: number[]) =>
+    Uint8Array.from([id & 0xff, id >> 8, bytes.length & 0xff, bytes.length >> 8, ...bytes]);
+  const eight = (value: number) => [value, 0, 0, 0, 0, 0, 0, 0];
+
+  it.each([
+    ["no room at all", field(1, []), ""],
+    ["room for one of the two sizes", field(1, eight(0)), ""],
+    ["a length that runs past the record's extra fields", field(1, eight(0)).subarray(0, 8), ""],
+    ["room for one size, the comment after it", field(1, eight(0)), "a comment of sixteen"],
+  ])(
+    "refuses a record whose ZIP64 field has %s as a damaged directory",
+    async (_, extra, comment) => {
+      const bytes = oneEntryWithExtra("a.txt", extra, comment);
+      const refusal = "文件不是可读取的 ZIP 压缩包（目录记录损坏）。";
+      await expect(fromBytes(bytes)).rejects.toThrow(refusal);
+      await expect(
+        readZipEntry(new Blob([bytes as BlobPart]), "a.txt", { entryBytes: 1 << 20 }),
+      ).rejects.toThrow(refusal);
+    },
+  );
+
+  it("reads the entry when the field holds both sizes, after a field of another kind", async () => {
+    const extra = Uint8Array.from([
+      ...field(0x5455, [1, 2, 3, 4, 5]),
+      ...field(1, [...eight(0), ...eight(0)]),
+    ]);
+    const zip = await fromBytes(oneEntryWithExtra("a.txt", extra));
+    expect(zip.read("a.txt")).toEqual(new Uint8Array(0));
   });
 });
 

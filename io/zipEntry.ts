@@ -109,12 +109,20 @@ export interface EntryRecord {
   localOffset: number;
 }
 
-/** The ZIP64 extra field's sizes and offset, for the fields the record left at their maximum. */
+/**
+ * The ZIP64 extra field's sizes and offset, for the fields the record left at
+ * their maximum. A field too short for them, or running past the record's
+ * extra fields, leaves the record damaged.
+ */
 function zip64Values(view: DataView, at: number, length: number, record: EntryRecord): void {
   for (let field = at; field + 4 <= at + length;) {
     const id = view.getUint16(field, true);
     const size = view.getUint16(field + 2, true);
     if (id === 1) {
+      const wanted = [record.size, record.compressedSize, record.localOffset].filter(
+        (value) => value === u32Max,
+      ).length;
+      if (size < 8 * wanted || field + 4 + size > at + length) throw notAZip("目录记录损坏");
       let value = field + 4;
       const next = () => {
         const read = u64(view, value);

@@ -125,3 +125,41 @@ export function oneNameManyTimes(name: string, copies: number): Uint8Array {
   view.setUint32(end + 16, localLength, true);
   return bytes;
 }
+
+/**
+ * A ZIP archive of one empty stored entry `name` whose directory record
+ * leaves its size and compressed size at 0xFFFFFFFF (to be read from a ZIP64
+ * field) and carries `extra` as its extra fields, then `comment`.
+ */
+export function oneEntryWithExtra(name: string, extra: Uint8Array, comment = ""): Uint8Array {
+  const nameBytes = new TextEncoder().encode(name);
+  const commentBytes = new TextEncoder().encode(comment);
+  const local = new DataView(new ArrayBuffer(30));
+  local.setUint32(0, 0x04034b50, true);
+  local.setUint16(26, nameBytes.length, true);
+  const record = new DataView(new ArrayBuffer(46));
+  record.setUint32(0, 0x02014b50, true);
+  record.setUint32(20, 0xffffffff, true);
+  record.setUint32(24, 0xffffffff, true);
+  record.setUint16(28, nameBytes.length, true);
+  record.setUint16(30, extra.length, true);
+  record.setUint16(32, commentBytes.length, true);
+  const directoryLength = 46 + nameBytes.length + extra.length + commentBytes.length;
+  const end = new DataView(new ArrayBuffer(22));
+  end.setUint32(0, 0x06054b50, true);
+  end.setUint16(8, 1, true);
+  end.setUint16(10, 1, true);
+  end.setUint32(12, directoryLength, true);
+  end.setUint32(16, 30 + nameBytes.length, true);
+  return new Uint8Array(
+    Buffer.concat([
+      new Uint8Array(local.buffer),
+      nameBytes,
+      new Uint8Array(record.buffer),
+      nameBytes,
+      extra,
+      commentBytes,
+      new Uint8Array(end.buffer),
+    ]),
+  );
+}
