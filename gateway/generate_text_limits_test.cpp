@@ -9,6 +9,7 @@
 #include <future>
 #include <thread>
 
+#include "frame/utf8.h"
 #include "gateway/generate_text.h"
 #include "gateway/testing/generate_text_fixture.h"
 
@@ -159,6 +160,30 @@ TEST_F(GenerateTextTest, AnswersNestedTooDeepAreRefusedOrSkipped) {
   const Outcome outcome = call(request("openai"));
   ASSERT_TRUE(outcome.ok) << outcome.error;
   EXPECT_EQ(outcome.result.content, "好");
+}
+
+// The parser's own words name the place and the fault, and it quotes the
+// text it was reading: a whole answer of megabytes cut inside its content
+// string must not come back as an error text of megabytes.
+TEST_F(GenerateTextTest, AnUnreadableWholeAnswerIsDescribedInAFewWords) {
+  const std::string prose(2 * 1024 * 1024, 'a');
+  const std::string cases[] = {
+      // a raw line break inside the text
+      R"({"choices":[{"message":{"content":")" + prose + "\n" + R"("}}]})",
+      // a byte that is no UTF-8
+      R"({"choices":[{"message":{"content":")" + prose + "\xFF" + R"("}}]})",
+  };
+  for (const std::string& body : cases) {
+    server.on_request([&body](const httplib::Request&, httplib::Response& response) {
+      response.set_content(body, "application/json");
+    });
+    const std::string error = call(request("openai")).error;
+    EXPECT_TRUE(error.starts_with("无法解析模型返回内容：[json.exception.parse_error.101]"))
+        << error.substr(0, 200);
+    EXPECT_LT(error.size(), 1024u);
+    EXPECT_TRUE(is_valid_utf8(error));
+    EXPECT_EQ(state.size(), 0u);
+  }
 }
 
 }  // namespace
