@@ -1,5 +1,6 @@
 // The library and the workspace shell in the real window: duplicating a novel
-// and mirroring the copy, sections opened from the address, focus mode, the
+// and mirroring the copy, sections opened from the address (and a closed
+// versions window left out of it), focus mode, the
 // dark theme, long titles in the smallest window, the library of a stored
 // document that cannot be read, and screenshots of both screens in both
 // themes, taken once the theme's transitions have ended.
@@ -98,6 +99,19 @@ describe("library and workspace shell in the real window", () => {
     await waitForElement(browser, ".chapter-workbench .ai-panel");
     assert.equal(await (await browser.$(".page-frame")).isExisting(), false);
     await saveScreenshot(browser, "workspace-chapters-light.png");
+  });
+
+  it("opens no versions window on a reload after the author closed it", async () => {
+    await browser.url(page("?screen=workspace&section=versions"));
+    await waitForElement(browser, ".version-modal");
+    await (await browser.$('.version-modal button[aria-label="关闭"]')).click();
+    await (await browser.$(".version-modal")).waitForExist({ reverse: true, timeout: 5000 });
+    const address = await browser.execute(() => location.search);
+    assert.equal(address, "?screen=workspace&section=chapters");
+    // What the window does when its web process died: it loads the page again.
+    await browser.url(page(address));
+    await waitForElement(browser, ".chapter-workbench .ai-panel");
+    assert.equal(await (await browser.$(".version-modal")).isExisting(), false);
   });
 
   it("toggles focus mode with Ctrl+Shift+F, hiding the side panels, and stores it", async () => {
