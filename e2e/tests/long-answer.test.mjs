@@ -1,7 +1,8 @@
 // A model that ignores its token limit, in the real window: a 续写 answer of
 // some 110,000 characters waits for the author a piece at a time, read-only,
 // and is written whole when the author confirms it; a story-fact draft whose
-// summary runs as long shows it a piece at a time in the 情报 view.
+// summary runs as long shows it a piece at a time in the 情报 view, and so does
+// an outline preview whose goal runs as long.
 import assert from "node:assert/strict";
 import { after, before, it } from "node:test";
 import { createServer } from "node:http";
@@ -31,6 +32,14 @@ const longFacts = JSON.stringify({
   ],
 });
 
+const longOutline = JSON.stringify({
+  title: "雾港旧信",
+  goal: "查清来信的来历。".repeat(14_000), // 112,000 characters
+  conflict: "沈砚与守塔人的对峙",
+  turningPoint: "铁皮盒里的灯塔图",
+  outline: "沈砚回到雾港，在旧宅找到铁皮盒，循着灯塔图找到守塔人。",
+});
+
 let server;
 let app;
 before(async () => {
@@ -39,7 +48,11 @@ before(async () => {
     let body = "";
     request.on("data", (chunk) => (body += chunk));
     request.on("end", () => {
-      const answer = body.includes("分析当前章节并只输出一个合法 JSON") ? longFacts : longAnswer;
+      const answer = body.includes("分析当前章节并只输出一个合法 JSON")
+        ? longFacts
+        : body.includes("为当前章节生成可执行章纲")
+          ? longOutline
+          : longAnswer;
       response.writeHead(200, { "Content-Type": "text/event-stream" });
       for (let at = 0; at < answer.length; at += 20_000) {
         const content = answer.slice(at, at + 20_000);
@@ -150,4 +163,25 @@ it("shows a story-fact draft's summary far past any output limit a piece at a ti
     timeout: 15000,
     timeoutMsg: "the chapter's summary is not shown in pieces",
   });
+});
+
+it("shows an outline preview's goal far past any output limit a piece at a time", async () => {
+  const { browser } = app;
+  await clickButton(browser, "生成章纲");
+  const goal = () =>
+    browser.execute(() => {
+      const box = document.querySelector('.preview-card .text-pieces[aria-label="本章目标"]');
+      return box
+        ? { shown: box.textContent.length, sideways: box.scrollWidth - box.clientWidth }
+        : null;
+    });
+  await browser.waitUntil(async () => (await goal()) !== null, {
+    timeout: 60000,
+    timeoutMsg: "the outline preview did not come",
+  });
+  assert.ok((await goal()).shown < 20_000);
+  await everyLook(browser, "long-outline-goal", async (width, theme) => {
+    assert.equal((await goal()).sideways, 0, `the pieces run sideways at ${width} ${theme}`);
+  });
+  await clickButton(browser, "放弃");
 });

@@ -67,6 +67,24 @@ describe("a pending result far longer than any output limit", () => {
     },
   );
 
+  it("shows a brief field of an outline far past any output limit a piece at a time", () => {
+    const preview = outline(300);
+    const runaway = line.repeat(8_000);
+    if (preview.action === "outline") preview.goal = runaway;
+    const handlers = renderCard(preview);
+    const shown = screen.getByRole("region", { name: "本章目标" });
+    expect(shown.textContent!.length).toBeLessThan(20_000);
+    expect(runaway.startsWith(shown.textContent!.slice(0, 5_000))).toBe(true);
+    expect(
+      screen.getAllByRole("textbox").some((field) => (field as HTMLInputElement).value === runaway),
+    ).toBe(false);
+    // The other fields stay to edit.
+    fireEvent.change(screen.getByDisplayValue("冲突"), { target: { value: "新的冲突" } });
+    expect(handlers.onChange).toHaveBeenCalledWith(
+      expect.objectContaining({ conflict: "新的冲突" }),
+    );
+  });
+
   it("keeps an answer of a usual length editable in its field", () => {
     const preview = continuation(3_000);
     const handlers = renderCard(preview);

@@ -44,15 +44,21 @@ export function PreviewCard({ preview, onChange, onConfirm, onDiscard }: Preview
   let body;
   let blank: boolean;
   if (preview.action === "outline") {
-    const line = (title: string, key: "title" | "goal" | "conflict" | "turningPoint") => (
-      <label className="form-field">
-        <span>{title}</span>
-        <input
-          value={preview[key]}
-          onChange={(event) => onChange({ ...preview, [key]: event.target.value })}
-        />
-      </label>
-    );
+    const line = (title: string, key: "title" | "goal" | "conflict" | "turningPoint") =>
+      isLongText(preview[key]) ? (
+        <div className="form-field">
+          <span>{title}</span>
+          <TextPieces text={preview[key]} label={title} />
+        </div>
+      ) : (
+        <label className="form-field">
+          <span>{title}</span>
+          <input
+            value={preview[key]}
+            onChange={(event) => onChange({ ...preview, [key]: event.target.value })}
+          />
+        </label>
+      );
     blank = preview.outline.trim() === "";
     body = (
       <>

@@ -131,12 +131,16 @@ export function IntelligencePanel(props: IntelligencePanelProps) {
               />
               <span>{intelligenceTypeLabels[item.type] ?? item.type}</span>
             </label>
-            <input
-              value={item.title}
-              aria-label="情报标题"
-              onChange={(event) => props.onItemUpdate(item.id, { title: event.target.value })}
-            />
-            {/* A runaway description is shown, not edited: in a field it held the window for seconds. */}
+            {/* A runaway text is shown, not edited: in a field it held the window for seconds. */}
+            {isLongText(item.title) ? (
+              <TextPieces text={item.title} label="情报标题" />
+            ) : (
+              <input
+                value={item.title}
+                aria-label="情报标题"
+                onChange={(event) => props.onItemUpdate(item.id, { title: event.target.value })}
+              />
+            )}
             {isLongText(item.description) ? (
               <TextPieces text={item.description} label="情报说明" />
             ) : (

@@ -90,6 +90,15 @@ describe("a runaway text in the 情报 view", () => {
     expect(handlers.onItemUpdate).toHaveBeenCalledWith("item-1", { selected: false });
   });
 
+  it("shows an item's runaway title read-only, and its description stays to edit", () => {
+    const long = draft("本章摘要");
+    long.items[0].title = runaway;
+    const handlers = renderPanel({ intelligenceDraft: long });
+    expectPieces("情报标题", runaway);
+    fireEvent.change(screen.getByLabelText("情报说明"), { target: { value: "新的说明" } });
+    expect(handlers.onItemUpdate).toHaveBeenCalledWith("item-1", { description: "新的说明" });
+  });
+
   it("keeps texts of a usual length as they were: the summary in a line, the description to edit", () => {
     const handlers = renderPanel({
       intelligenceDraft: draft("沈砚回到雾港。"),
