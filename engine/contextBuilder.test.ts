@@ -369,6 +369,23 @@ describe("buildLongformContext", () => {
     }
   });
 
+  it("does not count a name where the chapter names only a longer name holding it", () => {
+    const cases: [string, string[]][] = [
+      ["<p>李明月推门而入</p>", ["y"]],
+      ["<p>李明月推门而入，李明没有抬头</p>", ["x", "y"]],
+      ["<p>李明来了。李明月也来了</p>", ["x", "y"]],
+      ["<p>李 明月到了</p>", ["y"]],
+    ];
+    for (const [content, ids] of cases) {
+      const novel = makeNovel({
+        characters: [makeCharacter("x", { name: "李明" }), makeCharacter("y", { name: "李明月" })],
+        chapters: [makeChapter(1, { title: "", content })],
+      });
+      const found = relevantCharacters(novel, novel.chapters[0]).map((c) => c.id);
+      expect([content, found]).toEqual([content, ids]);
+    }
+  });
+
   it("labels a stored canon entry of a kind it does not know as a story fact", () => {
     // A restored or hand-edited library: kinds of another version, and kinds
     // that are names every object answers to.

@@ -27,6 +27,7 @@ import {
   isSummaryFresh,
 } from "./storyMemory";
 import { sentenceMatchText } from "./sentenceMatchText";
+import { namesOccurring } from "./foreshadows";
 import { agentTools } from "../store/workspace/builtinSkills";
 import { normalizeMatchText } from "../store/workspace/matchText";
 import { headText } from "../store/workspace/textCuts";
@@ -97,15 +98,21 @@ function chapterMatchText(chapter: Chapter): string {
   );
 }
 
-/** Characters linked by the chapter, named in its text, or marked to appear next. */
+/**
+ * Characters linked by the chapter, named in its text (not only as a part of
+ * a longer name of the cast, as the chapter's references are matched), or
+ * marked to appear next. A name of no letters counts as named everywhere.
+ */
 export function relevantCharacters(novel: Novel, chapter: Chapter): Character[] {
-  const search = chapterMatchText(chapter);
+  const names = novel.characters.map((character) => normalizeMatchText(character.name));
+  const named = namesOccurring(chapterMatchText(chapter), names);
   const linked = new Set(chapter.characterIds ?? []);
   return novel.characters.filter(
-    (character) =>
+    (character, index) =>
       linked.has(character.id) ||
       character.mustAppearNext === true ||
-      search.includes(normalizeMatchText(character.name)),
+      names[index] === "" ||
+      named[index],
   );
 }
 
