@@ -2,13 +2,13 @@
 
 #include <sodium.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
-#include "frame/mapped_file.h"
 #include "frame/os_error.h"
 
 namespace inkmeadow::update {
@@ -58,6 +58,25 @@ std::vector<std::string> lines_of(const std::string& text) {
 template <std::size_t N>
 void copy_bytes(std::array<unsigned char, N>& out, const std::string& bytes, std::size_t offset) {
   std::memcpy(out.data(), bytes.data() + offset, N);
+}
+
+// Hands the installer's bytes from its start to its end, a piece at a time,
+// to `take`. Read rather than mapped: the author may be copying a new
+// installer over this one, and a mapped file shortened meanwhile faults.
+template <class Take>
+void read_installer(int fd, Take take) {
+  std::vector<unsigned char> piece(64 * 1024);
+  off_t offset = 0;
+  while (true) {
+    const ssize_t count = ::pread(fd, piece.data(), piece.size(), offset);
+    if (count < 0) {
+      if (errno == EINTR) continue;
+      throw SignatureError("cannot read the installer: " + os_error_text(errno));
+    }
+    if (count == 0) return;
+    take(piece.data(), static_cast<std::size_t>(count));
+    offset += count;
+  }
 }
 
 }  // namespace
@@ -121,20 +140,26 @@ void verify_minisign(const MinisignPublicKey& key, const MinisignSignature& sign
     throw SignatureError("cannot read the installer: " + os_error_text(errno));
   }
   if (!S_ISREG(status.st_mode)) throw SignatureError("the installer is not a regular file");
-  const auto size = static_cast<std::size_t>(status.st_size);
-  const MappedFile file(fd, size);
-  if (file.error() != 0) {
-    throw SignatureError("cannot read the installer: " + os_error_text(file.error()));
-  }
   int verified = -1;
   if (signature.prehashed) {
+    crypto_generichash_state state;
+    crypto_generichash_init(&state, nullptr, 0, crypto_generichash_BYTES_MAX);
+    read_installer(fd, [&state](const unsigned char* bytes, std::size_t count) {
+      crypto_generichash_update(&state, bytes, count);
+    });
     unsigned char hash[crypto_generichash_BYTES_MAX];
-    crypto_generichash(hash, sizeof hash, file.bytes(), size, nullptr, 0);
+    crypto_generichash_final(&state, hash, sizeof hash);
     verified =
         crypto_sign_verify_detached(signature.signature.data(), hash, sizeof hash, key.key.data());
   } else {
-    verified =
-        crypto_sign_verify_detached(signature.signature.data(), file.bytes(), size, key.key.data());
+    // The older form signs the whole file, which must then be held.
+    std::vector<unsigned char> file;
+    file.reserve(static_cast<std::size_t>(status.st_size));
+    read_installer(fd, [&file](const unsigned char* bytes, std::size_t count) {
+      file.insert(file.end(), bytes, bytes + count);
+    });
+    verified = crypto_sign_verify_detached(signature.signature.data(), file.data(), file.size(),
+                                           key.key.data());
   }
   if (verified != 0) throw SignatureError("the signature does not match the installer");
   // The trusted comment is signed together with the signature.
