@@ -356,10 +356,20 @@ TEST(PdfFontLoading, FilesThatAreNoFontNameTheirCause) {
   };
   for (const auto& c : cases) EXPECT_EQ(error_of([&] { load_font(c.file); }), c.error) << c.file;
 
-  // The face reads from the mapped file for as long as the font is held.
+  // The face reads from the font file for as long as the font is held.
   const FontHandle font = load_font("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc");
   EXPECT_NE(FT_Get_Char_Index(font->face(), U'墨'), 0u);
   EXPECT_EQ(FT_Load_Char(font->face(), U'墨', FT_LOAD_NO_SCALE), 0);
+}
+
+TEST(PdfFontLoading, AFontFileShortenedWhileHeldFailsItsReadsInsteadOfStoppingTheProgram) {
+  TempDir dir;
+  const fs::path copy = dir.path() / "zenhei.ttc";
+  fs::copy_file("/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc", copy);
+  const FontHandle font = load_font(copy);
+  // A package upgrade or a copy over the file shortens it in place.
+  fs::resize_file(copy, 0);
+  EXPECT_NE(FT_Load_Char(font->face(), U'墨', FT_LOAD_NO_SCALE), 0);
 }
 
 const fs::path kZenHei = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";

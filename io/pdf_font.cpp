@@ -2,12 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 
 #include "frame/command.h"
-#include "frame/file_descriptor.h"
 #include "frame/os_error.h"
 #include "frame/utf8.h"
 
@@ -32,6 +32,24 @@ std::string joined(const std::vector<std::filesystem::path>& paths) {
   return text;
 }
 
+// FreeType's reading of a font file: `count` bytes at `offset`, fewer when
+// the file ends sooner (FreeType then refuses the read); a `count` of 0 only
+// asks whether `offset` lies within the file.
+unsigned long read_font_file(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                             unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  const int fd = static_cast<int>(stream->descriptor.value);
+  unsigned long done = 0;
+  while (done < count) {
+    const ssize_t read =
+        ::pread(fd, buffer + done, count - done, static_cast<off_t>(offset + done));
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) break;
+    done += static_cast<unsigned long>(read);
+  }
+  return done;
+}
+
 }  // namespace
 
 std::vector<std::filesystem::path> windows_font_candidates(const std::string& windir) {
@@ -50,13 +68,18 @@ std::filesystem::path find_windows_font(const std::vector<std::filesystem::path>
                      joined(candidates) + "）");
 }
 
-LoadedFont::LoadedFont(MappedFile file, int index) : file_(std::move(file)) {
+LoadedFont::LoadedFont(FileDescriptor file, std::size_t size, int index) : file_(std::move(file)) {
   if (FT_Init_FreeType(&library_) != 0) {
     library_ = nullptr;
     throw CommandError(kUnsupported);
   }
-  const bool parsed = FT_New_Memory_Face(library_, file_.bytes(),
-                                         static_cast<FT_Long>(file_.size()), index, &face_) == 0;
+  stream_.size = static_cast<unsigned long>(size);
+  stream_.descriptor.value = file_.get();
+  stream_.read = read_font_file;
+  FT_Open_Args args{};
+  args.flags = FT_OPEN_STREAM;
+  args.stream = &stream_;
+  const bool parsed = FT_Open_Face(library_, &args, index, &face_) == 0;
   // Text is looked up by Unicode and drawn as outlines.
   if (!parsed || !FT_IS_SCALABLE(face_) || FT_Select_Charmap(face_, FT_ENCODING_UNICODE) != 0) {
     if (parsed) FT_Done_Face(face_);
@@ -74,7 +97,7 @@ FontHandle load_font(const std::filesystem::path& file, int index) {
   const auto fail = [](int error_number) {
     return CommandError("读取中文字体失败：" + os_error_text(error_number));
   };
-  const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) throw fail(errno);
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) throw fail(errno);
@@ -83,9 +106,7 @@ FontHandle load_font(const std::filesystem::path& file, int index) {
   if (size > kLargestFontBytes) {
     throw CommandError("读取中文字体失败：文件过大（" + std::to_string(size) + " 字节）");
   }
-  MappedFile mapped(fd.get(), static_cast<std::size_t>(size));
-  if (mapped.error() != 0) throw fail(mapped.error());
-  return std::make_shared<LoadedFont>(std::move(mapped), index);
+  return std::make_shared<LoadedFont>(std::move(fd), static_cast<std::size_t>(size), index);
 }
 
 FontHandle load_book_font(const FontLookup& fonts) {

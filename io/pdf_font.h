@@ -12,8 +12,8 @@
 #include <vector>
 #include FT_FREETYPE_H
 
+#include "frame/file_descriptor.h"
 #include "frame/font_lookup.h"
-#include "frame/mapped_file.h"
 
 namespace inkmeadow::io {
 
@@ -24,26 +24,29 @@ std::vector<std::filesystem::path> windows_font_candidates(const std::string& wi
 // CommandError naming the files sought when there is none.
 std::filesystem::path find_windows_font(const std::vector<std::filesystem::path>& candidates);
 
-// A parsed font (face 0 of a collection) over its mapped file; the face reads
-// from the mapping, so both live and die together. A collection is tens of
-// megabytes of which a book uses a few: mapped, only those pages are read
-// (as every program that draws text reads its fonts).
+// A parsed font (face `index` of a collection) over its open file. A
+// collection is tens of megabytes of which a book uses a few, so the face
+// reads only what it needs, when it needs it, with pread: a file shortened
+// meanwhile (a package upgrade, a copy over it) fails those reads as a
+// damaged font would, where a mapping of it would fault and end the program.
 class LoadedFont {
  public:
-  LoadedFont(MappedFile file, int index);  // throws CommandError
+  LoadedFont(FileDescriptor file, std::size_t size, int index);  // throws CommandError
   ~LoadedFont();
   LoadedFont(const LoadedFont&) = delete;
   LoadedFont& operator=(const LoadedFont&) = delete;
   FT_Face face() const { return face_; }
 
  private:
-  MappedFile file_;
+  FileDescriptor file_;
+  // The face keeps this address: a LoadedFont never moves.
+  FT_StreamRec stream_{};
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
 };
 using FontHandle = std::shared_ptr<LoadedFont>;
 
-// Maps and parses face `index` of the font file. Throws CommandError with
+// Opens and parses face `index` of the font file. Throws CommandError with
 // "读取中文字体失败：" + the system's text, or
 // "载入中文字体失败：字体格式不受支持".
 FontHandle load_font(const std::filesystem::path& file, int index = 0);

@@ -16,7 +16,6 @@ add_executable(minisign_asan_tests
   ${CMAKE_SOURCE_DIR}/update/minisign_lines_test.cpp
   ${CMAKE_SOURCE_DIR}/update/minisign.cpp
   ${CMAKE_SOURCE_DIR}/update/testing/minisign_signer.cpp
-  ${CMAKE_SOURCE_DIR}/frame/mapped_file.cpp
   ${CMAKE_SOURCE_DIR}/frame/os_error.cpp)
 target_include_directories(minisign_asan_tests PRIVATE ${CMAKE_SOURCE_DIR})
 target_compile_options(minisign_asan_tests PRIVATE -fsanitize=address -fno-omit-frame-pointer)
