@@ -29,6 +29,12 @@ describe("a think block at the start of an answer", () => {
     ["no block", ["雾", "港"], "雾港"],
     ["white space after the block", ["<think>嗯</think>", "\n", "\n雾港", " 夜"], "雾港 夜"],
     ["white space, then text", ["\n", " 雾港"], "\n 雾港"],
+    [
+      "white space over several deltas, then a block",
+      ["\n", " ", "\n<th", "ink>嗯</think>正文"],
+      "正文",
+    ],
+    ["white space over several deltas, then text", ["\n", "\n", " <", "p>雾港"], "\n\n <p>雾港"],
   ])("streamed: %s", (_name, deltas, expected) => {
     const filter = leadingThinkFilter();
     expect(deltas.map(filter).join("")).toBe(expected);

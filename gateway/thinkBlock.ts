@@ -20,11 +20,14 @@ export function withoutLeadingThink(text: string): string {
  * it is known not to be one or once the block has closed.
  */
 export function leadingThinkFilter(): (delta: string) => string {
-  // The deltas held while the start may be a think block. Once it is one, each
-  // delta is searched for the block's close only with the few characters
-  // before it that a close may start in (`tail`): a long stream of thoughts
-  // costs time in step with its length.
+  // The deltas held while the start may be a think block. Until that is
+  // decided, `start` is the text held after its leading white space: a few
+  // characters, however many deltas of white space came first. Once it is
+  // one, each delta is searched for the block's close only with the few
+  // characters before it that a close may start in (`tail`): a long stream of
+  // thoughts costs time in step with its length.
   const held: string[] = [];
+  let start = "";
   let tail: string | null = null;
   let state: "start" | "afterBlock" | "passing" = "start";
   return (delta) => {
@@ -37,7 +40,7 @@ export function leadingThinkFilter(): (delta: string) => string {
     }
     held.push(delta);
     if (tail === null) {
-      const start = held.join("").trimStart();
+      start = start === "" ? delta.trimStart() : start + delta;
       if (start.length < open.length && open.startsWith(start.toLowerCase())) return "";
       if (!start.toLowerCase().startsWith(open)) {
         state = "passing";
