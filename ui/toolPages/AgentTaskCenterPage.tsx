@@ -6,6 +6,7 @@ import { PageFrame } from "../PageFrame";
 import { EmptyState } from "../common/EmptyState";
 import { plainErrorText } from "../../store/errorText";
 import { onFirstClick } from "../common/firstClick";
+import { ProgressiveList } from "./ProgressiveList";
 import "./toolPages.css";
 
 export interface AgentTaskCenterPageProps {
@@ -55,8 +56,12 @@ export function AgentTaskCenterPage({
           text="在章节右侧的“安全 Agent”中输入任务后，这里会保存完整执行记录。"
         />
       ) : (
-        <div className="task-list">
-          {sorted.map((session) => {
+        // A restored library may hold thousands of runs: they are drawn a
+        // page at a time, so that the page opens at once.
+        <ProgressiveList
+          className="task-list"
+          items={sorted}
+          renderItem={(session) => {
             const changes = session.proposal?.changes ?? [];
             const chapter = chapterOf(session);
             return (
@@ -131,8 +136,8 @@ export function AgentTaskCenterPage({
                 </div>
               </article>
             );
-          })}
-        </div>
+          }}
+        />
       )}
     </PageFrame>
   );

@@ -418,6 +418,35 @@ describe("agent task centre", () => {
     );
   });
 
+  // A restored library keeps every run it holds; thousands of cards drawn at
+  // once held the window for seconds each time the page opened.
+  it("opens thousands of runs with the newest first and the rest as the author goes on", () => {
+    const onUndo = vi.fn(() => "已撤销");
+    const sessions = Array.from({ length: 5000 }, (_, index) => ({
+      ...agentSession(`a${index}`, "chapter-1"),
+      request: `任务${index}`,
+      createdAt: new Date(Date.UTC(2026, 0, 1) + index * 60_000).toISOString(),
+      undoSnapshot: index === 4940 ? { previousChapters: [], createdChapterIds: [] } : undefined,
+    }));
+    render(
+      <AgentTaskCenterPage
+        sessions={sessions}
+        novel={makeNovel({ chapters: [makeChapter(1)] })}
+        onOpen={() => {}}
+        onUpdate={() => {}}
+        onUndo={onUndo}
+      />,
+    );
+    const requests = () =>
+      Array.from(document.querySelectorAll(".agent-request"), (item) => item.textContent);
+    expect(requests()).toHaveLength(listPageSize);
+    expect(requests().slice(0, 2)).toEqual(["任务4999", "任务4998"]);
+    fireEvent.click(screen.getByRole("button", { name: "显示更多（还有 4950 项）" }));
+    expect(requests()).toHaveLength(2 * listPageSize);
+    fireEvent.click(screen.getByRole("button", { name: "撤销修改" }));
+    expect(onUndo).toHaveBeenCalledWith(sessions[4940]);
+  });
+
   it("opens the chapter of a record, and none for a record whose chapter was deleted", () => {
     const onOpen = vi.fn();
     const kept = { ...agentSession("a1", "chapter-1"), createdAt: "2026-01-02T00:00:00.000Z" };
