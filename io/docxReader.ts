@@ -63,6 +63,13 @@ const runContainers = new Set([
  */
 const skipAlternative = (element: XmlElement) => element.localName === "Fallback";
 
+/**
+ * A run's own pictures and footnote references: a paragraph inside it (a
+ * text box's) is read as a paragraph of its own, with its own.
+ */
+const skipNestedParagraphs = (element: XmlElement) =>
+  skipAlternative(element) || element.localName === "p";
+
 function textOf(element: XmlElement): string {
   return descendants(element, ["t"])
     .map((t) => t.textContent ?? "")
@@ -144,14 +151,14 @@ function runHtml(run: XmlElement, docx: DocxParts, notes: Map<string, string>): 
         break;
     }
   }
-  for (const reference of descendants(run, ["footnoteReference"], skipAlternative)) {
+  for (const reference of descendants(run, ["footnoteReference"], skipNestedParagraphs)) {
     const id = attr(reference, "id") ?? "";
     const note = docx.footnotes.get(id);
     if (note === undefined) continue;
     notes.set(id, note);
     html += `<sup data-footnote="${escapeImportHtml(id)}">[${escapeImportHtml(id)}]</sup>`;
   }
-  const blip = descendants(run, ["blip"], skipAlternative).find((element) =>
+  const blip = descendants(run, ["blip"], skipNestedParagraphs).find((element) =>
     attr(element, "embed"),
   );
   const picture = blip && docx.relationships.get(attr(blip, "embed") ?? "");

@@ -46,6 +46,25 @@ describe("DOCX reader", () => {
     expect(document.chapters[0].html.match(/框内文字/g)).toHaveLength(1);
   });
 
+  it("shows a text box's picture and footnote marker once, where the box's own paragraph has them", async () => {
+    const inBox =
+      `<w:p><w:r><w:t>框内</w:t></w:r><w:r><w:footnoteReference w:id="2"/></w:r>` +
+      `<w:r><w:drawing><a:blip r:embed="pic"/></w:drawing></w:r></w:p>`;
+    const document = await docx(
+      `<w:p><w:r><w:t>框外</w:t></w:r><w:r><w:drawing><wps:txbx><w:txbxContent>${inBox}</w:txbxContent></wps:txbx></w:drawing></w:r></w:p>`,
+      {
+        "word/_rels/document.xml.rels": relationshipsXml({ pic: "media/a.png" }),
+        "word/media/a.png": pngBytes("#ff0000"),
+        "word/footnotes.xml": footnotesXml({ "2": "注" }),
+      },
+    );
+    const html = document.chapters[0].html.replace(/src="[^"]+"/g, 'src="…"');
+    expect(html).toBe(
+      '<p>框外</p><p>框内<sup data-footnote="2">[2]</sup><img src="…" alt="导入图片"></p>' +
+        '<hr><h3>脚注</h3><ol><li data-footnote-id="2">注</li></ol>',
+    );
+  });
+
   it.each([
     ['<w:b w:val="0"/>', "字"],
     ['<w:b w:val="false"/><w:i w:val="off"/>', "字"],
