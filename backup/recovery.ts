@@ -31,7 +31,7 @@ import {
   saveWorkspace,
   savesRefusedReason,
 } from "../store/persistence/workspacePersistence";
-import { inspectDatabase, integrityFindingText, missingPiecesText } from "../store/integrity";
+import { inspectDatabase, integrityFindingText } from "../store/integrity";
 import { parseRestoredBackup } from "./restoredBackup";
 import { restoreRunningText, runRestoreAlone } from "./restoreTurn";
 import { databaseUrl } from "../store/workspace/constants";
@@ -172,15 +172,15 @@ export async function verifyDatabaseSnapshot(filename: string): Promise<void> {
   const url = await invoke<string>("database_snapshot_url", { filename });
   try {
     const handle = await openDatabase(url);
-    const { result, missingTable, missingPieces } = await inspectDatabase(handle);
+    const { result, missingTable, documentFinding } = await inspectDatabase(handle);
     if (result !== "ok") {
       throw new Error(recoveryTexts.snapshotIntegrityFailed + integrityFindingText(result));
     }
     if (missingTable) {
       throw new Error(`${recoveryTexts.snapshotIntegrityFailed}缺少核心表 ${missingTable}`);
     }
-    if (missingPieces > 0) {
-      throw new Error(recoveryTexts.snapshotIntegrityFailed + missingPiecesText(missingPieces));
+    if (documentFinding !== null) {
+      throw new Error(recoveryTexts.snapshotIntegrityFailed + documentFinding);
     }
     try {
       await checkStoredWorkspace(handle);

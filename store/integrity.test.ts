@@ -37,8 +37,9 @@ let view: {
 function database(integrity: Record<string, unknown>[], missing: string[] = []): void {
   db.answer = (query, values) => {
     if (query === "PRAGMA integrity_check") return integrity;
-    // The stored document's pieces are checked on the real bridge (sqliteMirror.test.ts).
-    if (query.includes("workspace_pieces")) return [{ count: 0 }];
+    // A database without the document's pieces: they are checked on the real
+    // bridge (integrityDocument.test.ts, sqliteMirror.test.ts).
+    if (query.includes("pragma_table_info('workspace_state')")) return [{ count: 0 }];
     return [{ count: missing.includes(String(values[0])) ? 0 : 1 }];
   };
 }

@@ -1,6 +1,7 @@
 // The settings page's database self-check: SQLite's integrity check must
-// answer "ok", the four core tables must exist and every piece the stored
-// workspace document names must be stored. It changes no data.
+// answer "ok", the four core tables must exist, and the stored workspace
+// document's list of parts must be readable and name only stored pieces. It
+// changes no data.
 
 import { isDesktopShell } from "../frame/desktop";
 import { causePhrases } from "./errorCauses";
@@ -19,13 +20,24 @@ export const integrityFailedPrefix = "检查失败：";
 export const coreTables = ["novels", "chapters", "ai_providers", "workspace_state"] as const;
 
 const tableExistsSql = "SELECT count(*) as count FROM sqlite_master WHERE type='table' AND name=?";
-/** Whether the database keeps the document in pieces (a snapshot may be older): store/stored_document.h. */
+// What damage of the stored document the check looks for, as
+// store/stored_document.h does for a snapshot.
+/** Whether the database keeps the document in pieces (a snapshot may be older). */
 const hasPiecesSql =
   "SELECT count(*) AS count FROM pragma_table_info('workspace_state') WHERE name = 'parts'";
+const hasPiecesTableSql =
+  "SELECT count(*) AS count FROM sqlite_master WHERE type = 'table' AND name = 'workspace_pieces'";
+const unreadablePartsSql = `SELECT count(*) AS count FROM workspace_state WHERE id = 1 AND parts IS NOT NULL AND
+  CASE WHEN typeof(parts) = 'text' AND json_valid(parts) AND json_type(parts) = 'array'
+  THEN EXISTS (SELECT 1 FROM json_each(parts) WHERE type NOT IN ('integer', 'text')
+    OR (type = 'integer' AND NOT value BETWEEN 0 AND 9007199254740991))
+  ELSE 1 END`;
 const missingPiecesSql =
   "SELECT count(*) AS count FROM workspace_state s, json_each(s.parts) j WHERE s.id = 1 AND j.type = 'integer' AND j.value NOT IN (SELECT id FROM workspace_pieces)";
 
 export const missingPiecesText = (count: number) => `工作区数据缺少 ${count} 个片段`;
+export const missingPiecesTableText = "缺少数据表 workspace_pieces";
+export const unreadablePartsText = "工作区数据的片段清单无法读取";
 
 /**
  * What the author is told of an integrity check that did not answer "ok":
@@ -57,13 +69,22 @@ export interface DatabaseInspection {
   /** The first answer of "PRAGMA integrity_check", "unknown" when it gave none. */
   result: string;
   missingTable: string | null;
-  /** Parts of the stored document that name no stored piece. */
-  missingPieces: number;
+  /** What is wrong with the stored document's parts and pieces, null when nothing. */
+  documentFinding: string | null;
 }
 
 async function countOf(handle: SqlHandle, query: string): Promise<number> {
   const [row] = await handle.select<{ count?: unknown }>(query);
   return Number(row?.count ?? 0);
+}
+
+/** What is wrong with the stored document's list of parts and its pieces; null when nothing. */
+async function storedDocumentFinding(handle: SqlHandle): Promise<string | null> {
+  if ((await countOf(handle, hasPiecesSql)) === 0) return null;
+  if ((await countOf(handle, hasPiecesTableSql)) === 0) return missingPiecesTableText;
+  if ((await countOf(handle, unreadablePartsSql)) > 0) return unreadablePartsText;
+  const missing = await countOf(handle, missingPiecesSql);
+  return missing > 0 ? missingPiecesText(missing) : null;
 }
 
 /** Runs the self-check's integrity check and core-table test on an open database. */
@@ -78,11 +99,9 @@ export async function inspectDatabase(handle: SqlHandle): Promise<DatabaseInspec
     (rows) => typeof rows[0]?.count !== "number" || rows[0].count === 0,
   );
   const missingTable = missing < 0 ? null : coreTables[missing];
-  const missingPieces =
-    result === "ok" && !missingTable && (await countOf(handle, hasPiecesSql)) > 0
-      ? await countOf(handle, missingPiecesSql)
-      : 0;
-  return { result, missingTable, missingPieces };
+  const documentFinding =
+    result === "ok" && !missingTable ? await storedDocumentFinding(handle) : null;
+  return { result, missingTable, documentFinding };
 }
 
 /**
@@ -103,14 +122,14 @@ function needsRepair(view: IntegrityView, found: string): void {
 export async function checkDatabaseIntegrity(view: IntegrityView): Promise<void> {
   if (!isDesktopShell()) return;
   try {
-    const { result, missingTable, missingPieces } = await inspectDatabase(
+    const { result, missingTable, documentFinding } = await inspectDatabase(
       await openDatabase(databaseUrl),
     );
-    if (result === "ok" && !missingTable && missingPieces === 0) {
+    if (result === "ok" && !missingTable && documentFinding === null) {
       view.setHealthText(integritySoundText);
       view.setStatusLine(integritySoundStatus);
-    } else if (missingPieces > 0) {
-      needsRepair(view, missingPiecesText(missingPieces));
+    } else if (documentFinding !== null) {
+      needsRepair(view, documentFinding);
     } else if (missingTable && result === "ok") {
       needsRepair(view, `缺少核心表 ${missingTable}`);
     } else {
