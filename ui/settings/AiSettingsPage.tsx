@@ -183,10 +183,13 @@ export function AiSettingsPage({
     if (!desktop) return answerActions(aiSettingsTexts.testOutsideDesktop, true);
     answerActions(aiSettingsTexts.testing);
     const tested = selected.id;
+    // Only the answer's last characters are shown while it streams, and only
+    // they are kept: cut from the whole answer on every delta, a provider that
+    // ignored the limit asked for held the page for seconds.
     let reply = "";
     const channel = new Channel<string>((delta) => {
-      reply += delta;
-      answerActions(`模型正在回复：${tailText(reply, 180)}`, false, tested);
+      reply = tailText(reply + delta, 180);
+      answerActions(`模型正在回复：${reply}`, false, tested);
     });
     const request: GenerateTextRequest = {
       providerId: selected.id,
