@@ -65,9 +65,27 @@ export function jpegSize(bytes: Uint8Array): ImageSize | null {
   return null;
 }
 
+/**
+ * A GIF's logical screen, widened (as the web view widens it) to the size of
+ * its first frame where that is larger: a GIF of one pixel may have a first
+ * frame of 20,000 x 20,000.
+ */
 function gifSize(bytes: Uint8Array): ImageSize | null {
   if (bytes.length < 10 || !(ascii(bytes, 0, "GIF87a") || ascii(bytes, 0, "GIF89a"))) return null;
-  return { width: u16le(bytes, 6), height: u16le(bytes, 8) };
+  const screen = { width: u16le(bytes, 6), height: u16le(bytes, 8) };
+  const flags = bytes[10] ?? 0;
+  let at = 13 + (flags & 0x80 ? 3 << ((flags & 7) + 1) : 0);
+  // Extensions come before the first frame: a label, then sub-blocks up to an empty one.
+  while (bytes[at] === 0x21) {
+    at += 2;
+    while (at < bytes.length && bytes[at] !== 0) at += bytes[at] + 1;
+    at += 1;
+  }
+  if (bytes[at] !== 0x2c || at + 9 > bytes.length) return screen;
+  return {
+    width: Math.max(screen.width, u16le(bytes, at + 5)),
+    height: Math.max(screen.height, u16le(bytes, at + 7)),
+  };
 }
 
 function webpSize(bytes: Uint8Array): ImageSize | null {
