@@ -1,6 +1,12 @@
 import { describe, expect, it } from "vitest";
 import type { Novel } from "../store/workspace/types";
-import { bookHealthScore, countByLevel, localBookIssues, timelineMinutes } from "./bookRules";
+import {
+  bookHealthScore,
+  countByLevel,
+  localBookIssues,
+  timelineMinutes,
+  unreadChaptersMoreThan,
+} from "./bookRules";
 import { matchChapterReferences } from "./foreshadows";
 import {
   makeChapter,
@@ -110,7 +116,16 @@ describe("chapter rules", () => {
     ["𠀋字辈的𠀋一", ["𠀋一", "𠀋二"], ["𠀋一"]],
     ["沈砚、沈砚", ["沈砚", "沈砚", "沈"], ["沈砚", "沈砚"]],
     ["沈砚、沈", ["沈砚", "沈砚", "沈"], ["沈砚", "沈砚", "沈"]],
-    ["<p>p</p>", ["p", "/p"], ["p", "/p"]],
+    ["<p><strong>林</strong>晚来了</p>", ["林晚"], ["林晚"]],
+    ["<p>R&amp;D部的人</p>", ["R&D"], ["R&D"]],
+    ["<p>林 晚来了</p>", ["林晚 ", "晚来"], ["林晚 ", "晚来"]],
+    [
+      '<p class="dialog">雨</p><img src="data:image/png;base64,iVBORw0KGgoLeo=">',
+      ["dialog", "Leo"],
+      [],
+    ],
+    ["<p>来的是小李。四处无声</p>", ["李四"], []],
+    ["<p>来的是小李</p><p>四处无声</p>", ["李四"], []],
     ["无人", ["林晚"], []],
   ])("in %j, of %j, names %j", (content, names, found) => {
     const novel = makeNovel({
@@ -121,6 +136,7 @@ describe("chapter rules", () => {
       titles(novel).filter((title) => title.includes("出场人物未登记"));
     const expected = found.map((name) => `info:第1章出场人物未登记：${name}`);
     expect(unlisted(novel)).toEqual(expected);
+    expect(unreadChaptersMoreThan(novel, 0)).toBe(false);
     expect(unlisted(novel)).toEqual(expected);
     const renamed = {
       ...novel,

@@ -1,13 +1,15 @@
 // The local book rules of the quality page: ten fixed tests over a novel's
 // records, recomputed whenever the page shows and never stored, and the basic
 // health score of their findings.
-import type { BookAuditSeverity, Chapter, Id, Novel } from "../store/workspace/types";
+import type { BookAuditSeverity, Chapter, Character, Id, Novel } from "../store/workspace/types";
 import { countTextChars } from "../store/textCount";
 import { detachedText } from "./studioText";
 import { headText } from "../store/workspace/textCuts";
 import { anyTag } from "../store/htmlTags";
 import { finish, type Steps } from "../store/workspace/steps";
 import { namesOccurring } from "./foreshadows";
+import { sentenceMatchText } from "./sentenceMatchText";
+import { normalizeMatchText } from "../store/workspace/matchText";
 
 export type BookRuleLevel = BookAuditSeverity;
 
@@ -86,8 +88,12 @@ interface NameIndex {
   byStart: Map<number, string[]>;
 }
 
+/** A character's name as it is looked for in the chapter's text. */
+const matchName = (character: Character) => normalizeMatchText(character.name);
+
 /** Characters without a name would be "found" in every chapter. */
-const namedCast = (novel: Novel) => novel.characters.filter((character) => character.name !== "");
+const namedCast = (novel: Novel) =>
+  novel.characters.filter((character) => matchName(character) !== "");
 
 const castKey = (names: readonly string[]) => JSON.stringify(names);
 
@@ -125,10 +131,15 @@ function namesIn(text: string, index: NameIndex): Set<string> {
   return new Set(names.filter((_, at) => occurring[at]));
 }
 
-/** The names of the index in the chapter's text, kept with the chapter record. */
+/**
+ * The names of the index in the chapter's text as the author reads it, one
+ * sentence at a time (not in tags, pictures or across a sentence end), as
+ * the chapter's references are matched; kept with the chapter record.
+ */
 function namesInChapter(chapter: Chapter, facts: ChapterTextFacts, index: NameIndex): Set<string> {
   if (facts.names?.key !== index.key) {
-    facts.names = { key: index.key, found: namesIn(chapter.content ?? "", index) };
+    const text = sentenceMatchText([], chapter.content);
+    facts.names = { key: index.key, found: namesIn(text, index) };
   }
   return facts.names.found;
 }
@@ -154,7 +165,7 @@ function chapterTextFacts(chapter: Chapter): ChapterTextFacts {
  */
 export function unreadChaptersMoreThan(novel: Novel, limit: number): boolean {
   const named = namedCast(novel);
-  const key = named.length > 0 ? castKey(named.map((character) => character.name)) : null;
+  const key = named.length > 0 ? castKey(named.map(matchName)) : null;
   let unread = 0;
   for (const chapter of novel.chapters) {
     const facts = textFacts.get(chapter);
@@ -176,7 +187,7 @@ export function localBookIssues(novel: Novel): BookRuleIssue[] {
 export function* bookIssueSteps(novel: Novel): Steps<BookRuleIssue[]> {
   const issues: BookRuleIssue[] = [];
   const named = namedCast(novel);
-  const castNames = nameIndex(named.map((character) => character.name));
+  const castNames = nameIndex(named.map(matchName));
 
   for (const chapter of novel.chapters) {
     const add = (level: BookRuleLevel, title: string, detail: string) =>
@@ -211,7 +222,7 @@ export function* bookIssueSteps(novel: Novel): Steps<BookRuleIssue[]> {
     const listed = new Set(chapter.characterIds ?? []);
     const found = named.length > 0 ? namesInChapter(chapter, facts, castNames) : null;
     for (const character of named) {
-      if (!listed.has(character.id) && found?.has(character.name)) {
+      if (!listed.has(character.id) && found?.has(matchName(character))) {
         add(
           "info",
           `第${number}章出场人物未登记：${character.name}`,
