@@ -6,6 +6,7 @@ import { richDocumentMessages, xmlSyntaxMessages } from "./importMessages";
 import { maxXmlDepth, readXml, type XmlElement } from "./xmlReader";
 
 const word = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
+const xmlns = "http://www.w3.org/2000/xmlns/";
 
 describe("readXml", () => {
   it("reads elements, namespaces, attributes and text as a namespace-aware parser does", () => {
@@ -91,6 +92,36 @@ describe("readXml", () => {
     expect(() => readXml(deep(maxXmlDepth + 1), "d.xml")).toThrow(
       richDocumentMessages.tooDeep("d.xml"),
     );
+  });
+
+  it("holds each namespace declaration once, however many nested elements it is in scope for", () => {
+    // 60,000 declarations on the root, and a declaration on each of the
+    // elements nested below it: a copy of the root's scope for each of them
+    // would be 120 M entries from a document of 1 MB.
+    const declarations = Array.from({ length: 60_000 }, (_, i) => ` xmlns:p${i}="urn:p${i}"`);
+    const levels = maxXmlDepth - 2;
+    const doc = readXml(
+      `<r${declarations.join("")}>` +
+        Array.from({ length: levels }, (_, i) => `<a xmlns:q="urn:q${i}">`).join("") +
+        '<p59999:x q:at="1"/>' +
+        "</a>".repeat(levels) +
+        '<q:y xmlns:p0="urn:again"/><p0:z/></r>',
+      "n.xml",
+    );
+    let deepest = doc.documentElement.children[0];
+    while (deepest.children[0]) deepest = deepest.children[0];
+    expect([deepest.namespaceURI, deepest.attributes[0].namespaceURI]).toEqual([
+      "urn:p59999",
+      `urn:q${levels - 1}`,
+    ]);
+    // Out of the nested elements, their declarations no longer hold; a
+    // declaration on an element holds for it alone.
+    const [, y, z] = doc.documentElement.children;
+    expect([y.namespaceURI, y.getAttributeNS(xmlns, "p0"), z.namespaceURI]).toEqual([
+      null,
+      "urn:again",
+      "urn:p0",
+    ]);
   });
 
   it("hands taken elements over as they close, and keeps dropped ones nowhere", () => {

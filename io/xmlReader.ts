@@ -138,7 +138,8 @@ function splitName(name: string): [prefix: string, localName: string] {
 
 interface OpenElement {
   element: XmlElement;
-  namespaces: Map<string, string>;
+  /** The prefixes it declares ("" for the default namespace), out of scope once it closes. */
+  declared: string[];
   dropped: boolean;
   taken: boolean;
 }
@@ -188,6 +189,13 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
   let root: XmlElement | null = null;
   /** The element being read for `options.taken`; none is taken inside it. */
   let takenOpen: OpenElement | null = null;
+  /**
+   * The namespaces of each prefix in scope, the innermost last. Each
+   * declaration is held once, not copied into every element it holds for:
+   * a document of many declarations and deep nesting stays small.
+   */
+  const scopes = new Map<string, string[]>([["xml", [xmlNamespace]]]);
+  const namespaceOf = (prefix: string) => scopes.get(prefix)?.at(-1);
   let index = text.charCodeAt(0) === 0xfeff ? 1 : 0;
 
   const addText = (value: string) => {
@@ -243,6 +251,7 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
   return new XmlDocument(root);
 
   function close(closed: OpenElement): void {
+    for (const prefix of closed.declared) scopes.get(prefix)!.pop();
     if (!closed.taken) return;
     takenOpen = null;
     options.taken?.(closed.element);
@@ -279,17 +288,18 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
     const parent = stack[stack.length - 1];
     if (!parent && root) throw new XmlSyntaxError(xmlSyntaxMessages.moreThanOneRoot);
     if (stack.length >= maxXmlDepth) throw new Error(richDocumentMessages.tooDeep(part));
-    let namespaces = parent?.namespaces ?? new Map([["xml", xmlNamespace]]);
-    let ownNamespaces = !parent;
     const values = raw.map(([attributeName, value]): [string, string] => [
       attributeName,
       decodeReferences(value).replace(/[\t\n]/g, " "),
     ]);
+    const declared: string[] = [];
     for (const [attributeName, value] of values) {
       if (attributeName !== "xmlns" && !attributeName.startsWith("xmlns:")) continue;
-      if (!ownNamespaces) namespaces = new Map(namespaces);
-      ownNamespaces = true;
-      namespaces.set(attributeName === "xmlns" ? "" : attributeName.slice(6), value);
+      const declaredPrefix = attributeName === "xmlns" ? "" : attributeName.slice(6);
+      const uris = scopes.get(declaredPrefix);
+      if (uris) uris.push(value);
+      else scopes.set(declaredPrefix, [value]);
+      declared.push(declaredPrefix);
     }
     const [prefix, localName] = splitName(tagName);
     const attributes = values.map(([attributeName, value]): XmlAttribute => {
@@ -299,10 +309,10 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
           ? xmlnsNamespace
           : attributePrefix === ""
             ? null
-            : (namespaces.get(attributePrefix) ?? null);
+            : (namespaceOf(attributePrefix) ?? null);
       return { name: attributeName, localName: attributeLocal, namespaceURI, value };
     });
-    const element = new XmlElement(tagName, localName, namespaces.get(prefix) || null, attributes);
+    const element = new XmlElement(tagName, localName, namespaceOf(prefix) || null, attributes);
     const dropped = (parent?.dropped ?? false) || (options.drop?.(element) ?? false);
     const taken =
       !dropped &&
@@ -314,7 +324,7 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
       parent.element.children.push(element);
       parent.element.content.push(element);
     }
-    const opened: OpenElement = { element, namespaces, dropped, taken };
+    const opened: OpenElement = { element, declared, dropped, taken };
     if (taken) takenOpen = opened;
     if (selfClosing) close(opened);
     else {
