@@ -206,6 +206,27 @@ describe("local story-fact draft", () => {
     expect(present("<p>她望着窗外的明月。</p>")).toEqual(["明月"]);
   });
 
+  it("reads a name in its comparison form, within one sentence of the text", () => {
+    const cases: [string, string, boolean][] = [
+      ["林舟 ", "<p>林舟推开门。</p>", true],
+      ["林·舟", "<p>林舟推开门。</p>", true],
+      ["林舟", "<p>林<strong>舟</strong>推开门。</p>", true],
+      ["Leo", "<p>LEO推开门。</p>", true],
+      ["R&D", "<p>R&amp;D的人来了。</p>", true],
+      ["李四", "<p>来的是小李</p><p>四处无声</p>", false],
+      ["李四", "<p>来的是小李。四处无声</p>", false],
+    ];
+    for (const [name, content, named] of cases) {
+      const novel = makeNovel({ characters: [makeCharacter("c1", { name })] });
+      const draft = localIntelligenceDraft(novel, makeChapter(1, { content }));
+      expect([name, content, draft.items.at(-1)?.characterNames]).toEqual([
+        name,
+        content,
+        named ? [name] : [],
+      ]);
+    }
+  });
+
   it("an empty chapter gives one timeline item and the empty-text summary", () => {
     const draft = localIntelligenceDraft(makeNovel(), makeChapter(1, { content: "" }));
     expect(draft.items).toHaveLength(1);

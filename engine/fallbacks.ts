@@ -21,6 +21,8 @@ import { localDraftTexts as D, localReviewTexts as R } from "./texts/results";
 import { retryHead } from "./plainChapter";
 import { htmlToPlainText } from "./storyMemory";
 import { namesOccurring } from "./foreshadows";
+import { sentenceMatchText } from "./sentenceMatchText";
+import { normalizeMatchText } from "../store/workspace/matchText";
 
 const refusalWords = /\b451\b|censorship|内容安全|审查拦截/i;
 
@@ -153,10 +155,12 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
   const plain = htmlToPlainText(chapter.content);
   const plotIds = new Set(chapter.plotLineIds ?? []);
   const foreshadowIds = new Set(chapter.foreshadowIds ?? []);
-  // A name counts where it stands for its character, not inside a longer name.
+  // A name counts where it stands for its character, not inside a longer name,
+  // read as the chapter's references are matched: in its comparison form,
+  // within one sentence.
   const named = namesOccurring(
-    plain,
-    novel.characters.map((character) => character.name ?? ""),
+    sentenceMatchText([], chapter.content),
+    novel.characters.map((character) => normalizeMatchText(character.name ?? "")),
   );
   const present = novel.characters.filter((_, index) => named[index]);
   const plots = novel.plotLines.filter((plot) => plotIds.has(plot.id));
