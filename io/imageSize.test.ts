@@ -53,6 +53,17 @@ describe("declaredImageSize", () => {
       { width: 60_000, height: 40_000 },
     ],
     [
+      "a JPEG with stray bytes before its frame header, which the web view passes over",
+      (() => {
+        const jpeg = fixture("canvas-30x20.jpg");
+        const sof = jpeg.findIndex((byte, at) => byte === 0xff && jpeg[at + 1] === 0xc0);
+        const frame = jpeg.slice(sof);
+        frame.set([...be16(20_000), ...be16(20_000)], 5);
+        return bytes([...jpeg.subarray(0, sof)], [0x12, 0xff, 0x00, 0x34], [...frame]);
+      })(),
+      { width: 20_000, height: 20_000 },
+    ],
+    [
       "a lossy WebP",
       webp("VP8 ", [0, 0, 0, 0x9d, 0x01, 0x2a], le16(16_383), le16(0xc000 | 9_000)),
       { width: 16_383, height: 9_000 },

@@ -43,11 +43,21 @@ export function jpegSize(bytes: Uint8Array): ImageSize | null {
   if (bytes[0] !== 0xff || bytes[1] !== 0xd8) return null;
   let at = 2;
   while (at + 4 <= bytes.length) {
-    if (bytes[at] !== 0xff) return null;
+    // Stray bytes between segments are passed over to the next marker, as
+    // the web view's decoder passes over them (with a warning only).
+    if (bytes[at] !== 0xff) {
+      at += 1;
+      continue;
+    }
     const marker = bytes[at + 1];
     // Fill bytes, and markers that stand alone.
     if (marker === 0xff) {
       at += 1;
+      continue;
+    }
+    // An escaped 0xFF is no marker.
+    if (marker === 0x00) {
+      at += 2;
       continue;
     }
     if (marker === 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
