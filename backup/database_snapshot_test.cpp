@@ -298,6 +298,27 @@ TEST(VerifyDatabaseFile, NamesWhatIsWrong) {
   EXPECT_EQ(error_of([&] { verify_database_file(pieces); }),
             "快照完整性检查失败：工作区数据缺少 3 个片段");
 
+  // A list of parts the page cannot read, and no table of pieces at all: the
+  // settings page's self-check finds the same (store/integrity.ts).
+  const struct {
+    const char* parts;
+    const char* error;
+  } unreadable[] = {
+      {"[1, ", "快照完整性检查失败：工作区数据的片段清单无法读取"},
+      {"\"[1]\"", "快照完整性检查失败：工作区数据的片段清单无法读取"},
+      {"[{\"id\":1}]", "快照完整性检查失败：工作区数据的片段清单无法读取"},
+      {"[-1]", "快照完整性检查失败：工作区数据的片段清单无法读取"},
+      {"[1, \"\"]", "(no error)"},
+  };
+  for (const auto& c : unreadable) {
+    RawDb(pieces).exec(std::string("UPDATE workspace_state SET parts = '") + c.parts +
+                       "'; PRAGMA wal_checkpoint(TRUNCATE)");
+    EXPECT_EQ(error_of([&] { verify_database_file(pieces); }), c.error) << c.parts;
+  }
+  RawDb(pieces).exec("DROP TABLE workspace_pieces; PRAGMA wal_checkpoint(TRUNCATE)");
+  EXPECT_EQ(error_of([&] { verify_database_file(pieces); }),
+            "快照完整性检查失败：缺少数据表 workspace_pieces");
+
   // The header and the first page stay; every later page is overwritten.
   const auto garbage = dir.path() / "garbage.db";
   {

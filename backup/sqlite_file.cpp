@@ -203,8 +203,14 @@ void verify_database_file(const std::filesystem::path& path) {
       }
     }
     if (result == "ok" && first_value(db.db, kHasPiecesSql) != "0") {
-      const auto missing = first_value(db.db, kCountMissingPiecesSql).value_or("0");
-      if (missing != "0") result = "工作区数据缺少 " + missing + " 个片段";
+      if (first_value(db.db, kHasPiecesTableSql) == "0") {
+        result = "缺少数据表 workspace_pieces";
+      } else if (first_value(db.db, kCountUnreadablePartsSql) != "0") {
+        result = "工作区数据的片段清单无法读取";
+      } else {
+        const auto missing = first_value(db.db, kCountMissingPiecesSql).value_or("0");
+        if (missing != "0") result = "工作区数据缺少 " + missing + " 个片段";
+      }
     }
   } catch (const CommandError& error) {
     result = error.what();

@@ -45,6 +45,21 @@ struct StoredDocumentWrite {
   const std::optional<std::string>& shelf;
 };
 
+// What a check of a database (a snapshot's, the settings page's in
+// store/integrity.ts) finds damaged in the stored document, asked in this
+// order, each only when the one before found nothing: SQLite's own check
+// passes a row whose text was changed.
+//
+// Whether the table of pieces exists.
+inline constexpr const char* kHasPiecesTableSql =
+    "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'workspace_pieces'";
+// 1 when row 1's parts are not a JSON list of texts and piece numbers (that
+// the page and StoredDocumentReader could read), else 0.
+inline constexpr const char* kCountUnreadablePartsSql =
+    "SELECT count(*) FROM workspace_state WHERE id = 1 AND parts IS NOT NULL AND "
+    "CASE WHEN typeof(parts) = 'text' AND json_valid(parts) AND json_type(parts) = 'array' "
+    "THEN EXISTS (SELECT 1 FROM json_each(parts) WHERE type NOT IN ('integer', 'text') "
+    "OR (type = 'integer' AND NOT value BETWEEN 0 AND 9007199254740991)) ELSE 1 END";
 // Counts the numbered parts of the stored document that name no stored piece
 // (0 for a sound document, or one stored whole). Needs the pieces' schema.
 inline constexpr const char* kCountMissingPiecesSql =
