@@ -27,6 +27,8 @@ constexpr std::size_t kMaxAnswerBytes = 16 * 1024 * 1024;
 constexpr std::size_t kMaxStreamBytes = 64 * 1024 * 1024;
 constexpr std::size_t kMaxErrorBodyBytes = 1024 * 1024;
 constexpr std::size_t kMaxEventLineBytes = 1024 * 1024;
+// Characters of the cause shown after an error's sentence.
+constexpr std::size_t kMaxCauseLength = 240;
 
 // One request in flight, with the two failures every wait can end in.
 struct Sent {
@@ -68,8 +70,12 @@ bool is_success(long status) { return status >= 200 && status <= 299; }
   throw CommandError(map_provider_error(static_cast<std::uint16_t>(sent.head.status), body));
 }
 
-// A whole answer whose output the provider stopped short is a failure.
-ChatAnswer read_whole_answer(Sent& sent) {
+// A whole answer whose output the provider stopped short is a failure. The
+// description of an answer that cannot be read may quote it (the parser quotes
+// the token it was reading: all of a long answer's text, bytes that are no
+// UTF-8, a key the provider echoed): its start is enough, cut once any piece
+// of the key is hidden.
+ChatAnswer read_whole_answer(Sent& sent, const std::optional<std::string>& key) {
   sent.exchange->limit_body(kMaxAnswerBytes);
   ChatAnswer answer;
   try {
@@ -77,7 +83,9 @@ ChatAnswer read_whole_answer(Sent& sent) {
   } catch (const HttpCancelled&) {
     throw CommandError(kCancelled);
   } catch (const std::exception& failure) {
-    throw CommandError(std::string("无法解析模型返回内容：") + failure.what());
+    std::string cause = decode_utf8_lossy(failure.what());
+    if (key) cause = mask_secret(cause, *key);
+    throw CommandError("无法解析模型返回内容：" + first_code_points(cause, kMaxCauseLength));
   }
   if (auto stop = openai_stopped_short(answer.first_finish_reason)) {
     throw CommandError(std::move(*stop));
@@ -156,7 +164,7 @@ GenerateTextResult retry_without_stream(HttpClient& client, const HttpRequest& r
                                         const std::optional<std::string>& key) {
   Sent sent = send(client, request);
   if (!is_success(sent.head.status)) fail_with_provider_error(sent, key);
-  const ChatAnswer answer = read_whole_answer(sent);
+  const ChatAnswer answer = read_whole_answer(sent, key);
   const auto text = answer.has_choice ? json_content_text(answer.first_content) : std::nullopt;
   if (!text) throw CommandError("模型连续两次没有返回可用文本，请检查模型名称或换用其他模型");
   return {trim_white_space(*text), answer.prompt_tokens, answer.completion_tokens};
@@ -198,7 +206,7 @@ GenerateTextResult run(const GenerateTextRequest& request, const std::shared_ptr
 
   const auto retry = [&] { return retry_without_stream(client, to_http(false), key); };
   if (protocol == Protocol::kOpenAiCompatible && !is_event_stream(sent.head.content_type)) {
-    const ChatAnswer answer = read_whole_answer(sent);
+    const ChatAnswer answer = read_whole_answer(sent, key);
     const auto text = answer.has_choice ? json_content_text(answer.first_content) : std::nullopt;
     if (text) return {*text, answer.prompt_tokens, answer.completion_tokens};
     sent.exchange.reset();

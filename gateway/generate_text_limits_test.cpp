@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "frame/utf8.h"
+#include "gateway/api_keys.h"
 #include "gateway/generate_text.h"
 #include "gateway/testing/generate_text_fixture.h"
 
@@ -183,6 +184,27 @@ TEST_F(GenerateTextTest, AnUnreadableWholeAnswerIsDescribedInAFewWords) {
     EXPECT_LT(error.size(), 1024u);
     EXPECT_TRUE(is_valid_utf8(error));
     EXPECT_EQ(state.size(), 0u);
+  }
+}
+
+// The description is cut once a key the answer echoes is hidden: a cut first
+// could leave a piece of the key too short to be known for one.
+TEST_F(GenerateTextTest, AnUnreadableWholeAnswerShowsNoPieceOfTheKey) {
+  const std::string key = "KEY-0123456789abcdefghij";
+  save_api_key(store, "provider-1", key);
+  GenerateTextRequest with_key = request("openai");
+  with_key.api_key_required = true;
+  // However far into the text the key stands, the cut falls before it, inside
+  // it or after it.
+  for (std::size_t before = 0; before <= 60; ++before) {
+    const std::string body = R"({"choices":[{"message":{"content":")" + std::string(before, 'a') +
+                             key + "\n" + R"("}}]})";
+    server.on_request([&body](const httplib::Request&, httplib::Response& response) {
+      response.set_content(body, "application/json");
+    });
+    const std::string error = call(with_key).error;
+    ASSERT_TRUE(error.starts_with("无法解析模型返回内容：")) << error;
+    EXPECT_EQ(error.find("KEY"), std::string::npos) << error;
   }
 }
 

@@ -5,21 +5,10 @@
 
 #include "frame/command_args.h"
 #include "frame/json_limits.h"
-#include "frame/utf8.h"
-#include "gateway/unicode_text.h"
 
 namespace inkmeadow::gateway {
 
 namespace {
-
-// The parser's description names the place and the fault and then quotes the
-// token it was reading, which may be the whole text of a long answer, bytes
-// that are no UTF-8 included: its start is enough.
-constexpr std::size_t kParseFailureLength = 240;
-
-std::string parse_failure_text(const Json::exception& error) {
-  return decode_utf8_lossy(first_code_points(error.what(), kParseFailureLength));
-}
 
 class RecordReader {
  public:
@@ -72,7 +61,7 @@ ChatAnswer read_chat_response(std::string_view body) {
   try {
     document = parse_json_document(body);
   } catch (const Json::exception& error) {
-    throw UnreadableRecord(parse_failure_text(error));
+    throw UnreadableRecord(error.what());
   } catch (const JsonLimitError& error) {
     throw UnreadableRecord(error.what());
   }
