@@ -6,7 +6,7 @@
 // Run after a build, under the end-to-end environment:
 //   e2e/run.sh bench/labAnswer.window.mjs
 import { after, before, it } from "node:test";
-import { createServer } from "node:http";
+import { startModelServer } from "../e2e/lib/model-server.mjs";
 import { openApp } from "../e2e/lib/session.mjs";
 import { showSection } from "../e2e/lib/pages.mjs";
 import { clickButton, startWithLocalModel } from "../e2e/lib/workbench.mjs";
@@ -16,26 +16,13 @@ const big = "雾港的汽笛在黄昏里响了三声。\n".repeat(200_000); // 2
 let server;
 let app;
 before(async () => {
-  server = createServer((request, response) => {
-    let body = "";
-    request.on("data", (c) => (body += c));
-    request.on("end", () => {
-      response.writeHead(200, { "Content-Type": "text/event-stream" });
-      for (let at = 0; at < big.length; at += 60_000) {
-        response.write(
-          `data: ${JSON.stringify({ choices: [{ delta: { content: big.slice(at, at + 60_000) } }] })}\n\n`,
-        );
-      }
-      response.end("data: [DONE]\n\n");
-    });
-  });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  server = await startModelServer({ answer: () => big, pieceLength: 60_000, chunkDelayMs: 0 });
   app = await openApp();
-  await startWithLocalModel(app, { baseUrl: `http://127.0.0.1:${server.address().port}/v1` });
+  await startWithLocalModel(app, server);
 });
 after(async () => {
   await app?.close();
-  server?.close();
+  await server?.close();
 });
 
 it("a side-by-side test answer of 8 MB", { timeout: 600_000 }, async () => {

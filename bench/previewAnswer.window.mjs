@@ -7,7 +7,7 @@
 // end-to-end environment:
 //   e2e/run.sh bench/previewAnswer.window.mjs
 import { after, before, it } from "node:test";
-import { createServer } from "node:http";
+import { startModelServer } from "../e2e/lib/model-server.mjs";
 import { openApp } from "../e2e/lib/session.mjs";
 import { startWithLocalModel } from "../e2e/lib/workbench.mjs";
 import { openNovelText, sampleTitle } from "../e2e/lib/workspace.mjs";
@@ -21,27 +21,18 @@ const facts = JSON.stringify({
 let server;
 let app;
 before(async () => {
-  server = createServer((request, response) => {
-    let body = "";
-    request.on("data", (chunk) => (body += chunk));
-    request.on("end", () => {
-      const answer = body.includes("分析当前章节并只输出一个合法 JSON") ? facts : big;
-      response.writeHead(200, { "Content-Type": "text/event-stream" });
-      for (let at = 0; at < answer.length; at += 60_000) {
-        response.write(
-          `data: ${JSON.stringify({ choices: [{ delta: { content: answer.slice(at, at + 60_000) } }] })}\n\n`,
-        );
-      }
-      response.end("data: [DONE]\n\n");
-    });
+  server = await startModelServer({
+    answer: (request) =>
+      JSON.stringify(request).includes("分析当前章节并只输出一个合法 JSON") ? facts : big,
+    pieceLength: 60_000,
+    chunkDelayMs: 0,
   });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
   app = await openApp();
-  await startWithLocalModel(app, { baseUrl: `http://127.0.0.1:${server.address().port}/v1` });
+  await startWithLocalModel(app, server);
 });
 after(async () => {
   await app?.close();
-  server?.close();
+  await server?.close();
 });
 
 it("a 续写 answer of 8 MB", { timeout: 600_000 }, async () => {

@@ -36,10 +36,12 @@ export function localProviderRecord(server, { id, model }) {
  * - { text, after }: answers with the text once the promise `after` has settled;
  * - { hang: true }: no answer at all; the connection stays open until the
  *   client gives up or the server closes.
+ * `pieceLength` is the characters of one streamed event (12, as a model sends
+ * tokens; tens of thousands for a megabyte answer from a fast server).
  * Returns { baseUrl, requests, close }; each request records when it arrived
  * (receivedAt) and when its answer ended (finishedAt), in milliseconds.
  */
-export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
+export async function startModelServer({ answer, chunkDelayMs = 20, pieceLength = 12 } = {}) {
   const requests = [];
   const held = new Set();
   const server = createServer((request, response) => {
@@ -89,7 +91,10 @@ export async function startModelServer({ answer, chunkDelayMs = 20 } = {}) {
         return;
       }
       response.writeHead(200, { "Content-Type": "text/event-stream", "Cache-Control": "no-cache" });
-      const pieces = Array.from(text.matchAll(/[\s\S]{1,12}/gu), (match) => match[0]);
+      const pieces = Array.from(
+        text.matchAll(new RegExp(`[\\s\\S]{1,${pieceLength}}`, "gu")),
+        (match) => match[0],
+      );
       for (const [index, piece] of pieces.entries()) {
         // The client went away: the rest of the stream is for no one.
         if (response.destroyed) return;

@@ -5,7 +5,7 @@
 // an outline preview whose goal runs as long.
 import assert from "node:assert/strict";
 import { after, before, it } from "node:test";
-import { createServer } from "node:http";
+import { startModelServer } from "../lib/model-server.mjs";
 import { openApp } from "../lib/session.mjs";
 import { everyLook } from "../lib/pages.mjs";
 import {
@@ -43,27 +43,18 @@ const longOutline = JSON.stringify({
 let server;
 let app;
 before(async () => {
-  // Large events: the answer arrives in a few of them, as a fast server sends it.
-  server = createServer((request, response) => {
-    let body = "";
-    request.on("data", (chunk) => (body += chunk));
-    request.on("end", () => {
-      const answer = body.includes("分析当前章节并只输出一个合法 JSON")
-        ? longFacts
-        : body.includes("为当前章节生成可执行章纲")
-          ? longOutline
-          : longAnswer;
-      response.writeHead(200, { "Content-Type": "text/event-stream" });
-      for (let at = 0; at < answer.length; at += 20_000) {
-        const content = answer.slice(at, at + 20_000);
-        response.write(`data: ${JSON.stringify({ choices: [{ delta: { content } }] })}\n\n`);
-      }
-      response.end("data: [DONE]\n\n");
-    });
+  server = await startModelServer({
+    answer: (request) => {
+      const asked = JSON.stringify(request);
+      if (asked.includes("分析当前章节并只输出一个合法 JSON")) return longFacts;
+      return asked.includes("为当前章节生成可执行章纲") ? longOutline : longAnswer;
+    },
+    // Large events: the answer arrives in a few of them, as a fast server sends it.
+    pieceLength: 20_000,
+    chunkDelayMs: 0,
   });
-  await new Promise((done) => server.listen(0, "127.0.0.1", done));
   app = await openApp();
-  await startWithLocalModel(app, { baseUrl: `http://127.0.0.1:${server.address().port}/v1` });
+  await startWithLocalModel(app, server);
   await app.browser.execute(() => {
     location.search = "";
   });
@@ -71,7 +62,7 @@ before(async () => {
 });
 after(async () => {
   await app?.close();
-  server?.close();
+  await server?.close();
 });
 
 /** The preview card as laid out, its buttons scrolled into the panel as the author would. */
