@@ -1,5 +1,9 @@
 import type { ReviewReport } from "../../../store/workspace/types";
 import { isLongText, TextPieces } from "../../common/TextPieces";
+import { ProgressiveList } from "../../toolPages/ProgressiveList";
+
+/** Dimensions laid out at first: the six asked for, with room for a few more. */
+const dimensionsShown = 12;
 
 /**
  * One text of the report after its `prefix` (问题, 建议), or a runaway one (a
@@ -29,32 +33,36 @@ export function ReviewReportView({ report, onProposal }: ReviewReportViewProps) 
       <span className="panel-kicker">AI 六维审稿</span>
       <h3>{report.overallScore}</h3>
       <ReportText text={report.summary} name="总体评价" />
-      {report.dimensions.map((dimension, index) => (
-        <div key={index} className="review-dimension">
-          <div className="review-dimension-head">
-            <strong>{dimension.name}</strong>
-            <span>{dimension.score}</span>
+      {/* A page at a time: a model caught repeating itself may list thousands. */}
+      <ProgressiveList
+        items={report.dimensions}
+        className="review-dimensions"
+        pageSize={dimensionsShown}
+        renderItem={(dimension, index) => (
+          <div key={index} className="review-dimension">
+            <div className="review-dimension-head">
+              <strong>{dimension.name}</strong>
+              <span>{dimension.score}</span>
+            </div>
+            <ProgressiveList
+              items={[
+                ...dimension.issues.map((text) => ({ text, prefix: "问题" })),
+                ...dimension.suggestions.map((text) => ({ text, prefix: "建议" })),
+              ]}
+              className="review-dimension-notes"
+              renderItem={({ text, prefix }, i) => (
+                <ReportText
+                  key={i}
+                  text={text}
+                  name={prefix}
+                  prefix={prefix}
+                  className={prefix === "问题" ? "review-issue" : "review-suggestion"}
+                />
+              )}
+            />
           </div>
-          {dimension.issues.map((issue, i) => (
-            <ReportText
-              key={`i${i}`}
-              text={issue}
-              name="问题"
-              prefix="问题"
-              className="review-issue"
-            />
-          ))}
-          {dimension.suggestions.map((suggestion, i) => (
-            <ReportText
-              key={`s${i}`}
-              text={suggestion}
-              name="建议"
-              prefix="建议"
-              className="review-suggestion"
-            />
-          ))}
-        </div>
-      ))}
+        )}
+      />
       {onProposal && (
         <footer className="review-report-footer">
           <button type="button" onClick={onProposal}>

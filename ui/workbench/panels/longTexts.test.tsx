@@ -122,3 +122,27 @@ describe("the review view alone", () => {
     expectPieces("建议", runaway);
   });
 });
+
+describe("a review of runaway length", () => {
+  it("lays out the first issues, suggestions and dimensions and the rest as the author reads on", () => {
+    const many = (prefix: string) => Array.from({ length: 1_000 }, (_, i) => `${prefix}${i + 1}`);
+    const long = report("总体不错");
+    long.dimensions = Array.from({ length: 60 }, (_, i) => ({
+      name: `维度${i + 1}`,
+      score: 60,
+      issues: many("问题"),
+      suggestions: many("建议"),
+    }));
+    const { container } = render(<ReviewReportView report={long} />);
+    const rows = () => container.querySelectorAll(".review-issue, .review-suggestion").length;
+    const dimensionsLaidOut = () => container.querySelectorAll(".review-dimension").length;
+    const first = rows();
+    expect(dimensionsLaidOut()).toBeGreaterThanOrEqual(6);
+    expect(dimensionsLaidOut()).toBeLessThan(60);
+    expect(first).toBeGreaterThan(0);
+    expect(first).toBeLessThan(2_000);
+    expect(screen.getAllByText("问题：问题1")).toHaveLength(dimensionsLaidOut());
+    fireEvent.click(container.querySelector(".review-dimension .show-more")!);
+    expect(rows()).toBeGreaterThan(first);
+  });
+});
