@@ -109,7 +109,8 @@ struct Streamed {
 };
 
 Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Protocol protocol,
-                           const std::shared_ptr<Channel>& on_chunk) {
+                           const std::shared_ptr<Channel>& on_chunk,
+                           const std::optional<std::string>& key) {
   Streamed streamed;
   EventStreamReader reader(kMaxEventLineBytes);
   sent.exchange->limit_body(kMaxStreamBytes);
@@ -133,7 +134,7 @@ Streamed read_event_stream(Sent& sent, const GenerateTextRequest& request, Proto
       failure = std::string("读取流式响应失败：") + error.what();
     }
     for (const StreamEvent& event : events) {
-      if (auto error = map_stream_error(event.value)) throw CommandError(std::move(*error));
+      if (auto error = map_stream_error(event.value, key)) throw CommandError(std::move(*error));
       ProviderDelta parsed;
       if (protocol == Protocol::kOpenAiCompatible) {
         parsed = openai_stream_usage(event.value);
@@ -212,7 +213,7 @@ GenerateTextResult run(const GenerateTextRequest& request, const std::shared_ptr
     sent.exchange.reset();
     return retry();
   }
-  Streamed streamed = read_event_stream(sent, request, protocol, on_chunk);
+  Streamed streamed = read_event_stream(sent, request, protocol, on_chunk, key);
   if (!is_blank(streamed.text)) {
     return {std::move(streamed.text), streamed.input_tokens, streamed.output_tokens};
   }

@@ -18,6 +18,7 @@ namespace {
 
 using inkmeadow::testing::ScopedEnv;
 using testing::GenerateTextTest;
+using testing::openai_event;
 using testing::Outcome;
 using testing::ProviderServer;
 using namespace std::chrono_literals;
@@ -281,6 +282,29 @@ TEST_F(GenerateTextTest, TheKeyNeverAppearsInAnErrorText) {
     r.api_key_required = true;
     EXPECT_EQ(call(r).error,
               "模型鉴权失败（401 Unauthorized），请检查 API 密钥、模型权限和接口地址。" + c.detail);
+  }
+}
+
+// An error inside a stream is cut to 240 characters too, once the key is
+// hidden: a key standing at the cut leaves no piece of itself behind.
+TEST_F(GenerateTextTest, TheKeyNeverAppearsInAStreamsErrorText) {
+  const std::string key = "sk-live-0123456789abcdefghij";
+  save_api_key(store, "provider-1", key);
+  const struct {
+    std::size_t before;  // characters before the key
+    std::string tail;    // what the cut leaves of it
+  } cases[] = {{225, "*** is wrong"}, {233, "*** is "}, {238, "**"}, {239, "*"}};
+  for (const auto& c : cases) {
+    const std::string message = std::string(c.before, 'x') + key + " is wrong";
+    server.on_request([&](const httplib::Request&, httplib::Response& response) {
+      response.set_content(
+          openai_event("半句") + "data: " + Json{{"error", {{"message", message}}}}.dump() + "\n\n",
+          "text/event-stream");
+    });
+    auto r = request("openai");
+    r.api_key_required = true;
+    EXPECT_EQ(call(r).error,
+              "模型服务在输出途中返回错误，本次生成未完成：" + std::string(c.before, 'x') + c.tail);
   }
 }
 

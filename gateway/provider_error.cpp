@@ -4,6 +4,7 @@
 
 #include "frame/command.h"
 #include "frame/json_limits.h"
+#include "gateway/secret_mask.h"
 #include "gateway/unicode_text.h"
 
 namespace inkmeadow::gateway {
@@ -136,7 +137,8 @@ std::string map_provider_error(std::uint16_t status, const std::string& body) {
   return "模型接口返回 " + named + "：" + detail;
 }
 
-std::optional<std::string> map_stream_error(const Json& event) {
+std::optional<std::string> map_stream_error(const Json& event,
+                                            const std::optional<std::string>& key) {
   if (!event.is_object()) return std::nullopt;
   const auto error = event.find("error");
   const bool has_error = error != event.end() && !error->is_null();
@@ -153,7 +155,7 @@ std::optional<std::string> map_stream_error(const Json& event) {
   } else {
     detail = source.dump();
   }
-  return output_cut_text(detail);
+  return output_cut_text(key ? mask_secret(detail, *key) : detail);
 }
 
 }  // namespace inkmeadow::gateway

@@ -17,8 +17,10 @@ std::string map_provider_error(std::uint16_t status, const std::string& body);
 // with success (an event with a non-null "error": Anthropic's "error" event,
 // an OpenAI-compatible or Gemini error object, any event named "error"; or an
 // event whose "object" is "error"), with its message; nullopt for any other
-// event. Text streamed before it is no complete answer.
-std::optional<std::string> map_stream_error(const Json& event);
+// event. Text streamed before it is no complete answer. Any piece of `key` the
+// message echoes is hidden before the message is cut to length.
+std::optional<std::string> map_stream_error(const Json& event,
+                                            const std::optional<std::string>& key);
 
 // The sentence for a request the provider's content filter refused; the
 // writing engine knows it by its "451" and its "内容安全".
