@@ -10,7 +10,7 @@ import { startModelServer } from "../e2e/lib/model-server.mjs";
 import { openApp } from "../e2e/lib/session.mjs";
 import { showSection } from "../e2e/lib/pages.mjs";
 import { clickButton, startWithLocalModel } from "../e2e/lib/workbench.mjs";
-import { installProbes } from "./window/pageProbes.mjs";
+import { clickTimed, installProbes } from "./window/pageProbes.mjs";
 
 const big = "雾港的汽笛在黄昏里响了三声。\n".repeat(200_000); // 2,800,000 characters
 let server;
@@ -31,27 +31,12 @@ it("a side-by-side test answer of 8 MB", { timeout: 600_000 }, async () => {
   await showSection(browser, "创作控制台", "创作控制台");
   await clickButton(browser, "AI 实验室", '//nav[contains(@class,"studio-tabs")]');
   await installProbes(browser);
-  const timing = await browser.executeAsync((done) => {
-    window
-      .__holding(async () => {
-        const start = performance.now();
-        Array.from(document.querySelectorAll("button"))
-          .find((b) => b.textContent.trim() === "同时生成并比较")
-          .click();
-        while (!document.querySelector(".studio-result"))
-          await new Promise((n) => setTimeout(n, 5));
-        document.querySelector(".studio-result").getBoundingClientRect();
-        const shown = performance.now() - start;
-        await window.__afterPaint();
-        return { shown, painted: performance.now() - start };
-      })
-      .then(done);
-  });
+  const timing = await clickTimed(browser, "button", "同时生成并比较", ".studio-result");
   const line = await browser.execute(
     () => document.querySelector(".studio-result header small")?.textContent ?? "",
   );
   console.log(
-    `${line}: card laid out at ${timing.shown.toFixed(0)} ms, painted at ` +
+    `${line}: card laid out at ${timing.laidOut.toFixed(0)} ms, painted at ` +
       `${timing.painted.toFixed(0)} ms, longest hold ${timing.held.toFixed(0)} ms`,
   );
 });

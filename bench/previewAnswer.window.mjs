@@ -11,7 +11,7 @@ import { startModelServer } from "../e2e/lib/model-server.mjs";
 import { openApp } from "../e2e/lib/session.mjs";
 import { startWithLocalModel } from "../e2e/lib/workbench.mjs";
 import { openNovelText, sampleTitle } from "../e2e/lib/workspace.mjs";
-import { installProbes } from "./window/pageProbes.mjs";
+import { clickTimed, installProbes } from "./window/pageProbes.mjs";
 
 const big = "雾港的汽笛在黄昏里响了三声。\n".repeat(200_000); // 2,800,000 characters
 const facts = JSON.stringify({
@@ -44,26 +44,12 @@ it("a 续写 answer of 8 MB", { timeout: 600_000 }, async () => {
   });
   await openNovelText(browser, sampleTitle);
   await installProbes(browser);
-  const timing = await browser.executeAsync((done) => {
-    window
-      .__holding(async () => {
-        const start = performance.now();
-        Array.from(document.querySelectorAll("button"))
-          .find((b) => b.textContent.trim() === "续写")
-          .click();
-        while (!document.querySelector(".preview-card")) await new Promise((n) => setTimeout(n, 5));
-        document.querySelector(".preview-card").getBoundingClientRect();
-        const shown = performance.now() - start;
-        await window.__afterPaint();
-        return { shown, painted: performance.now() - start };
-      })
-      .then(done);
-  });
+  const timing = await clickTimed(browser, "button", "续写", ".preview-card");
   const heading = await browser.execute(
     () => document.querySelector(".preview-card h3")?.textContent ?? "",
   );
   console.log(
-    `${heading}: card laid out at ${timing.shown.toFixed(0)} ms, painted at ` +
+    `${heading}: card laid out at ${timing.laidOut.toFixed(0)} ms, painted at ` +
       `${timing.painted.toFixed(0)} ms, longest hold ${timing.held.toFixed(0)} ms`,
   );
 });
@@ -79,23 +65,9 @@ it(
         .find((b) => b.textContent.trim() === "放弃")
         .click(),
     );
-    const timing = await browser.executeAsync((done) => {
-      window
-        .__holding(async () => {
-          const start = performance.now();
-          Array.from(document.querySelectorAll("button"))
-            .find((b) => b.textContent.trim() === "同步进展")
-            .click();
-          while (!document.querySelector(".intelligence-count"))
-            await new Promise((n) => setTimeout(n, 5));
-          const shown = performance.now() - start;
-          await window.__afterPaint();
-          return { shown, painted: performance.now() - start };
-        })
-        .then(done);
-    });
+    const timing = await clickTimed(browser, "button", "同步进展", ".intelligence-count");
     console.log(
-      `story-fact draft: laid out at ${timing.shown.toFixed(0)} ms, painted at ` +
+      `story-fact draft: laid out at ${timing.laidOut.toFixed(0)} ms, painted at ` +
         `${timing.painted.toFixed(0)} ms, longest hold ${timing.held.toFixed(0)} ms`,
     );
   },
