@@ -1,13 +1,15 @@
 // The settings page's database self-check: SQLite's integrity check must
-// answer "ok", the four core tables must exist, and the stored workspace
-// document's list of parts must be readable and name only stored pieces. It
-// changes no data.
+// answer "ok", the four core tables must exist, the stored workspace
+// document's list of parts must be readable and name only stored pieces, and
+// this page's load must not have found the document unreadable. It changes no
+// data.
 
 import { isDesktopShell } from "../frame/desktop";
 import { causePhrases } from "./errorCauses";
 import { errorText, rawErrorText } from "./errorText";
 import { openDatabase, type SqlHandle } from "./persistence/connection";
 import { logError } from "./persistence/diagnostics";
+import { getWorkspaceLoadStatus } from "./persistence/loadStatus";
 import { databaseUrl } from "./workspace/constants";
 
 export const integrityNotCheckedText = "尚未检查";
@@ -38,6 +40,7 @@ const missingPiecesSql =
 export const missingPiecesText = (count: number) => `工作区数据缺少 ${count} 个片段`;
 export const missingPiecesTableText = "缺少数据表 workspace_pieces";
 export const unreadablePartsText = "工作区数据的片段清单无法读取";
+export const unreadableDocumentText = "工作区数据无法读取，启动时未能载入";
 
 /**
  * What the author is told of an integrity check that did not answer "ok":
@@ -122,9 +125,14 @@ function needsRepair(view: IntegrityView, found: string): void {
 export async function checkDatabaseIntegrity(view: IntegrityView): Promise<void> {
   if (!isDesktopShell()) return;
   try {
-    const { result, missingTable, documentFinding } = await inspectDatabase(
-      await openDatabase(databaseUrl),
-    );
+    const inspection = await inspectDatabase(await openDatabase(databaseUrl));
+    const { result, missingTable } = inspection;
+    // Reading the whole document here would cost a whole load: in a sound
+    // file, what this page's load found of it stands for it instead (the load
+    // after a restore clears it).
+    const loadFailed = result === "ok" && !missingTable && getWorkspaceLoadStatus().unreadable;
+    const documentFinding =
+      inspection.documentFinding ?? (loadFailed ? unreadableDocumentText : null);
     if (result === "ok" && !missingTable && documentFinding === null) {
       view.setHealthText(integritySoundText);
       view.setStatusLine(integritySoundStatus);

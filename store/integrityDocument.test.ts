@@ -5,9 +5,11 @@
 
 import { afterAll, beforeAll, expect, it } from "vitest";
 import { checkDatabaseIntegrity, integrityNeedsRepair } from "./integrity";
+import { loadWorkspace } from "./persistence/workspacePersistence";
 import { installBridgeShell } from "./persistence/testing/bridgeShell";
 import { removeFakeShell } from "./persistence/testing/fakeShell";
 import { RealSqlBridge } from "./testing/realSqlBridge";
+import { workspace } from "./workspace/testing/fixtures";
 
 let bridge: RealSqlBridge;
 beforeAll(async () => {
@@ -46,6 +48,21 @@ it.each([
 ])("calls a document whose parts are %s what it is", async (_case, parts, health) => {
   await storeParts(parts);
   expect(await check()).toBe(health);
+});
+
+it("calls a document the load could not read damaged, until a load reads it", async () => {
+  await storeParts("[1]");
+  // A flipped bit in the stored piece: "{" became "z".
+  await bridge.execute("UPDATE workspace_pieces SET text = 'z\"novels\":[]}' WHERE id = 1");
+  await expect(loadWorkspace(workspace([]))).rejects.toMatch(/^数据库中的工作区数据无法读取/);
+  const health = await check();
+  expect(health).toBe("需要修复：工作区数据无法读取，启动时未能载入");
+  expect(integrityNeedsRepair(health)).toBe(true);
+
+  // The restored library loads as the page starts again.
+  await bridge.execute("UPDATE workspace_pieces SET text = '{\"novels\":[]}' WHERE id = 1");
+  await loadWorkspace(workspace([]));
+  expect(await check()).toBe("数据库完整，核心表正常");
 });
 
 it("calls a document in pieces without its table of pieces damaged", async () => {

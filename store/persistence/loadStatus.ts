@@ -8,6 +8,8 @@ export interface WorkspaceLoadStatus {
   state: WorkspaceLoadState;
   /** For the author when loading failed, else null. */
   message: string | null;
+  /** True when loading failed on the stored document itself: it cannot be read. */
+  unreadable?: boolean;
 }
 
 let status: WorkspaceLoadStatus = { state: "pending", message: null };

@@ -209,6 +209,8 @@ async function keepRejected(handle: SqlHandle, error: UnreadableWorkspaceError):
 export async function loadWorkspace(initial: Workspace | (() => Workspace)): Promise<Workspace> {
   const made = () => (typeof initial === "function" ? initial() : initial);
   if (!isDesktopShell()) return made();
+  /** Set once the stored document turned out unreadable (the self-check reports it). */
+  let unreadable = false;
   try {
     const started = performance.now();
     const opening = openDatabase(databaseUrl);
@@ -277,6 +279,7 @@ export async function loadWorkspace(initial: Workspace | (() => Workspace)): Pro
       return workspace;
     } catch (error) {
       if (!(error instanceof UnreadableWorkspaceError)) throw error;
+      unreadable = true;
       try {
         await keepRejected(handle, error);
       } catch (keepError) {
@@ -290,7 +293,11 @@ export async function loadWorkspace(initial: Workspace | (() => Workspace)): Pro
     }
   } catch (error) {
     const text = failureText(error);
-    setWorkspaceLoadStatus({ state: "failed", message: text });
+    setWorkspaceLoadStatus({
+      state: "failed",
+      message: text,
+      ...(unreadable ? { unreadable } : {}),
+    });
     throw text;
   }
 }
