@@ -40,6 +40,13 @@ export class UnjoinableDocumentError extends Error {}
 const incomplete = (cause: string) =>
   new UnjoinableDocumentError(`存储的工作区数据不完整：${cause}`);
 
+/** A stored document whose table of pieces is gone: only row 1 is left of it. */
+export class MissingPiecesTableError extends UnjoinableDocumentError {
+  constructor() {
+    super(incomplete("the table workspace_pieces is missing").message);
+  }
+}
+
 /**
  * The bridge reads a text that is not UTF-8 (another tool may store one) as
  * null; in a column that is never NULL it is such a text, not a missing one.
@@ -82,6 +89,10 @@ const selectSliceSql =
 const selectPiecesSql =
   "SELECT id, text FROM workspace_pieces WHERE id IN (SELECT value FROM json_each($1)) AND (SELECT updated_at = $2 AND generation = $3 FROM workspace_state WHERE id = 1)";
 const selectVersionSql = "SELECT updated_at, generation FROM workspace_state WHERE id = 1";
+/** Whether row 1's table stands without the table of pieces. */
+const piecesTableMissingSql = `SELECT count(*) AS count FROM sqlite_master
+  WHERE type = 'table' AND name = 'workspace_state'
+  AND NOT EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'workspace_pieces')`;
 
 /** Which save stored row 1. */
 interface Version {
@@ -337,6 +348,25 @@ async function parsePieces(
   };
 }
 
+/** Row 1 with its first pieces; a database without its table of pieces cannot answer it. */
+async function selectRow(handle: Pick<SqlHandle, "select">) {
+  try {
+    return await handle.select<{
+      parts: unknown;
+      updated_at: unknown;
+      generation: unknown;
+      length: unknown;
+      first_pieces: unknown;
+    }>(selectRowSql);
+  } catch (error) {
+    const [missing] = await handle
+      .select<{ count?: unknown }>(piecesTableMissingSql)
+      .catch(() => [undefined]);
+    if (missing?.count === 1) throw new MissingPiecesTableError();
+    throw error;
+  }
+}
+
 /** The row's `generation`: how many saves stored a document before (store/stored_document.h). */
 export type WithGeneration<T> = T & { generation: number };
 
@@ -350,13 +380,7 @@ async function readRow<T>(
   read: (parts: Array<number | string>, version: Version, first: PieceRow[]) => Promise<T>,
 ): Promise<WithGeneration<T | StoredText> | null> {
   for (let attempt = 1; ; attempt += 1) {
-    const [row] = await handle.select<{
-      parts: unknown;
-      updated_at: unknown;
-      generation: unknown;
-      length: unknown;
-      first_pieces: unknown;
-    }>(selectRowSql);
+    const [row] = await selectRow(handle);
     if (!row) return null;
     try {
       if (typeof row.updated_at !== "string") throw notUtf8("the time of its save");

@@ -294,6 +294,30 @@ describe("loadWorkspace", () => {
     },
   );
 
+  it("keeps a document in pieces whose table of pieces is gone aside as its parts, in the words of other unreadable documents", async () => {
+    await persistence.loadWorkspace(titled("初始"));
+    await persistence.saveWorkspace(titled("第一部"));
+    const [{ parts }] = await db.select<{ parts: string }>("SELECT parts FROM workspace_state");
+    await db.execute("DROP TABLE workspace_pieces");
+
+    vi.resetModules();
+    persistence = await import("./workspacePersistence");
+    await expect(persistence.loadWorkspace(titled("初始"))).rejects.toMatch(
+      /^数据库中的工作区数据无法读取，原始数据已另存，自动保存已暂停：存储的工作区数据不完整：/,
+    );
+    const rejected = () =>
+      db.select<{ payload: string }>("SELECT payload FROM workspace_state_rejected");
+    expect((await rejected()).map((row) => JSON.parse(row.payload))).toEqual([{ parts }]);
+    await expect(persistence.saveWorkspace(titled("初始"))).rejects.toBe(
+      persistence.notLoadedWorkspaceMessage,
+    );
+    expect(await db.select("SELECT parts FROM workspace_state")).toEqual([{ parts }]);
+
+    // A second start keeps nothing twice.
+    await expect(persistence.loadWorkspace(titled("初始"))).rejects.toBeTypeOf("string");
+    expect(await rejected()).toHaveLength(1);
+  });
+
   // Another tool may store text that is not UTF-8, which the bridge reads as
   // null: the load must not take it for a missing value.
   it.each([

@@ -20,6 +20,7 @@ import { shelfText } from "./shelf";
 import { runInSlices } from "./slices";
 import { takeWriteTurn } from "./writeTurns";
 import {
+  MissingPiecesTableError,
   notUtf8,
   readStoredDocument,
   UnjoinableDocumentError,
@@ -38,13 +39,17 @@ const keepRejectedSql =
  * even when it is not JSON) and every stored piece. One statement, so that
  * nothing written meanwhile can be mixed in.
  */
-const keepRejectedPiecesSql = `WITH kept (payload) AS (
-  SELECT CASE WHEN parts IS NULL THEN payload ELSE
-    json_object('parts', parts, 'pieces', (SELECT json_group_object(id, text) FROM workspace_pieces)) END
+const keepRejectedRowSql = (inPieces: string) => `WITH kept (payload) AS (
+  SELECT CASE WHEN parts IS NULL THEN payload ELSE ${inPieces} END
   FROM workspace_state WHERE id = 1)
 INSERT INTO workspace_state_rejected (payload, error_text, rejected_at)
 SELECT payload, $1, $2 FROM kept
 WHERE NOT EXISTS (SELECT 1 FROM workspace_state_rejected WHERE payload = kept.payload)`;
+const keepRejectedPiecesSql = keepRejectedRowSql(
+  "json_object('parts', parts, 'pieces', (SELECT json_group_object(id, text) FROM workspace_pieces))",
+);
+/** The same of a database whose table of pieces is gone: its list of parts is all there is. */
+const keepRejectedPartsSql = keepRejectedRowSql("json_object('parts', parts)");
 
 export const unreadableWorkspaceMessage = "数据库中的工作区数据无法读取，自动保存已暂停：";
 export const unreadableKeptAsideMessage =
@@ -62,6 +67,8 @@ class UnreadableWorkspaceError extends Error {
   constructor(
     message: string,
     readonly text: string | null,
+    /** Whether the database has no table of pieces left. */
+    readonly noPiecesTable = false,
   ) {
     super(message);
   }
@@ -94,7 +101,11 @@ async function readStoredOrUnreadable(handle: SqlHandle) {
     return await readStoredDocument(handle);
   } catch (error) {
     if (!(error instanceof UnjoinableDocumentError)) throw error;
-    throw new UnreadableWorkspaceError(error.message, null);
+    throw new UnreadableWorkspaceError(
+      error.message,
+      null,
+      error instanceof MissingPiecesTableError,
+    );
   }
 }
 
@@ -191,8 +202,12 @@ function followStoredDocument(
  */
 async function keepRejected(handle: SqlHandle, error: UnreadableWorkspaceError): Promise<void> {
   await handle.execute(createRejectedTableSql);
-  if (error.text === null) await handle.execute(keepRejectedPiecesSql, [error.message, nowIso()]);
-  else await handle.execute(keepRejectedSql, [error.text, error.message, nowIso()]);
+  if (error.text !== null) {
+    await handle.execute(keepRejectedSql, [error.text, error.message, nowIso()]);
+  } else {
+    const keep = error.noPiecesTable ? keepRejectedPartsSql : keepRejectedPiecesSql;
+    await handle.execute(keep, [error.message, nowIso()]);
+  }
 }
 
 /**
