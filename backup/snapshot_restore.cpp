@@ -40,7 +40,8 @@ constexpr const char* kSideFilePrefix = "清理 SQLite 辅助文件失败：";
 
 // The safety copy of the current database. A damaged database (the usual
 // reason for a restore) cannot be read by SQLite: its bytes are kept as they
-// are instead.
+// are instead, once its write-ahead log is folded in (the old file and its log
+// go when the restore completes, and the latest commits may live only there).
 BackupFileEntry write_safety_copy(const std::filesystem::path& database,
                                   const std::filesystem::path& snapshots,
                                   const SnapshotLock& lock) {
@@ -50,6 +51,7 @@ BackupFileEntry write_safety_copy(const std::filesystem::path& database,
   } catch (const DamagedDatabaseError&) {
   }
   constexpr const char* kCopyPrefix = "复制 SQLite 文件失败：";
+  checkpoint_database(database);
   const std::array<std::string_view, 1> prefixes{kSafetySnapshotPrefix};
   NewBackupFile file(snapshots, kSafetySnapshotPrefix, "db", std::chrono::system_clock::now(),
                      kCopyPrefix);

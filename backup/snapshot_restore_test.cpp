@@ -242,6 +242,39 @@ TEST_F(SnapshotRestoreTest, ADamagedDatabaseIsKeptByteForByteBeforeItIsReplaced)
   EXPECT_EQ(titles(), "快照;");
 }
 
+// A library with one broken page still has its latest commits in the
+// write-ahead log; the before-restore copy must keep them.
+TEST_F(SnapshotRestoreTest, ADamagedDatabaseIsKeptWithTheCommitsOfItsLog) {
+  add_novel("n1", "快照");
+  const auto name = snapshot();
+  bridge_.ok("close", {{"db", testing::kAppDb}});
+  RawDb writer(database(), false);
+  writer.exec("PRAGMA wal_autocheckpoint=0");
+  writer.exec(
+      "CREATE TABLE filler (body TEXT);"
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+      "INSERT INTO filler SELECT hex(randomblob(500)) FROM n;"
+      "PRAGMA wal_checkpoint(TRUNCATE)");
+  writer.exec(
+      "INSERT INTO novels (id, title, created_at, updated_at) VALUES ('n2', '只在日志里', 't', "
+      "'t')");
+  ASSERT_GT(fs::file_size(database().string() + "-wal"), 0u);
+  // The last page of the main file, one of the filler's, turns to garbage.
+  const auto size = fs::file_size(database());
+  {
+    std::fstream file(database(), std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(size - 4096));
+    file << std::string(4096, '\x5a');
+  }
+
+  const auto entry = restore(name);
+  EXPECT_EQ(titles(), "快照;");
+  RawDb safety(snapshots() / entry.filename, false);
+  EXPECT_EQ(
+      safety.text("SELECT group_concat(title, ';') FROM (SELECT title FROM novels ORDER BY id)"),
+      "快照;只在日志里");
+}
+
 TEST_F(SnapshotRestoreTest, SafetyCopiesOfDamagedDatabasesKeepTheNewestFifty) {
   add_novel("n1", "快照");
   const auto name = snapshot();

@@ -223,6 +223,10 @@ bool checkpoint_database(const std::filesystem::path& database) noexcept {
   if (open_database(database, SQLITE_OPEN_READWRITE, "", db) != SQLITE_OK) return false;
   // A reader that holds the log back will not let go soon; the caller copes.
   sqlite3_busy_timeout(db.db, kCheckpointPatienceMs);
+  // A new connection finds the log only when it first reads the file: until
+  // then a checkpoint does nothing and answers that there is no log.
+  if (sqlite3_exec(db.db, "PRAGMA schema_version", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return false;
   int log_frames = 0;
   int done_frames = 0;
   const int code = sqlite3_wal_checkpoint_v2(db.db, "main", SQLITE_CHECKPOINT_TRUNCATE, &log_frames,
