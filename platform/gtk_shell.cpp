@@ -544,7 +544,6 @@ void GtkShell::set_window_theme(Window& window, const Json& args, ResponderPtr r
     responder->resolve("null");
     return;
   }
-  kept_theme_ = theme;
   std::filesystem::path file;
   try {
     file = window_theme_file(*this);
@@ -552,13 +551,17 @@ void GtkShell::set_window_theme(Window& window, const Json& args, ResponderPtr r
     responder->reject(error.what());
     return;
   }
+  kept_theme_ = theme;
   // Written in the order the page chose, off the window's thread (a flush to
   // disk may take a while).
-  runtime().spawn_in_order([file = std::move(file), theme = *theme, responder] {
+  runtime().spawn_in_order([this, file = std::move(file), theme = *theme, responder] {
     try {
       write_window_theme(file, theme);
       responder->resolve("null");
     } catch (const std::exception& error) {
+      // Not kept after all: the next choice, even of the same theme, writes
+      // again.
+      on_main_thread([this] { kept_theme_.reset(); });
       responder->reject(error.what());
     }
   });

@@ -244,3 +244,24 @@ describe("the window while the stored library is read", () => {
     }
   });
 });
+
+describe("the window's theme hint", () => {
+  it("is written again once a failed write can succeed", async () => {
+    const profile = freshProfile();
+    // A folder in the hint's place: writing the hint fails.
+    const hint = join(profile.dataRoot, "window-theme");
+    mkdirSync(join(hint, "blocked"), { recursive: true });
+    const app = await openApp({ profile });
+    try {
+      const choose = (value) =>
+        invokeInPage(app.browser, "plugin:window|set_theme", { label: "main", value });
+      assert.ok((await choose("dark")).err, "writing over a folder did not fail");
+      rmSync(hint, { recursive: true });
+      // The same theme again: the window must still write it.
+      assert.equal((await choose("dark")).err, undefined);
+      assert.equal(readFileSync(hint, "utf8"), "dark\n");
+    } finally {
+      await app.close();
+    }
+  });
+});
