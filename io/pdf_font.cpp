@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 #include "frame/command.h"
 #include "frame/os_error.h"
@@ -32,13 +34,9 @@ std::string joined(const std::vector<std::filesystem::path>& paths) {
   return text;
 }
 
-// FreeType's reading of a font file: `count` bytes at `offset`, fewer when
-// the file ends sooner (FreeType then refuses the read); a `count` of 0 only
-// asks whether `offset` lies within the file.
-unsigned long read_font_file(FT_Stream stream, unsigned long offset, unsigned char* buffer,
-                             unsigned long count) {
-  if (count == 0) return offset <= stream->size ? 0 : 1;
-  const int fd = static_cast<int>(stream->descriptor.value);
+// Reads up to `count` bytes of `fd` at `offset` into `buffer`; fewer when the
+// file ends sooner or cannot be read.
+unsigned long read_at(int fd, unsigned long offset, unsigned char* buffer, unsigned long count) {
   unsigned long done = 0;
   while (done < count) {
     const ssize_t read =
@@ -51,6 +49,42 @@ unsigned long read_font_file(FT_Stream stream, unsigned long offset, unsigned ch
 }
 
 }  // namespace
+
+// FreeType's reading of a font file: `count` bytes at `offset`, fewer when
+// the file ends sooner (FreeType then refuses the read); a `count` of 0 only
+// asks whether `offset` lies within the file. A read within a block is
+// answered from the block, read once; the block used least recently makes
+// room for a new one.
+unsigned long LoadedFont::read_font_file(FT_Stream stream, unsigned long offset,
+                                         unsigned char* buffer, unsigned long count) {
+  if (count == 0) return offset <= stream->size ? 0 : 1;
+  auto& cache = *static_cast<ReadBlocks*>(stream->descriptor.pointer);
+  const unsigned long start = offset - offset % kReadBlockBytes;
+  if (offset + count > start + kReadBlockBytes) return read_at(cache.fd, offset, buffer, count);
+  cache.reads += 1;
+  auto found = std::find_if(cache.blocks.begin(), cache.blocks.end(),
+                            [start](const ReadBlock& block) { return block.offset == start; });
+  if (found == cache.blocks.end()) {
+    if (cache.blocks.size() < kReadBlocks) {
+      found = cache.blocks.emplace(cache.blocks.end());
+    } else {
+      found =
+          std::min_element(cache.blocks.begin(), cache.blocks.end(),
+                           [](const ReadBlock& a, const ReadBlock& b) { return a.used < b.used; });
+    }
+    found->offset = start;
+    found->bytes.resize(kReadBlockBytes);
+    found->bytes.resize(read_at(cache.fd, start, found->bytes.data(), kReadBlockBytes));
+  }
+  found->used = cache.reads;
+  // A block cut short by the file's end answers only what it holds.
+  const unsigned long held =
+      found->bytes.size() > offset - start
+          ? std::min<unsigned long>(count, found->bytes.size() - (offset - start))
+          : 0;
+  std::memcpy(buffer, found->bytes.data() + (offset - start), held);
+  return held;
+}
 
 std::vector<std::filesystem::path> windows_font_candidates(const std::string& windir) {
   std::vector<std::filesystem::path> candidates;
@@ -74,7 +108,8 @@ LoadedFont::LoadedFont(FileDescriptor file, std::size_t size, int index) : file_
     throw CommandError(kUnsupported);
   }
   stream_.size = static_cast<unsigned long>(size);
-  stream_.descriptor.value = file_.get();
+  blocks_.fd = file_.get();
+  stream_.descriptor.pointer = &blocks_;
   stream_.read = read_font_file;
   FT_Open_Args args{};
   args.flags = FT_OPEN_STREAM;

@@ -29,6 +29,9 @@ std::filesystem::path find_windows_font(const std::vector<std::filesystem::path>
 // reads only what it needs, when it needs it, with pread: a file shortened
 // meanwhile (a package upgrade, a copy over it) fails those reads as a
 // damaged font would, where a mapping of it would fault and end the program.
+// FreeType asks for a few bytes at a time (a book's export, some 170,000
+// reads, alternating between a few tables), so the reads go through blocks
+// kept of the file.
 class LoadedFont {
  public:
   LoadedFont(FileDescriptor file, std::size_t size, int index);  // throws CommandError
@@ -38,7 +41,27 @@ class LoadedFont {
   FT_Face face() const { return face_; }
 
  private:
+  static constexpr unsigned long kReadBlockBytes = 16 * 1024;
+  static constexpr std::size_t kReadBlocks = 64;
+  // Blocks of the file read last, for the reads that fall inside one of them:
+  // the face's reads alternate between a few tables (a glyph's location, its
+  // outline, its metrics).
+  struct ReadBlock {
+    unsigned long offset = 0;
+    std::vector<unsigned char> bytes;
+    unsigned long used = 0;  // when it last answered a read
+  };
+  struct ReadBlocks {
+    int fd = -1;
+    unsigned long reads = 0;
+    std::vector<ReadBlock> blocks;
+  };
+
+  static unsigned long read_font_file(FT_Stream stream, unsigned long offset, unsigned char* buffer,
+                                      unsigned long count);
+
   FileDescriptor file_;
+  ReadBlocks blocks_;
   // The face keeps this address: a LoadedFont never moves.
   FT_StreamRec stream_{};
   FT_Library library_ = nullptr;
