@@ -19,17 +19,24 @@ export function isLongText(text: string): boolean {
 /** Pieces shown at first; more as the author reads on. */
 const piecesShown = 10;
 
-/** `text` a piece at a time, read-only, in a box that scrolls; `label` names it. */
-export function TextPieces({ text, label }: { text: string; label: string }) {
+/** `text` a piece at a time, read-only: its first pieces, more as the author reads on. */
+export function PiecesList({ text, className }: { text: string; className: string }) {
   const pieces = useMemo(() => answerPieces(text), [text]);
   return (
+    <ProgressiveList
+      className={className}
+      items={pieces}
+      pageSize={piecesShown}
+      renderItem={(piece, index) => <span key={index}>{piece}</span>}
+    />
+  );
+}
+
+/** `text` a piece at a time, read-only, in a box that scrolls; `label` names it. */
+export function TextPieces({ text, label }: { text: string; label: string }) {
+  return (
     <div className="text-pieces" role="region" aria-label={label}>
-      <ProgressiveList
-        className="text-pieces-text"
-        items={pieces}
-        pageSize={piecesShown}
-        renderItem={(piece, index) => <span key={index}>{piece}</span>}
-      />
+      <PiecesList text={text} className="text-pieces-text" />
     </div>
   );
 }

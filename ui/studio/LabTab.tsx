@@ -2,8 +2,7 @@ import { useMemo } from "react";
 import { abResultLine, type AbTestResult } from "../../engine/writingLab";
 import { providerLabel, unknownProviderName } from "../../gateway/providers";
 import { onFirstClick } from "../common/firstClick";
-import { ProgressiveList } from "../toolPages/ProgressiveList";
-import { answerPieces } from "./answerPieces";
+import { PiecesList } from "../common/TextPieces";
 import { ChapterSelect } from "./ChapterSelect";
 import { useLab } from "./useLab";
 import type { StudioTabProps } from "./studioProps";
@@ -108,13 +107,9 @@ export function LabTab(props: StudioTabProps) {
   );
 }
 
-/** Pieces of a test answer shown at first; more as the author reads on. */
-const answerPiecesShown = 10;
-
 /** One provider's answer (its first pieces, the rest as the author reads on) or its failure. */
 function ResultCard({ result, providerName }: { result: AbTestResult; providerName: string }) {
   const line = useMemo(() => abResultLine(result), [result]);
-  const pieces = useMemo(() => answerPieces(result.text), [result.text]);
   return (
     <article className="studio-result" data-provider-id={result.providerId}>
       <header>
@@ -124,12 +119,7 @@ function ResultCard({ result, providerName }: { result: AbTestResult; providerNa
       {result.error ? (
         <p className="studio-error">{result.error}</p>
       ) : (
-        <ProgressiveList
-          className="studio-pre"
-          items={pieces}
-          pageSize={answerPiecesShown}
-          renderItem={(piece, index) => <span key={index}>{piece}</span>}
-        />
+        <PiecesList text={result.text} className="studio-pre" />
       )}
     </article>
   );
