@@ -119,12 +119,7 @@ bool has_installer_extension(std::string_view name) {
 }
 
 bool starts_as_program(int fd) {
-  char head[4] = {};
-  ssize_t got = 0;
-  do {
-    got = ::pread(fd, head, sizeof head, 0);
-  } while (got < 0 && errno == EINTR);
-  const std::string_view start(head, got < 0 ? 0 : static_cast<std::size_t>(got));
+  const auto start = head_of(fd, kElfMagic.size());
   return start.starts_with(kElfMagic) || start.starts_with("#!");
 }
 
