@@ -2,7 +2,6 @@
 
 #include <sodium.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "frame/os_error.h"
+#include "update/file_blocks.h"
 
 namespace inkmeadow::update {
 
@@ -65,17 +65,8 @@ void copy_bytes(std::array<unsigned char, N>& out, const std::string& bytes, std
 // installer over this one, and a mapped file shortened meanwhile faults.
 template <class Take>
 void read_installer(int fd, Take take) {
-  std::vector<unsigned char> piece(64 * 1024);
-  off_t offset = 0;
-  while (true) {
-    const ssize_t count = ::pread(fd, piece.data(), piece.size(), offset);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      throw SignatureError("cannot read the installer: " + os_error_text(errno));
-    }
-    if (count == 0) return;
-    take(piece.data(), static_cast<std::size_t>(count));
-    offset += count;
+  if (const int error = read_blocks(fd, 64 * 1024, take)) {
+    throw SignatureError("cannot read the installer: " + os_error_text(error));
   }
 }
 

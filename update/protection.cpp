@@ -6,13 +6,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 #include "backup/atomic_file.h"
 #include "backup/database_snapshot.h"
 #include "frame/config_dir.h"
 #include "frame/file_descriptor.h"
 #include "frame/os_error.h"
+#include "update/file_blocks.h"
 
 namespace inkmeadow::update {
 
@@ -53,19 +53,12 @@ void copy_program(int program, const fs::path& target) {
   FileDescriptor copy(::mkostemp(temp.data(), O_CLOEXEC));
   if (copy.get() < 0) throw_os_error(prefix, errno);
   try {
-    std::vector<char> block(kProgramCopyBlock);
-    off_t offset = 0;
-    while (true) {
-      const ssize_t got = ::pread(program, block.data(), block.size(), offset);
-      if (got < 0) {
-        if (errno == EINTR) continue;
-        throw_os_error(prefix, errno);
-      }
-      if (got == 0) break;
-      write_fully(copy.get(), std::string_view(block.data(), static_cast<std::size_t>(got)),
-                  prefix);
-      offset += got;
-    }
+    const int error =
+        read_blocks(program, kProgramCopyBlock, [&](const unsigned char* bytes, std::size_t count) {
+          write_fully(copy.get(), std::string_view(reinterpret_cast<const char*>(bytes), count),
+                      prefix);
+        });
+    if (error != 0) throw_os_error(prefix, error);
     if (::fchmod(copy.get(), 0755) != 0) throw_os_error(prefix, errno);
     if (::fsync(copy.get()) != 0) throw_os_error(prefix, errno);
     if (copy.close() != 0) throw_os_error(prefix, errno);

@@ -3,16 +3,15 @@
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <memory>
-#include <vector>
 
 #include "frame/command.h"
 #include "frame/file_descriptor.h"
 #include "frame/file_names.h"
 #include "frame/os_error.h"
+#include "update/file_blocks.h"
 
 namespace inkmeadow::update {
 
@@ -72,18 +71,11 @@ std::string sha256_hex(std::span<const unsigned char> bytes) {
 
 std::string sha256_fd(int fd) {
   auto context = start_sha256();
-  std::vector<unsigned char> block(kBlockBytes);
-  off_t offset = 0;
-  while (true) {
-    const ssize_t got = ::pread(fd, block.data(), block.size(), offset);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      throw CommandError("计算 SHA256 失败：" + os_error_text(errno));
-    }
-    if (got == 0) break;
-    EVP_DigestUpdate(context.get(), block.data(), static_cast<std::size_t>(got));
-    offset += got;
-  }
+  const int error =
+      read_blocks(fd, kBlockBytes, [&](const unsigned char* bytes, std::size_t count) {
+        EVP_DigestUpdate(context.get(), bytes, count);
+      });
+  if (error != 0) throw CommandError("计算 SHA256 失败：" + os_error_text(error));
   return finish(context.get());
 }
 
