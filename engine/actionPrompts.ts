@@ -13,7 +13,7 @@ import { assertAiCallAllowed } from "../gateway/aiGate";
 import { callModel, desktopOnlyMessage } from "../gateway/callModel";
 import type { GenerateTextResult } from "../gateway/generateText";
 import { countTextChars } from "../store/textCount";
-import { headText } from "../store/workspace/textCuts";
+import { headText, tailText } from "../store/workspace/textCuts";
 import { chapterContextText } from "./contextBuilder";
 import {
   actionTaskTexts,
@@ -34,6 +34,13 @@ import {
   taskPrefix,
 } from "./prompts/texts";
 import { anyTag, decodeTextEntities } from "../store/htmlTags";
+
+/**
+ * The most of a saved output a resumed call is shown: its end, where the new
+ * answer goes on. A task requeued after long runs may have saved megabytes,
+ * far beyond any model's context; the whole of it still opens the result.
+ */
+export const resumeTextLimit = 16000;
 
 /** Top-up passes a draft may get after its first answer. */
 export const MAX_TOP_UP_PASSES = 3;
@@ -183,7 +190,7 @@ export function buildChapterPrompts(request: ChapterPromptRequest): ChapterPromp
       ? `${currentTextHeading}\n${currentText || noCurrentText}`
       : "",
     selection ? `${selectionHeading}\n${selection}` : "",
-    resumeText ? `${resumeHeading}\n${resumeText}` : "",
+    resumeText ? `${resumeHeading}\n${tailText(resumeText, resumeTextLimit)}` : "",
     lengthRule(request, currentText),
     taskPrefix + actionTaskTexts[action],
   ];

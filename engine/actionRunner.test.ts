@@ -1,6 +1,7 @@
 import { afterEach, describe, expect, it } from "vitest";
 import type { Chapter, GenerationTask, Novel, Provider, Workspace } from "../store/workspace/types";
 import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
+import { resumeTextLimit } from "./actionPrompts";
 import { minimumResultLength } from "./actionRun";
 import { createActionRunner, type ActionRunner } from "./actionRunner";
 import { textToChapterHtml } from "./outputParsers";
@@ -926,6 +927,34 @@ describe("drafts", () => {
       action: "draft",
       title: "旧港",
       content: prose(900, 3) + rest,
+    });
+  });
+
+  it("a resumed draft with a huge saved output sends only its end, and keeps all of it", async () => {
+    const saved = `【章名：旧港】\n${prose(400_000, 5)}尾声。`;
+    const task: GenerationTask = {
+      id: "resume",
+      novelId: "novel-1",
+      chapterId: "chapter-1",
+      action: "draft",
+      status: "queued",
+      providerId: "main",
+      createdAt: "2026-01-01T00:00:00.000Z",
+      updatedAt: "2026-01-01T00:00:00.000Z",
+      partialOutput: saved,
+      recoveryAttempts: 1,
+    };
+    const rest = prose(1400, 4);
+    const { model, bench } = setUp([{ chunks: [rest] }], { targetWords: 2000 }, { tasks: [task] });
+    await new FakeRun(bench).run("生成正文", task);
+    const { userPrompt } = model.calls[0].request;
+    expect(userPrompt.length).toBeLessThan(resumeTextLimit + 20_000);
+    const sent = `不要重复开头，也不要解释：\n${saved.slice(-resumeTextLimit)}\n`;
+    expect(userPrompt.includes(sent)).toBe(true);
+    expect(bench.pending?.preview).toMatchObject({
+      action: "draft",
+      title: "旧港",
+      content: `${prose(400_000, 5)}尾声。${rest}`,
     });
   });
 });
