@@ -28,6 +28,11 @@ constexpr const char* kFreeWholeDocument =
     "UPDATE workspace_state SET payload = '' WHERE id = 1 AND parts IS NULL";
 constexpr const char* kSelectWholeDocument =
     "SELECT payload FROM workspace_state WHERE id = 1 AND parts IS NULL";
+// The table of pieces, as the schema makes it: a library that lost it (a
+// damaged file) must still take the document the author starts afresh with
+// or restores.
+constexpr const char* kCreatePiecesTable =
+    "CREATE TABLE IF NOT EXISTS workspace_pieces (id INTEGER PRIMARY KEY, text TEXT NOT NULL)";
 // A document stored whole names no piece: any piece row is left over.
 constexpr const char* kDeleteEveryPiece = "DELETE FROM workspace_pieces";
 constexpr const char* kWriteParts = "UPDATE workspace_state SET parts = ?1 WHERE id = 1";
@@ -171,6 +176,7 @@ StoredDocumentOutcome write_stored_document(SqliteConnection& connection,
   const std::string parts = document.parts.dump();
   CheckpointLeftToCaller checkpoint(connection);
   Transaction transaction(connection, "BEGIN IMMEDIATE");
+  connection.execute_script(kCreatePiecesTable);
   if (document.basis) {
     Statement row(connection, kSelectRow);
     if (!row.step() || row.is_null(1) || row.column_integer(2) != *document.basis) {

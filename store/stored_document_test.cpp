@@ -216,6 +216,35 @@ TEST_F(StoredDocument, TheBridgeCheckpointsALargeSaveAfterAnsweringIt) {
   EXPECT_EQ(read()->size(), kLarge);
 }
 
+// A library whose table of pieces is gone cannot be loaded; the author starts
+// afresh or restores a JSON backup, and that document must be stored.
+TEST_F(StoredDocument, ASaveStoresItsDocumentWhenTheTableOfPiecesIsGone) {
+  const struct {
+    const char* what;
+    const char* row;
+  } cases[] = {
+      {"a document in pieces", "UPDATE workspace_state SET parts = '[1, 2]' WHERE id = 1"},
+      {"a document stored whole", "UPDATE workspace_state SET parts = NULL, payload = '{}'"},
+      {"no document", "DELETE FROM workspace_state"},
+  };
+  for (const auto& each : cases) {
+    stage("page-a", {{1, "[\"旧"}, {2, "\"]"}});
+    ASSERT_TRUE(store("page-a", {1, 2}, "t1").ok) << each.what;
+    bridge.execute(each.row);
+    bridge.execute("DROP TABLE workspace_pieces");
+
+    stage("page-b", {{1, "{\"novels\":[\"重新开始\""}});
+    const auto fresh = store("page-b", {1, "]}"}, "t2");
+    ASSERT_TRUE(fresh.ok) << each.what << ": " << fresh.text;
+    EXPECT_EQ(read(), "{\"novels\":[\"重新开始\"]}") << each.what;
+    EXPECT_EQ(text("SELECT count(*) FROM sqlite_master WHERE name = 'workspace_pieces'"), "1");
+    // Later saves name the stored pieces as usual.
+    stage("page-b", {{2, "\"又一部\"]}"}});
+    ASSERT_TRUE(store("page-b", {1, ",", 2}, "t3", std::stoll(fresh.text)).ok) << each.what;
+    EXPECT_EQ(read(), "{\"novels\":[\"重新开始\",\"又一部\"]}") << each.what;
+  }
+}
+
 TEST_F(StoredDocument, ReadingRefusesADocumentWithAMissingPiece) {
   stage("page-a", {{1, "{\"a\":"}, {2, "1}"}});
   ASSERT_TRUE(store("page-a", {1, 2}, "t1").ok);

@@ -294,7 +294,7 @@ describe("loadWorkspace", () => {
     },
   );
 
-  it("keeps a document in pieces whose table of pieces is gone aside as its parts, in the words of other unreadable documents", async () => {
+  it("keeps a document in pieces whose table of pieces is gone aside as its parts, in the words of other unreadable documents, and stores the one the author restores", async () => {
     await persistence.loadWorkspace(titled("初始"));
     await persistence.saveWorkspace(titled("第一部"));
     const [{ parts }] = await db.select<{ parts: string }>("SELECT parts FROM workspace_state");
@@ -313,9 +313,12 @@ describe("loadWorkspace", () => {
     );
     expect(await db.select("SELECT parts FROM workspace_state")).toEqual([{ parts }]);
 
-    // A second start keeps nothing twice.
+    // A second start keeps nothing twice; the author's restore is stored.
     await expect(persistence.loadWorkspace(titled("初始"))).rejects.toBeTypeOf("string");
     expect(await rejected()).toHaveLength(1);
+    persistence.allowReplacingStoredWorkspace();
+    await persistence.saveWorkspace(titled("备份"));
+    expect(await storedTitle()).toBe("备份");
   });
 
   // Another tool may store text that is not UTF-8, which the bridge reads as
