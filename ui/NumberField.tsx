@@ -3,7 +3,7 @@ import { useEffect, useRef, useState } from "react";
 export interface NumberFieldProps {
   label: string;
   value: number;
-  /** Receives the text as typed; the caller stores the value it converts to. */
+  /** Receives the text as typed (see numberText); the caller stores the value it converts to. */
   onChange: (text: string) => void;
   /**
    * Passes the text on only once the author is done with it (the field is
@@ -11,6 +11,15 @@ export interface NumberFieldProps {
    * ("1" of "15") would do harm when stored.
    */
   whenDone?: boolean;
+}
+
+/**
+ * The text as the caller converts it: digits, point and signs that a Chinese
+ * input method types in full width ("４０９６", "０．７") are read as their
+ * ASCII forms, which is the number the author typed.
+ */
+function numberText(typed: string): string {
+  return typed.normalize("NFKC");
 }
 
 /** A number field that keeps what is being typed ("0.") while storing the converted value. */
@@ -38,9 +47,9 @@ export function NumberField(props: NumberFieldProps) {
         value={draft ?? String(props.value)}
         onChange={(event) => {
           setDraft(event.target.value);
-          if (props.whenDone)
-            unstored.current = { text: event.target.value, onChange: props.onChange };
-          else props.onChange(event.target.value);
+          const text = numberText(event.target.value);
+          if (props.whenDone) unstored.current = { text, onChange: props.onChange };
+          else props.onChange(text);
         }}
         onBlur={done}
         onKeyDown={(event) => {

@@ -204,6 +204,10 @@ describe("AppSettingsPage", () => {
       [kept, "500", "maxAutoBackups", 100],
       [kept, "文字", "maxAutoBackups", 10],
       [kept, "7.6", "maxAutoBackups", 8],
+      // Digits typed by an input method in full width are the same number.
+      [minutes, "１５", "autoBackupMinutes", 15],
+      [minutes, "２．５", "autoBackupMinutes", 2.5],
+      [kept, "２０", "maxAutoBackups", 20],
     ];
     for (const [field, text, key, stored] of cases) {
       fireEvent.change(field, { target: { value: text } });

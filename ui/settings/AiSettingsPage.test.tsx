@@ -357,6 +357,16 @@ describe("AiSettingsPage providers", () => {
       maxTokens: 32768,
       inputPricePerMillion: 0,
     });
+    // Digits typed by an input method in full width are the same number: read
+    // as no number, 4096 tokens became 128 and cut every answer short.
+    fireEvent.change(field("温度（0–2）"), { target: { value: "０．７" } });
+    fireEvent.change(field("最大输出 Tokens"), { target: { value: "４０９６" } });
+    fireEvent.change(field("输入价格（元 / 百万 Tokens）"), { target: { value: "１２" } });
+    expect(holder.workspace.aiProviders[0]).toMatchObject({
+      temperature: 0.7,
+      maxTokens: 4096,
+      inputPricePerMillion: 12,
+    });
   });
 
   it("saves prompt versions, newest first, and restores one into the prompt", () => {
