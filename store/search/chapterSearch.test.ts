@@ -435,6 +435,65 @@ describe("runChapterSearch", () => {
     }
   });
 
+  it("finds a query copied with paragraph breaks, indents or runs of white space as the author reads the text", async () => {
+    const spaced = novel("n1", {
+      chapters: [
+        chapter("w1", 1, {
+          title: "第一章　开端",
+          outline: "开端\n\n夜雨",
+          content: "<p>　　他推开门。</p>\n<p>　　雨停了，  街上没有人。</p>",
+          versions: [
+            {
+              id: "wv",
+              label: "旧稿",
+              content: "<p>　　他推开门。</p><p>　　雨还在下。</p>",
+              createdAt: time,
+            },
+          ],
+        }),
+        chapter("w2", 2, { content: "<p>门外的雨停了。</p>" }),
+      ],
+    });
+    forgetMirroredTables();
+    await mirror(spaced);
+    const cases: Array<[string, string[]]> = [
+      // Copied across two paragraphs, with the second one's indent.
+      ["他推开门。　　雨停了", ["chapter:w1"]],
+      ["他推开门。\n　　雨", ["chapter:w1", "version:w1:wv"]],
+      ["推开门。\r\n\r\n雨还在下", ["version:w1:wv"]],
+      ["雨停了，\t街上", ["chapter:w1"]],
+      ["雨停了， 街上", ["chapter:w1"]],
+      // Titles and outlines keep their white space: as typed, they are found.
+      ["第一章　开端", ["chapter:w1"]],
+      ["开端\n\n夜雨", ["chapter:w1"]],
+      ["雨停了，  街上有人", []],
+    ];
+    for (const [query, keys] of cases) {
+      // Cut in the answer, and cut by a call of their own.
+      const desktop = [
+        await runChapterSearch(spaced, query),
+        await runChapterSearch(spaced, query, { shownFirst: 0 }),
+      ];
+      expect(
+        desktop.map((result) => result.liveFallback),
+        query,
+      ).toEqual([false, false]);
+      for (const hits of [
+        searchNovelInMemory(spaced, query).results,
+        ...desktop.map((result) => result.hits),
+      ]) {
+        expect(
+          hits.map((hit) => hit.searchKey),
+          query,
+        ).toEqual(keys);
+        // The snippet shows every run of white space as one space.
+        for (const hit of hits) {
+          expect(hit.snippet, query).toContain(query.trim().replace(/\s+/g, " "));
+        }
+      }
+    }
+  });
+
   it("shows the whole novel searched in memory, marked, when the database search fails", async () => {
     await db.execute("DROP TABLE chapter_search_texts");
     const result = await runChapterSearch(book, "旧信");

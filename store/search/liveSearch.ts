@@ -12,6 +12,7 @@ import {
   versionSearchText,
   type SearchText,
 } from "./searchTexts";
+import { collapseWhitespace } from "./plainText";
 import { snippetOf } from "./snippet";
 
 /** What a hit of one source says about where it was found. */
@@ -124,6 +125,18 @@ export function chapterHit(
 export const searchNeedle = (query: string): string => query.trim().toLocaleLowerCase();
 
 /**
+ * Whether a lower-cased search text holds `needle` (`searchNeedle`): as typed,
+ * or with each run of white space in it read as one space. A chapter's text
+ * is searched with its paragraph breaks and indents made one space each, so a
+ * passage copied from it matches so; a title or an outline keeps its own.
+ */
+export function holdsNeedle(lowerText: string, needle: string): boolean {
+  if (lowerText.includes(needle)) return true;
+  const spaced = collapseWhitespace(needle);
+  return spaced !== needle && lowerText.includes(spaced);
+}
+
+/**
  * The hits of one chapter in the order of its sources, for `needle` (a query
  * as `searchNeedle` gives it). Without `texts` only its annotations and scene
  * cards are searched: the database answers for the chapter's own text and its
@@ -135,7 +148,9 @@ export function chapterHitsInMemory(chapter: Chapter, needle: string, texts: boo
   const sources = texts ? chapterSearchSources(chapter) : noteSources(chapter);
   const hits: SearchHit[] = [];
   for (const { text, lowerText, ...fields } of sources) {
-    if (lowerText.includes(needle)) hits.push(chapterHit(chapter, fields, snippetOf(text, needle)));
+    if (holdsNeedle(lowerText, needle)) {
+      hits.push(chapterHit(chapter, fields, snippetOf(text, needle)));
+    }
   }
   return hits;
 }
@@ -154,7 +169,7 @@ export function searchNovelInMemory(novel: Novel, query: string): LiveSearchResu
   if (needle === "") return { results: hits, matchingIds };
   for (const chapter of novel.chapters) {
     for (const { text, lowerText, ...fields } of chapterSearchSources(chapter)) {
-      if (!lowerText.includes(needle)) continue;
+      if (!holdsNeedle(lowerText, needle)) continue;
       if (fields.hitType === "chapter") matchingIds.add(chapter.id);
       // Hits past the limit only count for matchingIds.
       if (hits.length >= searchResultLimit) continue;

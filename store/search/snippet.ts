@@ -13,13 +13,15 @@ export function makeSnippet(text: string, query: string): string {
 
 /**
  * The passage of a search text (searchTexts.ts), or a piece the database cut
- * from one, around the first match of `needle` (the query as the search
+ * from one, around the first match of `query` (the query as the search
  * matches it: trimmed and lower-cased). The text is what the search matched,
  * plain already: a "<" or "&lt;" in it is the author's own, and is shown as
- * it was found.
+ * it was found. The passage shows every run of white space as one space, and
+ * the query is looked for so.
  */
-export function snippetOf(text: string, needle: string): string {
+export function snippetOf(text: string, query: string): string {
   const plain = collapseWhitespace(text);
+  const needle = collapseWhitespace(query);
   const lowered = plain.toLocaleLowerCase();
   const foundLowered = needle === "" ? -1 : lowered.indexOf(needle);
   const found = foundLowered < 0 ? -1 : placeBeforeLowering(plain, lowered, foundLowered);

@@ -1,9 +1,12 @@
 // The database search over the mirror's full-text table: one row per text of a
 // chapter (its own, and each saved version's), as the live search reads it,
-// lower-cased. A query of three characters or more is a phrase of the trigram
-// index, ranked by it; one of one or two characters is found through the
-// index's instances of the trigrams that begin with it, or, when it is common,
-// looked for in the novel's texts, chapter by chapter, until enough are found.
+// lower-cased. A query matches as typed, or with each run of white space in
+// it read as one space, as the chapters' own texts hold their paragraph
+// breaks and indents (the live search matches alike: `holdsNeedle`). A query
+// of three characters or more is a phrase of the trigram index, ranked by it;
+// one of one or two characters is found through the index's instances of the
+// trigrams that begin with it, or, when it is common, looked for in the
+// novel's texts, chapter by chapter, until enough are found.
 // The database answers the chapters' own hits in rank order (chapter order
 // below three characters), the versions' hits in chapter order, and for each
 // the passage around its first match, never a whole text. Only what is shown
@@ -12,6 +15,7 @@
 import { isDesktopShell } from "../../frame/desktop";
 import { openDatabase, type SqlHandle } from "../persistence/connection";
 import { databaseUrl } from "../workspace/constants";
+import { collapseWhitespace } from "./plainText";
 import { searchResultLimit } from "./searchHit";
 
 /** The trigram index cannot match fewer characters than this. */
@@ -25,8 +29,23 @@ export const fullTextMinimumLength = 3;
 export const cutBefore = 80;
 export const cutAfter = 160;
 
-/** The query as one full-text phrase: double quotes doubled, the whole quoted. */
+/** A text as one full-text phrase: double quotes doubled, the whole quoted. */
 const phrase = (value: string) => `'"' || replace(${value}, '"', '""') || '"'`;
+
+/**
+ * The full-text query of the query as typed ($3) or with its runs of white
+ * space made one space ($5; null when that is the same).
+ */
+const phrases = `${phrase("$3")} || CASE WHEN $5 IS NULL THEN '' ELSE ' OR ' || ${phrase("$5")} END`;
+
+/**
+ * Where the first match of the query begins in `text` (from 1; 0 without
+ * one): of `typed`, or of `spaced` (null when it is the same as typed).
+ */
+function firstMatch(text: string, typed: string, spaced: string): string {
+  const at = (needle: string) => `nullif(instr(${text}, ${needle}), 0)`;
+  return `CASE WHEN ${spaced} IS NULL THEN instr(${text}, ${typed}) ELSE coalesce(min(${at(typed)}, ${at(spaced)}), ${at(typed)}, ${at(spaced)}, 0) END`;
+}
 
 /**
  * The chapters of the novel ($1) to search: $2, their ids as JSON, or null for
@@ -78,7 +97,7 @@ const instances = "chapter_search_instances WHERE term >= $3 AND term < $3 || ch
  */
 const fewer = `(SELECT count(*) FROM own) < ${limit}`;
 const phrasePath = {
-  before: `matched AS MATERIALIZED (SELECT rowid AS id, rank AS score FROM chapter_search WHERE chapter_search MATCH ${phrase("$3")})`,
+  before: `matched AS MATERIALIZED (SELECT rowid AS id, rank AS score FROM chapter_search WHERE chapter_search MATCH ${phrases})`,
   own: `${foundTexts("matched", true, "m.score")} ORDER BY m.score, c.chapter_number LIMIT ${limit}`,
   versions: `${foundTexts("matched", false)} ${limitWhile(fewer, -1)}`,
 };
@@ -101,16 +120,17 @@ const paths = { phrase: phrasePath, pair: shortPath, single: shortPath };
 export type SearchPath = keyof typeof paths;
 
 /**
- * The passage around the first match of `needle` (a parameter) in the text
- * row `f`, and whether the text goes on before and after it: the columns
- * `cut`, `cutBefore` and `cutAfter`, each null where `when` does not hold.
+ * The passage around the first match of the query (`needle` as typed and
+ * `spaced`, parameters) in the text row `f`, and whether the text goes on
+ * before and after it: the columns `cut`, `cutBefore` and `cutAfter`, each
+ * null where `when` does not hold.
  */
-function cutColumns(needle: string, when = "1"): string {
+function cutColumns(needle: string, spaced: string, when = "1"): string {
   const source = "coalesce(f.original, f.text)";
   // The indexed text ends with two line feeds that its original does not have.
   const sourceLength = `length(${source}) - CASE WHEN f.original IS NULL THEN 2 ELSE 0 END`;
   const width = `${cutBefore + cutAfter} + length(${needle})`;
-  const start = `max(1, instr(f.text, ${needle}) - ${cutBefore})`;
+  const start = `max(1, ${firstMatch("f.text", needle, spaced)} - ${cutBefore})`;
   const column = (value: string, name: string) => `CASE WHEN ${when} THEN ${value} END AS ${name}`;
   return [
     column(`substr(${source}, ${start}, ${width})`, "cut"),
@@ -134,17 +154,26 @@ own(id, score, number) AS MATERIALIZED (${own}),
 versions(id, score, number) AS MATERIALIZED (${versions}),
 chosen(id, part, position) AS (SELECT id, 0, row_number() OVER (ORDER BY score, number) FROM own UNION ALL SELECT id, 1, position FROM (SELECT id, row_number() OVER (ORDER BY number, id) AS position, count(*) OVER (ORDER BY number RANGE BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING) AS before FROM versions) WHERE before < ${limit}),
 found AS (SELECT t.id, t.chapter_id, t.version_id, t.words, t.text, t.original, chosen.part, chosen.position FROM chosen JOIN chapter_search_texts t ON t.id = chosen.id)
-SELECT f.id AS textId, f.chapter_id AS chapterId, f.version_id AS versionId, coalesce(f.words, (SELECT words FROM chapter_search_texts WHERE chapter_id = f.chapter_id AND version_id = '')) AS words, ${cutColumns("$3", "$4 IS NULL OR f.position <= $4")} FROM found f ORDER BY f.part, f.position`;
+SELECT f.id AS textId, f.chapter_id AS chapterId, f.version_id AS versionId, coalesce(f.words, (SELECT words FROM chapter_search_texts WHERE chapter_id = f.chapter_id AND version_id = '')) AS words, ${cutColumns("$3", "$5", "$4 IS NULL OR f.position <= $4")} FROM found f ORDER BY f.part, f.position`;
 }
 
-/** The passages around the first match of $1 in the text rows $2 (their ids as JSON). */
-export const cutsStatement = `SELECT f.id AS textId, f.chapter_id AS chapterId, f.version_id AS versionId, ${cutColumns("$1")} FROM json_each($2) j CROSS JOIN chapter_search_texts f ON f.id = j.value WHERE instr(f.text, $1) > 0`;
+/**
+ * The passages around the first match of $1 (with its white space made one
+ * space: $3, null when the same) in the text rows $2 (their ids as JSON).
+ */
+export const cutsStatement = `SELECT f.id AS textId, f.chapter_id AS chapterId, f.version_id AS versionId, ${cutColumns("$1", "$3")} FROM json_each($2) j CROSS JOIN chapter_search_texts f ON f.id = j.value WHERE ${firstMatch("f.text", "$1", "$3")} > 0`;
 
 export const searchStatements: Record<SearchPath, string> = {
   phrase: searchSql("phrase"),
   pair: searchSql("pair"),
   single: searchSql("single"),
 };
+
+/** The query with each run of white space made one space, when that is another text. */
+function spacedNeedle(needle: string): string | null {
+  const spaced = collapseWhitespace(needle);
+  return spaced === needle ? null : spaced;
+}
 
 /** Which way the database looks for a query (lower-cased and trimmed). */
 export function searchPath(needle: string): SearchPath {
@@ -220,6 +249,7 @@ export async function searchChaptersSql(
     chapterIds === "all" ? null : JSON.stringify(chapterIds),
     needle,
     cutFirst,
+    spacedNeedle(needle),
   ]);
   const answer: IndexAnswer = { chapters: [], versions: [] };
   for (const row of rows) {
@@ -251,6 +281,7 @@ export async function cutTexts(
   const rows = await handle.select<CutRow>(cutsStatement, [
     needle,
     JSON.stringify(uncut.map((hit) => hit.textId)),
+    spacedNeedle(needle),
   ]);
   const byId = new Map(rows.map((row) => [Number(row.textId), row]));
   return uncut.map((hit) => {

@@ -19,6 +19,12 @@ describe("markedParts", () => {
     ["nothing for a query of spaces", "灯塔", "  ", "灯塔"],
     ["nothing where the snippet lacks it", "雾港", "灯塔", "雾港"],
     ["a match at either end", "旧信与旧信", "旧信", "[旧信]与[旧信]"],
+    [
+      "a query copied across paragraphs, as the snippet shows its white space",
+      "…他推开门。 雨停了…",
+      "他推开门。\n\u3000\u3000雨停了",
+      "…[他推开门。 雨停了]…",
+    ],
   ])("marks %s", (_case, snippet, query, expected) => {
     expect(shown(snippet, query)).toBe(expected);
   });

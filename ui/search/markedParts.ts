@@ -1,5 +1,8 @@
 // The parts of a snippet with every occurrence of the query marked, matched as
-// the search matches: the query trimmed, both in the locale's lower case.
+// the search matches: the query trimmed, both in the locale's lower case, and
+// each run of white space in the query one space, as the snippet shows it.
+
+import { collapseWhitespace } from "../../store/search/plainText";
 
 export interface SnippetPart {
   text: string;
@@ -7,7 +10,7 @@ export interface SnippetPart {
 }
 
 export function markedParts(snippet: string, query: string): SnippetPart[] {
-  const needle = query.trim().toLocaleLowerCase();
+  const needle = collapseWhitespace(query.toLocaleLowerCase());
   const lower = snippet.toLocaleLowerCase();
   // Positions found in the lower-cased text fit the snippet only where lower-casing kept its length.
   if (needle === "" || lower.length !== snippet.length) return [{ text: snippet, marked: false }];
