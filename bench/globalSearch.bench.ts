@@ -4,7 +4,10 @@
 // SQL bridge on a real SQLite file, the page's own search of the annotations
 // and scene cards, and their merge; beside it the page's own processor time
 // (the bridge is a process of its own). Goal: under 30 ms for 2-, 3- and
-// 4-character queries, found and found nowhere. The reference floor is one
+// 4-character queries, found and found nowhere; under 100 ms for a passage of
+// 2,000 characters pasted from a chapter and for 10,000 characters of one
+// character (a query that long holds a database connection while it runs, and
+// a few of them hold the saves that wait for one). The reference floor is one
 // round trip of a trivial statement through the same bridge in the same run.
 // The figures quoted are the window's (bench/window/storyPages.bench.mjs);
 // this is an aid for the store alone.
@@ -18,6 +21,7 @@ import { RealSqlBridge } from "../store/testing/realSqlBridge";
 import { databaseUrl } from "../store/workspace/constants";
 import { largeWorkspace } from "./largeNovel";
 import { anyTag } from "../store/htmlTags";
+import { searchPlainText } from "../store/search/plainText";
 
 const workspace = largeWorkspace();
 const book = workspace.novels[0];
@@ -33,6 +37,13 @@ const queries: Array<[string, string]> = [
   ["3 characters, found nowhere", "鲸琴港"],
   ["4 characters, found", foundFour],
   ["4 characters, found nowhere", "港口旧梦"],
+  // Pasted from chapter 700, its paragraphs one space apart as the search reads them.
+  [
+    "a passage of 2,000 characters, found",
+    searchPlainText(book.chapters[699].content).slice(0, 2000),
+  ],
+  // The novel holds this character three times in a row here and there.
+  ["10,000 characters of one character", "这".repeat(10000)],
 ];
 
 const samples: Record<string, number[]> = {};
@@ -71,11 +82,14 @@ describe("search of a 1,500-chapter novel, live and on SQLite", () => {
   });
 
   for (const [label, query] of queries) {
-    bench(`global search, ${label} (${query})`, async () => {
+    bench(`global search, ${label} (${query.slice(0, 8)})`, async () => {
       const cpu = process.cpuUsage();
       await timed(`global search, ${label}`, async () => {
         const result = await runChapterSearch(book, query);
         if (result.liveFallback) throw new Error("the database search failed");
+        if (label.endsWith(", found") && result.hits.length === 0) {
+          throw new Error(`nothing found for ${label}`);
+        }
       });
       const used = process.cpuUsage(cpu);
       const name = `of which the page's own processor time, ${label}`;

@@ -14,6 +14,7 @@ import { chapterSearchText } from "./searchTexts";
 import { snippetOf } from "./snippet";
 import {
   cutTexts,
+  phraseMaximumLength,
   searchChaptersSql,
   searchPath,
   searchStatements,
@@ -99,6 +100,46 @@ describe("searchChaptersSql", () => {
         needle,
       ).toEqual(ids);
       expect(recorder.calls.at(-1)?.query).toBe(searchStatements[path]);
+    }
+  });
+
+  it("finds a query longer than the index is asked for only where the whole of it is", async () => {
+    const passage =
+      "潮水退去以后，码头上只剩下一盏还亮着的灯，林澜站在灯下读那封旧信，读到第三遍才看懂";
+    expect([...passage].length).toBeGreaterThan(phraseMaximumLength);
+    const long = novel("n6", {
+      chapters: [
+        chapter("l1", 1, { content: `<p>前文。</p><p>${passage}。</p>` }),
+        // The same first characters, another ending.
+        chapter("l2", 2, {
+          content: `<p>${passage.slice(0, 36)}，另一个结尾。</p>`,
+          versions: [{ id: "lv", label: "旧稿", content: `<p>${passage}</p>`, createdAt: time }],
+        }),
+        chapter("l3", 3, { content: `<p>${passage.slice(0, 20)}</p><p>${passage.slice(20)}</p>` }),
+      ],
+    });
+    await mirror(long);
+    const cases: Array<[string, string[], string[]]> = [
+      [passage, ["l1"], ["l2:lv"]],
+      [`${passage.slice(0, 36)}，另一个结尾`, ["l2"], []],
+      [`${passage.slice(0, 20)}\n　　${passage.slice(20)}`, ["l3"], []],
+      [`${passage}。`.repeat(3), [], []],
+      ["这".repeat(10000), [], []],
+    ];
+    for (const [needle, chapters, versions] of cases) {
+      expect(searchPath(needle)).toBe("phrase");
+      const answer = await searchChaptersSql("n6", needle, "all");
+      expect(
+        answer.chapters.map((hit) => hit.chapterId),
+        needle,
+      ).toEqual(chapters);
+      expect(
+        answer.versions.map((hit) => `${hit.chapterId}:${hit.versionId}`),
+        needle,
+      ).toEqual(versions);
+      for (const hit of answer.chapters) {
+        expect(snippetOfCut(hit, needle), needle).toContain(needle.replace(/\s+/g, " "));
+      }
     }
   });
 

@@ -33,10 +33,24 @@ export const cutAfter = 160;
 const phrase = (value: string) => `'"' || replace(${value}, '"', '""') || '"'`;
 
 /**
- * The full-text query of the query as typed ($3) or with its runs of white
- * space made one space ($5; null when that is the same).
+ * The most characters of a query that the full-text index is asked for. The
+ * index reads every trigram of a phrase apart, a millisecond or so each in a
+ * long novel (seconds for a pasted page, which held a database connection so
+ * long that a few such searches held the saves waiting for one); a longer
+ * query is asked for by its first characters, and the texts found are then
+ * looked through for the whole of it.
  */
-const phrases = `${phrase("$3")} || CASE WHEN $5 IS NULL THEN '' ELSE ' OR ' || ${phrase("$5")} END`;
+export const phraseMaximumLength = 32;
+
+/**
+ * The full-text query of the query as typed ($3) or with its runs of white
+ * space made one space ($5; null when that is the same), each at most
+ * `phraseMaximumLength` characters.
+ */
+const phrases = (() => {
+  const cut = (value: string) => phrase(`substr(${value}, 1, ${phraseMaximumLength})`);
+  return `${cut("$3")} || CASE WHEN $5 IS NULL THEN '' ELSE ' OR ' || ${cut("$5")} END`;
+})();
 
 /**
  * Where the first match of the query begins in `text` (from 1; 0 without
@@ -68,8 +82,8 @@ export const walkFrom = 20000;
  * The texts among `source` (the ids found), the chapters' own or the
  * versions', with their `score` and their chapter's number.
  */
-const foundTexts = (source: string, own: boolean, score = "0") =>
-  `SELECT t.id, ${score}, c.chapter_number FROM ${source} m CROSS JOIN chapter_search_texts t INDEXED BY idx_chapter_search_texts_row ON t.id = m.id AND t.version_id ${own ? "=" : "<>"} '' CROSS JOIN chapters c ON c.id = t.chapter_id WHERE ${searched("c")}`;
+const foundTexts = (source: string, own: boolean, score = "0", holds = "1") =>
+  `SELECT t.id, ${score}, c.chapter_number FROM ${source} m CROSS JOIN chapter_search_texts t INDEXED BY idx_chapter_search_texts_row ON t.id = m.id AND t.version_id ${own ? "=" : "<>"} '' CROSS JOIN chapters c ON c.id = t.chapter_id WHERE ${searched("c")} AND ${holds}`;
 
 /** The novel's chapters in order, with their own texts or their versions' that hold the query. */
 const walkedTexts = (own: boolean) =>
@@ -96,10 +110,13 @@ const instances = "chapter_search_instances WHERE term >= $3 AND term < $3 || ch
  * (fewer than 100 chapters hold it) says to look for them.
  */
 const fewer = `(SELECT count(*) FROM own) < ${limit}`;
+// A text found by the first characters of a longer query holds the whole of
+// it, or is dropped (the text is read only then).
+const holdsWhole = `(length($3) <= ${phraseMaximumLength} OR ${firstMatch("t.text", "$3", "$5")} > 0)`;
 const phrasePath = {
   before: `matched AS MATERIALIZED (SELECT rowid AS id, rank AS score FROM chapter_search WHERE chapter_search MATCH ${phrases})`,
-  own: `${foundTexts("matched", true, "m.score")} ORDER BY m.score, c.chapter_number LIMIT ${limit}`,
-  versions: `${foundTexts("matched", false)} ${limitWhile(fewer, -1)}`,
+  own: `${foundTexts("matched", true, "m.score", holdsWhole)} ORDER BY m.score, c.chapter_number LIMIT ${limit}`,
+  versions: `${foundTexts("matched", false, "0", holdsWhole)} ${limitWhile(fewer, -1)}`,
 };
 
 // Shorter queries: the indexed texts end with two line feeds, so every
