@@ -234,6 +234,12 @@ interface OpenChapter extends RichChapter {
   headed: boolean;
   /** Started by a "第…章" line. */
   byHeading: boolean;
+  /**
+   * Nothing but white space added yet. Kept as the paragraphs are added: a
+   * look at the whole text for each paragraph took time growing with the
+   * square of the chapter's length (a minute for 10,000 paragraphs).
+   */
+  blank: boolean;
 }
 
 function splitChapters(paragraphs: Paragraph[]): RichChapter[] {
@@ -243,14 +249,14 @@ function splitChapters(paragraphs: Paragraph[]): RichChapter[] {
     html: "",
     headed: false,
     byHeading: false,
+    blank: true,
   };
   const close = (keepBlank = current.byHeading) => {
-    if (current.html.trim() !== "" || keepBlank)
-      chapters.push({ title: current.title, html: current.html });
+    if (!current.blank || keepBlank) chapters.push({ title: current.title, html: current.html });
   };
   for (const paragraph of paragraphs) {
     const numbered = chapterPattern.test(paragraph.text);
-    const blank = current.html.trim() === "";
+    const blank = current.blank;
     // A "第…章" line also ends a chapter that a heading started and that has
     // no text yet, so an empty chapter is kept instead of swallowing the next
     // one; the very first such line names the first chapter instead of
@@ -262,6 +268,7 @@ function splitChapters(paragraphs: Paragraph[]): RichChapter[] {
         html: "",
         headed: true,
         byHeading: numbered,
+        blank: true,
       };
     } else if (numbered && blank && chapters.length === 0) {
       current = {
@@ -269,9 +276,11 @@ function splitChapters(paragraphs: Paragraph[]): RichChapter[] {
         html: "",
         headed: true,
         byHeading: true,
+        blank: true,
       };
     } else {
       current.html += paragraph.html;
+      current.blank &&= paragraph.html.trim() === "";
     }
   }
   close();

@@ -190,6 +190,15 @@ describe("DOCX reader", () => {
     });
   });
 
+  // A chapter's text was looked at whole for every paragraph added to it:
+  // 10,000 paragraphs without a heading took about a minute to read.
+  it("reads a book of 10,000 paragraphs without a heading into its one chapter", async () => {
+    const paragraphs = Array.from({ length: 10_000 }, (_, index) => `${index}${"雨".repeat(300)}`);
+    const document = await docx(paragraphs.map((text) => para(text)).join(""));
+    expect(document.chapters).toHaveLength(1);
+    expect(document.chapters[0].html).toBe(paragraphs.map((text) => `<p>${text}</p>`).join(""));
+  });
+
   it("marks footnote references and lists the footnotes after the last chapter", async () => {
     const reference = (id: string) => `<w:r><w:footnoteReference w:id="${id}"/></w:r>`;
     const document = await docx(
