@@ -5,7 +5,11 @@
 import { offerDownload } from "../frame/downloads";
 import type { Chapter, Novel } from "../store/workspace/types";
 import { anyTag } from "../store/htmlTags";
+import { runInSlices } from "../store/persistence/slices";
+import { finish, type Steps } from "../store/workspace/steps";
 import { wellFormedText } from "../store/wellFormedText";
+import { chaptersInOrder } from "./exportTemplate";
+import { textBlobInPieces } from "./yieldToPage";
 
 const DEFAULT_FALLBACK = "Inkmeadow-导出";
 const FORBIDDEN_CHARS = /[\u0000-\u001f\u0080-\u009f<>:"/\\|?*]/g;
@@ -276,21 +280,60 @@ export function titleLine(title: string): string {
   return title.replace(LINE_BREAKS, " ");
 }
 
-/** The TXT or Markdown export of a whole novel. */
-export function buildPlainTextExport(novel: PlainTextNovel, kind: PlainTextKind): PlainTextExport {
+/** The export's content in pieces, which joined are the whole text. */
+interface PlainTextPieces {
+  filename: string;
+  pieces: string[];
+  mimeType: string;
+}
+
+/** `pieces` without the line feeds that end their joined text. */
+function withoutTrailingLineFeeds(pieces: string[]): string[] {
+  while (pieces.length > 0) {
+    const last = pieces[pieces.length - 1].replace(/\n+$/, "");
+    if (last !== "") {
+      pieces[pieces.length - 1] = last;
+      break;
+    }
+    pieces.pop();
+  }
+  return pieces;
+}
+
+/** The TXT or Markdown export in pieces, a chapter at a time (each chapter's HTML is parsed). */
+function* plainTextSteps(novel: PlainTextNovel, kind: PlainTextKind): Steps<PlainTextPieces> {
   const markdown = kind === "md";
   const author = novel.author || "未署名";
   const title = titleLine(novel.title);
-  const header = markdown ? `# ${title}\n\n作者：${author}\n\n` : `${title}\n作者：${author}\n\n`;
-  const chapters = [...novel.chapters]
-    .sort((a, b) => a.number - b.number)
-    .map((chapter) => {
-      const heading = `${markdown ? "## " : ""}第${chapter.number}章 ${titleLine(chapter.title)}`;
-      return `${heading}\n\n${chapterHtmlToText(chapter.content)}`;
-    });
+  const pieces = [markdown ? `# ${title}\n\n作者：${author}\n\n` : `${title}\n作者：${author}\n\n`];
+  for (const [index, chapter] of chaptersInOrder(novel.chapters).entries()) {
+    const heading = `${markdown ? "## " : ""}第${chapter.number}章 ${titleLine(chapter.title)}`;
+    const text = chapterHtmlToText(chapter.content);
+    pieces.push(`${index > 0 ? "\n\n" : ""}${heading}\n\n${text}`);
+    yield;
+  }
   return {
     filename: exportFileName(novel.title, kind, "Inkmeadow-作品"),
-    content: (header + chapters.join("\n\n")).replace(/\n+$/, ""),
+    pieces: withoutTrailingLineFeeds(pieces),
     mimeType: markdown ? "text/markdown;charset=utf-8" : "text/plain;charset=utf-8",
   };
+}
+
+/** The TXT or Markdown export of a whole novel. */
+export function buildPlainTextExport(novel: PlainTextNovel, kind: PlainTextKind): PlainTextExport {
+  const { filename, pieces, mimeType } = finish(plainTextSteps(novel, kind));
+  return { filename, content: pieces.join(""), mimeType };
+}
+
+/**
+ * The TXT or Markdown export as a file, made a chapter at a time and encoded
+ * a piece at a time, with the page given back between slices: a long book's
+ * chapters parsed and its text encoded at once held the page for seconds.
+ */
+export async function plainTextExportFile(
+  novel: PlainTextNovel,
+  kind: PlainTextKind,
+): Promise<{ filename: string; blob: Blob }> {
+  const { value } = await runInSlices(plainTextSteps(novel, kind));
+  return { filename: value.filename, blob: await textBlobInPieces(value.pieces, value.mimeType) };
 }

@@ -81,7 +81,7 @@ describe("downloads", () => {
 
   it("downloadPlainTextExport saves the Markdown export", async () => {
     const seen = captureDownload();
-    downloadPlainTextExport(
+    await downloadPlainTextExport(
       {
         title: "雾港",
         author: "",

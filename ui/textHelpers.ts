@@ -1,6 +1,6 @@
 // Text and download helpers shared by several screens.
 import { offerDownload } from "../frame/downloads";
-import { buildPlainTextExport, type PlainTextKind, type PlainTextNovel } from "../io/exportText";
+import { plainTextExportFile, type PlainTextKind, type PlainTextNovel } from "../io/exportText";
 
 // One formatter for every date and time shown: the web view builds a new one
 // on each `toLocaleString` call, about a millisecond apiece, which a list of a
@@ -70,10 +70,10 @@ export function downloadText(
 }
 
 /** Saves the novel's plain-text or Markdown export; answers the name it was saved under. */
-export function downloadPlainTextExport(
+export async function downloadPlainTextExport(
   novel: PlainTextNovel,
   format: PlainTextKind,
 ): Promise<string> {
-  const file = buildPlainTextExport(novel, format);
-  return downloadText(file.filename, file.content, file.mimeType);
+  const file = await plainTextExportFile(novel, format);
+  return downloadBlob(file.filename, file.blob);
 }

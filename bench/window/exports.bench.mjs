@@ -1,5 +1,5 @@
-// EPUB and DOCX export of a 1,500-chapter x 3,000-character novel in the real
-// window: the time from the click on the settings page's button to the file
+// TXT, Markdown, EPUB and DOCX export of a 1,500-chapter x 3,000-character
+// novel in the real window: the time from the click on the settings page's button to the file
 // saved, the longest gap between two painted frames meanwhile and the longest
 // hold of the page's thread (goal: never more than 100 ms), beside the same
 // two figures of the idle page over the same span in the same run (on a busy
@@ -79,34 +79,38 @@ function measureWhile(browser, label, idleMs) {
   );
 }
 
-it("EPUB and DOCX export of a 1,500-chapter novel", { timeout: 900_000 }, async () => {
-  const app = await openGrownSample(grow);
-  const { browser } = app;
-  const downloads = downloadsFolder(app.profile);
-  try {
-    await openNovel(browser, sampleTitle);
-    await showSection(browser, "作品设定", "作品设定");
-    // The opening's own work (the first save of the grown novel, seconds of it) is over before
-    // the first export.
-    const settled = await measureWhile(browser, null, 20_000);
-    console.log(
-      `idle page for 20 s before the exports: longest frame gap ${settled.frameGap.toFixed(0)} ms, page's thread held at most ${settled.held.toFixed(0)} ms`,
-    );
-    for (let run = 0; run < 3; run += 1) {
-      for (const label of ["EPUB", "DOCX"]) {
-        const exported = await measureWhile(browser, label, 0);
-        const idle = await measureWhile(browser, null, exported.total);
-        const name = /“(.+)”/.exec(exported.status)?.[1];
-        if (!name) throw new Error(`${label}: ${exported.status}`);
-        await poll(() => existsSync(join(downloads, name)), { message: `${name} is saved` });
-        const ms = (value) => `${value.toFixed(0)} ms`;
-        console.log(
-          `${label}: ${ms(exported.total)}; longest frame gap ${ms(exported.frameGap)}, page's thread held at most ${ms(exported.held)}` +
-            ` (idle page over the same span: ${ms(idle.frameGap)} and ${ms(idle.held)}; goal: under 100 ms)`,
-        );
+it(
+  "TXT, Markdown, EPUB and DOCX export of a 1,500-chapter novel",
+  { timeout: 900_000 },
+  async () => {
+    const app = await openGrownSample(grow);
+    const { browser } = app;
+    const downloads = downloadsFolder(app.profile);
+    try {
+      await openNovel(browser, sampleTitle);
+      await showSection(browser, "作品设定", "作品设定");
+      // The opening's own work (the first save of the grown novel, seconds of it) is over before
+      // the first export.
+      const settled = await measureWhile(browser, null, 20_000);
+      console.log(
+        `idle page for 20 s before the exports: longest frame gap ${settled.frameGap.toFixed(0)} ms, page's thread held at most ${settled.held.toFixed(0)} ms`,
+      );
+      for (let run = 0; run < 3; run += 1) {
+        for (const label of ["TXT", "Markdown", "EPUB", "DOCX"]) {
+          const exported = await measureWhile(browser, label, 0);
+          const idle = await measureWhile(browser, null, exported.total);
+          const name = /“(.+)”/.exec(exported.status)?.[1];
+          if (!name) throw new Error(`${label}: ${exported.status}`);
+          await poll(() => existsSync(join(downloads, name)), { message: `${name} is saved` });
+          const ms = (value) => `${value.toFixed(0)} ms`;
+          console.log(
+            `${label}: ${ms(exported.total)}; longest frame gap ${ms(exported.frameGap)}, page's thread held at most ${ms(exported.held)}` +
+              ` (idle page over the same span: ${ms(idle.frameGap)} and ${ms(idle.held)}; goal: under 100 ms)`,
+          );
+        }
       }
+    } finally {
+      await app.close();
     }
-  } finally {
-    await app.close();
-  }
-});
+  },
+);

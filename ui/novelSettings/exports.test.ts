@@ -10,6 +10,9 @@ import { inProcessWorker } from "../../io/testing/inProcessWorker";
 import type { Novel } from "../../store/workspace/types";
 import { exportPlainText } from "./exports";
 import { heldShell } from "../../frame/testing/heldShell";
+import { chapter } from "../../store/workspace/testing/fixtures";
+import { buildPlainTextExport } from "../../io/exportText";
+import { downloadedMessage } from "../../io/exportMessages";
 
 beforeEach(() => {
   vi.stubGlobal("Worker", function Worker() {
@@ -47,4 +50,36 @@ describe("a double click on an export", () => {
     await run(novel);
     expect(shell.offered).toHaveLength(2);
   });
+});
+
+describe("the TXT and Markdown export of a long book", () => {
+  it.each([
+    ["txt", "TXT"],
+    ["md", "Markdown"],
+  ] as const)(
+    "gives the page back between chapters while the %s file is made, and saves the same text",
+    async (format, label) => {
+      const novel = sampleNovel({
+        chapters: Array.from({ length: 40 }, (_, i) =>
+          chapter(`c${i}`, i + 1, { content: `<p>${"潮声旧信。".repeat(200)}${i}</p><p></p>` }),
+        ),
+      });
+      const whole = buildPlainTextExport(novel, format);
+      const saved: Blob[] = [];
+      URL.createObjectURL = vi.fn((blob: Blob) => (saved.push(blob), "blob:plain-text"));
+      URL.revokeObjectURL = vi.fn();
+      vi.spyOn(HTMLAnchorElement.prototype, "click").mockImplementation(() => undefined);
+      // A clock on which every chapter uses up a slice of the page's time.
+      let now = 0;
+      vi.spyOn(performance, "now").mockImplementation(() => (now += 30));
+      const turns = vi.spyOn(window, "postMessage");
+      expect(await exportPlainText(novel, format, label)).toBe(
+        downloadedMessage(label, whole.filename),
+      );
+      expect(turns.mock.calls.length).toBeGreaterThanOrEqual(39);
+      expect(saved).toHaveLength(1);
+      expect(saved[0].type).toBe(whole.mimeType);
+      expect(await saved[0].text()).toBe(whole.content);
+    },
+  );
 });

@@ -1,11 +1,10 @@
 // The exports the settings page offers, each answering the line its status
 // shows. The export modules load on first use.
-import { buildPlainTextExport } from "../../io/exportText";
 import { downloadedMessage } from "../../io/exportMessages";
 import { exportOnce } from "../../io/exportOnce";
 import type { Novel } from "../../store/workspace/types";
 import { errorText } from "../../store/errorText";
-import { downloadText } from "../textHelpers";
+import { downloadPlainTextExport } from "../textHelpers";
 import { settingsTexts } from "./texts";
 
 export interface FileExport {
@@ -47,10 +46,9 @@ export async function exportPlainText(
   label: string,
 ): Promise<string> {
   try {
-    const name = await exportOnce(format, novel.chapters, () => {
-      const file = buildPlainTextExport(novel, format);
-      return downloadText(file.filename, file.content, file.mimeType);
-    });
+    const name = await exportOnce(format, novel.chapters, () =>
+      downloadPlainTextExport(novel, format),
+    );
     return downloadedMessage(label, name);
   } catch (error) {
     return settingsTexts.exportFailed(label, errorText(error));
