@@ -38,20 +38,34 @@ constexpr const char* kSyncPrefix = "同步恢复数据库失败：";
 constexpr const char* kPreviousPrefix = "清理恢复临时数据库失败：";
 constexpr const char* kSideFilePrefix = "清理 SQLite 辅助文件失败：";
 
+constexpr const char* kLogNotFoldedIn =
+    "数据库的预写日志中有尚未写入数据库文件的修改，可能有其他程序正在读取数据库；"
+    "请关闭其他程序后再试";
+
+bool holds_write_ahead_log(const std::filesystem::path& wal) {
+  struct stat info {};
+  return ::lstat(wal.c_str(), &info) == 0 && info.st_size > 0;
+}
+
 // The safety copy of the current database. A damaged database (the usual
 // reason for a restore) cannot be read by SQLite: its bytes are kept as they
 // are instead, once its write-ahead log is folded in (the old file and its log
 // go when the restore completes, and the latest commits may live only there).
-BackupFileEntry write_safety_copy(const std::filesystem::path& database,
+// A log that cannot be folded in (another program reads the file from before
+// those commits) stops the restore before anything changes.
+BackupFileEntry write_safety_copy(const DatabaseSwapFiles& files,
                                   const std::filesystem::path& snapshots,
                                   const SnapshotLock& lock) {
+  const auto& database = files.database;
   try {
     return write_sqlite_snapshot(database, snapshots, kSafetyCopiesKept, kSafetySnapshotPrefix,
                                  lock);
   } catch (const DamagedDatabaseError&) {
   }
   constexpr const char* kCopyPrefix = "复制 SQLite 文件失败：";
-  checkpoint_database(database);
+  if (!checkpoint_database(database) && holds_write_ahead_log(files.wal)) {
+    throw CommandError(kProtectPrefix + std::string(kLogNotFoldedIn));
+  }
   const std::array<std::string_view, 1> prefixes{kSafetySnapshotPrefix};
   NewBackupFile file(snapshots, kSafetySnapshotPrefix, "db", std::chrono::system_clock::now(),
                      kCopyPrefix);
@@ -104,8 +118,7 @@ void stage_snapshot(const std::filesystem::path& snapshot, const DatabaseSwapFil
 // there belong to nothing and go.
 void set_aside_write_ahead_log(const DatabaseSwapFiles& files, bool had_database) {
   if (had_database) checkpoint_database(files.database);
-  struct stat info {};
-  if (!had_database || ::lstat(files.wal.c_str(), &info) != 0 || info.st_size == 0) {
+  if (!had_database || !holds_write_ahead_log(files.wal)) {
     remove_entry(files.wal, kSideFilePrefix);
     remove_entry(files.shm, kSideFilePrefix);
     return;
@@ -152,7 +165,7 @@ BackupFileEntry restore_database_snapshot(AppHandle& app, const std::string& fil
 
   const bool had_database = is_regular_file_no_follow(database);
   std::optional<BackupFileEntry> safety;
-  if (had_database) safety = write_safety_copy(database, snapshots, lock);
+  if (had_database) safety = write_safety_copy(files, snapshots, lock);
   failpoint(app, "restore.safety-copied");
 
   try {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -59,6 +61,31 @@ class SnapshotRestoreTest : public ::testing::Test {
       if (name.starts_with("before-restore-")) names.insert(name);
     }
     return names;
+  }
+  // The library's latest commit (novel n2, "只在日志里") is in its
+  // write-ahead log only, and the last page of its file, one of a filler
+  // table's, turns to garbage. `before_commit` runs just before that commit.
+  // Answers the writer, which keeps the log from being folded in on close.
+  std::unique_ptr<RawDb> damage_with_a_commit_in_the_log(
+      const std::function<void()>& before_commit = {}) {
+    bridge_.ok("close", {{"db", testing::kAppDb}});
+    auto writer = std::make_unique<RawDb>(database(), false);
+    writer->exec("PRAGMA wal_autocheckpoint=0");
+    writer->exec(
+        "CREATE TABLE filler (body TEXT);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+        "INSERT INTO filler SELECT hex(randomblob(500)) FROM n;"
+        "PRAGMA wal_checkpoint(TRUNCATE)");
+    if (before_commit) before_commit();
+    writer->exec(
+        "INSERT INTO novels (id, title, created_at, updated_at) VALUES ('n2', '只在日志里', 't', "
+        "'t')");
+    EXPECT_GT(fs::file_size(database().string() + "-wal"), 0u);
+    const auto size = fs::file_size(database());
+    std::fstream file(database(), std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>(size - 4096));
+    file << std::string(4096, '\x5a');
+    return writer;
   }
   // Nothing of a restore is left beside the database.
   void expect_no_side_files() {
@@ -243,36 +270,55 @@ TEST_F(SnapshotRestoreTest, ADamagedDatabaseIsKeptByteForByteBeforeItIsReplaced)
 }
 
 // A library with one broken page still has its latest commits in the
-// write-ahead log; the before-restore copy must keep them.
+// write-ahead log; the before-restore copy must keep them. Another program
+// may read the file meanwhile, since the commit: the log cannot be emptied
+// then, but every commit of it is in the file.
 TEST_F(SnapshotRestoreTest, ADamagedDatabaseIsKeptWithTheCommitsOfItsLog) {
   add_novel("n1", "快照");
   const auto name = snapshot();
-  bridge_.ok("close", {{"db", testing::kAppDb}});
-  RawDb writer(database(), false);
-  writer.exec("PRAGMA wal_autocheckpoint=0");
-  writer.exec(
-      "CREATE TABLE filler (body TEXT);"
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
-      "INSERT INTO filler SELECT hex(randomblob(500)) FROM n;"
-      "PRAGMA wal_checkpoint(TRUNCATE)");
-  writer.exec(
-      "INSERT INTO novels (id, title, created_at, updated_at) VALUES ('n2', '只在日志里', 't', "
-      "'t')");
-  ASSERT_GT(fs::file_size(database().string() + "-wal"), 0u);
-  // The last page of the main file, one of the filler's, turns to garbage.
-  const auto size = fs::file_size(database());
-  {
-    std::fstream file(database(), std::ios::binary | std::ios::in | std::ios::out);
-    file.seekp(static_cast<std::streamoff>(size - 4096));
-    file << std::string(4096, '\x5a');
-  }
+  for (const bool reading : {false, true}) {
+    auto writer = damage_with_a_commit_in_the_log();
+    std::unique_ptr<RawDb> reader;
+    if (reading) {
+      reader = std::make_unique<RawDb>(database(), false);
+      reader->exec("BEGIN");
+      EXPECT_EQ(reader->text("SELECT count(*) FROM novels"), "2");
+    }
 
-  const auto entry = restore(name);
-  EXPECT_EQ(titles(), "快照;");
-  RawDb safety(snapshots() / entry.filename, false);
-  EXPECT_EQ(
-      safety.text("SELECT group_concat(title, ';') FROM (SELECT title FROM novels ORDER BY id)"),
-      "快照;只在日志里");
+    const auto entry = restore(name);
+    reader.reset();
+    writer.reset();
+    EXPECT_EQ(titles(), "快照;") << reading;
+    RawDb safety(snapshots() / entry.filename, false);
+    EXPECT_EQ(
+        safety.text("SELECT group_concat(title, ';') FROM (SELECT title FROM novels ORDER BY id)"),
+        "快照;只在日志里")
+        << reading;
+  }
+}
+
+// Another program reads the damaged library from before its last commit, so
+// the log cannot be folded into the file: the restore stops before anything
+// changes, rather than keep a copy without that commit and drop the log.
+TEST_F(SnapshotRestoreTest, ADamagedDatabaseWhoseLogCannotBeFoldedInIsLeftAsItIs) {
+  add_novel("n1", "快照");
+  const auto name = snapshot();
+  std::unique_ptr<RawDb> reader;
+  const auto writer = damage_with_a_commit_in_the_log([&] {
+    reader = std::make_unique<RawDb>(database(), false);
+    reader->exec("BEGIN");
+    EXPECT_EQ(reader->text("SELECT count(*) FROM novels"), "1");
+  });
+
+  const auto error = error_of([&] { restore(name); });
+  EXPECT_TRUE(error.starts_with("保护当前数据库失败：")) << error;
+  EXPECT_TRUE(safety_copies().empty());
+  reader->exec("COMMIT");
+  reader.reset();
+  EXPECT_EQ(titles(), "快照;只在日志里;");
+  for (const auto& left : testing::names_in(config())) {
+    EXPECT_FALSE(left.starts_with("inkmeadow.restore.")) << left;
+  }
 }
 
 TEST_F(SnapshotRestoreTest, SafetyCopiesOfDamagedDatabasesKeepTheNewestFifty) {

@@ -231,7 +231,10 @@ bool checkpoint_database(const std::filesystem::path& database) noexcept {
   int done_frames = 0;
   const int code = sqlite3_wal_checkpoint_v2(db.db, "main", SQLITE_CHECKPOINT_TRUNCATE, &log_frames,
                                              &done_frames);
-  return code == SQLITE_OK && log_frames <= 0;
+  if (code == SQLITE_OK) return log_frames <= 0;
+  // A reader keeps the log from being emptied, not from being copied: only
+  // one that reads from before the latest commits keeps them out of the file.
+  return code == SQLITE_BUSY && log_frames >= 0 && done_frames == log_frames;
 }
 
 timespec database_last_write(const std::filesystem::path& database) {

@@ -53,8 +53,10 @@ bool passes_quick_check(const std::filesystem::path& path, const std::string& er
 void verify_database_file(const std::filesystem::path& path);
 
 // Writes the write-ahead log of `database` into its main file and empties the
-// log ("PRAGMA wal_checkpoint(TRUNCATE)"). Answers false when that could not
-// be done completely (another connection reads, the file is damaged).
+// log ("PRAGMA wal_checkpoint(TRUNCATE)"). Answers whether the main file then
+// holds every commit: false when the log could not be read (the file is
+// damaged) or another connection reading from before the latest commits kept
+// them in the log. A reader may keep the log itself from being emptied.
 bool checkpoint_database(const std::filesystem::path& database) noexcept;
 
 // The last time `database` was written: its own last-write time, or its
