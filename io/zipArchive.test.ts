@@ -6,6 +6,7 @@ import { crc32 } from "node:zlib";
 import { strToU8, zipSync } from "fflate";
 import { describe, expect, it } from "vitest";
 import { zipBytes } from "./testing/realFiles";
+import { zipWithTool } from "./testing/zipTool.mjs";
 import {
   oneDeflatedEntry,
   oneEntryWithExtra,
@@ -246,6 +247,26 @@ describe("ZipArchive damaged entries", () => {
     const zip = await fromBytes(archive);
     expect([zip.text("stored.txt"), zip.text("deflated.txt")]).toEqual([text, text]);
   });
+});
+
+describe("encrypted entries", () => {
+  const text = "潮声旧信，雾港灯塔。".repeat(50);
+  const archive = zipWithTool(
+    { "stored.txt": text, "deflated.txt": text },
+    { stored: ["stored.txt"], password: "口令" },
+  );
+
+  it.each(["stored.txt", "deflated.txt"])(
+    "says that %s is encrypted, in every reader",
+    async (name) => {
+      const refusal = `压缩包中的“${name}”已加密，无法读取；请先去掉密码再选择该文件。`;
+      expect((await fromBytes(archive)).names()).toEqual(["stored.txt", "deflated.txt"]);
+      await expect(fromBytes(archive).then((zip) => zip.read(name))).rejects.toThrow(refusal);
+      await expect(
+        readZipEntry(new Blob([archive as BlobPart]), name, { entryBytes: 1 << 20 }),
+      ).rejects.toThrow(refusal);
+    },
+  );
 });
 
 describe("entries that inflate to more than they declare", () => {

@@ -102,6 +102,8 @@ async function findDirectory(file: FileSlices): Promise<Directory> {
 }
 
 export interface EntryRecord {
+  /** The entry's bytes are encrypted with a password. */
+  encrypted: boolean;
   method: number;
   crc: number;
   compressedSize: number;
@@ -154,9 +156,11 @@ export function* directoryRecords(directory: DataView): Generator<DirectoryRecor
     const commentLength = directory.getUint16(at + 32, true);
     const nameAt = at + 46;
     if (nameAt + nameLength + extraLength > directory.byteLength) throw notAZip("目录记录损坏");
+    const flags = directory.getUint16(at + 8, true);
     const record: DirectoryRecord = {
       nameBytes: new Uint8Array(directory.buffer, directory.byteOffset + nameAt, nameLength),
-      utf8: (directory.getUint16(at + 8, true) & 0x800) !== 0,
+      utf8: (flags & 0x800) !== 0,
+      encrypted: (flags & 1) !== 0,
       method: directory.getUint16(at + 10, true),
       crc: directory.getUint32(at + 16, true),
       compressedSize: directory.getUint32(at + 20, true),
@@ -187,6 +191,14 @@ export async function readDirectory(file: FileSlices): Promise<DataView> {
 /** The refusal of an entry whose bytes are not those its directory record names. */
 export function damagedEntry(name: string): Error {
   return new Error(`压缩包中的“${name}”已损坏（校验和不符）。`);
+}
+
+/**
+ * The refusal of an entry encrypted with a password: its bytes cannot be
+ * read, and taken as they are they would only look damaged.
+ */
+export function encryptedEntry(name: string): Error {
+  return new Error(`压缩包中的“${name}”已加密，无法读取；请先去掉密码再选择该文件。`);
 }
 
 /** Compressed bytes handed to the inflater at once. */
@@ -238,14 +250,16 @@ export function storedData(archive: Uint8Array, record: EntryRecord): Uint8Array
 
 /**
  * The bytes of the entry `name` of `record` from its data `raw` as stored
- * (consecutive slices): as they are, or inflated. Bytes that are not as many
- * as the record declares are refused as damaged; the caller checks the checksum.
+ * (consecutive slices): as they are, or inflated. An encrypted entry is
+ * refused as such; bytes that are not as many as the record declares are
+ * refused as damaged; the caller checks the checksum.
  */
 export function entryBytes(
   raw: readonly Uint8Array[],
   record: EntryRecord,
   name: string,
 ): Uint8Array[] {
+  if (record.encrypted) throw encryptedEntry(name);
   let bytes: readonly Uint8Array[];
   if (record.method === 0) bytes = raw;
   else if (record.method === 8) bytes = inflated(raw, record.size, name);
