@@ -467,6 +467,36 @@ describe("a page that fails to render", () => {
   });
 });
 
+describe("restoring from the application settings page", () => {
+  // The page's status line says how a restore ended, also when the restored
+  // library opens another novel than the one shown before it.
+  it("says the workspace package was restored when the restored library opens another novel", async () => {
+    const { buildWorkspaceZipBlob } = await import("../io/packages");
+    const { createNovel } = await import("../store/workspace");
+    await mount("?screen=workspace&section=preferences");
+    const other = createNovel("雾港来信");
+    const restored = stored((w) => ({
+      ...w,
+      novels: [other],
+      activeNovelId: other.id,
+      activeChapterId: other.chapters[0].id,
+    }));
+    const file = new File([await buildWorkspaceZipBlob(restored)], "workspace.zip", {
+      type: "application/zip",
+    });
+    window.confirm = vi.fn(() => true);
+    const input = document.querySelector<HTMLInputElement>(
+      '.app-settings-grid input[type="file"]',
+    )!;
+    fireEvent.change(input, { target: { files: [file] } });
+    for (let turn = 0; turn < 50 && !screen.queryByText("雾港来信"); turn += 1) await wait(50);
+    expect(document.querySelector(".desktop-topbar")?.textContent).toContain("雾港来信");
+    const status = () => document.querySelector(".app-settings-message")?.textContent;
+    for (let turn = 0; turn < 50 && status() === "设置自动保存"; turn += 1) await wait(50);
+    expect(status()).toBe("工作区总包已校验、保护并持久化恢复。");
+  });
+});
+
 describe("model settings inside the shell", () => {
   it("marks the advanced provider rows and shows them only on request", async () => {
     await mount("?screen=workspace&section=ai-settings");

@@ -802,8 +802,11 @@ export function App() {
                 // Closing the versions window shows the chapters section on the same page.
                 section === "versions" ? "chapters" : section,
                 versionsVisit,
-                sectionContext.novel.id,
-                sectionContext.chapter?.id ?? "",
+                // The application's settings belong to no novel: a restore there
+                // that opens another novel keeps the page and the outcome it shows.
+                ...(section === "preferences"
+                  ? []
+                  : [sectionContext.novel.id, sectionContext.chapter?.id ?? ""]),
               ].join("-")}
             >
               <LoadedSectionPage context={sectionContext} />
