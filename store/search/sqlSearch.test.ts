@@ -258,6 +258,31 @@ describe("searchChaptersSql", () => {
     }
   });
 
+  it("cuts the passage around the match where lower-casing lengthened characters before it", async () => {
+    // Each İ is two characters lower-cased: the match lies further into the
+    // text the index holds than into the text as written.
+    const dotted = novel("n7", {
+      chapters: [
+        chapter("d1", 1, { content: `<p>${"İ".repeat(100)}灯塔${"乙".repeat(300)}</p>` }),
+        chapter("d2", 2, {
+          content: `<p>${longText(200, "İzmir 灯塔", 300)}${"İ".repeat(400)}</p>`,
+        }),
+      ],
+    });
+    await mirror(dotted);
+    for (const [needle, id] of [
+      ["灯塔", "d1"],
+      ["灯塔", "d2"],
+      ["İzmir".toLocaleLowerCase(), "d2"],
+    ]) {
+      const target = dotted.chapters.find((item) => item.id === id)!;
+      const [hit] = (await searchChaptersSql("n7", needle, [id])).chapters;
+      const expected = snippetOf(chapterSearchText(target).text, needle);
+      expect(expected.toLocaleLowerCase(), needle).toContain(needle);
+      expect(snippetOfCut(hit, needle), `${needle} in ${id}`).toBe(expected);
+    }
+  });
+
   it("answers at most 100 chapters, and the versions of the first chapters up to the 100th", async () => {
     const many = novel("n2", {
       chapters: Array.from({ length: 120 }, (_, i) =>

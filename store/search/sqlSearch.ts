@@ -146,8 +146,14 @@ function cutColumns(needle: string, spaced: string, when = "1"): string {
   const source = "coalesce(f.original, f.text)";
   // The indexed text ends with two line feeds that its original does not have.
   const sourceLength = `length(${source}) - CASE WHEN f.original IS NULL THEN 2 ELSE 0 END`;
-  const width = `${cutBefore + cutAfter} + length(${needle})`;
-  const start = `max(1, ${firstMatch("f.text", needle, spaced)} - ${cutBefore})`;
+  // The match is found in the lower-cased text, and the passage cut from the
+  // text as written: lower-casing lengthens a few characters (İ becomes i and
+  // a combining dot), which moves the match by up to as many characters as
+  // the two texts' lengths differ. The passage is widened by that much.
+  const moved =
+    "CASE WHEN f.original IS NULL THEN 0 ELSE abs(length(f.text) - 2 - length(f.original)) END";
+  const width = `${cutBefore + cutAfter} + length(${needle}) + 2 * ${moved}`;
+  const start = `max(1, ${firstMatch("f.text", needle, spaced)} - ${cutBefore} - ${moved})`;
   const column = (value: string, name: string) => `CASE WHEN ${when} THEN ${value} END AS ${name}`;
   return [
     column(`substr(${source}, ${start}, ${width})`, "cut"),
