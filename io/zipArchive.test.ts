@@ -112,6 +112,15 @@ describe("ZipArchive bounds", () => {
     },
   );
 
+  it("answers the last copy of a name stored twice, in every reader", async () => {
+    const bytes = oneNameStored(["甲", "乙"]);
+    expect((await fromBytes(bytes)).text("a.txt")).toBe("乙");
+    const slices = await readZipEntry(new Blob([bytes as BlobPart]), "a.txt", {
+      entryBytes: 1 << 20,
+    });
+    expect(utf8Text(Buffer.concat(slices!))).toBe("乙");
+  });
+
   it("counts every copy of a name against the number of entries", async () => {
     await expect(
       fromBytes(oneNameStored(["甲", "乙", "丙"]), limits({ entries: 2 })),

@@ -173,13 +173,18 @@ export function* directoryRecords(directory: DataView): Generator<DirectoryRecor
   }
 }
 
-/** The directory record of `name`, or null. */
+/**
+ * The directory record of `name`, or null. Of a name stored more than once,
+ * the last copy, as the readers of whole archives (./zipArchive) and
+ * extracting tools take it.
+ */
 function findRecord(directory: DataView, name: string): EntryRecord | null {
   const decoder = new TextDecoder();
+  let found: EntryRecord | null = null;
   for (const record of directoryRecords(directory)) {
-    if (decoder.decode(record.nameBytes) === name) return record;
+    if (decoder.decode(record.nameBytes) === name) found = record;
   }
-  return null;
+  return found;
 }
 
 /** The central directory of `file`, read whole. */
