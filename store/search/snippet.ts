@@ -37,7 +37,7 @@ export function snippetOf(text: string, query: string): string {
  * Lower-casing lengthens a few characters (İ becomes i and a combining dot),
  * and every one of them before a match would move its passage.
  */
-function placeBeforeLowering(text: string, lowered: string, index: number): number {
+export function placeBeforeLowering(text: string, lowered: string, index: number): number {
   if (lowered.length === text.length) return index;
   let loweredAt = 0;
   let at = 0;

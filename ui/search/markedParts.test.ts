@@ -20,6 +20,12 @@ describe("markedParts", () => {
     ["nothing where the snippet lacks it", "雾港", "灯塔", "雾港"],
     ["a match at either end", "旧信与旧信", "旧信", "[旧信]与[旧信]"],
     [
+      "where lower-casing lengthens a character before or in the match",
+      "İstanbul 的灯塔，İzmir",
+      "灯塔，izmir".replace("i", "İ").toLocaleLowerCase(),
+      "İstanbul 的[灯塔，İzmir]",
+    ],
+    [
       "a query copied across paragraphs, as the snippet shows its white space",
       "…他推开门。 雨停了…",
       "他推开门。\n\u3000\u3000雨停了",
