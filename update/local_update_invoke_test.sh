@@ -93,6 +93,10 @@ v1.5.0|true
 1.4.6-beta|true
 CASES
 
+# A digest pasted from a Chinese text, with full-width spaces around it.
+manifest '{"version":"1.5.0","installer":"setup.exe","sha256":"　'"$sha"'　"}'
+expect 0 "^ok: .*\"sha256\":\"$SHA\"\\}\$" check_local_update
+
 # An installer of any name that is a program: here an ELF one named as an AppImage.
 cp /bin/true "$updates/inkmeadow-2.0.0.AppImage"
 elf_sha=$(sha256sum "$updates/inkmeadow-2.0.0.AppImage" | cut -d' ' -f1)

@@ -11,6 +11,7 @@
 #include "frame/file_descriptor.h"
 #include "frame/file_names.h"
 #include "frame/os_error.h"
+#include "gateway/unicode_text.h"
 #include "update/file_blocks.h"
 
 namespace inkmeadow::update {
@@ -19,10 +20,6 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 65536;
 constexpr std::size_t kDigits = 64;
-
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 
 struct DigestContextFree {
   void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
@@ -49,9 +46,8 @@ std::string finish(EVP_MD_CTX* context) {
 }  // namespace
 
 std::string parse_sha256(std::string_view text) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  std::string digits(text);
+  // Any white space around it, the full-width space of a Chinese text too.
+  std::string digits = gateway::trim_white_space(text);
   for (char& c : digits) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }

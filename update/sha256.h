@@ -9,7 +9,7 @@
 
 namespace inkmeadow::update {
 
-// A manifest's SHA-256 with blanks around it removed and letters in upper
+// A manifest's SHA-256 with white space around it removed and letters in upper
 // case. Throws CommandError "更新清单中的 SHA256 无效" unless that is 64
 // hexadecimal digits.
 std::string parse_sha256(std::string_view text);

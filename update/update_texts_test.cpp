@@ -81,10 +81,20 @@ TEST(VersionTest, NewerThanTheRunningVersion) {
 
 TEST(Sha256Test, ManifestTextsAreNormalisedOrRefused) {
   const std::string upper(64, 'A');
-  EXPECT_EQ(parse_sha256("  " + std::string(64, 'a') + "\t\n"), upper);
+  const std::string lower(64, 'a');
+  // A digest copied from a web page or a Chinese document may carry any white
+  // space around it: a full-width space, a no-break space, a line separator.
+  for (const std::string& pasted :
+       {"  " + lower + "\t\n", "\u3000" + lower + "\u3000", "\u00a0" + lower + "\r\n\u2028",
+        "\u2003\u3000 " + upper + "\u202f"}) {
+    EXPECT_EQ(parse_sha256(pasted), upper) << pasted;
+  }
   for (const std::string& bad :
        {std::string(63, 'a'), std::string(65, 'a'), std::string(63, 'a') + "g", std::string(""),
-        std::string(32, 'a') + " " + std::string(32, 'a')}) {
+        std::string(32, 'a') + " " + std::string(32, 'a'),
+        std::string(32, 'a') + "\u3000" + std::string(32, 'a'), std::string("\u3000"),
+        // Characters that take no room are not white space.
+        "\ufeff" + lower, lower + "\u200b", "\u3000" + std::string(63, 'a') + "\u3000"}) {
     EXPECT_EQ(error_of([&] { parse_sha256(bad); }), "更新清单中的 SHA256 无效") << bad;
   }
 }
