@@ -113,10 +113,10 @@ HttpExchange::HttpExchange(HttpClient& client, const HttpRequest& request)
     curl().easy_setopt(easy_, CURLOPT_CAPATH, nullptr);
   }
   if (request.stall_timeout) {
-    // A body slower than one byte a second for that long counts as stalled.
+    // A body slower than the request's rate for that long counts as stalled.
     const auto stall = *request.stall_timeout;
     curl().easy_setopt(easy_, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(stall.count()));
-    curl().easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easy_setopt(easy_, CURLOPT_LOW_SPEED_LIMIT, request.stall_bytes_per_second);
     curl().easy_setopt(easy_, CURLOPT_LOW_SPEED_TIME,
                        static_cast<long>(std::chrono::ceil<std::chrono::seconds>(stall).count()));
   }

@@ -67,6 +67,9 @@ struct HttpRequest {
   std::optional<std::filesystem::path> ca_file;
   // Connecting, and any pause of the body, may last this long.
   std::optional<std::chrono::milliseconds> stall_timeout;
+  // With a stall time-out: a body slower than this many bytes a second for
+  // that long counts as stalled too.
+  long stall_bytes_per_second = 1;
   // The whole request may last this long.
   std::optional<std::chrono::milliseconds> total_timeout;
 };

@@ -156,7 +156,10 @@ export const causeRules: readonly CauseRule[] = [
     pattern: /Failed to connect to|Could(?:n't| not) connect to server|Connection refused/,
     phrase: p.connectFailed,
   },
-  { pattern: /Timeout was reached|[Tt]imed out after \d+/, phrase: p.timedOut },
+  {
+    pattern: /Timeout was reached|[Tt]imed out after \d+|Operation too slow/,
+    phrase: p.timedOut,
+  },
   {
     pattern:
       /SSL certificate problem|SSL peer certificate|certificate verify failed|no alternative certificate subject name/,

@@ -120,6 +120,10 @@ describe("a raw cause becomes its phrase", () => {
       `连接模型接口失败：${p.timedOut}`,
     ],
     [
+      "下载或验证官方更新签名失败：Operation too slow. Less than 1024 bytes/sec transferred the last 60 seconds",
+      `下载或验证官方更新签名失败：${p.timedOut}`,
+    ],
+    [
       "连接模型接口失败：SSL certificate problem: self-signed certificate",
       `连接模型接口失败：${p.certificate}`,
     ],

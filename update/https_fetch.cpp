@@ -23,6 +23,7 @@ FetchEnd https_get(const std::string& url, const FetchLimits& limits, const Fetc
   request.ca_file = trust.ca_file;
   request.stall_timeout = limits.stall_timeout;
   request.total_timeout = limits.total_timeout;
+  request.stall_bytes_per_second = limits.stall_bytes_per_second;
   HttpClient client(stop);
   try {
     request.url = parse_client_url(url);

@@ -23,6 +23,8 @@ struct FetchLimits {
   std::optional<std::chrono::milliseconds> total_timeout;
   // At most this many bytes of body are passed on.
   std::uint64_t max_bytes = 0;
+  // A body slower than this for the stall time-out counts as stalled.
+  long stall_bytes_per_second = 1;
 };
 
 // Where the client's trust comes from: the system's certificate authorities,

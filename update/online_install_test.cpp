@@ -8,6 +8,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <thread>
 
 #include "backup/snapshot_lock.h"
@@ -282,6 +283,31 @@ TEST_F(OnlineInstallTest, TheProgramsEndStopsACheckOrADownloadAndStartsNothing) 
     EXPECT_EQ(error, c.error) << c.label;
     EXPECT_EQ(running.size(), 0u) << c.label;
   }
+  expect_nothing_written();
+}
+
+TEST_F(OnlineInstallTest, ADownloadThatOnlyTricklesEndsWithAFailure) {
+  // A few bytes a second never pause the body: the download went on for as
+  // long as the server kept sending, with both update buttons resting and no
+  // way for the author to stop it.
+  auto trickling = release_->publish("1.5.0", kInstaller);
+  trickling["platforms"]["linux-x86_64"]["url"] = release_->server().url("/trickle");
+  trickling["inkmeadow"]["size"] = 1 << 20;
+  release_->serve_manifest("trickling.json", trickling);
+  const auto updates_before = release_->updates("/files/trickling.json", std::chrono::seconds(2));
+  std::promise<std::string> answered;
+  auto error = answered.get_future();
+  std::thread call([&] {
+    answered.set_value(error_of([&] { updates_before.install(test_.app(), running_, "1.5.0"); }));
+  });
+  // Far longer than the stall time of the test's updater; only a download
+  // that never ends waits this long.
+  const bool ended = error.wait_for(std::chrono::seconds(90)) == std::future_status::ready;
+  if (!ended) running_.cancel_all();
+  call.join();
+  EXPECT_TRUE(ended) << "the trickling download did not end";
+  const auto text = error.get();
+  EXPECT_TRUE(text.starts_with("下载或验证官方更新签名失败：Operation too slow")) << text;
   expect_nothing_written();
 }
 

@@ -8,6 +8,8 @@ namespace inkmeadow::update {
 
 namespace {
 
+constexpr long kDownloadStallBytesPerSecond = 1024;
+
 const Json& member_of(const Json& object, const char* key, const char* where) {
   const auto member = object.find(key);
   if (member == object.end()) {
@@ -67,8 +69,11 @@ std::optional<UpdateRecord> Updater::check(CancellationToken& stop) const {
 
 FetchEnd Updater::download(const UpdateRecord& record, StagedInstaller& installer,
                            std::uint64_t max_bytes, CancellationToken& stop) const {
-  // A download may take long; only a stall ends it.
-  const FetchLimits limits{timeout_, std::nullopt, max_bytes};
+  // A download may take long; only a stall ends it, and a body that trickles
+  // in slower than 1 KiB a second for as long counts as one: a server or a
+  // proxy sending a byte now and then would keep it going for days, with the
+  // author waiting and no way out.
+  const FetchLimits limits{timeout_, std::nullopt, max_bytes, kDownloadStallBytesPerSecond};
   const FetchEnd end = https_get(record.download_url, limits, transport_.trust, stop,
                                  [&installer](std::string_view piece) { installer.write(piece); });
   installer.seal();

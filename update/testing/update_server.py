@@ -16,6 +16,7 @@ Routes:
   /truncated/NAME        announces the whole file, sends it less its last byte, closes
   /endless               a body that never ends
   /stall                 announces 100 bytes and sends nothing
+  /trickle               a body of one byte every fifth of a second, for ten minutes
 """
 import http.server
 import os
@@ -121,6 +122,21 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.end_headers()
             self.wfile.flush()
             time.sleep(600)
+        elif route == "trickle":
+            self.send_response(200)
+            self.send_header("Content-Type", "application/octet-stream")
+            self.end_headers()
+            self.close_connection = True
+            sent = 0
+            try:
+                while sent < 3000:
+                    self.wfile.write(b"\0")
+                    self.wfile.flush()
+                    sent += 1
+                    time.sleep(0.2)
+            except OSError:
+                pass
+            log(f"trickle-sent {sent}")
         else:
             self.send_error(404)
 
