@@ -3,7 +3,7 @@ import { chapter } from "../store/workspace/testing/fixtures";
 import { buildBookFile } from "./bookFileExports";
 import { buildDocxBlob } from "./docxExport";
 import { buildEpubBlob } from "./epubExport";
-import { emptyEpubMessage, exportWorkerFailedMessage } from "./exportMessages";
+import { brokenCoverMessage, emptyEpubMessage, exportWorkerFailedMessage } from "./exportMessages";
 import { sampleNovel, zipTexts } from "./testing/exportFixtures";
 import { inProcessWorker } from "./testing/inProcessWorker";
 
@@ -46,6 +46,18 @@ describe("buildBookFile", () => {
     }
   });
 
+  it.each([
+    ["epub", "data:image/png;base64,a"],
+    ["docx", "data:image/jpeg;base64,AAAAA"],
+  ] as const)(
+    "names a %s cover whose base64 does not decode, not the decoder's words",
+    async (format, coverDataUrl) => {
+      await expect(
+        buildBookFile(format, sampleNovel({ coverDataUrl }), NOW, inProcessWorker),
+      ).rejects.toThrow(brokenCoverMessage);
+    },
+  );
+
   it("answers what failed: the writer, a worker that cannot run, a book without chapters", async () => {
     // A cover that is no base64 fails in the writer, on the worker's side.
     const failing = inProcessWorker();
@@ -56,7 +68,7 @@ describe("buildBookFile", () => {
         NOW,
         () => failing,
       ),
-    ).rejects.toThrow();
+    ).rejects.toThrow(brokenCoverMessage);
     expect(failing.requests.at(-1)).toEqual({ type: "end" });
     expect(failing.terminated).toBe(true);
 

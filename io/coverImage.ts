@@ -1,6 +1,7 @@
 // A novel's cover as the e-book and word-processor exports can carry it: a
 // JPEG or PNG held as a base64 data URL. Other covers (the generated SVG
 // among them) are left out.
+import { brokenCoverMessage } from "./exportMessages";
 import { jpegSize, pngSize } from "./imageSize";
 
 export interface RasterCover {
@@ -14,7 +15,7 @@ const RASTER_DATA_URL = /^data:(image\/jpeg|image\/png);base64,([A-Za-z0-9+/=\s]
 
 /**
  * The cover, when it is the picture its data URL names. Base64 that does not
- * decode throws. A cover whose bytes are no picture of that type (an imported
+ * decode throws, with a text that says so. A cover whose bytes are no picture of that type (an imported
  * package's may hold anything) is left out: written as one, it is a broken
  * picture that the e-book's checkers refuse the whole book for.
  */
@@ -23,7 +24,12 @@ export function rasterCover(coverDataUrl: string | undefined): RasterCover | nul
   if (!match) return null;
   const mediaType = match[1] as RasterCover["mediaType"];
   const kind = mediaType === "image/png" ? "png" : "jpg";
-  const bytes = base64Bytes(match[2].replace(/\s+/g, ""));
+  let bytes: Uint8Array;
+  try {
+    bytes = base64Bytes(match[2].replace(/\s+/g, ""));
+  } catch {
+    throw new Error(brokenCoverMessage);
+  }
   const size = kind === "png" ? pngSize(bytes) : jpegSize(bytes);
   if (!size || size.width === 0 || size.height === 0) return null;
   return { kind, mediaType, bytes };

@@ -27,6 +27,10 @@ export function exportWorkerFailedMessage(detail: string | undefined): string {
   return detail ? `导出线程无法运行：${detail}` : "导出线程无法运行";
 }
 
+/** A cover whose data cannot be decoded (a package's or a backup's may hold any text). */
+export const brokenCoverMessage =
+  "封面图片的数据已损坏（不是有效的 base64），无法导出：请在作品设置中重新上传或移除封面。";
+
 export const emptyEpubMessage = "这部作品还没有章节，无法生成 EPUB：请先添加至少一章。";
 export const notMirrorMessage = "这不是墨甸导出的 Markdown 工程镜像";
 
