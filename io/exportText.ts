@@ -35,7 +35,8 @@ function cleanName(text: string): string {
     .replace(TRAILING_DOTS_AND_SPACES, "");
 }
 
-function guardReserved(name: string): string {
+/** "_" before a name that Windows keeps for a device (CON, aux.log, LPT3 and the like). */
+export function guardReservedName(name: string): string {
   return RESERVED_NAME.test(name) ? `_${name}` : name;
 }
 
@@ -46,10 +47,10 @@ export function safeFileBaseName(
   maxLength = 120,
 ): string {
   const cleanFallback = cleanName(fallback) || DEFAULT_FALLBACK;
-  const cleaned = guardReserved(cleanName(text) || cleanFallback);
+  const cleaned = guardReservedName(cleanName(text) || cleanFallback);
   const limit = Math.max(1, Math.floor(maxLength));
   const cut = codePoints(cleaned).slice(0, limit).join("").replace(TRAILING_DOTS_AND_SPACES, "");
-  return guardReserved(cut || cleanFallback);
+  return guardReservedName(cut || cleanFallback);
 }
 
 function extensionToken(extension: string): string {
@@ -133,11 +134,14 @@ const CONTROL_CHARS = /[\u0000-\u001f\u007f-\u009f]/g;
 /**
  * A name made safe for a path inside an archive: the characters Windows
  * refuses, control characters among them (a line feed of a title), as "_";
- * a lone surrogate as U+FFFD, as the archive's UTF-8 name holds it, so that
- * two names that differ only there are seen to be one path.
+ * without direction marks, which turn the end of the name round in a file
+ * manager; a lone surrogate as U+FFFD, as the archive's UTF-8 name holds it,
+ * so that two names that differ only there are seen to be one path.
  */
 export function archiveName(text: string): string {
-  return wellFormedText(replaceFileNameChars(text).replace(CONTROL_CHARS, "_"));
+  return wellFormedText(
+    replaceFileNameChars(text).replace(DIRECTION_CONTROLS, "").replace(CONTROL_CHARS, "_"),
+  );
 }
 
 const SKIPPED_ELEMENTS = new Set([

@@ -6,6 +6,7 @@ import { chapter, character } from "../store/workspace/testing/fixtures";
 import { analyzeMarkdownMirror, buildMarkdownMirrorBlob, mirrorZipLimits } from "./markdownMirror";
 import { runTool, sampleNovel, tempFolder, writeBlob, zipTexts } from "./testing/exportFixtures";
 import { iconvBytes, zipBytes } from "./testing/realFiles";
+import type { PlotLine } from "../store/workspace/types";
 
 const NOW = new Date("2026-03-04T05:06:07Z");
 
@@ -65,6 +66,66 @@ describe("chapter file names", () => {
     );
     const chapterFiles = Object.keys(mirror).filter((name) => name.includes("逃出"));
     expect(chapterFiles).toEqual(["章节/.._.._.._逃出-第.._.._.._逃出章.md"]);
+  });
+});
+
+describe("character and plot-line file names", () => {
+  const plotLine: PlotLine = {
+    id: "p",
+    name: "",
+    type: "主线",
+    status: "进行中",
+    progress: 0,
+    summary: "",
+    nextEvent: "",
+    clues: [],
+  };
+
+  // Windows (and git there) refuses a device name as a file name, whatever
+  // its extension; a name that begins with a full stop is hidden on Linux;
+  // direction marks turn the end of a name round in the file manager.
+  it.each([
+    ["CON", "_CON.md"],
+    ["aux", "_aux.md"],
+    ["Lpt3.旧", "_Lpt3.旧.md"],
+    ["", "_.md"],
+    [".隐", "_.隐.md"],
+    ["报告\u202egpj.exe", "报告gpj.exe.md"],
+    ["Connie", "Connie.md"],
+  ])("write %j as %j", async (name, file) => {
+    const mirror = await zipTexts(
+      await buildMarkdownMirrorBlob(
+        sampleNovel({
+          characters: [character("k", name)],
+          plotLines: [{ ...plotLine, name }],
+        }),
+        NOW,
+      ),
+    );
+    expect(Object.keys(mirror)).toEqual(expect.arrayContaining([`人物/${file}`, `剧情线/${file}`]));
+  });
+});
+
+describe("a chapter title holding a direction mark", () => {
+  const marked = sampleNovel({
+    chapters: [
+      chapter("a", 1, { title: "报告\u202egpj.exe", content: "<p>甲</p>" }),
+      chapter("b", 2, { title: "乙", content: "<p>乙</p>" }),
+    ],
+  });
+
+  it("names the chapter's file without it, and reads a mirror that kept it as unchanged", async () => {
+    const mirror = await zipTexts(await buildMarkdownMirrorBlob(marked, NOW));
+    expect(Object.keys(mirror)).toContain("章节/0001-报告gpj.exe.md");
+    // A mirror written before named the file with the mark.
+    const { ["章节/0001-报告gpj.exe.md"]: file, ...rest } = mirror;
+    const earlier = { ...rest, "章节/0001-报告\u202egpj.exe.md": file };
+    await expect(analyzeMarkdownMirror(rezip(earlier), marked)).resolves.toEqual([]);
+    const edited = { ...earlier, "章节/0001-报告\u202egpj.exe.md": file.replace("甲", "丙") };
+    const changes = await analyzeMarkdownMirror(rezip(edited), marked);
+    expect(changes.map((change) => [change.chapterId, change.content, change.moved])).toEqual([
+      ["a", "丙", false],
+    ]);
   });
 });
 

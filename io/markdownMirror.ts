@@ -10,6 +10,7 @@ import {
 import {
   archiveName,
   fitFileName,
+  guardReservedName,
   replaceFileNameChars,
   saveBlob,
   stripChapterTags,
@@ -96,6 +97,17 @@ function uniquePaths(): (folder: string, name: string) => string {
       }
     }
   };
+}
+
+/**
+ * The file name of a character or plot line (without ".md"): "_" goes before
+ * a name that Windows, and git there, keeps for a device (a character named
+ * Con), and before an empty name or one that begins with a full stop, whose
+ * file Linux hides.
+ */
+function memberName(name: string): string {
+  const cleaned = archiveName(name);
+  return cleaned === "" || cleaned.startsWith(".") ? `_${cleaned}` : guardReservedName(cleaned);
 }
 
 function lines(...parts: string[]): string {
@@ -258,11 +270,11 @@ export async function buildMarkdownMirrorBlob(novel: MirrorNovel, now = new Date
   await zip.add("全书大纲.md", lines("# 全书大纲", "", novel.outline || "暂无"));
   zip.addFolder("人物");
   for (const character of novel.characters) {
-    await zip.add(path("人物", archiveName(character.name)), characterFile(character));
+    await zip.add(path("人物", memberName(character.name)), characterFile(character));
   }
   zip.addFolder("剧情线");
   for (const plot of novel.plotLines) {
-    await zip.add(path("剧情线", archiveName(plot.name)), plotLineFile(plot));
+    await zip.add(path("剧情线", memberName(plot.name)), plotLineFile(plot));
   }
   await zip.add("伏笔.md", foreshadowFile(novel));
   await zip.add("时间线.md", timelineFile(novel));
