@@ -132,8 +132,22 @@ export const searchNeedle = (query: string): string => query.trim().toLocaleLowe
  */
 export function holdsNeedle(lowerText: string, needle: string): boolean {
   if (lowerText.includes(needle)) return true;
-  const spaced = collapseWhitespace(needle);
-  return spaced !== needle && lowerText.includes(spaced);
+  const spaced = spacedNeedle(needle);
+  return spaced !== null && lowerText.includes(spaced);
+}
+
+/**
+ * The needle with its runs of white space made one space, or null when that
+ * is the needle itself; made once per needle: a search asks for it at every
+ * text, and a pasted query is long.
+ */
+let lastSpaced: { needle: string; spaced: string | null } = { needle: "", spaced: null };
+function spacedNeedle(needle: string): string | null {
+  if (lastSpaced.needle !== needle) {
+    const spaced = collapseWhitespace(needle);
+    lastSpaced = { needle, spaced: spaced === needle ? null : spaced };
+  }
+  return lastSpaced.spaced;
 }
 
 /**
