@@ -354,6 +354,46 @@ describe("the dialog", () => {
     expect(button("添加人物关系").hasAttribute("disabled")).toBe(true);
   });
 
+  it("shows the people of the relationship rows by the new names as they are typed", async () => {
+    install();
+    render(library());
+    await waitFor(() => expect(launchers()).toHaveLength(1));
+    await choose(fileOf("第一章 甲\n沈砚见了顾川。", "a.txt"));
+    fireEvent.click(button("下一步"));
+    fireEvent.click(button("下一步"));
+    for (let index = 0; index < 3; index += 1) fireEvent.click(button("添加映射"));
+    const mappingRow = (index: number) =>
+      dialog().querySelectorAll(".qv1ia-mappings tbody tr")[index] as HTMLElement;
+    const typeTarget = (index: number, value: string) =>
+      fireEvent.input(within(mappingRow(index)).getByRole("textbox", { name: "新名称" }), {
+        target: { value },
+      });
+    ["沈砚", "顾川", "林晚"].forEach((source, index) =>
+      fireEvent.input(within(mappingRow(index)).getByRole("textbox", { name: "原名称" }), {
+        target: { value: source },
+      }),
+    );
+    typeTarget(0, "周衡");
+    typeTarget(1, "韩越");
+    fireEvent.click(button("添加人物关系"));
+    const choices = (name: string) =>
+      within(dialog())
+        .getAllByRole("combobox", { name })
+        .map((select) => [
+          (select as HTMLSelectElement).selectedOptions[0]?.textContent,
+          Array.from((select as HTMLSelectElement).options, (option) => option.textContent),
+        ]);
+    expect(choices("起点人物")).toEqual([["周衡", ["周衡", "韩越"]]]);
+
+    // Renamed, named for the first time, and cleared: each shows at once.
+    typeTarget(0, "周恒");
+    typeTarget(2, "苏晚");
+    expect(choices("起点人物")).toEqual([["周恒", ["周恒", "韩越", "苏晚"]]]);
+    expect(choices("终点人物")).toEqual([["韩越", ["周恒", "韩越", "苏晚"]]]);
+    typeTarget(1, "");
+    expect(choices("终点人物")).toEqual([["", ["", "周恒", "苏晚"]]]);
+  });
+
   it("counts a name's hits as it is typed, and again when it is corrected", async () => {
     install();
     render(library());

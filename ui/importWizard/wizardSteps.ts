@@ -405,19 +405,23 @@ export function mappingStep(context: StepContext): HTMLElement {
     },
     { disabled: people.length < 2 },
   );
-  const relationshipTable = table(
-    "qv1ia-relationships",
-    t.relationshipColumns,
-    state.relationships.map((relation) => relationshipRow(relation, people, context)),
-    people.length >= 2 ? t.noRelationships : t.needTwoPersons,
-  );
-  // A new name typed (or cleared) without a rebuild still decides whether two
-  // people can be joined.
+  const relationshipTable = (choices: EntityMapping[]) =>
+    table(
+      "qv1ia-relationships",
+      t.relationshipColumns,
+      state.relationships.map((relation) => relationshipRow(relation, choices, context)),
+      choices.length >= 2 ? t.noRelationships : t.needTwoPersons,
+    );
+  let relationships = relationshipTable(people);
+  // A new name typed (or cleared) without a rebuild of the dialog still
+  // decides whether two people can be joined, and the relationship rows show
+  // the people by their names as typed.
   const targetTyped = () => {
-    const enough = relationshipPeople(state.mappings).length >= 2;
-    addRelationship.disabled = !enough;
-    const empty = relationshipTable.querySelector(".qv1ia-empty");
-    if (empty) empty.textContent = enough ? t.noRelationships : t.needTwoPersons;
+    const current = relationshipPeople(state.mappings);
+    addRelationship.disabled = current.length < 2;
+    const rebuilt = relationshipTable(current);
+    relationships.replaceWith(rebuilt);
+    relationships = rebuilt;
   };
   return h(
     "div",
@@ -433,7 +437,7 @@ export function mappingStep(context: StepContext): HTMLElement {
       t.noMappings,
     ),
     h("div", { className: "qv1ia-toolbar" }, h("p", {}, t.relationshipNote), addRelationship),
-    relationshipTable,
+    relationships,
   );
 }
 
