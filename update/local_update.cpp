@@ -188,6 +188,7 @@ void open_local_update_installer(AppHandle& app, const std::string& installer_pa
   StagedInstaller staged(verified.installer_path.parent_path(),
                          verified.installer_path.filename().string(), "打开安装包失败：");
   stage_verified_installer(verified, installer, staged);
+  staged.check_startable("打开安装包失败：");
   protect_before_update(app);
   staged.start("打开安装包失败：");
   app.request_exit(0);

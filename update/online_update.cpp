@@ -154,6 +154,7 @@ void OnlineUpdates::install(AppHandle& app, GenerationState& running,
     throw CommandError("官方更新安装包不是可执行程序（ELF 程序或以 #! 开头的脚本）");
   }
   if (const auto refusal = cannot_run_here(staged.fd())) throw CommandError(*refusal);
+  staged.check_startable("启动官方更新安装失败：");
 
   stop_if_cancelled(*stop);
   protect_before_update(app);

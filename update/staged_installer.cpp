@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -31,6 +32,8 @@ constexpr std::size_t kCopyBlock = 65536;
 constexpr int kBusyRetries = 40;
 constexpr auto kBusyPause = std::chrono::milliseconds(25);
 constexpr std::string_view kMissingInterpreter = "安装包要求的解释器或程序加载器不存在";
+constexpr std::string_view kNoPrograms =
+    "更新目录所在的文件系统不允许运行程序（以 noexec 挂载），安装包无法从这里启动";
 
 // Folders of installers started more than a day ago: their installers have
 // long ended. One dated more than a day ahead was made before the clock was
@@ -117,6 +120,14 @@ void StagedInstaller::seal() {
   struct stat status {};
   if (::fstat(reader_->get(), &status) != 0) fail(errno);
   if (status.st_dev != device_ || status.st_ino != inode_) fail(ESTALE);
+}
+
+void StagedInstaller::check_startable(const std::string& error_prefix) const {
+  struct statvfs file_system {};
+  if (::fstatvfs(fd(), &file_system) != 0) throw CommandError(error_prefix + os_error_text(errno));
+  if ((file_system.f_flag & ST_NOEXEC) != 0) {
+    throw CommandError(error_prefix + std::string(kNoPrograms));
+  }
 }
 
 void StagedInstaller::start(const std::string& error_prefix) {

@@ -43,6 +43,11 @@ class StagedInstaller {
   int fd() const { return reader_ ? reader_->get() : -1; }
   const std::filesystem::path& path() const { return file_; }
 
+  // Throws CommandError `error_prefix` + a text saying so when the sealed file
+  // lies on a file system that runs no programs (mounted noexec): known
+  // before anything else is done for the update, not first when it starts.
+  void check_startable(const std::string& error_prefix) const;
+
   // Starts the sealed file as a process of its own (a new session, standard
   // streams on /dev/null) with the one installer argument, and does not wait
   // for it. The file then stays for the installer. Throws CommandError

@@ -9,6 +9,10 @@ target_compile_definitions(update_tests PRIVATE
 add_test(NAME update_local_invoke
          COMMAND ${CMAKE_SOURCE_DIR}/update/local_update_invoke_test.sh
                  $<TARGET_FILE:inkmeadow-invoke>)
+add_test(NAME update_noexec_invoke
+         COMMAND ${CMAKE_SOURCE_DIR}/update/noexec_update_test.sh
+                 $<TARGET_FILE:inkmeadow-invoke>)
+set_tests_properties(update_noexec_invoke PROPERTIES SKIP_RETURN_CODE 77)
 
 # The signature parser under AddressSanitizer: only its own sources, so the
 # build stays small.
