@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { makeCharacter, makeNovel, makeRelationship } from "../engine/testing/novelFixture";
 import {
   countMappingHits,
+  countMappingHitsSteps,
   extractNameCandidates,
   mappingTokens,
   mappingTokens as tokensFor,
@@ -160,6 +161,22 @@ describe("countMappingHits", () => {
       mapping("李云", "周衡"),
     ]);
     expect(stat.examples).toEqual([`第一章：${"𠮷".repeat(10)}甲李云乙${"𠮷".repeat(10)}`]);
+  });
+
+  // The wizard counts a step at a time between turns of the page: 30 names
+  // enabled in a chapter of 3 MB were counted in one step of most of a second.
+  it("counts the enabled names of a chapter a name a step, as it counts the disabled ones", () => {
+    const names = [mapping("李云飞", "韩越"), mapping("李云", "周衡"), mapping("港口", "码头")];
+    const texts = [{ title: "第一章", text: "李云飞和李云在港口。" }];
+    for (const enabled of [true, false]) {
+      const steps = countMappingHitsSteps(
+        texts,
+        names.map((name) => ({ ...name, enabled })),
+      );
+      let yields = 0;
+      for (let step = steps.next(); !step.done; step = steps.next()) yields += 1;
+      expect(yields).toBe(names.length);
+    }
   });
 
   it("is computed once for unchanged chapters and names, again when a name changes", () => {

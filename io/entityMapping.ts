@@ -416,32 +416,38 @@ function wholeEnd(text: string, at: number): number {
   return isLowSurrogate(text.charCodeAt(at)) ? at + 1 : at;
 }
 
-/** Counts `tokens` in one chapter's text, masking what it counted so no shorter name counts it again. */
-function countInText(
+/**
+ * Counts `tokens` in one chapter's text, masking what it counted so no
+ * shorter name counts it again; yields after each token, so that a long
+ * chapter with many names is counted a name at a time.
+ */
+function* countInTextSteps(
   title: string,
   text: string,
   tokens: readonly MappingToken[],
   stats: Map<string, MappingHitStat>,
-): void {
+): Steps<void> {
   let working = text;
-  tokens.forEach(({ token, mappingId }, index) => {
+  for (const [index, { token, mappingId }] of tokens.entries()) {
     let at = working.indexOf(token);
-    if (at === -1) return;
-    const stat = stats.get(mappingId)!;
-    while (at !== -1) {
-      stat.count += 1;
-      if (stat.examples.length < maxExamples) {
-        const excerpt = text
-          .slice(wholeStart(text, at - 20), wholeEnd(text, at + token.length + 20))
-          .replace(/\s+/g, " ");
-        stat.examples.push(`${title}：${excerpt}`);
+    if (at !== -1) {
+      const stat = stats.get(mappingId)!;
+      while (at !== -1) {
+        stat.count += 1;
+        if (stat.examples.length < maxExamples) {
+          const excerpt = text
+            .slice(wholeStart(text, at - 20), wholeEnd(text, at + token.length + 20))
+            .replace(/\s+/g, " ");
+          stat.examples.push(`${title}：${excerpt}`);
+        }
+        at = working.indexOf(token, at + token.length);
       }
-      at = working.indexOf(token, at + token.length);
+      // Masked only for the shorter tokens still to come.
+      if (index < tokens.length - 1)
+        working = working.split(token).join(maskChar.repeat(token.length));
     }
-    // Masked only for the shorter tokens still to come.
-    if (index < tokens.length - 1)
-      working = working.split(token).join(maskChar.repeat(token.length));
-  });
+    yield;
+  }
 }
 
 /** The texts the hit counter reads: the included chapters, as (title, plain text). */
@@ -458,7 +464,7 @@ export function hitTextsOf(draft: ImportDraft): HitTexts {
  * Occurrences of each mapping in the included chapters. Enabled mappings are
  * counted together, longest name first, so a name inside a longer counted
  * name does not count; a disabled mapping is counted by itself. Yields after
- * each pass over a chapter: a long book is counted a slice at a time.
+ * each name counted in a chapter: a long book is counted a slice at a time.
  */
 export function* countMappingHitsSteps(
   texts: HitTexts,
@@ -476,14 +482,8 @@ export function* countMappingHitsSteps(
     .map((mapping) => mappingTokens([{ ...mapping, enabled: true }]))
     .filter((tokens) => tokens.length > 0);
   for (const { title, text } of texts) {
-    if (enabled.length > 0) {
-      countInText(title, text, enabled, stats);
-      yield;
-    }
-    for (const tokens of disabled) {
-      countInText(title, text, tokens, stats);
-      yield;
-    }
+    yield* countInTextSteps(title, text, enabled, stats);
+    for (const tokens of disabled) yield* countInTextSteps(title, text, tokens, stats);
   }
   return mappings.map((mapping) => stats.get(mapping.id)!);
 }
