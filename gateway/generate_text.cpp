@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "frame/json_limits.h"
 #include "frame/utf8.h"
 #include "gateway/api_keys.h"
 #include "gateway/base_url.h"
@@ -70,6 +71,17 @@ bool is_success(long status) { return status >= 200 && status <= 299; }
   throw CommandError(map_provider_error(static_cast<std::uint16_t>(sent.head.status), body));
 }
 
+// The provider's error when an answer that is no chat answer is its error
+// object: some gateways answer a failure with a success status.
+std::optional<std::string> error_in_answer(const std::string& body,
+                                           const std::optional<std::string>& key) {
+  try {
+    return map_stream_error(parse_json_limited(body), key);
+  } catch (const std::exception&) {
+    return std::nullopt;  // not JSON, or nested too deep
+  }
+}
+
 // A whole answer whose output the provider stopped short is a failure. The
 // description of an answer that cannot be read may quote it (the parser quotes
 // the token it was reading: all of a long answer's text, bytes that are no
@@ -77,12 +89,15 @@ bool is_success(long status) { return status >= 200 && status <= 299; }
 // of the key is hidden.
 ChatAnswer read_whole_answer(Sent& sent, const std::optional<std::string>& key) {
   sent.exchange->limit_body(kMaxAnswerBytes);
+  std::string body;
   ChatAnswer answer;
   try {
-    answer = read_chat_response(sent.exchange->read_all());
+    body = sent.exchange->read_all();
+    answer = read_chat_response(body);
   } catch (const HttpCancelled&) {
     throw CommandError(kCancelled);
   } catch (const std::exception& failure) {
+    if (auto error = error_in_answer(body, key)) throw CommandError(std::move(*error));
     std::string cause = decode_utf8_lossy(failure.what());
     if (key) cause = mask_secret(cause, *key);
     throw CommandError("无法解析模型返回内容：" + first_code_points(cause, kMaxCauseLength));

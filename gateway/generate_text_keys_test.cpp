@@ -285,9 +285,10 @@ TEST_F(GenerateTextTest, TheKeyNeverAppearsInAnErrorText) {
   }
 }
 
-// An error inside a stream is cut to 240 characters too, once the key is
-// hidden: a key standing at the cut leaves no piece of itself behind.
-TEST_F(GenerateTextTest, TheKeyNeverAppearsInAStreamsErrorText) {
+// An error that comes with a success status, inside a stream or as the whole
+// answer, is cut to 240 characters too, once the key is hidden: a key
+// standing at the cut leaves no piece of itself behind.
+TEST_F(GenerateTextTest, TheKeyNeverAppearsInAnErrorSentWithSuccess) {
   const std::string key = "sk-live-0123456789abcdefghij";
   save_api_key(store, "provider-1", key);
   const struct {
@@ -296,15 +297,22 @@ TEST_F(GenerateTextTest, TheKeyNeverAppearsInAStreamsErrorText) {
   } cases[] = {{225, "*** is wrong"}, {233, "*** is "}, {238, "**"}, {239, "*"}};
   for (const auto& c : cases) {
     const std::string message = std::string(c.before, 'x') + key + " is wrong";
-    server.on_request([&](const httplib::Request&, httplib::Response& response) {
-      response.set_content(
-          openai_event("半句") + "data: " + Json{{"error", {{"message", message}}}}.dump() + "\n\n",
-          "text/event-stream");
-    });
-    auto r = request("openai");
-    r.api_key_required = true;
-    EXPECT_EQ(call(r).error,
-              "模型服务在输出途中返回错误，本次生成未完成：" + std::string(c.before, 'x') + c.tail);
+    const std::string error = Json{{"error", {{"message", message}}}}.dump();
+    for (const bool streamed : {true, false}) {
+      server.on_request([&](const httplib::Request&, httplib::Response& response) {
+        if (streamed) {
+          response.set_content(openai_event("半句") + "data: " + error + "\n\n",
+                               "text/event-stream");
+        } else {
+          response.set_content(error, "application/json");
+        }
+      });
+      auto r = request("openai");
+      r.api_key_required = true;
+      EXPECT_EQ(call(r).error, "模型服务在输出途中返回错误，本次生成未完成：" +
+                                   std::string(c.before, 'x') + c.tail)
+          << (streamed ? "stream" : "whole answer");
+    }
   }
 }
 

@@ -116,10 +116,20 @@ TEST_F(GenerateTextTest, OpenAiWholeAnswersAndTheOneRetryWithoutStream) {
        "模型连续两次没有返回可用文本，请检查模型名称或换用其他模型", std::nullopt, 2},
       {"text/event-stream", "data: [DONE]\n\n", R"({"choices":[{"message":{"content":"好"}}]})",
        true, "好", std::nullopt, 2},
-      {"application/json", R"({"object":"error"})", "", false,
+      {"application/json", R"({"nothing":1})", "", false,
        "无法解析模型返回内容：missing field `choices`", std::nullopt, 1},
       {"application/json", R"({"choices":[{"message":{"content":"   "}}]})", R"({"nothing":1})",
        false, "无法解析模型返回内容：missing field `choices`", std::nullopt, 2},
+      // Some gateways answer a failure with a success status: the author
+      // reads the provider's own message.
+      {"application/json",
+       R"({"error":{"message":"Insufficient Balance","type":"unknown_error","code":"invalid_request_error"}})",
+       "", false, "模型服务在输出途中返回错误，本次生成未完成：Insufficient Balance", std::nullopt,
+       1},
+      {"application/json", R"({"object":"error"})", "", false,
+       R"(模型服务在输出途中返回错误，本次生成未完成：{"object":"error"})", std::nullopt, 1},
+      {"application/json", R"({"choices":[]})", R"({"error":"rate limit reached"})", false,
+       "模型服务在输出途中返回错误，本次生成未完成：rate limit reached", std::nullopt, 2},
   };
   for (const auto& c : cases) {
     ProviderServer provider;

@@ -13,12 +13,13 @@ namespace inkmeadow::gateway {
 // `body` is the answer's body as text (empty when it could not be read).
 std::string map_provider_error(std::uint16_t status, const std::string& body);
 
-// The sentence for an error the provider sent inside a stream it had begun
-// with success (an event with a non-null "error": Anthropic's "error" event,
-// an OpenAI-compatible or Gemini error object, any event named "error"; or an
-// event whose "object" is "error"), with its message; nullopt for any other
-// event. Text streamed before it is no complete answer. Any piece of `key` the
-// message echoes is hidden before the message is cut to length.
+// The sentence for an error the provider sent with a success status, inside a
+// stream or as its whole answer (an event or answer with a non-null "error":
+// Anthropic's "error" event, an OpenAI-compatible or Gemini error object, any
+// event named "error"; or one whose "object" is "error"), with its message;
+// nullopt for anything else. Text streamed before it is no complete answer.
+// Any piece of `key` the message echoes is hidden before the message is cut
+// to length.
 std::optional<std::string> map_stream_error(const Json& event,
                                             const std::optional<std::string>& key);
 
