@@ -1,5 +1,6 @@
 #include "engine/generation_state.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "frame/command.h"
@@ -66,17 +67,43 @@ auto GenerationState::locked(Operation&& operation) const {
 
 void GenerationState::insert(const std::string& task_id, TokenPtr token) {
   const bool ending = locked([&] {
-    tokens_[task_id] = token;
+    tokens_[task_id] = {token};
     return ending_;
   });
   if (ending) token->cancel();
+}
+
+void GenerationState::insert_beside(const std::string& task_id, TokenPtr token) {
+  const bool ending = locked([&] {
+    tokens_[task_id].push_back(token);
+    return ending_;
+  });
+  if (ending) token->cancel();
+}
+
+void GenerationState::take_over(const std::string& task_id, const TokenPtr& token) {
+  try {
+    locked([&] {
+      auto found = tokens_.find(task_id);
+      if (found == tokens_.end()) return true;
+      // Calls delivered after this one, still being read, stay beside it.
+      auto& tokens = found->second;
+      const auto own = std::ranges::find(tokens, token);
+      if (own != tokens.end()) tokens.erase(tokens.begin(), own);
+      return true;
+    });
+  } catch (const CommandError&) {
+    // A broken registry cancels nothing any more; the call goes on.
+  }
 }
 
 void GenerationState::remove(const std::string& task_id, const TokenPtr& token) {
   try {
     locked([&] {
       auto found = tokens_.find(task_id);
-      if (found != tokens_.end() && found->second == token) tokens_.erase(found);
+      if (found == tokens_.end()) return true;
+      std::erase(found->second, token);
+      if (found->second.empty()) tokens_.erase(found);
       return true;
     });
   } catch (const CommandError&) {
@@ -85,11 +112,11 @@ void GenerationState::remove(const std::string& task_id, const TokenPtr& token) 
 }
 
 void GenerationState::cancel(const std::string& task_id) {
-  const TokenPtr token = locked([&] {
+  const std::vector<TokenPtr> tokens = locked([&] {
     auto found = tokens_.find(task_id);
-    return found == tokens_.end() ? TokenPtr() : found->second;
+    return found == tokens_.end() ? std::vector<TokenPtr>() : found->second;
   });
-  if (token) token->cancel();
+  for (const auto& token : tokens) token->cancel();
 }
 
 void GenerationState::cancel_registered(bool ending) {
@@ -99,7 +126,9 @@ void GenerationState::cancel_registered(bool ending) {
   {
     std::lock_guard held(mutex_);
     if (ending) ending_ = true;
-    for (const auto& [task_id, token] : tokens_) running.push_back(token);
+    for (const auto& [task_id, tokens] : tokens_) {
+      running.insert(running.end(), tokens.begin(), tokens.end());
+    }
   }
   for (const auto& token : running) token->cancel();
 }

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace inkmeadow {
 
@@ -60,11 +61,21 @@ class GenerationState {
   // replaced without being cancelled. Throws CommandError when the registry is
   // broken.
   void insert(const std::string& task_id, TokenPtr token);
-  // Removes the entry of `task_id` only while it still holds `token`, so an
-  // older call that ends late never unregisters a newer one. A broken registry
-  // leaves the entry in place.
+  // Registers the token of a call whose arguments are still to be read, beside
+  // whatever runs under the same id: a cancel reaches both, and a call that
+  // turns out unreadable leaves the running one as it was. take_over() makes
+  // it replace the others. Throws CommandError when the registry is broken.
+  void insert_beside(const std::string& task_id, TokenPtr token);
+  // The call of `token` was read: its token replaces those registered under its
+  // id before it, without cancelling them; calls delivered after it and still
+  // being read stay beside it. Nothing when it is no longer registered, or
+  // when the registry is broken.
+  void take_over(const std::string& task_id, const TokenPtr& token);
+  // Removes `token` from the entry of `task_id`, so an older call that ends
+  // late never unregisters a newer one. A broken registry leaves the entry in
+  // place.
   void remove(const std::string& task_id, const TokenPtr& token);
-  // Cancels the token registered under `task_id`; an unknown id does nothing.
+  // Cancels the tokens registered under `task_id`; an unknown id does nothing.
   // Throws CommandError when the registry is broken.
   void cancel(const std::string& task_id);
   // Cancels every registered generation and, from then on, each one as it
@@ -92,21 +103,29 @@ class GenerationState {
 
   mutable std::mutex mutex_;
   mutable bool broken_ = false;
-  std::map<std::string, TokenPtr> tokens_;
+  // Mostly one token per id; more only while calls under it are being read.
+  std::map<std::string, std::vector<TokenPtr>> tokens_;
   bool ending_ = false;
 };
 
 // Keeps `token` registered under `task_id` while it lives: the entry is
 // removed on every way out, unless a later call under the same id has
-// replaced it meanwhile.
+// replaced it meanwhile. A registration `beside` the calls under its id
+// (GenerationState::insert_beside) replaces them only at take_over().
 class GenerationRegistration {
  public:
-  GenerationRegistration(GenerationState& state, std::string task_id, TokenPtr token)
+  GenerationRegistration(GenerationState& state, std::string task_id, TokenPtr token,
+                         bool beside = false)
       : state_(state), task_id_(std::move(task_id)), token_(std::move(token)) {
-    state_.insert(task_id_, token_);
+    if (beside) {
+      state_.insert_beside(task_id_, token_);
+    } else {
+      state_.insert(task_id_, token_);
+    }
   }
   ~GenerationRegistration() { state_.remove(task_id_, token_); }
   CancellationToken& token() const { return *token_; }
+  void take_over() const { state_.take_over(task_id_, token_); }
   GenerationRegistration(const GenerationRegistration&) = delete;
   GenerationRegistration& operator=(const GenerationRegistration&) = delete;
 

@@ -175,6 +175,36 @@ TEST(GenerationRegistry, LaterCallUnderTheSameIdStaysCancellable) {
   EXPECT_EQ(state.size(), 0u);
 }
 
+// A call registered as it is delivered stands beside the one running under
+// its id until it has been read: a cancel meanwhile reaches both, a call that
+// cannot be read leaves the running one registered, and a call that was read
+// replaces it.
+TEST(GenerationRegistry, ACallBeingReadStandsBesideTheRunningOne) {
+  GenerationState state;
+  RunningGeneration running(state, "same");
+  {
+    const GenerationRegistration unreadable(state, "same", std::make_shared<CancellationToken>(),
+                                            /*beside=*/true);
+  }
+  EXPECT_EQ(state.size(), 1u);
+  cancel_generation(state, "same");
+  EXPECT_TRUE(running.token->cancelled());
+
+  RunningGeneration earlier(state, "other");
+  const GenerationRegistration read(state, "other", std::make_shared<CancellationToken>(),
+                                    /*beside=*/true);
+  const GenerationRegistration later(state, "other", std::make_shared<CancellationToken>(),
+                                     /*beside=*/true);
+  read.take_over();
+  earlier.finish();
+  cancel_generation(state, "other");
+  EXPECT_TRUE(read.token().cancelled());
+  EXPECT_TRUE(later.token().cancelled()) << "a call still being read was dropped";
+  EXPECT_FALSE(earlier.token->cancelled());
+  running.finish();
+  EXPECT_EQ(state.size(), 1u);
+}
+
 TEST(GenerationRegistry, ManyConcurrentGenerationsWithRandomCancelsLeaveItEmpty) {
   TestApp test;
   GenerationState state;

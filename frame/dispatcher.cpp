@@ -17,13 +17,13 @@ namespace {
 // What a command's entry gets: the injected application handle and registry,
 // the reader of its JSON arguments, the call's answer (which takes the first
 // answer only), for a command that answers before its body returns, and, for
-// a cancellable call, its registered cancellation token.
+// a cancellable call, the registration of its cancellation token.
 struct CommandCall {
   AppHandle& app;
   GenerationState& state;
   const CommandArgs& args;
   const ResponderPtr& responder;
-  CancellationToken* token;
+  GenerationRegistration* registration;
 };
 
 // Where a command runs: on the thread that delivered the call, as a task of
@@ -31,7 +31,9 @@ struct CommandCall {
 // whose cancellation token is registered under its `taskId` on the thread
 // that delivered it, before the task starts: a cancel delivered after the
 // call always finds it, however long the task takes to start and to read a
-// long prompt.
+// long prompt. Until its arguments are read, the token stands beside any
+// call already running under that id, which a call that cannot be read must
+// not unregister.
 enum class Runs { kCallingThread, kRuntime, kRuntimeInOrder, kRuntimeCancellable };
 
 // One entry per command: its name, where it runs, and a function that decodes
@@ -70,12 +72,13 @@ constexpr CommandEntry kCommands[] = {
        call.args.text("taskId");
        const auto request = call.args.record("request", gateway::decode_generate_text_request);
        const auto on_chunk = call.args.channel("onChunk");
+       call.registration->take_over();
        // A cancel answers the page at once, from the thread that cancels;
        // the generation winds down after.
        auto answer_cancelled = [responder = call.responder](const std::string& text) {
          responder->reject(text);
        };
-       return generate_text_command(call.app, *call.token, request, on_chunk,
+       return generate_text_command(call.app, call.registration->token(), request, on_chunk,
                                     std::move(answer_cancelled));
      }},
     {"cancel_generation", Runs::kCallingThread,
@@ -248,8 +251,8 @@ std::shared_ptr<GenerationRegistration> register_call(AppHandle& app, Generation
   } catch (const CommandError&) {
     return nullptr;
   }
-  return std::make_shared<GenerationRegistration>(state, std::move(task_id),
-                                                  std::make_shared<CancellationToken>());
+  return std::make_shared<GenerationRegistration>(
+      state, std::move(task_id), std::make_shared<CancellationToken>(), /*beside=*/true);
 }
 
 // Decodes, runs and answers one call; every failure becomes its rejection. A
@@ -260,8 +263,7 @@ void run_command(const CommandEntry& entry, AppHandle& app, GenerationState& sta
   std::string answer;
   try {
     const CommandArgs reader = reader_of(app, entry, args);
-    CancellationToken* token = registration ? &registration->token() : nullptr;
-    answer = entry.run(CommandCall{app, state, reader, responder, token}).dump();
+    answer = entry.run(CommandCall{app, state, reader, responder, registration.get()}).dump();
   } catch (const std::exception& error) {
     registration.reset();
     responder->reject(error.what());

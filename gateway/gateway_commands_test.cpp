@@ -177,6 +177,49 @@ TEST_F(GatewayCommandsTest, ACancelDeliveredRightAfterTheCallStopsItBeforeAnythi
   EXPECT_TRUE(server.requests().empty());
 }
 
+// A call under the id of a running generation whose request cannot be read
+// never ran: it must not take the running generation's place, or the
+// author's stop would find nothing to stop and the provider would go on.
+TEST_F(GatewayCommandsTest, AMalformedCallUnderARunningIdLeavesThatGenerationCancellable) {
+  testing::ProviderServer server;
+  server.on_request([&server](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("text/event-stream",
+                                          [&server](size_t, httplib::DataSink&) {
+                                            server.stall();
+                                            return false;
+                                          });
+  });
+  const Json request = {{"providerId", "local"}, {"baseUrl", server.base_url()},
+                        {"model", "m"},          {"systemPrompt", "s"},
+                        {"userPrompt", "u"},     {"temperature", 0.7},
+                        {"maxTokens", 4096},     {"apiKeyRequired", false},
+                        {"protocol", "openai"}};
+  auto running = std::make_shared<WaitingResponder>();
+  ASSERT_TRUE(invoke_handler(
+      test_.app(), state_, "generate_text",
+      {{"taskId", "t"}, {"request", request}, {"onChunk", {{"collect", true}}}}, running));
+  ASSERT_TRUE(server.wait_for_requests(1));
+
+  Json malformed = request;
+  malformed["maxTokens"] = 4096.5;
+  for (const Json& args :
+       {Json{{"taskId", "t"}, {"request", malformed}, {"onChunk", {{"collect", true}}}},
+        Json{{"taskId", "t"}, {"request", request}, {"onChunk", 7}}}) {
+    const Answer refused = call("generate_text", args);
+    EXPECT_TRUE(refused.text.starts_with("invalid args `")) << refused.text;
+  }
+  EXPECT_EQ(state_.size(), 1u);
+
+  EXPECT_EQ(call("cancel_generation", {{"taskId", "t"}}).text, "null");
+  EXPECT_EQ(running->answers(), 1) << "the running generation was not reached by the cancel";
+  server.release();
+  const auto answer = running->wait();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->text, "生成任务已取消");
+  while (state_.size() != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(server.requests().size(), 1u);
+}
+
 // A store that takes its time, as a Secret Service waiting on an unlock
 // prompt does.
 class SlowStore : public testing::MemoryCredentialStore {
