@@ -38,6 +38,13 @@ describe("only text changes, never markup", () => {
     ["a decoded entity is text", "<p>A&amp;B</p>", "A&B", "<p>Q</p>", 1],
     ["a numeric entity is text", "<p>&#38654;港</p>", "雾港", "<p>Q</p>", 1],
     ["an unknown entity stays whole", "<p>x&copy;y copy</p>", "copy", "<p>x&copy;y Q</p>", 1],
+    [
+      "an unknown entity named like a member of every object stays whole",
+      "<p>&constructor;&toString; Object 雾</p>",
+      "Object",
+      "<p>&constructor;&toString; Q 雾</p>",
+      1,
+    ],
     ["a comment", "<!-- 雾 --><p>雾</p>", "雾", "<!-- 雾 --><p>Q</p>", 1],
     ["a < that never closes is text", "<p>a < b 雾", "雾", "<p>a &lt; b Q", 1],
     ["a quoted > inside a tag", "<p data-x='>雾'>雾</p>", "雾", "<p data-x='>雾'>Q</p>", 1],

@@ -9,14 +9,15 @@ import type { Chapter, Id, Novel } from "../../store/workspace/types";
 import { editingTexts } from "./texts";
 
 const entityPattern = /&(#x[0-9a-f]+|#[0-9]+|[a-z][a-z0-9]*);/gi;
-const namedEntities: Record<string, string> = {
-  amp: "&",
-  lt: "<",
-  gt: ">",
-  quot: '"',
-  apos: "'",
-  nbsp: "\u00a0",
-};
+/** A Map, so that a name such as "constructor" finds nothing rather than a member of every object. */
+const namedEntities = new Map<string, string>([
+  ["amp", "&"],
+  ["lt", "<"],
+  ["gt", ">"],
+  ["quot", '"'],
+  ["apos", "'"],
+  ["nbsp", "\u00a0"],
+]);
 /** Stands for an entity this module does not decode, so that no match can enter it. */
 const opaque = "\ufffc";
 
@@ -45,7 +46,7 @@ function decodeRun(raw: string): TextRun {
         : NaN;
     if (Number.isInteger(code) && code > 0 && code <= 0x10ffff && (code < 0xd800 || code > 0xdfff))
       return String.fromCodePoint(code);
-    const named = namedEntities[lower];
+    const named = namedEntities.get(lower);
     if (named) return named;
     kept.push(entity);
     return opaque;
