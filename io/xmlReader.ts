@@ -124,7 +124,7 @@ function decodeReferences(text: string): string {
   return text.replace(reference, (whole, name: string) => {
     if (!whole.endsWith(";"))
       throw new XmlSyntaxError(xmlSyntaxMessages.unterminatedReference(shown(whole)));
-    if (name in predefined) return predefined[name];
+    if (Object.hasOwn(predefined, name)) return predefined[name];
     const numeric = /^#(?:x([0-9a-fA-F]{1,8})|([0-9]{1,10}))$/.exec(name);
     if (!numeric) throw new XmlSyntaxError(xmlSyntaxMessages.undefinedEntity(shown(name)));
     return codePointText(numeric[1] ? parseInt(numeric[1], 16) : Number(numeric[2]));
