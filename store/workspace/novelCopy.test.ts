@@ -201,3 +201,38 @@ describe("loading a document whose novels share record ids", () => {
     expect(twins.novels[1].chapters[0].id).not.toBe(source.chapters[0].id);
   });
 });
+
+describe("a record holding a field named __proto__", () => {
+  // Written as JSON text: an object literal would take the key as its prototype.
+  const hostileChapter = (id: string) =>
+    JSON.parse(
+      `{"id":${JSON.stringify(id)},"number":1,"title":"甲","status":"draft","content":"<p>甲</p>",` +
+        `"__proto__":{"reviewReport":{"id":"r","summary":"","overallScore":1,"dimensions":5}}}`,
+    ) as Novel["chapters"][number];
+  const novelWith = (id: string) =>
+    JSON.parse(JSON.stringify({ ...createSampleNovel(), id, chapters: [] })) as Novel &
+      Record<string, unknown>;
+
+  it.each([
+    [
+      "loading two novels that share a chapter id",
+      () => {
+        const first = { ...novelWith("n-1"), chapters: [hostileChapter("c-1")] };
+        const second = { ...novelWith("n-2"), chapters: [hostileChapter("c-1")] };
+        return readWorkspaceValue({ novels: [first, second] }).novels[1].chapters[0];
+      },
+    ],
+    [
+      "copying a novel (duplicate, package import)",
+      () =>
+        copyNovelWithNewIds({ ...novelWith("n-1"), chapters: [hostileChapter("c-1")] }, newId)
+          .chapters[0],
+    ],
+  ])("%s keeps it as a field and inherits nothing from it", (_name, read) => {
+    const chapter = read();
+    expect(Object.getPrototypeOf(chapter)).toBe(Object.prototype);
+    expect(chapter.reviewReport).toBeUndefined();
+    expect(Object.hasOwn(chapter, "__proto__")).toBe(true);
+    expect(JSON.stringify(chapter)).toContain('"__proto__":{"reviewReport"');
+  });
+});

@@ -75,12 +75,15 @@ function remap(value: Json, map: Map<string, string>, keyPattern: RegExp | null,
       return value.map((item) => (typeof item === "string" ? (map.get(item) ?? item) : item));
     return value.map((item) => remap(item, map, keyPattern, key));
   }
-  if (value && typeof value === "object") {
-    const out: Record<string, Json> = {};
-    for (const [childKey, child] of Object.entries(value as Record<string, Json>))
-      out[childKey] = remapField(childKey, child, map, keyPattern);
-    return out;
-  }
+  // Built from entries: a field named "__proto__" (a document from outside may
+  // hold one) stays a field instead of becoming the copy's prototype.
+  if (value && typeof value === "object")
+    return Object.fromEntries(
+      Object.entries(value as Record<string, Json>).map(([childKey, child]) => [
+        childKey,
+        remapField(childKey, child, map, keyPattern),
+      ]),
+    );
   return value;
 }
 
@@ -104,14 +107,16 @@ function remapIds<T>(value: T, map: Map<string, string>): T {
 /** `remapIds` of a novel, yielding after each record of its lists. */
 function* remapNovelSteps(novel: Novel, map: Map<string, string>): Steps<Novel> {
   const keyPattern = idPattern(map);
-  const out: Record<string, Json> = {};
+  const fields: Array<[string, Json]> = [];
   for (const [key, child] of Object.entries(novel)) {
-    out[key] =
+    fields.push([
+      key,
       Array.isArray(child) && !keepIdsUnder.has(key) && !isIdListKey(key)
         ? yield* mapSteps(child, (item) => remap(item, map, keyPattern, key))
-        : remapField(key, child, map, keyPattern);
+        : remapField(key, child, map, keyPattern),
+    ]);
   }
-  return out as unknown as Novel;
+  return Object.fromEntries(fields) as unknown as Novel;
 }
 
 /**
