@@ -51,6 +51,7 @@ import {
   relationshipChangeFields,
   relationshipFields,
   soundNumber,
+  soundText,
   soundTexts,
   soundValue,
   storyBranchFields,
@@ -70,6 +71,7 @@ import type {
   AgentStep,
   AgentToolCall,
   CanonEntry,
+  CanonVersion,
   Chapter,
   Character,
   ContextSummary,
@@ -153,6 +155,23 @@ function knownOrNull(id: unknown, known: ReadonlySet<unknown>): string | null {
 function workflowStatusOf(chapter: Chapter): NonNullable<Chapter["workflowStatus"]> {
   if (chapter.status === "done") return "done";
   return typeof chapter.content === "string" && chapter.content !== "" ? "drafting" : "planned";
+}
+
+/**
+ * The stored versions of a story-bible entry that hold a text to bring back
+ * (a number is read as its text), each with an id of its own in the entry: a
+ * restore finds its version by id, and of two of one id brought back the
+ * first one's text; one without content would put none in the entry. A
+ * version without a time takes `time`.
+ */
+function canonHistoryOf(stored: unknown, time: string): CanonVersion[] {
+  const versions = recordsIn<CanonVersion>(stored).flatMap((version) => {
+    const content = soundText(version.content);
+    if (content === undefined) return [];
+    const sound = content === version.content ? version : { ...version, content };
+    return [withTimes(sound, ["createdAt"], time)];
+  });
+  return withUniqueIds(versions, new Set(), newId);
 }
 
 /** A missing target, and the 3000 that earlier versions stored for every chapter, become the current default. */
@@ -385,7 +404,10 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
               ].filter((id) => typeof id === "string" && chapterIds.has(id)),
             ) as string[],
             evidence: entry.evidence ?? "",
-            history: recordsIn(entry.history),
+            history: canonHistoryOf(
+              entry.history,
+              typeof entry.updatedAt === "string" ? entry.updatedAt : novelTime,
+            ),
           },
           canonEntryFields,
         ),
