@@ -3,7 +3,7 @@
 import { useEffect, useState, type ReactNode } from "react";
 import type { Workspace } from "../store/workspace/types";
 import { errorText } from "../store/errorText";
-import { reloadToSection } from "./navigation";
+import { plannerQueryKey, reloadToSection } from "./navigation";
 import * as services from "./root/services";
 import {
   abandonReload,
@@ -160,7 +160,7 @@ export function AiFirstShell({ children }: { children?: ReactNode }) {
       const next = withCreatedNovel(fresh, fields, services.createNovel, services.nowIso());
       await services.saveWorkspace(next);
       setCopy(next);
-      if (kind === "ai") reloadToSection("outline", { planner: "1" });
+      if (kind === "ai") reloadToSection("outline", { [plannerQueryKey]: "1" });
       else reloadToSection("settings");
     } catch (error) {
       abandonReload();

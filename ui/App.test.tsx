@@ -887,6 +887,31 @@ describe("queued tasks", () => {
     expect(screen.getByRole("heading", { level: 1, name: "质量检查" })).toBeTruthy();
   });
 
+  // A novel created for the AI planner reloads the page on its outline: the
+  // planner opens there first, and a task waiting in the queue then.
+  it("opens the AI planner of a novel created for it before moving to a queued task", async () => {
+    const remove = installAiFirstNavRouter();
+    try {
+      const { document: doc, chapterId } = withQueuedTaskInSecondNovel(stored());
+      await mount("?screen=workspace&section=outline&planner=1", doc);
+      await wait(0);
+      expect(document.querySelector(".blueprint-dialog")).not.toBeNull();
+      expect(document.querySelector(".top-home")?.textContent).toContain(doc.novels[0].title);
+      expect(window.location.search).toBe("?screen=workspace&section=outline");
+
+      fireEvent.click(screen.getByRole("button", { name: "取消" }));
+      await wait(0);
+      expect(fakes.context!.chapter?.id).toBe(chapterId);
+      // The planner was the created novel's: another novel's outline opens without it.
+      act(() => fakes.context!.setSection("outline"));
+      await wait(0);
+      expect(document.querySelector(".top-home")?.textContent).toContain("第二本书");
+      expect(document.querySelector(".blueprint-dialog")).toBeNull();
+    } finally {
+      remove();
+    }
+  });
+
   it("waits while a dialog is open, so the idea typed in it stays, and moves once it closes", async () => {
     const { document: doc, chapterId } = withQueuedTaskInSecondNovel(stored());
     const running = { ...doc.generationTasks[0], id: "running-1", status: "running" as const };

@@ -38,6 +38,7 @@ import {
 } from "./root/appearance";
 import { rootShortcutOf } from "./root/keyboard";
 import { useAddressOfView } from "./root/address";
+import { asksForPlanner } from "./navigation";
 import { StartupLoading } from "./StartupLoading";
 import { nowIso } from "../store/clock";
 import { novelCard, type NovelCard, type Shelf } from "../store/persistence/shelf";
@@ -393,6 +394,10 @@ export function App() {
   const dialogOpen = useSyncExternalStore(watchModalDialogs, modalDialogOpen);
   useEffect(() => {
     if (!loaded || pendingPreviewState || dialogOpen) return;
+    // Nor while the outline page of a novel created for the AI planner is
+    // about to open it (the shell's hand-off): the planner comes first.
+    if (!libraryOnScreen.current && section === "outline" && asksForPlanner(window.location.search))
+      return;
     if (tasks.some((task) => task.status === "running")) return;
     const current = latest.current;
     const next = services.nextDispatchableTask(current, pendingPreviewState);

@@ -37,6 +37,14 @@ function pageRuntime(doc: Document): NavigationRuntime {
   };
 }
 
+/** The query key of a reload that asks the outline page to open the AI planner once. */
+export const plannerQueryKey = "planner";
+
+/** Whether the address still asks for the AI planner (the hand-off has not happened). */
+export function asksForPlanner(search: string): boolean {
+  return new URLSearchParams(search).get(plannerQueryKey) === "1";
+}
+
 /** Reloads the page on a section; the root starts there. */
 export function reloadToSection(
   section: WorkspaceSection,

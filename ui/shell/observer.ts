@@ -1,5 +1,6 @@
 // The shell learns which screen and section the root shows by reading the
 // page's elements, and marks the advanced rows of the model settings form.
+import { asksForPlanner, plannerQueryKey } from "../navigation";
 import { collapseText, pageTitleSections, type Screen, type WorkspaceSection } from "../sections";
 
 export function observedScreen(doc: Document): Screen {
@@ -58,15 +59,15 @@ export function findButtonByText(doc: Document, text: string): HTMLButtonElement
 export function handOffToPlanner(doc: Document): void {
   const win = doc.defaultView;
   if (!win) return;
-  const query = new URLSearchParams(win.location.search);
-  if (query.get("planner") !== "1") return;
+  if (!asksForPlanner(win.location.search)) return;
   if (doc.querySelector(".desktop-frame")?.getAttribute("aria-busy") === "true") return;
   if (doc.querySelector(".page-frame header h1")?.textContent?.trim() !== "全书大纲") return;
   if (doc.querySelector(".blueprint-dialog")) return;
   const button = findButtonByText(doc, "AI 辅助构思");
   if (!button) return;
+  const query = new URLSearchParams(win.location.search);
   button.click();
-  query.delete("planner");
+  query.delete(plannerQueryKey);
   const search = query.toString();
   win.history.replaceState(
     win.history.state,
