@@ -63,6 +63,14 @@ export function catalogueBatches(count: number): Array<{ from: number; to: numbe
   return batches;
 }
 
+/**
+ * Entries of each list of a skeleton (volumes, characters, plot lines, the
+ * clues of one plot line) that a plan keeps: no book of at most 300 chapters
+ * needs more, and an answer listing hundreds of thousands held the page for
+ * many seconds and filled the novel with them.
+ */
+export const plannedListLimit = 300;
+
 /** How many chapters already received a catalogue call sees for continuity. */
 export const continuityTailLength = 4;
 

@@ -3,12 +3,13 @@
 // dropped rather than trusted.
 import type { PlotLineType } from "../../store/workspace/types";
 import { repairModelJson, stripJsonFences } from "../outputParsers";
-import type {
-  BookPlan,
-  PlannedChapter,
-  PlannedCharacter,
-  PlannedPlotLine,
-  PlannedVolume,
+import {
+  plannedListLimit,
+  type BookPlan,
+  type PlannedChapter,
+  type PlannedCharacter,
+  type PlannedPlotLine,
+  type PlannedVolume,
 } from "./bookPlan";
 import { plannerTexts } from "./texts";
 
@@ -44,6 +45,21 @@ export function asText(value: unknown): string {
 export function cleanTextList(value: unknown): string[] {
   if (!Array.isArray(value)) return [];
   return value.map((item) => asText(item).trim()).filter((item) => item !== "");
+}
+
+/** The first `plannedListLimit` entries that `read` makes of a list's objects, dropping those `keep` refuses. */
+function firstEntries<T>(
+  value: unknown,
+  read: (item: JsonObject) => T,
+  keep: (entry: T) => boolean,
+): T[] {
+  const entries: T[] = [];
+  for (const item of objectItems(value)) {
+    const entry = read(item);
+    if (keep(entry)) entries.push(entry);
+    if (entries.length === plannedListLimit) break;
+  }
+  return entries;
 }
 
 const plotLineTypes: readonly PlotLineType[] = ["主线", "支线", "感情线", "势力线"];
@@ -89,11 +105,14 @@ export function parseChapterCatalogue(text: string): PlannedChapter[] {
  */
 export function parseBookPlan(text: string): BookPlan {
   const answer = extractModelJson(text, plannerTexts.invalidPlanJson);
-  const volumes: PlannedVolume[] = objectItems(answer.volumes)
-    .map((item) => ({ title: asText(item.title).trim(), outline: asText(item.outline).trim() }))
-    .filter((volume) => volume.title !== "");
-  const characters: PlannedCharacter[] = objectItems(answer.characters)
-    .map((item) => ({
+  const volumes: PlannedVolume[] = firstEntries(
+    answer.volumes,
+    (item) => ({ title: asText(item.title).trim(), outline: asText(item.outline).trim() }),
+    (volume) => volume.title !== "",
+  );
+  const characters: PlannedCharacter[] = firstEntries(
+    answer.characters,
+    (item) => ({
       name: asText(item.name).trim(),
       role: textOr(item.role, "配角"),
       age: asText(item.age),
@@ -101,17 +120,20 @@ export function parseBookPlan(text: string): BookPlan {
       personality: asText(item.personality),
       bio: asText(item.bio),
       status: textOr(item.status, "故事开始前"),
-    }))
-    .filter((character) => character.name !== "");
-  const plotLines: PlannedPlotLine[] = objectItems(answer.plotLines)
-    .map((item) => ({
+    }),
+    (character) => character.name !== "",
+  );
+  const plotLines: PlannedPlotLine[] = firstEntries(
+    answer.plotLines,
+    (item) => ({
       name: asText(item.name).trim(),
       type: plotLineType(item.type),
       summary: asText(item.summary),
       nextEvent: asText(item.nextEvent),
-      clues: cleanTextList(item.clues),
-    }))
-    .filter((plotLine) => plotLine.name !== "");
+      clues: cleanTextList(item.clues).slice(0, plannedListLimit),
+    }),
+    (plotLine) => plotLine.name !== "",
+  );
   const chapters = objectItems(answer.chapters).length > 0 ? catalogueOf(answer.chapters) : [];
   const plan: BookPlan = {
     premise: asText(answer.premise).trim(),

@@ -133,6 +133,34 @@ describe("parsing the planner's answers", () => {
     expect(() => parseBookPlan(answer)).toThrow(message);
   });
 
+  it("keeps the first 300 volumes, characters, plot lines and clues of a skeleton that lists thousands", () => {
+    const many = (make: (index: number) => unknown) =>
+      Array.from({ length: 5000 }, (_, index) => make(index));
+    const plan = parseBookPlan(
+      skeletonAnswer({
+        volumes: many((index) => ({ title: `卷${index}` })),
+        characters: [{ role: "无名" }, ...many((index) => ({ name: `人${index}` }))],
+        plotLines: many((index) => ({
+          name: `线${index}`,
+          clues: index === 0 ? many((clue) => `线索${clue}`) : [],
+        })),
+      }),
+    );
+    const lists = [
+      plan.volumes.map((volume) => volume.title),
+      plan.characters.map((character) => character.name),
+      plan.plotLines.map((line) => line.name),
+      plan.plotLines[0].clues,
+    ];
+    expect(lists.map((list) => list.length)).toEqual([300, 300, 300, 300]);
+    expect(lists.map((list) => [list[0], list[299]])).toEqual([
+      ["卷0", "卷299"],
+      ["人0", "人299"],
+      ["线0", "线299"],
+      ["线索0", "线索299"],
+    ]);
+  });
+
   it("drops untitled catalogue entries and refuses a catalogue without any", () => {
     const text = JSON.stringify({
       chapters: [{ title: " 一 " }, { title: "" }, "二", { title: 3 }],
