@@ -116,7 +116,9 @@ describe("repairModelJson", () => {
     const nested = (levels: number) => `{"a":${"[".repeat(levels - 1)}${"]".repeat(levels - 1)}}`;
     expect(repairModelJson(nested(256))).toHaveProperty("a");
     expect(repairModelJson(`{"a":"${"[{".repeat(1000)}", "b":"\\"[[["}`)).toHaveProperty("b");
-    for (const text of [nested(257), `{"a":${"[".repeat(5_000_000)}}`]) {
+    // A curly quote made straight ends a text early: what followed it is no text any more.
+    const unquoted = `{"a":"\u201d,"b":${"[".repeat(300)}${"]".repeat(300)}}`;
+    for (const text of [nested(257), `{"a":${"[".repeat(5_000_000)}}`, unquoted]) {
       expect(() => repairModelJson(text)).toThrow(
         "模型 JSON 自动修复失败：JSON nested deeper than 256 levels",
       );

@@ -110,8 +110,12 @@ function withStraightQuotes(text: string): string {
 export function repairModelJson(text: string): JsonObject {
   const part = bracedPart(stripJsonFences(text));
   if (part === null) throw new Error(parserErrors.noJsonObject);
-  if (nestsTooDeep(part)) throw new Error(parserErrors.jsonRepairFailed + tooDeepText);
   const straight = withStraightQuotes(part);
+  // A curly quote made straight may end a text early, so that brackets read as
+  // text before become structure: each form is measured before it is parsed.
+  if (nestsTooDeep(part) || (straight !== part && nestsTooDeep(straight))) {
+    throw new Error(parserErrors.jsonRepairFailed + tooDeepText);
+  }
   const candidates = [
     part,
     withoutTrailingCommas(part),
