@@ -205,3 +205,62 @@ describe("restored export templates without ids of their own", () => {
     expect(latest().exportTemplates!.map((template) => template.name)).toEqual(["甲", "丙"]);
   });
 });
+
+describe("a restored agent proposal whose items share an id or have none", () => {
+  // The tab edits and ticks an item by its id: one edit changed every item of that id.
+  const change = (id: unknown, title: string) => ({
+    id,
+    operation: "create",
+    title,
+    outline: "纲",
+    selected: true,
+  });
+  const person = (id: unknown, name: string) => ({ id, operation: "create", name, selected: true });
+
+  it.each([
+    ["a repeated id", "dup", "dup"],
+    ["no id", null, null],
+  ])("edits only the item the author edits, given %s", (_kind, firstId, secondId) => {
+    const session = { ...richWorkspace().agentSessions[0], status: "awaiting_confirmation" };
+    const proposal = {
+      summary: "",
+      changes: [change(firstId, "甲"), change(secondId, "乙")],
+      characterChanges: [person(firstId, "林"), person(secondId, "沈")],
+    };
+    const workspace = restoredWith(["agentSessions", 0], { ...session, proposal });
+    const replaced = vi.fn();
+    render(
+      <AgentTaskPanel
+        request=""
+        setRequest={noop}
+        session={workspace.agentSessions[0]}
+        running={false}
+        streamProgress=""
+        onRun={noop}
+        onStop={noop}
+        onConfirm={noop}
+        onReject={noop}
+        onUndo={noop}
+        novel={workspace.novels[0]}
+        skills={workspace.agentSkills}
+        selectedSkillId={null}
+        selectSkill={noop}
+        replaceSession={replaced}
+      />,
+    );
+    fireEvent.change(screen.getAllByLabelText("章节标题")[1], { target: { value: "丙" } });
+    fireEvent.click(screen.getByText("新增人物：沈"));
+    const [[edited], [ticked]] = replaced.mock.calls;
+    expect(edited.proposal.changes.map((item: { title: string }) => item.title)).toEqual([
+      "甲",
+      "丙",
+    ]);
+    expect(
+      ticked.proposal.characterChanges.map((item: { selected: boolean }) => item.selected),
+    ).toEqual([true, false]);
+    const ids = [...edited.proposal.changes, ...edited.proposal.characterChanges].map(
+      (item: { id: unknown }) => item.id,
+    );
+    expect(ids.every((id) => typeof id === "string" && id !== "")).toBe(true);
+  });
+});

@@ -2,9 +2,11 @@
 // run that a restart cut off failed.
 
 import { agentRecordFields } from "./agentRecordFields";
+import { newId } from "./constants";
 import { clipNameList } from "./proposalLimits";
 import { isRecord, recordsIn, withOptionalFields } from "./recordFields";
 import { restartTexts } from "./texts";
+import { withUniqueIds } from "./uniqueIds";
 import type {
   AgentChapterChange,
   AgentProposal,
@@ -114,19 +116,25 @@ const itemShapes = {
   timelineChanges: { name: "title", texts: [], lists: ["characterNames", "plotLineNames"] },
 } as const;
 
+/**
+ * The items of one of a proposal's lists, each with an id of its own there:
+ * the agent tab edits and ticks an item by its id, and one edit changed every
+ * item of a repeated or missing id.
+ */
 function itemsIn<T>(value: unknown, key: keyof typeof itemShapes): T[] {
   const { name, texts, lists } = itemShapes[key];
-  return changesIn<Loose>(value)
-    .filter((item) => name === null || (typeof item[name] === "string" && item[name] !== ""))
-    .map((item) => {
-      const entry: Loose = {
-        ...item,
-        operation: item.operation === "create" ? "create" : "update",
-      };
-      for (const text of texts) entry[text] ??= "";
-      for (const list of lists) entry[list] ??= [];
-      return entry as T;
-    });
+  const items = changesIn<Loose>(value).filter(
+    (item) => name === null || (typeof item[name] === "string" && item[name] !== ""),
+  );
+  return withUniqueIds(items, new Set(), newId).map((item) => {
+    const entry: Loose = {
+      ...item,
+      operation: item.operation === "create" ? "create" : "update",
+    };
+    for (const text of texts) entry[text] ??= "";
+    for (const list of lists) entry[list] ??= [];
+    return entry as T;
+  });
 }
 
 function loadedProposal(value: unknown): AgentProposal | undefined {
