@@ -325,6 +325,26 @@ function applyFrontMatter(document: RichDocument, texts: string[]): RichDocument
   return { title: title || document.title, author, chapters };
 }
 
+/**
+ * Whether the innermost of open elements `ancestors` is the body or inside it.
+ * Each element's answer is kept, so an element is looked at once however many
+ * paragraphs it holds: looking at every ancestor for each paragraph took time
+ * growing with the nesting depth times the paragraphs.
+ */
+function bodyTest(): (ancestors: readonly XmlElement[]) => boolean {
+  const known = new WeakMap<XmlElement, boolean>();
+  return (ancestors) => {
+    let at = ancestors.length - 1;
+    while (at >= 0 && !known.has(ancestors[at])) at -= 1;
+    let inside = at >= 0 && known.get(ancestors[at])!;
+    for (at += 1; at < ancestors.length; at += 1) {
+      inside ||= ancestors[at].localName === "body";
+      known.set(ancestors[at], inside);
+    }
+    return inside;
+  };
+}
+
 export async function readDocx(
   zip: ZipArchive,
   fallbackTitle: string,
@@ -355,13 +375,14 @@ export async function readDocx(
 
   // The body's paragraphs are read one at a time as the document is parsed
   // (a paragraph's text boxes right after it), so no more than one of them
-  // is held as elements at once.
+  // is held as elements at once, and nothing else is held.
   const notes = new Map<string, string>();
   const paragraphs: Paragraph[] = [];
+  const insideBody = bodyTest();
   readXml(documentXml, parts.document, {
+    keepTree: false,
     drop: skipAlternative,
-    take: (element, ancestors) =>
-      element.localName === "p" && ancestors.some((ancestor) => ancestor.localName === "body"),
+    take: (element, ancestors) => element.localName === "p" && insideBody(ancestors),
     taken: (paragraph) => {
       for (const each of [paragraph, ...descendants(paragraph, ["p"], skipAlternative)])
         paragraphs.push(readParagraph(each, docx, notes));

@@ -17,6 +17,7 @@ import {
   spineEpubBytes,
 } from "./testing/hostileFiles.mjs";
 import { avifDeclaring, pngDeclaring, rleBmpDeclaring } from "./testing/pictures";
+import { maxXmlDepth } from "./xmlReader";
 import { fileOf, pngBytes, zipBytes } from "./testing/realFiles";
 
 const limits = (changes: Partial<ReadLimits>): ReadLimits => ({ ...defaultReadLimits, ...changes });
@@ -257,5 +258,21 @@ describe("references counted against the read's output", () => {
     await expect(extractRichDocument(book(11), pageWorkInPage(), narrow)).rejects.toThrow(
       readLimitMessages.characters(narrow.characters),
     );
+  });
+
+  // Each paragraph outside the body looked at all its open ancestors for the
+  // body, and every element outside the body's paragraphs was kept: a 44 KB
+  // file held the import for most of a minute and took over a gigabyte.
+  it("reads the 44 KB DOCX of 5 million paragraphs nested 2,000 deep outside its body", async () => {
+    const w = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"';
+    const depth = maxXmlDepth - 3;
+    const bytes = zipBytes({
+      "word/document.xml":
+        `<?xml version="1.0"?><w:document ${w}>${"<w:x>".repeat(depth)}${"<w:p/>".repeat(5_000_000)}` +
+        `${"</w:x>".repeat(depth)}<w:body>${para("正文")}</w:body></w:document>`,
+    });
+    expect(bytes.length).toBeLessThan(48 * 1024);
+    const document = await extractRichDocument(fileOf(bytes, "深.docx"), pageWorkInPage());
+    expect(document.chapters).toEqual([{ title: "正文", html: "<p>正文</p>" }]);
   });
 });

@@ -75,6 +75,13 @@ export interface XmlReadOptions {
    */
   take?: (element: XmlElement, ancestors: readonly XmlElement[]) => boolean;
   taken?: (element: XmlElement) => void;
+  /**
+   * Whether what lies outside the taken elements is kept as the answer's tree
+   * (yes unless said). A reader that wants only the taken elements holds no
+   * more than one of them and the open elements around it, however many
+   * elements lie outside them.
+   */
+  keepTree?: boolean;
 }
 
 /**
@@ -197,6 +204,9 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
   const scopes = new Map<string, string[]>([["xml", [xmlNamespace]]]);
   const namespaceOf = (prefix: string) => scopes.get(prefix)?.at(-1);
   let index = text.charCodeAt(0) === 0xfeff ? 1 : 0;
+  const keepTree = options.keepTree ?? true;
+  /** Whether what opens or is read now is kept: inside a taken element, or in a tree kept whole. */
+  const keeping = () => keepTree || takenOpen !== null;
 
   const addText = (value: string) => {
     const top = stack[stack.length - 1];
@@ -204,7 +214,7 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
       if (value.trim() !== "") throw new XmlSyntaxError(xmlSyntaxMessages.textOutsideRoot);
       return;
     }
-    if (!top.dropped && value !== "") top.element.content.push(value);
+    if (!top.dropped && value !== "" && keeping()) top.element.content.push(value);
   };
 
   while (index < text.length) {
@@ -320,7 +330,7 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
       parent !== undefined &&
       (options.take?.(element, ancestors) ?? false);
     if (!parent) root = element;
-    else if (!dropped && !taken) {
+    else if (!dropped && !taken && keeping()) {
       parent.element.children.push(element);
       parent.element.content.push(element);
     }
