@@ -4,7 +4,7 @@ import { afterAll, describe, expect, it } from "vitest";
 import { chapter } from "../store/workspace/testing/fixtures";
 import type { Novel } from "../store/workspace/types";
 import { defaultExportTemplates } from "../store/workspace/defaults";
-import { buildDocxBlob } from "./docxExport";
+import { buildDocxBlob, CHAPTERS_MARK } from "./docxExport";
 import { buildPlainTextExport } from "./exportText";
 import { buildCoverDataUrl } from "./localPublishing";
 import {
@@ -227,6 +227,23 @@ describe("buildDocxBlob", () => {
       expect(parts["word/document.xml"]).not.toContain("<w:drawing>");
     },
   );
+
+  it("keeps a title, author and cover that hold the chapters' place mark, and writes the chapters once", async () => {
+    const xml = await zipTexts(
+      await buildDocxBlob(
+        sampleNovel({
+          title: `书${CHAPTERS_MARK}`,
+          author: CHAPTERS_MARK,
+          coverDataUrl: PNG_COVER,
+          chapters: [chapter("a", 1, { title: "灯塔", content: "<p>雾起。</p>" })],
+        }),
+      ),
+    );
+    const document = xml["word/document.xml"];
+    const texts = [...document.matchAll(/<w:t[^>]*>([^<]*)<\/w:t>/g)].map((match) => match[1]);
+    expect(texts).toEqual([`书${CHAPTERS_MARK}`, `作者：${CHAPTERS_MARK}`, "第1章 灯塔", "雾起。"]);
+    expect(document).toContain(`descr="书${CHAPTERS_MARK}封面"`);
+  });
 
   it("gives an empty chapter its heading only and never writes empty paragraphs", async () => {
     const xml = await zipTexts(

@@ -37,7 +37,7 @@ const DEFAULT_DOCX_FONT = "宋体";
 export const DOCX_MEDIA_TYPE =
   "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
 /** Stands in the writer's document for the chapters, which replace it. */
-const CHAPTERS_MARK = "INKMEADOW-CHAPTERS-8f3c1d2e";
+export const CHAPTERS_MARK = "INKMEADOW-CHAPTERS-8f3c1d2e";
 
 export interface DocxMeasures {
   font: string;
@@ -186,7 +186,8 @@ export async function writeDocx(novel: ExportBook): Promise<Uint8Array> {
       continue;
     }
     const document = decoder.decode(bytes);
-    const mark = document.indexOf(CHAPTERS_MARK);
+    // The last: a title, author or cover text before it may hold the mark's words too.
+    const mark = document.lastIndexOf(CHAPTERS_MARK);
     const start = document.lastIndexOf("<w:p>", mark);
     const end = document.indexOf("</w:p>", mark) + "</w:p>".length;
     if (mark < 0 || start < 0) throw new Error("DOCX 文档结构异常");
