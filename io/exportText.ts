@@ -25,8 +25,10 @@ function codePoints(text: string): string[] {
   return Array.from(text);
 }
 
+// A lone surrogate becomes U+FFFD here, as a file's or an archive's UTF-8 name
+// holds it: two names that differ only there are one name on disk.
 function cleanName(text: string): string {
-  return text
+  return wellFormedText(text)
     .normalize("NFKC")
     .replace(DIRECTION_CONTROLS, "")
     .replace(FORBIDDEN_CHARS, "_")

@@ -352,6 +352,29 @@ describe("readable copies on disk", () => {
       );
     }
   });
+
+  it("give chapters whose titles differ only in half a surrogate pair a file each", async () => {
+    const book = novel("n", {
+      chapters: [
+        chapter("a", 1, { title: "潮\ud800", content: "<p>甲</p>" }),
+        chapter("b", 1, { title: "潮\udc00", content: "<p>乙</p>" }),
+      ],
+    });
+    for (const bytes of [
+      await blobBytes(await buildProjectZipBlob(book)),
+      await blobBytes(await buildWorkspaceZipBlob(workspace([book]))),
+    ]) {
+      const chapters = unzipNames(bytes).filter((name) => /chapters\/.+\.md$/.test(name));
+      expect(chapters.map((name) => name.replace(/^.*\//, ""))).toEqual([
+        "0001-潮\ufffd.md",
+        "0001-潮\ufffd (2).md",
+      ]);
+      expect(chapters.map((name) => unzipText(bytes, name).trim().split("\n").pop())).toEqual([
+        "甲",
+        "乙",
+      ]);
+    }
+  });
 });
 
 describe("archive bounds", () => {
