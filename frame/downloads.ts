@@ -35,6 +35,9 @@ const browserUrlLifetimeMs = 1500;
 
 export class DownloadFailedError extends Error {}
 
+/** C0 controls, DEL and C1 controls. */
+export const CONTROL_CHARS = /[\u0000-\u001f\u007f-\u009f]/g;
+
 /** Waits for the shell's word on the download of `uri`. */
 function shellAnswer(uri: string): Promise<string> {
   return new Promise((resolve, reject) => {
@@ -72,9 +75,11 @@ export function offerDownload(filename: string, blob: Blob): Promise<string> {
   const answer = isDesktopShell() ? shellAnswer(uri) : null;
   const link = document.createElement("a");
   link.href = uri;
-  link.download = filename;
+  // A control character of a title as "_", as the shell writes it: the shell
+  // is handed the name as a C string, which a NUL would end.
+  link.download = filename.replace(CONTROL_CHARS, "_");
   link.click();
   if (answer) return answer;
   setTimeout(() => URL.revokeObjectURL(uri), browserUrlLifetimeMs);
-  return Promise.resolve(filename);
+  return Promise.resolve(link.download);
 }

@@ -2,7 +2,7 @@
 // ZIP archives, chapter HTML to plain text, downloads and the TXT / Markdown
 // export of a whole novel.
 
-import { offerDownload } from "../frame/downloads";
+import { CONTROL_CHARS, offerDownload } from "../frame/downloads";
 import type { Chapter, Novel } from "../store/workspace/types";
 import { anyTag } from "../store/htmlTags";
 import { runInSlices } from "../store/persistence/slices";
@@ -130,8 +130,6 @@ export function uniqueZipPath(
 export function replaceFileNameChars(text: string): string {
   return text.replace(/[\\/:*?"<>|]/g, "_");
 }
-
-const CONTROL_CHARS = /[\u0000-\u001f\u007f-\u009f]/g;
 
 /**
  * A name made safe for a path inside an archive: the characters Windows

@@ -52,6 +52,18 @@ describe("a double click on an export", () => {
   });
 });
 
+describe("a title holding a control character", () => {
+  it.each<[string, (novel: Novel) => Promise<string>, string]>([
+    ["Markdown 镜像", exportMarkdownMirror, "雾港__夜_雨-Markdown镜像.zip"],
+    ["导出手机阅读版", exportMobileReadingPage, "雾港__夜_雨-手机阅读版.html"],
+  ])("offers %s under the whole name, the character as _", async (_, run, name) => {
+    const shell = heldShell();
+    shell.release();
+    expect(await run(sampleNovel({ title: "雾港\u0000\u001f夜\u0085雨" }))).toBe(name);
+    expect(shell.offered).toEqual([name]);
+  });
+});
+
 describe("the TXT and Markdown export of a long book", () => {
   it.each([
     ["txt", "TXT"],
