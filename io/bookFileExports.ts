@@ -52,7 +52,7 @@ export async function buildBookFile(
 }
 
 function download(format: BookFileFormat, novel: ExportNovel): Promise<string> {
-  return exportOnce(format, novel.chapters, async () => {
+  return exportOnce(format, [novel.chapters, ...Object.values(frontMatter(novel))], async () => {
     const blob = await buildBookFile(format, novel);
     return saveBlob(exportFileName(novel.title, format, "Inkmeadow-作品"), blob);
   });

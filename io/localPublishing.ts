@@ -124,7 +124,7 @@ export async function buildMobileReadingPage(novel: ReadingNovel): Promise<strin
  * The file is made a piece at a time: a long book's page is tens of megabytes.
  */
 export function exportMobileReadingPage(novel: ReadingNovel): Promise<string> {
-  return exportOnce("reading", novel.chapters, async () =>
+  return exportOnce("reading", [novel.chapters, novel.title, novel.author], async () =>
     saveBlob(
       `${novel.title}-手机阅读版.html`,
       await textBlobInPieces(await readingPageParts(novel), "text/html;charset=utf-8"),

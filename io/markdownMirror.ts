@@ -288,7 +288,7 @@ export async function buildMarkdownMirrorBlob(novel: MirrorNovel, now = new Date
 
 /** Downloads the mirror and answers the name of the file saved. */
 export function exportMarkdownMirror(novel: MirrorNovel): Promise<string> {
-  return exportOnce("mirror", novel.chapters, async () => {
+  return exportOnce("mirror", [novel], async () => {
     const blob = await buildMarkdownMirrorBlob(novel);
     return saveBlob(`${replaceFileNameChars(novel.title)}-Markdown镜像.zip`, blob);
   });

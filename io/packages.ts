@@ -131,7 +131,7 @@ export async function buildProjectZipBlob(
 
 /** Downloads the novel's project package and answers the name of the file saved. */
 export function exportProjectZip(novel: Novel): Promise<string> {
-  return exportOnce("project", novel.chapters, async () => {
+  return exportOnce("project", [novel], async () => {
     const blob = await buildProjectZipBlob(novel);
     return saveBlob(exportFileName(`${novel.title}-工程包`, "zip", "Inkmeadow-工程包"), blob);
   });

@@ -31,7 +31,9 @@ export async function exportPdfDirect(novel: PdfNovel): Promise<string | null> {
     printNovelPdfSafely(novel);
     return null;
   }
-  return await exportOnce("pdf", novel.chapters, () => typesetPdf(novel));
+  const { chapters, title, author, exportTemplates, activeExportTemplateId } = novel;
+  const inputs = [chapters, title, author, exportTemplates, activeExportTemplateId];
+  return await exportOnce("pdf", inputs, () => typesetPdf(novel));
 }
 
 /**

@@ -736,7 +736,7 @@ export function App() {
           }}
           onAdd={createBlankNovel}
           onBackup={() =>
-            exportOnce("workspace backup", workspace, () =>
+            exportOnce("workspace backup", [workspace], () =>
               services.downloadText(
                 `墨甸工作区备份-${services.nowIso().slice(0, 10)}.json`,
                 JSON.stringify(workspace, null, 2),

@@ -52,6 +52,32 @@ describe("a double click on an export", () => {
   });
 });
 
+describe("a click while an export runs, after the novel changed", () => {
+  it.each<[string, (novel: Novel) => Promise<string>, string, (novel: Novel) => Novel]>([
+    ["DOCX", exportDocx, "雾港新雨.docx", (novel) => ({ ...novel, title: "雾港新雨" })],
+    ["EPUB", exportEpub, "雾港新雨.epub", (novel) => ({ ...novel, title: "雾港新雨" })],
+    ["DOCX", exportDocx, "雾港夜雨 (1).docx", (novel) => ({ ...novel, author: "林潮" })],
+    [
+      "EPUB",
+      exportEpub,
+      "雾港夜雨 (1).epub",
+      (novel) => ({ ...novel, activeExportTemplateId: "print-a5" }),
+    ],
+  ])("%s makes a new file from what the novel now holds", async (_, run, name, change) => {
+    const shell = heldShell();
+    const novel = sampleNovel();
+    const first = run(novel);
+    await vi.waitFor(() => expect(shell.offered).toHaveLength(1), { timeout: 10_000 });
+    // The same chapters; the title, author or template changed meanwhile.
+    const second = run(change(novel));
+    await vi.waitFor(() => expect(shell.offered).toHaveLength(2), { timeout: 10_000 });
+    shell.release();
+    const answers = await Promise.all([first, second]);
+    expect(answers[1]).toBe(name);
+    expect(shell.offered[1]).toBe(name);
+  });
+});
+
 describe("a title holding a control character", () => {
   it.each<[string, (novel: Novel) => Promise<string>, string]>([
     ["Markdown 镜像", exportMarkdownMirror, "雾港__夜_雨-Markdown镜像.zip"],

@@ -46,7 +46,7 @@ export async function exportPlainText(
   label: string,
 ): Promise<string> {
   try {
-    const name = await exportOnce(format, novel.chapters, () =>
+    const name = await exportOnce(format, [novel.chapters, novel.title, novel.author], () =>
       downloadPlainTextExport(novel, format),
     );
     return downloadedMessage(label, name);

@@ -132,7 +132,7 @@ export function useChapterActions(
   // click after more typing reads a new chapter and saves a new file.
   const exportChapter = () => {
     const shown = storedChapter();
-    exportOnce("chapter", shown, () => {
+    exportOnce("chapter", [shown, novel.title], () => {
       const file = chapterMarkdown(novel, shown, text.currentEditorHtml());
       return downloadText(file.filename, file.text, "text/markdown;charset=utf-8");
     }).catch((error: unknown) => show(errorText(error)));
