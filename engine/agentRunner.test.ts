@@ -4,6 +4,7 @@ import type {
   AgentSkill,
   Novel,
   Provider,
+  ReviewReport,
   Workspace,
 } from "../store/workspace/types";
 import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
@@ -614,38 +615,38 @@ describe("confirmation, discard and undo", () => {
 });
 
 describe("review report to agent request", () => {
-  it("turns the findings into the request, opens the agent tab and runs it", async () => {
-    const { model, host, runner } = setUp([plan([]), proposalReply()]);
+  /** The host's first chapter with this review report. */
+  function withReview(host: ReturnType<typeof setUp>["host"], reviewReport: ReviewReport) {
     host.workspace = {
       ...host.workspace,
       novels: [
         {
           ...host.novel,
           chapters: host.novel.chapters.map((chapter, index) =>
-            index === 0
-              ? {
-                  ...chapter,
-                  reviewReport: {
-                    id: "r",
-                    createdAt: "",
-                    overallScore: 80,
-                    summary: "节奏偏慢",
-                    dimensions: [
-                      {
-                        name: "叙事节奏",
-                        score: 70,
-                        issues: ["开头拖沓"],
-                        suggestions: ["删去回忆"],
-                      },
-                      { name: "人物行为", score: 90, issues: [], suggestions: ["强化动机"] },
-                    ],
-                  },
-                }
-              : chapter,
+            index === 0 ? { ...chapter, reviewReport } : chapter,
           ),
         },
       ],
     };
+  }
+
+  it("turns the findings into the request, opens the agent tab and runs it", async () => {
+    const { model, host, runner } = setUp([plan([]), proposalReply()]);
+    withReview(host, {
+      id: "r",
+      createdAt: "",
+      overallScore: 80,
+      summary: "节奏偏慢",
+      dimensions: [
+        {
+          name: "叙事节奏",
+          score: 70,
+          issues: ["开头拖沓"],
+          suggestions: ["删去回忆"],
+        },
+        { name: "人物行为", score: 90, issues: [], suggestions: ["强化动机"] },
+      ],
+    });
     await runner.reviewToAgentRequest();
     const expected =
       "根据本章审稿报告提出安全修改方案。优先修改当前章节正文或章纲；逐项对应问题，不要改变核心剧情，不要删除内容。审稿报告：\n节奏偏慢\n叙事节奏问题：开头拖沓\n叙事节奏建议：删去回忆\n人物行为建议：强化动机";
@@ -653,5 +654,24 @@ describe("review report to agent request", () => {
     expect(host.agentTabShown).toBe(true);
     expect(host.sessions[0].request).toBe(expected);
     expect(model.calls).toHaveLength(2);
+  });
+
+  it("keeps the request of a review whose model ran on within 100,000 characters", async () => {
+    const { model, host, runner } = setUp([plan([]), proposalReply()]);
+    const runaway = "开头拖沓，".repeat(400_000);
+    withReview(host, {
+      id: "r",
+      createdAt: "",
+      overallScore: 60,
+      summary: "节奏偏慢",
+      dimensions: [
+        { name: "叙事节奏", score: 60, issues: [runaway, "结尾仓促"], suggestions: ["删去回忆"] },
+      ],
+    });
+    await runner.reviewToAgentRequest();
+    expect(host.request.length).toBeLessThanOrEqual(100_000);
+    expect(host.request).toMatch(/审稿报告：\n节奏偏慢\n叙事节奏问题：开头拖沓，开头拖沓，/);
+    expect(host.sessions[0].request).toBe(host.request);
+    expect(model.calls[1].request.userPrompt.length).toBeLessThan(200_000);
   });
 });

@@ -178,6 +178,14 @@ function isCancellation(text: string): boolean {
   return /cancel/i.test(text) || text === gatewayCancelledText;
 }
 
+/**
+ * The longest request a review report makes, in UTF-16 code units. A review
+ * lists a few findings per dimension; one whose model ran on (thousands of
+ * findings, or one of millions of characters) put the whole of it in the
+ * request field, in the run's record and card and in every prompt of the run.
+ */
+const reviewRequestLimit = 100_000;
+
 export function reviewRequestText(chapter: Chapter): string | null {
   const report = chapter.reviewReport;
   if (!report) return null;
@@ -185,7 +193,7 @@ export function reviewRequestText(chapter: Chapter): string | null {
     ...dimension.issues.map((issue) => `${dimension.name}问题：${issue}`),
     ...dimension.suggestions.map((suggestion) => `${dimension.name}建议：${suggestion}`),
   ]);
-  return [reviewRequestLead, report.summary, ...findings].join("\n");
+  return headText([reviewRequestLead, report.summary, ...findings].join("\n"), reviewRequestLimit);
 }
 
 export function createAgentRunner(host: AgentHost, options: AgentRunnerOptions = {}): AgentRunner {
