@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it } from "vitest";
 import { deepFreeze } from "../gateway/testing/deepFreeze";
+import { readWorkspaceValue } from "../store/workspace/backup";
 import { onboardedWorkspace } from "../store/workspace/testing/fixtures";
 import type { IntelligenceItem, Novel } from "../store/workspace/types";
 import { createActionRunner } from "./actionRunner";
@@ -393,5 +394,45 @@ describe("the workbench's draft flows on a locked chapter", () => {
     expect(workbench.workspace.novels[0].characters).toHaveLength(2);
     expect(workbench.task("task-7")).toMatchObject({ previewDisposition: "discarded" });
     expect(workbench.lastMessage).toBe("已放弃本次情报提案，长期记忆没有发生变化。");
+  });
+});
+
+describe("a restored story-fact draft whose items share an id or have none", () => {
+  const storedItem = (id: unknown, title: string) => ({
+    id,
+    type: "plot",
+    title,
+    description: "",
+    selected: true,
+  });
+
+  it.each([
+    ["a repeated id", "dup", "dup"],
+    ["no id", undefined, undefined],
+  ])("changes only the item edited, given %s", (_kind, firstId, secondId) => {
+    const stored = JSON.parse(
+      JSON.stringify(
+        onboardedWorkspace([
+          makeNovel({
+            chapters: [
+              makeChapter(7, {
+                intelligenceDraft: {
+                  id: "d",
+                  createdAt: time,
+                  summary: "",
+                  items: [storedItem(firstId, "甲"), storedItem(secondId, "乙")] as never,
+                },
+              }),
+            ],
+          }),
+        ]),
+      ),
+    );
+    const draft = readWorkspaceValue(stored).novels[0].chapters[0].intelligenceDraft!;
+    const edited = updateIntelligenceItem(draft, draft.items[1].id, { selected: false });
+    expect(edited.items.map((entry) => [entry.title, entry.selected])).toEqual([
+      ["甲", true],
+      ["乙", false],
+    ]);
   });
 });

@@ -6,6 +6,8 @@
 
 import { isRecord, recordsIn, withSoundFields, withTimes } from "./recordFields";
 import { auditChapterNumbers } from "./auditNumbers";
+import { newId } from "./constants";
+import { withUniqueIds } from "./uniqueIds";
 import type { BookAuditReport, IntelligenceDraft, ReviewReport } from "./types";
 
 type Loose = Record<string, unknown>;
@@ -40,9 +42,12 @@ export function soundIntelligenceDraft(
 ): IntelligenceDraft | undefined {
   if (!isRecord(value)) return undefined;
   const draft = withTimes(withSoundFields(value, { id: "", summary: "" }), ["createdAt"], time);
-  return withList(draft, "items", (item) =>
+  const sound = withList(draft, "items", (item) =>
     withSoundFields(item, { id: "", type: "plot", title: "", description: "", selected: false }),
   ) as unknown as IntelligenceDraft;
+  // The workbench edits and ticks an item by its id: each needs one of its own.
+  const items = withUniqueIds(sound.items, new Set(), newId);
+  return items === sound.items ? sound : { ...sound, items };
 }
 
 export function soundAuditReport(value: unknown, time: string): BookAuditReport | undefined {
