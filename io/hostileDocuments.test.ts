@@ -17,7 +17,7 @@ import {
   spineEpubBytes,
 } from "./testing/hostileFiles.mjs";
 import { avifDeclaring, pngDeclaring, rleBmpDeclaring } from "./testing/pictures";
-import { maxXmlDepth } from "./xmlReader";
+import { maxXmlDepth, maxXmlElements } from "./xmlReader";
 import { fileOf, pngBytes, zipBytes } from "./testing/realFiles";
 
 const limits = (changes: Partial<ReadLimits>): ReadLimits => ({ ...defaultReadLimits, ...changes });
@@ -274,5 +274,48 @@ describe("references counted against the read's output", () => {
     expect(bytes.length).toBeLessThan(48 * 1024);
     const document = await extractRichDocument(fileOf(bytes, "深.docx"), pageWorkInPage());
     expect(document.chapters).toEqual([{ title: "正文", html: "<p>正文</p>" }]);
+  });
+
+  // Every element of an XML part read whole is held as an object of a few
+  // hundred bytes: a part of 128 MB of empty elements, a few hundred
+  // kilobytes packed, asked for gigabytes and ran the reader out of memory.
+  describe("an XML part of more elements than a real document holds", () => {
+    const w = 'xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main"';
+    const many = "<w:x/>".repeat(maxXmlElements);
+    it.each([
+      [
+        "word/footnotes.xml",
+        () =>
+          fileOf(
+            docxBytes(para("正文"), {
+              "word/footnotes.xml": `<?xml version="1.0"?><w:footnotes ${w}>${many}</w:footnotes>`,
+            }),
+            "注.docx",
+          ),
+      ],
+      ["word/document.xml", () => fileOf(docxBytes(`<w:p><w:r>${many}</w:r></w:p>`), "段.docx")],
+      [
+        "OEBPS/content.opf",
+        () =>
+          epub({
+            "META-INF/container.xml": container(),
+            "OEBPS/content.opf": opf(["a"]).replace("<spine>", `<spine>${many}`),
+            "OEBPS/a.xhtml": page("<p>正文</p>"),
+          }),
+      ],
+    ])("refuses %s", async (part, file) => {
+      await expect(extractRichDocument(file(), pageWorkInPage())).rejects.toThrow(
+        richDocumentMessages.tooManyElements(part, maxXmlElements),
+      );
+    });
+
+    it("reads a part of as many elements as a real document may hold", async () => {
+      const fewer = "<w:x/>".repeat(maxXmlElements - 10);
+      const document = await extractRichDocument(
+        fileOf(docxBytes(`<w:p><w:r>${fewer}<w:t>正文</w:t></w:r></w:p>`), "段.docx"),
+        pageWorkInPage(),
+      );
+      expect(document.chapters).toEqual([{ title: "正文", html: "<p>正文</p>" }]);
+    });
   });
 });

@@ -20,6 +20,8 @@ export const richDocumentMessages = {
   missingPackage: "EPUB 内容文件不存在",
   xmlError: (part: string, detail: string) => `${part} 不是有效的 XML：${detail}`,
   tooDeep: (part: string) => `${part} 的嵌套层级过深，无法导入。`,
+  tooManyElements: (part: string, limit: number) =>
+    `${part} 的元素超过 ${limit / 10_000} 万个，远多于真实文档，无法导入。`,
   entityDeclarations: (part: string) =>
     `${part} 声明了 XML 实体（<!ENTITY>），DOCX 和 EPUB 都用不到它，可能是恶意文件，已拒绝导入。`,
   footnotes: "脚注",

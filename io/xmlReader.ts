@@ -65,6 +65,13 @@ export class XmlDocument {
 /** Deeper XML is refused: no real document comes near it. */
 export const maxXmlDepth = 2000;
 
+/**
+ * More elements held at once are refused: each is an object of a few hundred
+ * bytes, and a real part holds far fewer (a book's footnotes some tens of
+ * thousands, its longest paragraph a few hundred).
+ */
+export const maxXmlElements = 1_000_000;
+
 export interface XmlReadOptions {
   /** Elements whose subtree is read but not kept (decided when the element opens). */
   drop?: (element: XmlElement) => boolean;
@@ -207,6 +214,9 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
   const keepTree = options.keepTree ?? true;
   /** Whether what opens or is read now is kept: inside a taken element, or in a tree kept whole. */
   const keeping = () => keepTree || takenOpen !== null;
+  /** Elements held in the tree, and in the taken element being read (each with the root). */
+  let held = 1;
+  let heldInTaken = 0;
 
   const addText = (value: string) => {
     const top = stack[stack.length - 1];
@@ -333,7 +343,12 @@ function readTree(source: string, options: XmlReadOptions, part: string): XmlDoc
     else if (!dropped && !taken && keeping()) {
       parent.element.children.push(element);
       parent.element.content.push(element);
+      if (takenOpen === null) held += 1;
+      else heldInTaken += 1;
+      if (Math.max(held, heldInTaken) > maxXmlElements)
+        throw new Error(richDocumentMessages.tooManyElements(part, maxXmlElements));
     }
+    if (taken) heldInTaken = 1;
     const opened: OpenElement = { element, declared, dropped, taken };
     if (taken) takenOpen = opened;
     if (selfClosing) close(opened);
