@@ -1,14 +1,7 @@
 // The unified long-form context of one chapter: labelled sections of the
 // novel's story memory, chosen greedily by priority within a token budget.
 // Only fresh stage summaries are used, as the marker line tells the model.
-import type {
-  CanonKind,
-  Chapter,
-  Character,
-  Foreshadow,
-  Novel,
-  PlotLine,
-} from "../store/workspace/types";
+import type { Chapter, Character, Foreshadow, Novel, PlotLine } from "../store/workspace/types";
 import {
   canonKindLabels,
   contextLabels,
@@ -21,6 +14,7 @@ import {
 } from "./prompts/texts";
 import {
   buildVolumeSummaries,
+  canonKindOf,
   chapterSummaryText,
   estimateContextTokens,
   htmlToPlainText,
@@ -142,11 +136,7 @@ function settingText(novel: Novel): string {
 
 function knowledgeText(novel: Novel): string {
   const lines = (novel.canonEntries ?? []).map((entry) => {
-    // Own keys only: a stored kind such as "constructor" names no label.
-    const kind = entry.kind ?? "fact";
-    const label = Object.hasOwn(canonKindLabels, kind)
-      ? canonKindLabels[kind as CanonKind]
-      : canonKindLabels.fact;
+    const label = canonKindLabels[canonKindOf(entry.kind)];
     const evidence = entry.evidence ? T.evidence + entry.evidence : "";
     return `- [${label}｜${entry.category}] ${entry.title}：${entry.content}${evidence}`;
   });

@@ -2,9 +2,9 @@
 // matching, fingerprints), stage / volume / book summaries and their freshness.
 // Every function returns new records and leaves its input unchanged; freshness
 // is recomputed from the novel at every use and never stored.
-import type { Chapter, ContextSummary, Novel, Volume } from "../store/workspace/types";
+import type { CanonKind, Chapter, ContextSummary, Novel, Volume } from "../store/workspace/types";
 import { prefixedId } from "./ids";
-import { chapterLine, memoryTexts } from "./prompts/texts";
+import { canonKindLabels, chapterLine, memoryTexts } from "./prompts/texts";
 import { headText } from "../store/workspace/textCuts";
 import { anyTag, decodeTextEntities } from "../store/htmlTags";
 import { MAX_CONTEXT_SUMMARIES } from "../store/workspace/constants";
@@ -12,6 +12,17 @@ import { MAX_CONTEXT_SUMMARIES } from "../store/workspace/constants";
 export { prefixedId } from "./ids";
 export { normalizeMatchText } from "../store/workspace/matchText";
 export { canonKindLabels } from "./prompts/texts";
+
+/**
+ * The kind a canon entry counts as: its own when it is one of the six, else
+ * `fact` (none stored, or one of an older or hand-edited document; a stored
+ * "constructor" is no kind either).
+ */
+export function canonKindOf(kind: unknown): CanonKind {
+  return typeof kind === "string" && Object.hasOwn(canonKindLabels, kind)
+    ? (kind as CanonKind)
+    : "fact";
+}
 
 const DIGEST_LENGTH = 220;
 

@@ -4,7 +4,7 @@ import {
   openConsistencyIssues,
   resolveConsistencyIssue,
 } from "../../engine/consistency";
-import { canonKindLabels, rebuildStageSummaries } from "../../engine/storyMemory";
+import { canonKindLabels, canonKindOf, rebuildStageSummaries } from "../../engine/storyMemory";
 import { nowIso } from "../../store/clock";
 import type { CanonEntry, CanonKind, Id, Novel } from "../../store/workspace/types";
 import { patchCanonEntry } from "./canon";
@@ -80,7 +80,7 @@ export function MemoryConsistencyCenter({
               <label className="form-field compact">
                 <span>{texts.kind}</span>
                 <select
-                  value={entry.kind ?? "fact"}
+                  value={canonKindOf(entry.kind)}
                   onChange={(event) => patch(entry.id, { kind: event.target.value as CanonKind })}
                 >
                   {Object.entries(canonKindLabels).map(([kind, label]) => (

@@ -75,6 +75,23 @@ describe("memory and consistency centre", () => {
     });
     expect(figure("待确认提醒")).toBe("0");
   });
+
+  it("shows a kind the program does not know (a restored or older document) as 故事事实, as the context reads it", () => {
+    const novel = mountCentre(
+      makeNovel({
+        canonEntries: [
+          makeCanonEntry("a", { title: "潮汐", kind: "monster" as never }),
+          makeCanonEntry("b", { title: "灯塔", kind: "location" }),
+        ],
+      }),
+    );
+    const kinds = screen.getAllByRole("combobox", { name: "知识类型" }) as HTMLSelectElement[];
+    const shown = (select: HTMLSelectElement) => select.selectedOptions[0]?.textContent;
+    expect(kinds.map(shown)).toEqual(["故事事实", "地点"]);
+    fireEvent.change(kinds[0], { target: { value: "rule" } });
+    expect(novel.current.canonEntries![0].kind).toBe("rule");
+    expect(kinds[0].value).toBe("rule");
+  });
 });
 
 describe("memory centre issue cards", () => {
