@@ -1,4 +1,4 @@
-import { describe, expect, it } from "vitest";
+import { describe, expect, it, vi } from "vitest";
 import {
   isPlaceholderTitle,
   parseIntelligenceDraft,
@@ -106,6 +106,22 @@ describe("repairModelJson", () => {
     ["closing brace before the opening one", "} {", "模型没有返回 JSON 对象"],
   ])("rejects %s", (_name, text, message) => {
     expect(() => repairModelJson(text)).toThrow(new Error(message));
+  });
+
+  it.each([
+    ["no repair changes", '{"a":["雾港",1]x}', 1],
+    ["only the trailing comma changes", '{"a":["雾港",1,]x}', 2],
+    ["every repair changes something", '{a:["“雾港”",1,]x}', 4],
+  ])("parses each different form of an answer once when %s", (_name, text, parses) => {
+    // Each parse of a long answer (the gateway lets through 16 MB) takes a
+    // good part of a second in the window.
+    const parse = vi.spyOn(JSON, "parse");
+    try {
+      expect(() => repairModelJson(text)).toThrow(/^模型 JSON 自动修复失败：/);
+      expect(parse).toHaveBeenCalledTimes(parses);
+    } finally {
+      parse.mockRestore();
+    }
   });
 
   it("names the last parse error when nothing can be repaired", () => {

@@ -126,7 +126,9 @@ export function repairModelJson(text: string): JsonObject {
       .replace(/\r\n?|\n/g, " "),
   ];
   let lastError = "";
-  for (const candidate of candidates) {
+  // A form no repair changed is not parsed again: each parse of a long answer
+  // takes a good part of a second in the window.
+  for (const candidate of new Set(candidates)) {
     try {
       const value: unknown = JSON.parse(candidate);
       if (isObject(value)) return value;
