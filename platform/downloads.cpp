@@ -1,11 +1,17 @@
 #include "platform/downloads.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "frame/command.h"
+#include "frame/os_error.h"
 #include "platform/app_scheme.h"
 #include "platform/download_names.h"
 
@@ -25,21 +31,35 @@ struct Downloads {
   }
 };
 
+// Why a download was not saved, as the system words it, when the program
+// itself stopped it: WebKit reports such a download as cancelled by the user.
+constexpr const char* kCauseKey = "inkmeadow-download-cause";
+
+void refuse(WebKitDownload* download, const std::string& cause) {
+  g_object_set_data_full(G_OBJECT(download), kCauseKey, g_strdup(cause.c_str()), g_free);
+  webkit_download_cancel(download);
+}
+
 gboolean decide_destination(WebKitDownload* download, const char* suggested, gpointer data) {
   auto* downloads = static_cast<Downloads*>(data);
   std::filesystem::path folder;
   try {
     folder = download_folder(*downloads->app);
-  } catch (const std::exception&) {
-    webkit_download_cancel(download);
+  } catch (const std::exception& error) {
+    refuse(download, error.what());
     return TRUE;
   }
-  g_mkdir_with_parents(folder.c_str(), 0700);
+  if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) {
+    refuse(download, os_error_text(errno));
+    return TRUE;
+  }
   const std::filesystem::path target =
       unique_download_path(folder, suggested != nullptr ? suggested : "");
-  gchar* uri = g_filename_to_uri(target.c_str(), nullptr, nullptr);
+  GError* error = nullptr;
+  gchar* uri = g_filename_to_uri(target.c_str(), nullptr, &error);
   if (uri == nullptr) {
-    webkit_download_cancel(download);
+    refuse(download, error->message);
+    g_error_free(error);
     return TRUE;
   }
   webkit_download_set_allow_overwrite(download, FALSE);
@@ -91,16 +111,44 @@ void announce_saved(WebKitDownload* download, gpointer) {
   tell_page(download, "inkmeadow:download-saved", detail);
 }
 
+// Why the file of `download` could not be written to `path`, as the system
+// words it. WebKit says only that it stopped ("Load request cancelled") when
+// it cannot open or write the file, so the folder is looked at: one that takes
+// no new file, a disk without room for the whole file; else a write error.
+std::string write_failure_cause(WebKitDownload* download, const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path();
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return os_error_text(errno);
+  WebKitURIResponse* response = webkit_download_get_response(download);
+  const std::uint64_t size =
+      response != nullptr ? webkit_uri_response_get_content_length(response) : 0;
+  struct statvfs disk {};
+  if (::statvfs(folder.c_str(), &disk) == 0 &&
+      static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize < size) {
+    return os_error_text(ENOSPC);
+  }
+  return os_error_text(EIO);
+}
+
 // A download that was not saved: the error output and the page (the event
 // "inkmeadow:download-failed" with the address and the reason) are told.
 void report_failure(WebKitDownload* download, GError* error, gpointer) {
   g_object_set_data(G_OBJECT(download), kFailedKey, GINT_TO_POINTER(1));
   const char* destination = webkit_download_get_destination(download);
-  const char* reason = error != nullptr ? error->message : "unknown error";
-  g_printerr("download to %s failed: %s\n", destination != nullptr ? destination : "(none)",
-             reason);
+  std::string reason = error != nullptr ? error->message : "unknown error";
+  gchar* path =
+      destination != nullptr ? g_filename_from_uri(destination, nullptr, nullptr) : nullptr;
+  if (const auto* cause =
+          static_cast<const char*>(g_object_get_data(G_OBJECT(download), kCauseKey))) {
+    reason = cause;
+  } else if (path != nullptr && error != nullptr &&
+             g_error_matches(error, WEBKIT_NETWORK_ERROR, WEBKIT_NETWORK_ERROR_CANCELLED)) {
+    reason = write_failure_cause(download, path);
+  }
+  g_free(path);
+  g_printerr("download to %s failed: %s (%s)\n", destination != nullptr ? destination : "(none)",
+             reason.c_str(), error != nullptr ? error->message : "no error");
   tell_page(download, "inkmeadow:download-failed",
-            {{"uri", source_uri(download)}, {"error", std::string(reason)}});
+            {{"uri", source_uri(download)}, {"error", reason}});
 }
 
 void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer downloads) {
