@@ -255,6 +255,22 @@ describe("parsing an audit answer", () => {
     expect(rest).toHaveLength(499);
   });
 
+  it("cuts each runaway text of an answer to what a finding or a summary ever needs", () => {
+    // The quality page lays out the summary and the texts of fifty findings
+    // at once, on every opening: millions of characters held it for seconds.
+    const runaway = "证据不足，".repeat(200_000);
+    const fields = ["category", "title", "detail", "evidence", "suggestion"] as const;
+    const answer = JSON.stringify({
+      summary: runaway,
+      issues: [Object.fromEntries(fields.map((field) => [field, runaway]))],
+    });
+    const { summary, issues } = parseBookAudit(answer);
+    expect(
+      [summary, ...fields.map((field) => issues[0][field])].map((text) => text.length),
+    ).toEqual([12000, 80, 120, 3000, 3000, 3000]);
+    expect(issues[0].detail).toBe(runaway.slice(0, 3000));
+  });
+
   it.each([
     ['{"summary":"没有问题"}', auditTexts.noIssues],
     ["没有 JSON", auditTexts.noJson],

@@ -47,10 +47,30 @@ export const auditTexts = {
 
 const severities: readonly BookAuditSeverity[] = ["error", "warning", "info"];
 
-function textOf(value: unknown): string {
-  if (typeof value === "string") return value;
-  if (typeof value === "number" || typeof value === "boolean") return String(value);
-  return "";
+/**
+ * The longest text kept of each field of an answer, in UTF-16 code units:
+ * a finding names a category and a problem in a line and explains it, with
+ * its evidence from summaries and 260-character excerpts, in a paragraph or
+ * two. The quality page lays out the summary and fifty findings at once, on
+ * every opening; a model that ran on held it for seconds.
+ */
+const auditTextLimits = {
+  summary: 12000,
+  category: 80,
+  title: 120,
+  detail: 3000,
+  evidence: 3000,
+  suggestion: 3000,
+} as const;
+
+function textOf(value: unknown, field: keyof typeof auditTextLimits): string {
+  const text =
+    typeof value === "string"
+      ? value
+      : typeof value === "number" || typeof value === "boolean"
+        ? String(value)
+        : "";
+  return headText(text, auditTextLimits[field]);
 }
 
 /** The report of an audit answer; fails with a message for the author. */
@@ -71,22 +91,22 @@ export function parseBookAudit(
     )
     .slice(0, auditIssueLimit)
     .map((item) => ({
-      category: textOf(item.category) || auditTexts.defaultCategory,
+      category: textOf(item.category, "category") || auditTexts.defaultCategory,
       severity: severities.includes(item.severity as BookAuditSeverity)
         ? (item.severity as BookAuditSeverity)
         : "warning",
-      title: textOf(item.title) || auditTexts.defaultTitle,
-      detail: textOf(item.detail),
+      title: textOf(item.title, "title") || auditTexts.defaultTitle,
+      detail: textOf(item.detail, "detail"),
       chapterNumbers: Array.isArray(item.chapterNumbers)
         ? auditChapterNumbers(item.chapterNumbers, Number)
         : [],
-      evidence: textOf(item.evidence),
-      suggestion: textOf(item.suggestion),
+      evidence: textOf(item.evidence, "evidence"),
+      suggestion: textOf(item.suggestion, "suggestion"),
     }));
   return {
     id: (options.makeId ?? randomUuid)(),
     createdAt: options.now ?? new Date().toISOString(),
-    summary: textOf(parsed.summary),
+    summary: textOf(parsed.summary, "summary"),
     issues,
   };
 }
