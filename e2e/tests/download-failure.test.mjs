@@ -8,10 +8,15 @@ import { after, before, describe, it } from "node:test";
 import { openFreshPastWelcome } from "../lib/workspace.mjs";
 import { clickButton } from "../lib/workbench.mjs";
 
-/** Runs a system tool, failing the test when it fails. */
+/** A case this machine cannot set up (no root, no tmpfs, no immutable flag). */
+class CannotPrepare extends Error {}
+
+/** Runs a system tool; a tool that fails means the case cannot be set up here. */
 function run(tool, ...args) {
   const result = spawnSync(tool, args, { encoding: "utf8" });
-  assert.equal(result.status, 0, `${tool} ${args.join(" ")}: ${result.stderr}`);
+  if (result.status !== 0) {
+    throw new CannotPrepare(`${tool} ${args.join(" ")}: ${result.error ?? result.stderr}`);
+  }
 }
 
 describe("a download that cannot be saved", () => {
@@ -76,10 +81,13 @@ describe("a download that cannot be saved", () => {
   ];
 
   for (const [name, prepare, restore, message] of cases) {
-    it(`says why with ${name}`, async () => {
+    it(`says why with ${name}`, async (t) => {
       try {
         prepare();
         assert.equal(await backupMessage(), message);
+      } catch (error) {
+        if (!(error instanceof CannotPrepare)) throw error;
+        t.skip(error.message);
       } finally {
         restore();
       }
