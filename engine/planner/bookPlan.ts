@@ -71,6 +71,16 @@ export function catalogueBatches(count: number): Array<{ from: number; to: numbe
  */
 export const plannedListLimit = 300;
 
+/**
+ * The longest name or title a plan keeps (of a volume, character, plot line
+ * or chapter, and a chapter's volume title), and the longest of its other
+ * texts, in UTF-16 code units: more than any plan needs, so that a model that
+ * ran on cannot put millions of characters into the fields of the outline
+ * page and into every later prompt.
+ */
+export const plannedNameLimit = 120;
+export const plannedTextLimit = 20_000;
+
 /** How many chapters already received a catalogue call sees for continuity. */
 export const continuityTailLength = 4;
 

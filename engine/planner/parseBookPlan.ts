@@ -5,6 +5,8 @@ import type { PlotLineType } from "../../store/workspace/types";
 import { repairModelJson, stripJsonFences } from "../outputParsers";
 import {
   plannedListLimit,
+  plannedNameLimit,
+  plannedTextLimit,
   type BookPlan,
   type PlannedChapter,
   type PlannedCharacter,
@@ -12,6 +14,7 @@ import {
   type PlannedVolume,
 } from "./bookPlan";
 import { plannerTexts } from "./texts";
+import { headText } from "../../store/workspace/textCuts";
 
 type JsonObject = Record<string, unknown>;
 
@@ -33,12 +36,17 @@ export function objectItems(value: unknown): JsonObject[] {
   return Array.isArray(value) ? value.filter(isObject) : [];
 }
 
-/** A model value as text: absent is "", objects keep their JSON. */
+/** A model value as text, cut to `plannedTextLimit`: absent is "", objects keep their JSON. */
 export function asText(value: unknown): string {
   if (value === null || value === undefined) return "";
-  if (typeof value === "string") return value;
-  if (typeof value === "object") return JSON.stringify(value);
+  if (typeof value === "string") return headText(value, plannedTextLimit);
+  if (typeof value === "object") return headText(JSON.stringify(value), plannedTextLimit);
   return String(value);
+}
+
+/** A name or title: the value as trimmed text, cut to `plannedNameLimit`. */
+function nameText(value: unknown): string {
+  return headText(asText(value).trim(), plannedNameLimit).trim();
 }
 
 /** A list's elements as trimmed texts, empty ones dropped; not a list gives none. */
@@ -77,8 +85,8 @@ function textOr(value: unknown, fallback: string): string {
 
 function chapterOf(item: JsonObject): PlannedChapter {
   return {
-    title: asText(item.title).trim(),
-    volumeTitle: asText(item.volumeTitle).trim(),
+    title: nameText(item.title),
+    volumeTitle: nameText(item.volumeTitle),
     goal: asText(item.goal),
     conflict: asText(item.conflict),
     turningPoint: asText(item.turningPoint),
@@ -107,13 +115,13 @@ export function parseBookPlan(text: string): BookPlan {
   const answer = extractModelJson(text, plannerTexts.invalidPlanJson);
   const volumes: PlannedVolume[] = firstEntries(
     answer.volumes,
-    (item) => ({ title: asText(item.title).trim(), outline: asText(item.outline).trim() }),
+    (item) => ({ title: nameText(item.title), outline: asText(item.outline).trim() }),
     (volume) => volume.title !== "",
   );
   const characters: PlannedCharacter[] = firstEntries(
     answer.characters,
     (item) => ({
-      name: asText(item.name).trim(),
+      name: nameText(item.name),
       role: textOr(item.role, "配角"),
       age: asText(item.age),
       identity: asText(item.identity),
@@ -126,7 +134,7 @@ export function parseBookPlan(text: string): BookPlan {
   const plotLines: PlannedPlotLine[] = firstEntries(
     answer.plotLines,
     (item) => ({
-      name: asText(item.name).trim(),
+      name: nameText(item.name),
       type: plotLineType(item.type),
       summary: asText(item.summary),
       nextEvent: asText(item.nextEvent),

@@ -161,6 +161,42 @@ describe("parsing the planner's answers", () => {
     ]);
   });
 
+  it("cuts runaway names to 120 characters and other texts to 20,000", () => {
+    const runaway = "雾港的灯塔彻夜未熄。".repeat(100_000);
+    const plan = parseBookPlan(
+      skeletonAnswer({
+        premise: runaway,
+        volumes: [{ title: runaway, outline: runaway }],
+        characters: [{ name: runaway, bio: runaway }],
+        plotLines: [{ name: runaway, clues: [runaway] }],
+      }),
+    );
+    const [chapter] = parseChapterCatalogue(
+      JSON.stringify({ chapters: [{ title: runaway, volumeTitle: runaway, outline: runaway }] }),
+    );
+    const lengths = (texts: string[]) => texts.map((text) => text.length);
+    expect(
+      lengths([
+        plan.volumes[0].title,
+        plan.characters[0].name,
+        plan.plotLines[0].name,
+        chapter.title,
+        chapter.volumeTitle,
+      ]),
+    ).toEqual([120, 120, 120, 120, 120]);
+    expect(
+      lengths([
+        plan.premise,
+        plan.volumes[0].outline,
+        plan.characters[0].bio,
+        plan.plotLines[0].clues[0],
+        chapter.outline,
+      ]),
+    ).toEqual([20_000, 20_000, 20_000, 20_000, 20_000]);
+    // The chapter still finds its volume by the title both were cut to.
+    expect(chapter.volumeTitle).toBe(plan.volumes[0].title);
+  });
+
   it("drops untitled catalogue entries and refuses a catalogue without any", () => {
     const text = JSON.stringify({
       chapters: [{ title: " 一 " }, { title: "" }, "二", { title: 3 }],
