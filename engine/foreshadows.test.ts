@@ -47,6 +47,31 @@ describe("foreshadow titles", () => {
 });
 
 describe("consolidateForeshadows", () => {
+  // Each title was compared with every one kept before it: a restored backup
+  // of 60,000 foreshadows took minutes to load.
+  it("merges 60,000 foreshadows, each found among those before it by its title", () => {
+    const count = 60_000;
+    const titles = Array.from({ length: count }, (_, index) => `第${index}条线索的去向`);
+    const foreshadows = titles.map((title, index) => foreshadow(`f${index}`, title));
+    // Repeats of earlier ones: whole, within a longer title, shortened, within
+    // a title of hundreds of characters; and one within such a title.
+    foreshadows.push(
+      foreshadow("again", titles[123]),
+      foreshadow("longer", `旧案${titles[4567]}之谜`),
+      foreshadow("shorter", "第59999条线索"),
+      foreshadow("in long", `${"灯".repeat(300)}${titles[777]}`),
+      foreshadow("long", `${"雾".repeat(300)}孤灯`),
+      foreshadow("within long", `${"雾".repeat(280)}孤灯`),
+    );
+    const { consolidated, remappedIds } = consolidateForeshadows({ foreshadows });
+    expect(consolidated).toHaveLength(count + 1);
+    expect(remappedIds.get("again")).toBe("f123");
+    expect(remappedIds.get("longer")).toBe("f4567");
+    expect(remappedIds.get("shorter")).toBe("f59999");
+    expect(remappedIds.get("in long")).toBe("f777");
+    expect(remappedIds.get("within long")).toBe("long");
+  });
+
   it("merges into the first record with the furthest status and the later non-empty texts", () => {
     const input = deepFreeze({
       foreshadows: [
