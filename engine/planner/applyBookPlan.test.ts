@@ -42,6 +42,16 @@ describe("applyBookPlan", () => {
     expect(applied.updatedAt).toBe(now);
   });
 
+  it("skips a repeated volume title when the plan replaces a new novel's volume, as it does on a working one", () => {
+    const fresh = createNovel("雾港");
+    const volumes = [{ title: "雾起" }, { title: "雾起", outline: "重复" }, { title: "潮涌" }];
+    const applied = applyBookPlan(fresh, plan(undefined, { volumes }), now, ids());
+    expect(applied.volumes.map((volume) => [volume.id, volume.title, volume.order])).toEqual([
+      [fresh.volumes[0].id, "雾起", 1],
+      ["new-1", "潮涌", 2],
+    ]);
+  });
+
   it("gives new characters the colour of their plan position and plot lines their first pending event", () => {
     const applied = applyBookPlan(createNovel(), plan(), now, ids());
     expect(

@@ -52,7 +52,11 @@ export function chaptersReplacedByPlan(novel: Novel, plan: BookPlan): Id[] {
 
 function mergeVolumes(novel: Novel, plan: BookPlan, newId: () => Id) {
   if (isDefaultVolume(novel.volumes)) {
-    const volumes = plan.volumes.map((volume, index) => ({
+    // A title the plan repeats is skipped here too: its chapters all land in the first.
+    const titled = plan.volumes.filter(
+      (volume, index) => plan.volumes.findIndex((other) => other.title === volume.title) === index,
+    );
+    const volumes = titled.map((volume, index) => ({
       id: index === 0 ? novel.volumes[0].id : newId(),
       title: volume.title,
       outline: volume.outline,
