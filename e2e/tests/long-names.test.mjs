@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 import { after, before, it } from "node:test";
 import { openApp } from "../lib/session.mjs";
 import { everyLook, horizontalOverflow, showSection } from "../lib/pages.mjs";
-import { openNovel, profileWithStoredChange } from "../lib/workbench.mjs";
+import { clickButton, openNovel, profileWithStoredChange } from "../lib/workbench.mjs";
 import { sampleTitle } from "../lib/workspace.mjs";
 
 let app;
@@ -23,6 +23,23 @@ before(async () => {
     book.timeline[0].date = unbroken;
     book.chapters[2].title = unbroken;
     book.foreshadows[0].introducedChapterId = book.chapters[2].id;
+    // Two story-bible entries of one unbroken title that disagree, and a
+    // story day going back to an event of an unbroken title: the memory
+    // centre shows both as issues.
+    book.canonEntries = ["潮汐", "灯塔"].map((content, index) => ({
+      id: `long-canon-${index}`,
+      title: unbroken,
+      content: `${content}${unbroken}`,
+      category: unbroken,
+      locked: false,
+      sourceChapterId: null,
+      sourceChapterIds: [],
+      updatedAt: "2026-01-01T00:00:00.000Z",
+    }));
+    book.timeline[1].date = "第 3 天";
+    book.timeline[2].date = "第 1 天";
+    book.timeline[2].chapterId = book.chapters[2].id;
+    book.timeline[2].title = unbroken;
     return workspace;
   });
   app = await openApp({ profile });
@@ -69,4 +86,28 @@ it("keeps the story pages' cards and forms inside the page when a name, date or 
       assert.deepEqual(sideways, [], `${title} at ${width} ${theme}`);
     });
   }
+});
+
+it("keeps the memory centre's entries and issues inside their cards when a title has no place to break", async () => {
+  const { browser } = app;
+  await showSection(browser, "创作控制台", "创作控制台");
+  await clickButton(browser, "故事圣经", '//nav[contains(@class,"studio-tabs")]');
+  await browser.waitUntil(() =>
+    browser.execute(() => document.querySelectorAll(".memory-centre .studio-issue").length >= 2),
+  );
+  await everyLook(browser, "long-names-memory-centre", async (width, theme) => {
+    assert.equal(await horizontalOverflow(browser), 0, `the console at ${width} ${theme}`);
+    const outside = await browser.execute(() =>
+      Array.from(
+        document.querySelectorAll(".memory-centre .studio-entry, .memory-centre .studio-issue"),
+      )
+        .filter((card) => card.scrollWidth > card.clientWidth)
+        .map((card) => card.querySelector("strong")?.textContent.slice(0, 12)),
+    );
+    assert.deepEqual(outside, [], `cards run past their side at ${width} ${theme}`);
+    // The screenshot shows the issues.
+    await browser.execute(() =>
+      document.querySelector(".memory-centre .studio-issue").scrollIntoView({ block: "start" }),
+    );
+  });
 });
