@@ -497,6 +497,57 @@ describe("restoring from the application settings page", () => {
   });
 });
 
+describe("restoring from the studio console", () => {
+  // The console's encrypted backup and sync folder restore the whole library:
+  // one that opens another novel keeps the console's tab and says how it ended.
+  it("keeps the open tab and says the encrypted backup was restored when it opens another novel", async () => {
+    const { encryptWorkspaceBackup } = await import("../backup/encryptedBackup");
+    const { createNovel } = await import("../store/workspace");
+    const other = createNovel("潮汐档案");
+    const restored = stored((w) => ({
+      ...w,
+      novels: [other],
+      activeNovelId: other.id,
+      activeChapterId: other.chapters[0].id,
+    }));
+    const file = new File(
+      [await (await encryptWorkspaceBackup(restored, "潮声里的一封旧信")).text()],
+      "墨甸加密备份-2026-01-01.inkmeadow",
+    );
+    await mount("?screen=workspace&section=studio");
+    fireEvent.click(screen.getByRole("tab", { name: "编辑工具" }));
+    const findField = () =>
+      screen.getByText("查找", { selector: ".form-field > span" })
+        .nextElementSibling as HTMLInputElement;
+    fireEvent.change(findField(), { target: { value: "旧信" } });
+    fireEvent.click(screen.getByRole("tab", { name: "交付与备份" }));
+    fireEvent.change(screen.getByLabelText("备份密码"), { target: { value: "潮声里的一封旧信" } });
+    window.confirm = vi.fn(() => true);
+    const input = document.querySelector<HTMLInputElement>(
+      ".encrypted-backup-card input[type=file]",
+    )!;
+    fireEvent.change(input, { target: { files: [file] } });
+    // The passphrase's key takes real time to derive.
+    await vi.waitFor(
+      () => expect(document.querySelector(".desktop-topbar")?.textContent).toContain("潮汐档案"),
+      { timeout: 20_000, interval: 50 },
+    );
+    await wait(0);
+    expect(screen.getByRole("tab", { name: "交付与备份" }).getAttribute("aria-selected")).toBe(
+      "true",
+    );
+    expect(document.querySelector(".studio-message")?.textContent).toBe(
+      "加密备份认证通过并已恢复。",
+    );
+    expect(document.querySelector(".encrypted-backup-card .card-answer")?.textContent).toBe(
+      "加密备份认证通过并已恢复。",
+    );
+    // What was typed for the novel shown before is not offered for the restored one.
+    fireEvent.click(screen.getByRole("tab", { name: "编辑工具" }));
+    expect(findField().value).toBe("");
+  }, 30_000);
+});
+
 describe("model settings inside the shell", () => {
   it("marks the advanced provider rows and shows them only on request", async () => {
     await mount("?screen=workspace&section=ai-settings");

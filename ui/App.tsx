@@ -807,9 +807,11 @@ export function App() {
                 // Closing the versions window shows the chapters section on the same page.
                 section === "versions" ? "chapters" : section,
                 versionsVisit,
-                // The application's settings belong to no novel: a restore there
-                // that opens another novel keeps the page and the outcome it shows.
-                ...(section === "preferences"
+                // The application's settings belong to no novel, and the studio
+                // console starts another novel's drafts afresh itself: a restore
+                // there that opens another novel keeps the page and the outcome
+                // it shows.
+                ...(section === "preferences" || section === "studio"
                   ? []
                   : [sectionContext.novel.id, sectionContext.chapter?.id ?? ""]),
               ].join("-")}

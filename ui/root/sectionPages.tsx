@@ -157,6 +157,24 @@ export function SectionPage({ context }: { context: SectionContext }) {
       />
     );
   }
+  if (section === "studio") {
+    // Not rebuilt for another novel: a restore or sync pull of the console that
+    // opens another novel keeps its tab and the outcome it shows. The console
+    // starts that novel's drafts afresh itself.
+    return (
+      <StudioConsole
+        workspace={context.workspace}
+        novel={context.novel}
+        updateNovel={context.updateNovel}
+        updateData={context.updateData}
+        openChapter={context.openChapter}
+        focusTarget={context.searchFocus?.targetSection === "studio" ? context.searchFocus : null}
+        currentWorkspace={context.currentDocument}
+        replaceWorkspace={context.replaceWorkspace}
+        labRuns={context.labRuns}
+      />
+    );
+  }
   // Each novel's pages start afresh: their selection and drafts belong to one novel.
   return <NovelSectionPage key={context.novel.id} section={section} context={context} />;
 }
@@ -164,7 +182,7 @@ export function SectionPage({ context }: { context: SectionContext }) {
 /** The sections whose page shows one novel's records. */
 type NovelSection = Exclude<
   WorkspaceSection,
-  "chapters" | "versions" | "ai-settings" | "preferences"
+  "chapters" | "versions" | "ai-settings" | "preferences" | "studio"
 >;
 
 /** The page of a novel section; every section has one (the switch is checked to be whole). */
@@ -268,20 +286,6 @@ function NovelSectionPage({
           onRetry={(task) => context.openTask(task, true)}
           onUpdate={context.updateTask}
           onBatch={context.enqueueChapterBatch}
-        />
-      );
-    case "studio":
-      return (
-        <StudioConsole
-          workspace={workspace}
-          novel={novel}
-          updateNovel={updateNovel}
-          updateData={context.updateData}
-          openChapter={openChapter}
-          focusTarget={context.searchFocus?.targetSection === "studio" ? context.searchFocus : null}
-          currentWorkspace={context.currentDocument}
-          replaceWorkspace={context.replaceWorkspace}
-          labRuns={context.labRuns}
         />
       );
   }

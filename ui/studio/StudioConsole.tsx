@@ -50,9 +50,13 @@ const tabPages: Record<StudioTab, (props: StudioTabProps) => React.ReactNode> = 
   delivery: DeliveryTab,
 };
 
-/** The author's console for the whole book (section `studio`). */
+/**
+ * The author's console for the whole book (section `studio`). Its tab and
+ * message line stay when the novel shown changes (a restore opening another
+ * one); the page memory of forms and choices starts afresh for each novel.
+ */
 export function StudioConsole(props: StudioConsoleProps) {
-  const memory = useStudioMemoryStore();
+  const memory = useStudioMemoryStore(props.novel.id);
   return (
     <StudioMemoryContext.Provider value={memory}>
       <ConsoleBody {...props} />

@@ -1,7 +1,8 @@
 // The console's page memory: form contents, choices and results that survive
-// switching tabs and are lost when the page is left. Each value lives under a
-// key; a component re-renders only when a key it reads changes, so typing in
-// one field does not redraw the other cards of the tab.
+// switching tabs and are lost when the page is left or shows another novel.
+// Each value lives under a key; a component re-renders only when a key it
+// reads changes, so typing in one field does not redraw the other cards of
+// the tab.
 import {
   createContext,
   useCallback,
@@ -44,10 +45,13 @@ export class StudioMemory {
 
 export const StudioMemoryContext = createContext<StudioMemory | null>(null);
 
-/** The store the console provides to its tabs, one per visit of the page. */
-export function useStudioMemoryStore(): StudioMemory {
-  const [memory] = useState(() => new StudioMemory());
-  return memory;
+/** The store the console provides to its tabs, one per visit of the page and novel. */
+export function useStudioMemoryStore(novelId: string): StudioMemory {
+  const [held, hold] = useState(() => ({ novelId, memory: new StudioMemory() }));
+  if (held.novelId === novelId) return held.memory;
+  const next = { novelId, memory: new StudioMemory() };
+  hold(next);
+  return next.memory;
 }
 
 /** Like `useState`, kept in the console's page memory under `key`. */

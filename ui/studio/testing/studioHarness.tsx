@@ -13,9 +13,10 @@ import { LabRuns } from "../labRun";
 import { StudioConsole } from "../StudioConsole";
 
 /**
- * The console as the root shows it: for the active novel, started afresh for
- * each novel, its changes applied to the latest workspace, a change aimed at
- * a novel by id landing only there. The lab's run outlives the console.
+ * The console as the root shows it: for the active novel, kept when another
+ * novel is shown (its page memory starting afresh), its changes applied to
+ * the latest workspace, a change aimed at a novel by id landing only there.
+ * The lab's run outlives the console.
  */
 export function mount(
   novels: Novel | Novel[],
@@ -47,7 +48,6 @@ export function mount(
       <>
         <ResultNotice />
         <StudioConsole
-          key={novel.id}
           workspace={workspace}
           novel={novel}
           updateData={update}
