@@ -162,7 +162,15 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
     sentenceMatchText([], chapter.content),
     novel.characters.map((character) => normalizeMatchText(character.name ?? "")),
   );
-  const present = novel.characters.filter((_, index) => named[index]);
+  // An item names a character by name, and applying it changes every
+  // character of that name: two characters of one name are one item, or each
+  // would be changed twice (two memories of the same chapter).
+  const names = new Set<string>();
+  const present = novel.characters.filter((character, index) => {
+    if (!named[index] || names.has(character.name)) return false;
+    names.add(character.name);
+    return true;
+  });
   const plots = novel.plotLines.filter((plot) => plotIds.has(plot.id));
   const foreshadows = novel.foreshadows.filter((foreshadow) => foreshadowIds.has(foreshadow.id));
   const items: IntelligenceItem[] = [

@@ -345,6 +345,20 @@ describe("applying the local story-fact draft", () => {
     );
     expect(edited.novel.plotLines[0].summary).toBe("林岚找到沉船名单。");
   });
+
+  it("gives two characters of one name one memory each and the event that name once", () => {
+    const chapter = makeChapter(7, { content: "<p>李明推开港务局的旧门。</p>" });
+    const novel = makeNovel({
+      chapters: [chapter],
+      characters: [makeCharacter("a", { name: "李明" }), makeCharacter("b", { name: "李明" })],
+    });
+    const draft = localIntelligenceDraft(novel, chapter);
+    const result = apply(
+      deepFreeze({ ...novel, chapters: [{ ...chapter, intelligenceDraft: draft }] }),
+    );
+    expect(result.novel.characters.map((character) => character.memories?.length)).toEqual([1, 1]);
+    expect(result.novel.timeline.at(-1)?.characterIds).toEqual(["a"]);
+  });
 });
 
 describe("the workbench's draft flows on a locked chapter", () => {
