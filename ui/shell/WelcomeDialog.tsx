@@ -1,5 +1,7 @@
-// The first-start welcome; it has no close control and ignores the backdrop.
+// The first-start welcome; it has no close control and ignores the backdrop
+// and Escape.
 import { useRef } from "react";
+import { useEscapeToClose } from "../common/useEscapeToClose";
 import { useInertPage } from "../common/useInertPage";
 
 export type WelcomeChoice = "model" | "create";
@@ -11,6 +13,8 @@ const steps: Array<[string, string]> = [
   ["生成小说", "生成章节、审核结果，再按意见修改。"],
 ];
 
+const ignoreEscape = () => undefined;
+
 export function WelcomeDialog(props: {
   busy: boolean;
   message: string;
@@ -18,6 +22,9 @@ export function WelcomeDialog(props: {
 }) {
   const backdrop = useRef<HTMLDivElement>(null);
   useInertPage(backdrop);
+  // Escape closes nothing here, and is kept from the page under the welcome:
+  // the workbench's Escape would stop a running generation.
+  useEscapeToClose(ignoreEscape);
   return (
     <div className="ai-first-modal-backdrop" ref={backdrop}>
       <div

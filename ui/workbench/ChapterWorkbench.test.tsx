@@ -15,6 +15,7 @@ import { flushLiveEdits } from "../root/liveEdits";
 import { pngDeclaring } from "../../io/testing/pictures";
 import { heldShell } from "../../frame/testing/heldShell";
 import { pictureRefusedMessage, pictureWithheldMessage } from "./pastedPictures";
+import { WelcomeDialog } from "../shell/WelcomeDialog";
 
 const startText = `<p>${prose(120)}</p>`;
 const continuation = prose(150, 3);
@@ -439,6 +440,29 @@ describe("ChapterWorkbench writing actions", () => {
     await act(async () => hold.open());
     expect(handle.current.pending()).toBeNull();
     expect(screen.queryByRole("button", { name: "停止生成（Esc）" })).toBeNull();
+  });
+
+  it("keeps the running task on an Escape pressed in the first-start welcome over it", async () => {
+    const hold = gate();
+    const model = installFakeModel([{ chunks: [continuation.slice(0, 40)], hold: hold.promise }]);
+    const handle = mount();
+    await act(async () => continueKeys());
+    await act(() => model.callsReached(1));
+    await waitFor(() =>
+      expect(handle.current.workspace().generationTasks[0].status).toBe("running"),
+    );
+    render(<WelcomeDialog busy={false} message="" onChoose={vi.fn()} />);
+    const welcome = screen.getByRole("dialog", { name: "先说想法，不必先学会所有功能" });
+    await act(async () =>
+      fireEvent.keyDown(within(welcome).getByRole("button", { name: "开始创建小说" }), {
+        key: "Escape",
+      }),
+    );
+    // The welcome has no way to close but its two choices.
+    expect(screen.getByRole("dialog", { name: "先说想法，不必先学会所有功能" })).toBe(welcome);
+    expect(handle.current.workspace().generationTasks[0].status).toBe("running");
+    expect(model.cancels).toEqual([]);
+    await act(async () => hold.open());
   });
 
   it("acts once for a shortcut held down: the key's repeats keep no version and queue no task", async () => {
