@@ -49,6 +49,7 @@ import {
   plotLineFields,
   recordsIn,
   relationshipChangeFields,
+  relationshipChangeOptionalFields,
   relationshipFields,
   soundNumber,
   soundText,
@@ -334,7 +335,10 @@ export function* normalizeNovelSteps(storedNovel: unknown): Steps<Novel> {
           )
             .map((change) =>
               withTimes(
-                withSoundFields(change, relationshipChangeFields),
+                withOptionalFields(
+                  withSoundFields(change, relationshipChangeFields),
+                  relationshipChangeOptionalFields,
+                ),
                 ["createdAt"],
                 novelTime,
               ),

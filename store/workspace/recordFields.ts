@@ -166,6 +166,12 @@ export const relationshipFields = {
 
 export const relationshipChangeFields = { text: "" } as const satisfies RecordFields;
 
+/** The closeness before and after a change, which a change made before they were kept lacks. */
+export const relationshipChangeOptionalFields = {
+  closenessBefore: 0,
+  closenessAfter: 0,
+} as const satisfies RecordFields;
+
 export const plotLineFields = {
   name: "",
   type: "支线",

@@ -41,6 +41,11 @@ const fields: Array<[string, Path, unknown[]]> = [
     [{}, "模板", [1, null], [{ id: 1, name: {}, pageSize: 5, fontSize: "大", lineHeight: {} }]],
   ],
   ["novel active export template", [...novel, "activeExportTemplateId"], [5, {}, []]],
+  [
+    "relationship change closeness",
+    [...novel, "relationships", 0, "history", 0, "closenessBefore"],
+    [{}, "高", [50], null],
+  ],
   ["volume summary", [...novel, "volumes", 0, "summary"], [{}, 5, ["卷"]]],
   ["chapter status", [...chapter, "status"], [5, "写完", {}]],
   ["chapter style", [...chapter, "styleId"], [5, {}]],
