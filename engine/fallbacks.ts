@@ -150,6 +150,21 @@ function localItem(fields: Omit<IntelligenceItem, "id" | "selected">): Intellige
   return { id: randomUuid(), selected: true, ...fields };
 }
 
+/**
+ * The first record of each name. An item names its record by name, and
+ * confirming it changes every character of that name, or the first plot line:
+ * two records of one name are one item, or the change would be made twice
+ * (two memories of the chapter each, a plot line advanced twice).
+ */
+function onePerName<T extends { name: string }>(records: readonly T[]): T[] {
+  const names = new Set<string>();
+  return records.filter((record) => {
+    if (names.has(record.name)) return false;
+    names.add(record.name);
+    return true;
+  });
+}
+
 /** A story-fact draft from what the novel already knows about the chapter. */
 export function localIntelligenceDraft(novel: Novel, chapter: Chapter): IntelligenceDraft {
   const plain = htmlToPlainText(chapter.content);
@@ -162,16 +177,8 @@ export function localIntelligenceDraft(novel: Novel, chapter: Chapter): Intellig
     sentenceMatchText([], chapter.content),
     novel.characters.map((character) => normalizeMatchText(character.name ?? "")),
   );
-  // An item names a character by name, and applying it changes every
-  // character of that name: two characters of one name are one item, or each
-  // would be changed twice (two memories of the same chapter).
-  const names = new Set<string>();
-  const present = novel.characters.filter((character, index) => {
-    if (!named[index] || names.has(character.name)) return false;
-    names.add(character.name);
-    return true;
-  });
-  const plots = novel.plotLines.filter((plot) => plotIds.has(plot.id));
+  const present = onePerName(novel.characters.filter((_, index) => named[index]));
+  const plots = onePerName(novel.plotLines.filter((plot) => plotIds.has(plot.id)));
   const foreshadows = novel.foreshadows.filter((foreshadow) => foreshadowIds.has(foreshadow.id));
   const items: IntelligenceItem[] = [
     ...present.map((character) =>

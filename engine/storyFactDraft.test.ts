@@ -359,6 +359,23 @@ describe("applying the local story-fact draft", () => {
     expect(result.novel.characters.map((character) => character.memories?.length)).toEqual([1, 1]);
     expect(result.novel.timeline.at(-1)?.characterIds).toEqual(["a"]);
   });
+
+  it("advances a plot line once when the chapter links two plot lines of its name", () => {
+    const chapter = makeChapter(7, { content: "<p>雨夜。</p>", plotLineIds: ["p", "q"] });
+    const novel = makeNovel({
+      chapters: [chapter],
+      plotLines: [
+        makePlotLine("p", { name: "旧案", progress: 10 }),
+        makePlotLine("q", { name: "旧案", progress: 40 }),
+      ],
+    });
+    const draft = localIntelligenceDraft(novel, chapter);
+    const result = apply(
+      deepFreeze({ ...novel, chapters: [{ ...chapter, intelligenceDraft: draft }] }),
+    );
+    expect(result.novel.plotLines.map((plot) => plot.progress)).toEqual([15, 40]);
+    expect(result.novel.timeline.at(-1)?.plotLineIds).toEqual(["p"]);
+  });
 });
 
 describe("the workbench's draft flows on a locked chapter", () => {
