@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "bench/large_document.h"
 #include "store/connection_pool.h"
 #include "store/document_split.h"
 #include "store/migration.h"
@@ -19,31 +20,10 @@
 namespace inkmeadow {
 namespace {
 
-std::string chinese(std::size_t characters, std::size_t seed) {
-  static const std::string kCharacters[] = {"雾", "港", "灯", "塔", "潮",
-                                            "声", "旧", "信", "雨", "夜"};
-  std::string text;
-  for (std::size_t i = 0; i < characters; ++i) text += kCharacters[(i * 7 + seed) % 10];
-  return text;
-}
-
 // One novel of 1,500 chapters, each 3,000 characters with two saved versions
 // of as many.
 const std::string& large_document() {
-  static const std::string document = [] {
-    std::string text = R"({"novels":[{"id":"big","title":"长篇","chapters":[)";
-    for (int i = 0; i < 1500; ++i) {
-      const auto id = std::to_string(i + 1);
-      text += (i > 0 ? "," : "") + std::string(R"({"id":"chapter-)") + id + R"(","content":"<p>)" +
-              chinese(3000, i) + R"(</p>","versions":[)";
-      for (int v = 1; v <= 2; ++v) {
-        text += (v > 1 ? "," : "") + std::string(R"({"id":"v)") + std::to_string(v) +
-                R"(","content":"<p>)" + chinese(3000, i + v) + R"(</p>"})";
-      }
-      text += "]}";
-    }
-    return text + R"(]}],"preferences":{"theme":"light"}})";
-  }();
+  static const std::string document = bench::large_document();
   return document;
 }
 
