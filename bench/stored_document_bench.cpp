@@ -129,14 +129,11 @@ struct Variant {
   const char* after;
 };
 
+// The save sets its own page cache (64 MB) for the transaction: a cache_size
+// set around it makes no difference.
 const Variant kVariants[] = {
     {"as built", "", ""},
     {"secure_delete FAST", "PRAGMA secure_delete = FAST", "PRAGMA secure_delete = ON"},
-    {"cache_size 32 MB", "PRAGMA cache_size = -32768", "PRAGMA cache_size = -2000"},
-    {"cache_size 64 MB", "PRAGMA cache_size = -65536", "PRAGMA cache_size = -2000"},
-    {"secure_delete FAST, cache_size 64 MB",
-     "PRAGMA secure_delete = FAST; PRAGMA cache_size = -65536",
-     "PRAGMA secure_delete = ON; PRAGMA cache_size = -2000"},
     {"cache_spill OFF", "PRAGMA cache_spill = OFF", "PRAGMA cache_spill = ON"},
 };
 constexpr std::size_t kVariantCount = sizeof kVariants / sizeof kVariants[0];

@@ -165,6 +165,36 @@ class CheckpointLeftToCaller {
   int frames_ = 0;
 };
 
+// While it lives, the connection's page cache has room for every page that a
+// save of a whole long novel frees and writes (a 43 MB document of 1,500
+// chapters takes about 45 MB of it): SQLite takes the memory only as pages are
+// used, and gives it back when the cache is put back. With the connection's
+// own 2 MB, the pages freed by a save that replaces every chapter, zeroed as
+// the program's SQLite overwrites deleted content, went out to the write-ahead
+// log before the new pieces were written into them and were read back: the
+// transaction wrote its 43 MB twice and read them three times. A larger
+// document still spills past the room, as it did before.
+class RoomForTheSave {
+ public:
+  explicit RoomForTheSave(SqliteConnection& connection) : connection_(connection) {
+    {
+      Statement size(connection, "PRAGMA cache_size");
+      if (size.step()) cache_size_ = size.column_integer(0);
+    }
+    connection.execute_script("PRAGMA cache_size = -65536");  // in KiB
+  }
+  ~RoomForTheSave() {
+    const auto put_back = "PRAGMA cache_size = " + std::to_string(cache_size_);
+    sqlite3_exec(connection_.handle(), put_back.c_str(), nullptr, nullptr, nullptr);
+  }
+  RoomForTheSave(const RoomForTheSave&) = delete;
+  RoomForTheSave& operator=(const RoomForTheSave&) = delete;
+
+ private:
+  SqliteConnection& connection_;
+  std::int64_t cache_size_ = -2000;  // SQLite's own
+};
+
 CommandError missing(const std::string& cause) {
   return CommandError(std::string(StagedTexts::kMissingText) + ": " + cause);
 }
@@ -175,6 +205,7 @@ StoredDocumentOutcome write_stored_document(SqliteConnection& connection,
                                             const StoredDocumentWrite& document) {
   const std::string parts = document.parts.dump();
   CheckpointLeftToCaller checkpoint(connection);
+  RoomForTheSave room(connection);
   Transaction transaction(connection, "BEGIN IMMEDIATE");
   connection.execute_script(kCreatePiecesTable);
   if (document.basis) {
@@ -186,9 +217,10 @@ StoredDocumentOutcome write_stored_document(SqliteConnection& connection,
   // What the save replaces is freed first, so that the pieces are written
   // into the pages it held: the database's own copy of a freed page (zeroed,
   // as the program's SQLite overwrites deleted content) and the piece written
-  // there then reach the write-ahead log as one page, where writing the pieces
-  // first would log the pieces and then the zeroed pages of the old copy, and
-  // grow the file by the document's size.
+  // there then reach the write-ahead log as one page while the page cache
+  // holds them (RoomForTheSave), where writing the pieces first would log the
+  // pieces and then the zeroed pages of the old copy, and grow the file by the
+  // document's size.
   Statement(connection, kFreeWholeDocument).run();
   Statement(connection, kDeleteUnnamed).text(1, parts).run();
   {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "frame/task_runtime.h"
 #include "store/connection_pool.h"
 #include "store/migration.h"
@@ -243,6 +245,76 @@ TEST_F(StoredDocument, ASaveStoresItsDocumentWhenTheTableOfPiecesIsGone) {
     ASSERT_TRUE(store("page-b", {1, ",", 2}, "t3", std::stoll(fresh.text)).ok) << each.what;
     EXPECT_EQ(read(), "{\"novels\":[\"重新开始\",\"又一部\"]}") << each.what;
   }
+}
+
+// A save that replaces every piece of a document larger than the connection's
+// page cache (a restore whose every chapter differs) writes each page it
+// changes once: the pages its deletes free, which the program's SQLite
+// overwrites with zeros, must not go out to the log before the new pieces are
+// written into them. What the process writes through its system calls is
+// counted, so the test depends on no clock.
+TEST_F(StoredDocument, ReplacingEveryPieceWritesTheDocumentOnce) {
+  const auto written = [] {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    std::uint64_t value = 0;
+    while (io >> name >> value) {
+      if (name == "wchar:") return value;
+    }
+    return std::uint64_t{0};
+  };
+  constexpr std::size_t kPieces = 300;
+  constexpr std::size_t kPieceBytes = 20000;  // 6 MB in all, past the 2 MB cache
+  // Answers the bytes written by the save (its checkpoint after it not counted).
+  const auto save = [&](SqliteConnection& connection, std::uint64_t first, char letter) {
+    std::vector<DocumentPiece> pieces;
+    Json parts = Json::array();
+    for (std::uint64_t number = first; number < first + kPieces; ++number) {
+      pieces.emplace_back(number, "\"" + std::string(kPieceBytes, letter) + "\",");
+      parts.push_back(number);
+    }
+    const std::optional<std::int64_t> basis;
+    const std::optional<std::string> shelf;
+    const auto before = written();
+    write_stored_document(connection, {parts, pieces, basis, "t", shelf});
+    const auto bytes = written() - before;
+    checkpoint_stored_document(connection);
+    return bytes;
+  };
+  SqliteConnection connection(bridge.app_db_file().string());
+  save(connection, 1, 'a');
+  save(connection, 1 + kPieces, 'b');
+
+  // The log takes the pieces' pages and their frames' headers.
+  const auto bytes = save(connection, 1 + 2 * kPieces, 'c');
+  EXPECT_LT(bytes, kPieces * kPieceBytes * 3 / 2) << bytes << " bytes written";
+  EXPECT_EQ(read()->size(), kPieces * (kPieceBytes + 3));
+}
+
+// The room a save takes in the page cache is the connection's own again after
+// it, whether it was stored or refused.
+TEST_F(StoredDocument, ASaveGivesBackItsRoomInThePageCache) {
+  SqliteConnection connection(bridge.app_db_file().string());
+  connection.execute_script("PRAGMA cache_size = -3000");
+  const auto cache_size = [&] {
+    std::size_t tail = 0;
+    auto* statement = connection.prepare("PRAGMA cache_size", tail);
+    sqlite3_step(statement);
+    const auto value = sqlite3_column_int64(statement, 0);
+    sqlite3_reset(statement);
+    return value;
+  };
+  const std::vector<DocumentPiece> pieces = {{1, "\"a\""}};
+  const std::optional<std::string> shelf;
+  const std::optional<std::int64_t> none;
+  const Json stored = {1};
+  write_stored_document(connection, {stored, pieces, none, "t", shelf});
+  EXPECT_EQ(cache_size(), -3000);
+
+  const std::optional<std::int64_t> stale = 99;
+  EXPECT_THROW(write_stored_document(connection, {stored, pieces, stale, "t", shelf}),
+               CommandError);
+  EXPECT_EQ(cache_size(), -3000);
 }
 
 TEST_F(StoredDocument, ReadingRefusesADocumentWithAMissingPiece) {
