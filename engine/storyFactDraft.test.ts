@@ -467,3 +467,41 @@ describe("a restored story-fact draft whose items share an id or have none", () 
     ]);
   });
 });
+
+describe("a restored story-fact draft whose item fields are of another type", () => {
+  it("applies, every record it writes holding texts, numbers and lists where they belong", () => {
+    const base = { title: "雾港", description: "说明", selected: true };
+    const items = [
+      { ...base, id: "i1", type: "timeline", date: {}, characterNames: "林岚", plotNames: [{}] },
+      { ...base, id: "i2", type: "foreshadow", foreshadowStatus: {} },
+      { ...base, id: "i3", type: "plot", plotName: ["线"], progressDelta: {}, nextEvent: {} },
+      { ...base, id: "i4", type: "character", characterName: "林岚", status: [], role: {} },
+    ];
+    const stored = JSON.parse(
+      JSON.stringify(
+        onboardedWorkspace([
+          makeNovel({
+            characters: [makeCharacter("a", { name: "林岚" })],
+            chapters: [
+              makeChapter(7, {
+                intelligenceDraft: { id: "d", createdAt: time, summary: "", items: items as never },
+              }),
+            ],
+          }),
+        ]),
+      ),
+    );
+    const loaded = readWorkspaceValue(stored).novels[0];
+    const { novel } = applyIntelligenceDraft(loaded, "chapter-7", context)!;
+    const [event] = novel.timeline;
+    expect(typeof event.date).toBe("string");
+    expect(novel.foreshadows.map((foreshadow) => typeof foreshadow.status)).toEqual(["string"]);
+    for (const plotLine of novel.plotLines) {
+      expect(typeof plotLine.name).toBe("string");
+      expect(Number.isFinite(plotLine.progress)).toBe(true);
+      expect(typeof plotLine.nextEvent).toBe("string");
+    }
+    const [character] = novel.characters;
+    expect([typeof character.status, typeof character.role]).toEqual(["string", "string"]);
+  });
+});

@@ -4,7 +4,14 @@
 // read has a value of its type (recordFields.ts). A sound result is kept as
 // it is stored.
 
-import { isRecord, recordsIn, withSoundFields, withTimes } from "./recordFields";
+import {
+  isRecord,
+  recordsIn,
+  withOptionalFields,
+  withSoundFields,
+  withTimes,
+  type RecordFields,
+} from "./recordFields";
 import { auditChapterNumbers } from "./auditNumbers";
 import { newId } from "./constants";
 import { withUniqueIds } from "./uniqueIds";
@@ -36,6 +43,30 @@ export function soundReviewReport(value: unknown, time: string): ReviewReport | 
   ) as unknown as ReviewReport;
 }
 
+/**
+ * What a draft item of one kind or another may carry into the records its
+ * apply writes: a value of another type is read as its type or left out.
+ */
+const intelligenceItemOptionalFields = {
+  characterName: "",
+  status: "",
+  role: "",
+  identity: "",
+  appearanceStatus: "",
+  mustAppearNext: false,
+  sourceName: "",
+  targetName: "",
+  label: "",
+  closenessDelta: 0,
+  plotName: "",
+  progressDelta: 0,
+  nextEvent: "",
+  foreshadowStatus: "",
+  date: "",
+  characterNames: [],
+  plotNames: [],
+} as const satisfies RecordFields;
+
 export function soundIntelligenceDraft(
   value: unknown,
   time: string,
@@ -43,7 +74,10 @@ export function soundIntelligenceDraft(
   if (!isRecord(value)) return undefined;
   const draft = withTimes(withSoundFields(value, { id: "", summary: "" }), ["createdAt"], time);
   const sound = withList(draft, "items", (item) =>
-    withSoundFields(item, { id: "", type: "plot", title: "", description: "", selected: false }),
+    withOptionalFields(
+      withSoundFields(item, { id: "", type: "plot", title: "", description: "", selected: false }),
+      intelligenceItemOptionalFields,
+    ),
   ) as unknown as IntelligenceDraft;
   // The workbench edits and ticks an item by its id: each needs one of its own.
   const items = withUniqueIds(sound.items, new Set(), newId);
