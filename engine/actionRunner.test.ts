@@ -903,20 +903,23 @@ describe("drafts", () => {
     await running;
   });
 
+  /** A draft requeued after a restart, with what it had received saved. */
+  const resumedDraft = (saved: string): GenerationTask => ({
+    id: "resume",
+    novelId: "novel-1",
+    chapterId: "chapter-1",
+    action: "draft",
+    status: "queued",
+    providerId: "main",
+    createdAt: "2026-01-01T00:00:00.000Z",
+    updatedAt: "2026-01-01T00:00:00.000Z",
+    partialOutput: saved,
+    recoveryAttempts: 1,
+  });
+
   it("a resumed draft sends its saved output and builds the preview from it and the new answer", async () => {
     const saved = `【章名：旧港】\n${prose(900, 3)}`;
-    const task: GenerationTask = {
-      id: "resume",
-      novelId: "novel-1",
-      chapterId: "chapter-1",
-      action: "draft",
-      status: "queued",
-      providerId: "main",
-      createdAt: "2026-01-01T00:00:00.000Z",
-      updatedAt: "2026-01-01T00:00:00.000Z",
-      partialOutput: saved,
-      recoveryAttempts: 1,
-    };
+    const task = resumedDraft(saved);
     const rest = prose(1400, 4);
     const { model, bench } = setUp([{ chunks: [rest] }], { targetWords: 2000 }, { tasks: [task] });
     await new FakeRun(bench).run("生成正文", task);
@@ -932,18 +935,7 @@ describe("drafts", () => {
 
   it("a resumed draft with a huge saved output sends only its end, and keeps all of it", async () => {
     const saved = `【章名：旧港】\n${prose(400_000, 5)}尾声。`;
-    const task: GenerationTask = {
-      id: "resume",
-      novelId: "novel-1",
-      chapterId: "chapter-1",
-      action: "draft",
-      status: "queued",
-      providerId: "main",
-      createdAt: "2026-01-01T00:00:00.000Z",
-      updatedAt: "2026-01-01T00:00:00.000Z",
-      partialOutput: saved,
-      recoveryAttempts: 1,
-    };
+    const task = resumedDraft(saved);
     const rest = prose(1400, 4);
     const { model, bench } = setUp([{ chunks: [rest] }], { targetWords: 2000 }, { tasks: [task] });
     await new FakeRun(bench).run("生成正文", task);

@@ -46,6 +46,24 @@ class WatchedStore : public testing::MemoryCredentialStore {
   std::vector<std::thread::id> threads_;
 };
 
+// A provider whose stream opens and then sends nothing until released.
+void stall_every_stream(testing::ProviderServer& server) {
+  server.on_request([&server](const httplib::Request&, httplib::Response& response) {
+    response.set_chunked_content_provider("text/event-stream",
+                                          [&server](size_t, httplib::DataSink&) {
+                                            server.stall();
+                                            return false;
+                                          });
+  });
+}
+
+// A generation request to `server` that needs no key.
+Json local_request(const testing::ProviderServer& server, const std::string& user_prompt = "u") {
+  return {{"providerId", "local"}, {"baseUrl", server.base_url()}, {"model", "m"},
+          {"systemPrompt", "s"},   {"userPrompt", user_prompt},    {"temperature", 0.7},
+          {"maxTokens", 4096},     {"apiKeyRequired", false},      {"protocol", "openai"}};
+}
+
 class GatewayCommandsTest : public ::testing::Test {
  protected:
   GatewayCommandsTest() { test_.app().set_credentials(store_); }
@@ -115,18 +133,8 @@ TEST_F(GatewayCommandsTest, GenerateTextStreamsToTheChannelAndAnswersTheResult) 
 // down on its worker, and only once.
 TEST_F(GatewayCommandsTest, ACancelAnswersTheGenerationAtOnceAndOnlyOnce) {
   testing::ProviderServer server;
-  server.on_request([&server](const httplib::Request&, httplib::Response& response) {
-    response.set_chunked_content_provider("text/event-stream",
-                                          [&server](size_t, httplib::DataSink&) {
-                                            server.stall();
-                                            return false;
-                                          });
-  });
-  const Json request = {{"providerId", "local"}, {"baseUrl", server.base_url()},
-                        {"model", "m"},          {"systemPrompt", "s"},
-                        {"userPrompt", "u"},     {"temperature", 0.7},
-                        {"maxTokens", 4096},     {"apiKeyRequired", false},
-                        {"protocol", "openai"}};
+  stall_every_stream(server);
+  const Json request = local_request(server);
   auto generation = std::make_shared<WaitingResponder>();
   ASSERT_TRUE(invoke_handler(
       test_.app(), state_, "generate_text",
@@ -156,15 +164,7 @@ TEST_F(GatewayCommandsTest, ACancelDeliveredRightAfterTheCallStopsItBeforeAnythi
     server.stall();
     response.set_content(R"({"choices":[{"message":{"content":"好"}}]})", "application/json");
   });
-  const Json request = {{"providerId", "local"},
-                        {"baseUrl", server.base_url()},
-                        {"model", "m"},
-                        {"systemPrompt", "s"},
-                        {"userPrompt", std::string(std::size_t{8} << 20, 'x')},
-                        {"temperature", 0.7},
-                        {"maxTokens", 4096},
-                        {"apiKeyRequired", false},
-                        {"protocol", "openai"}};
+  const Json request = local_request(server, std::string(std::size_t{8} << 20, 'x'));
   auto generation = std::make_shared<WaitingResponder>();
   ASSERT_TRUE(invoke_handler(
       test_.app(), state_, "generate_text",
@@ -182,18 +182,8 @@ TEST_F(GatewayCommandsTest, ACancelDeliveredRightAfterTheCallStopsItBeforeAnythi
 // author's stop would find nothing to stop and the provider would go on.
 TEST_F(GatewayCommandsTest, AMalformedCallUnderARunningIdLeavesThatGenerationCancellable) {
   testing::ProviderServer server;
-  server.on_request([&server](const httplib::Request&, httplib::Response& response) {
-    response.set_chunked_content_provider("text/event-stream",
-                                          [&server](size_t, httplib::DataSink&) {
-                                            server.stall();
-                                            return false;
-                                          });
-  });
-  const Json request = {{"providerId", "local"}, {"baseUrl", server.base_url()},
-                        {"model", "m"},          {"systemPrompt", "s"},
-                        {"userPrompt", "u"},     {"temperature", 0.7},
-                        {"maxTokens", 4096},     {"apiKeyRequired", false},
-                        {"protocol", "openai"}};
+  stall_every_stream(server);
+  const Json request = local_request(server);
   auto running = std::make_shared<WaitingResponder>();
   ASSERT_TRUE(invoke_handler(
       test_.app(), state_, "generate_text",

@@ -8,7 +8,7 @@ import { afterEach, describe, expect, it, vi } from "vitest";
 import { novelCard } from "../store/persistence/shelf";
 import { mistypedCases, restoredWith } from "../store/persistence/testing/mistypedFields";
 import { richWorkspace } from "../store/persistence/testing/richWorkspace";
-import type { Workspace } from "../store/workspace/types";
+import type { AgentSession, Workspace } from "../store/workspace/types";
 import { LibraryPage } from "./library/LibraryPage";
 import { AgentTaskPanel } from "./workbench/panels/AgentTaskPanel";
 import { libraryPageProps } from "./library/testing/libraryProps";
@@ -74,6 +74,32 @@ function expectSound(where: string) {
 }
 
 /** Each page that shows the document, and its tabs. */
+/** The agent tab showing the first run of `workspace`, as the studio shows it. */
+function showAgentTab(
+  workspace: Workspace,
+  replaceSession: (session: AgentSession) => void = noop,
+) {
+  render(
+    <AgentTaskPanel
+      request=""
+      setRequest={noop}
+      session={workspace.agentSessions[0]}
+      running={false}
+      streamProgress=""
+      onRun={noop}
+      onStop={noop}
+      onConfirm={noop}
+      onReject={noop}
+      onUndo={noop}
+      novel={workspace.novels[0]}
+      skills={workspace.agentSkills}
+      selectedSkillId={null}
+      selectSkill={noop}
+      replaceSession={replaceSession}
+    />,
+  );
+}
+
 function showEveryPage(workspace: Workspace) {
   render(<LibraryPage {...libraryPageProps({ novels: workspace.novels.map(novelCard) })} />);
   expectSound("library");
@@ -142,25 +168,7 @@ describe("a restored agent proposal whose items hold values of another type", ()
   ])("is shown in the agent tab, given %s", (_kind, proposal) => {
     const session = { ...richWorkspace().agentSessions[0], status: "awaiting_confirmation" };
     const workspace = restoredWith(["agentSessions", 0], { ...session, proposal });
-    render(
-      <AgentTaskPanel
-        request=""
-        setRequest={noop}
-        session={workspace.agentSessions[0]}
-        running={false}
-        streamProgress=""
-        onRun={noop}
-        onStop={noop}
-        onConfirm={noop}
-        onReject={noop}
-        onUndo={noop}
-        novel={workspace.novels[0]}
-        skills={workspace.agentSkills}
-        selectedSkillId={null}
-        selectSkill={noop}
-        replaceSession={noop}
-      />,
-    );
+    showAgentTab(workspace);
     expect(screen.getByRole("button", { name: "确认应用" })).toBeTruthy();
     expectSound("agent tab");
   });
@@ -229,25 +237,7 @@ describe("a restored agent proposal whose items share an id or have none", () =>
     };
     const workspace = restoredWith(["agentSessions", 0], { ...session, proposal });
     const replaced = vi.fn();
-    render(
-      <AgentTaskPanel
-        request=""
-        setRequest={noop}
-        session={workspace.agentSessions[0]}
-        running={false}
-        streamProgress=""
-        onRun={noop}
-        onStop={noop}
-        onConfirm={noop}
-        onReject={noop}
-        onUndo={noop}
-        novel={workspace.novels[0]}
-        skills={workspace.agentSkills}
-        selectedSkillId={null}
-        selectSkill={noop}
-        replaceSession={replaced}
-      />,
-    );
+    showAgentTab(workspace, replaced);
     fireEvent.change(screen.getAllByLabelText("章节标题")[1], { target: { value: "丙" } });
     fireEvent.click(screen.getByText("新增人物：沈"));
     const [[edited], [ticked]] = replaced.mock.calls;
