@@ -2,11 +2,11 @@ import { strToU8, zipSync } from "fflate";
 import { readdirSync } from "node:fs";
 import { join, relative } from "node:path";
 import { afterAll, describe, expect, it } from "vitest";
+import { makePlotLine } from "../engine/testing/novelFixture";
 import { chapter, character } from "../store/workspace/testing/fixtures";
 import { analyzeMarkdownMirror, buildMarkdownMirrorBlob, mirrorZipLimits } from "./markdownMirror";
 import { runTool, sampleNovel, tempFolder, writeBlob, zipTexts } from "./testing/exportFixtures";
 import { iconvBytes, zipBytes } from "./testing/realFiles";
-import type { PlotLine } from "../store/workspace/types";
 
 const NOW = new Date("2026-03-04T05:06:07Z");
 
@@ -70,17 +70,6 @@ describe("chapter file names", () => {
 });
 
 describe("character and plot-line file names", () => {
-  const plotLine: PlotLine = {
-    id: "p",
-    name: "",
-    type: "主线",
-    status: "进行中",
-    progress: 0,
-    summary: "",
-    nextEvent: "",
-    clues: [],
-  };
-
   // Windows (and git there) refuses a device name as a file name, whatever
   // its extension; a name that begins with a full stop is hidden on Linux;
   // direction marks turn the end of a name round in the file manager.
@@ -97,7 +86,7 @@ describe("character and plot-line file names", () => {
       await buildMarkdownMirrorBlob(
         sampleNovel({
           characters: [character("k", name)],
-          plotLines: [{ ...plotLine, name }],
+          plotLines: [makePlotLine("p", { name })],
         }),
         NOW,
       ),
