@@ -254,6 +254,7 @@ bool split_whole_stored_document(SqliteConnection& connection) {
     Statement schema(connection, kHasPiecesSql);
     if (!schema.step() || schema.column_integer(0) == 0) return false;
   }
+  RoomForTheSave room(connection);
   Transaction transaction(connection, "BEGIN IMMEDIATE");
   std::string text;
   {
@@ -267,7 +268,8 @@ bool split_whole_stored_document(SqliteConnection& connection) {
   const auto split = split_document_text(text);
   if (!split || split->pieces.empty()) return false;
   const std::string parts = split->parts.dump();
-  // Freed first, as a save frees what it replaces (write_stored_document).
+  // Freed first, as a save frees what it replaces, with as much room in the
+  // page cache (write_stored_document).
   Statement(connection, kFreeWholeDocument).run();
   Statement(connection, kDeleteEveryPiece).run();
   {

@@ -24,6 +24,18 @@ using testing::Bridge;
 using testing::kAppDb;
 using testing::RawDb;
 
+// What the process has written through its system calls: a count that
+// depends on no clock.
+std::uint64_t bytes_written() {
+  std::ifstream io("/proc/self/io");
+  std::string name;
+  std::uint64_t value = 0;
+  while (io >> name >> value) {
+    if (name == "wchar:") return value;
+  }
+  return 0;
+}
+
 class StoredDocument : public ::testing::Test {
  protected:
   void SetUp() override { bridge.setup(); }
@@ -251,18 +263,8 @@ TEST_F(StoredDocument, ASaveStoresItsDocumentWhenTheTableOfPiecesIsGone) {
 // page cache (a restore whose every chapter differs) writes each page it
 // changes once: the pages its deletes free, which the program's SQLite
 // overwrites with zeros, must not go out to the log before the new pieces are
-// written into them. What the process writes through its system calls is
-// counted, so the test depends on no clock.
+// written into them.
 TEST_F(StoredDocument, ReplacingEveryPieceWritesTheDocumentOnce) {
-  const auto written = [] {
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    std::uint64_t value = 0;
-    while (io >> name >> value) {
-      if (name == "wchar:") return value;
-    }
-    return std::uint64_t{0};
-  };
   constexpr std::size_t kPieces = 300;
   constexpr std::size_t kPieceBytes = 20000;  // 6 MB in all, past the 2 MB cache
   // Answers the bytes written by the save (its checkpoint after it not counted).
@@ -275,9 +277,9 @@ TEST_F(StoredDocument, ReplacingEveryPieceWritesTheDocumentOnce) {
     }
     const std::optional<std::int64_t> basis;
     const std::optional<std::string> shelf;
-    const auto before = written();
+    const auto before = bytes_written();
     write_stored_document(connection, {parts, pieces, basis, "t", shelf});
-    const auto bytes = written() - before;
+    const auto bytes = bytes_written() - before;
     checkpoint_stored_document(connection);
     return bytes;
   };
@@ -289,6 +291,37 @@ TEST_F(StoredDocument, ReplacingEveryPieceWritesTheDocumentOnce) {
   const auto bytes = save(connection, 1 + 2 * kPieces, 'c');
   EXPECT_LT(bytes, kPieces * kPieceBytes * 3 / 2) << bytes << " bytes written";
   EXPECT_EQ(read()->size(), kPieces * (kPieceBytes + 3));
+}
+
+// Splitting a document stored whole by an earlier version frees it and
+// writes its pieces into the pages it held, each page once, as a save does.
+TEST_F(StoredDocument, SplittingALargeDocumentStoredWholeWritesItOnce) {
+  constexpr std::size_t kChapters = 300;
+  constexpr std::size_t kChapterBytes = 20000;  // 6 MB in all, past the 2 MB cache
+  std::string whole = R"({"novels":[{"id":"n","chapters":[)";
+  for (std::size_t chapter = 0; chapter < kChapters; ++chapter) {
+    whole += (chapter > 0 ? "," : "") + std::string(R"({"id":"c)") + std::to_string(chapter) +
+             R"(","content":")" + std::string(kChapterBytes, 'a') + "\"}";
+  }
+  whole += "]}]}";
+  SqliteConnection connection(bridge.app_db_file().string());
+  {
+    std::size_t tail = 0;
+    auto* insert = connection.prepare(
+        "INSERT INTO workspace_state (id, payload, updated_at) VALUES (1, ?1, 't0')", tail);
+    sqlite3_bind_text64(insert, 1, whole.data(), whole.size(), SQLITE_STATIC, SQLITE_UTF8);
+    ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_reset(insert);
+  }
+  checkpoint_stored_document(connection);
+  // The transaction's own writes, without the checkpoint its commit would run.
+  connection.execute_script("PRAGMA wal_autocheckpoint = 0");
+
+  const auto before = bytes_written();
+  ASSERT_TRUE(split_whole_stored_document(connection));
+  const auto bytes = bytes_written() - before;
+  EXPECT_LT(bytes, whole.size() * 3 / 2) << bytes << " bytes written";
+  EXPECT_EQ(read(), whole);
 }
 
 // The room a save takes in the page cache is the connection's own again after
