@@ -142,7 +142,7 @@ export function holdsNeedle(lowerText: string, needle: string): boolean {
  * text, and a pasted query is long.
  */
 let lastSpaced: { needle: string; spaced: string | null } = { needle: "", spaced: null };
-function spacedNeedle(needle: string): string | null {
+export function spacedNeedle(needle: string): string | null {
   if (lastSpaced.needle !== needle) {
     const spaced = collapseWhitespace(needle);
     lastSpaced = { needle, spaced: spaced === needle ? null : spaced };

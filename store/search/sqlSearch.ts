@@ -15,7 +15,7 @@
 import { isDesktopShell } from "../../frame/desktop";
 import { openDatabase, type SqlHandle } from "../persistence/connection";
 import { databaseUrl } from "../workspace/constants";
-import { collapseWhitespace } from "./plainText";
+import { spacedNeedle } from "./liveSearch";
 import { searchResultLimit } from "./searchHit";
 
 /** The trigram index cannot match fewer characters than this. */
@@ -191,12 +191,6 @@ export const searchStatements: Record<SearchPath, string> = {
   pair: searchSql("pair"),
   single: searchSql("single"),
 };
-
-/** The query with each run of white space made one space, when that is another text. */
-function spacedNeedle(needle: string): string | null {
-  const spaced = collapseWhitespace(needle);
-  return spaced === needle ? null : spaced;
-}
 
 /** Which way the database looks for a query (lower-cased and trimmed). */
 export function searchPath(needle: string): SearchPath {
