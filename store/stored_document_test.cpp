@@ -24,6 +24,16 @@ using testing::Bridge;
 using testing::kAppDb;
 using testing::RawDb;
 
+// The value of an integer PRAGMA on `connection`.
+std::int64_t pragma_value(SqliteConnection& connection, const std::string& pragma) {
+  std::size_t tail = 0;
+  auto* statement = connection.prepare("PRAGMA " + pragma, tail);
+  sqlite3_step(statement);
+  const auto value = sqlite3_column_int64(statement, 0);
+  sqlite3_reset(statement);
+  return value;
+}
+
 // What the process has written through its system calls: a count that
 // depends on no clock.
 std::uint64_t bytes_written() {
@@ -194,14 +204,7 @@ TEST_F(StoredDocument, ALargeSaveLeavesCopyingItsLogToAfterTheAnswer) {
     return write_stored_document(connection, {parts, pieces, basis, "t", shelf});
   };
   SqliteConnection connection(file.string());
-  const auto threshold = [&] {
-    std::size_t tail = 0;
-    auto* statement = connection.prepare("PRAGMA wal_autocheckpoint", tail);
-    sqlite3_step(statement);
-    const auto value = sqlite3_column_int64(statement, 0);
-    sqlite3_reset(statement);
-    return value;
-  };
+  const auto threshold = [&] { return pragma_value(connection, "wal_autocheckpoint"); };
   const auto default_threshold = threshold();
   ASSERT_GT(default_threshold, 0);
 
@@ -329,14 +332,7 @@ TEST_F(StoredDocument, SplittingALargeDocumentStoredWholeWritesItOnce) {
 TEST_F(StoredDocument, ASaveGivesBackItsRoomInThePageCache) {
   SqliteConnection connection(bridge.app_db_file().string());
   connection.execute_script("PRAGMA cache_size = -3000");
-  const auto cache_size = [&] {
-    std::size_t tail = 0;
-    auto* statement = connection.prepare("PRAGMA cache_size", tail);
-    sqlite3_step(statement);
-    const auto value = sqlite3_column_int64(statement, 0);
-    sqlite3_reset(statement);
-    return value;
-  };
+  const auto cache_size = [&] { return pragma_value(connection, "cache_size"); };
   const std::vector<DocumentPiece> pieces = {{1, "\"a\""}};
   const std::optional<std::string> shelf;
   const std::optional<std::int64_t> none;
