@@ -64,6 +64,16 @@ async function expectOnlyTheChangedChapterSent(loaded: Workspace): Promise<void>
   expect(recorder.staged.flat().map(([, text]) => JSON.parse(text).content)).toEqual(["改"]);
   expect(await storedText()).toBe(JSON.stringify(edited));
 }
+/** A new page load: the page's persistence module afresh, as a reload gives it. */
+async function reloadPage(): Promise<void> {
+  vi.resetModules();
+  persistence = await import("./workspacePersistence");
+}
+
+/** The stored documents a load kept aside. */
+const rejectedRows = () =>
+  db.select<{ payload: string }>("SELECT payload FROM workspace_state_rejected");
+
 /** Lets fake time pass, then waits for the mirror runs and backups that came due meanwhile. */
 async function pass(ms: number): Promise<void> {
   await vi.advanceTimersByTimeAsync(ms);
@@ -74,8 +84,7 @@ async function pass(ms: number): Promise<void> {
 beforeEach(async () => {
   vi.useFakeTimers({ toFake: ["setTimeout", "clearTimeout", "Date"] });
   vi.setSystemTime(new Date("2026-03-01T10:00:00.000Z"));
-  vi.resetModules();
-  persistence = await import("./workspacePersistence");
+  await reloadPage();
   loadStatus = await import("./loadStatus");
   db = new RealSqlBridge();
   backupFails = false;
@@ -226,8 +235,7 @@ describe("loadWorkspace", () => {
     await expect(persistence.loadWorkspace(titled("初始"))).rejects.toMatch(
       /^数据库中的工作区数据无法读取，原始数据已另存/,
     );
-    const rejected = () => db.select("SELECT payload FROM workspace_state_rejected");
-    expect(await rejected()).toEqual([{ payload }]);
+    expect(await rejectedRows()).toEqual([{ payload }]);
     expect(loadStatus.getWorkspaceLoadStatus().state).toBe("failed");
 
     await expect(persistence.saveWorkspace(titled("初始"))).rejects.toBe(
@@ -240,7 +248,7 @@ describe("loadWorkspace", () => {
 
     // A second start finds the same row and does not copy it again.
     await expect(persistence.loadWorkspace(titled("初始"))).rejects.toBeTypeOf("string");
-    expect(await rejected()).toHaveLength(1);
+    expect(await rejectedRows()).toHaveLength(1);
 
     // The author decides to replace it.
     persistence.allowReplacingStoredWorkspace();
@@ -269,14 +277,11 @@ describe("loadWorkspace", () => {
       const pieces = await db.select<{ text: string }>("SELECT text FROM workspace_pieces");
       const [{ parts }] = await db.select<{ parts: string }>("SELECT parts FROM workspace_state");
 
-      vi.resetModules();
-      persistence = await import("./workspacePersistence");
+      await reloadPage();
       await expect(persistence.loadWorkspace(titled("初始"))).rejects.toMatch(
         /^数据库中的工作区数据无法读取，原始数据已另存，自动保存已暂停：存储的工作区数据不完整：/,
       );
-      const rejected = () =>
-        db.select<{ payload: string }>("SELECT payload FROM workspace_state_rejected");
-      const [kept] = await rejected();
+      const [kept] = await rejectedRows();
       const keptDocument = JSON.parse(kept.payload);
       expect(keptDocument.parts).toBe(parts);
       expect(Object.values(keptDocument.pieces).sort()).toEqual(
@@ -286,11 +291,11 @@ describe("loadWorkspace", () => {
       // A second start keeps nothing twice; the author's restore replaces the
       // stored document, and what was kept aside stays.
       await expect(persistence.loadWorkspace(titled("初始"))).rejects.toBeTypeOf("string");
-      expect(await rejected()).toHaveLength(1);
+      expect(await rejectedRows()).toHaveLength(1);
       persistence.allowReplacingStoredWorkspace();
       await persistence.saveWorkspace(titled("备份"));
       expect(await storedTitle()).toBe("备份");
-      expect(await rejected()).toEqual([kept]);
+      expect(await rejectedRows()).toEqual([kept]);
     },
   );
 
@@ -300,14 +305,11 @@ describe("loadWorkspace", () => {
     const [{ parts }] = await db.select<{ parts: string }>("SELECT parts FROM workspace_state");
     await db.execute("DROP TABLE workspace_pieces");
 
-    vi.resetModules();
-    persistence = await import("./workspacePersistence");
+    await reloadPage();
     await expect(persistence.loadWorkspace(titled("初始"))).rejects.toMatch(
       /^数据库中的工作区数据无法读取，原始数据已另存，自动保存已暂停：存储的工作区数据不完整：/,
     );
-    const rejected = () =>
-      db.select<{ payload: string }>("SELECT payload FROM workspace_state_rejected");
-    expect((await rejected()).map((row) => JSON.parse(row.payload))).toEqual([{ parts }]);
+    expect((await rejectedRows()).map((row) => JSON.parse(row.payload))).toEqual([{ parts }]);
     await expect(persistence.saveWorkspace(titled("初始"))).rejects.toBe(
       persistence.notLoadedWorkspaceMessage,
     );
@@ -315,7 +317,7 @@ describe("loadWorkspace", () => {
 
     // A second start keeps nothing twice; the author's restore is stored.
     await expect(persistence.loadWorkspace(titled("初始"))).rejects.toBeTypeOf("string");
-    expect(await rejected()).toHaveLength(1);
+    expect(await rejectedRows()).toHaveLength(1);
     persistence.allowReplacingStoredWorkspace();
     await persistence.saveWorkspace(titled("备份"));
     expect(await storedTitle()).toBe("备份");
@@ -352,8 +354,7 @@ describe("loadWorkspace", () => {
       }
       await db.execute(damage);
 
-      vi.resetModules();
-      persistence = await import("./workspacePersistence");
+      await reloadPage();
       await expect(persistence.loadWorkspace(titled("初始"))).rejects.toMatch(
         /^数据库中的工作区数据无法读取，原始数据已另存，自动保存已暂停：存储的工作区数据不完整：.*not UTF-8/,
       );
@@ -400,8 +401,7 @@ describe("loadWorkspace", () => {
     await persistence.saveWorkspace(saved);
 
     // A new page load.
-    vi.resetModules();
-    persistence = await import("./workspacePersistence");
+    await reloadPage();
     recorder.staged.length = 0;
     const loaded = await persistence.loadWorkspace(titled("初始"));
     expect(loaded.novels.map((item) => item.title)).toEqual(["长篇", "n2"]);
@@ -422,8 +422,7 @@ describe("loadWorkspace", () => {
     const fields = Object.keys(long);
     /** A new page load of the stored document. */
     async function reload() {
-      vi.resetModules();
-      persistence = await import("./workspacePersistence");
+      await reloadPage();
       recorder.staged.length = 0;
       return persistence.loadWorkspace(titled("初始"));
     }
@@ -546,8 +545,7 @@ describe("loadWorkspace", () => {
     );
 
     // A new page load; the report objects are shared with what it read.
-    vi.resetModules();
-    persistence = await import("./workspacePersistence");
+    await reloadPage();
     const loaded = await persistence.loadWorkspace(titled("初始"));
     const book = loaded.novels[0];
     (book.chapters[0].reviewReport as { overallScore: number }).overallScore = 10;
@@ -579,8 +577,7 @@ describe("loadWorkspace", () => {
     await persistence.saveWorkspace(
       titled("旧", { novels: [novel("n1", { title: "旧", chapters })] }),
     );
-    vi.resetModules();
-    persistence = await import("./workspacePersistence");
+    await reloadPage();
     const other = JSON.stringify(titled("新"));
     recorder.before = async (call) => {
       if (
